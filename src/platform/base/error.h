@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace orvi {
+
+/// The one error that readers and writers throw. Whoever asked for the file shows the message to the pupil.
+class FileError : public std::runtime_error {
+public:
+    enum class Kind { Missing, Unreadable, Damaged, Unwritable };
+
+    FileError(Kind kind, const QString& path, const QString& detail)
+        : std::runtime_error((path + ": " + detail).toStdString()), m_kind(kind), m_path(path), m_detail(detail)
+    {
+    }
+
+    static FileError damaged(const QString& path, const QString& detail) { return {Kind::Damaged, path, detail}; }
+
+    Kind kind() const { return m_kind; }
+    const QString& path() const { return m_path; }
+    const QString& detail() const { return m_detail; }
+
+private:
+    Kind m_kind;
+    QString m_path;
+    QString m_detail;
+};
+
+} // namespace orvi

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/base/error.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+class QFile;
+
+namespace orvi {
+
+/// The path as it is on this disk: "\" becomes "/", and every part is looked for in any letter case.
+/// Parts that do not exist stay as given.
+QString locate(const QString& path);
+
+/// A file or folder below `folder`, located. Throws FileError when the name would lead out of the folder, so this is
+/// the way to use every name that comes from a content file or a pupil's file.
+QString pathIn(const QString& folder, const QString& name);
+
+/// Whether the name is one step of a path: not empty, no separator, no "..".
+bool isPlainName(const QString& name);
+
+bool fileExists(const QString& path);
+bool folderExists(const QString& path);
+
+/// The files of a folder that match a pattern such as "*.mtk" in any letter case: full paths, sorted by name.
+QStringList listFiles(const QString& folder, const QString& pattern);
+
+/// Creates the folder with its missing parents.
+bool Luo_kansiopolku(const QString& polku);
+
+/// Whether a file can really be created in the folder.
+bool canWriteTo(const QString& folder);
+
+/// Opens the named file for reading. Throws FileError, telling a missing file from an unreadable one.
+void openForReading(QFile& file);
+/// The whole file. Throws like openForReading.
+QByteArray readFile(const QString& path);
+
+/// Replaces the file atomically: it holds the old bytes or the new, whatever happens. Throws FileError.
+void saveFile(const QString& path, const QByteArray& bytes);
+/// Like saveFile, but returns false and changes nothing when the file exists.
+bool createFile(const QString& path, const QByteArray& bytes);
+/// Renames a damaged file to a free name beside it and returns that path. Throws FileError.
+QString setAside(const QString& path);
+
+} // namespace orvi

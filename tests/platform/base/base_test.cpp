@@ -1,0 +1,139 @@
+#include "platform/base/cipher.h"
+#include "platform/base/files.h"
+#include "platform/base/ini.h"
+#include "platform/base/numbers.h"
+#include "platform/base/package.h"
+#include "platform/base/record.h"
+#include "platform/base/text.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+QByteArray allBytes()
+{
+    QByteArray bytes;
+    for (int byte = 0; byte < 256; ++byte)
+        bytes += static_cast<char>(byte);
+    return bytes;
+}
+
+TEST(Text, CodePagesAndCiphersKeepEveryByte)
+{
+    for (const CodePage page : {CodePage::Western, CodePage::Cyrillic})
+        EXPECT_EQ(encode(decode(allBytes(), page), page), allBytes());
+    EXPECT_EQ(decode("\xE4\x9A\x80"), "äš€");
+    EXPECT_EQ(decode("\xE4\xEE\xEC\xA8", CodePage::Cyrillic), "домЁ");
+    EXPECT_EQ(encode(u"aд"), "a?");
+    EXPECT_EQ(upper("straße ä"), "STRAßE Ä");
+
+    EXPECT_EQ(PuraSalaus(SalaaTeksti(allBytes())), allBytes());
+    EXPECT_EQ(SalaaTeksti(allBytes()).indexOf('\0'), 0);
+    EXPECT_NE(SalaaTeksti("talo"), "talo");
+    EXPECT_EQ(Palauta_merkit(Sekoita_merkit(allBytes()).sliced(9), 9), allBytes().sliced(9));
+}
+
+TEST(Numbers, ReadRoundAndWrite)
+{
+    const std::pair<QString, double> leading[] = {{"", 0},        {"abc", 0},        {" 1 2x3", 12}, {"1,5", 1},
+                                                  {"-.5e1k", -5}, {"&HFF00", 65280}, {"&O17", 15},   {"3E", 3}};
+    for (const auto& [text, value] : leading)
+        EXPECT_EQ(leadingNumber(text), value) << text.toStdString();
+    for (const auto& [value, whole] : {std::pair{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {2.51, 3}, {1e30, INT_MAX}})
+        EXPECT_EQ(roundToEven(value), whole) << value;
+    EXPECT_EQ(formatFixed(25, 1), "25,0");
+    EXPECT_EQ(formatFixed(-0.01, 1), "0,0");
+    EXPECT_EQ(formatNumber(0.1 + 0.2), "0,3");
+}
+
+TEST(Files, NamesAreFoundInAnyCaseAndStayInTheirFolder)
+{
+    const QTemporaryDir dir;
+    ASSERT_TRUE(Luo_kansiopolku(dir.filePath("Äänet")));
+    saveFile(dir.filePath("Äänet/Yksi.snd"), "1");
+    EXPECT_EQ(readFile(pathIn(dir.path(), "äÄNET\\yksi.SND")), "1");
+    for (const char* name : {"..\\x", "a/../../x", "/etc/passwd", "\\x", "C:x"})
+        EXPECT_THROW(pathIn(dir.path(), name), FileError) << name;
+
+    EXPECT_FALSE(createFile(dir.filePath("äänet/YKSI.snd"), "2"));
+    EXPECT_TRUE(createFile(dir.filePath("äänet/kaksi.snd"), "2"));
+    EXPECT_EQ(readFile(dir.filePath("Äänet/Yksi.snd")), "1");
+    EXPECT_EQ(listFiles(dir.filePath("Äänet"), "*").size(), 2);
+}
+
+TEST(Ini, IsCaseBlindInEitherEncoding)
+{
+    const QString text = "[Yhteiset]\r\n; Ääni=9\r\nÄäni = 0\r\nÄäni=1\r\nData=a\\b,c;d\r\nTyhjä=\r\n";
+    for (const QByteArray& bytes : {"\xEF\xBB\xBF" + text.toUtf8(), encode(text)}) {
+        const IniFile ini = IniFile::parse(bytes);
+        EXPECT_EQ(ini.value("YHTEISET", "ääni"), "0");
+        EXPECT_EQ(ini.value("Yhteiset", "Data"), "a\\b,c;d");
+        EXPECT_FALSE(ini.value("Yhteiset", "Tyhjä"));
+    }
+}
+
+TEST(Binary, LayoutAndCounts)
+{
+    BinaryWriter out;
+    out.truth(true);
+    out.string("ä");
+    out.array({2, 1});
+    out.bytes(QByteArray(65535, 'x'));
+    EXPECT_EQ(out.data().first(21).toHex(), "ffff"
+                                            "0100e4"
+                                            "01000200000001000000"
+                                            "ffffffff0000");
+
+    BinaryReader in(out.data(), "f");
+    EXPECT_TRUE(in.truth());
+    EXPECT_EQ(in.string(), "ä");
+    EXPECT_EQ(in.array().count, 2);
+    EXPECT_EQ(in.bytes().size(), 65535);
+    EXPECT_THROW(in.int16(), FileError);
+    EXPECT_THROW(BinaryReader(QByteArray::fromHex("0100ffffff7f00000000"), "f").array(), FileError);
+}
+
+struct Sample {
+    QStringList names;
+    std::map<int, std::array<double, 2>> values;
+    static auto fields(auto& self) { return std::tie(self.names, self.values); }
+    bool operator==(const Sample&) const = default;
+};
+
+TEST(Record, RoundTripsAndNoticesEveryChangedByte)
+{
+    const Sample sample{{"дом", ""}, {{7, {1.5, 10}}}};
+    const QByteArray file = writeRecord({"TEST"}, sample);
+    EXPECT_EQ(readRecord<Sample>({"TEST"}, file, "f"), sample);
+    for (int at = 0; at < file.size(); ++at) {
+        QByteArray changed = file;
+        changed[at] = static_cast<char>(changed[at] ^ 1);
+        EXPECT_THROW(readRecord<Sample>({"TEST"}, changed, "f"), FileError) << at;
+    }
+}
+
+TEST(Package, GivesExactlyTheMemberAskedFor)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("a.kiz");
+    const QByteArray bytes = Ohjelmapaketti::write({{"Ylös.jpg", "abc"}, {"", ""}, {"b", "de"}});
+    EXPECT_EQ(bytes.first(4).toHex(), "15000000");
+    saveFile(path, bytes);
+
+    const Ohjelmapaketti package(path);
+    EXPECT_EQ(package.member("YLÖS.JPG"), "abc");
+    EXPECT_EQ(package.member(2), "");
+    EXPECT_EQ(package.member(3), "de");
+    EXPECT_THROW(package.member(0), FileError);
+    EXPECT_THROW(package.member(4), FileError);
+    EXPECT_THROW(package.member("c"), FileError);
+
+    saveFile(path, bytes.chopped(3));
+    EXPECT_THROW(Ohjelmapaketti{path}, FileError);
+}
+
+} // namespace
+} // namespace orvi
