@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <vector>
+
+/// Compares a typed word or sentence with its model and says how to mark it.
+namespace orvi::mLausetarkastus {
+
+/// How one character of the answer fared. The values are the class letters of `Lausevertailu::luokat`.
+enum class Merkkiluokka : char {
+    Oikein = 'V',    ///< green: right and in place
+    Siirtynyt = 'K', ///< olive: right, but in another place
+    Väärin = 'P',    ///< red: wrong, extra or missing
+};
+
+/// The feedback colour of a class.
+QColor Väri(Merkkiluokka luokka);
+
+enum class Vertailutapa { Paikoittain = 1, Osajonoin = 2, Molemmat = 3 };
+
+struct Merkkivertailu {
+    int pisteet = 0;
+    /// One for each character of `Verratut_merkit`, the answer word.
+    std::vector<Merkkiluokka> Merkkien_värit;
+    QString Verratut_merkit;
+};
+
+/// Scores one word: 100 for a character in place, 50 for a shifted one, -10 for a wrong one.
+/// An empty word on either side scores 0, all red.
+Merkkivertailu Vertaa_merkit(const QString& malli, const QString& vastaus, Vertailutapa tapa);
+
+struct Lausevertailu {
+    /// At most 100 a word; compare the model with itself to get the full score.
+    int pisteet = 0;
+    /// The answer's words as judged, each followed by a space; "*" stands for something missing.
+    QString merkitty;
+    /// A `Merkkiluokka` letter under each character of `merkitty`, and a space under each space.
+    QString luokat;
+    /// How many words the model has beyond the answer's count.
+    int puuttuvat = 0;
+};
+
+Lausevertailu Vertaa_lauseet(const QString& malli, const QString& vastaus);
+
+/// Inserts `sana` after space number `väli` (0 = in front), spaces counted in the trimmed text.
+QString Lisää_sana_välin_jälkeen(const QString& teksti, int väli, const QString& sana);
+
+/// Counts `haettava` within the first `sanoja` words.
+int Laske_esiintymät_alussa(const QString& teksti, int sanoja, const QString& haettava);
+
+/// The text without any `poistettava`.
+QString Poista_merkkijono(QString teksti, QChar poistettava);
+
+} // namespace orvi::mLausetarkastus

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/audio/pcm.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <limits>
+#include <memory>
+
+class QIODevice;
+struct sf_private_tag;
+
+namespace orvi {
+
+/// A WAV or MP3 sound, told by its content. Only the range that is asked for is decoded.
+class SoundFile {
+public:
+    /// Both throw `FileError` when the sound is missing or not understood.
+    explicit SoundFile(const QString& path);
+    SoundFile(const QByteArray& bytes, const QString& name);
+    SoundFile(SoundFile&&) noexcept;
+    ~SoundFile();
+
+    int lengthMs() const;
+
+    /// The range [fromMs, toMs), cut to what the file really holds.
+    Pcm read(int fromMs = 0, int toMs = std::numeric_limits<int>::max());
+
+private:
+    SoundFile(std::unique_ptr<QIODevice> device, const QString& name);
+
+    std::unique_ptr<QIODevice> m_device;
+    std::unique_ptr<sf_private_tag, int (*)(sf_private_tag*)> m_decoder;
+    int m_sampleRate = 0;
+    int m_channels = 0;
+    qint64 m_frames = 0;
+};
+
+/// The bytes of a 16-bit PCM WAV file.
+QByteArray encodeWav(const Pcm& sound);
+
+} // namespace orvi
