@@ -1,0 +1,121 @@
+#include "platform/richtext/document.h"
+
+#include <QTextBlock>
+
+#include <algorithm>
+#include <vector>
+
+namespace orvi {
+
+void prepareDocument(QTextDocument& document)
+{
+    QFont font("Arial", 12);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    document.setDefaultFont(font);
+    document.setUseDesignMetrics(true);
+    document.setDocumentMargin(0);
+}
+
+QString documentText(const QTextDocument& document)
+{
+    constexpr char16_t cellStart = 0xFDD0;
+    constexpr char16_t tableEnd = 0xFDD1;
+    QString text = document.toRawText();
+    for (QChar& c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == cellStart || c == tableEnd)
+            c = u'\n';
+    }
+    return text;
+}
+
+QTextCursor selectRange(QTextDocument& document, int start, int end)
+{
+    const int last = document.characterCount() - 1;
+    QTextCursor cursor(&document);
+    cursor.setPosition(std::clamp(start, 0, last));
+    cursor.setPosition(std::clamp(end, 0, last), QTextCursor::KeepAnchor);
+    return cursor;
+}
+
+QTextCharFormat formatAt(const QTextDocument& document, int position)
+{
+    const QTextBlock block = document.findBlock(position);
+    if (!block.isValid())
+        return {};
+    // A cursor tells the format of the character before it; the line break has that of the line's end.
+    QTextCursor cursor(block);
+    cursor.setPosition(std::min(position + 1, block.position() + block.length() - 1));
+    return cursor.charFormat();
+}
+
+void mergeFormat(QTextDocument& document, int start, int end, const QTextCharFormat& format)
+{
+    selectRange(document, start, end).mergeCharFormat(format);
+}
+
+void changeFormat(QTextDocument& document, int start, int end, const std::function<void(QTextCharFormat&)>& change)
+{
+    struct Run {
+        int start;
+        int end;
+        QTextCharFormat format;
+    };
+    // Collected first, as setting a format joins and splits fragments.
+    std::vector<Run> runs;
+    for (auto block = document.findBlock(std::max(start, 0)); block.isValid() && block.position() < end;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int from = std::max(start, fragment.position());
+            const int to = std::min(end, fragment.position() + fragment.length());
+            if (from < to)
+                runs.push_back({from, to, fragment.charFormat()});
+        }
+    }
+
+    QTextCursor edit(&document);
+    edit.beginEditBlock();
+    for (Run& run : runs) {
+        change(run.format);
+        selectRange(document, run.start, run.end).setCharFormat(run.format);
+    }
+    edit.endEditBlock();
+}
+
+void forEachFragment(const QTextDocument& document, const std::function<void(const QTextFragment&)>& visit)
+{
+    for (auto block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            visit(it.fragment());
+    }
+}
+
+QTextCharFormat plainFormat(QTextCharFormat format)
+{
+    static constexpr int identity[] = {
+        FieldNumberProperty,     FieldKindProperty,        FieldDataProperty,        PictureNameProperty,
+        QTextFormat::AnchorName, QTextFormat::ObjectType,  QTextFormat::ObjectIndex, QTextFormat::ImageName,
+        QTextFormat::ImageWidth, QTextFormat::ImageHeight,
+    };
+    for (const int property : identity)
+        format.clearProperty(property);
+    return format;
+}
+
+void setPlace(QTextDocument& document, int position, const QString& name)
+{
+    changeFormat(document, position, position + 1,
+                 [&](QTextCharFormat& format) { format.setAnchorNames(format.anchorNames() << name); });
+}
+
+std::optional<int> findPlace(const QTextDocument& document, const QString& name)
+{
+    std::optional<int> found;
+    forEachFragment(document, [&](const QTextFragment& fragment) {
+        if (!found && fragment.charFormat().anchorNames().contains(name))
+            found = fragment.position();
+    });
+    return found;
+}
+
+} // namespace orvi

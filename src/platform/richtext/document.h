@@ -1,0 +1,66 @@
+#pragma once
+
+// Small operations on a QTextDocument. Positions are 0-based; a line break and a picture count one.
+
+#include <QMargins>
+#include <QSizeF>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFormat>
+#include <QTextFragment>
+
+#include <functional>
+#include <optional>
+
+namespace orvi {
+
+/// A sheet of paper and its margins, in twips. The default is A4.
+struct PageSetup {
+    QSizeF size{11907, 16840};
+    QMarginsF margins{1134, 1134, 1134, 1134};
+
+    QSizeF textSize() const { return size.shrunkBy(margins); }
+};
+
+/// Documents count in logical pixels.
+inline constexpr double TwipsPerDocumentPixel = 15;
+
+/// Our own properties of a character format.
+enum TextProperty {
+    FieldNumberProperty = QTextFormat::UserProperty + 1,
+    FieldKindProperty,
+    FieldDataProperty,
+    PictureNameProperty,
+    FilledProperty,
+};
+
+/// Gives a document the defaults under which its lines break alike at every zoom and on paper.
+void prepareDocument(QTextDocument& document);
+
+/// The text with one character per position: line breaks are '\n', a picture is U+FFFC and
+/// no-break spaces stay what they are.
+QString documentText(const QTextDocument& document);
+
+/// A cursor that selects [start, end), clamped to the document.
+QTextCursor selectRange(QTextDocument& document, int start, int end);
+
+/// The format of the character at `position`.
+QTextCharFormat formatAt(const QTextDocument& document, int position);
+
+/// Sets the properties that `format` has on [start, end) and leaves the others.
+void mergeFormat(QTextDocument& document, int start, int end, const QTextCharFormat& format);
+
+/// Lets `change` edit each format in [start, end); unlike a merge it can clear a property.
+void changeFormat(QTextDocument& document, int start, int end, const std::function<void(QTextCharFormat&)>& change);
+
+/// Calls `visit` for every run of equally formatted text, in order.
+void forEachFragment(const QTextDocument& document, const std::function<void(const QTextFragment&)>& visit);
+
+/// The look of `format` alone, for new text that must not inherit a field, a place or a picture.
+QTextCharFormat plainFormat(QTextCharFormat format);
+
+/// Names the place in front of the character at `position`.
+void setPlace(QTextDocument& document, int position, const QString& name);
+std::optional<int> findPlace(const QTextDocument& document, const QString& name);
+
+} // namespace orvi

@@ -1,0 +1,93 @@
+#include "platform/richtext/markup.h"
+#include "platform/richtext/text_view.h"
+
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+class TextViewTest : public testing::Test {
+protected:
+    void open(const QString& markdown)
+    {
+        view.setRtf(markupToRtf(markdown, Markup::Markdown));
+        view.resize(400, 200);
+        view.show();
+    }
+
+    QPoint centreOf(int position) { return view.rangeRects(position, position + 1).at(0).center().toPoint(); }
+
+    TextView view;
+};
+
+TEST_F(TextViewTest, ZoomScalesAFixedPageWithoutBreakingItsLinesAnew)
+{
+    open(QString("Kettu juoksi metsään. ").repeated(40));
+    view.setPage({{4500, 9000}, {300, 300, 300, 300}});
+    const QRectF plain = view.positionRect(200);
+    view.setZoom(150);
+    EXPECT_EQ(view.positionRect(200).topLeft(), plain.topLeft() * 1.5);
+
+    QWidget child(view.viewport());
+    child.move(view.positionRect(600).topLeft().toPoint());
+    view.ensureVisible(600);
+    EXPECT_GT(view.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(child.pos(), view.positionRect(600).topLeft().toPoint());
+    EXPECT_EQ(view.characterAt(centreOf(600)), 600);
+    EXPECT_EQ(view.characterAt({2, 50}), -1);
+}
+
+TEST_F(TextViewTest, ALinkIsClickedOnlyWhenPressedAndReleasedOnIt)
+{
+    open("Katso [pykälä](book:3) tästä.");
+    QStringList clicked;
+    const Connection connection = view.fieldClicked.connect([&](const Field& field) { clicked << field.data; });
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, centreOf(2));
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, centreOf(8));
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, centreOf(14));
+    EXPECT_TRUE(clicked.isEmpty());
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, centreOf(11));
+    EXPECT_EQ(clicked, QStringList{"3"});
+}
+
+TEST_F(TextViewTest, OnlyTheEditModeEditsAndNeverTheProtectedRange)
+{
+    open("[Otsikko](field:x)");
+    for (const auto mode : {TextView::Mode::Display, TextView::Mode::Select, TextView::Mode::Caret}) {
+        view.setMode(mode);
+        QTest::keyClicks(&view, "x");
+        QTest::keyClick(&view, Qt::Key_Delete);
+    }
+    view.setMode(TextView::Mode::Edit);
+    view.setProtectedRange(0, 7);
+    QTest::keyClicks(&view, "x");
+    QTest::keyClick(&view, Qt::Key_End);
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    QTest::keyClicks(&view, " jaa");
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&view, Qt::Key_Delete);
+    EXPECT_EQ(documentText(view.document()), "Otsikko ja");
+    EXPECT_EQ(fields(view.document()).at(0).end, 7);
+}
+
+TEST_F(TextViewTest, ShrinkingFitsTheHeightAndTheLongestWord)
+{
+    view.setScrollable(false);
+    open("Hei");
+    EXPECT_EQ(view.shrinkToFit(40), 40);
+
+    open("epäjärjestelmällistyttämättömyys");
+    EXPECT_LT(view.shrinkToFit(40), 25);
+    EXPECT_EQ(view.rangeRects(0, 32).size(), 1u);
+
+    open(QString("sana ").repeated(80));
+    EXPECT_GT(view.shrinkToFit(40), 10);
+    EXPECT_LE(view.contentSize().height(), 200);
+}
+
+} // namespace
+} // namespace orvi
