@@ -46,8 +46,8 @@ bool applyCharacterWord(QTextCharFormat& format, const Token& word, const Colour
         {"ulwave", QTextCharFormat::WaveUnderline}, {"ulnone", QTextCharFormat::NoUnderline},
     };
     static const WordTable<QTextCharFormat::VerticalAlignment> scripts{
-        {"super", QTextCharFormat::AlignSuperScript},
-        {"sub", QTextCharFormat::AlignSubScript},
+        {"super", QTextCharFormat::AlignSuperScript}, {"sub", QTextCharFormat::AlignSubScript},
+        {"up", QTextCharFormat::AlignSuperScript},    {"dn", QTextCharFormat::AlignSubScript},
         {"nosupersub", QTextCharFormat::AlignNormal},
     };
 
@@ -68,7 +68,7 @@ bool applyCharacterWord(QTextCharFormat& format, const Token& word, const Colour
     else if (underlines.contains(name))
         format.setUnderlineStyle(value ? underlines.at(name) : QTextCharFormat::NoUnderline);
     else if (scripts.contains(name))
-        format.setVerticalAlignment(scripts.at(name));
+        format.setVerticalAlignment(value ? scripts.at(name) : QTextCharFormat::AlignNormal);
     else
         return false;
     return true;

@@ -300,9 +300,9 @@ bool Parser::tableWord(std::string_view name, int value)
         m_rowShape = {};
     } else if (name == "trleft") {
         m_rowShape.leftEdge = std::clamp(value, -WidestRow, WidestRow);
-    } else if (name == "trgaph") {
+    } else if (name == "trgaph" || name == "trpaddl" || name == "clpadr") {
         m_rowShape.padding = std::clamp(value, 0, DefaultCellWidth);
-    } else if (name == "brdrs" && !group().paragraph.inTable) {
+    } else if (name == "brdrw" && value > 0 && !group().paragraph.inTable) {
         m_rowShape.ruled = true;
     } else if (name == "clcbpat") {
         m_nextCellBackground = value ? colourAt(m_colours, value) : QColor();

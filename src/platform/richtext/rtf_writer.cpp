@@ -221,7 +221,10 @@ QByteArray Writer::colourWord(const char* name, const QBrush& brush)
 
 QByteArray Writer::characterWords(const QTextCharFormat& format)
 {
-    const QFont font = format.font().resolve(m_document.defaultFont());
+    // A heading's relative size is already worked out in its font, and resolving would undo that.
+    const QFont font = format.hasProperty(QTextFormat::FontSizeAdjustment)
+                           ? format.font()
+                           : format.font().resolve(m_document.defaultFont());
     const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75;
     QByteArray out = word("f", fontNumber(font.families().value(0, font.family()))) + word("fs", qRound(points * 2));
     out += font.bold() ? "\\b" : "";

@@ -45,6 +45,7 @@ TEST(Rtf, EveryFeatureSurvivesWritingAndReading)
     const QString text = documentText(document);
     const auto at = [&](const char* word) { return static_cast<int>(text.indexOf(word)); };
     EXPECT_EQ(text.section(u'\n', 0, 0).trimmed(), "Äidinkieli – Русский {š} \\ 😀");
+    EXPECT_GT(formatAt(document, 0).fontPointSize(), 20);
     EXPECT_EQ(findPlace(document, "alku"), 0);
     EXPECT_TRUE(formatAt(document, at("lihava")).font().bold());
     EXPECT_TRUE(formatAt(document, at("kursiivi")).fontItalic());
