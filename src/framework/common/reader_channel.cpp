@@ -1,0 +1,44 @@
+#include "framework/common/reader_channel.h"
+
+#include "platform/base/cipher.h"
+#include "platform/base/text.h"
+
+#include <QDir>
+#include <QLocalSocket>
+
+namespace orvi {
+namespace {
+constexpr int pisin_komento = 65536;
+}
+
+QString Oppikirjan_kanava(const QString& ajokansio, const QString& kieli)
+{
+    return QDir(ajokansio).filePath("orvi-lukumo-" + kieli);
+}
+
+QByteArray Koodaa_oppikirjakomento(const QString& komento)
+{
+    return SalaaTeksti(encode(QString(komento).remove(QChar::Null))) + '\0';
+}
+
+Komentokuuntelija::Komentokuuntelija(const QString& kanava)
+{
+    m_palvelin.setSocketOptions(QLocalServer::UserAccessOption);
+    QLocalServer::removeServer(kanava); // a crash leaves the socket behind
+    m_palvelin.listen(kanava);
+    QObject::connect(&m_palvelin, &QLocalServer::newConnection, [this] { Ota_yhteys_vastaan(); });
+}
+
+void Komentokuuntelija::Ota_yhteys_vastaan()
+{
+    while (QLocalSocket* yhteys = m_palvelin.nextPendingConnection()) {
+        yhteys->setReadBufferSize(pisin_komento);
+        QObject::connect(yhteys, &QLocalSocket::disconnected, yhteys, &QObject::deleteLater);
+        QObject::connect(yhteys, &QLocalSocket::readyRead, [this, yhteys] {
+            for (qsizetype loppu = 0; (loppu = yhteys->peek(pisin_komento).indexOf('\0')) >= 0;)
+                Komento_saapui(decode(PuraSalaus(yhteys->read(loppu + 1).chopped(1))));
+        });
+    }
+}
+
+} // namespace orvi

@@ -1,0 +1,141 @@
+#include "framework/common/reader_link.h"
+
+#include "framework/common/reader_channel.h"
+#include "platform/ui/dialogs.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace orvi {
+namespace {
+
+constexpr int odotusväli_ms = 200;
+constexpr int odotuskierroksia = 100;
+
+QString Komennon_teksti(Oppikirjakomento komento, QString argumentti)
+{
+    argumentti.replace(" ##", "#").replace(" #", "#");
+    switch (komento) {
+    case Oppikirjakomento::Avaa:
+        return "open=" + argumentti;
+    case Oppikirjakomento::Salli_tulostus:
+        return "enable_print=" + argumentti;
+    case Oppikirjakomento::Näkyvyys:
+        return "visible=" + argumentti;
+    case Oppikirjakomento::Sisällys:
+        break;
+    }
+    return "sisällys";
+}
+
+} // namespace
+
+mSendMessage::mSendMessage(const mAsetukset& asetukset, const mOppilastiedot& oppilas, Clock& clock,
+                           const QString& ajokansio)
+    : m_asetukset(asetukset), m_oppilas(oppilas),
+      m_kanava(Oppikirjan_kanava(ajokansio, asetukset.tuote.Oppiaineen_tunnus)),
+      m_odotus(clock, [this] { Odota_käynnistymistä(); })
+{
+}
+
+bool mSendMessage::Lähetä_oppikirjalle(Oppikirjakomento komento, const QString& argumentti)
+{
+    if (!Käytössä() || m_asetukset.Valinnat().Testitila)
+        return false;
+    if (!Yhdistä() && !m_odotus.isActive()) {
+        if (m_on_ollut_käynnissä &&
+            !askYesNo("Oppikirja ei ole enää käynnissä!", "Haluatko käynnistää oppikirjan uudelleen?"))
+            return false;
+        if (!Käynnistä())
+            return false;
+    }
+    m_jono << Komennon_teksti(komento, argumentti);
+    if (komento == Oppikirjakomento::Avaa || komento == Oppikirjakomento::Sisällys) {
+        if (!std::exchange(m_tulostuslupa_lähetetty, true))
+            m_jono << Komennon_teksti(Oppikirjakomento::Salli_tulostus, m_asetukset.Tulostus ? "true" : "false");
+        m_jono << Komennon_teksti(Oppikirjakomento::Näkyvyys, "true");
+    }
+    Lähetä_jono();
+    return true;
+}
+
+void mSendMessage::Käynnistä_oppikirja()
+{
+    if (Käytössä() && !Yhdistä() && !m_odotus.isActive())
+        Käynnistä();
+}
+
+void mSendMessage::Sulje_oppikirja()
+{
+    m_odotus.stop();
+    m_jono.clear();
+    if (Käytössä() && Yhdistä()) {
+        m_jono << "quit";
+        Lähetä_jono();
+        m_yhteys.disconnectFromServer();
+    }
+    m_on_ollut_käynnissä = false;
+    m_tulostuslupa_lähetetty = false;
+}
+
+bool mSendMessage::Käytössä() const
+{
+    return m_asetukset.tuote.Oppikirja && m_asetukset.Oppikirja;
+}
+
+bool mSendMessage::Yhdistä()
+{
+    // A local socket connects or fails at once.
+    if (m_yhteys.state() == QLocalSocket::UnconnectedState)
+        m_yhteys.connectToServer(m_kanava);
+    const bool yhdistetty = m_yhteys.state() == QLocalSocket::ConnectedState;
+    m_on_ollut_käynnissä = m_on_ollut_käynnissä || yhdistetty;
+    return yhdistetty;
+}
+
+bool mSendMessage::Käynnistä()
+{
+    const QString ohjelma =
+        QStandardPaths::findExecutable("lukumo", {m_asetukset.Oppikirjan_kansio, m_asetukset.Ohjelmakansio});
+    if (ohjelma.isEmpty())
+        return false;
+
+    // Without an owner, because destroying a QProcess would kill the reader before it has saved.
+    auto* lukija = new QProcess;
+    QObject::connect(lukija, &QProcess::stateChanged, [lukija](QProcess::ProcessState tila) {
+        if (tila == QProcess::NotRunning)
+            lukija->deleteLater();
+    });
+    const Kirjautunut& käyttäjä = m_oppilas.Käyttäjä();
+    lukija->setProcessChannelMode(QProcess::ForwardedChannels);
+    lukija->start(ohjelma, {"käyttäjä=" + (m_oppilas.Nimetty() ? käyttäjä.Nimi : QString()) +
+                            "|kieli=" + m_asetukset.tuote.Oppiaineen_tunnus + "|dialogi=false|visible=false"});
+    // Every user of the machine can read a command line, so the password goes through the standard input.
+    lukija->write(käyttäjä.Salasana.toUtf8() + '\n');
+    lukija->closeWriteChannel();
+
+    m_tulostuslupa_lähetetty = false;
+    m_odotuskierroksia = odotuskierroksia;
+    m_odotus.startRepeating(odotusväli_ms);
+    return true;
+}
+
+void mSendMessage::Odota_käynnistymistä()
+{
+    if (!Yhdistä() && --m_odotuskierroksia > 0)
+        return;
+    m_odotus.stop();
+    Lähetä_jono();
+    m_jono.clear();
+}
+
+void mSendMessage::Lähetä_jono()
+{
+    if (m_yhteys.state() != QLocalSocket::ConnectedState)
+        return;
+    for (const QString& komento : std::exchange(m_jono, {}))
+        m_yhteys.write(Koodaa_oppikirjakomento(komento));
+    m_yhteys.flush();
+}
+
+} // namespace orvi

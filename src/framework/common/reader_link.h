@@ -1,0 +1,42 @@
+#pragma once
+
+#include "framework/signin/pupil_data.h"
+
+#include <QLocalSocket>
+
+namespace orvi {
+
+enum class Oppikirjakomento { Avaa = 6, Salli_tulostus = 9, Näkyvyys = 10, Sisällys = 16 };
+
+/// The workbook's link to the textbook reader. Commands wait in a queue while the reader starts.
+class mSendMessage {
+public:
+    mSendMessage(const mAsetukset& asetukset, const mOppilastiedot& oppilas, Clock& clock, const QString& ajokansio);
+
+    /// False in test mode, with the textbook switched off, and when there is no reader to start.
+    bool Lähetä_oppikirjalle(Oppikirjakomento komento, const QString& argumentti = {});
+
+    /// Starts the reader, hidden, for the pupil who has just signed in.
+    void Käynnistä_oppikirja();
+    /// Tells a running reader to quit.
+    void Sulje_oppikirja();
+
+private:
+    bool Käytössä() const;
+    bool Yhdistä();
+    bool Käynnistä();
+    void Odota_käynnistymistä();
+    void Lähetä_jono();
+
+    const mAsetukset& m_asetukset;
+    const mOppilastiedot& m_oppilas;
+    QString m_kanava;
+    QLocalSocket m_yhteys;
+    Timer m_odotus;
+    int m_odotuskierroksia = 0;
+    QStringList m_jono;
+    bool m_on_ollut_käynnissä = false;
+    bool m_tulostuslupa_lähetetty = false;
+};
+
+} // namespace orvi

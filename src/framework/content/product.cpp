@@ -1,0 +1,76 @@
+#include "framework/content/product.h"
+
+namespace orvi {
+namespace {
+
+Tuote Kielivo()
+{
+    return {.ohjelma = Ohjelma::Kielivo,
+            .Ohjelman_otsikko = "Kielivo",
+            .Kuvaus = "Kieliopin harjoituskirja",
+            .Tilateksti = "Päävalikko",
+            .Tuotekoodi = "FIN",
+            .Tuoteosio = "suomi",
+            .Oppiaineen_tunnus = "suomi",
+            .Valikkotiedoston_numero = 4,
+            .Korostusväri = QColor(0x2F6FB0),
+            .Profiilin_osa = 0,
+            .Oppikirja = true,
+            .Sanasto = true,
+            .Harjoitustyyppitaulu = {"Osuma", "Ristikko", "Kuuntelu", "Järjestys", "Yhdistely", "Aukko", "Cloze",
+                                     "Valinta", "Muunnos", "Sääntö", "Tripla", "Sijoittelu", "Luokittelu", "Poiminta"}};
+}
+
+Tuote Tarinvo()
+{
+    return {.ohjelma = Ohjelma::Tarinvo,
+            .Ohjelman_otsikko = "Tarinvo",
+            .Kuvaus = "Kirjallisuuden harjoituskirja",
+            .Tilateksti = "Päävalikko",
+            .Tuotekoodi = "RUL",
+            .Tuoteosio = "suomikir",
+            .Oppiaineen_tunnus = "suomikir",
+            .Valikkotiedoston_numero = 5,
+            .Korostusväri = QColor(0x8A3B62),
+            .Profiilin_osa = 1,
+            .Oppikirja = true,
+            .Harjoitustyyppitaulu = {"", "Ristikko", "", "Järjestys", "Yhdistely", "Aukko", "Cloze", "Valinta",
+                                     "Muunnos", "Sääntö", "Tripla", "Sijoittelu", "Luokittelu", "Poiminta",
+                                     "Analysointi", "Tekstin tuottaminen", "Luetun ymmärtäminen"}};
+}
+
+Tuote Mettiset()
+{
+    return {.ohjelma = Ohjelma::Mettiset,
+            .Ohjelman_otsikko = "Mettiset",
+            .Kuvaus = "Äidinkieltä luokille 1–6",
+            .Tilateksti = "Päävalikko",
+            .Tuotekoodi = "zad",
+            .Tuoteosio = "mettiset",
+            .Oppiaineen_tunnus = "suomi",
+            .Korostusväri = QColor(0x3E8E4F),
+            .Käyttäjätiedoston_pääte = ".usr",
+            .Profiilin_osa = 2,
+            .Harjoitustyyppitaulu = {"Kumman kuulet", "Ristikko", "Sanelu",           "Järjestys",  "Yhdistely",
+                                     "Aukko",         "Cloze",    "Valinta",          "Muunnos",    "Sääntö",
+                                     "Tripla",        "Kuvasana", "Piilosana",        "Keskustelu", "Tutustuminen",
+                                     "Isokuva",       "",         "L/K ymmärtäminen", "",           "Sijoittelu",
+                                     "Luokittelu",    "Poiminta"}};
+}
+
+} // namespace
+
+int Tuote::Hae_harjoitustyypin_numero(const QString& nimi) const
+{
+    const auto paikka = nimi.isEmpty() ? -1 : Harjoitustyyppitaulu.indexOf(nimi);
+    return paikka < 0 ? -1 : static_cast<int>(paikka) + 1;
+}
+
+Tuote Aseta_tuotetiedot(Ohjelma ohjelma)
+{
+    if (ohjelma == Ohjelma::Mettiset)
+        return Mettiset();
+    return ohjelma == Ohjelma::Tarinvo ? Tarinvo() : Kielivo();
+}
+
+} // namespace orvi

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/base/error.h"
+
+#include <QStringList>
+
+namespace orvi {
+
+/// The lines of an enciphered Windows-1252 text file, split at CR LF; the piece after the last CR LF is a line too.
+/// Throws FileError.
+QStringList Lue_ohjelmatiedosto(const QString& polku);
+
+/// The bytes of such a file; every line gets its CR LF.
+QByteArray Kirjoita_ohjelmatiedosto(const QStringList& rivit);
+
+/// What the pupil is told, under the title "Virhe", before a missing or damaged program file ends the program.
+QString Ohjelmatiedoston_virheteksti(const FileError& virhe);
+
+/// The disc list: line t - 1 holds the number of the disc with the sounds of topic t. Throws FileError.
+std::vector<int> Lue_pak_tiedosto(const QString& polku);
+
+} // namespace orvi

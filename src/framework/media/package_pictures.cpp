@@ -1,0 +1,83 @@
+#include "framework/media/package_pictures.h"
+
+#include "platform/ui/dialogs.h"
+#include "platform/ui/pictures.h"
+
+#include <QDebug>
+#include <QDir>
+
+namespace orvi {
+namespace {
+constexpr qsizetype välimuistin_tavut = qsizetype{12} << 20;
+constexpr int taustoja = 10;
+constexpr int pintoja = 5;
+} // namespace
+
+mKuvaPaketti::mKuvaPaketti(const mAsetukset& asetukset, Random& random)
+    : m_asetukset(asetukset), m_random(random), m_kuvat(välimuistin_tavut)
+{
+}
+
+QImage mKuvaPaketti::Kuva(const QString& paketti, const Jäsen& jäsen)
+{
+    if (jäsen == Jäsen(0))
+        return {};
+    const QString avain = std::visit([&](const auto& j) { return paketti + QStringLiteral("|%1").arg(j); }, jäsen);
+    if (const QImage* valmis = m_kuvat.object(avain))
+        return *valmis;
+    try {
+        const Ohjelmapaketti& avattu = Paketti(paketti);
+        const QImage kuva =
+            decodePicture(std::visit([&](const auto& j) { return avattu.member(j); }, jäsen), avattu.path());
+        m_kuvat.insert(avain, new QImage(kuva), kuva.sizeInBytes());
+        return kuva;
+    } catch (const FileError& virhe) {
+        qWarning() << virhe.what();
+        if (!m_ilmoitetut.contains(paketti)) {
+            m_ilmoitetut << paketti;
+            showError("Virhe", "Kuvan lataaminen epäonnistui.");
+        }
+        return {};
+    }
+}
+
+QPixmap mKuvaPaketti::Näytä_pakettikuva(const QString& paketti, const Jäsen& jäsen, QSize koko)
+{
+    return stretched(Kuva(paketti, jäsen), koko);
+}
+
+bool mKuvaPaketti::Onko_kuvaa(const QString& paketti, const Jäsen& jäsen)
+{
+    try {
+        const Ohjelmapaketti& avattu = Paketti(paketti);
+        if (const int* numero = std::get_if<int>(&jäsen))
+            return *numero >= 1 && *numero <= avattu.count();
+        return avattu.find(std::get<QString>(jäsen)).has_value();
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+QImage mKuvaPaketti::Harjoitustausta()
+{
+    return Kuva(m_asetukset.Olemuspaketti(Olemuslaji::Harjoitustaustat), m_random.between(1, taustoja));
+}
+
+QImage mKuvaPaketti::Arvottu_pinta(const QString& paketti)
+{
+    return Kuva(paketti, m_random.between(1, pintoja));
+}
+
+QPixmap mKuvaPaketti::Pinnoite(int numero)
+{
+    return QPixmap::fromImage(Kuva("pin.kiz", numero));
+}
+
+const Ohjelmapaketti& mKuvaPaketti::Paketti(const QString& nimi)
+{
+    if (!m_paketit.contains(nimi))
+        m_paketit.try_emplace(nimi, QDir::isAbsolutePath(nimi) ? nimi : m_asetukset.Kuvapolku(nimi));
+    return m_paketit.at(nimi);
+}
+
+} // namespace orvi

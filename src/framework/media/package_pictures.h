@@ -1,0 +1,52 @@
+#pragma once
+
+#include "framework/content/settings.h"
+#include "platform/base/package.h"
+#include "platform/base/random.h"
+
+#include <QCache>
+#include <QImage>
+#include <QPixmap>
+
+#include <map>
+#include <variant>
+
+namespace orvi {
+
+/// The pictures of the data packages, decoded once and kept in a cache of bounded size. A package is given by its
+/// name in the picture folder or by its full path.
+///
+/// A picture that cannot be loaded is null, and the pupil is told once for each package. So load when a window is
+/// built or laid out, never while painting.
+class mKuvaPaketti {
+public:
+    using Jäsen = std::variant<int, QString>; ///< a member's number or name
+
+    mKuvaPaketti(const mAsetukset& asetukset, Random& random);
+
+    /// At its own size. Member number 0 is no picture.
+    QImage Kuva(const QString& paketti, const Jäsen& jäsen);
+    /// Stretched to a size in logical pixels.
+    QPixmap Näytä_pakettikuva(const QString& paketti, const Jäsen& jäsen, QSize koko);
+    bool Onko_kuvaa(const QString& paketti, const Jäsen& jäsen);
+
+    /// An item's picture from PW.KIZ.
+    QImage Sanakuva(int numero) { return Kuva("PW.KIZ", numero); }
+    /// One of the ten backgrounds of the pupil's package, at random.
+    QImage Harjoitustausta();
+    /// One of the five backgrounds of "PalPin.KIZ" or "AukPin.KIZ", at random.
+    QImage Arvottu_pinta(const QString& paketti);
+    /// A tile of "pin.kiz", for drawTiled.
+    QPixmap Pinnoite(int numero);
+
+private:
+    const Ohjelmapaketti& Paketti(const QString& nimi);
+
+    const mAsetukset& m_asetukset;
+    Random& m_random;
+    std::map<QString, Ohjelmapaketti> m_paketit;
+    QStringList m_ilmoitetut;
+    QCache<QString, QImage> m_kuvat;
+};
+
+} // namespace orvi

@@ -1,0 +1,60 @@
+#include "framework/signin/error_log.h"
+
+#include "platform/base/files.h"
+#include "platform/base/text.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSysInfo>
+
+namespace orvi {
+
+Virheloki::Virheloki(const mAsetukset& asetukset, const Clock& clock, QString varakansio)
+    : m_asetukset(asetukset), m_clock(clock), m_varakansio(std::move(varakansio))
+{
+}
+
+void Virheloki::Kirjaa(const QString& käyttäjä, const QString& yhteys, const QString& viesti) const
+{
+    if (!m_asetukset.VirheLogi)
+        return;
+    const QDateTime nyt = m_clock.now();
+    const QStringList kentät{nyt.toString("dd.MM.yyyy"), nyt.toString("HH:mm:ss"), käyttäjä, yhteys,
+                             viesti.simplified()};
+    Lisää("virheet.log", kentät.join(u'\t'));
+}
+
+void Virheloki::Kirjoita_raportti(const QString& käyttäjä, const FileError& virhe) const
+{
+    const QDateTime nyt = m_clock.now();
+    const QStringList rivit{"[Istunto]",
+                            "Aika=" + nyt.toString("dd.MM.yyyy HH:mm:ss"),
+                            "Käyttäjä=" + käyttäjä,
+                            "[Virhe]",
+                            "Tiedosto=" + virhe.path(),
+                            "Kuvaus=" + virhe.detail(),
+                            "[Ympäristö]",
+                            "Järjestelmä=" + QSysInfo::prettyProductName(),
+                            "Kone=" + QSysInfo::machineHostName(),
+                            "[Ohjelma]",
+                            "Nimi=" + m_asetukset.tuote.Ohjelman_otsikko,
+                            "Kansio=" + m_asetukset.Ohjelmakansio,
+                            "[Ini]",
+                            "Tiedosto=" + m_asetukset.Ini_polku,
+                            "Data=" + m_asetukset.Datakansio,
+                            "Users=" + m_asetukset.Käyttäjäkansio};
+    Lisää(nyt.toString("yyyy-MM-dd_HH-mm-ss") + ".ul", rivit.join(Rivinvaihto));
+}
+
+void Virheloki::Lisää(const QString& tiedosto, const QString& teksti) const
+{
+    for (const QString& kansio : {m_asetukset.Käyttäjäkansio, m_varakansio}) {
+        QFile file(pathIn(kansio, tiedosto));
+        if (Luo_kansiopolku(kansio) && file.open(QIODevice::Append | QIODevice::Unbuffered) &&
+            file.write((teksti + Rivinvaihto).toUtf8()) > 0)
+            return;
+    }
+    qWarning().noquote() << teksti;
+}
+
+} // namespace orvi

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/content/settings.h"
+#include "platform/base/clock.h"
+#include "platform/base/error.h"
+
+namespace orvi {
+
+/// "virheet.log" and the ".ul" reports, for whoever looks after the school's machines. They go to the users folder
+/// or, when that takes no writing, to the spare folder.
+class Virheloki {
+public:
+    Virheloki(const mAsetukset& asetukset, const Clock& clock, QString varakansio);
+
+    /// Adds a line when the INI switch "VirheLogi" is on.
+    void Kirjaa(const QString& käyttäjä, const QString& yhteys, const QString& viesti) const;
+    void Kirjoita_raportti(const QString& käyttäjä, const FileError& virhe) const;
+
+private:
+    void Lisää(const QString& tiedosto, const QString& teksti) const;
+
+    const mAsetukset& m_asetukset;
+    const Clock& m_clock;
+    QString m_varakansio;
+};
+
+} // namespace orvi

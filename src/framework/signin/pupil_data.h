@@ -1,0 +1,52 @@
+#pragma once
+
+#include "framework/signin/error_log.h"
+#include "framework/signin/pupil_record.h"
+
+namespace orvi {
+
+/// Who has signed in, and where their work is kept. The default user keeps nothing.
+struct Kirjautunut {
+    QString Nimi = Oletuskäyttäjä;
+    QString Salasana;       ///< only for handing over to the reader
+    QString Tulostiedosto;  ///< full path
+    QString Tiedostotunnus; ///< 28 letters that name the pupil's notebook and folder of unfinished answers
+};
+
+/// The results of the pupil who is signed in.
+class mOppilastiedot {
+public:
+    enum class Avaus { Luettu, Vioittunut };
+
+    mOppilastiedot(mAsetukset& asetukset, const Virheloki& loki, const Clock& clock);
+
+    /// Reads the pupil's results and takes their options into use. A damaged file is set aside and the pupil starts
+    /// afresh; one that cannot be read throws FileError and changes nothing.
+    Avaus Avaa(Kirjautunut käyttäjä);
+    /// Goes back to the default user without saving.
+    void Sulje();
+
+    const Kirjautunut& Käyttäjä() const { return m_käyttäjä; }
+    bool Nimetty() const { return !m_käyttäjä.Tulostiedosto.isEmpty(); }
+    Oppilastiedosto& Tiedot() { return m_tiedot; }
+    const Oppilastiedosto& Tiedot() const { return m_tiedot; }
+
+    /// Brings the time of use up to date and saves results and options, trying three times.
+    bool Tallenna_oppilastiedot();
+    /// Sent when all three attempts failed.
+    Signal<> Tallennus_epäonnistui;
+
+private:
+    void Aloita(Kirjautunut käyttäjä, Oppilastiedosto tiedot);
+    Oppilastiedosto Uudet_tiedot() const;
+    void Leimaa();
+
+    mAsetukset& m_asetukset;
+    const Virheloki& m_loki;
+    const Clock& m_clock;
+    Kirjautunut m_käyttäjä;
+    Oppilastiedosto m_tiedot;
+    qint64 m_leimattu_ms = 0;
+};
+
+} // namespace orvi

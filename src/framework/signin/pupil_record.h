@@ -1,0 +1,68 @@
+#pragma once
+
+#include "framework/content/pupil_options.h"
+
+#include <array>
+#include <map>
+
+namespace orvi {
+
+inline constexpr QLatin1StringView Oletuskäyttäjä("Oletus");
+inline constexpr int Ryhmien_määrä = 20;
+
+/// One pupil's results and options in one program.
+struct Oppilastiedosto {
+    /// By exercise group, that is main-menu topic, from 1; entry 0 is not used.
+    template <typename T>
+    using Ryhmittäin = std::array<T, Ryhmien_määrä + 1>;
+
+    QString Oppilaan_nimi = Oletuskäyttäjä;
+    QString Aloituspäivä;      ///< "DD.MM.YYYY"
+    QString Viimeksi_käytetty; ///< likewise
+    int Käyttökerrat = 0;
+    int Käyttöaika_sekunnit = 0;
+    int Apunäyttökerrat = 0;
+    int Sanakirjakerrat = 0;
+
+    std::map<int, int> Aihevastaukset; ///< by topic number
+    std::map<int, int> Aihevirheet;
+
+    /// By exercise number: the best result at 0, a triple's three parts at 1 to 3.
+    std::map<int, std::array<double, 4>> Harjoitustulokset;
+    std::map<int, int> Suorituskerrat;
+
+    Ryhmittäin<double> Ryhmätulokset{};
+    Ryhmittäin<int> Ryhmäsuoritukset{};
+    Ryhmittäin<int> Ryhmävirheet{};
+    Ryhmittäin<int> Ryhmävastaukset{};
+
+    int Oppilaan_luokka = 0;
+    std::map<int, int> Jaksojen_tehdyt; ///< by running section index
+    std::map<int, int> Muistipelejä_jäljellä;
+
+    Oppilasasetukset Valinnat;
+
+    /// 0 for what has not been done.
+    double Pura_tulos(int numero, int osa = 0) const;
+    int Suoritukset(int numero) const;
+
+    int Käyttöaika_päivät() const { return Käyttöaika_sekunnit / (24 * 3600); }
+    int Käyttöaika_tunnit() const { return Käyttöaika_sekunnit / 3600 % 24; }
+    int Käyttöaika_minuutit() const { return Käyttöaika_sekunnit / 60 % 60; }
+
+    static auto fields(auto& s)
+    {
+        return std::tie(s.Oppilaan_nimi, s.Aloituspäivä, s.Viimeksi_käytetty, s.Käyttökerrat, s.Käyttöaika_sekunnit,
+                        s.Apunäyttökerrat, s.Sanakirjakerrat, s.Aihevastaukset, s.Aihevirheet, s.Harjoitustulokset,
+                        s.Suorituskerrat, s.Ryhmätulokset, s.Ryhmäsuoritukset, s.Ryhmävirheet, s.Ryhmävastaukset,
+                        s.Oppilaan_luokka, s.Jaksojen_tehdyt, s.Muistipelejä_jäljellä, s.Valinnat);
+    }
+};
+
+inline constexpr QLatin1StringView Tallennettu_päivämuoto("dd.MM.yyyy");
+
+/// Both throw FileError. Saving creates the folder and replaces the file atomically.
+Oppilastiedosto Lue_oppilastiedosto(const QString& polku);
+void Tallenna_oppilastiedosto(const QString& polku, const Oppilastiedosto& tiedot);
+
+} // namespace orvi

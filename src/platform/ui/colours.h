@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QColor>
+
+namespace orvi {
+
+inline constexpr QColor inkColour(0x1F, 0x2A, 0x44);
+inline constexpr QColor paperColour(0xFA, 0xF7, 0xF0);
+
+/// Stored colours have red in the low byte.
+constexpr QColor fromBgr(qint32 bgr)
+{
+    return {bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF};
+}
+
+inline qint32 toBgr(const QColor& colour)
+{
+    return colour.red() | colour.green() << 8 | colour.blue() << 16;
+}
+
+} // namespace orvi

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QFont>
+#include <QSize>
+
+#include <functional>
+
+namespace orvi {
+
+/// Arial, or the font with its metrics that stands in for it.
+QFont sansFont(double points, bool bold = false);
+
+/// The size in pixels of a text in a font. Line feeds break lines; with a `wrapWidth` above 0 words wrap too.
+/// Layouts take one of these, so that their tests can measure with a rule of their own.
+using TextMeasurer = std::function<QSize(const QString& text, const QFont& font, int wrapWidth)>;
+
+/// The real TextMeasurer.
+QSize measureText(const QString& text, const QFont& font, int wrapWidth = 0);
+
+/// The largest whole size from `pienin` to `suurin` - 1 at which the text is narrower and lower than the limits
+/// (twips, 0 = no limit); `pienin` when none is.
+int Sovita_fonttikoko(const QString& teksti, QFont fontti, int leveys, int korkeus, int pienin = 8, int suurin = 48,
+                      const TextMeasurer& mittaa = measureText);
+
+} // namespace orvi

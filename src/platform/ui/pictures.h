@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+
+class QPainter;
+
+namespace orvi {
+
+/// Decodes JPEG, PNG, BMP or SVG by content; SVG is drawn at `size` when one is given. Throws FileError naming `path`.
+QImage decodePicture(const QByteArray& bytes, const QString& path, QSize size = {});
+QImage readPicture(const QString& path);
+
+/// The picture smoothly stretched to a size in logical pixels, sharp at the screen's scale factor.
+QPixmap stretched(const QImage& picture, QSize size);
+
+/// Repeats the picture over the rectangle from its top left corner.
+void drawTiled(QPainter& painter, const QRect& rect, const QPixmap& tile);
+
+/// Lightens the columns from `alku` on, `leveys` wide, both as fractions of the picture's width, by
+/// v + k(255 - v). A negative factor darkens; one above 1 is a percentage.
+void Säädä_vaaleutta(QImage& kuva, double alku, double leveys, double kerroin);
+
+/// The picture with the mask as its opacity: white is opaque, black transparent, grey in between.
+QImage masked(const QImage& picture, const QImage& mask);
+/// The picture with one colour made transparent.
+QImage colourKeyed(const QImage& picture, const QColor& key);
+
+} // namespace orvi
