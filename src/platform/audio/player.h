@@ -20,6 +20,7 @@ public:
     /// Where the playing is, or where it ended.
     int positionMs() const;
     int lengthMs() const { return m_toMs - m_fromMs; }
+    int remainingMs() const { return isPlaying() ? m_toMs - positionMs() : 0; }
 
     /// A sound played to its end; not sent for one that was stopped.
     Signal<> finished;
