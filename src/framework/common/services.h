@@ -8,6 +8,7 @@
 #include "framework/content/settings.h"
 #include "framework/content/topic_index.h"
 #include "framework/media/package_pictures.h"
+#include "framework/media/sounds.h"
 #include "framework/signin/pupil_data.h"
 #include "platform/base/clock.h"
 #include "platform/base/random.h"
@@ -25,6 +26,7 @@ struct Palvelut {
     const std::vector<int>& levyluettelo;
     Nykyinen_harjoitus& harjoitus;
     mKuvaPaketti& kuvat;
+    mSounds& äänet;
     mOppilastiedot& oppilas;
     clOdotusDlg& odotus;
     mSendMessage& oppikirja;
