@@ -1,0 +1,45 @@
+#include "framework/content/segments.h"
+
+#include "platform/base/numbers.h"
+#include "platform/base/package.h"
+#include "platform/base/record.h"
+
+#include <QDebug>
+
+namespace orvi {
+
+namespace {
+
+constexpr RecordFormat Segmenttitiedosto{"OSEG"};
+
+QString Jäsenen_nimi(const QString& etuliite, int harjoitus)
+{
+    return etuliite + zeroPadded(harjoitus, 3) + ".rec";
+}
+
+} // namespace
+
+QString Segmenttijäsenen_nimi(int harjoitus)
+{
+    return Jäsenen_nimi("rul", harjoitus);
+}
+
+QByteArray Kirjoita_äänisegmentit(const Äänisegmenttitietue& segmentit)
+{
+    return writeRecord(Segmenttitiedosto, segmentit);
+}
+
+Äänisegmenttitietue Lue_kirjan_äänisegmentit(const QString& paketti, int harjoitus)
+{
+    try {
+        const Ohjelmapaketti tietueet(paketti);
+        for (const QString& nimi : {Jäsenen_nimi("eng", harjoitus), Segmenttijäsenen_nimi(harjoitus)})
+            if (tietueet.find(nimi))
+                return readRecord<Äänisegmenttitietue>(Segmenttitiedosto, tietueet.member(nimi), paketti);
+    } catch (const FileError& virhe) {
+        qWarning() << virhe.what();
+    }
+    return {};
+}
+
+} // namespace orvi
