@@ -10,7 +10,7 @@ namespace orvi {
 enum class Numerointi { Pois = 0, Päällä = 1, Harjoituksen_mukaan = 2 };
 enum class Valikkosijoittelu { Rinnakkain = 1, Limittäin = 20 };
 /// How a menu row shows its result.
-enum class Tulostapa { Ei_näytetä = 0, Prosentti = 1, Luku = 5, Palkki = 6, Jaettu_palkki = 8, Arvosana = 10 };
+enum class Tulostapa { Jaettu_palkki = 0, Ei_näytetä = 1, Prosentti = 5, Luku = 6, Palkki = 8, Arvosana = 10 };
 /// How the menu's font size is fitted.
 enum class Fonttisovitus { Pieni = -1, Normaali = 0, Suuri = 1 };
 

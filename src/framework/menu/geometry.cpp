@@ -1,0 +1,80 @@
+#include "framework/menu/geometry.h"
+
+#include "platform/base/numbers.h"
+
+#include <algorithm>
+
+namespace orvi {
+
+namespace {
+constexpr int Pienin_valikkofontti = 8;
+constexpr int Suurin_valikkofontti = 14;
+} // namespace
+
+int Valikon_mitat::Rivi_korkeudella(int y) const
+{
+    return std::min(y / Rivikorkeus + 1, Rivimäärä);
+}
+
+QFont Valikon_fontti(const Valikkotyyli& tyyli, bool lihavoitu)
+{
+    QFont fontti(tyyli.ValikkoTxt.FontName);
+    fontti.setStyleHint(QFont::SansSerif);
+    fontti.setPointSizeF(tyyli.ValikkoTxt.FontSize);
+    fontti.setBold(lihavoitu);
+    return fontti;
+}
+
+void Sovita_valikkofontti(Valikkotyyli& tyyli, const Valikkosäännöt& säännöt, int korkeus, const TextMeasurer& mittaa)
+{
+    const auto mahtuu = [&] {
+        const int teksti =
+            mittaa("yÄ", Valikon_fontti(tyyli, !säännöt.Alakoulu && tyyli.Mitataan_lihavana()), 0).height();
+        return (teksti + tyyli.Marginaali.Top + tyyli.Marginaali.Bottom) * säännöt.Sovitusrivit <= korkeus;
+    };
+    double& koko = tyyli.ValikkoTxt.FontSize;
+    koko = säännöt.Alakoulu ? std::clamp(roundToEven(koko), Pienin_valikkofontti, Suurin_valikkofontti)
+                            : Suurin_valikkofontti;
+    while (koko > Pienin_valikkofontti && !mahtuu())
+        --koko;
+    for (auto* fontti : {&tyyli.HarjoitusTxt, &tyyli.PassiiviValikkoTxt, &tyyli.PassiiviHarjoitusTxt,
+                         &tyyli.AktiiviHarjoitusTxt, &tyyli.AktiiviValikkoTxt})
+        fontti->FontSize = koko;
+}
+
+Valikon_mitat Mitoita_valikko(const std::vector<Rivin_ulkoasu>& rivit, const Valikkotyyli& tyyli,
+                              const TextMeasurer& mittaa)
+{
+    const QFont fontti = Valikon_fontti(tyyli, tyyli.Mitataan_lihavana());
+    const QSize tulos = mittaa("100%", fontti, 0);
+    QSize teksti(0, tulos.height());
+    for (const auto& rivi : rivit)
+        teksti = teksti.expandedTo(mittaa(rivi.Teksti, fontti, 0));
+
+    const auto& reunat = tyyli.Marginaali;
+    const int rivikorkeus = std::max(1, reunat.Top + teksti.height() + reunat.Bottom);
+    const bool harjoituksia = std::ranges::any_of(rivit, [](const auto& rivi) { return rivi.Harjoitus.has_value(); });
+    return {.Rivimäärä = sizeOf(rivit),
+            .Rivikorkeus = rivikorkeus,
+            .Valikkoleveys =
+                teksti.width() + reunat.Left + reunat.Right + tulos.width() + (harjoituksia ? rivikorkeus + 2 : 0),
+            .Tulosleveys = tulos.width(),
+            .Tekstisarake = reunat.Left + (harjoituksia ? rivikorkeus - 2 : 2)};
+}
+
+QPoint Sijoita_päävalikko(const QRect& alue)
+{
+    return alue.topLeft() + QPoint(4, 4);
+}
+
+QPoint Sijoita_valikko(const Valikon_mitat& mitat, const QRect& ylempi, int avannut_rivi, const QRect& alue,
+                       bool limittäin)
+{
+    const int x = ylempi.left() + (limittäin ? ylempi.width() / 2 : ylempi.width());
+    const int y = ylempi.top() + (avannut_rivi - 1) * mitat.Rivikorkeus;
+    // The area's height is measured from the window's top, which leaves a margin above the toolbar.
+    return {std::min(x, alue.width() - mitat.Koko().width()),
+            std::min(y, alue.height() - mitat.Rivimäärä * mitat.Rivikorkeus)};
+}
+
+} // namespace orvi

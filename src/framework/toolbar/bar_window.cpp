@@ -1,0 +1,154 @@
+#include "framework/toolbar/bar_window.h"
+
+#include "framework/toolbar/painter.h"
+#include "framework/toolbar/toolbar.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QToolTip>
+
+namespace orvi {
+
+/// One of the two painted strips: it shows the toolbar and tells it which part the mouse is on.
+class Palkkilomake::Kaista : public QWidget {
+public:
+    Kaista(Palkkilomake& lomake, bool otsikko) : QWidget(&lomake), m_lomake(lomake), m_otsikko(otsikko)
+    {
+        setObjectName(otsikko ? "picCaptionBar" : "picPalkki");
+        setMouseTracking(true);
+        setCursor(Qt::ArrowCursor);
+        setAutoFillBackground(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const auto näkymä = Palkki().Näkymä(m_lomake.m_palkkiasettelu);
+        if (m_otsikko)
+            Piirrä_otsikkopalkki(painter, näkymä);
+        else
+            Piirrä_palkki(painter, näkymä);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override { Palkki().Käsittele_MouseDown(Osuma(event->pos())); }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        m_hiiren_paikka.reset();
+        // The command may destroy this window, so nothing may follow it.
+        Palkki().Käsittele_MouseUp(Osuma(event->pos()), m_lomake);
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (std::exchange(m_hiiren_paikka, event->pos()) == event->pos())
+            return;
+        const auto osa = Osuma(event->pos());
+        m_lomake.Osoitin_palkilla();
+        Palkki().Käsittele_MouseMove(osa);
+        if (const QString vihje = Palkki().Vihje(osa); vihje != toolTip()) {
+            setToolTip(vihje);
+            QToolTip::hideText();
+        }
+    }
+
+    void leaveEvent(QEvent*) override
+    {
+        m_hiiren_paikka.reset();
+        Palkki().Käsittele_MouseMove(std::nullopt);
+    }
+
+private:
+    mRamoPalkkiKoodi& Palkki() const { return m_lomake.m_palkki; }
+
+    std::optional<Palkkiosa> Osuma(QPoint piste) const
+    {
+        return m_lomake.m_palkkiasettelu.Osuma(m_otsikko, piste,
+                                               [this](Palkkiosa osa) { return Palkki().Tila().Käytössä(osa); });
+    }
+
+    Palkkilomake& m_lomake;
+    bool m_otsikko;
+    std::optional<QPoint> m_hiiren_paikka;
+};
+
+Palkkilomake::Palkkilomake(mRamoPalkkiKoodi& palkki, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), m_palkki(palkki),
+      m_palkkiasettelu(palkki.Tila().Säännöt(), 0), picCaptionBar(new Kaista(*this, true)),
+      picPalkki(new Kaista(*this, false))
+{
+    m_palkin_muutos = palkki.Muuttui.connect([this] {
+        picCaptionBar->update();
+        picPalkki->update();
+    });
+    palkki.Lomake_avattu(*this);
+    setWindowTitle(palkki.Ohjelman_otsikko());
+    setGeometry((parent ? parent->screen() : screen())->geometry());
+    setWindowState(Qt::WindowFullScreen);
+    Sijoita_palkit();
+}
+
+Palkkilomake::~Palkkilomake()
+{
+    m_palkki.Lomake_suljettu(*this);
+    // The strips call back into this object, so they must not outlive it.
+    delete picCaptionBar;
+    delete picPalkki;
+}
+
+QRect Palkkilomake::Työalue() const
+{
+    return {0, Otsikkopalkin_korkeus, width(), Palkin_yläreuna() - Otsikkopalkin_korkeus};
+}
+
+QRect Palkkilomake::Osan_alue(Palkkiosa osa) const
+{
+    const auto paikka = m_palkkiasettelu.Paikka(osa);
+    if (!paikka)
+        return {};
+    switch (paikka->Alue) {
+    case Palkkialue::Otsikkopalkki:
+        return {paikka->Vasen, 0, paikka->Leveys(), Otsikkopalkin_korkeus};
+    case Palkkialue::Infopalkki:
+        return {paikka->Vasen, Palkin_yläreuna(), paikka->Leveys(), Infopalkin_korkeus};
+    case Palkkialue::Painikerivi:
+        return {paikka->Vasen, height() - Painikerivin_korkeus, paikka->Leveys(), Painikerivin_korkeus};
+    }
+    return {};
+}
+
+void Palkkilomake::Sijoita_palkit()
+{
+    m_palkkiasettelu = Palkkiasettelu(m_palkki.Tila().Säännöt(), width());
+    picCaptionBar->setGeometry(0, 0, width(), Otsikkopalkin_korkeus);
+    picPalkki->setGeometry(0, Palkin_yläreuna(), width(), Palkin_korkeus);
+    picCaptionBar->raise();
+    picPalkki->raise();
+}
+
+void Palkkilomake::resizeEvent(QResizeEvent*)
+{
+    Sijoita_palkit();
+    Asettele();
+}
+
+void Palkkilomake::keyPressEvent(QKeyEvent* event)
+{
+    event->ignore();
+}
+
+void Palkkilomake::closeEvent(QCloseEvent* event)
+{
+    if (!event->spontaneous()) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    // The desktop's own close command acts like the caption's close button, so that results get saved.
+    event->ignore();
+    m_palkki.Suorita_palkkikomento(Palkkiosa::Sulje, *this);
+}
+
+} // namespace orvi

@@ -1,0 +1,88 @@
+#include "framework/menu/geometry.h"
+#include "framework/menu/shades.h"
+#include "platform/base/error.h"
+#include "support/printers.h"
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+Valikkotyyli Tyyli(const QStringList& rivit = {})
+{
+    return Jäsennä_valikkotyyli(rivit, true);
+}
+
+/// Ten pixels a character, and two a point of height.
+QSize Mittaa(const QString& teksti, const QFont& fontti, int)
+{
+    return {10 * int(teksti.size()), 2 * fontti.pointSize()};
+}
+
+TEST(MenuStyle, DerivesEverythingFromAnEmptyFile)
+{
+    const auto t = Tyyli({"; VALIKKO = 1 2 3", " VALIKKO = 1 2 3", "VALIKKO= 1 2 3"});
+    const std::pair<QColor, int> harmaat[] = {{t.ValikkoColor, 220},
+                                              {t.ValintaColor, 55},
+                                              {t.PassiiviAktiiviColor, 132},
+                                              {t.HarjoitusColor[0], 234},
+                                              {t.HarjoitusColor[1], 204},
+                                              {t.HarjoitusColor[2], 177},
+                                              {t.PassiiviHarjoitusColor[0], 214},
+                                              {t.PassiiviHarjoitusColor[2], 162},
+                                              {t.PassiiviValikkoTxt.FontColor, 158},
+                                              {t.HarjoitusTxt.FontColor, 248},
+                                              {t.PassiiviHarjoitusTxt.FontColor, 250},
+                                              {Laske_sävyt(Qt::white).Tumma10, 230},
+                                              {Laske_sävyt(Qt::black).Vaalea10, 26}};
+    for (const auto& [väri, sävy] : harmaat)
+        EXPECT_EQ(väri, QColor(sävy, sävy, sävy)) << sävy;
+    EXPECT_EQ(t.PassiiviHarjoitusTxt.FontName, "Arial");
+}
+
+TEST(MenuStyle, ReadsKeysInAnyCaseAndRejectsBadValues)
+{
+    const QStringList rivit{"color = 0 0 128",           "vämuke = 0.5",           "Harjoitus = 300 100 0",
+                            "HARJOITUSCOLOR(1) = 1 2 3", "FONT = Times New Roman", "FONTSIZE = 10,5",
+                            "VALIKKOTXT.FONTBOLD = 2",   "MARGINAALI = 10"};
+    const auto t = Tyyli(rivit);
+    EXPECT_EQ(t.AktiiviValikkoColor, QColor(0, 0, 32));
+    EXPECT_EQ(t.HarjoitusColor[2], QColor(64, 25, 0));
+    EXPECT_EQ(t.AktiiviHarjoitusTxt.FontName, "Times New Roman");
+    EXPECT_EQ(t.PassiiviHarjoitusTxt.FontSize, 10.5);
+    EXPECT_TRUE(t.PassiiviValikkoTxt.FontBold);
+    EXPECT_EQ(t.Marginaali.Top, 4);
+    EXPECT_EQ(Jäsennä_valikkotyyli(rivit, false).Marginaali.Top, 10);
+    for (const char* rivi : {"LEFT = vasen", "TOP = 40000", "VALIKKO = 1 2", "PASSIIVI = 1 x 3"})
+        EXPECT_THROW(Tyyli({rivi}), FileError) << rivi;
+}
+
+TEST(MenuGeometry, FitsTheFontBetweenEightAndFourteenPoints)
+{
+    const std::tuple<Ohjelma, int, int> tapaukset[] = {{Ohjelma::Kielivo, 2000, 14},  {Ohjelma::Kielivo, 540, 11},
+                                                       {Ohjelma::Kielivo, 539, 10},   {Ohjelma::Kielivo, 0, 8},
+                                                       {Ohjelma::Mettiset, 2000, 12}, {Ohjelma::Mettiset, 480, 11}};
+    for (const auto& [ohjelma, korkeus, koko] : tapaukset) {
+        auto tyyli = Tyyli({"FONTSIZE = 12"});
+        Sovita_valikkofontti(tyyli, Valitse_valikkosäännöt(ohjelma), korkeus, Mittaa);
+        EXPECT_EQ(tyyli.ValikkoTxt.FontSize, koko) << korkeus;
+    }
+}
+
+TEST(MenuGeometry, SizesBoxesAndKeepsThemInTheArea)
+{
+    std::vector<Rivin_ulkoasu> rivit{{"Sanaluokat"}, {"Verbit"}};
+    EXPECT_EQ(Mitoita_valikko(rivit, Tyyli(), Mittaa).Koko(), QSize(154, 50));
+    rivit[1].Harjoitus.emplace();
+    const auto mitat = Mitoita_valikko(rivit, Tyyli(), Mittaa);
+    EXPECT_EQ(mitat.Koko(), QSize(180, 50));
+    EXPECT_EQ(mitat.Rivi_korkeudella(49), 2);
+
+    const QRect alue(0, 40, 600, 300);
+    EXPECT_EQ(Sijoita_valikko(mitat, {4, 44, 200, 300}, 3, alue, false), QPoint(204, 92));
+    EXPECT_EQ(Sijoita_valikko(mitat, {4, 44, 200, 300}, 3, alue, true), QPoint(104, 92));
+    EXPECT_EQ(Sijoita_valikko(mitat, {300, 44, 200, 300}, 12, alue, false), QPoint(420, 252));
+}
+
+} // namespace
+} // namespace orvi
