@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/content/segments.h"
+#include "framework/content/topic_index.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,17 +26,6 @@ enum class Aukkotyyppi {
     Muunnos = 9,      ///< typed transformation
     Sekalainen = 10,  ///< a whole exercise whose gaps each have their own kind
     Tuottaminen = 11, ///< a whole writing exercise
-};
-
-/// A textbook section: its key in the topic index and an optional own title ("#...").
-struct Pykäläviite {
-    QString Viite;
-    QString Lisä;
-
-    /// What the reader is asked to open.
-    QString Kohde() const { return Viite + Lisä; }
-
-    static auto fields(auto& self) { return std::tie(self.Viite, self.Lisä); }
 };
 
 struct Vastaus {
@@ -77,7 +67,7 @@ struct Tehtäväkohta {
     std::array<QString, 3> Vihjetekstit; ///< hints of Cloze1, Cloze2 and Cloze3
     bool Lisäkohta_1 = false;            ///< an extra item that is a gap only in picking
     bool Lisäkohta_2 = false;            ///< an extra item that is a gap like the others
-    std::vector<Pykäläviite> Pykäläviitteet;
+    std::vector<Kielioppiaihe> Pykäläviitteet;
     std::array<bool, 21> Tyyppiliput{}; ///< the kinds in which the item is a gap
     int Muotoilu_ennen = 0;             ///< characters round the gap that turn green with it
     int Muotoilu_jälkeen = 0;
@@ -101,11 +91,12 @@ struct Tehtäväkohta {
 };
 
 /// An exercise's own say on number labels, for one kind.
-enum class Numerointi { Pois = 0, Päällä = 1, Oletus = 2 };
+enum class Oma_numerointi { Pois = 0, Päällä = 1, Oletus = 2 };
 
 /// Settings of one family of kinds: Aukko, Cloze or Valinta.
 struct Osioasetus {
-    std::array<Numerointi, 3> Numerointiasetukset{Numerointi::Oletus, Numerointi::Oletus, Numerointi::Oletus};
+    std::array<Oma_numerointi, 3> Numerointiasetukset{Oma_numerointi::Oletus, Oma_numerointi::Oletus,
+                                                      Oma_numerointi::Oletus};
     QString Osioteksti;
 
     static auto fields(auto& self) { return std::tie(self.Numerointiasetukset, self.Osioteksti); }
@@ -151,7 +142,7 @@ struct Aukkotehtävätietue {
     QByteArray Asiakirja;                    ///< RTF; field n is item n, further fields are links
     int Leikenumero = 0;                     ///< the exercise's number in the clip index
     std::array<Osioasetus, 3> Osioasetukset; ///< Aukko, Cloze, Valinta
-    std::vector<Pykäläviite> Oppikirjapykälät;
+    std::vector<Kielioppiaihe> Oppikirjapykälät;
     std::vector<Harhasana> Harhasanat;
     QByteArray Tehtävänanto;   ///< RTF; empty = none
     QByteArray Lisäohjeteksti; ///< RTF; empty = none

@@ -12,6 +12,8 @@ struct Kielioppiaihe {
     QString Viite; ///< the section's key, "1.2"; empty in a pair without a topic
     QString Lisä;  ///< "#" and a heading inside the section, or empty
 
+    /// What the reader is asked to open.
+    QString Kohde() const { return Viite + Lisä; }
     bool operator==(const Kielioppiaihe&) const = default;
     static auto fields(auto& s) { return std::tie(s.Viite, s.Lisä); }
 };
