@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <map>
+
+class QWidget;
+
+namespace orvi {
+
+/// The exercise windows of a program by dispatch type. The program fills it, so the menu knows none of them.
+class Harjoitustyypit {
+public:
+    /// Shows the window of the running exercise, and returns when it has closed.
+    using Avaaja = std::function<void(QWidget* valikko)>;
+
+    void Rekisteröi(const QString& tyyppi, Avaaja avaaja) { m_avaajat[tyyppi] = std::move(avaaja); }
+
+    /// False when the type, such as "Yhdistely", has no window in this program.
+    bool Avaa(const QString& tyyppi, QWidget* valikko) const
+    {
+        const auto avaaja = m_avaajat.find(tyyppi);
+        if (avaaja != m_avaajat.end())
+            avaaja->second(valikko);
+        return avaaja != m_avaajat.end();
+    }
+
+    /// Filled by the dispatch, for a window that steps to another exercise: makes that one the running exercise
+    /// (number, name, topic, level, caption), without touching its content or opening anything.
+    std::function<void(int numero)> Aseta_nykyinen;
+
+private:
+    std::map<QString, Avaaja> m_avaajat;
+};
+
+} // namespace orvi
