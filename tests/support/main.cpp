@@ -1,3 +1,5 @@
+#include "support/screen.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -5,7 +7,7 @@
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    orvi::useOffscreenDisplay();
     const QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

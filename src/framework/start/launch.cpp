@@ -1,0 +1,79 @@
+#include "framework/start/launch.h"
+
+#include "framework/content/program_file.h"
+#include "framework/signin/brand.h"
+#include "framework/start/splash.h"
+#include "framework/start/workbook.h"
+#include "platform/base/files.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/theme.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
+
+namespace orvi {
+namespace {
+
+QString Ini_polku(const Ympäristö& ympäristö)
+{
+    static const QString valitsin = "/INI:";
+    for (const QString& argumentti : ympäristö.Argumentit)
+        if (argumentti.startsWith(valitsin, Qt::CaseInsensitive))
+            return argumentti.sliced(valitsin.size());
+    return pathIn(ympäristö.Ohjelmakansio, "OrviVR.ini");
+}
+
+int Lataa_ja_suorita(const Ohjelmakuvaus& ohjelma, const Ympäristö& ympäristö)
+{
+    mAsetukset asetukset(ohjelma.tuote, Lue_käynnistysasetukset(ohjelma.tuote, Ini_polku(ympäristö),
+                                                                ympäristö.Ohjelmakansio, ympäristö.Omat_tiedot));
+    std::optional<frmKäynnistys> käynnistys(std::in_place, ohjelma.tuote);
+    Työkirja työkirja(ympäristö, asetukset, *käynnistys);
+    const auto omat_osat = ohjelma.Asenna(työkirja);
+    käynnistys.reset();
+    return työkirja.Suorita();
+}
+
+} // namespace
+
+int Käynnistä_työkirja(const Ohjelmakuvaus& ohjelma, const Ympäristö& ympäristö)
+{
+    // The lock goes stale only when its process is gone, however long a lesson lasts.
+    QLockFile lukko(QDir(ympäristö.Ajokansio).filePath("orvi-" + ohjelma.tuote.Ohjelman_otsikko.toLower() + ".lock"));
+    lukko.setStaleLockTime(0);
+    if (!lukko.tryLock() && lukko.error() == QLockFile::LockFailedError)
+        return 0;
+
+    QApplication::setQuitOnLastWindowClosed(false);
+    applyTheme(ohjelma.tuote.Korostusväri);
+    QApplication::setWindowIcon(Ohjelman_kuvake(ohjelma.tuote));
+    try {
+        return Lataa_ja_suorita(ohjelma, ympäristö);
+    } catch (const FileError& virhe) {
+        showError("Virhe", Ohjelmatiedoston_virheteksti(virhe));
+        return 1;
+    }
+}
+
+int Main(int argc, char** argv, const Ohjelmakuvaus& ohjelma)
+{
+    prepareApplication();
+    const QApplication application(argc, argv);
+    SystemClock clock;
+    Random random(QRandomGenerator::system()->generate());
+    const auto kaiuttimet = makeSystemAudioOutput();
+    const auto mikrofoni = makeSystemAudioInput();
+    return Käynnistä_työkirja(
+        ohjelma, {.Ohjelmakansio = QApplication::applicationDirPath(),
+                  .Argumentit = QApplication::arguments().mid(1),
+                  .Ajokansio = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
+                  .Omat_tiedot = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Orvi",
+                  .clock = clock,
+                  .random = random,
+                  .kaiuttimet = *kaiuttimet,
+                  .mikrofoni = *mikrofoni});
+}
+
+} // namespace orvi

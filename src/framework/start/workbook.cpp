@@ -1,0 +1,122 @@
+#include "framework/start/workbook.h"
+
+#include "framework/content/program_file.h"
+#include "framework/start/splash.h"
+#include "platform/ui/dialogs.h"
+
+namespace orvi {
+
+Työkirja::Työkirja(const Ympäristö& ympäristö, mAsetukset& asetukset, frmKäynnistys& käynnistys)
+    : m_ympäristö(ympäristö), m_asetukset(asetukset), m_kuvat(asetukset, ympäristö.random),
+      m_äänet(asetukset, m_harjoitus, ympäristö.kaiuttimet, ympäristö.mikrofoni, ympäristö.clock),
+      m_loki(asetukset, ympäristö.clock, ympäristö.Omat_tiedot), m_oppilas(asetukset, m_loki, ympäristö.clock),
+      m_oppikirja(asetukset, m_oppilas, ympäristö.clock, ympäristö.Ajokansio),
+      m_palvelut{.clock = ympäristö.clock,
+                 .random = ympäristö.random,
+                 .asetukset = asetukset,
+                 .viestit = m_viestit,
+                 .aiheindeksi = m_aiheindeksi,
+                 .tietokanta = m_tietokanta,
+                 .levyluettelo = m_levyluettelo,
+                 .harjoitus = m_harjoitus,
+                 .kuvat = m_kuvat,
+                 .äänet = m_äänet,
+                 .oppilas = m_oppilas,
+                 .odotus = m_odotus,
+                 .oppikirja = m_oppikirja,
+                 .Vaihda_käyttäjää = [this] { Päätä_istunto(Vaihda_käyttäjää); },
+                 .Lopeta_ohjelma = [this] { Päätä_istunto(Lopeta); },
+                 .Lopeta_virheeseen = [this](const FileError& virhe) { Lopeta_virheeseen(virhe); }}
+{
+    m_yhteydet.push_back(m_oppilas.Tallennus_epäonnistui.connect([] {
+        showError("Virhe", "Oppilastietoja ei voitu tallentaa kolmen yrityskerran jälkeen.\n\nAiemmat tuloksesi ovat "
+                           "tallessa. Kerro asiasta opettajalle.");
+    }));
+    m_yhteydet.push_back(m_äänet.Ohjelmatiedosto_puuttuu.connect(m_palvelut.Lopeta_virheeseen));
+    Lataa(käynnistys);
+}
+
+Työkirja::~Työkirja() = default;
+
+void Työkirja::Lataa(frmKäynnistys& käynnistys)
+{
+    const Tuote& tuote = m_asetukset.tuote;
+    const QString& koodi = tuote.Tuotekoodi;
+
+    käynnistys.Lisää_tilarivi("Ladataan harjoitustietokanta...");
+    m_tietokanta = Lataa_harjoitustietokanta(m_asetukset.Datapolku(koodi + ".KT"));
+    m_levyluettelo = Lue_pak_tiedosto(m_asetukset.Datapolku(koodi + QString::number(tuote.Tasojen_määrä) + ".Pak"));
+
+    käynnistys.Lisää_tilarivi("Haetaan ääniviestit...");
+    m_viestit = Lataa_viestit(m_asetukset.Datapolku(koodi + Viestitiedosto));
+
+    käynnistys.Lisää_tilarivi("Haetaan kielioppiasiat...");
+    m_aiheindeksi = Lue_aiheindeksi(m_asetukset.Datapolku("index." + koodi));
+
+    // (scoring: "Ladataan pisteytystiedot...", "Ladataan palautetiedot...")
+
+    käynnistys.Lisää_tilarivi("Alustetaan kirjautuminen...");
+}
+
+int Työkirja::Suorita()
+{
+    while (Avaa_kirjautuminen()) {
+        m_jatko.reset();
+        try {
+            Siirry_päävalikkoon();
+        } catch (const FileError& virhe) {
+            Lopeta_virheeseen(virhe);
+        }
+        if (!m_jatko)
+            m_istunto.exec();
+        Poistu_päävalikosta();
+        if (m_jatko != Vaihda_käyttäjää)
+            return m_jatko.value_or(Lopeta);
+    }
+    return Lopeta;
+}
+
+bool Työkirja::Avaa_kirjautuminen()
+{
+    m_oppilas.Avaa({});
+    return true;
+}
+
+void Työkirja::Siirry_päävalikkoon()
+{
+    m_odotus.Avaa("Avataan päävalikko...", "Odota hetki...");
+    m_oppikirja.Käynnistä_oppikirja();
+    Oppilas_kirjautui();
+
+    // (menu: level data, button bar, style, types, main menu)
+
+    m_odotus.Sulje();
+}
+
+void Työkirja::Poistu_päävalikosta()
+{
+    m_äänet.Pysäytä_äänet();
+    m_äänet.Lopeta_äänitys();
+    m_oppilas.Tallenna_oppilastiedot();
+    m_oppikirja.Sulje_oppikirja();
+    // (menu: close the main menu)
+    m_oppilas.Sulje();
+}
+
+void Työkirja::Päätä_istunto(Jatko jatko)
+{
+    if (!m_jatko)
+        m_jatko = jatko;
+    closeModalWindows();
+    m_istunto.quit();
+}
+
+void Työkirja::Lopeta_virheeseen(const FileError& virhe)
+{
+    m_odotus.Sulje();
+    m_loki.Kirjaa(m_oppilas.Käyttäjä().Nimi, "Ohjelmatiedoston luku", virhe.what());
+    showError("Virhe", Ohjelmatiedoston_virheteksti(virhe));
+    Päätä_istunto(Virhe);
+}
+
+} // namespace orvi

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "framework/common/services.h"
+#include "framework/start/environment.h"
+
+#include <QEventLoop>
+
+namespace orvi {
+
+class frmKäynnistys;
+
+/// A running workbook: it builds and owns every module, and leads from sign-in to the main menu and on to the exit.
+class Työkirja {
+public:
+    /// Runs the load steps. Throws FileError.
+    Työkirja(const Ympäristö& ympäristö, mAsetukset& asetukset, frmKäynnistys& käynnistys);
+    ~Työkirja();
+
+    /// Returns when the program ends, with its exit code.
+    int Suorita();
+
+    Palvelut& palvelut() { return m_palvelut; }
+
+    /// For the program's own modules: sent during the main-menu start, with the wait dialog open.
+    Signal<> Oppilas_kirjautui;
+
+private:
+    enum Jatko { Lopeta = 0, Virhe = 1, Vaihda_käyttäjää = 2 };
+
+    void Lataa(frmKäynnistys& käynnistys);
+    bool Avaa_kirjautuminen();
+    void Siirry_päävalikkoon();
+    void Poistu_päävalikosta();
+    void Päätä_istunto(Jatko jatko);
+    void Lopeta_virheeseen(const FileError& virhe);
+
+    Ympäristö m_ympäristö;
+    mAsetukset& m_asetukset;
+    Viestitaulu m_viestit;
+    Aiheindeksi m_aiheindeksi;
+    Harjoitustietokanta m_tietokanta;
+    std::vector<int> m_levyluettelo;
+    Nykyinen_harjoitus m_harjoitus;
+    mKuvaPaketti m_kuvat;
+    mSounds m_äänet;
+    Virheloki m_loki;
+    mOppilastiedot m_oppilas;
+    clOdotusDlg m_odotus;
+    mSendMessage m_oppikirja;
+    Palvelut m_palvelut;
+
+    std::vector<Connection> m_yhteydet;
+    QEventLoop m_istunto;
+    std::optional<Jatko> m_jatko;
+};
+
+} // namespace orvi

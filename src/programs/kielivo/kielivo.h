@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/start/launch.h"
+
+namespace orvi {
+
+Ohjelmakuvaus Kielivo();
+
+} // namespace orvi

@@ -1,0 +1,106 @@
+#include "support/journey.h"
+
+#include "framework/common/reader_channel.h"
+#include "platform/base/files.h"
+#include "programs/kielivo/kielivo.h"
+#include "programs/tarinvo/tarinvo.h"
+
+#include <filesystem>
+
+namespace orvi {
+namespace {
+
+Ohjelmakuvaus describe(Ohjelma program)
+{
+    Ohjelmakuvaus description = program == Ohjelma::Tarinvo ? Tarinvo() : Kielivo();
+    description.tuote.ohjelma = program;
+    return description;
+}
+
+} // namespace
+
+struct Journey::Reader {
+    explicit Reader(const QString& channel) : listener(channel) {}
+
+    Komentokuuntelija listener;
+    QStringList commands;
+    Connection connection = listener.Komento_saapui.connect([this](const QString& command) { commands << command; });
+};
+
+Journey::Journey(Ohjelma program, quint32 seed)
+    : description(describe(program)), random(seed), m_folder(ORVI_BUILD_DIR "/journey-XXXXXX"),
+      m_reader(std::make_unique<Reader>(Oppikirjan_kanava(m_runtimeFolder.path(), description.tuote.Oppiaineen_tunnus)))
+{
+    using enum std::filesystem::copy_options;
+    std::filesystem::copy(ORVI_BUILD_DIR "/bin", m_folder.path().toStdString(), recursive | create_hard_links);
+}
+
+Journey::~Journey()
+{
+    quit();
+    unwind();
+}
+
+void Journey::setIni(const QString& key, const QString& value)
+{
+    // The first value of a key is the one that counts.
+    const QString ini = path("OrviVR.ini");
+    saveFile(ini, QString("[Yhteiset]\n" + key + u'=' + value + u'\n').toUtf8() + readFile(ini));
+}
+
+QString Journey::contentPath(const QString& name) const
+{
+    return locate(path("sisalto/" + description.tuote.Ohjelman_otsikko + u'/' + name));
+}
+
+void Journey::start(const QStringList& arguments)
+{
+    m_exitCode.reset();
+    m_running = true;
+    act([this, arguments] {
+        const auto install = [this](Työkirja& workbook) {
+            m_workbook = &workbook;
+            // Forgets the workbook just before it is destroyed.
+            return std::shared_ptr<void>(nullptr,
+                                         [this, own = description.Asenna(workbook)](void*) { m_workbook = nullptr; });
+        };
+        m_exitCode =
+            Käynnistä_työkirja({description.tuote, install}, {m_folder.path(), arguments, m_runtimeFolder.path(),
+                                                              path("oppilaat"), clock, random, speakers, microphone});
+        m_running = false;
+    });
+}
+
+void Journey::signIn(const QString&, const QString&)
+{
+    if (!m_running)
+        start();
+}
+
+void Journey::quit()
+{
+    for (int attempt = 0; attempt < 50 && m_workbook; ++attempt)
+        act(services().Lopeta_ohjelma);
+}
+
+Työkirja& Journey::workbook() const
+{
+    if (!m_workbook)
+        throw std::runtime_error("the program is not running: " + messageText().toStdString());
+    return *m_workbook;
+}
+
+void Journey::changeOptions(const std::function<void(Oppilasasetukset&)>& change)
+{
+    Oppilasasetukset options = services().asetukset.Valinnat();
+    change(options);
+    act([this, options] { services().asetukset.Aseta_valinnat(options); });
+}
+
+QStringList Journey::takeReaderCommands()
+{
+    act([] {});
+    return std::exchange(m_reader->commands, {});
+}
+
+} // namespace orvi

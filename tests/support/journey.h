@@ -1,0 +1,64 @@
+#pragma once
+
+#include "framework/start/launch.h"
+#include "framework/start/workbook.h"
+#include "support/driver.h"
+#include "support/fake_audio.h"
+
+#include <QTemporaryDir>
+
+namespace orvi {
+
+/// The real program on a private copy of the sample content, with an empty pupil folder.
+///
+///     Journey journey(Ohjelma::Kielivo);
+///     journey.setIni("Tulostus", "0");
+///     journey.signIn();
+///
+/// Mettiset has no content of its own yet: its journeys run Kielivo's content under Mettiset's rules.
+class Journey : public Driver {
+public:
+    explicit Journey(Ohjelma program = Ohjelma::Kielivo, quint32 seed = 1);
+    ~Journey() override;
+
+    Ohjelmakuvaus description; ///< may be changed before the start
+    Random random;
+    FakeAudioOutput speakers;
+    FakeAudioInput microphone;
+
+    /// Before the start: overrides a key of OrviVR.ini.
+    void setIni(const QString& key, const QString& value);
+    /// A path in the program folder, and one in the program's content, such as "Data/FIN.KT". Replace such a file
+    /// with saveFile or remove it, but never write into it: it is a hard link to the compiled content.
+    QString path(const QString& name) const { return m_folder.filePath(name); }
+    QString contentPath(const QString& name) const;
+
+    /// Starts the program, or starts it again after it has ended.
+    void start(const QStringList& arguments = {});
+    /// Starts if need be, creates the pupil when new, and signs in.
+    void signIn(const QString& name = "Maija", const QString& password = "kuu");
+    /// Ends the program as its exit command does.
+    void quit();
+    /// Set when the program has ended.
+    std::optional<int> exitCode() const { return m_exitCode; }
+
+    Työkirja& workbook() const;
+    Palvelut& services() const { return workbook().palvelut(); }
+    /// Changes the pupil's options as the settings dialog would.
+    void changeOptions(const std::function<void(Oppilasasetukset&)>& change);
+
+    /// What the textbook reader has been sent since the last call.
+    QStringList takeReaderCommands();
+
+private:
+    struct Reader;
+
+    QTemporaryDir m_folder;
+    QTemporaryDir m_runtimeFolder;
+    std::unique_ptr<Reader> m_reader;
+    Työkirja* m_workbook = nullptr;
+    bool m_running = false;
+    std::optional<int> m_exitCode;
+};
+
+} // namespace orvi

@@ -1,0 +1,162 @@
+#include "pack/course.h"
+
+#include "framework/content/program_file.h"
+#include "pack/drawing.h"
+#include "platform/base/files.h"
+#include "platform/base/numbers.h"
+#include "platform/ui/pictures.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace orvi {
+namespace {
+
+constexpr int wordPictureSide = 256;
+
+/// The easiest level that a level code names.
+QString levelLetter(const QString& code)
+{
+    for (const QChar letter : {u'A', u'K', u'E'})
+        if (code.contains(letter))
+            return letter;
+    return "A";
+}
+
+} // namespace
+
+Course::Course(Tuote product, QString sourceRoot, QString programFolder, const QString& cacheFolder)
+    : product(std::move(product)), cache(cacheFolder), m_sourceRoot(std::move(sourceRoot)),
+      m_programFolder(std::move(programFolder)), m_name(this->product.Ohjelman_otsikko.toLower()),
+      m_topics(readSourceText(sourcePath("topics.txt")))
+{
+    readExercises();
+}
+
+QString Course::sourcePath(const QString& name) const
+{
+    const QString own = m_sourceRoot + u'/' + m_name + u'/' + name;
+    return QFileInfo::exists(own) ? own : m_sourceRoot + "/common/" + name;
+}
+
+QStringList Course::sourcePaths(const QString& folder, const QString& pattern) const
+{
+    return listFiles(m_sourceRoot + "/common/" + folder, pattern) +
+           listFiles(m_sourceRoot + u'/' + m_name + u'/' + folder, pattern);
+}
+
+std::vector<Kielioppiaihe> Course::references(const Source& source, const QString& key) const
+{
+    std::vector<Kielioppiaihe> found;
+    for (const Source& reference : source.list(key)) {
+        if (m_topics.Jäsennä_vihjeavain(reference.text()) == 0)
+            reference.fail("topics.txt has no topic " + reference.text());
+        found.push_back(Erota_risuaidalla(reference.text()));
+    }
+    return found;
+}
+
+Harjoitustietokanta Course::database() const
+{
+    std::vector<Tietokantarivi> rows;
+    std::ranges::transform(m_exercises, std::back_inserter(rows), &ExerciseSource::row);
+    return Harjoitustietokanta(std::move(rows));
+}
+
+void Course::readExercises()
+{
+    for (const QString& path : sourcePaths("exercises", "*.yaml")) {
+        const Source source = Source::load(path);
+        Tietokantarivi row = readRow(source);
+        if (std::ranges::any_of(m_exercises, [&](const auto& other) { return other.row.Numero == row.Numero; }))
+            source["numero"].fail("another exercise has this number");
+        m_exercises.push_back({source, std::move(row)});
+    }
+    // Within a main topic the submenus come first, and exercises go from easy to hard.
+    std::ranges::sort(m_exercises, {}, [](const ExerciseSource& exercise) {
+        const Tietokantarivi& row = exercise.row;
+        return std::tuple(leadingInt(row.Pääaihe.section(u'.', 0, 0)), row.Alavalikot.isEmpty(), row.Alavalikot,
+                          QString("AKE").indexOf(row.Taso), row.Numero);
+    });
+}
+
+Tietokantarivi Course::readRow(const Source& source) const
+{
+    const QStringList menu = source.texts("valikko");
+    Tietokantarivi row{.Numero = source["numero"].number(),
+                       .Otsikko = source["otsikko"].text(),
+                       .Alavalikot = menu.mid(1),
+                       .Ryhmä = menu.value(0),
+                       .Tasokoodi = source["taso"].text(),
+                       .Taso = levelLetter(source["taso"].text()),
+                       .Tyyppinimi = source["tyyppi"].text(),
+                       .Alatyyppi = source.number("alatyyppi", 1),
+                       .Alatyyppi_aukko = source.number("alatyyppi_aukko", 1),
+                       .Alatyyppi_cloze = source.number("alatyyppi_cloze", 1),
+                       .Alatyyppi_valinta = source.number("alatyyppi_valinta", 1),
+                       .Tekstilainaukset = source.text("tekstilainaukset")};
+    for (int topic = 1; topic <= m_topics.Määrä(); ++topic)
+        if (m_topics[topic].Pääaihe() && m_topics[topic].Otsikko == row.Ryhmä)
+            row.Pääaihe = m_topics[topic].Avain + ". " + row.Ryhmä;
+    if (row.Pääaihe.isEmpty())
+        source["valikko"].fail("the menu path must begin with a main topic of topics.txt");
+    return row;
+}
+
+QString Course::folderPath(Folder folder) const
+{
+    static const std::map<Folder, QString> names{{Folder::Data, "Data"},
+                                                 {Folder::Exercises, "Tehtavat"},
+                                                 {Folder::Pictures, "Kuvat"},
+                                                 {Folder::Sounds, "Aanet"}};
+    return folder == Folder::Program ? m_programFolder
+                                     : m_programFolder + "/sisalto/" + m_name + u'/' + names.at(folder);
+}
+
+void Course::write(Folder folder, const QString& name, const QByteArray& bytes)
+{
+    Luo_kansiopolku(folderPath(folder));
+    const QString path = pathIn(folderPath(folder), name);
+    if (!fileExists(path) || readFile(path) != bytes)
+        saveFile(path, bytes);
+    m_written << path;
+}
+
+void Course::writeLines(Folder folder, const QString& name, const QStringList& lines)
+{
+    write(folder, name, Kirjoita_ohjelmatiedosto(lines));
+}
+
+int Course::addToPackage(const QString& package, const QString& name, const QByteArray& bytes)
+{
+    m_packages[package].push_back({name, bytes});
+    return sizeOf(m_packages[package]);
+}
+
+int Course::wordPicture(const Source& value)
+{
+    const bool isFile = value.text().contains(u'.');
+    const QString name = isFile ? value.pathBeside(value.text()) : value.text();
+    if (!m_wordPictures.contains(name)) {
+        const QImage picture = isFile ? decodePicture(readFile(name), name, {wordPictureSide, wordPictureSide})
+                                      : drawEmoji(name, wordPictureSide);
+        m_wordPictures[name] = addToPackage("PW.KIZ", {}, encodePicture(picture, "JPG"));
+    }
+    return m_wordPictures[name];
+}
+
+void Course::finish()
+{
+    for (const ExerciseSource& exercise : m_exercises)
+        exercise.source.rejectUnknownKeys();
+    for (const auto& [name, members] : m_packages)
+        write(Folder::Pictures, name, Ohjelmapaketti::write(members));
+    for (const Folder folder : {Folder::Data, Folder::Exercises, Folder::Pictures, Folder::Sounds}) {
+        Luo_kansiopolku(folderPath(folder));
+        for (const QString& path : listFiles(folderPath(folder), "*"))
+            if (!m_written.contains(path))
+                QFile::remove(path);
+    }
+}
+
+} // namespace orvi

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "framework/content/database.h"
+#include "framework/content/product.h"
+#include "framework/content/topic_index.h"
+#include "pack/cache.h"
+#include "pack/source.h"
+#include "platform/base/package.h"
+
+#include <map>
+
+namespace orvi {
+
+enum class Folder { Program, Data, Exercises, Pictures, Sounds };
+
+struct ExerciseSource {
+    Source source;
+    Tietokantarivi row;
+};
+
+/// One program's content while it is compiled: where its sources are, what every step needs of them, and where the
+/// results go.
+class Course {
+public:
+    Course(Tuote product, QString sourceRoot, QString programFolder, const QString& cacheFolder);
+
+    const Tuote product;
+    const Cache cache;
+
+    /// The program's own source of this name, else the common one.
+    QString sourcePath(const QString& name) const;
+    /// The matching sources of a folder: the common ones, then the program's own.
+    QStringList sourcePaths(const QString& folder, const QString& pattern) const;
+
+    const Aiheindeksi& topics() const { return m_topics; }
+    /// The references listed under a key, each checked against the topics: "2.1" or "2.1 #Heading".
+    std::vector<Kielioppiaihe> references(const Source& source, const QString& key = "aiheet") const;
+
+    /// In the order of the database.
+    const std::vector<ExerciseSource>& exercises() const { return m_exercises; }
+    Harjoitustietokanta database() const;
+
+    /// A file that already has these bytes is left alone.
+    void write(Folder folder, const QString& name, const QByteArray& bytes);
+    /// An enciphered program text file.
+    void writeLines(Folder folder, const QString& name, const QStringList& lines);
+    /// Adds a member to a package of the picture folder, which finish() writes, and gives its number.
+    int addToPackage(const QString& package, const QString& name, const QByteArray& bytes);
+    /// The number in PW.KIZ of the picture that the value names: an emoji, or a picture file beside the source.
+    int wordPicture(const Source& value);
+
+    /// Writes the packages and removes what an earlier run wrote and this one did not.
+    void finish();
+
+private:
+    QString folderPath(Folder folder) const;
+    void readExercises();
+    Tietokantarivi readRow(const Source& source) const;
+
+    QString m_sourceRoot;
+    QString m_programFolder;
+    QString m_name;
+    Aiheindeksi m_topics;
+    std::vector<ExerciseSource> m_exercises;
+    std::map<QString, std::vector<Ohjelmapaketti::Member>> m_packages;
+    std::map<QString, int> m_wordPictures;
+    QStringList m_written;
+};
+
+} // namespace orvi

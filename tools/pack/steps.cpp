@@ -1,0 +1,29 @@
+#include "pack/steps.h"
+
+namespace orvi {
+
+void compileCourse(Course& course)
+{
+    packStartupFiles(course);
+    packBackgrounds(course);
+
+    // (toolbar and menu)
+
+    // (scoring)
+
+    // (matching)
+
+    // (gapfill)
+
+    // (dictation)
+
+    // (crossword)
+
+    // (kielivo)
+
+    // (tarinvo)
+
+    course.finish();
+}
+
+} // namespace orvi
