@@ -4,7 +4,7 @@
 
 namespace orvi {
 
-/// The numbers of the exercise types in Kielivo and Tarinvo; Mettiset shares those from 2 to 11.
+/// The numbers of the exercise types in Kielivo and Tarinvo; Mettiset shares those from 5 to 11 and 2.
 namespace Tyyppi {
 enum : int {
     Osuma = 1,
@@ -26,6 +26,11 @@ enum : int {
     Luetun_ymmärtäminen,
 };
 } // namespace Tyyppi
+
+/// The types that Mettiset numbers its own way.
+namespace Mettisten_tyyppi {
+enum : int { Sanelu = 3, Sijoittelu, Kuvasana = 12, Piilosana, Kumman_kuulet, Tutustuminen, Isokuva, Dialogi, Ymmärtäminen, Keskustelu, Luokittelu, Poiminta };
+} // namespace Mettisten_tyyppi
 
 /// The mode of the gap-filling window.
 enum class Aukkolaji {

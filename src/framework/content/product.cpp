@@ -51,11 +51,7 @@ Tuote Mettiset()
             .Korostusväri = QColor(0x3E8E4F),
             .Käyttäjätiedoston_pääte = ".usr",
             .Profiilin_osa = 2,
-            .Harjoitustyyppitaulu = {"Kumman kuulet", "Ristikko", "Sanelu",           "Järjestys",  "Yhdistely",
-                                     "Aukko",         "Cloze",    "Valinta",          "Muunnos",    "Sääntö",
-                                     "Tripla",        "Kuvasana", "Piilosana",        "Keskustelu", "Tutustuminen",
-                                     "Isokuva",       "",         "L/K ymmärtäminen", "",           "Sijoittelu",
-                                     "Luokittelu",    "Poiminta"}};
+            .Harjoitustyyppitaulu = {"", "Ristikko", "Sanelu", "Sijoittelu", "Yhdistely", "Aukko", "Cloze", "Valinta", "Muunnos", "Sääntö", "Tripla", "Kuvasana", "Piilosana", "Kumman kuulet", "Tutustuminen", "Isokuva", "Dialogi", "L/K ymmärtäminen", "Keskustelu", "Luokittelu", "Poiminta"}};
 }
 
 } // namespace

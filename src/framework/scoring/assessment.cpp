@@ -1,0 +1,75 @@
+#include "framework/scoring/assessment.h"
+
+#include "framework/scoring/report_window.h"
+#include "platform/ui/dialogs.h"
+
+#include <QScopeGuard>
+
+namespace orvi {
+
+Arviointi::Arviointi(const Palvelut& palvelut, mRamoPalkkiKoodi& palkki)
+    : ikkunat(palvelut, palkki), pisteytys(palvelut.asetukset.tuote.ohjelma, palvelut.harjoitus, palvelut.aiheindeksi,
+                                           palvelut.oppilas.Tiedot(), palvelut.asetukset.Arvostelutiukkuus),
+      palaute(ikkunat, pisteytys), apu(ikkunat), m_palvelut(palvelut)
+{
+    Palkkitoiminnot& toiminnot = palkki.Toiminnot();
+    toiminnot.Näytön_ohje = [this] { apu.Näytä_näytön_ohje(); };
+    toiminnot.Tietoja = [this] { Näytä_tietoja_ohjelmasta(); };
+    if (!Alakoulu())
+        toiminnot.Raportti = [this] { Muodosta_raportti(); };
+}
+
+bool Arviointi::Alakoulu() const
+{
+    return m_palvelut.asetukset.tuote.ohjelma == Ohjelma::Mettiset;
+}
+
+void Arviointi::Lue_pisteytystaulukko()
+{
+    const mAsetukset& asetukset = m_palvelut.asetukset;
+    pisteytys.Lue_pisteytystaulukko(asetukset.Datapolku(Pisteytystaulukko::Tiedosto(asetukset.tuote)));
+}
+
+void Arviointi::Muodosta_raportti()
+{
+    ikkunat.Varaa([this] {
+        // Saving brings the time of use up to date.
+        m_palvelut.oppilas.Tallenna_oppilastiedot();
+        const mAsetukset& asetukset = m_palvelut.asetukset;
+        const Raporttitiedot tiedot = Laske_raportin_tiedot(
+            {asetukset.tuote, m_palvelut.oppilas.Tiedot(), m_palvelut.tietokanta, m_palvelut.aiheindeksi,
+             Harjoitusryhmät ? Harjoitusryhmät() : std::vector<Harjoitusryhmä>(), asetukset.Valinnat().Tasosuodatin(),
+             m_palvelut.clock.now().date()});
+
+        frmRaportti ikkuna(asetukset.Tulostus, ikkunat.palkki.Kuvat(), frontWindow());
+        ikkunat.Lataa_pohja(ikkuna, asetukset.tuote.Tuotekoodi + "RAPORTTI.TX");
+        Täytä_raportti(ikkuna.Teksti().document(), tiedot);
+        ikkuna.Aseta_linkin_käsittelijä([this](const Field& linkki) { ikkunat.Avaa_pykälä(linkki.data); });
+        ikkunat.Näytä(ikkuna);
+    });
+}
+
+bool Arviointi::Lue_ohjelman_tiedot()
+{
+    m_palvelut.odotus.Avaa("Odota hetki...", "Luetaan tiedot");
+    const auto sulje = qScopeGuard([this] { m_palvelut.odotus.Sulje(); });
+    try {
+        const Tuote& tuote = m_palvelut.asetukset.tuote;
+        const Ohjelmapaketti paketti(m_palvelut.asetukset.Kuvapolku(tuote.Tuotekoodi + "Tietoja.KIZ"));
+        m_ohjelman_tiedot =
+            Ohjelman_tiedot::Lue([&](const QString& nimi) { return paketti.member(nimi); }, tuote.Oppiaineen_tunnus);
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+void Arviointi::Näytä_tietoja_ohjelmasta()
+{
+    if (m_ohjelman_tiedot || Lue_ohjelman_tiedot())
+        frmTietoja_ohjelmasta(*m_ohjelman_tiedot, frontWindow()).exec();
+    else if (!Alakoulu())
+        showWarning("Virhe!", "Tietoja ohjelmasta -ikkunaa ei saatu ladattua!");
+}
+
+} // namespace orvi

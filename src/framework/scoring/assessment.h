@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/scoring/about_box.h"
+#include "framework/scoring/feedback.h"
+#include "framework/scoring/help.h"
+#include "framework/scoring/report_values.h"
+
+namespace orvi {
+
+/// A workbook's scoring, feedback, help, report and about box, joined to its toolbar.
+class Arviointi {
+public:
+    Arviointi(const Palvelut& palvelut, mRamoPalkkiKoodi& palkki);
+    Q_DISABLE_COPY_MOVE(Arviointi)
+
+    /// Throws FileError.
+    void Lue_pisteytystaulukko();
+
+    void Muodosta_raportti();
+    /// Filled in by the main menu: its rows as they are now.
+    std::function<std::vector<Harjoitusryhmä>()> Harjoitusryhmät;
+
+    void Näytä_tietoja_ohjelmasta();
+
+    Palauteikkunat ikkunat;
+    mPisteytys pisteytys;
+    Palaute palaute;
+    mApu apu;
+
+private:
+    /// The young pupils' program has a diploma in place of the report, and keeps quiet about a missing about box.
+    bool Alakoulu() const;
+    bool Lue_ohjelman_tiedot();
+
+    const Palvelut& m_palvelut;
+    std::optional<Ohjelman_tiedot> m_ohjelman_tiedot;
+};
+
+} // namespace orvi

@@ -1,0 +1,105 @@
+#include "framework/scoring/feedback.h"
+
+#include "framework/content/program_file.h"
+#include "framework/scoring/feedback_window.h"
+#include "platform/base/numbers.h"
+#include "platform/ui/dialogs.h"
+
+namespace orvi {
+
+Palaute::Palaute(Palauteikkunat& ikkunat, mPisteytys& pisteytys)
+    : m_ikkunat(ikkunat), m_palvelut(ikkunat.palvelut), m_pisteytys(pisteytys),
+      m_säännöt(Palautesäännöt::Ohjelmalle(m_palvelut.asetukset.tuote.ohjelma)),
+      m_edistyminen(pisteytys.Edistyi.connect([this](float arvo, float täysi) { m_ikkunat.palkki.Aseta_edistyminen(arvo, täysi); }))
+{
+}
+
+void Palaute::Lue_palautetekstit()
+{
+    const mAsetukset& asetukset = m_palvelut.asetukset;
+    Kumupalautteet = Kumupalautetiedosto::Laske_kumupalaute_ryhmät(Lue_ohjelmatiedosto(asetukset.Datapolku("KumuPal.khk")));
+
+    const QString& koodi = asetukset.tuote.Tuotekoodi;
+    const QString polku = asetukset.Datapolku("pal" + koodi + ".khk");
+    Palautetekstit =
+        Palautetekstitiedosto::Jäsennä(Lue_ohjelmatiedosto(polku), Palautetekstitiedosto::Tuotteen_muoto(koodi), polku).Palautetekstit;
+}
+
+Suoritus Palaute::Päättynyt_suoritus() const
+{
+    const Oppilastiedosto& oppilas = m_palvelut.oppilas.Tiedot();
+    const int numero = m_palvelut.harjoitus.Harjoituksen_numero;
+    Suoritus suoritus{oppilas.Oppilaan_nimi, m_pisteytys.Tulos(), oppilas.Suoritukset(numero), oppilas.Pura_tulos(numero)};
+    if (const int osa = m_palvelut.harjoitus.Triplan_rivi; osa != 0)
+        suoritus.Osan_paras = oppilas.Pura_tulos(numero, osa);
+
+    if (m_palvelut.asetukset.Valinnat().Tuloksen_esitystapa == Tulostapa::Arvosana) {
+        try {
+            suoritus.Asteikko = Lue_arvosteluasteikko(m_palvelut.asetukset.Arvosteluasteikon_polku());
+        } catch (const FileError& virhe) {
+            // The score is worth showing also without its grade.
+            qWarning("%s", virhe.what());
+        }
+    }
+    return suoritus;
+}
+
+std::vector<Aiheen_tulos> Palaute::Muodosta_aiheyhteenveto() const
+{
+    const Aiheindeksi& indeksi = m_palvelut.aiheindeksi;
+    std::vector<Aiheen_tulos> aiheet;
+    for (const auto& [numero, laskuri] : m_pisteytys.Aihelaskurit()) {
+        const int vastauksia = laskuri.Oikeat_harjoituksessa + laskuri.Väärät_harjoituksessa;
+        if (numero == 0 || vastauksia == 0)
+            continue;
+        const Aiheindeksi::Aihe& aihe = indeksi[numero];
+        aiheet.push_back({aihe.Avain, aihe.Otsikko, indeksi.Etsi_listasta(aihe.Avain), vastauksia,
+                          roundToEven(100.0 * laskuri.Oikeat_harjoituksessa / vastauksia)});
+    }
+    return aiheet;
+}
+
+void Palaute::Seuraa_linkkiä(const Field& linkki, Leikelaji Palautteen_ääni) const
+{
+    if (linkki.kind == FieldKind::Textbook) {
+        m_ikkunat.Avaa_pykälä(linkki.data);
+        return;
+    }
+    m_palvelut.äänet.Pysäytä_äänet();
+    if (linkki.data.toInt() != 0)
+        m_palvelut.äänet.Soita_äänileike(linkki.data, Palautteen_ääni, Soittovuoro::Heti);
+}
+
+void Palaute::Näytä_loppupalaute()
+{
+    if (m_pisteytys.Loppupalaute_annettu)
+        return;
+    m_ikkunat.Varaa([this] {
+        m_pisteytys.Loppupalaute_annettu = true;
+        frmPalaute ikkuna(m_säännöt.Otsikko, m_ikkunat.palkki.Kuvat(), frontWindow());
+        ikkuna.Aseta_palaute(Muodosta_loppupalaute(Päättynyt_suoritus(), Muodosta_aiheyhteenveto(), Palautetekstit,
+                                                   Kumupalautteet, m_säännöt, m_palvelut.random));
+        const Leikelaji puhuja = m_palvelut.random.below(2) == 0 ? Leikelaji::Palaute1 : Leikelaji::Palaute2;
+        const Leikelaji ääni = m_säännöt.Oma_äänitiedosto ? Leikelaji::Sana : puhuja;
+        ikkuna.Aseta_linkin_käsittelijä([this, ääni](const Field& linkki) { Seuraa_linkkiä(linkki, ääni); });
+        m_ikkunat.Näytä(ikkuna);
+        if (m_säännöt.Oma_äänitiedosto)
+            m_palvelut.äänet.Pysäytä_äänet();
+    });
+}
+
+void Palaute::Päätä_harjoitus()
+{
+    if (m_pisteytys.Tulos_odottaa())
+        Näytä_loppupalaute();
+    m_pisteytys.Tallenna_tulos(m_palvelut.tietokanta);
+    m_palvelut.oppilas.Tallenna_oppilastiedot();
+
+    Nykyinen_harjoitus& harjoitus = m_palvelut.harjoitus;
+    harjoitus.Harjoitustyyppi = 0;
+    harjoitus.Harjoituksen_alatyyppi = 1;
+    harjoitus.Triplan_rivi = 0;
+    m_ikkunat.palkki.Aseta_edistyminen(0, 1);
+}
+
+} // namespace orvi

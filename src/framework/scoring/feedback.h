@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/scoring/feedback_text.h"
+#include "framework/scoring/scoring.h"
+#include "framework/scoring/window_guard.h"
+
+namespace orvi {
+
+struct Field;
+
+/// The end of an exercise: its final feedback and the storing of its result.
+class Palaute {
+public:
+    Palaute(Palauteikkunat& ikkunat, mPisteytys& pisteytys);
+
+    /// Reads the feedback sentences and the sentences on topics. Throws FileError.
+    void Lue_palautetekstit();
+
+    /// Shows the final feedback, once a run. It tells of the earlier runs, so it comes before the storing.
+    void Näytä_loppupalaute();
+    /// If the pupil has worked on the exercise, shows the final feedback and stores the result. In any case saves the
+    /// pupil's data and resets the exercise's type and the progress meter. A second call stores nothing more.
+    void Päätä_harjoitus();
+
+private:
+    Suoritus Päättynyt_suoritus() const;
+    std::vector<Aiheen_tulos> Muodosta_aiheyhteenveto() const;
+    void Seuraa_linkkiä(const Field& linkki, Leikelaji Palautteen_ääni) const;
+
+    Palauteikkunat& m_ikkunat;
+    const Palvelut& m_palvelut;
+    mPisteytys& m_pisteytys;
+    Palautesäännöt m_säännöt;
+    std::vector<Palauteteksti> Palautetekstit;
+    Kumupalautetiedosto Kumupalautteet;
+    Connection m_edistyminen;
+};
+
+} // namespace orvi

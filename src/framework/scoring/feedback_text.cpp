@@ -1,0 +1,195 @@
+#include "framework/scoring/feedback_text.h"
+
+#include "platform/base/numbers.h"
+#include "platform/base/text.h"
+
+#include <algorithm>
+
+namespace orvi {
+
+namespace {
+
+constexpr char Ensimmäinen_kerta[] = "Teit tämän harjoituksen ensimmäisen kerran.\n";
+constexpr char Sama_tulos[] = "Sait saman tuloksen kuin harjoituksen paras tulos.\n\n";
+
+int Pisteet(const Suoritus& suoritus)
+{
+    return std::min(roundToEven(suoritus.Ansaittu), 100);
+}
+
+/// Chooses the sentence about the earlier runs. The default user stands for many pupils, so it is not told what "you"
+/// did before.
+class Vertailu {
+public:
+    explicit Vertailu(const Suoritus& suoritus)
+        : m_suoritus(suoritus), m_nimi(suoritus.Oppilaan_nimi), m_nimetty(!m_nimi.isEmpty() && lower(m_nimi) != "oletus"),
+          m_pisteet(Pisteet(suoritus)), m_paras(roundToEven(suoritus.Paras)), m_kerrat(suoritus.Suorituskerrat)
+    {
+    }
+
+    QString Tavallinen() const
+    {
+        if (m_pisteet < m_paras)
+            return Huonompi(QString::number(m_paras));
+        if (m_kerrat < 1)
+            return Ensimmäinen();
+        if (m_pisteet > m_paras)
+            return Parempi();
+        if (m_nimetty)
+            return Sama_tulos;
+        if (m_pisteet == 0)
+            return QString("Tämä harjoitus on tehty aikaisemmin %1 kertaa, mutta et ole saanut vielä yhtään pistettä!\n\n").arg(m_kerrat);
+        return QString("Hyvä, tämä harjoitus on tehty aikaisemmin %1 kertaa ja sait saman tuloksen kuin harjoituksen paras tulos.\n\n").arg(m_kerrat);
+    }
+
+    QString Alakoulu() const
+    {
+        if (m_pisteet < m_paras)
+            return Huonompi(Paras_arvosanana());
+        if (m_pisteet > m_paras)
+            return m_kerrat < 1 ? Ensimmäinen() : Parempi();
+        if (m_nimetty)
+            return Sama_tulos;
+        return QString("Tämä harjoitus on tehty aikaisemmin %1 kertaa ja sait saman tuloksen kuin harjoituksen paras tulos.\n\n").arg(m_kerrat);
+    }
+
+    QString Tripla(bool alakoulu) const
+    {
+        const int osan_paras = roundToEven(*m_suoritus.Osan_paras);
+        if (m_pisteet == osan_paras)
+            return Sama_tulos;
+        if (m_pisteet < osan_paras) {
+            return m_nimetty ? Huonompi(QString::number(osan_paras))
+                             : QString("Paras tulos on tähän mennessä %1.\n\n").arg(osan_paras);
+        }
+        if (alakoulu && m_kerrat < 1)
+            return Ensimmäinen_kerta;
+        return m_nimetty ? "Hyvä " + m_nimi + ", onnistuit parantamaan tulostasi tässä harjoituksessa!\n\n"
+                         : QString("Hyvä, onnistuit saamaan parhaan tuloksen tässä harjoituksessa!\n\n");
+    }
+
+private:
+    QString Ensimmäinen() const
+    {
+        return m_nimetty ? Ensimmäinen_kerta : "Tämä harjoitus tehtiin ensimmäisen kerran.\n\n";
+    }
+
+    QString Parempi() const
+    {
+        if (m_nimetty) {
+            return QString("Hyvä %1, teit harjoituksen %2. kerran ja onnistuit parantamaan tulostasi tässä harjoituksessa!\n\n")
+                .arg(m_nimi, QString::number(m_kerrat + 1));
+        }
+        return QString("Hyvä, tämä harjoitus on tehty aikaisemmin %1 kertaa ja onnistuit saamaan parhaan tuloksen tässä harjoituksessa!\n\n").arg(m_kerrat);
+    }
+
+    QString Huonompi(const QString& paras) const
+    {
+        if (m_nimetty)
+            return QString("Et yltänyt tällä kertaa parhaan suorituksesi tasolle, joka on %1.\n\n").arg(paras);
+        return QString("Tämä harjoitus on tehty aikaisemmin %1 kertaa ja paras tulos on tähän mennessä %2.\n\n").arg(m_kerrat).arg(paras);
+    }
+
+    QString Paras_arvosanana() const
+    {
+        const auto& asteikko = m_suoritus.Asteikko;
+        if (!asteikko || asteikko->Portaat.empty())
+            return QString::number(m_paras);
+        const QString arvosana = asteikko->Arvosana(m_suoritus.Paras);
+        return arvosana.isEmpty() ? asteikko->Portaat.back().Arvosana : arvosana;
+    }
+
+    const Suoritus& m_suoritus;
+    QString m_nimi;
+    bool m_nimetty;
+    int m_pisteet;
+    int m_paras;
+    int m_kerrat;
+};
+
+const Palauteteksti* Arvo_palauteteksti(const std::vector<Palauteteksti>& tekstit, int pisteet, Random& random)
+{
+    std::vector<const Palauteteksti*> sopivat;
+    for (const Palauteteksti& teksti : tekstit) {
+        if (teksti.Alin_pistemäärä <= pisteet && pisteet <= teksti.Ylin_pistemäärä)
+            sopivat.push_back(&teksti);
+    }
+    return sopivat.empty() ? nullptr : sopivat[random.below(sizeOf(sopivat))];
+}
+
+void Lisää_aihe(std::vector<Tekstipala>& palat, const Aiheen_tulos& aihe, const QStringList& lauseet, Random& random)
+{
+    palat.push_back({aihe.Avain + u' ' + aihe.Otsikko + " §" + QString::number(aihe.Pykälä),
+                     Tekstipala::Tyyli::Oppikirjalinkki, aihe.Avain});
+    if (!lauseet.isEmpty())
+        palat.push_back({u'\n' + lauseet[random.below(sizeOf(lauseet))]});
+}
+
+} // namespace
+
+Palautesäännöt Palautesäännöt::Ohjelmalle(Ohjelma ohjelma)
+{
+    if (ohjelma == Ohjelma::Mettiset)
+        return {.Otsikko = " Loppupalaute", .Alakoulun_historia = true, .Oma_äänitiedosto = true};
+    if (ohjelma == Ohjelma::Tarinvo)
+        return {.Otsikko = "Loppupalaute", .Aiheiden_otsikko = "Osaamisesi aihealueittain:", .Triplan_historia = false};
+    return {.Otsikko = "Loppupalaute", .Aiheiden_otsikko = "Osaamisesi kielioppiasioittain:"};
+}
+
+QString Historia(const Suoritus& suoritus, const Palautesäännöt& säännöt)
+{
+    const Vertailu vertailu(suoritus);
+    QString teksti;
+    if (suoritus.Osan_paras && säännöt.Triplan_historia)
+        teksti = vertailu.Tripla(säännöt.Alakoulun_historia);
+    else
+        teksti = säännöt.Alakoulun_historia ? vertailu.Alakoulu() : vertailu.Tavallinen();
+
+    const int pisteet = Pisteet(suoritus);
+    if (const QString arvosana = suoritus.Asteikko ? suoritus.Asteikko->Arvosana(pisteet) : QString(); !arvosana.isEmpty())
+        teksti += "Arvosana: " + arvosana + "  ";
+    return teksti + "Pisteet: " + QString::number(pisteet) + u'\n';
+}
+
+std::vector<Aiheen_tulos> Valitse_aiheet(const std::vector<Aiheen_tulos>& aiheet)
+{
+    if (aiheet.empty())
+        return {};
+    using std::ranges::max_element, std::ranges::min_element;
+    const auto eniten = max_element(aiheet, {}, &Aiheen_tulos::Aiheen_vastaukset);
+    for (const auto toinen :
+         {min_element(aiheet, {}, &Aiheen_tulos::Aiheen_vastaukset), max_element(aiheet, {}, &Aiheen_tulos::Aiheen_osaaminen),
+          min_element(aiheet, {}, &Aiheen_tulos::Aiheen_osaaminen)}) {
+        if (toinen != eniten)
+            return {*eniten, *toinen};
+    }
+    return {*eniten};
+}
+
+std::vector<Tekstipala> Muodosta_loppupalaute(const Suoritus& suoritus, const std::vector<Aiheen_tulos>& aiheet,
+                                             const std::vector<Palauteteksti>& palautetekstit,
+                                             const Kumupalautetiedosto& kumupalautteet, const Palautesäännöt& säännöt,
+                                             Random& random)
+{
+    std::vector<Tekstipala> palat{{Historia(suoritus, säännöt) + u'\n'}};
+    const Palauteteksti* lause = Arvo_palauteteksti(palautetekstit, Pisteet(suoritus), random);
+    if (lause && !lause->Äänilinkki.isEmpty()) {
+        palat.push_back({lause->Äänilinkki, Tekstipala::Tyyli::Äänilinkki, QString::number(lause->Äänen_numero)});
+        palat.push_back({u'\n' + lause->Teksti});
+    } else if (lause) {
+        if (säännöt.Alakoulun_historia)
+            palat.push_back({"\n"});
+        palat.push_back({lause->Teksti, Tekstipala::Tyyli::Vihreä});
+    }
+    if (säännöt.Aiheiden_otsikko.isEmpty())
+        return palat;
+
+    palat.push_back({"\n\n" + säännöt.Aiheiden_otsikko});
+    for (const Aiheen_tulos& aihe : Valitse_aiheet(aiheet)) {
+        palat.push_back({"\n\n"});
+        Lisää_aihe(palat, aihe, kumupalautteet.Ryhmä(aihe.Aiheen_osaaminen), random);
+    }
+    return palat;
+}
+
+} // namespace orvi

@@ -1,0 +1,66 @@
+#pragma once
+
+// The words of the final feedback, without a window.
+
+#include "framework/content/menu_files.h"
+#include "framework/content/product.h"
+#include "framework/content/scoring_files.h"
+#include "platform/base/random.h"
+
+#include <optional>
+
+namespace orvi {
+
+/// A stretch of the feedback in one style.
+struct Tekstipala {
+    enum class Tyyli { Tavallinen, Vihreä, Oppikirjalinkki, Äänilinkki };
+
+    QString Teksti;
+    Tyyli Laji = Tyyli::Tavallinen;
+    QString Kohde; ///< a link's topic key or clip number
+
+    bool operator==(const Tekstipala&) const = default;
+};
+
+/// How the programs' feedback differs.
+struct Palautesäännöt {
+    QString Otsikko;
+    QString Aiheiden_otsikko;         ///< empty: no topic summary
+    bool Triplan_historia = true;     ///< a part of a triple is compared with that part's result
+    bool Alakoulun_historia = false;  ///< the young pupils' sentences, with the best result as a grade
+    bool Oma_äänitiedosto = false; ///< the sentences are spoken from a file of their own, and closing stops them
+
+    static Palautesäännöt Ohjelmalle(Ohjelma ohjelma);
+};
+
+/// The run that has ended, and the earlier runs of the exercise.
+struct Suoritus {
+    QString Oppilaan_nimi;
+    double Ansaittu = 0;
+    int Suorituskerrat = 0;
+    double Paras = 0;
+    std::optional<double> Osan_paras; ///< for a part of a triple
+    std::optional<Arvosteluasteikko> Asteikko; ///< when grades are shown
+};
+
+/// The answers given on one topic.
+struct Aiheen_tulos {
+    QString Avain;
+    QString Otsikko;
+    int Pykälä = 0; ///< the key's place in the topic index
+    int Aiheen_vastaukset = 0;
+    int Aiheen_osaaminen = 0; ///< percent right
+};
+
+/// The comparison with earlier runs and the score line.
+QString Historia(const Suoritus& suoritus, const Palautesäännöt& säännöt);
+
+/// The one or two topics to comment on: the one with most answers, and one that stands out from it.
+std::vector<Aiheen_tulos> Valitse_aiheet(const std::vector<Aiheen_tulos>& aiheet);
+
+std::vector<Tekstipala> Muodosta_loppupalaute(const Suoritus& suoritus, const std::vector<Aiheen_tulos>& aiheet,
+                                             const std::vector<Palauteteksti>& palautetekstit,
+                                             const Kumupalautetiedosto& kumupalautteet, const Palautesäännöt& säännöt,
+                                             Random& random);
+
+} // namespace orvi

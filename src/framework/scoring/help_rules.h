@@ -1,0 +1,60 @@
+#pragma once
+
+// Which messages and templates the help of each exercise type has, in each program.
+
+#include "framework/content/product.h"
+#include "framework/scoring/help_screens.h"
+#include "framework/scoring/help_window.h"
+
+#include <map>
+#include <optional>
+
+namespace orvi {
+
+/// Where the pupil is in Mettiset. Its windows keep this up to date for the screen help.
+struct Ohjeen_ikkuna {
+    enum class Erikoisikkuna { Ei_mikään, Muistipeli, Dialogi };
+
+    Erikoisikkuna Ikkuna = Erikoisikkuna::Ei_mikään;
+    int Valittu_luokka = 0;
+    int Valittu_jakso = 0;
+    int Päävalikon_näkymä = 1; ///< 1 the topics, 2 a section's exercises, 3 an info flash
+    int Alasivu = 0;           ///< of the word tests
+    /// The youngest pupils hear the help once unasked; the menu and a starting exercise clear this.
+    bool Ohje_luettu_ääneen = false;
+};
+
+struct Apusäännöt {
+    struct Ohjerivi {
+        int Tyyppi;
+        int Alatyyppi; ///< 0 for any
+        std::vector<int> Viestit;
+    };
+    struct Pohja {
+        QString Nimi;
+        Apunäytön_osat Osat = Apunäytön_osat::Lause;
+        int Vihjeen_etusija = 1;
+    };
+
+    std::vector<Ohjerivi> Näytön_ohjeet;
+    std::map<int, Pohja> Pohjat;
+    QString Pohjan_etuliite;
+    frmApu::Säännöt Ikkuna;
+    bool Numeroidut_äänet = true; ///< sound marks also play outside the gap exercises
+    bool Alakoulu = false;        ///< the screen help is one page that can be heard, and every answer speaks
+
+    static Apusäännöt Ohjelmalle(const Tuote& tuote);
+
+    /// The messages of the screen help, in order; none when the type has no help.
+    std::vector<int> Viestit(int tyyppi, int alatyyppi) const;
+};
+
+/// The screen help of a window of Mettiset that is no ordinary exercise. 0 stands for none.
+struct Ikkunan_ohje {
+    int Viesti = 0;
+    int Leike = 0;
+};
+
+Ikkunan_ohje Valikon_ohje(const Ohjeen_ikkuna& paikka);
+
+} // namespace orvi

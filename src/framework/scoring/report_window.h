@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/scoring/small_window.h"
+
+namespace orvi {
+
+/// Shows the results report as a page, and prints it.
+class frmRaportti : public Pienikkuna {
+public:
+    frmRaportti(bool TulostusPainike, const Palkkikuvat& kuvat, QWidget* parent);
+
+protected:
+    void Asettele(QRect alue) override;
+
+private:
+    void Tulosta();
+};
+
+} // namespace orvi

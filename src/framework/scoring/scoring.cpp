@@ -1,0 +1,247 @@
+#include "framework/scoring/scoring.h"
+
+#include "framework/content/program_file.h"
+#include "platform/base/numbers.h"
+
+#include <algorithm>
+
+namespace orvi {
+
+namespace {
+
+constexpr double Toistetun_avun_hinta = 0.1;
+constexpr int Triplan_osia = 3;
+constexpr int Jakson_harjoituksia = 20;
+constexpr double Muistipelin_raja = 70;
+constexpr int Muistipelejä_palkinnoksi = 3;
+
+bool Onko_ryhmä(int ryhmä)
+{
+    return ryhmä >= 1 && ryhmä <= Ryhmien_määrä;
+}
+
+/// With few boxes a guess often hits, so a miss costs more.
+float Luokittelun_kerroin(int laatikoita)
+{
+    if (laatikoita < 2)
+        return 0;
+    return static_cast<float>((0.25 * laatikoita + 0.5) * static_cast<float>(90.0 / (laatikoita - 1) / 100));
+}
+
+} // namespace
+
+mPisteytys::Säännöt mPisteytys::Ohjelman_säännöt(Ohjelma ohjelma)
+{
+    if (ohjelma == Ohjelma::Mettiset)
+        return {.Aiheet_ja_ryhmät = false, .Yhden_alatyypin_tyyppi = Mettisten_tyyppi::Isokuva};
+    return {.Poiminta_kuin_aukko = ohjelma == Ohjelma::Kielivo};
+}
+
+mPisteytys::mPisteytys(Ohjelma ohjelma, const Nykyinen_harjoitus& harjoitus, const Aiheindeksi& aiheet,
+                       Oppilastiedosto& oppilas, double arvostelutiukkuus)
+    : m_säännöt(Ohjelman_säännöt(ohjelma)), m_harjoitus(harjoitus), m_aiheet(aiheet), m_oppilas(oppilas),
+      m_tiukkuus(arvostelutiukkuus)
+{
+}
+
+void mPisteytys::Lue_pisteytystaulukko(const QString& polku)
+{
+    m_taulukko = Pisteytystaulukko::Jäsennä(Lue_ohjelmatiedosto(polku), polku);
+}
+
+void mPisteytys::Alusta_pisteytys(int kohtia, const QStringList& aiheet)
+{
+    m_käynnissä = kohtia > 0;
+    m_kohdat.assign(std::max(kohtia, 0) + 1, {.Arvo = m_käynnissä ? 100.0f / kohtia : 0});
+    for (int kohta = 1; kohta <= kohtia; ++kohta)
+        Aseta_kohdan_aihe(kohta, aiheet.value(kohta - 1));
+    for (auto& [aihe, laskuri] : m_aihelaskurit)
+        laskuri.Oikeat_harjoituksessa = laskuri.Väärät_harjoituksessa = 0;
+    Loppupalaute_annettu = false;
+    m_laatikoita = 0;
+    m_vähennys_ratkaistusta = false;
+}
+
+Kohtatulos* mPisteytys::Kohta(int kohta)
+{
+    return kohta >= 1 && kohta < sizeOf(m_kohdat) ? &m_kohdat[kohta] : nullptr;
+}
+
+void mPisteytys::Aseta_kohdan_aihe(int kohta, const QString& aihe)
+{
+    if (Kohtatulos* tulos = Kohta(kohta))
+        tulos->Aihe = aihe;
+}
+
+void mPisteytys::Kirjaa_tapahtuma(int kohta, Tapahtuma tapahtuma, bool vähennä, double prosentti)
+{
+    Kohtatulos* tulos = Kohta(kohta);
+    Laske_tapahtuma(tulos, tapahtuma);
+    if (tulos && vähennä && tapahtuma < Tapahtuma::Oikein && (tulos->Ansaittu == 0 || m_vähennys_ratkaistusta))
+        Vähennä(*tulos, tapahtuma, prosentti);
+    Näytä_kohdan_arvo(kohta);
+}
+
+void mPisteytys::Näytä_kohdan_arvo(int kohta) const
+{
+    if (kohta >= 1 && kohta < sizeOf(m_kohdat))
+        Edistyi(m_kohdat[kohta].Arvo, m_kohdat.front().Arvo);
+}
+
+/// An event on an item that does not exist still counts for the exercise and the pupil.
+void mPisteytys::Laske_tapahtuma(Kohtatulos* kohta, Tapahtuma tapahtuma)
+{
+    Kohtatulos& kaikki = m_kohdat.front();
+    const auto laske = [&](int Kohtatulos::*laskuri) {
+        ++(kaikki.*laskuri);
+        if (kohta)
+            ++(kohta->*laskuri);
+    };
+
+    switch (tapahtuma) {
+    case Tapahtuma::Väärin:
+        laske(&Kohtatulos::Virheet);
+        Laske_vastaus(kohta, false);
+        break;
+    case Tapahtuma::Apu:
+        laske(&Kohtatulos::Apunäytöt);
+        ++m_oppilas.Apunäyttökerrat;
+        break;
+    case Tapahtuma::Sanakirja:
+        laske(&Kohtatulos::Sanakirjat);
+        ++m_oppilas.Sanakirjakerrat;
+        break;
+    case Tapahtuma::Kuuntelu:
+        laske(&Kohtatulos::Kuuntelut);
+        break;
+    case Tapahtuma::Oikein:
+        if (kohta) {
+            kohta->Ansaittu = kohta->Arvo;
+            kaikki.Ansaittu += kohta->Arvo;
+        }
+        Laske_vastaus(kohta, true);
+        break;
+    case Tapahtuma::Peruttu:
+        if (kohta) {
+            kohta->Ansaittu -= kohta->Arvo;
+            kaikki.Ansaittu -= kohta->Arvo;
+        }
+        break;
+    }
+}
+
+void mPisteytys::Laske_vastaus(const Kohtatulos* kohta, bool oikein)
+{
+    if (!m_säännöt.Aiheet_ja_ryhmät)
+        return;
+    const int virhe = oikein ? 0 : 1;
+    if (kohta) {
+        const int aihe = m_aiheet.Jäsennä_vihjeavain(kohta->Aihe);
+        Aihelaskuri& laskuri = m_aihelaskurit[aihe];
+        ++(oikein ? laskuri.Oikeat_yhteensä : laskuri.Väärät_yhteensä);
+        ++(oikein ? laskuri.Oikeat_harjoituksessa : laskuri.Väärät_harjoituksessa);
+        ++m_oppilas.Aihevastaukset[aihe];
+        m_oppilas.Aihevirheet[aihe] += virhe;
+    }
+    if (const int ryhmä = m_harjoitus.Harjoituksen_aihe; Onko_ryhmä(ryhmä)) {
+        ++m_oppilas.Ryhmävastaukset[ryhmä];
+        m_oppilas.Ryhmävirheet[ryhmä] += virhe;
+    }
+}
+
+void mPisteytys::Vähennä(Kohtatulos& kohta, Tapahtuma tapahtuma, double prosentti)
+{
+    const bool toistettu_apu = tapahtuma == Tapahtuma::Apu && kohta.Apunäytöt >= 2;
+    const double osuus =
+        toistettu_apu ? Toistetun_avun_hinta : Anna_vähennyskerroin(tapahtuma) * m_tiukkuus * (prosentti / 100);
+    kohta.Arvo = std::max(static_cast<float>(kohta.Arvo - osuus * m_kohdat.front().Arvo), 0.0f);
+}
+
+float mPisteytys::Anna_vähennyskerroin(Tapahtuma tapahtuma) const
+{
+    const Aukkolaji laji = m_harjoitus.Aukkoharjoituksen_laji;
+    if (laji == Aukkolaji::Luokittelu)
+        return Luokittelun_kerroin(m_laatikoita);
+    if (tapahtuma >= Tapahtuma::Oikein)
+        return 0;
+
+    const bool kuin_aukko = m_säännöt.Poiminta_kuin_aukko && (laji == Aukkolaji::Poiminta || laji == Aukkolaji::Sijoittelu);
+    const int tyyppi = kuin_aukko ? Tyyppi::Aukko : m_harjoitus.Harjoitustyyppi;
+    int alatyyppi = m_harjoitus.Harjoituksen_alatyyppi;
+    if (tyyppi == m_säännöt.Yhden_alatyypin_tyyppi)
+        alatyyppi = 1;
+    else if (alatyyppi == 20 || alatyyppi == 21) // the two variants of the word bank
+        alatyyppi = 2;
+    const int sarake = static_cast<int>(tapahtuma) - static_cast<int>(Tapahtuma::Väärin);
+    return m_taulukko.Prosentit(tyyppi, alatyyppi, m_harjoitus.Harjoituksen_taso)[sarake] / 100.0f;
+}
+
+bool mPisteytys::Tulos_odottaa() const
+{
+    const Kohtatulos& kaikki = m_kohdat.front();
+    return m_käynnissä &&
+           (kaikki.Ansaittu > 0 || kaikki.Virheet + kaikki.Apunäytöt + kaikki.Sanakirjat + kaikki.Kuuntelut > 0);
+}
+
+void mPisteytys::Tallenna_tulos(const Harjoitustietokanta& tietokanta)
+{
+    if (Tulos_odottaa()) {
+        ++m_oppilas.Suorituskerrat[m_harjoitus.Harjoituksen_numero];
+        const bool uusi_ennätys = Tallenna_paras();
+        if (m_säännöt.Aiheet_ja_ryhmät)
+            Päivitä_ryhmä(tietokanta);
+        else
+            Päivitä_jakso(uusi_ennätys);
+    }
+    m_käynnissä = false;
+}
+
+/// A triple keeps the best of each part, and their mean as its own result. Returns whether the run beat the best.
+bool mPisteytys::Tallenna_paras()
+{
+    auto& tulokset = m_oppilas.Harjoitustulokset[m_harjoitus.Harjoituksen_numero];
+    const int osa = std::clamp(m_harjoitus.Triplan_rivi, 0, Triplan_osia);
+    // The items' values add up to a hair more or less than 100.
+    const double tulos = std::min(roundToEven(Tulos() * 1000.0) / 1000.0, 100.0);
+    if (tulos <= tulokset[osa])
+        return false;
+    tulokset[osa] = tulos;
+    if (osa > 0)
+        tulokset[0] = (tulokset[1] + tulokset[2] + tulokset[3]) / Triplan_osia;
+    return true;
+}
+
+void mPisteytys::Päivitä_ryhmä(const Harjoitustietokanta& tietokanta)
+{
+    const int ryhmä = m_harjoitus.Harjoituksen_aihe;
+    const Tietokantarivi* oma = tietokanta.Etsi(m_harjoitus.Harjoituksen_numero);
+    if (!Onko_ryhmä(ryhmä) || !oma)
+        return;
+
+    double summa = 0;
+    int tehtyjä = 0;
+    for (const Tietokantarivi& rivi : tietokanta.Tietokantarivit()) {
+        if (rivi.Pääaihe == oma->Pääaihe && m_oppilas.Suoritukset(rivi.Numero) > 0) {
+            summa += m_oppilas.Pura_tulos(rivi.Numero);
+            ++tehtyjä;
+        }
+    }
+    ++m_oppilas.Ryhmäsuoritukset[ryhmä];
+    m_oppilas.Ryhmätulokset[ryhmä] = summa / tehtyjä;
+}
+
+/// The exercise's topic is its section's running index.
+void mPisteytys::Päivitä_jakso(bool uusi_ennätys)
+{
+    const int jakso = m_harjoitus.Harjoituksen_aihe;
+    if (Laske_harjoitusnumero) {
+        int tehtyjä = 0;
+        for (int paikka = 1; paikka <= Jakson_harjoituksia; ++paikka)
+            tehtyjä += m_oppilas.Suoritukset(Laske_harjoitusnumero(paikka)) > 0;
+        m_oppilas.Jaksojen_tehdyt[jakso] = tehtyjä;
+    }
+    if (uusi_ennätys && Tulos() > Muistipelin_raja)
+        m_oppilas.Muistipelejä_jäljellä[jakso] = Muistipelejä_palkinnoksi;
+}
+
+} // namespace orvi

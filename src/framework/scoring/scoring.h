@@ -1,0 +1,110 @@
+#pragma once
+
+#include "framework/content/current_exercise.h"
+#include "framework/content/database.h"
+#include "framework/content/product.h"
+#include "framework/content/scoring_files.h"
+#include "framework/content/topic_index.h"
+#include "framework/signin/pupil_record.h"
+#include "platform/base/signal.h"
+
+namespace orvi {
+
+enum class Tapahtuma { Väärin = 3, Apu = 4, Sanakirja = 5, Kuuntelu = 6, Oikein = 7, Peruttu = 8 };
+
+/// The result of one item. Record 0 stands for the whole exercise: it counts the events of all items, its `Ansaittu`
+/// is the running result from 0 to 100, and its `Arvo` the full value of one item.
+struct Kohtatulos {
+    int Sanakirjat = 0;
+    int Apunäytöt = 0;
+    int Kuuntelut = 0;
+    int Virheet = 0;
+    float Ansaittu = 0; ///< 0 until the item is solved, then its value at that moment
+    float Arvo = 0;     ///< what the deductions have left of the full value
+    QString Aihe;       ///< a key of the topic index
+};
+
+/// The answers on one topic, since the program started and in the running exercise.
+struct Aihelaskuri {
+    int Oikeat_yhteensä = 0;
+    int Väärät_yhteensä = 0;
+    int Oikeat_harjoituksessa = 0;
+    int Väärät_harjoituksessa = 0;
+};
+
+/// Scores the running exercise and keeps the pupil's statistics. It has no window: `Palaute` ends an exercise.
+class mPisteytys {
+public:
+    mPisteytys(Ohjelma ohjelma, const Nykyinen_harjoitus& harjoitus, const Aiheindeksi& aiheet, Oppilastiedosto& oppilas,
+               double arvostelutiukkuus = 1);
+
+    /// Throws FileError.
+    void Lue_pisteytystaulukko(const QString& polku);
+    void Aseta_taulukko(Pisteytystaulukko taulukko) { m_taulukko = std::move(taulukko); }
+
+    /// Starts a run of n items, each worth 100 / n. `aiheet` holds their topic keys, that of item 1 first, and may be
+    /// short. With no items nothing is scored or stored.
+    void Alusta_pisteytys(int kohtia, const QStringList& aiheet = {});
+    void Aseta_kohdan_aihe(int kohta, const QString& aihe);
+    /// In a sorting exercise the number of boxes prices every event. Set it after `Alusta_pisteytys`.
+    void Aseta_laatikot(int määrä) { m_laatikoita = määrä; }
+    /// Lets events cost also on a solved item, until the next `Alusta_pisteytys`.
+    void Vähennys_ratkaistusta(bool päällä) { m_vähennys_ratkaistusta = päällä; }
+
+    /// Books an event on item 1 to n. `prosentti` is the share of the table's deduction that applies.
+    void Kirjaa_tapahtuma(int kohta, Tapahtuma tapahtuma, bool vähennä = true, double prosentti = 100);
+    /// The share of an item's full value that the event costs in the running exercise.
+    float Anna_vähennyskerroin(Tapahtuma tapahtuma) const;
+    /// Sent at every event with the item's remaining and full value, for the progress meter.
+    Signal<float, float> Edistyi;
+    /// Sends `Edistyi` for an item that the pupil has moved to.
+    void Näytä_kohdan_arvo(int kohta) const;
+
+    /// Records 0 to n. An exercise with rules of its own may change them, but record 0 must stay.
+    std::vector<Kohtatulos>& Kohtatulokset() { return m_kohdat; }
+    const std::vector<Kohtatulos>& Kohtatulokset() const { return m_kohdat; }
+    float Tulos() const { return m_kohdat.front().Ansaittu; }
+    /// By topic number; a topic without answers may be missing.
+    const std::map<int, Aihelaskuri>& Aihelaskurit() const { return m_aihelaskurit; }
+
+    /// Whether a run is under way in which the pupil has done something.
+    bool Tulos_odottaa() const;
+    /// Ends the run, and puts a waiting result into the pupil's record.
+    void Tallenna_tulos(const Harjoitustietokanta& tietokanta);
+    /// Set by the final feedback, which is shown once a run.
+    bool Loppupalaute_annettu = false;
+    /// Filled in by the menu of Mettiset: the number of exercise 1 to 20 of the chosen section.
+    std::function<int(int paikka)> Laske_harjoitusnumero;
+
+private:
+    /// How the programs' scoring differs.
+    struct Säännöt {
+        bool Aiheet_ja_ryhmät = true;      ///< answers are counted by topic and by group; otherwise runs by section
+        bool Poiminta_kuin_aukko = true;   ///< picking and placing are priced like typing
+        int Yhden_alatyypin_tyyppi = 0; ///< a type whose sub-types all cost the same
+    };
+    static Säännöt Ohjelman_säännöt(Ohjelma ohjelma);
+
+    Kohtatulos* Kohta(int kohta);
+    void Laske_tapahtuma(Kohtatulos* kohta, Tapahtuma tapahtuma);
+    void Laske_vastaus(const Kohtatulos* kohta, bool oikein);
+    void Vähennä(Kohtatulos& kohta, Tapahtuma tapahtuma, double prosentti);
+    bool Tallenna_paras();
+    void Päivitä_ryhmä(const Harjoitustietokanta& tietokanta);
+    void Päivitä_jakso(bool uusi_ennätys);
+
+    Säännöt m_säännöt;
+    const Nykyinen_harjoitus& m_harjoitus;
+    const Aiheindeksi& m_aiheet;
+    Oppilastiedosto& m_oppilas;
+    double m_tiukkuus;
+    Pisteytystaulukko m_taulukko;
+
+    std::vector<Kohtatulos> m_kohdat{1};
+    std::map<int, Aihelaskuri> m_aihelaskurit;
+    bool m_käynnissä = false;
+    int m_laatikoita = 0;
+    bool m_vähennys_ratkaistusta = false;
+};
+
+} // namespace orvi

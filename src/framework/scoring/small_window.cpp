@@ -1,0 +1,59 @@
+#include "framework/scoring/small_window.h"
+
+#include <QPainter>
+#include <QScreen>
+
+namespace orvi {
+
+Pienikkuna::Pienikkuna(const QString& otsikko, const Palkkikuvat& kuvat, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_teksti(new TextView(this)), m_nauha(new Painikenauha(kuvat, this))
+{
+    setWindowTitle(otsikko);
+    m_teksti->setPaper(Qt::transparent);
+    m_teksti->setFocus();
+    m_nauha->Lisää(Kuvake::Palaa, "Sulje", [this] { accept(); });
+}
+
+void Pienikkuna::Aseta_tausta(const QImage& kuva)
+{
+    m_tausta = kuva;
+    m_sovitettu_tausta = {};
+    update();
+}
+
+void Pienikkuna::Aseta_linkin_käsittelijä(Linkin_käsittelijä käsittelijä)
+{
+    m_linkit = m_teksti->fieldClicked.connect(std::move(käsittelijä));
+}
+
+QSize Pienikkuna::Näytön_koko() const
+{
+    return screen()->size();
+}
+
+QRect Pienikkuna::Tekstialue() const
+{
+    return rect().adjusted(0, 0, 0, -m_nauha->height());
+}
+
+void Pienikkuna::resizeEvent(QResizeEvent*)
+{
+    m_nauha->setGeometry(0, Tekstialue().height(), width(), m_nauha->height());
+    m_sovitettu_tausta = {};
+    Asettele(Tekstialue());
+}
+
+void Pienikkuna::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (m_tausta.isNull())
+        return painter.fillRect(rect(), Qt::white);
+    if (m_sovitettu_tausta.isNull()) {
+        const QSize pisteinä = Tekstialue().size() * devicePixelRatio();
+        m_sovitettu_tausta = QPixmap::fromImage(m_tausta.scaled(pisteinä, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    painter.drawPixmap(Tekstialue(), m_sovitettu_tausta);
+}
+
+} // namespace orvi

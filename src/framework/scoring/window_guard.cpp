@@ -1,0 +1,52 @@
+#include "framework/scoring/window_guard.h"
+
+#include "framework/scoring/small_window.h"
+#include "platform/base/cipher.h"
+#include "platform/ui/dialogs.h"
+
+#include <QDir>
+#include <QScopedValueRollback>
+
+namespace orvi {
+
+void Palauteikkunat::Varaa(const std::function<void()>& avaa)
+{
+    if (Palauteikkuna_varattu)
+        return;
+    const Modaalisulku sulku(palkki);
+    Varaa_ilman_palkkia(avaa);
+}
+
+void Palauteikkunat::Varaa_ilman_palkkia(const std::function<void()>& avaa)
+{
+    if (Palauteikkuna_varattu)
+        return;
+    const QScopedValueRollback varaus(Palauteikkuna_varattu, true);
+    try {
+        avaa();
+    } catch (const FileError& virhe) {
+        showError("Virhe", "Ikkunaa ei voi näyttää, koska tämä tiedosto puuttuu tai on vioittunut:\n" +
+                               QDir::toNativeSeparators(virhe.path()));
+    }
+}
+
+void Palauteikkunat::Lataa_pohja(Pienikkuna& ikkuna, const QString& nimi) const
+{
+    const QString polku = palvelut.asetukset.Datapolku(nimi);
+    if (!ikkuna.Teksti().setRtf(PuraTekstinSalaus(polku)))
+        throw FileError::damaged(polku, "not a document");
+}
+
+void Palauteikkunat::Näytä(Pienikkuna& ikkuna) const
+{
+    Avautuu();
+    ikkuna.Aseta_tausta(palvelut.kuvat.Arvottu_pinta("PalPin.KIZ"));
+    ikkuna.exec();
+}
+
+void Palauteikkunat::Avaa_pykälä(const QString& pykälä) const
+{
+    palvelut.oppikirja.Lähetä_oppikirjalle(Oppikirjakomento::Avaa, pykälä);
+}
+
+} // namespace orvi
