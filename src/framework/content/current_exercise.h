@@ -29,7 +29,20 @@ enum : int {
 
 /// The types that Mettiset numbers its own way.
 namespace Mettisten_tyyppi {
-enum : int { Sanelu = 3, Sijoittelu, Kuvasana = 12, Piilosana, Kumman_kuulet, Tutustuminen, Isokuva, Dialogi, Ymmärtäminen, Keskustelu, Luokittelu, Poiminta };
+enum : int {
+    Sanelu = 3,
+    Sijoittelu,
+    Kuvasana = 12,
+    Piilosana,
+    Kumman_kuulet,
+    Tutustuminen,
+    Isokuva,
+    Dialogi,
+    Ymmärtäminen,
+    Keskustelu,
+    Luokittelu,
+    Poiminta
+};
 } // namespace Mettisten_tyyppi
 
 /// The mode of the gap-filling window.

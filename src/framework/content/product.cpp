@@ -51,7 +51,11 @@ Tuote Mettiset()
             .Korostusväri = QColor(0x3E8E4F),
             .Käyttäjätiedoston_pääte = ".usr",
             .Profiilin_osa = 2,
-            .Harjoitustyyppitaulu = {"", "Ristikko", "Sanelu", "Sijoittelu", "Yhdistely", "Aukko", "Cloze", "Valinta", "Muunnos", "Sääntö", "Tripla", "Kuvasana", "Piilosana", "Kumman kuulet", "Tutustuminen", "Isokuva", "Dialogi", "L/K ymmärtäminen", "Keskustelu", "Luokittelu", "Poiminta"}};
+            .Harjoitustyyppitaulu = {"",        "Ristikko", "Sanelu",           "Sijoittelu",    "Yhdistely",
+                                     "Aukko",   "Cloze",    "Valinta",          "Muunnos",       "Sääntö",
+                                     "Tripla",  "Kuvasana", "Piilosana",        "Kumman kuulet", "Tutustuminen",
+                                     "Isokuva", "Dialogi",  "L/K ymmärtäminen", "Keskustelu",    "Luokittelu",
+                                     "Poiminta"}};
 }
 
 } // namespace

@@ -10,26 +10,30 @@ namespace orvi {
 Palaute::Palaute(Palauteikkunat& ikkunat, mPisteytys& pisteytys)
     : m_ikkunat(ikkunat), m_palvelut(ikkunat.palvelut), m_pisteytys(pisteytys),
       m_säännöt(Palautesäännöt::Ohjelmalle(m_palvelut.asetukset.tuote.ohjelma)),
-      m_edistyminen(pisteytys.Edistyi.connect([this](float arvo, float täysi) { m_ikkunat.palkki.Aseta_edistyminen(arvo, täysi); }))
+      m_edistyminen(pisteytys.Edistyi.connect(
+          [this](float arvo, float täysi) { m_ikkunat.palkki.Aseta_edistyminen(arvo, täysi); }))
 {
 }
 
 void Palaute::Lue_palautetekstit()
 {
     const mAsetukset& asetukset = m_palvelut.asetukset;
-    Kumupalautteet = Kumupalautetiedosto::Laske_kumupalaute_ryhmät(Lue_ohjelmatiedosto(asetukset.Datapolku("KumuPal.khk")));
+    Kumupalautteet =
+        Kumupalautetiedosto::Laske_kumupalaute_ryhmät(Lue_ohjelmatiedosto(asetukset.Datapolku("KumuPal.khk")));
 
     const QString& koodi = asetukset.tuote.Tuotekoodi;
     const QString polku = asetukset.Datapolku("pal" + koodi + ".khk");
     Palautetekstit =
-        Palautetekstitiedosto::Jäsennä(Lue_ohjelmatiedosto(polku), Palautetekstitiedosto::Tuotteen_muoto(koodi), polku).Palautetekstit;
+        Palautetekstitiedosto::Jäsennä(Lue_ohjelmatiedosto(polku), Palautetekstitiedosto::Tuotteen_muoto(koodi), polku)
+            .Palautetekstit;
 }
 
 Suoritus Palaute::Päättynyt_suoritus() const
 {
     const Oppilastiedosto& oppilas = m_palvelut.oppilas.Tiedot();
     const int numero = m_palvelut.harjoitus.Harjoituksen_numero;
-    Suoritus suoritus{oppilas.Oppilaan_nimi, m_pisteytys.Tulos(), oppilas.Suoritukset(numero), oppilas.Pura_tulos(numero)};
+    Suoritus suoritus{oppilas.Oppilaan_nimi, m_pisteytys.Tulos(), oppilas.Suoritukset(numero),
+                      oppilas.Pura_tulos(numero)};
     if (const int osa = m_palvelut.harjoitus.Triplan_rivi; osa != 0)
         suoritus.Osan_paras = oppilas.Pura_tulos(numero, osa);
 

@@ -22,8 +22,9 @@ int Pisteet(const Suoritus& suoritus)
 class Vertailu {
 public:
     explicit Vertailu(const Suoritus& suoritus)
-        : m_suoritus(suoritus), m_nimi(suoritus.Oppilaan_nimi), m_nimetty(!m_nimi.isEmpty() && lower(m_nimi) != "oletus"),
-          m_pisteet(Pisteet(suoritus)), m_paras(roundToEven(suoritus.Paras)), m_kerrat(suoritus.Suorituskerrat)
+        : m_suoritus(suoritus), m_nimi(suoritus.Oppilaan_nimi),
+          m_nimetty(!m_nimi.isEmpty() && lower(m_nimi) != "oletus"), m_pisteet(Pisteet(suoritus)),
+          m_paras(roundToEven(suoritus.Paras)), m_kerrat(suoritus.Suorituskerrat)
     {
     }
 
@@ -38,8 +39,12 @@ public:
         if (m_nimetty)
             return Sama_tulos;
         if (m_pisteet == 0)
-            return QString("Tämä harjoitus on tehty aikaisemmin %1 kertaa, mutta et ole saanut vielä yhtään pistettä!\n\n").arg(m_kerrat);
-        return QString("Hyvä, tämä harjoitus on tehty aikaisemmin %1 kertaa ja sait saman tuloksen kuin harjoituksen paras tulos.\n\n").arg(m_kerrat);
+            return QString(
+                       "Tämä harjoitus on tehty aikaisemmin %1 kertaa, mutta et ole saanut vielä yhtään pistettä!\n\n")
+                .arg(m_kerrat);
+        return QString("Hyvä, tämä harjoitus on tehty aikaisemmin %1 kertaa ja sait saman tuloksen kuin harjoituksen "
+                       "paras tulos.\n\n")
+            .arg(m_kerrat);
     }
 
     QString Alakoulu() const
@@ -50,7 +55,9 @@ public:
             return m_kerrat < 1 ? Ensimmäinen() : Parempi();
         if (m_nimetty)
             return Sama_tulos;
-        return QString("Tämä harjoitus on tehty aikaisemmin %1 kertaa ja sait saman tuloksen kuin harjoituksen paras tulos.\n\n").arg(m_kerrat);
+        return QString("Tämä harjoitus on tehty aikaisemmin %1 kertaa ja sait saman tuloksen kuin harjoituksen paras "
+                       "tulos.\n\n")
+            .arg(m_kerrat);
     }
 
     QString Tripla(bool alakoulu) const
@@ -77,17 +84,22 @@ private:
     QString Parempi() const
     {
         if (m_nimetty) {
-            return QString("Hyvä %1, teit harjoituksen %2. kerran ja onnistuit parantamaan tulostasi tässä harjoituksessa!\n\n")
+            return QString("Hyvä %1, teit harjoituksen %2. kerran ja onnistuit parantamaan tulostasi tässä "
+                           "harjoituksessa!\n\n")
                 .arg(m_nimi, QString::number(m_kerrat + 1));
         }
-        return QString("Hyvä, tämä harjoitus on tehty aikaisemmin %1 kertaa ja onnistuit saamaan parhaan tuloksen tässä harjoituksessa!\n\n").arg(m_kerrat);
+        return QString("Hyvä, tämä harjoitus on tehty aikaisemmin %1 kertaa ja onnistuit saamaan parhaan tuloksen "
+                       "tässä harjoituksessa!\n\n")
+            .arg(m_kerrat);
     }
 
     QString Huonompi(const QString& paras) const
     {
         if (m_nimetty)
             return QString("Et yltänyt tällä kertaa parhaan suorituksesi tasolle, joka on %1.\n\n").arg(paras);
-        return QString("Tämä harjoitus on tehty aikaisemmin %1 kertaa ja paras tulos on tähän mennessä %2.\n\n").arg(m_kerrat).arg(paras);
+        return QString("Tämä harjoitus on tehty aikaisemmin %1 kertaa ja paras tulos on tähän mennessä %2.\n\n")
+            .arg(m_kerrat)
+            .arg(paras);
     }
 
     QString Paras_arvosanana() const
@@ -146,7 +158,8 @@ QString Historia(const Suoritus& suoritus, const Palautesäännöt& säännöt)
         teksti = säännöt.Alakoulun_historia ? vertailu.Alakoulu() : vertailu.Tavallinen();
 
     const int pisteet = Pisteet(suoritus);
-    if (const QString arvosana = suoritus.Asteikko ? suoritus.Asteikko->Arvosana(pisteet) : QString(); !arvosana.isEmpty())
+    if (const QString arvosana = suoritus.Asteikko ? suoritus.Asteikko->Arvosana(pisteet) : QString();
+        !arvosana.isEmpty())
         teksti += "Arvosana: " + arvosana + "  ";
     return teksti + "Pisteet: " + QString::number(pisteet) + u'\n';
 }
@@ -157,9 +170,9 @@ std::vector<Aiheen_tulos> Valitse_aiheet(const std::vector<Aiheen_tulos>& aiheet
         return {};
     using std::ranges::max_element, std::ranges::min_element;
     const auto eniten = max_element(aiheet, {}, &Aiheen_tulos::Aiheen_vastaukset);
-    for (const auto toinen :
-         {min_element(aiheet, {}, &Aiheen_tulos::Aiheen_vastaukset), max_element(aiheet, {}, &Aiheen_tulos::Aiheen_osaaminen),
-          min_element(aiheet, {}, &Aiheen_tulos::Aiheen_osaaminen)}) {
+    for (const auto toinen : {min_element(aiheet, {}, &Aiheen_tulos::Aiheen_vastaukset),
+                              max_element(aiheet, {}, &Aiheen_tulos::Aiheen_osaaminen),
+                              min_element(aiheet, {}, &Aiheen_tulos::Aiheen_osaaminen)}) {
         if (toinen != eniten)
             return {*eniten, *toinen};
     }
@@ -167,9 +180,9 @@ std::vector<Aiheen_tulos> Valitse_aiheet(const std::vector<Aiheen_tulos>& aiheet
 }
 
 std::vector<Tekstipala> Muodosta_loppupalaute(const Suoritus& suoritus, const std::vector<Aiheen_tulos>& aiheet,
-                                             const std::vector<Palauteteksti>& palautetekstit,
-                                             const Kumupalautetiedosto& kumupalautteet, const Palautesäännöt& säännöt,
-                                             Random& random)
+                                              const std::vector<Palauteteksti>& palautetekstit,
+                                              const Kumupalautetiedosto& kumupalautteet, const Palautesäännöt& säännöt,
+                                              Random& random)
 {
     std::vector<Tekstipala> palat{{Historia(suoritus, säännöt) + u'\n'}};
     const Palauteteksti* lause = Arvo_palauteteksti(palautetekstit, Pisteet(suoritus), random);

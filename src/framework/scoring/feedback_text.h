@@ -25,10 +25,10 @@ struct Tekstipala {
 /// How the programs' feedback differs.
 struct Palautesäännöt {
     QString Otsikko;
-    QString Aiheiden_otsikko;         ///< empty: no topic summary
-    bool Triplan_historia = true;     ///< a part of a triple is compared with that part's result
-    bool Alakoulun_historia = false;  ///< the young pupils' sentences, with the best result as a grade
-    bool Oma_äänitiedosto = false; ///< the sentences are spoken from a file of their own, and closing stops them
+    QString Aiheiden_otsikko;        ///< empty: no topic summary
+    bool Triplan_historia = true;    ///< a part of a triple is compared with that part's result
+    bool Alakoulun_historia = false; ///< the young pupils' sentences, with the best result as a grade
+    bool Oma_äänitiedosto = false;   ///< the sentences are spoken from a file of their own, and closing stops them
 
     static Palautesäännöt Ohjelmalle(Ohjelma ohjelma);
 };
@@ -39,7 +39,7 @@ struct Suoritus {
     double Ansaittu = 0;
     int Suorituskerrat = 0;
     double Paras = 0;
-    std::optional<double> Osan_paras; ///< for a part of a triple
+    std::optional<double> Osan_paras;          ///< for a part of a triple
     std::optional<Arvosteluasteikko> Asteikko; ///< when grades are shown
 };
 
@@ -59,8 +59,8 @@ QString Historia(const Suoritus& suoritus, const Palautesäännöt& säännöt);
 std::vector<Aiheen_tulos> Valitse_aiheet(const std::vector<Aiheen_tulos>& aiheet);
 
 std::vector<Tekstipala> Muodosta_loppupalaute(const Suoritus& suoritus, const std::vector<Aiheen_tulos>& aiheet,
-                                             const std::vector<Palauteteksti>& palautetekstit,
-                                             const Kumupalautetiedosto& kumupalautteet, const Palautesäännöt& säännöt,
-                                             Random& random);
+                                              const std::vector<Palauteteksti>& palautetekstit,
+                                              const Kumupalautetiedosto& kumupalautteet, const Palautesäännöt& säännöt,
+                                              Random& random);
 
 } // namespace orvi

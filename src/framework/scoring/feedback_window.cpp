@@ -33,13 +33,15 @@ frmPalaute::frmPalaute(const QString& otsikko, const Palkkikuvat& kuvat, QWidget
 void frmPalaute::Aseta_palaute(std::vector<Tekstipala> palat)
 {
     m_palat = std::move(palat);
-    setFixedSize(qRound(Näytön_koko().width() * Leveys_näytöstä), qRound(Näytön_koko().height() * Palautteen_korkeus_näytöstä));
+    setFixedSize(qRound(Näytön_koko().width() * Leveys_näytöstä),
+                 qRound(Näytön_koko().height() * Palautteen_korkeus_näytöstä));
 }
 
 void frmPalaute::Aseta_ohje(const QString& näytön_ohje)
 {
     m_palat = Ohjeen_palat(näytön_ohje);
-    setFixedSize(qRound(Näytön_koko().width() * Leveys_näytöstä), qRound(Näytön_koko().height() * Ohjeen_korkeus_näytöstä));
+    setFixedSize(qRound(Näytön_koko().width() * Leveys_näytöstä),
+                 qRound(Näytön_koko().height() * Ohjeen_korkeus_näytöstä));
 }
 
 void frmPalaute::Lisää_välilehdet(std::optional<Tehtävän_ohje> ohje, Välilehti avoin)
@@ -77,7 +79,8 @@ void frmPalaute::Täytä()
     else if (m_tehtävän_ohje->Rtf.empty())
         Kirjoita(Ohjeen_palat(m_tehtävän_ohje->Teksti), Tehtävän_ohjeen_suurin_koko);
     else if (!Kirjoita_muotoiltu(*m_tehtävän_ohje))
-        QMetaObject::invokeMethod(this, [] { showWarning("Virhe!", "Ohjeen näyttäminen ei onnistunut!"); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [] { showWarning("Virhe!", "Ohjeen näyttäminen ei onnistunut!"); }, Qt::QueuedConnection);
 }
 
 void frmPalaute::Kirjoita(const std::vector<Tekstipala>& palat, int suurin_koko)

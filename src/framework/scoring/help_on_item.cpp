@@ -32,7 +32,8 @@ QString Tyypin_vihje(const Tehtäväkohta& kohta, const Nykyinen_harjoitus& harj
 
 bool Laatikoihin(const Nykyinen_harjoitus& harjoitus)
 {
-    return harjoitus.Aukkoharjoituksen_laji == Aukkolaji::Luokittelu || harjoitus.Aukkoharjoituksen_laji == Aukkolaji::Poiminta;
+    return harjoitus.Aukkoharjoituksen_laji == Aukkolaji::Luokittelu ||
+           harjoitus.Aukkoharjoituksen_laji == Aukkolaji::Poiminta;
 }
 
 } // namespace
@@ -44,14 +45,15 @@ void mApu::Näytä_apunäyttö(const Apunäytön_tiedot& tiedot)
         if (const auto rivi = m_säännöt.Pohjat.find(m_harjoitus.Harjoitustyyppi); rivi != m_säännöt.Pohjat.end()) {
             const Apusäännöt::Pohja& pohja = rivi->second;
             m_ikkunat.Lataa_pohja(ikkuna, m_säännöt.Pohjan_etuliite + pohja.Nimi);
-            Täytä_apunäyttö(ikkuna.Teksti().document(), tiedot, pohja.Osat, pohja.Vihjeen_etusija, m_palvelut.aiheindeksi);
+            Täytä_apunäyttö(ikkuna.Teksti().document(), tiedot, pohja.Osat, pohja.Vihjeen_etusija,
+                            m_palvelut.aiheindeksi);
         }
         Näytä_apuikkuna(ikkuna, tiedot.Kuvan_numero, false);
     });
 }
 
-void mApu::Näytä_kohdan_apunäyttö(const Aukkotehtävätietue& tehtävä, int kohta, const QString& alku, const QString& loppu,
-                                  bool tulkinta)
+void mApu::Näytä_kohdan_apunäyttö(const Aukkotehtävätietue& tehtävä, int kohta, const QString& alku,
+                                  const QString& loppu, bool tulkinta)
 {
     if (kohta < 1 || kohta > tehtävä.Kohtien_määrä())
         return;

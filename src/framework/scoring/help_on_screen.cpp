@@ -20,7 +20,8 @@ constexpr char Linkin_pääte[] = ";id";
 QString Linkin_nimi(const QString& viite, const Aiheindeksi& aiheet)
 {
     const Kielioppiaihe osat = Erota_risuaidalla(viite);
-    const QString nimi = osat.Viite + u' ' + aiheet.Otsikko(osat.Viite) + "   § " + QString::number(leadingInt(osat.Viite));
+    const QString nimi =
+        osat.Viite + u' ' + aiheet.Otsikko(osat.Viite) + "   § " + QString::number(leadingInt(osat.Viite));
     return osat.Lisä.isEmpty() ? nimi : nimi + " --> " + osat.Lisä.mid(1);
 }
 
@@ -65,7 +66,8 @@ void mApu::Näytä_näytön_ohje(bool automaattinen)
 
 void mApu::Näytä_vihkon_ohje()
 {
-    m_ikkunat.Varaa_ilman_palkkia([this] { Näytä_ohje(Viestit({Vihkon_viesti}), {}, frmPalaute::Välilehti::Näytön_ohje); });
+    m_ikkunat.Varaa_ilman_palkkia(
+        [this] { Näytä_ohje(Viestit({Vihkon_viesti}), {}, frmPalaute::Välilehti::Näytön_ohje); });
 }
 
 void mApu::Näytä_ohje(const QString& teksti, std::optional<Tehtävän_ohje> tehtävän_ohje, frmPalaute::Välilehti avoin)
@@ -92,7 +94,8 @@ void mApu::Seuraa_ohjeen_linkkiä(const Field& linkki, QWidget& ikkuna) const
     } else if (viitteet.size() > 1) {
         std::vector<MenuEntry> valikko{{.caption = "VALITSE LINKKI:", .enabled = false}, {"-"}};
         for (const QString& viite : viitteet)
-            valikko.push_back({Linkin_nimi(viite, m_palvelut.aiheindeksi), [this, viite] { m_ikkunat.Avaa_pykälä(viite.trimmed()); }});
+            valikko.push_back({Linkin_nimi(viite, m_palvelut.aiheindeksi),
+                               [this, viite] { m_ikkunat.Avaa_pykälä(viite.trimmed()); }});
         showPopupMenu(&ikkuna, QCursor::pos(), valikko);
     }
 }
@@ -117,13 +120,15 @@ void mApu::Näytä_alakoulun_ohje()
     const auto lue_ääneen = [&] {
         m_palvelut.äänet.Pysäytä_äänet();
         if (const int leike = harjoitus ? m_harjoitus.Harjoituksen_numero : valikko.Leike; leike != 0)
-            m_palvelut.äänet.Soita_äänileike(QString::number(leike), harjoitus ? Leikelaji::Palaute1 : Leikelaji::Palaute2);
+            m_palvelut.äänet.Soita_äänileike(QString::number(leike),
+                                             harjoitus ? Leikelaji::Palaute1 : Leikelaji::Palaute2);
     };
 
     frmPalaute ikkuna(" Näytön ohje", m_ikkunat.palkki.Kuvat(), frontWindow());
     ikkuna.Aseta_ohje(harjoitus ? Alakoulun_harjoituksen_ohje() : Viestit({valikko.Viesti}));
     ikkuna.Lisää_kaiutin(lue_ääneen);
-    if (Alakoulun_paikka.Valittu_luokka <= Ääneen_luettava_luokka && !std::exchange(Alakoulun_paikka.Ohje_luettu_ääneen, true))
+    if (Alakoulun_paikka.Valittu_luokka <= Ääneen_luettava_luokka &&
+        !std::exchange(Alakoulun_paikka.Ohje_luettu_ääneen, true))
         lue_ääneen();
     m_ikkunat.Näytä(ikkuna);
     m_palvelut.äänet.Pysäytä_äänet();

@@ -59,7 +59,8 @@ public:
     }
 
     /// A line for each text that is not empty; with none the label goes too.
-    void Täytä_lista(const QString& otsikko, const QString& tagi, std::vector<Puhe> rivit, const QColor& väri = Qt::blue)
+    void Täytä_lista(const QString& otsikko, const QString& tagi, std::vector<Puhe> rivit,
+                     const QColor& väri = Qt::blue)
     {
         std::erase_if(rivit, [](const Puhe& rivi) { return rivi.Teksti.isEmpty(); });
         if (rivit.empty())
@@ -170,7 +171,8 @@ public:
         m_pohja.repeatLine(Vaihtoehto, sizeOf(m_vaihtoehdot));
         for (const Aukon_apu::Ratkaisu& vaihtoehto : m_vaihtoehdot) {
             const bool suluissa = vaihtoehto.Periaatteessa_oikein;
-            m_pohja.replace(Alku, Vaihtoehdon_alku((suluissa ? "(" : "") + m_apu.Alku, vaihtoehto.Teksti, m_malli.Teksti));
+            m_pohja.replace(Alku,
+                            Vaihtoehdon_alku((suluissa ? "(" : "") + m_apu.Alku, vaihtoehto.Teksti, m_malli.Teksti));
             m_pohja.Täytä(Vaihtoehto, m_lauseessa ? Lauseessa(vaihtoehto) : Yksin(vaihtoehto));
             m_pohja.replace(Loppu, m_apu.Loppu + (suluissa ? ")" : ""));
         }
@@ -185,7 +187,10 @@ public:
     }
 
 private:
-    Puhe Yksin(const Aukon_apu::Ratkaisu& ratkaisu) const { return {ratkaisu.Teksti, m_puhuu ? ratkaisu.Sanaleike : QString()}; }
+    Puhe Yksin(const Aukon_apu::Ratkaisu& ratkaisu) const
+    {
+        return {ratkaisu.Teksti, m_puhuu ? ratkaisu.Sanaleike : QString()};
+    }
 
     Puhe Lauseessa(const Aukon_apu::Ratkaisu& ratkaisu) const
     {

@@ -62,7 +62,8 @@ void frmApu::Asettele(QRect alue)
         const int sivu = qRound(width() * Kuvan_sivu);
         m_kuvaruutu->setGeometry(väli, väli, sivu, sivu);
         if (!m_kuva.isNull()) {
-            QImage kuva = m_kuva.scaled(m_kuvaruutu->size() * devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            QImage kuva =
+                m_kuva.scaled(m_kuvaruutu->size() * devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
             kuva.setDevicePixelRatio(devicePixelRatio());
             m_kuvaruutu->setPixmap(QPixmap::fromImage(kuva));
         }

@@ -68,11 +68,14 @@ struct Aiheen_osaaminen {
 /// always given them.
 std::vector<Aiheen_osaaminen> Järjestä_aiheet(const Oppilastiedosto& oppilas, int aiheita)
 {
-    const auto lue = [](const std::map<int, int>& taulu, int aihe) { return taulu.contains(aihe) ? taulu.at(aihe) : 0; };
+    const auto lue = [](const std::map<int, int>& taulu, int aihe) {
+        return taulu.contains(aihe) ? taulu.at(aihe) : 0;
+    };
     std::vector<Aiheen_osaaminen> aiheet;
     for (int aihe = 1; aihe <= aiheita; ++aihe) {
         const int vastauksia = lue(oppilas.Aihevastaukset, aihe);
-        aiheet.push_back({aihe, vastauksia, Osamäärä(100.0 * (vastauksia - lue(oppilas.Aihevirheet, aihe)), vastauksia)});
+        aiheet.push_back(
+            {aihe, vastauksia, Osamäärä(100.0 * (vastauksia - lue(oppilas.Aihevirheet, aihe)), vastauksia)});
     }
     for (auto u = aiheet.begin(); u != aiheet.end(); ++u) {
         for (auto v = u + 1; v != aiheet.end(); ++v) {
@@ -108,7 +111,8 @@ void Laske_ryhmät(Raporttitiedot& tiedot, const Raportin_lähteet& lähteet)
         if (aihe < 1 || aihe > Ryhmien_määrä)
             tiedot.Ryhmät.push_back({nimi});
         else
-            tiedot.Ryhmät.push_back({nimi, oppilas.Ryhmävirheet[aihe], oppilas.Ryhmävastaukset[aihe], oppilas.Ryhmätulokset[aihe]});
+            tiedot.Ryhmät.push_back(
+                {nimi, oppilas.Ryhmävirheet[aihe], oppilas.Ryhmävastaukset[aihe], oppilas.Ryhmätulokset[aihe]});
     }
 }
 

@@ -51,7 +51,7 @@ struct Raporttitiedot {
     double Apu2 = 0;
     int Sk1 = 0;
     double Sk2 = 0;
-    std::vector<Aiherivi> Parhaat;   ///< the best first
+    std::vector<Aiherivi> Parhaat;    ///< the best first
     std::vector<Aiherivi> Heikoimmat; ///< the weakest first
     std::vector<Ryhmärivi> Ryhmät;
 };

@@ -165,7 +165,8 @@ float mPisteytys::Anna_vähennyskerroin(Tapahtuma tapahtuma) const
     if (tapahtuma >= Tapahtuma::Oikein)
         return 0;
 
-    const bool kuin_aukko = m_säännöt.Poiminta_kuin_aukko && (laji == Aukkolaji::Poiminta || laji == Aukkolaji::Sijoittelu);
+    const bool kuin_aukko =
+        m_säännöt.Poiminta_kuin_aukko && (laji == Aukkolaji::Poiminta || laji == Aukkolaji::Sijoittelu);
     const int tyyppi = kuin_aukko ? Tyyppi::Aukko : m_harjoitus.Harjoitustyyppi;
     int alatyyppi = m_harjoitus.Harjoituksen_alatyyppi;
     if (tyyppi == m_säännöt.Yhden_alatyypin_tyyppi)

@@ -35,8 +35,8 @@ struct Aihelaskuri {
 /// Scores the running exercise and keeps the pupil's statistics. It has no window: `Palaute` ends an exercise.
 class mPisteytys {
 public:
-    mPisteytys(Ohjelma ohjelma, const Nykyinen_harjoitus& harjoitus, const Aiheindeksi& aiheet, Oppilastiedosto& oppilas,
-               double arvostelutiukkuus = 1);
+    mPisteytys(Ohjelma ohjelma, const Nykyinen_harjoitus& harjoitus, const Aiheindeksi& aiheet,
+               Oppilastiedosto& oppilas, double arvostelutiukkuus = 1);
 
     /// Throws FileError.
     void Lue_pisteytystaulukko(const QString& polku);
@@ -79,9 +79,9 @@ public:
 private:
     /// How the programs' scoring differs.
     struct Säännöt {
-        bool Aiheet_ja_ryhmät = true;      ///< answers are counted by topic and by group; otherwise runs by section
-        bool Poiminta_kuin_aukko = true;   ///< picking and placing are priced like typing
-        int Yhden_alatyypin_tyyppi = 0; ///< a type whose sub-types all cost the same
+        bool Aiheet_ja_ryhmät = true;    ///< answers are counted by topic and by group; otherwise runs by section
+        bool Poiminta_kuin_aukko = true; ///< picking and placing are priced like typing
+        int Yhden_alatyypin_tyyppi = 0;  ///< a type whose sub-types all cost the same
     };
     static Säännöt Ohjelman_säännöt(Ohjelma ohjelma);
 

@@ -51,7 +51,8 @@ void Pienikkuna::paintEvent(QPaintEvent*)
         return painter.fillRect(rect(), Qt::white);
     if (m_sovitettu_tausta.isNull()) {
         const QSize pisteinä = Tekstialue().size() * devicePixelRatio();
-        m_sovitettu_tausta = QPixmap::fromImage(m_tausta.scaled(pisteinä, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_sovitettu_tausta =
+            QPixmap::fromImage(m_tausta.scaled(pisteinä, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     painter.drawPixmap(Tekstialue(), m_sovitettu_tausta);
 }
