@@ -1,23 +1,23 @@
 #include "support/journey.h"
 
 #include "framework/common/reader_channel.h"
+#include "framework/signin/sign_in_form.h"
 #include "platform/base/files.h"
 #include "programs/kielivo/kielivo.h"
 #include "programs/tarinvo/tarinvo.h"
 
+#include <QLabel>
+
 #include <filesystem>
 
 namespace orvi {
-namespace {
 
-Ohjelmakuvaus describe(Ohjelma program)
+Ohjelmakuvaus Journey::describe(Ohjelma program)
 {
     Ohjelmakuvaus description = program == Ohjelma::Tarinvo ? Tarinvo() : Kielivo();
     description.tuote.ohjelma = program;
     return description;
 }
-
-} // namespace
 
 struct Journey::Reader {
     explicit Reader(const QString& channel) : listener(channel) {}
@@ -71,10 +71,17 @@ void Journey::start(const QStringList& arguments)
     });
 }
 
-void Journey::signIn(const QString&, const QString&)
+void Journey::signIn(const QString& name, const QString& password)
 {
     if (!m_running)
         start();
+    if (!find<frmKirjautuminen>())
+        return;
+    type(name + u'\n');
+    if (!name.isEmpty())
+        type(password + u'\n');
+    if (find<frmKirjautuminen>() && get<QLabel>().text() == u"Anna salasana uudestaan")
+        type(password + "\n\n");
 }
 
 void Journey::quit()

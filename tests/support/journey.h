@@ -21,6 +21,7 @@ public:
     explicit Journey(Ohjelma program = Ohjelma::Kielivo, quint32 seed = 1);
     ~Journey() override;
 
+    static Ohjelmakuvaus describe(Ohjelma program);
     Ohjelmakuvaus description; ///< may be changed before the start
     Random random;
     FakeAudioOutput speakers;
@@ -35,7 +36,7 @@ public:
 
     /// Starts the program, or starts it again after it has ended.
     void start(const QStringList& arguments = {});
-    /// Starts if need be, creates the pupil when new, and signs in.
+    /// Starts if need be, creates the pupil when new, and signs in. An empty name is the default user.
     void signIn(const QString& name = "Maija", const QString& password = "kuu");
     /// Ends the program as its exit command does.
     void quit();

@@ -15,6 +15,12 @@ void useOffscreenDisplay()
                              .arg(size.section(u'x', 0, 0), size.section(u'x', 1, 1))
                              .toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toUtf8());
+    // The offscreen platform remarks on every window hint that it has no use for.
+    static const QtMessageHandler print =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (!text.startsWith(u"This plugin does not support"))
+                print(type, context, text);
+        });
     prepareApplication();
 }
 

@@ -144,6 +144,7 @@ Käynnistysasetukset Lue_käynnistysasetukset(const Tuote& tuote, const QString&
     Lue_kansiot(asetukset, ini);
     Lue_kytkimet(asetukset, ini);
     asetukset.SilentLoad = Lue_ExtraIni(ohjelmakansio);
+    asetukset.Kirjautuminen_päällä = asetukset.Kirjautuminen_päällä && !asetukset.SilentLoad;
     return asetukset;
 }
 

@@ -1,6 +1,8 @@
 #include "framework/start/workbook.h"
 
 #include "framework/content/program_file.h"
+#include "framework/signin/sign_in_form.h"
+#include "framework/signin/workbook_account.h"
 #include "framework/start/splash.h"
 #include "platform/ui/dialogs.h"
 
@@ -78,8 +80,19 @@ int Työkirja::Suorita()
 
 bool Työkirja::Avaa_kirjautuminen()
 {
-    m_oppilas.Avaa({});
-    return true;
+    const bool kysytään = m_asetukset.Kirjautuminen_päällä;
+    m_asetukset.Rekisteri = kysytään && m_asetukset.Rekisteri && Tarkista_käyttäjäkansio(m_asetukset);
+    if (!kysytään) {
+        m_oppilas.Avaa({});
+        return true;
+    }
+    frmKirjautuminen lomake(m_asetukset, m_oppilas, m_kuvat, m_ympäristö.clock, m_ympäristö.random);
+    return lomake.exec() == QDialog::Accepted;
+}
+
+void Työkirja::Näytä_asetukset()
+{
+    frmAsetukset(m_asetukset, m_oppilas, Sanaston_kielet, frontWindow()).exec();
 }
 
 void Työkirja::Siirry_päävalikkoon()

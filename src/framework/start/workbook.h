@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/common/services.h"
+#include "framework/common/settings_dialog.h"
 #include "framework/start/environment.h"
 
 #include <QEventLoop>
@@ -23,6 +24,10 @@ public:
 
     /// For the program's own modules: sent during the main-menu start, with the wait dialog open.
     Signal<> Oppilas_kirjautui;
+    /// Filled by a program that has a word book.
+    std::vector<Sanastokieli> Sanaston_kielet;
+
+    void Näytä_asetukset();
 
 private:
     enum Jatko { Lopeta = 0, Virhe = 1, Vaihda_käyttäjää = 2 };

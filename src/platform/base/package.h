@@ -26,6 +26,7 @@ public:
     int count() const { return static_cast<int>(m_offsets.size()) - 1; }
     /// The number of the member with this name, in any letter case.
     std::optional<int> find(const QString& name) const;
+    const QStringList& names() const { return m_names; }
 
     QByteArray member(int number) const; ///< numbers start at 1
     QByteArray member(const QString& name) const;
@@ -39,7 +40,8 @@ private:
 
     QString m_path;
     std::vector<qint64> m_offsets; ///< where each member starts, and the end of the last
-    QHash<QString, int> m_numbers;
+    QStringList m_names;
+    QHash<QString, int> m_numbers; ///< by name in capitals
 };
 
 } // namespace orvi

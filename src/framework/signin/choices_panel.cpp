@@ -1,0 +1,143 @@
+#include "framework/signin/choices_panel.h"
+
+#include "platform/ui/fonts.h"
+#include "platform/ui/pictures.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+
+namespace orvi {
+namespace {
+
+constexpr QSize esikatselun_koko(160, 100);
+
+/// The middle of the picture, as much of it as has the preview's shape.
+QImage Rajattuna(const QImage& kuva)
+{
+    QRect osa(QPoint(), esikatselun_koko.scaled(kuva.size(), Qt::KeepAspectRatio));
+    osa.moveCenter(kuva.rect().center());
+    return kuva.copy(osa);
+}
+
+} // namespace
+
+QLabel* Luo_väliotsikko(const QString& teksti)
+{
+    auto* otsikko = new QLabel(teksti);
+    otsikko->setFont(sansFont(14, true));
+    return otsikko;
+}
+
+Valintapaneeli::Valintapaneeli(const mAsetukset& asetukset, mKuvaPaketti& kuvat, QWidget* parent)
+    : QWidget(parent), m_asetukset(asetukset), m_kuvat(kuvat)
+{
+    auto* pino = new QVBoxLayout(this);
+    pino->setContentsMargins({});
+    pino->setSpacing(10);
+    pino->addWidget(Luo_väliotsikko("Harjoitusten tasot"));
+    pino->addLayout(Luo_tasot());
+    pino->addSpacing(16);
+    pino->addWidget(Luo_väliotsikko("Ulkoasu"));
+
+    auto* olemukset = new QHBoxLayout;
+    pino->addLayout(olemukset);
+    olemukset->addLayout(Luo_olemus(Olemuslaji::Painikepalkki, "&Painikepalkki"));
+    olemukset->addLayout(Luo_olemus(Olemuslaji::Valikkokuvat, "Va&likon kuvat"));
+    olemukset->addLayout(Luo_olemus(Olemuslaji::Harjoitustaustat, "&Harjoitusten taustat"));
+
+    m_vaalennus = new QCheckBox("&Vaalennetut taustat");
+    m_vaalennus->setEnabled(!asetukset.Taustavaalennus.has_value());
+    connect(m_vaalennus, &QCheckBox::clicked, [this] {
+        m_olemus_valittu = true;
+        Näytä_esikatselut();
+    });
+    pino->addWidget(m_vaalennus);
+    pino->addStretch();
+    Näytä(asetukset.Uuden_oppilaan_valinnat());
+}
+
+QLayout* Valintapaneeli::Luo_tasot()
+{
+    auto* rivi = new QHBoxLayout;
+    for (const auto& [kirjain, nimi] : {std::pair{u'A', "&Aloittelija"}, {u'K', "&Keskitaso"}, {u'E', "&Edistynyt"}}) {
+        auto* taso = new QCheckBox(nimi);
+        m_tasot.emplace_back(kirjain, taso);
+        rivi->addWidget(taso);
+        connect(taso, &QCheckBox::clicked, [this, taso] {
+            m_tasot_valittu = true;
+            if (Tasokirjaimet().isEmpty()) // there would be no exercises
+                taso->setChecked(true);
+        });
+    }
+    return rivi;
+}
+
+QLayout* Valintapaneeli::Luo_olemus(Olemuslaji laji, const QString& otsikko)
+{
+    const Olemus olemus{laji, new QComboBox, new QLabel};
+    m_olemukset.push_back(olemus);
+    for (const Nimetty_tiedosto& paketti : m_asetukset.Listaa_olemuspaketit(laji))
+        olemus.lista->addItem(paketti.Nimi, paketti.Tiedosto);
+    olemus.lista->setFixedWidth(esikatselun_koko.width());
+    olemus.esikatselu->setFixedSize(esikatselun_koko);
+    connect(olemus.lista, &QComboBox::activated, [this] {
+        m_olemus_valittu = true;
+        Näytä_esikatselut();
+    });
+
+    auto* nimi = new QLabel(otsikko);
+    nimi->setBuddy(olemus.lista);
+    auto* pino = new QVBoxLayout;
+    pino->setSpacing(6);
+    for (QWidget* osa : std::initializer_list<QWidget*>{nimi, olemus.esikatselu, olemus.lista})
+        pino->addWidget(osa);
+    return pino;
+}
+
+void Valintapaneeli::Näytä(const Oppilasasetukset& valinnat)
+{
+    if (!m_tasot_valittu)
+        for (const auto& [kirjain, taso] : m_tasot)
+            taso->setChecked(valinnat.Tasokirjaimet.contains(kirjain));
+    if (m_olemus_valittu)
+        return;
+    for (const Olemus& olemus : m_olemukset)
+        olemus.lista->setCurrentIndex(std::max(olemus.lista->findData(valinnat.*Olemusvalinta(olemus.laji)), 0));
+    m_vaalennus->setChecked(m_asetukset.Taustavaalennus.value_or(valinnat.Taustojen_vaalennus));
+    Näytä_esikatselut();
+}
+
+void Valintapaneeli::Näytä_esikatselut()
+{
+    for (const Olemus& olemus : m_olemukset) {
+        const QString paketti = olemus.lista->currentData().toString();
+        QImage kuva;
+        if (m_kuvat.Onko_kuvaa(paketti, "esikatselu.jpg"))
+            kuva = Rajattuna(m_kuvat.Kuva(paketti, "esikatselu.jpg"));
+        if (olemus.laji == Olemuslaji::Harjoitustaustat && m_vaalennus->isChecked())
+            Säädä_vaaleutta(kuva, 0, 1, 0.6);
+        olemus.esikatselu->setPixmap(stretched(kuva, esikatselun_koko));
+    }
+}
+
+QString Valintapaneeli::Tasokirjaimet() const
+{
+    QString kirjaimet;
+    for (const auto& [kirjain, taso] : m_tasot)
+        if (taso->isChecked())
+            kirjaimet += kirjain;
+    return kirjaimet;
+}
+
+Oppilasasetukset Valintapaneeli::Valittuina(Oppilasasetukset valinnat) const
+{
+    valinnat.Tasokirjaimet = Tasokirjaimet();
+    valinnat.Taustojen_vaalennus = m_vaalennus->isChecked();
+    for (const Olemus& olemus : m_olemukset)
+        valinnat.*Olemusvalinta(olemus.laji) = olemus.lista->currentData().toString();
+    return valinnat;
+}
+
+} // namespace orvi

@@ -1,0 +1,235 @@
+#include "framework/signin/sign_in.h"
+
+#include "framework/signin/user_name.h"
+#include "platform/base/error.h"
+#include "platform/base/text.h"
+
+namespace orvi {
+namespace {
+
+const QString perusotsikko = "Käyttäjätiedot";
+const QString luotu = "Uusi käyttäjätunnus luotu.";
+const QString muutettu = "Tiedot muutettu.";
+const QString lukukelvoton = "Käyttäjätietoja ei voi lukea!";
+
+} // namespace
+
+using enum Kirjautuminen::Kirjautumistila;
+
+Kirjautuminen::Kirjautuminen(const Käyttäjärekisteri& rekisteri) : m_rekisteri(rekisteri), m_otsikko(perusotsikko) {}
+
+void Kirjautuminen::Aseta_nimi(const QString& teksti)
+{
+    const QString nimi = Siisti_nimi(teksti);
+    if (nimi == m_nimi)
+        return;
+    m_nimi = nimi;
+    if (m_tila != Muutos || (m_nimi.isEmpty() && m_salasana.isEmpty()))
+        Hae_käyttäjä();
+}
+
+/// Forgets everything of the earlier name first, so that nothing of one pupil's can reach another's file.
+void Kirjautuminen::Hae_käyttäjä()
+{
+    m_otsikko = perusotsikko;
+    m_salasana.clear();
+    m_ensimmäinen_salasana.reset();
+    m_profiili.reset();
+    try {
+        if (!m_nimi.isEmpty())
+            m_profiili = m_rekisteri.Lue_käyttäjätiedosto(m_nimi);
+        m_tila = m_profiili ? Tunnettu : Uusi;
+    } catch (const FileError&) {
+        m_tila = Tunnettu;
+        m_otsikko = lukukelvoton;
+    }
+    Tarkista_salasana();
+}
+
+void Kirjautuminen::Aseta_salasana(const QString& teksti)
+{
+    m_salasana = m_nimi.isEmpty() ? QString() : upper(teksti.left(Salasanan_enimmäispituus));
+    if (m_tila != Tunnettu)
+        return;
+    Tarkista_salasana();
+    if (m_täsmää)
+        m_otsikko = perusotsikko;
+}
+
+void Kirjautuminen::Tarkista_salasana()
+{
+    m_täsmää = m_profiili && m_profiili->Tunnukset_täsmäävät(m_nimi, m_salasana);
+}
+
+Kirjautuminen::Tulos Kirjautuminen::Enter(Kenttä kenttä)
+{
+    const bool salasana_puuttuu = !m_nimi.isEmpty() && m_salasana.isEmpty();
+    if (kenttä == Kenttä::Nimi && (salasana_puuttuu || !(OK_käytössä() || Uusi_käytössä())))
+        Kohdistus_siirtyy(Kenttä::Salasana);
+    else if (Uusi_käytössä())
+        Uusi_käyttäjä();
+    else
+        return OK();
+    return Tulos::Kesken;
+}
+
+Kirjautuminen::Tulos Kirjautuminen::OK()
+{
+    if (m_tila == Muutos) {
+        Vahvista_muutos();
+    } else if (m_nimi.isEmpty()) {
+        return Tulos::Ilman_käyttäjää;
+    } else if (m_tila == Uusi) {
+        if (Toistetaan_salasanaa() && Toisto_täsmää())
+            Luo_käyttäjä();
+    } else if (m_täsmää) {
+        return Tulos::Kirjautui;
+    } else {
+        m_otsikko = m_profiili ? "Väärä salasana!" : lukukelvoton;
+        Kohdistus_siirtyy(Kenttä::Salasana);
+    }
+    return Tulos::Kesken;
+}
+
+void Kirjautuminen::Uusi_käyttäjä()
+{
+    if (!Uusi_käytössä())
+        return;
+    if (trimBlanks(m_salasana).isEmpty())
+        Pyydä_salasana("Anna salasana!");
+    else
+        Pyydä_toisto();
+}
+
+void Kirjautuminen::Muuta_käyttäjätiedot()
+{
+    if (!Muuta_käytössä())
+        return;
+    m_tila = Muutos;
+    m_vanha_nimi = m_nimi;
+    m_vanha_salasana = m_salasana;
+    m_otsikko = "Muuta käyttäjätietoja";
+    Kohdistus_siirtyy(Kenttä::Nimi);
+}
+
+void Kirjautuminen::Peruuta()
+{
+    const bool muutos = m_tila == Muutos;
+    m_nimi = muutos ? m_vanha_nimi : QString();
+    Hae_käyttäjä();
+    if (muutos)
+        Aseta_salasana(m_vanha_salasana);
+    else
+        Kohdistus_siirtyy(Kenttä::Nimi);
+}
+
+void Kirjautuminen::Pyydä_salasana(const QString& otsikko)
+{
+    m_otsikko = otsikko;
+    m_salasana.clear();
+    Kohdistus_siirtyy(Kenttä::Salasana);
+}
+
+void Kirjautuminen::Pyydä_toisto()
+{
+    m_ensimmäinen_salasana = m_salasana;
+    Pyydä_salasana("Anna salasana uudestaan");
+}
+
+bool Kirjautuminen::Toisto_täsmää()
+{
+    if (std::exchange(m_ensimmäinen_salasana, std::nullopt) == m_salasana)
+        return true;
+    Pyydä_salasana("Salasanat eivät täsmää!");
+    return false;
+}
+
+void Kirjautuminen::Luo_käyttäjä()
+{
+    try {
+        Profiilitietue profiili = Alusta_käyttäjätiedot(m_nimi, m_salasana);
+        if (m_rekisteri.Luo_käyttäjä(m_nimi, profiili))
+            return Valmis(std::move(profiili), luotu);
+        Ilmoitus("TUNNUS OLEMASSA", "Antamasi tunnus on jo olemassa.");
+    } catch (const FileError&) {
+        Ilmoitus("VIRHE!", "Indeksitiedoston luominen epäonnistui!");
+    }
+    Hae_käyttäjä();
+    Kohdistus_siirtyy(Kenttä::Salasana);
+}
+
+void Kirjautuminen::Vahvista_muutos()
+{
+    if (m_nimi.isEmpty()) {
+        m_otsikko = "Anna nimi!";
+        Kohdistus_siirtyy(Kenttä::Nimi);
+    } else if (Toistetaan_salasanaa()) {
+        if (Toisto_täsmää())
+            Tallenna_muutos();
+    } else if (m_salasana == m_vanha_salasana) {
+        Tallenna_muutos();
+    } else if (trimBlanks(m_salasana).isEmpty()) {
+        Pyydä_salasana("Anna salasana!");
+    } else {
+        Pyydä_toisto();
+    }
+}
+
+void Kirjautuminen::Tallenna_muutos()
+{
+    try {
+        // Read again: another program may have added its file names to the profile meanwhile.
+        Profiilitietue profiili =
+            m_rekisteri.Lue_käyttäjätiedosto(m_vanha_nimi).value_or(m_profiili.value_or(Profiilitietue()));
+        profiili.Aseta_tunnukset(m_nimi, m_salasana);
+        if (m_rekisteri.Muuta_käyttäjä(m_vanha_nimi, m_nimi, profiili))
+            Valmis(std::move(profiili), muutettu);
+        else
+            Ilmoitus("TUNNUS OLEMASSA", "Antamasi tunnus on jo olemassa, muutosta ei voida tehdä.");
+    } catch (const FileError&) {
+        Ilmoitus("Virhe!", "Käyttäjätietojen muuttaminen ei onnistunut!");
+    }
+}
+
+void Kirjautuminen::Valmis(Profiilitietue profiili, const QString& otsikko)
+{
+    m_profiili = std::move(profiili);
+    m_tila = Tunnettu;
+    m_täsmää = true;
+    m_otsikko = otsikko;
+}
+
+void Kirjautuminen::Palauta_otsikko()
+{
+    if (Otsikko_ilmoittaa_onnistumisen())
+        m_otsikko = perusotsikko;
+}
+
+bool Kirjautuminen::Otsikko_ilmoittaa_onnistumisen() const
+{
+    return m_otsikko == luotu || m_otsikko == muutettu;
+}
+
+bool Kirjautuminen::Otsikko_ilmoittaa_virheen() const
+{
+    return m_otsikko.endsWith(u'!');
+}
+
+bool Kirjautuminen::OK_käytössä() const
+{
+    if (m_tila == Uusi)
+        return m_nimi.isEmpty() || Toistetaan_salasanaa();
+    return m_tila == Muutos || m_täsmää;
+}
+
+bool Kirjautuminen::Uusi_käytössä() const
+{
+    return m_tila == Uusi && !m_nimi.isEmpty() && !Toistetaan_salasanaa();
+}
+
+const Profiilitietue* Kirjautuminen::Tunnistettu() const
+{
+    return m_tila == Tunnettu && m_täsmää && m_profiili ? &*m_profiili : nullptr;
+}
+
+} // namespace orvi

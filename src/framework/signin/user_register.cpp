@@ -1,0 +1,86 @@
+#include "framework/signin/user_register.h"
+
+#include "framework/signin/user_name.h"
+#include "platform/base/files.h"
+#include "platform/base/numbers.h"
+
+#include <QFile>
+
+namespace orvi {
+
+Käyttäjärekisteri::Käyttäjärekisteri(QString kansio, QString pääte, Random& random)
+    : m_kansio(std::move(kansio)), m_pääte(std::move(pääte)), m_random(random)
+{
+}
+
+QString Käyttäjärekisteri::Polku(const QString& nimi) const
+{
+    return pathIn(m_kansio, Laske_Tunnusluku(nimi) + m_pääte);
+}
+
+std::optional<Profiilitietue> Käyttäjärekisteri::Lue_käyttäjätiedosto(const QString& nimi) const
+{
+    const QString polku = Polku(nimi);
+    if (!QFile::exists(polku))
+        return std::nullopt;
+    return Pura_profiili(readFile(polku), polku);
+}
+
+void Käyttäjärekisteri::Tallenna_käyttäjätiedosto(const QString& nimi, const Profiilitietue& profiili) const
+{
+    Luo_kansiopolku(m_kansio);
+    saveFile(Polku(nimi), Koodaa_profiili(profiili));
+}
+
+bool Käyttäjärekisteri::Luo_käyttäjä(const QString& nimi, const Profiilitietue& profiili) const
+{
+    Luo_kansiopolku(m_kansio);
+    return createFile(Polku(nimi), Koodaa_profiili(profiili));
+}
+
+bool Käyttäjärekisteri::Muuta_käyttäjä(const QString& vanha_nimi, const QString& nimi,
+                                       const Profiilitietue& profiili) const
+{
+    if (Polku(nimi) == Polku(vanha_nimi)) {
+        Tallenna_käyttäjätiedosto(nimi, profiili);
+        return true;
+    }
+    if (!Luo_käyttäjä(nimi, profiili))
+        return false;
+    if (!QFile::remove(Polku(vanha_nimi))) {
+        QFile::remove(Polku(nimi)); // two names must not share one set of results
+        throw FileError(FileError::Kind::Unwritable, Polku(vanha_nimi), "cannot be removed");
+    }
+    return true;
+}
+
+bool Käyttäjärekisteri::Täydennä(Kielipaikka& paikka, const QString& kansio) const
+{
+    const Kielipaikka ennen = paikka;
+    if (paikka.Kielikansio.isEmpty())
+        paikka.Kielikansio = kansio + u'\\';
+    if (paikka.Tilatiedosto.isEmpty())
+        paikka.Tilatiedosto = Arvo_käyttäjätiedoston_nimi();
+    if (paikka.Tilatiedosto.isEmpty())
+        throw FileError(FileError::Kind::Unwritable, m_kansio, "no free file name");
+    return paikka != ennen;
+}
+
+QString Käyttäjärekisteri::Arvo_käyttäjätiedoston_nimi(int kirjaimia, int päätteessä, int uusintoja) const
+{
+    const auto kirjaimet = [this](int määrä) {
+        QString teksti;
+        while (teksti.size() < määrä)
+            teksti += QChar(u'A' + std::max(roundToEven(m_random.next() * 26), 1) - 1);
+        return teksti;
+    };
+    for (int yritys = 0; yritys <= uusintoja; ++yritys) {
+        QString nimi = kirjaimet(kirjaimia) + u'.';
+        nimi += kirjaimet(päätteessä);
+        if (!fileExists(pathIn(m_kansio, nimi)))
+            return nimi;
+    }
+    return {};
+}
+
+} // namespace orvi

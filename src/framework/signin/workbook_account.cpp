@@ -1,0 +1,50 @@
+#include "framework/signin/workbook_account.h"
+
+#include "platform/base/files.h"
+#include "platform/ui/dialogs.h"
+
+#include <QDir>
+
+namespace orvi {
+
+QString Tulostiedoston_polku(const Profiilitietue& profiili, const mAsetukset& asetukset)
+{
+    const Kielipaikka& paikka = profiili.Ainetiedostot[0][asetukset.tuote.Profiilin_osa];
+    if (paikka.Tilatiedosto.isEmpty())
+        return {};
+    return pathIn(asetukset.Käyttäjäkansio, paikka.Kielikansio + paikka.Tilatiedosto);
+}
+
+Kirjautunut Avaa_tili(const Käyttäjärekisteri& rekisteri, const mAsetukset& asetukset, const QString& nimi,
+                      const QString& salasana)
+{
+    auto profiili = rekisteri.Lue_käyttäjätiedosto(nimi);
+    if (!profiili || !profiili->Tunnukset_täsmäävät(nimi, salasana))
+        throw FileError(FileError::Kind::Unreadable, rekisteri.Polku(nimi), "the user has just been changed");
+
+    // Every workbook's names at once, so that two of them never have to write the profile at the same time.
+    bool täydennetty = false;
+    for (const Ohjelma ohjelma : {Ohjelma::Kielivo, Ohjelma::Tarinvo, Ohjelma::Mettiset}) {
+        const Tuote tuote = Aseta_tuotetiedot(ohjelma);
+        täydennetty |= rekisteri.Täydennä(profiili->Ainetiedostot[0][tuote.Profiilin_osa], tuote.Ohjelman_otsikko);
+    }
+    if (täydennetty)
+        rekisteri.Tallenna_käyttäjätiedosto(nimi, *profiili);
+
+    return {.Nimi = nimi.trimmed(),
+            .Salasana = salasana,
+            .Tulostiedosto = Tulostiedoston_polku(*profiili, asetukset),
+            .Tiedostotunnus = QString(profiili->Ainetiedostot[0][0].Tilatiedosto).remove(u'.')};
+}
+
+bool Tarkista_käyttäjäkansio(const mAsetukset& asetukset)
+{
+    while (!canWriteTo(asetukset.Käyttäjäkansio))
+        if (!askYesNo("Varoitus", "Ohjelmaan ei voida kirjautua nimellä.\n\nKansiota " +
+                                      QDir::toNativeSeparators(asetukset.Käyttäjäkansio) +
+                                      " ei ole, tai siihen ei voi kirjoittaa.\n\nYritetäänkö uudestaan?"))
+            return false;
+    return true;
+}
+
+} // namespace orvi

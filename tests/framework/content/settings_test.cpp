@@ -1,0 +1,47 @@
+#include "framework/content/settings.h"
+
+#include "framework/content/topic_index.h"
+#include "platform/base/files.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+TEST(Settings, CommonSectionComesFirstAndFoldersCountFromTheFile)
+{
+    const QTemporaryDir dir;
+    Luo_kansiopolku(dir.filePath("koulu/Sisältö"));
+    saveFile(dir.filePath("koulu/a.ini"), "[suomi]\nTulostus=1\nÄäni=0\nData=sisältö\\\n[suomikir]\nOppikirja=0\n"
+                                          "[Yhteiset]\nTulostus=0\nArvostelutiukkuus=0,5\nTaustavaalennus=0\n"
+                                          "Users=$(USERDATA)\\U\nVihkot=0\n");
+    const Tuote tuote = Aseta_tuotetiedot(Ohjelma::Kielivo);
+    mAsetukset settings(tuote,
+                        Lue_käynnistysasetukset(tuote, dir.filePath("koulu/a.ini"), dir.path(), dir.filePath("oma")));
+
+    EXPECT_FALSE(settings.Tulostus || settings.Valinnat().Äänet_käytössä);
+    EXPECT_TRUE(settings.Oppikirja);
+    EXPECT_EQ(settings.Arvostelutiukkuus, 0.5);
+    EXPECT_EQ(settings.Datakansio, dir.filePath("koulu/Sisältö"));
+    EXPECT_TRUE(folderExists(dir.filePath("oma/U")));
+    EXPECT_EQ(settings.Vihkokansio, "");
+    EXPECT_FALSE(settings.Rekisteri) << "the key Tulkinta is missing";
+
+    settings.Aseta_valinnat({});
+    EXPECT_FALSE(settings.Valinnat().Taustojen_vaalennus);
+}
+
+TEST(TopicIndex, SkipsWhatIsNoTopicAndReadsReferences)
+{
+    const Aiheindeksi index("0.1 Orpo\r\n; 9 Kommentti\r\n1 Verbit. Osa\r\nyksin\r\n\r\n1.2 Taivutus\r\n");
+    EXPECT_EQ(index.Määrä(), 2);
+    EXPECT_EQ(index.Otsikko("1"), "Verbit. Osa");
+    EXPECT_EQ(index.Jäsennä_vihjeavain("key 1.2 #Preesens"), 2);
+    EXPECT_EQ(index.Jäsennä_vihjeavain("0.1"), 0);
+    EXPECT_EQ(index.Etsi_listasta("3"), -1);
+}
+
+} // namespace
+} // namespace orvi

@@ -1,0 +1,132 @@
+#include "framework/signin/sign_in_form.h"
+#include "platform/base/files.h"
+#include "support/journey.h"
+
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gmock/gmock.h>
+
+namespace orvi {
+namespace {
+
+using testing::HasSubstr;
+
+QString label(const Journey& journey, const QString& name)
+{
+    return dynamic_cast<QLabel&>(journey.named(name)).text();
+}
+
+TEST(SignInJourney, ANewPupilComesBackToTheirChoicesInEitherWorkbook)
+{
+    Journey journey;
+    journey.start();
+    journey.screenshot("signin-empty");
+    journey.type("matti  MEIKÄ-läinen");
+    EXPECT_EQ(journey.get<QLineEdit>().text(), "Matti Meikä-Läinen");
+    journey.type("\nsalainen\nsalainen\n");
+    EXPECT_EQ(label(journey, "lblOtsikko"), "Uusi käyttäjätunnus luotu.");
+    journey.clickButton("Edistynyt");
+    journey.clickButton("Vaalennetut taustat");
+    journey.screenshot("signin-created");
+    journey.clickButton("OK");
+    journey.changeOptions([](auto& options) { options.Vihje_keskellä = false; });
+    journey.quit();
+
+    for (QDirIterator files(journey.path("oppilaat"), QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
+        EXPECT_FALSE(readFile(files.next()).toLower().contains("salainen"));
+
+    journey.signIn("Matti Meikä-Läinen", "väärin");
+    EXPECT_EQ(label(journey, "lblOtsikko"), "Väärä salasana!");
+    journey.screenshot("signin-wrong");
+    journey.type("SALAINEN");
+    EXPECT_EQ(label(journey, "lblViimeksiKäytetty"), "Käytit ohjelmaa viimeksi: tänään.");
+    journey.type("\n");
+    const Oppilasasetukset options = journey.services().asetukset.Valinnat();
+    EXPECT_EQ(options.Tasokirjaimet, "AK");
+    EXPECT_FALSE(options.Taustojen_vaalennus || options.Vihje_keskellä);
+    journey.quit();
+
+    const QString users = journey.path("oppilaat/Users");
+    journey.setIni("Users", users);
+    journey.description = Journey::describe(Ohjelma::Tarinvo);
+    journey.signIn("Matti Meikä-Läinen", "salainen");
+    EXPECT_TRUE(journey.services().oppilas.Nimetty());
+    EXPECT_EQ(journey.services().asetukset.Valinnat().Tasokirjaimet, "AKE");
+    EXPECT_EQ(listFiles(users, "*.usf").size(), 1);
+}
+
+TEST(SignInJourney, RenamingKeepsTheResultsAndDamagedOnesAreSetAside)
+{
+    Journey journey;
+    journey.signIn("Maija", "kuu");
+    journey.services().oppilas.Tiedot().Harjoitustulokset[7] = {80, 10, 100, 0};
+    const QString results = journey.services().oppilas.Käyttäjä().Tulostiedosto;
+    journey.act(journey.services().Vaihda_käyttäjää);
+
+    journey.type("Maija\nkuu");
+    journey.clickButton("Muuta käyttäjätiedot");
+    journey.type("Maiju");
+    journey.clickButton("OK");
+    journey.clickButton("OK");
+    EXPECT_EQ(journey.services().oppilas.Tiedot().Oppilaan_nimi, "Maiju");
+    EXPECT_EQ(journey.services().oppilas.Tiedot().Pura_tulos(7, 1), 10);
+    journey.quit();
+
+    saveFile(results, "rikki");
+    journey.signIn("Maiju", "kuu");
+    EXPECT_THAT(journey.messageText().toStdString(), HasSubstr("vioittunut"));
+    journey.clickButton("OK");
+    EXPECT_EQ(readFile(results + ".vioittunut"), "rikki");
+    EXPECT_EQ(journey.services().oppilas.Tiedot().Pura_tulos(7), 0);
+}
+
+TEST(SignInJourney, WithoutAWritableUsersFolderThePupilGoesOnUnnamed)
+{
+    Journey journey;
+    journey.setIni("Users", journey.path("ei-ole"));
+    journey.start();
+    EXPECT_THAT(journey.messageText().toStdString(), HasSubstr("Ohjelmaan ei voida kirjautua nimellä."));
+    journey.clickButton("Kyllä");
+    EXPECT_THAT(journey.messageText().toStdString(), HasSubstr("Yritetäänkö uudestaan?"));
+    journey.clickButton("Ei");
+    journey.type("\n");
+    EXPECT_FALSE(journey.find<frmKirjautuminen>());
+    EXPECT_EQ(journey.services().oppilas.Tiedot().Oppilaan_nimi, "Oletus");
+}
+
+TEST(SignInJourney, EscapeQuitsAfterAskingAndSilentLoadSkipsTheForm)
+{
+    Journey journey;
+    journey.start();
+    journey.key(Qt::Key_Escape);
+    journey.clickButton("Kyllä");
+    EXPECT_EQ(journey.exitCode(), 0);
+
+    saveFile(journey.path("Extra.ini"), "[Options]\nSilentLoad=Kyllä");
+    journey.start();
+    EXPECT_FALSE(journey.find<frmKirjautuminen>() || journey.exitCode());
+}
+
+TEST(SettingsDialog, AppliesAndSavesButCancelChangesNothing)
+{
+    Journey journey;
+    journey.signIn();
+    journey.act([&] { journey.workbook().Näytä_asetukset(); });
+    journey.screenshot("signin-settings-1");
+    journey.clickButton("Näytä tilarivi");
+    journey.clickButton("Käytä");
+    EXPECT_FALSE(Lue_oppilastiedosto(journey.services().oppilas.Käyttäjä().Tulostiedosto).Valinnat.Tilarivin_näyttö);
+
+    journey.clickButton("Äänet käytössä");
+    journey.key(Qt::Key_Tab, Qt::ControlModifier);
+    journey.key(Qt::Key_Tab, Qt::ControlModifier);
+    journey.screenshot("signin-settings-3");
+    journey.clickButton("Peruuta");
+    EXPECT_TRUE(journey.services().asetukset.Valinnat().Äänet_käytössä);
+    EXPECT_FALSE(journey.services().asetukset.Valinnat().Tilarivin_näyttö);
+}
+
+} // namespace
+} // namespace orvi

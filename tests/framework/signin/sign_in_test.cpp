@@ -1,0 +1,151 @@
+#include "framework/signin/sign_in.h"
+
+#include "framework/signin/user_name.h"
+#include "platform/base/files.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+using Tulos = Kirjautuminen::Tulos;
+using Kenttä = Kirjautuminen::Kenttä;
+
+TEST(UserName, IsNormalisedAndCodedWithoutRegardToCase)
+{
+    EXPECT_EQ(Siisti_nimi("matti  MEIKÄ-läinen"), "Matti Meikä-Läinen");
+    EXPECT_EQ(Siisti_nimi("  an3né/a "), "Anna ");
+    EXPECT_EQ(Laske_Tunnusluku(" ANNA "), Laske_Tunnusluku("anna"));
+    EXPECT_EQ(Laske_Tunnusluku("../x").size(), 50);
+    EXPECT_TRUE(isPlainName(Laske_Tunnusluku("../x")));
+    // Stored user files depend on these very values.
+    EXPECT_EQ(Laske_Tunnusluku("Anna").left(6), "g uieu");
+    EXPECT_EQ(Sala_salasana("Anna").left(6), "BPQEV^");
+}
+
+class SignIn : public testing::Test {
+protected:
+    SignIn()
+    {
+        rekisteri.Luo_käyttäjä("Anna", Alusta_käyttäjätiedot("Anna", "kuu"));
+        rekisteri.Luo_käyttäjä("Eero", Alusta_käyttäjätiedot("Eero", "puu"));
+    }
+
+    Tulos enter(const QString& password)
+    {
+        form.Aseta_salasana(password);
+        return form.Enter(Kenttä::Salasana);
+    }
+
+    void beginChange()
+    {
+        form.Aseta_nimi("Anna");
+        form.Aseta_salasana("kuu");
+        form.Muuta_käyttäjätiedot();
+    }
+
+    bool accepts(const QString& name, const QString& password) const
+    {
+        const auto profile = rekisteri.Lue_käyttäjätiedosto(name);
+        return profile && profile->Tunnukset_täsmäävät(name, password);
+    }
+
+    QTemporaryDir dir;
+    Random random{1};
+    Käyttäjärekisteri rekisteri{dir.path(), ".usf", random};
+    Kirjautuminen form{rekisteri};
+    QString notice;
+    Connection connection = form.Ilmoitus.connect([this](const QString&, const QString& text) { notice = text; });
+};
+
+TEST_F(SignIn, AKnownUserNeedsTheirPasswordUnlessItIsEmpty)
+{
+    EXPECT_EQ(form.Enter(Kenttä::Nimi), Tulos::Ilman_käyttäjää);
+    form.Aseta_nimi("anna");
+    form.Aseta_salasana("puu");
+    EXPECT_EQ(form.Otsikko(), "Käyttäjätiedot");
+    EXPECT_FALSE(form.OK_käytössä() || form.Uusi_käytössä() || form.Muuta_käytössä());
+    EXPECT_EQ(enter("puu"), Tulos::Kesken);
+    EXPECT_EQ(form.Otsikko(), "Väärä salasana!");
+    EXPECT_EQ(enter(" Kuu "), Tulos::Kirjautui);
+
+    rekisteri.Luo_käyttäjä("Aino", Alusta_käyttäjätiedot("Aino", ""));
+    form.Aseta_nimi("Aino");
+    EXPECT_EQ(form.OK(), Tulos::Kirjautui);
+}
+
+TEST_F(SignIn, ANewUserRepeatsThePasswordAndNeverReplacesAnother)
+{
+    form.Aseta_nimi("Aino");
+    enter(" ");
+    EXPECT_EQ(form.Otsikko(), "Anna salasana!");
+    enter("yksi");
+    enter("kaksi");
+    EXPECT_EQ(form.Otsikko(), "Salasanat eivät täsmää!");
+    EXPECT_FALSE(rekisteri.Lue_käyttäjätiedosto("Aino"));
+
+    enter("yksi");
+    rekisteri.Luo_käyttäjä("Aino", Alusta_käyttäjätiedot("Aino", "toinen")); // on the next machine
+    enter("yksi");
+    EXPECT_FALSE(form.Tunnistettu());
+    EXPECT_TRUE(accepts("Aino", "toinen"));
+}
+
+TEST_F(SignIn, ChangingDataRefusesEmptyAndTakenNamesAndAsksANewPasswordTwice)
+{
+    beginChange();
+    form.Aseta_nimi("");
+    form.OK();
+    form.Aseta_nimi("Eero");
+    form.OK();
+    EXPECT_EQ(notice, "Antamasi tunnus on jo olemassa, muutosta ei voida tehdä.");
+    EXPECT_TRUE(accepts("Anna", "kuu") && accepts("Eero", "puu"));
+
+    form.Aseta_nimi("Anni");
+    enter("suu");
+    EXPECT_EQ(form.Otsikko(), "Anna salasana uudestaan");
+    enter("suu");
+    EXPECT_EQ(form.Otsikko(), "Tiedot muutettu.");
+    EXPECT_TRUE(accepts("Anni", "suu"));
+    EXPECT_FALSE(rekisteri.Lue_käyttäjätiedosto("Anna"));
+}
+
+TEST_F(SignIn, AnotherNameAfterACancelledChangeGivesNoRightsToIt)
+{
+    beginChange();
+    enter("suu");
+    form.Peruuta();
+    EXPECT_TRUE(form.Muuta_käytössä());
+    form.Aseta_nimi("Eero");
+    EXPECT_FALSE(form.Muuta_käytössä());
+    EXPECT_EQ(enter("kuu"), Tulos::Kesken);
+}
+
+TEST_F(SignIn, AFailedChangeIsReportedAndKeepsTheOldFile)
+{
+    beginChange();
+    form.Aseta_nimi("Anni");
+    saveFile(rekisteri.Polku("Anna"), "x");
+    form.OK();
+    EXPECT_EQ(notice, "Käyttäjätietojen muuttaminen ei onnistunut!");
+    EXPECT_EQ(readFile(rekisteri.Polku("Anna")), "x");
+}
+
+TEST_F(SignIn, AnUnreadableOrEscapingProfileIsNeitherUsedNorOfferedAsNew)
+{
+    Profiilitietue escaping = Alusta_käyttäjätiedot("Anna", "kuu");
+    escaping.Ainetiedostot[0][1] = {"A.BCD", "..\\"};
+    for (const QByteArray& bytes : {QByteArray("x"), Koodaa_profiili(escaping)}) {
+        saveFile(rekisteri.Polku("Anna"), bytes);
+        form.Peruuta();
+        form.Aseta_nimi("Anna");
+        EXPECT_EQ(enter("kuu"), Tulos::Kesken);
+        EXPECT_FALSE(form.Uusi_käytössä());
+        EXPECT_EQ(readFile(rekisteri.Polku("Anna")), bytes);
+    }
+}
+
+} // namespace
+} // namespace orvi
