@@ -1,0 +1,111 @@
+#include "framework/signin/workbook_account.h"
+#include "platform/base/files.h"
+
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace orvi {
+namespace {
+
+constexpr int pupils = 30;
+constexpr int savesEach = 25;
+
+QString nameOf(int pupil)
+{
+    return QString("Oppilas ") + QChar('A' + pupil / 10) + QChar('a' + pupil % 10);
+}
+
+/// What one machine of the class has of the shared folder.
+struct Machine {
+    Machine(const QString& folder, quint32 seed)
+        : settings(Aseta_tuotetiedot(Ohjelma::Kielivo), {.Käyttäjäkansio = folder, .VirheLogi = true}), random(seed),
+          users(folder, ".usf", random), log(settings, clock, folder), results(settings, log, clock)
+    {
+    }
+
+    SystemClock clock;
+    mAsetukset settings;
+    Random random;
+    Käyttäjärekisteri users;
+    Virheloki log;
+    mOppilastiedot results;
+};
+
+/// Creates the pupil, then saves one result after another. Each finished step is a byte in the pipe.
+[[noreturn]] void work(const QString& folder, int pupil, int pipe)
+{
+    const auto report = [pipe](bool done) {
+        if (!done || write(pipe, "+", 1) != 1)
+            _exit(1);
+    };
+    Machine machine(folder, pupil + 1);
+    report(machine.users.Luo_käyttäjä(nameOf(pupil), Alusta_käyttäjätiedot(nameOf(pupil), "kuu")));
+    machine.results.Avaa(Avaa_tili(machine.users, machine.settings, nameOf(pupil), "kuu"));
+    for (int exercise = 1; exercise <= savesEach; ++exercise) {
+        machine.results.Tiedot().Harjoitustulokset[exercise][0] = pupil + 1;
+        report(machine.results.Tallenna_oppilastiedot());
+    }
+    _exit(0);
+}
+
+struct Child {
+    pid_t pid = 0;
+    int pipe = 0;
+    int steps = 0;
+
+    void readSteps(int upTo)
+    {
+        for (char step = 0; steps < upTo && read(pipe, &step, 1) == 1;)
+            ++steps;
+    }
+};
+
+Child startPupil(const QString& folder, int pupil)
+{
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0)
+        throw std::runtime_error("no pipe");
+    const pid_t pid = fork();
+    if (pid == 0)
+        work(folder, pupil, ends[1]);
+    close(ends[1]);
+    return {pid, ends[0]};
+}
+
+TEST(AClass, EveryFinishedSaveSurvivesWhenPupilsAreKilled)
+{
+    const QTemporaryDir folder;
+    Random random(7);
+    std::vector<Child> children(pupils);
+    std::vector<std::jthread> killers;
+    for (int pupil = 0; pupil < pupils; ++pupil)
+        children[pupil] = startPupil(folder.path(), pupil);
+    for (int pupil = 0; pupil < pupils; pupil += 3)
+        killers.emplace_back([&child = children[pupil], after = random.between(1, savesEach / 2)] {
+            child.readSteps(after);
+            kill(child.pid, SIGKILL);
+        });
+    killers.clear();
+
+    Machine teacher(folder.path(), 0);
+    for (int pupil = 0; pupil < pupils; ++pupil) {
+        Child& child = children[pupil];
+        child.readSteps(savesEach + 1);
+        close(child.pipe);
+        waitpid(child.pid, nullptr, 0);
+        EXPECT_TRUE(pupil % 3 == 0 || child.steps == savesEach + 1) << pupil;
+
+        const auto opened = teacher.results.Avaa(Avaa_tili(teacher.users, teacher.settings, nameOf(pupil), "kuu"));
+        EXPECT_EQ(opened, mOppilastiedot::Avaus::Luettu) << pupil;
+        for (int exercise = 1; exercise < child.steps; ++exercise)
+            EXPECT_EQ(teacher.results.Tiedot().Pura_tulos(exercise), pupil + 1) << pupil << ' ' << exercise;
+    }
+}
+
+} // namespace
+} // namespace orvi

@@ -1,0 +1,47 @@
+#include "platform/base/files.h"
+#include "support/full_disk.h"
+#include "support/journey.h"
+
+#include <gmock/gmock.h>
+
+namespace orvi {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(AFullFolder, ThePupilIsToldAndTheEarlierResultsStay)
+{
+    Journey journey;
+    journey.signIn();
+    mOppilastiedot& pupil = journey.services().oppilas;
+    pupil.Tiedot().Harjoitustulokset[1][0] = 70;
+    ASSERT_TRUE(pupil.Tallenna_oppilastiedot());
+
+    pupil.Tiedot().Harjoitustulokset[1][0] = 90;
+    {
+        const FullDisk full;
+        journey.act([&] { pupil.Tallenna_oppilastiedot(); });
+    }
+    EXPECT_THAT(journey.messageText().toStdString(), HasSubstr("Oppilastietoja ei voitu tallentaa"));
+    EXPECT_EQ(Lue_oppilastiedosto(pupil.Käyttäjä().Tulostiedosto).Pura_tulos(1), 70);
+}
+
+TEST(AFullFolder, AFailedSaveLeavesALogAndAReportWithoutThePassword)
+{
+    Journey journey;
+    journey.signIn("Maija", "salainen");
+    // A file where the results' folder should be stops the save, but not the log beside it.
+    const QString users = journey.services().asetukset.Käyttäjäkansio;
+    saveFile(users + "/Kielivo", "");
+    journey.act([&] { journey.services().oppilas.Tallenna_oppilastiedot(); });
+    journey.clickButton("OK");
+
+    const QByteArray log = readFile(users + "/virheet.log");
+    const QByteArray report = readFile(listFiles(users, "*.ul").value(0));
+    EXPECT_THAT(log.toStdString(), HasSubstr("\tMaija\tOppilastietojen tallennus\tOppilastietoja ei voitu tallentaa"));
+    EXPECT_THAT(report.toStdString(), HasSubstr("[Virhe]\r\nTiedosto=" + users.toStdString()));
+    EXPECT_FALSE(QByteArray(log + report).toLower().contains("salainen"));
+}
+
+} // namespace
+} // namespace orvi

@@ -1,0 +1,52 @@
+#include "platform/ui/pictures.h"
+
+#include "platform/base/error.h"
+#include "platform/ui/fonts.h"
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+QImage filled(const QColor& colour)
+{
+    QImage picture(10, 2, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+TEST(Pictures, AreDecodedByContentAndRefusedWhenHuge)
+{
+    const QString svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="%1" height="%1"><rect width="4" height="4" fill="red"/></svg>)";
+    EXPECT_EQ(decodePicture(svg.arg(4).toUtf8(), "kyltti.emf").pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_THROW(decodePicture(svg.arg(90000).toUtf8(), "a"), FileError);
+    EXPECT_THROW(decodePicture("\xFF\xD8\xFF", "a"), FileError);
+}
+
+TEST(Pictures, ABandOfColumnsIsLightenedInEveryRow)
+{
+    for (const auto& [factor, grey] : {std::pair{0.2, 131}, {20.0, 131}, {-0.5, 50}}) {
+        QImage picture = filled({100, 100, 100});
+        Säädä_vaaleutta(picture, 0.2, 0.3, factor);
+        for (const int y : {0, 1})
+            for (int x = 0; x < 10; ++x)
+                EXPECT_EQ(qGray(picture.pixel(x, y)), x >= 2 && x < 5 ? grey : 100) << factor << ' ' << x;
+    }
+}
+
+TEST(Pictures, MasksAndKeysGiveOpacity)
+{
+    EXPECT_EQ(masked(filled(Qt::red), filled({128, 128, 128})).pixelColor(0, 0).alpha(), 128);
+    EXPECT_EQ(colourKeyed(filled(Qt::red), Qt::red).pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(colourKeyed(filled(Qt::red), Qt::blue).pixelColor(0, 0).alpha(), 255);
+}
+
+TEST(Fonts, FitStaysInsideItsBounds)
+{
+    const TextMeasurer tenPixelsAPoint = [](const QString&, const QFont& font, int) { return QSize(10, 1) * font.pointSize(); };
+    for (const auto& [width, size] : {std::pair{3000, 19}, {3001, 20}, {1, 8}, {0, 59}})
+        EXPECT_EQ(Sovita_fonttikoko("x", {}, width, 0, 8, 60, tenPixelsAPoint), size) << width;
+}
+
+} // namespace
+} // namespace orvi

@@ -1,0 +1,62 @@
+#include "pack/course.h"
+
+#include "platform/base/files.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace orvi {
+namespace {
+
+class CourseTest : public testing::Test {
+protected:
+    Course open(const QByteArray& exercise)
+    {
+        Luo_kansiopolku(dir.filePath("kielivo/exercises"));
+        saveFile(dir.filePath("kielivo/topics.txt"), "1 Verbit\n1.1 Aikamuodot\n");
+        saveFile(dir.filePath("kielivo/exercises/a.yaml"), "otsikko: A\ntaso: A\ntyyppi: Aukko\n" + exercise);
+        return {Aseta_tuotetiedot(Ohjelma::Kielivo), dir.path(), dir.filePath("out"), dir.filePath("cache")};
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(CourseTest, AFaultInASourceNamesItsFileAndLine)
+{
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"valikko: Verbit\nnumero: yksi", "a.yaml:5: a whole number is expected"},
+        {"numero: 1\nvalikko: Nominit", "a.yaml:5: the menu path must begin with a main topic"},
+        {"numero: 1\nvalikko: Verbit\naiheet:\n - '1.1'\n - '1.2'", "a.yaml:8: topics.txt has no topic 1.2"},
+        {"numero: 1\nvalikko: Verbit\nvihjee: x", "a.yaml:6: unknown key \"vihjee\""},
+        {"numero: 1\nvalikko: a: b", "a.yaml:5: "}};
+    for (const auto& [source, message] : cases) {
+        const auto compile = [&, text = source] {
+            Course course = open(text);
+            course.references(course.exercises().front().source);
+            course.finish();
+        };
+        EXPECT_THAT(compile, testing::ThrowsMessage<SourceError>(testing::HasSubstr(message)));
+    }
+}
+
+TEST_F(CourseTest, UnchangedOutputIsLeftAloneAndStaleOutputRemoved)
+{
+    const QString data = dir.filePath("out/sisalto/kielivo/Data/");
+    Course first = open("numero: 1\nvalikko: Verbit");
+    first.write(Folder::Data, "kept", "1");
+    first.write(Folder::Data, "stale", "2");
+    const QDateTime longAgo(QDate(2020, 1, 1), QTime(12, 0));
+    QFile kept(data + "kept");
+    ASSERT_TRUE(kept.open(QIODevice::ReadWrite) && kept.setFileTime(longAgo, QFile::FileModificationTime));
+
+    Course second = open("numero: 1\nvalikko: Verbit");
+    second.write(Folder::Data, "kept", "1");
+    second.finish();
+    EXPECT_EQ(QFileInfo(data + "kept").lastModified(), longAgo);
+    EXPECT_FALSE(fileExists(data + "stale"));
+}
+
+} // namespace
+} // namespace orvi
