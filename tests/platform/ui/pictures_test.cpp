@@ -17,7 +17,8 @@ QImage filled(const QColor& colour)
 
 TEST(Pictures, AreDecodedByContentAndRefusedWhenHuge)
 {
-    const QString svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="%1" height="%1"><rect width="4" height="4" fill="red"/></svg>)";
+    const QString svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="%1" height="%1"><rect width="4" height="4" fill="red"/></svg>)";
     EXPECT_EQ(decodePicture(svg.arg(4).toUtf8(), "kyltti.emf").pixelColor(1, 1), QColor(Qt::red));
     EXPECT_THROW(decodePicture(svg.arg(90000).toUtf8(), "a"), FileError);
     EXPECT_THROW(decodePicture("\xFF\xD8\xFF", "a"), FileError);
@@ -43,7 +44,9 @@ TEST(Pictures, MasksAndKeysGiveOpacity)
 
 TEST(Fonts, FitStaysInsideItsBounds)
 {
-    const TextMeasurer tenPixelsAPoint = [](const QString&, const QFont& font, int) { return QSize(10, 1) * font.pointSize(); };
+    const TextMeasurer tenPixelsAPoint = [](const QString&, const QFont& font, int) {
+        return QSize(10, 1) * font.pointSize();
+    };
     for (const auto& [width, size] : {std::pair{3000, 19}, {3001, 20}, {1, 8}, {0, 59}})
         EXPECT_EQ(Sovita_fonttikoko("x", {}, width, 0, 8, 60, tenPixelsAPoint), size) << width;
 }
