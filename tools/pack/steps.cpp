@@ -9,7 +9,9 @@ void compileCourse(Course& course)
 
     // (toolbar and menu)
 
-    // (scoring)
+    packScoring(course);
+    packTemplates(course);
+    packAboutBox(course);
 
     // (matching)
 

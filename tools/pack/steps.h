@@ -13,7 +13,11 @@ void packBackgrounds(Course& course);
 
 // (toolbar and menu)
 
-// (scoring)
+/// The scoring table, the feedback sentences and the backgrounds of the feedback windows.
+void packScoring(Course& course);
+/// The report and help templates.
+void packTemplates(Course& course);
+void packAboutBox(Course& course);
 
 // (sounds and matching)
 

@@ -15,6 +15,8 @@ struct Tuote {
     QString Kuvaus;            ///< what the program is for, in a few words
     QString Tilateksti;        ///< the standing subtitle of the caption bar
     QString Tuotekoodi;        ///< begins the names of its content files
+    QString Pohjien_etuliite; ///< begins the names of its help templates
+    QString Pisteytystiedosto;
     QString Tuoteosio;         ///< its own section of the INI file
     QString Oppiaineen_tunnus; ///< also the language edition of its textbook
     int Valikkotiedoston_numero = 0;

@@ -64,11 +64,6 @@ QString Luvut(std::initializer_list<int> luvut)
 
 } // namespace
 
-QString Pisteytystaulukko::Tiedosto(const Tuote& tuote)
-{
-    return (tuote.ohjelma == Ohjelma::Mettiset ? QString() : tuote.Tuotekoodi) + "Pisteet.khk";
-}
-
 Pisteytystaulukko Pisteytystaulukko::Jäsennä(const QStringList& rivit, const QString& polku)
 {
     Pisteytystaulukko taulukko;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "framework/content/product.h"
-
 #include <QStringList>
 
 #include <array>
@@ -23,7 +21,6 @@ struct Pisteytystaulukko {
 
     std::vector<Rivi> Vähennykset;
 
-    static QString Tiedosto(const Tuote& tuote);
     static Pisteytystaulukko Jäsennä(const QStringList& rivit, const QString& polku);
     QStringList Rivit() const;
 

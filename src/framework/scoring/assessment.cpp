@@ -27,7 +27,7 @@ bool Arviointi::Alakoulu() const
 void Arviointi::Lue_pisteytystaulukko()
 {
     const mAsetukset& asetukset = m_palvelut.asetukset;
-    pisteytys.Lue_pisteytystaulukko(asetukset.Datapolku(Pisteytystaulukko::Tiedosto(asetukset.tuote)));
+    pisteytys.Lue_pisteytystaulukko(asetukset.Datapolku(asetukset.tuote.Pisteytystiedosto));
 }
 
 void Arviointi::Muodosta_raportti()
@@ -42,7 +42,7 @@ void Arviointi::Muodosta_raportti()
              m_palvelut.clock.now().date()});
 
         frmRaportti ikkuna(asetukset.Tulostus, ikkunat.palkki.Kuvat(), frontWindow());
-        ikkunat.Lataa_pohja(ikkuna, asetukset.tuote.Tuotekoodi + "RAPORTTI.TX");
+        ikkunat.Lataa_pohja(ikkuna, "RAPORTTI.TX");
         Täytä_raportti(ikkuna.Teksti().document(), tiedot);
         ikkuna.Aseta_linkin_käsittelijä([this](const Field& linkki) { ikkunat.Avaa_pykälä(linkki.data); });
         ikkunat.Näytä(ikkuna);

@@ -44,7 +44,7 @@ void mApu::Näytä_apunäyttö(const Apunäytön_tiedot& tiedot)
         frmApu ikkuna(m_säännöt.Ikkuna, m_ikkunat.palkki.Kuvat(), frontWindow());
         if (const auto rivi = m_säännöt.Pohjat.find(m_harjoitus.Harjoitustyyppi); rivi != m_säännöt.Pohjat.end()) {
             const Apusäännöt::Pohja& pohja = rivi->second;
-            m_ikkunat.Lataa_pohja(ikkuna, m_säännöt.Pohjan_etuliite + pohja.Nimi);
+            m_ikkunat.Lataa_pohja(ikkuna, pohja.Nimi);
             Täytä_apunäyttö(ikkuna.Teksti().document(), tiedot, pohja.Osat, pohja.Vihjeen_etusija,
                             m_palvelut.aiheindeksi);
         }
@@ -65,7 +65,7 @@ void mApu::Näytä_kohdan_apunäyttö(const Aukkotehtävätietue& tehtävä, int
                                               : m_harjoitus.Maahanmuuttajaharjoitus;
 
         frmApu ikkuna(m_säännöt.Ikkuna, m_ikkunat.palkki.Kuvat(), frontWindow());
-        m_ikkunat.Lataa_pohja(ikkuna, m_säännöt.Pohjan_etuliite + Aukon_pohja(tulkinta));
+        m_ikkunat.Lataa_pohja(ikkuna, Aukon_pohja(tulkinta));
         Täytä_aukon_apunäyttö(ikkuna.Teksti().document(), apu, {puhuu, m_säännöt.Alakoulu}, m_palvelut.aiheindeksi);
         Näytä_apuikkuna(ikkuna, 0, true);
     });
@@ -103,7 +103,7 @@ QString mApu::Aukon_pohja(bool tulkinta) const
 
 void mApu::Näytä_apuikkuna(frmApu& ikkuna, int kuvan_numero, bool aukko)
 {
-    if (kuvan_numero == 0 && m_säännöt.Ikkuna.Kuva_vieressä)
+    if (kuvan_numero == 0 && m_säännöt.Ikkuna.Kuva_vieressä && m_palvelut.kuvat.Onko_kuvaa("PW.KIZ", Oletuskuva))
         kuvan_numero = Oletuskuva;
     ikkuna.Aseta_kuva(m_palvelut.kuvat.Sanakuva(kuvan_numero));
     ikkuna.Aseta_linkin_käsittelijä([this, aukko](const Field& linkki) { Seuraa_avun_linkkiä(linkki, aukko); });

@@ -29,7 +29,7 @@ QString Linkin_nimi(const QString& viite, const Aiheindeksi& aiheet)
 
 mApu::mApu(Palauteikkunat& ikkunat)
     : m_ikkunat(ikkunat), m_palvelut(ikkunat.palvelut), m_harjoitus(m_palvelut.harjoitus),
-      m_säännöt(Apusäännöt::Ohjelmalle(m_palvelut.asetukset.tuote))
+      m_säännöt(Apusäännöt::Ohjelmalle(m_palvelut.asetukset.tuote.ohjelma))
 {
 }
 

@@ -11,7 +11,7 @@ constexpr int Päävalikko = 0;
 constexpr int Sanakokeiden_luokka = 2;
 constexpr int Sanakokeiden_jakso = 8;
 
-Apusäännöt Työkirja(const Tuote& tuote)
+Apusäännöt Työkirja()
 {
     using namespace Tyyppi;
     return {.Näytön_ohjeet = {{Päävalikko, 0, {69}},
@@ -32,14 +32,13 @@ Apusäännöt Työkirja(const Tuote& tuote)
             .Pohjat = {{Ristikko, {"RISTIKKO.TX", Osat::Sana, 1}},
                        {Järjestys, {"SIJOITTELU.TX", Osat::Lause, 2}},
                        {Yhdistely, {"YHDISTELY.TX", Osat::Yhdistely, 2}}},
-            .Pohjan_etuliite = tuote.Tuotekoodi,
             .Ikkuna = {.Otsikko = "Apunäyttö"}};
 }
 
-Apusäännöt Kielivo(const Tuote& tuote)
+Apusäännöt Kielivo()
 {
     using namespace Tyyppi;
-    Apusäännöt säännöt = Työkirja(tuote);
+    Apusäännöt säännöt = Työkirja();
     auto& ohjeet = säännöt.Näytön_ohjeet;
     ohjeet.insert(ohjeet.end(), {{Osuma, 0, {101}}, {Kuuntelu, 0, {131}}, {Sijoittelu, 0, {161, 252}}});
     säännöt.Pohjat[Osuma] = {"OSUMA.TX", Osat::Sana, 1};
@@ -47,10 +46,10 @@ Apusäännöt Kielivo(const Tuote& tuote)
     return säännöt;
 }
 
-Apusäännöt Tarinvo(const Tuote& tuote)
+Apusäännöt Tarinvo()
 {
     using namespace Tyyppi;
-    Apusäännöt säännöt = Työkirja(tuote);
+    Apusäännöt säännöt = Työkirja();
     auto& ohjeet = säännöt.Näytön_ohjeet;
     ohjeet.insert(ohjeet.end(), {{Analysointi, 0, {161, 251, 252}},
                                  {Tekstin_tuottaminen, 0, {161, 261}},
@@ -99,18 +98,17 @@ Apusäännöt Mettiset()
                        {Dialogi, {"DIALOGI.TX"}},
                        {Ymmärtäminen, {"YMMÄRTÄMINEN.TX"}},
                        {Keskustelu, {"DIALOGI2.TX"}}},
-            .Pohjan_etuliite = "TXpohja",
             .Ikkuna = {.Otsikko = " Apunäyttö", .Kuva_vieressä = true},
             .Alakoulu = true};
 }
 
 } // namespace
 
-Apusäännöt Apusäännöt::Ohjelmalle(const Tuote& tuote)
+Apusäännöt Apusäännöt::Ohjelmalle(Ohjelma ohjelma)
 {
-    if (tuote.ohjelma == Ohjelma::Mettiset)
+    if (ohjelma == Ohjelma::Mettiset)
         return Mettiset();
-    return tuote.ohjelma == Ohjelma::Tarinvo ? Tarinvo(tuote) : Kielivo(tuote);
+    return ohjelma == Ohjelma::Tarinvo ? Tarinvo() : Kielivo();
 }
 
 std::vector<int> Apusäännöt::Viestit(int tyyppi, int alatyyppi) const

@@ -38,12 +38,11 @@ struct Apusäännöt {
 
     std::vector<Ohjerivi> Näytön_ohjeet;
     std::map<int, Pohja> Pohjat;
-    QString Pohjan_etuliite;
     frmApu::Säännöt Ikkuna;
     bool Numeroidut_äänet = true; ///< sound marks also play outside the gap exercises
     bool Alakoulu = false;        ///< the screen help is one page that can be heard, and every answer speaks
 
-    static Apusäännöt Ohjelmalle(const Tuote& tuote);
+    static Apusäännöt Ohjelmalle(Ohjelma ohjelma);
 
     /// The messages of the screen help, in order; none when the type has no help.
     std::vector<int> Viestit(int tyyppi, int alatyyppi) const;

@@ -32,7 +32,7 @@ void Palauteikkunat::Varaa_ilman_palkkia(const std::function<void()>& avaa)
 
 void Palauteikkunat::Lataa_pohja(Pienikkuna& ikkuna, const QString& nimi) const
 {
-    const QString polku = palvelut.asetukset.Datapolku(nimi);
+    const QString polku = palvelut.asetukset.Datapolku(palvelut.asetukset.tuote.Pohjien_etuliite + nimi);
     if (!ikkuna.Teksti().setRtf(PuraTekstinSalaus(polku)))
         throw FileError::damaged(polku, "not a document");
 }

@@ -17,7 +17,7 @@ public:
     /// Like `Varaa`, over a window that has emptied the toolbar itself.
     void Varaa_ilman_palkkia(const std::function<void()>& avaa);
 
-    /// Loads an enciphered template of the data folder into the window. Throws FileError.
+    /// Loads the product's template of this name into the window. Throws FileError.
     void Lataa_pohja(Pienikkuna& ikkuna, const QString& nimi) const;
     /// Gives the window a background and returns when it has been closed.
     void Näytä(Pienikkuna& ikkuna) const;

@@ -1,0 +1,102 @@
+#include "framework/content/scoring_files.h"
+#include "pack/drawing.h"
+#include "pack/steps.h"
+
+#include <QRegularExpression>
+
+namespace orvi {
+namespace {
+
+constexpr size_t BackgroundCount = 5;
+
+struct Range {
+    int first;
+    int last;
+};
+
+/// "3-7", or one number.
+Range readRange(const Source& value)
+{
+    static const QRegularExpression form(R"(^(\d{1,3})(?:-(\d{1,3}))?$)");
+    const auto parts = form.match(value.text());
+    if (!parts.hasMatch())
+        value.fail("a number or a range such as 1-5 is expected");
+    return {parts.captured(1).toInt(), parts.captured(parts.lastCapturedIndex()).toInt()};
+}
+
+QString readField(const Source& value)
+{
+    if (value.text().contains(u';'))
+        value.fail("a feedback text cannot hold a semicolon");
+    return value.text();
+}
+
+void packDeductions(Course& course)
+{
+    Pisteytystaulukko table;
+    for (const Source& rule : Source::load(course.sourcePath("scoring/deductions.yaml")).list()) {
+        const Range types = readRange(rule["tyypit"]);
+        const Range subtypes = readRange(rule["alatyypit"]);
+        const std::array percents{rule["väärin"].number(), rule["apu"].number(), rule["sanasto"].number(),
+                                  rule["kuuntelu"].number()};
+        for (int type = types.first; type <= types.last; ++type) {
+            for (int subtype = subtypes.first; subtype <= subtypes.last; ++subtype)
+                table.Vähennykset.push_back({type, subtype, rule["taso"].number(), percents});
+        }
+    }
+    course.writeLines(Folder::Data, course.product.Pisteytystiedosto, table.Rivit());
+}
+
+void packFeedback(Course& course)
+{
+    Palautetekstitiedosto file;
+    for (const Source& entry : Source::load(course.sourcePath("scoring/feedback.yaml")).list()) {
+        const Range scores = readRange(entry["pisteet"]);
+        Palauteteksti text{{}, readField(entry["teksti"]), scores.first, scores.last};
+        if (entry.has("linkki")) {
+            text.Äänilinkki = readField(entry["linkki"]);
+            text.Äänen_numero = static_cast<int>(file.Palautetekstit.size()) + 1;
+        }
+        file.Palautetekstit.push_back(text);
+    }
+    const QString& code = course.product.Tuotekoodi;
+    course.writeLines(Folder::Data, "pal" + code + ".khk", file.Rivit(Palautetekstitiedosto::Tuotteen_muoto(code)));
+}
+
+void packTopicFeedback(Course& course)
+{
+    const Source source = Source::load(course.sourcePath("scoring/topic_feedback.yaml"));
+    const std::vector<Source> groups = source.list();
+    Kumupalautetiedosto file;
+    if (groups.size() != file.Kumupalauteryhmät.size())
+        source.fail("six groups are expected");
+    for (size_t group = 0; group < groups.size(); ++group) {
+        for (const Source& sentence : groups[group].list())
+            file.Kumupalauteryhmät[group] << sentence.text();
+    }
+    course.writeLines(Folder::Data, "KumuPal.khk", file.Rivit());
+}
+
+void packFeedbackBackgrounds(Course& course)
+{
+    const Source source = Source::load(course.sourcePath("scoring/backgrounds.yaml"));
+    if (source.list().size() != BackgroundCount)
+        source.fail("five backgrounds are expected");
+    for (const Source& entry : source.list()) {
+        const QByteArray svg =
+            fillSvg(source.pathBeside("background.svg"), {{"colour", entry["väri"].text()}, {"angle", entry["kulma"].text()}});
+        course.addToPackage("PalPin.KIZ", {}, renderSvg(course.cache, svg, "JPG"));
+    }
+}
+
+} // namespace
+
+void packScoring(Course& course)
+{
+    packDeductions(course);
+    packFeedback(course);
+    packTopicFeedback(course);
+    packFeedbackBackgrounds(course);
+}
+
+} // namespace orvi

@@ -1,0 +1,59 @@
+#include "pack/drawing.h"
+#include "pack/steps.h"
+#include "platform/base/cipher.h"
+#include "platform/richtext/markup.h"
+
+#include <QRegularExpression>
+
+namespace orvi {
+namespace {
+
+constexpr double PointSize = 10;
+constexpr QSize AboutPictureSize(960, 718); // twice the box, for sharp screens
+
+/// An HTML source as enciphered RTF. The source writes the tag <NAME> as {NAME}.
+QByteArray compilePage(const Course& course, const QString& name, const QString& topics = {})
+{
+    QString styleSheet = readSourceText(course.sourcePath("templates/style.css"));
+    styleSheet.replace("{{accent}}", course.product.Korostusväri.name());
+    QString html = readSourceText(course.sourcePath(name));
+    html.replace("{{program}}", course.product.Ohjelman_otsikko).replace("{{topics}}", topics);
+    html.replace(u'{', "&lt;").replace(u'}', "&gt;").remove(QRegularExpression(R"((?<=>)\n)"));
+    return SalaaTeksti(markupToRtf(html, Markup::Html, {.pointSize = PointSize, .styleSheet = styleSheet}));
+}
+
+} // namespace
+
+void packTemplates(Course& course)
+{
+    const Source list = Source::load(course.sourcePath("templates/templates.yaml"));
+    for (const auto& [name, source] : list["pohjat"].entries()) {
+        course.write(Folder::Data, course.product.Pohjien_etuliite + name.text() + ".TX",
+                     compilePage(course, "templates/" + source.text(), list.text("aiheet")));
+    }
+}
+
+void packAboutBox(Course& course)
+{
+    const Tuote& product = course.product;
+    const QString package = product.Tuotekoodi + "Tietoja.KIZ";
+    const QString accent = product.Korostusväri.name();
+    const auto addPicture = [&](const char* member, const QString& opacity, const QString& text) {
+        const QByteArray svg =
+            fillSvg(course.sourcePath("about/background.svg"), {{"accent", accent}, {"opacity", opacity}, {"text", text}});
+        course.addToPackage(package, member, renderSvg(course.cache, svg, "JPG", AboutPictureSize));
+    };
+    addPicture("tietoja_a.jpg", "0.16", "#FFFFFF");
+    addPicture("tietoja_b.jpg", "1", accent);
+
+    const std::pair<QString, QString> pages[] = {
+        {"yhtiedot.sal", "contact"},
+        {"lisehdot.sal", "terms"},
+        {"kuvasto.sal", "catalogue"},
+        {"tekijat_" + product.Oppiaineen_tunnus + ".sal", "credits"},
+    };
+    for (const auto& [member, source] : pages)
+        course.addToPackage(package, member, compilePage(course, "about/" + source + ".html"));
+}
+
+} // namespace orvi
