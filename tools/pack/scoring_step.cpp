@@ -83,8 +83,8 @@ void packFeedbackBackgrounds(Course& course)
     if (source.list().size() != BackgroundCount)
         source.fail("five backgrounds are expected");
     for (const Source& entry : source.list()) {
-        const QByteArray svg =
-            fillSvg(source.pathBeside("background.svg"), {{"colour", entry["väri"].text()}, {"angle", entry["kulma"].text()}});
+        const QByteArray svg = fillSvg(source.pathBeside("background.svg"),
+                                       {{"colour", entry["väri"].text()}, {"angle", entry["kulma"].text()}});
         course.addToPackage("PalPin.KIZ", {}, renderSvg(course.cache, svg, "JPG"));
     }
 }

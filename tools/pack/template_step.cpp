@@ -39,8 +39,8 @@ void packAboutBox(Course& course)
     const QString package = product.Tuotekoodi + "Tietoja.KIZ";
     const QString accent = product.Korostusväri.name();
     const auto addPicture = [&](const char* member, const QString& opacity, const QString& text) {
-        const QByteArray svg =
-            fillSvg(course.sourcePath("about/background.svg"), {{"accent", accent}, {"opacity", opacity}, {"text", text}});
+        const QByteArray svg = fillSvg(course.sourcePath("about/background.svg"),
+                                       {{"accent", accent}, {"opacity", opacity}, {"text", text}});
         course.addToPackage(package, member, renderSvg(course.cache, svg, "JPG", AboutPictureSize));
     };
     addPicture("tietoja_a.jpg", "0.16", "#FFFFFF");

@@ -12,9 +12,9 @@ enum class Ohjelma { Kielivo, Tarinvo, Mettiset };
 struct Tuote {
     Ohjelma ohjelma = Ohjelma::Kielivo;
     QString Ohjelman_otsikko;
-    QString Kuvaus;            ///< what the program is for, in a few words
-    QString Tilateksti;        ///< the standing subtitle of the caption bar
-    QString Tuotekoodi;        ///< begins the names of its content files
+    QString Kuvaus;           ///< what the program is for, in a few words
+    QString Tilateksti;       ///< the standing subtitle of the caption bar
+    QString Tuotekoodi;       ///< begins the names of its content files
     QString Pohjien_etuliite; ///< begins the names of its help templates
     QString Pisteytystiedosto;
     QString Tuoteosio;         ///< its own section of the INI file

@@ -21,6 +21,8 @@ QByteArray Kirjoita_ohjelmatiedosto(const QStringList& rivit)
 
 QString Ohjelmatiedoston_virheteksti(const FileError& virhe)
 {
+    if (!virhe.ownMessage.isEmpty())
+        return virhe.ownMessage;
     const QFileInfo tiedosto(virhe.path());
     const QString kansio = QDir::toNativeSeparators(tiedosto.path());
     const QString selitys =

@@ -5,7 +5,22 @@
 #include "platform/base/numbers.h"
 #include "platform/ui/dialogs.h"
 
+#include <QDir>
+
 namespace orvi {
+
+namespace {
+
+QString Palautetekstien_virhe(const QString& polku)
+{
+    const QFileInfo tiedosto(polku);
+    return QString("Virhe luettaessa palautetekstejä tiedostosta: %1.\nTiedostoa ei voi avata tai se voi olla "
+                   "vioittunut tai toisen sovelluksen käytössä. Jos tiedosto on vioittunut, kopioi CD:ltä tiedosto: %2 "
+                   "paikkaan %3 tai asenna ohjelma uudestaan.\n\nOhjelman suoritus lopetetaan!")
+        .arg(QDir::toNativeSeparators(polku), tiedosto.fileName(), QDir::toNativeSeparators(tiedosto.path()));
+}
+
+} // namespace
 
 Palaute::Palaute(Palauteikkunat& ikkunat, mPisteytys& pisteytys)
     : m_ikkunat(ikkunat), m_palvelut(ikkunat.palvelut), m_pisteytys(pisteytys),
@@ -23,9 +38,14 @@ void Palaute::Lue_palautetekstit()
 
     const QString& koodi = asetukset.tuote.Tuotekoodi;
     const QString polku = asetukset.Datapolku("pal" + koodi + ".khk");
-    Palautetekstit =
-        Palautetekstitiedosto::Jäsennä(Lue_ohjelmatiedosto(polku), Palautetekstitiedosto::Tuotteen_muoto(koodi), polku)
-            .Palautetekstit;
+    const QStringList rivit = Lue_ohjelmatiedosto(polku);
+    try {
+        Palautetekstit =
+            Palautetekstitiedosto::Jäsennä(rivit, Palautetekstitiedosto::Tuotteen_muoto(koodi), polku).Palautetekstit;
+    } catch (FileError& virhe) {
+        virhe.ownMessage = Palautetekstien_virhe(polku);
+        throw;
+    }
 }
 
 Suoritus Palaute::Päättynyt_suoritus() const

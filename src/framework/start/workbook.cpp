@@ -55,7 +55,11 @@ void Työkirja::Lataa(frmKäynnistys& käynnistys)
     käynnistys.Lisää_tilarivi("Haetaan kielioppiasiat...");
     m_aiheindeksi = Lue_aiheindeksi(m_asetukset.Datapolku("index." + koodi));
 
-    // (scoring: "Ladataan pisteytystiedot...", "Ladataan palautetiedot...")
+    käynnistys.Lisää_tilarivi("Ladataan pisteytystiedot...");
+    m_arviointi.Lue_pisteytystaulukko();
+
+    käynnistys.Lisää_tilarivi("Ladataan palautetiedot...");
+    m_arviointi.palaute.Lue_palautetekstit();
 
     käynnistys.Lisää_tilarivi("Alustetaan kirjautuminen...");
 }

@@ -2,6 +2,7 @@
 
 #include "framework/common/services.h"
 #include "framework/common/settings_dialog.h"
+#include "framework/scoring/assessment.h"
 #include "framework/start/environment.h"
 
 #include <QEventLoop>
@@ -21,6 +22,8 @@ public:
     int Suorita();
 
     Palvelut& palvelut() { return m_palvelut; }
+    mRamoPalkkiKoodi& palkki() { return m_palkki; }
+    Arviointi& arviointi() { return m_arviointi; }
 
     /// For the program's own modules: sent during the main-menu start, with the wait dialog open.
     Signal<> Oppilas_kirjautui;
@@ -53,6 +56,8 @@ private:
     clOdotusDlg m_odotus;
     mSendMessage m_oppikirja;
     Palvelut m_palvelut;
+    mRamoPalkkiKoodi m_palkki{m_palvelut};
+    Arviointi m_arviointi{m_palvelut, m_palkki};
 
     std::vector<Connection> m_yhteydet;
     QEventLoop m_istunto;

@@ -22,6 +22,9 @@ public:
     const QString& path() const { return m_path; }
     const QString& detail() const { return m_detail; }
 
+    /// What the pupil is told in place of the usual message, when the file has a message of its own.
+    QString ownMessage;
+
 private:
     Kind m_kind;
     QString m_path;
