@@ -11,8 +11,6 @@ namespace orvi {
 
 namespace {
 
-using enum Yhdistely::Tila;
-
 constexpr double pyöristys = 10;
 
 QColor Läpikuultava(QColor väri, int peitto)
@@ -61,13 +59,13 @@ QColor Yhdistelytaulu::Väri(Nimiö nimiö) const
 {
     const Väripaletti& värit = m_ulkoasu.värit;
     switch (Tila(nimiö)) {
-    case Tavallinen:
+    case Yhdistely::Tila::Tavallinen:
         break;
-    case Valittu:
+    case Yhdistely::Tila::Valittu:
         return värit.Valinnan_väri;
-    case Väärin:
+    case Yhdistely::Tila::Väärin:
         return värit.Virheen_väri;
-    case Ratkaistu:
+    case Yhdistely::Tila::Ratkaistu:
         return värit.Ratkaistun_väri;
     }
     return värit.Perusväri;
@@ -88,7 +86,7 @@ std::optional<Yhdistelytaulu::Nimiö> Yhdistelytaulu::Nimiö_kohdassa(QPoint koh
 std::optional<int> Yhdistelytaulu::Pudotuskohde() const
 {
     const auto nimiö = m_ote && m_ote->raahattu_kohtaan ? Nimiö_kohdassa(*m_ote->raahattu_kohtaan) : std::nullopt;
-    if (!nimiö || nimiö->sana || Tila(*nimiö) == Ratkaistu)
+    if (!nimiö || nimiö->sana || Ratkaistu(*nimiö))
         return std::nullopt;
     return nimiö->rivi;
 }
@@ -102,21 +100,18 @@ void Yhdistelytaulu::mousePressEvent(QMouseEvent* event)
         m_kuuntelija.Taustaa_napsautettu();
         return;
     }
-    if (nimiö->sana && event->button() == Qt::LeftButton && Tila(*nimiö) != Ratkaistu)
+    if (nimiö->sana && event->button() == Qt::LeftButton && !Ratkaistu(*nimiö))
         m_ote = Ote{nimiö->rivi, event->pos()};
     m_kuuntelija.Painettu(*nimiö, event->button(), event->pos() - Alue(*nimiö).topLeft());
 }
 
-/// The first click has already selected the label. Pressing it again would replay a solved one or drop the pair.
 void Yhdistelytaulu::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    mousePressEvent(event);
     const auto nimiö = Nimiö_kohdassa(event->pos());
-    if (!nimiö || event->button() != Qt::LeftButton) {
-        mousePressEvent(event);
+    if (!nimiö || event->button() != Qt::LeftButton)
         return;
-    }
     m_ote.reset();
-    update();
     m_kuuntelija.Kaksoisnapsautettu(*nimiö);
 }
 
@@ -129,7 +124,7 @@ void Yhdistelytaulu::mouseMoveEvent(QMouseEvent* event)
             m_kuuntelija.Osoitettu(nimiö);
         return;
     }
-    const bool avoin = nimiö && Tila(*nimiö) != Ratkaistu;
+    const bool avoin = nimiö && !Ratkaistu(*nimiö);
     setCursor(!avoin ? Qt::ArrowCursor : nimiö->sana ? Qt::OpenHandCursor : Qt::PointingHandCursor);
     m_kuuntelija.Osoitettu(nimiö);
 }
@@ -199,8 +194,8 @@ void Yhdistelytaulu::Piirrä_kuva(QPainter& painter, int rivi) const
 void Yhdistelytaulu::Piirrä_laatta(QPainter& painter, Nimiö nimiö) const
 {
     const bool kohteena = !nimiö.sana && Pudotuskohde() == nimiö.rivi;
-    const bool korostettu = kohteena || Tila(nimiö) == Valittu || Tila(nimiö) == Väärin;
-    if (!korostettu && (!nimiö.sana || Tila(nimiö) == Ratkaistu))
+    const bool korostettu = kohteena || Tila(nimiö) == Yhdistely::Tila::Valittu || Tila(nimiö) == Yhdistely::Tila::Väärin;
+    if (!korostettu && (!nimiö.sana || Ratkaistu(nimiö)))
         return;
     const bool tumma_teksti = m_ulkoasu.värit.Perusväri.lightness() < 128;
     painter.setBrush(tumma_teksti ? Läpikuultava(Qt::white, nimiö.sana ? 235 : 170) : Läpikuultava(inkColour, 200));

@@ -48,6 +48,7 @@ public:
     const Yhdistelyasettelu& Asettelu() const { return m_ulkoasu.asettelu; }
     QRect Alue(Nimiö nimiö) const;
     QColor Väri(Nimiö nimiö) const;
+    bool Ratkaistu(Nimiö nimiö) const { return Tila(nimiö) == Yhdistely::Tila::Ratkaistu; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,0 +1,313 @@
+#include "framework/exercise/exercise_window.h"
+
+#include "framework/content/program_file.h"
+#include "framework/exercise/words.h"
+#include "framework/scoring/feedback.h"
+#include "framework/scoring/help.h"
+#include "framework/toolbar/toolbar.h"
+#include "platform/base/files.h"
+#include "platform/base/text.h"
+#include "platform/ui/colours.h"
+#include "platform/ui/pictures.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QScopeGuard>
+#include <QTextDocument>
+#include <QToolTip>
+
+namespace orvi {
+
+namespace {
+
+constexpr int tooltipin_leveys = 300;
+constexpr int tooltipin_kesto = 5000;
+
+QStringList Pykälät(const std::vector<Kielioppiaihe>& aiheet)
+{
+    QStringList pykälät;
+    for (const Kielioppiaihe& aihe : aiheet)
+        pykälät.append(Anna_kielioppiaiheen_viite(aihe));
+    return pykälät;
+}
+
+/// The nearest exercise of the same type in a direction, going round once at most.
+std::optional<Harjoitustietue> Etsi_naapuri(const Palvelut& palvelut, int suunta)
+{
+    const int suurin = palvelut.tietokanta.Suurin_numero();
+    int numero = palvelut.harjoitus.Harjoituksen_numero;
+    for (int askel = 0; askel < suurin; ++askel) {
+        numero = (numero - 1 + suunta + suurin) % suurin + 1;
+        const QString polku = palvelut.asetukset.Harjoituksen_polku(numero, ".eat");
+        if (!palvelut.tietokanta.Etsi(numero) || !fileExists(polku))
+            continue;
+        Harjoitustietue tietue = Lue_harjoitus(polku);
+        tietue.Numero = numero;
+        if (equalsIgnoringCase(tietue.Tyyppi, palvelut.harjoitus.Tietue.Tyyppi))
+            return tietue;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Harjoituslomake::Säännöt Harjoituslomake::Ohjelman_säännöt(Ohjelma ohjelma)
+{
+    switch (ohjelma) {
+    case Ohjelma::Kielivo:
+        return {.Aiheotsikot = {"Kielioppiaiheet:", "&Tehtävän kielioppiaiheet", "Tehtävä&kohdan kielioppiaiheet"},
+                .Sulkeutuu_lopuksi = false,
+                .Sanasto_vain_maahanmuuttajille = true};
+    case Ohjelma::Tarinvo:
+        return {.Aiheotsikot = {"Oppikirjan aiheet:", "&Tehtävän aiheet", "Tehtävä&kohdan aiheet"},
+                .Sanastopainike = Palkkiosa::Termistö};
+    case Ohjelma::Mettiset:
+        break;
+    }
+    return {.Poistuminen_lopettaa_ohjelman = false};
+}
+
+Harjoituslomake::Harjoituslomake(Harjoitusympäristö& ympäristö, QWidget* valikko)
+    : Palkkilomake(ympäristö.palkki, valikko), m_ympäristö(ympäristö), m_palvelut(ympäristö.palvelut),
+      m_säännöt(Ohjelman_säännöt(m_palvelut.asetukset.tuote.ohjelma)),
+      m_vihjeet(m_palvelut.asetukset.tuote.ohjelma, m_palvelut.viestit, m_palvelut.harjoitus),
+      m_aihevalikot(m_palvelut.aiheindeksi, m_palvelut.oppikirja),
+      m_lopetuskello(m_palvelut.äänet, m_palvelut.clock, [this] { Lopetuskello_soi(); }),
+      m_aloitus(m_palvelut.clock, [this] { Käynnistyi(); })
+{
+    m_valinnat_muuttuivat = m_palvelut.asetukset.Valinnat_muuttuivat.connect([this] {
+        if (!m_aseteltu)
+            return;
+        Asettele_näkymä();
+        AsetaINFO();
+    });
+}
+
+void Harjoituslomake::Suorita()
+{
+    if (!Rakenna())
+        return;
+    m_aloitus.start(0);
+    exec();
+    m_palvelut.äänet.Pysäytä_äänet();
+    m_palvelut.äänet.Lopeta_äänitys();
+}
+
+bool Harjoituslomake::Rakenna()
+{
+    m_aseteltu.reset();
+    m_lopetuskello.Pysäytä();
+    m_taustakuva = {};
+    try {
+        m_palvelut.odotus.Avaa("Avataan harjoitus...", "Odota hetki...");
+        const auto sulje = qScopeGuard([this] { m_palvelut.odotus.Sulje(); });
+        m_palvelut.odotus.Vaihda(20);
+        if (!Lataa())
+            return false;
+        m_palvelut.odotus.Vaihda(70);
+        Asettele_näkymä();
+        m_aseteltu = size();
+    } catch (const FileError& virhe) {
+        showError("Virhe", Ohjelmatiedoston_virheteksti(virhe));
+        return false;
+    }
+    AsetaINFO();
+    return true;
+}
+
+void Harjoituslomake::Asettele()
+{
+    if (m_aseteltu && std::exchange(m_aseteltu, size()) != size())
+        Asettele_näkymä();
+}
+
+void Harjoituslomake::Käynnistyi()
+{
+    m_ympäristö.apu.Näytä_näytön_ohje(true);
+    if (isVisible())
+        Aloita();
+}
+
+void Harjoituslomake::Kirjaa(int kohta, Tapahtuma tapahtuma, double prosentti)
+{
+    m_ympäristö.pisteytys.Kirjaa_tapahtuma(kohta, tapahtuma, true, prosentti);
+    AsetaINFO();
+}
+
+void Harjoituslomake::Harjoitus_valmis()
+{
+    m_lopetuskello.Käynnistä();
+    Palkki().Tila().Palaute();
+}
+
+void Harjoituslomake::Lopetuskello_soi()
+{
+    // A popup or a help screen is open over the window: the feedback waits for its turn.
+    if (QApplication::activePopupWidget() || frontWindow() != this)
+        m_lopetuskello.Käynnistä();
+    else if (m_säännöt.Sulkeutuu_lopuksi)
+        ppPalaa();
+    else
+        m_ympäristö.palaute.Näytä_loppupalaute();
+}
+
+/// Ends the exercise once, however many ways out the pupil tries.
+bool Harjoituslomake::Päätä()
+{
+    if (std::exchange(m_päätetty, true))
+        return false;
+    m_aloitus.stop();
+    Lopeta();
+    m_lopetuskello.Pysäytä();
+    m_palvelut.äänet.Pysäytä_äänet();
+    m_palvelut.äänet.Lopeta_äänitys();
+    m_ympäristö.palaute.Päätä_harjoitus();
+    return true;
+}
+
+void Harjoituslomake::ppPalaa()
+{
+    if (Päätä())
+        accept();
+}
+
+void Harjoituslomake::ppExit()
+{
+    if (!Päätä())
+        return;
+    accept();
+    if (m_säännöt.Poistuminen_lopettaa_ohjelman)
+        m_palvelut.Lopeta_ohjelma();
+}
+
+void Harjoituslomake::Askella(int suunta)
+{
+    try {
+        auto tietue = Etsi_naapuri(m_palvelut, suunta);
+        if (!tietue)
+            return;
+        m_palvelut.äänet.Pysäytä_äänet();
+        m_ympäristö.tyypit.Aseta_nykyinen(tietue->Numero);
+        m_palvelut.harjoitus.Tietue = std::move(*tietue);
+    } catch (const FileError& virhe) {
+        showError("Virhe", Ohjelmatiedoston_virheteksti(virhe));
+        return;
+    }
+    Palkki().Aseta_harjoitusnumero(
+        QString::number(m_palvelut.tietokanta.Harjoitusindeksi(m_palvelut.harjoitus.Harjoituksen_numero)));
+    Palkki().Tila().Harjoitus();
+    if (Rakenna())
+        Aloita();
+    else
+        reject();
+}
+
+void Harjoituslomake::ppOppikirja()
+{
+    if (m_palvelut.asetukset.tuote.Oppikirja)
+        showPopupMenu(this, QCursor::pos(),
+                      m_aihevalikot.Oppikirjavalikko(m_säännöt.Aiheotsikot, m_palvelut.harjoitus.Tietue.Kielioppiaiheet,
+                                                     Kohdan_aiheet()));
+}
+
+void Harjoituslomake::ppTermistö()
+{
+    Palkki().Kutsut().Avaa_termistö();
+}
+
+void Harjoituslomake::Näytä_apunäyttö(int kohta, Apunäytön_tiedot tiedot,
+                                      const std::vector<Kielioppiaihe>& kohdan_aiheet)
+{
+    tiedot.Kohdan_pykälät = Pykälät(kohdan_aiheet);
+    tiedot.Tehtävän_pykälät = Pykälät(m_palvelut.harjoitus.Tietue.Kielioppiaiheet);
+    m_ympäristö.apu.Näytä_apunäyttö(tiedot);
+    Kirjaa(kohta, Tapahtuma::Apu);
+}
+
+void Harjoituslomake::Hae_sanastosta(const QString& sana, std::optional<int> kohta)
+{
+    if (m_ympäristö.Sanahaku)
+        m_ympäristö.Sanahaku(sana);
+    if (kohta)
+        Kirjaa(*kohta, Tapahtuma::Sanakirja);
+}
+
+bool Harjoituslomake::Sanasto_tarjolla() const
+{
+    if (m_säännöt.Sanasto_vain_maahanmuuttajille)
+        return m_palvelut.harjoitus.Maahanmuuttajaharjoitus && Valinnat().Sanasto_käytössä;
+    return Käytössä(m_säännöt.Sanastopainike);
+}
+
+bool Harjoituslomake::Käytössä(Palkkiosa osa) const
+{
+    return Palkki().Tila().Käytössä(osa);
+}
+
+QStringList Harjoituslomake::Alkusanat() const
+{
+    const QString polku = m_palvelut.asetukset.Datapolku(Alkusanatiedosto);
+    return fileExists(polku) ? Lue_ohjelmatiedosto(polku) : QStringList();
+}
+
+void Harjoituslomake::Näytä_pysyvä_inforivi(int oikeat, int väärät)
+{
+    const Nykyinen_harjoitus& harjoitus = m_palvelut.harjoitus;
+    const double paras = m_palvelut.oppilas.Tiedot().Pura_tulos(harjoitus.Harjoituksen_numero, harjoitus.Triplan_rivi);
+    Palkki().Aseta_infoteksti(
+        Pysyvä_inforivi(m_ympäristö.pisteytys.Tulos(), paras, oikeat, väärät, harjoitus.Harjoituksen_nimi));
+}
+
+void Harjoituslomake::Näytä_sanatiedot_inforivillä(const QString& sana, const QString& perusmuoto, const QString& vihje,
+                                                   bool ratkaistu)
+{
+    if (const auto rivi = m_vihjeet.Sanatietorivi(sana, perusmuoto, vihje, ratkaistu))
+        Palkki().Näytä_infoteksti(*rivi);
+}
+
+void Harjoituslomake::Näytä_vihje_inforivillä(const QString& vihje, bool ratkaistu, Vihjelaji laji)
+{
+    if (const auto rivi = m_vihjeet.Vihjerivi(vihje, ratkaistu, laji))
+        Palkki().Näytä_infoteksti(*rivi);
+}
+
+void Harjoituslomake::Aseta_vihje_tooltipiksi(QWidget& ohjain, const QString& vihje, bool ratkaistu, Vihjelaji laji)
+{
+    Aseta_tooltip(ohjain, m_vihjeet.Tooltip(vihje, ratkaistu, laji));
+}
+
+void Harjoituslomake::Aseta_tooltip(QWidget& ohjain, const QString& teksti)
+{
+    QString tooltip = Valinnat().Painikevihjeet_käytössä ? teksti : QString();
+    // Qt wraps only a tooltip that is rich text.
+    if (measureText(tooltip, QToolTip::font()).width() > tooltipin_leveys || Qt::mightBeRichText(tooltip))
+        tooltip = QString("<table width=%1><tr><td>%2</td></tr></table>").arg(tooltipin_leveys).arg(tooltip.toHtmlEscaped());
+    if (tooltip == ohjain.toolTip())
+        return;
+    QToolTip::hideText();
+    ohjain.setToolTip(tooltip);
+    ohjain.setToolTipDuration(tooltipin_kesto);
+}
+
+QPixmap Harjoituslomake::Lataa_olemuskuva(QSize koko, const std::vector<Vaalennus>& kaistat)
+{
+    if (m_taustakuva.isNull())
+        m_taustakuva = m_palvelut.kuvat.Harjoitustausta();
+    QImage kuva = m_taustakuva;
+    if (Valinnat().Taustojen_vaalennus) {
+        for (const Vaalennus& kaista : kaistat)
+            Säädä_vaaleutta(kuva, kaista.alku, kaista.leveys, kaista.kerroin);
+    }
+    return stretched(kuva, koko);
+}
+
+QPixmap Harjoituslomake::Pinnoita_kuva(QSize koko, int laatta) const
+{
+    QPixmap pinta(koko);
+    pinta.fill(paperColour);
+    QPainter painter(&pinta);
+    drawTiled(painter, pinta.rect(), m_palvelut.kuvat.Pinnoite(laatta));
+    return pinta;
+}
+
+} // namespace orvi
