@@ -149,6 +149,7 @@ void Course::finish()
 {
     for (const ExerciseSource& exercise : m_exercises)
         exercise.source.rejectUnknownKeys();
+    speech.write(*this);
     for (const auto& [name, members] : m_packages)
         write(Folder::Pictures, name, Ohjelmapaketti::write(members));
     for (const Folder folder : {Folder::Data, Folder::Exercises, Folder::Pictures, Folder::Sounds}) {

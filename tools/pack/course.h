@@ -5,6 +5,7 @@
 #include "framework/content/topic_index.h"
 #include "pack/cache.h"
 #include "pack/source.h"
+#include "pack/speech.h"
 #include "platform/base/package.h"
 
 #include <map>
@@ -26,6 +27,7 @@ public:
 
     const Tuote product;
     const Cache cache;
+    Speech speech{product};
 
     /// The program's own source of this name, else the common one.
     QString sourcePath(const QString& name) const;
@@ -49,7 +51,7 @@ public:
     /// The number in PW.KIZ of the picture that the value names: an emoji, or a picture file beside the source.
     int wordPicture(const Source& value);
 
-    /// Writes the packages and removes what an earlier run wrote and this one did not.
+    /// Writes the packages and the speech, and removes what an earlier run wrote and this one did not.
     void finish();
 
 private:

@@ -13,7 +13,7 @@ void compileCourse(Course& course)
     packTemplates(course);
     packAboutBox(course);
 
-    // (matching)
+    packMatching(course);
 
     // (gapfill)
 

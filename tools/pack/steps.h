@@ -19,7 +19,7 @@ void packScoring(Course& course);
 void packTemplates(Course& course);
 void packAboutBox(Course& course);
 
-// (sounds and matching)
+void packMatching(Course& course);
 
 // (gapfill)
 

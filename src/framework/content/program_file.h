@@ -19,4 +19,7 @@ QString Ohjelmatiedoston_virheteksti(const FileError& virhe);
 /// The disc list: line t - 1 holds the number of the disc with the sounds of topic t. Throws FileError.
 std::vector<int> Lue_pak_tiedosto(const QString& polku);
 
+/// In the data folder: the words, one a line, that a look-up passes over at the start of a phrase.
+inline constexpr QLatin1StringView Alkusanatiedosto("Alkusanat.lst");
+
 } // namespace orvi

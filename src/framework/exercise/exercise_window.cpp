@@ -1,7 +1,6 @@
 #include "framework/exercise/exercise_window.h"
 
 #include "framework/content/program_file.h"
-#include "framework/exercise/words.h"
 #include "framework/scoring/feedback.h"
 #include "framework/scoring/help.h"
 #include "framework/toolbar/toolbar.h"

@@ -16,9 +16,6 @@ QString Poista_loppumerkki(QString teksti);
 /// Drops a first word that is one of `alkusanat`, such as the "en" of "en tiedä", and keeps `pituus` characters.
 QString Poista_alkusana(const QString& teksti, const QStringList& alkusanat, qsizetype pituus = -1);
 
-/// The program text file, in the data folder, with a leading word on each line.
-inline constexpr QLatin1StringView Alkusanatiedosto("Alkusanat.lst");
-
 struct Osoitettu_sana {
     QString Sana;                    ///< without its final mark
     int Osoitetun_sanan_indeksi = 0; ///< among the text's words, split at single blanks
