@@ -7,6 +7,7 @@
 #include "platform/base/files.h"
 #include "platform/base/text.h"
 #include "platform/ui/colours.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/pictures.h"
 
 #include <QApplication>
