@@ -1,6 +1,7 @@
 #include "support/journey.h"
 
 #include "framework/common/reader_channel.h"
+#include "framework/menu/menu_window.h"
 #include "framework/signin/sign_in_form.h"
 #include "platform/base/files.h"
 #include "programs/kielivo/kielivo.h"
@@ -102,6 +103,31 @@ void Journey::changeOptions(const std::function<void(Oppilasasetukset&)>& change
     Oppilasasetukset options = services().asetukset.Valinnat();
     change(options);
     act([this, options] { services().asetukset.Aseta_valinnat(options); });
+}
+
+void Journey::openExercise(int number, int part)
+{
+    auto& menu = get<frmPäävalikko>();
+    const int position = services().tietokanta.Harjoitusindeksi(number);
+    if (position == 0)
+        throw std::runtime_error("no exercise " + std::to_string(number));
+    act([&] { menu.Siirry_harjoitukseen(QString::number(position)); });
+    for (int row = 1; row < part; ++row)
+        key(Qt::Key_Down);
+    act([&menu, number] { menu.Avaa_harjoitus(number, menu.Navigointi().Valittu().Nimi); });
+}
+
+void Journey::clickBar(Palkkiosa part)
+{
+    auto& window = get<Palkkilomake>();
+    if (!toolbar().Tila().Käytössä(part))
+        throw std::runtime_error("part " + std::to_string(int(part)) + " of the toolbar is not in use");
+    click(window, window.Osan_alue(part).center());
+}
+
+QString Journey::infoText() const
+{
+    return Poista_muotoilukoodit(toolbar().Nykyinen_infoteksti());
 }
 
 QStringList Journey::takeReaderCommands()

@@ -48,6 +48,14 @@ public:
     /// Changes the pupil's options as the settings dialog would.
     void changeOptions(const std::function<void(Oppilasasetukset&)>& change);
 
+    /// In the main menu: opens an exercise by its number; of a triple the part 1, 2 or 3.
+    void openExercise(int number, int part = 1);
+    /// Clicks a part of the front window's bars, such as Palkkiosa::Palaa.
+    void clickBar(Palkkiosa part);
+    mRamoPalkkiKoodi& toolbar() const { return workbook().palkki(); }
+    /// What the info bar reads, without its style codes.
+    QString infoText() const;
+
     /// What the textbook reader has been sent since the last call.
     QStringList takeReaderCommands();
 

@@ -48,7 +48,8 @@ Harjoituskohde readItem(Course& course, const Source& source)
 
 void packMatching(Course& course)
 {
-    course.writeLines(Folder::Data, Alkusanatiedosto, readSourceText(course.sourcePath("leading_words.txt")).simplified().split(u' '));
+    course.writeLines(Folder::Data, Alkusanatiedosto,
+                      readSourceText(course.sourcePath("leading_words.txt")).simplified().split(u' '));
     for (const ExerciseSource& exercise : course.exercises()) {
         if (exercise.row.Tyyppinimi != "Yhdistely")
             continue;

@@ -56,8 +56,9 @@ void Speech::add(Leikelaji kind, int id, const Utterance& utterance, int exercis
     if (earlier == clips.end())
         clips.push_back({id, exercise, utterance, kind == Leikelaji::Palaute2});
     else if (earlier->utterance != utterance)
-        throw FileError(FileError::Kind::Unwritable, name + ".snd",
-                        QString("clip %1 is both \"%2\" and \"%3\"").arg(id).arg(earlier->utterance.text, utterance.text));
+        throw FileError(
+            FileError::Kind::Unwritable, name + ".snd",
+            QString("clip %1 is both \"%2\" and \"%3\"").arg(id).arg(earlier->utterance.text, utterance.text));
 }
 
 int Speech::number(const Utterance& utterance, Leikelaji kind)

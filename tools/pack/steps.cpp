@@ -7,7 +7,9 @@ void compileCourse(Course& course)
     packStartupFiles(course);
     packBackgrounds(course);
 
-    // (toolbar and menu)
+    packSkins(course);
+    packMenus(course);
+    packManual(course);
 
     packScoring(course);
     packTemplates(course);

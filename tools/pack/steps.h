@@ -11,7 +11,11 @@ void compileCourse(Course& course);
 void packStartupFiles(Course& course);
 void packBackgrounds(Course& course);
 
-// (toolbar and menu)
+/// Button-bar skins, menu backgrounds and the logo.
+void packSkins(Course& course);
+/// The menus of every choice of levels, the type table, menu styles and grade scales.
+void packMenus(Course& course);
+void packManual(Course& course);
 
 /// The scoring table, the feedback sentences and the backgrounds of the feedback windows.
 void packScoring(Course& course);

@@ -194,7 +194,8 @@ void Yhdistelytaulu::Piirrä_kuva(QPainter& painter, int rivi) const
 void Yhdistelytaulu::Piirrä_laatta(QPainter& painter, Nimiö nimiö) const
 {
     const bool kohteena = !nimiö.sana && Pudotuskohde() == nimiö.rivi;
-    const bool korostettu = kohteena || Tila(nimiö) == Yhdistely::Tila::Valittu || Tila(nimiö) == Yhdistely::Tila::Väärin;
+    const bool korostettu =
+        kohteena || Tila(nimiö) == Yhdistely::Tila::Valittu || Tila(nimiö) == Yhdistely::Tila::Väärin;
     if (!korostettu && (!nimiö.sana || Ratkaistu(nimiö)))
         return;
     const bool tumma_teksti = m_ulkoasu.värit.Perusväri.lightness() < 128;

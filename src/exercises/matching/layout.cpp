@@ -153,9 +153,9 @@ private:
             QSize mitat = Mitat(m_harjoitus.Sanan_teksti(i), koko);
             if (kaksirivisiä && mitat.width() > sarake)
                 mitat = {sarake, 2 * mitat.height()};
-            rivi.Sana = QRectF(QPointF(rivi.Lause.right() + 2 * m_asetteluyksikkö,
-                                       rivi.Kehys.center().y() - mitat.height() / 2.0),
-                               mitat);
+            rivi.Sana = QRectF(
+                QPointF(rivi.Lause.right() + 2 * m_asetteluyksikkö, rivi.Kehys.center().y() - mitat.height() / 2.0),
+                mitat);
         }
     }
 

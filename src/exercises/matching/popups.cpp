@@ -105,7 +105,9 @@ std::vector<MenuEntry> Ponnahdusvalikko(const Yhdistely& harjoitus, Yhdistelysä
 {
     using enum Yhdistelysäännöt::Valikot;
     Valikon_kokoaja kokoaja(harjoitus, apukeinot);
-    return valikot == Kielioppi ? kokoaja.Kielioppi() : valikot == Kirjallisuus ? kokoaja.Kirjallisuus() : kokoaja.Alakoulu();
+    return valikot == Kielioppi      ? kokoaja.Kielioppi()
+           : valikot == Kirjallisuus ? kokoaja.Kirjallisuus()
+                                     : kokoaja.Alakoulu();
 }
 
 } // namespace orvi

@@ -29,8 +29,8 @@ frmYhdistely::frmYhdistely(Harjoitusympäristö& ympäristö, QWidget* valikko)
 bool frmYhdistely::Lataa()
 {
     const Kohdejoukko joukko = std::exchange(m_seuraava_joukko, Kohdejoukko::Harjoitus);
-    auto kohteet = Lataa_yhdistelytehtävä(m_palvelut.harjoitus.Tietue, joukko, m_säännöt)
-                       .value_or(std::vector<Yhdistelykohde>());
+    auto kohteet =
+        Lataa_yhdistelytehtävä(m_palvelut.harjoitus.Tietue, joukko, m_säännöt).value_or(std::vector<Yhdistelykohde>());
     if (kohteet.empty() && m_säännöt.Vaatii_kohteita) {
         showWarning(Palkki().Ohjelman_otsikko(), "Yhdistelyharjoitusta ei saatu ladattua.");
         return false;
@@ -172,7 +172,8 @@ void frmYhdistely::Osoitettu(std::optional<Nimiö> nimiö)
     if (nimiö->sana) {
         const Yhdistelyvastaus& vastaus = Kohde(m_harjoitus->Sanajärjestys()[nimiö->rivi]).Vastaukset.front();
         Aseta_vihje_tooltipiksi(*m_taulu, vastaus.Vihje, ratkaistu, {.lisä1 = true});
-        Näytä_sanatiedot_inforivillä(m_harjoitus->Sanan_teksti(nimiö->rivi), vastaus.Perusmuoto, vastaus.Vihje, ratkaistu);
+        Näytä_sanatiedot_inforivillä(m_harjoitus->Sanan_teksti(nimiö->rivi), vastaus.Perusmuoto, vastaus.Vihje,
+                                     ratkaistu);
     } else {
         Aseta_vihje_tooltipiksi(*m_taulu, Kohde(nimiö->rivi).Vihje, ratkaistu);
         Näytä_vihje_inforivillä(Kohde(nimiö->rivi).Vihje, ratkaistu);

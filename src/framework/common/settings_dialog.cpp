@@ -31,7 +31,8 @@ Tiedostot Valikkokuvat(const mAsetukset& asetukset)
     try {
         const Ohjelmapaketti paketti(asetukset.Olemuspaketti(Olemuslaji::Valikkokuvat));
         for (const QString& jäsen : paketti.names())
-            if (jäsen.endsWith(u".jpg", Qt::CaseInsensitive) && jäsen.toLower() != u"esikatselu.jpg")
+            if (jäsen.endsWith(u".jpg", Qt::CaseInsensitive) && jäsen.toLower() != u"esikatselu.jpg" &&
+                !jäsen.contains(u"@2x"))
                 kuvat.emplace_back(jäsen.chopped(4), jäsen.chopped(4));
     } catch (const FileError& virhe) {
         qWarning() << virhe.what();

@@ -83,6 +83,11 @@ std::optional<Rivin_paikka> Etsi_rivi(const Valikkorakenne& rakenne, int kohde, 
 
 } // namespace
 
+QString Valikkorakenne::Tiedosto(const Tuote& tuote, const QString& tasokirjaimet)
+{
+    return QString::number(tuote.Valikkotiedoston_numero) + u'_' + tasokirjaimet + ".var";
+}
+
 Valikkorakenne Valikkorakenne::Jäsennä(const QStringList& rivit, const QString& polku)
 {
     Rivinlukija lukija(rivit, polku);
@@ -135,6 +140,11 @@ QString Valikkorakenne::Polku(int harjoituksen_numero) const
         paikka = Etsi_rivi(*this, paikka->valikko, false);
     }
     return {};
+}
+
+QString Tasotiedot::Tiedosto(const Tuote& tuote, const QString& tasokirjaimet)
+{
+    return tuote.Tuotekoodi + tasokirjaimet + ".PVN";
 }
 
 Tasotiedot Tasotiedot::Jäsennä(const QStringList& rivit)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/content/product.h"
+
 #include <QStringList>
 
 #include <vector>
@@ -27,6 +29,7 @@ struct Valikkorakenne {
 
     std::vector<std::vector<Valikkorivi>> Valikot{1};
 
+    static QString Tiedosto(const Tuote& tuote, const QString& tasokirjaimet);
     static Valikkorakenne Jäsennä(const QStringList& rivit, const QString& polku);
     QStringList Rivit() const;
 
@@ -41,6 +44,7 @@ struct Valikkorakenne {
 struct Tasotiedot {
     std::vector<int> Aiheet;
 
+    static QString Tiedosto(const Tuote& tuote, const QString& tasokirjaimet);
     static Tasotiedot Jäsennä(const QStringList& rivit);
     QStringList Rivit() const;
 
@@ -58,6 +62,7 @@ struct Tyyppivastaavuus {
 struct Tyyppivastaavuudet {
     std::vector<Tyyppivastaavuus> Vastaavuudet;
 
+    static QString Tiedosto(const Tuote& tuote) { return tuote.Tuotekoodi + "ht.ht"; }
     static Tyyppivastaavuudet Jäsennä(const QStringList& rivit, const QString& polku);
     QStringList Rivit() const;
 

@@ -19,6 +19,7 @@ struct Tuote {
     QString Pisteytystiedosto;
     QString Tuoteosio;         ///< its own section of the INI file
     QString Oppiaineen_tunnus; ///< also the language edition of its textbook
+    QString Ohjekirja;         ///< its manual in the program folder
     int Valikkotiedoston_numero = 0;
     int Tasojen_määrä = 3;
     QColor Korostusväri;

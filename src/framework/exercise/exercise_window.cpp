@@ -281,7 +281,8 @@ void Harjoituslomake::Aseta_tooltip(QWidget& ohjain, const QString& teksti)
     QString tooltip = Valinnat().Painikevihjeet_käytössä ? teksti : QString();
     // Qt wraps only a tooltip that is rich text.
     if (measureText(tooltip, QToolTip::font()).width() > tooltipin_leveys || Qt::mightBeRichText(tooltip))
-        tooltip = QString("<table width=%1><tr><td>%2</td></tr></table>").arg(tooltipin_leveys).arg(tooltip.toHtmlEscaped());
+        tooltip =
+            QString("<table width=%1><tr><td>%2</td></tr></table>").arg(tooltipin_leveys).arg(tooltip.toHtmlEscaped());
     if (tooltip == ohjain.toolTip())
         return;
     QToolTip::hideText();

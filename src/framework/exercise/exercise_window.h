@@ -13,7 +13,8 @@ namespace orvi {
 /// The life that every exercise window shares: loading behind the wait dialog, the screen help, the info line, the
 /// textbook popup, the end timer with the final feedback, leaving, and stepping to a neighbouring exercise.
 ///
-/// A type supplies `Lataa` and `Asettele_näkymä`, books its events with `Kirjaa`, and calls `Harjoitus_valmis` at the end.
+/// A type supplies `Lataa` and `Asettele_näkymä`, books its events with `Kirjaa`, and calls `Harjoitus_valmis` at the
+/// end.
 class Harjoituslomake : public Palkkilomake {
 public:
     Harjoituslomake(Harjoitusympäristö& ympäristö, QWidget* valikko);

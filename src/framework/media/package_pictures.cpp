@@ -58,6 +58,15 @@ bool mKuvaPaketti::Onko_kuvaa(const QString& paketti, const Jäsen& jäsen)
     }
 }
 
+QStringList mKuvaPaketti::Jäsenet(const QString& paketti)
+{
+    try {
+        return Paketti(paketti).names();
+    } catch (const FileError&) {
+        return {};
+    }
+}
+
 QImage mKuvaPaketti::Harjoitustausta()
 {
     return Kuva(m_asetukset.Olemuspaketti(Olemuslaji::Harjoitustaustat), m_random.between(1, taustoja));

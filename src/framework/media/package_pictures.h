@@ -29,6 +29,8 @@ public:
     /// Stretched to a size in logical pixels.
     QPixmap Näytä_pakettikuva(const QString& paketti, const Jäsen& jäsen, QSize koko);
     bool Onko_kuvaa(const QString& paketti, const Jäsen& jäsen);
+    /// The names of the members; none when the package cannot be read.
+    QStringList Jäsenet(const QString& paketti);
 
     /// An item's picture from PW.KIZ.
     QImage Sanakuva(int numero) { return Kuva("PW.KIZ", numero); }

@@ -11,6 +11,9 @@ namespace orvi {
 
 namespace {
 
+constexpr int Varjon_leveys = 10;
+constexpr int Varjon_siirto = 3;
+
 QColor Harmaa(int sävy)
 {
     return {sävy, sävy, sävy};
@@ -214,13 +217,29 @@ void Piirrä_kehys(QPainter& painter, const Valikkolaatikko& laatikko, bool koho
     Täytä(painter, koko.width() - 2, alku, koko.width(), koko.height(), alaoikea);
 }
 
+/// Lifts the box off the picture and off the boxes under it.
+void Piirrä_varjo(QPainter& painter, const QRect& laatikko)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(10, 16, 36, 9));
+    for (int reuna = Varjon_leveys; reuna > 0; reuna -= 2)
+        painter.drawRoundedRect(laatikko.translated(0, Varjon_siirto).adjusted(-reuna, -reuna, reuna, reuna), reuna,
+                                reuna);
+}
+
 } // namespace
+
+QRect Valikkolaatikko::Alue_varjoineen() const
+{
+    return Alue().translated(0, Varjon_siirto).adjusted(-Varjon_leveys, -Varjon_leveys, Varjon_leveys, Varjon_leveys);
+}
 
 void Piirrä_valikko(QPainter& painter, const Valikkolaatikko& laatikko, const QRect& likainen,
                     const Valikkotyyli& tyyli, bool liukuvärjäys, bool kohorivit)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    Piirrä_varjo(painter, laatikko.Alue());
     painter.translate(laatikko.Paikka);
     for (int rivi = 1; rivi <= laatikko.Mitat.Rivimäärä; ++rivi) {
         if (laatikko.Mitat.Rivin_alue(rivi).translated(laatikko.Paikka).intersects(likainen))

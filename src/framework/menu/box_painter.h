@@ -15,6 +15,7 @@ struct Valikkolaatikko {
     bool Aktiivinen = false;
 
     QRect Alue() const { return {Paikka, Mitat.Koko()}; }
+    QRect Alue_varjoineen() const;
 };
 
 /// Paints the rows that touch `likainen`, and the frame, in the window's coordinates.

@@ -9,7 +9,7 @@ Valikkosäännöt Valitse_valikkosäännöt(Ohjelma ohjelma)
                                                   "E ME VME"};
     switch (ohjelma) {
     case Ohjelma::Kielivo:
-        return {.Tasoluokat = työkirjan_luokat};
+        return {.Tasoluokat = työkirjan_luokat, .Maahanmuuttajaharjoitukset = true};
     case Ohjelma::Tarinvo:
         return {.Tekstilainaukset = true, .Pätkityt_tyypit = {"Tulkinta", "Analyysi"}, .Tasoluokat = työkirjan_luokat};
     case Ohjelma::Mettiset:

@@ -16,9 +16,12 @@ struct Valikkosäännöt {
     QStringList Pätkityt_tyypit;
     /// The level codes of each level class; a later class wins.
     std::array<QString, 3> Tasoluokat;
-    /// The young pupils' form: raised rows without headings, the style's own margins and a font that only shrinks.
+    /// The young pupils' form: raised rows without headings, the style's own margins and a font that only shrinks;
+    /// exercises go by number, have no triples and come in book series.
     bool Alakoulu = false;
     int Sovitusrivit = 18;
+    /// An "M" in the level code makes an exercise one for immigrant learners.
+    bool Maahanmuuttajaharjoitukset = false;
 };
 
 Valikkosäännöt Valitse_valikkosäännöt(Ohjelma ohjelma);

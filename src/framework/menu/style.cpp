@@ -1,6 +1,5 @@
 #include "framework/menu/style.h"
 
-#include "framework/menu/shades.h"
 #include "platform/base/error.h"
 #include "platform/base/numbers.h"
 #include "platform/ui/colours.h"

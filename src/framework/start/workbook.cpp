@@ -1,12 +1,24 @@
 #include "framework/start/workbook.h"
 
 #include "framework/content/program_file.h"
+#include "framework/menu/menu_window.h"
 #include "framework/signin/sign_in_form.h"
 #include "framework/signin/workbook_account.h"
 #include "framework/start/splash.h"
 #include "platform/ui/dialogs.h"
 
 namespace orvi {
+namespace {
+
+std::vector<Harjoitusryhmä> Päävalikon_ryhmät(const Valikkotiedot& valikko)
+{
+    std::vector<Harjoitusryhmä> ryhmät;
+    for (int rivi = 1; rivi <= valikko.Rakenne.Rivimäärä(0); ++rivi)
+        ryhmät.push_back({valikko.Rakenne.Rivi(0, rivi).Nimi, valikko.Tasotiedot.Aihe(rivi)});
+    return ryhmät;
+}
+
+} // namespace
 
 Työkirja::Työkirja(const Ympäristö& ympäristö, mAsetukset& asetukset, frmKäynnistys& käynnistys)
     : m_ympäristö(ympäristö), m_asetukset(asetukset), m_kuvat(asetukset, ympäristö.random),
@@ -35,6 +47,8 @@ Työkirja::Työkirja(const Ympäristö& ympäristö, mAsetukset& asetukset, frmK
                            "tallessa. Kerro asiasta opettajalle.");
     }));
     m_yhteydet.push_back(m_äänet.Ohjelmatiedosto_puuttuu.connect(m_palvelut.Lopeta_virheeseen));
+    m_palkki.Toiminnot().Asetukset = [this] { Näytä_asetukset(); };
+    m_arviointi.Harjoitusryhmät = [this] { return Päävalikon_ryhmät(m_valikko.Tiedot()); };
     Lataa(käynnistys);
 }
 
@@ -105,8 +119,15 @@ void Työkirja::Siirry_päävalikkoon()
     m_oppikirja.Käynnistä_oppikirja();
     Oppilas_kirjautui();
 
-    // (menu: level data, button bar, style, types, main menu)
-
+    m_odotus.Lisää(10, "Ladataan tasotiedot");
+    m_valikko.Lue_tasotiedot();
+    m_odotus.Lisää(10, "Ladataan painikepalkki");
+    m_palkki.Alusta_palkki();
+    m_odotus.Lisää(10, "Ladataan harjoitustyyppitiedot");
+    m_valikko.Lue_harjoitustyypit();
+    m_odotus.Lisää(10, "Näytetään päävalikko");
+    m_päävalikko = std::make_unique<frmPäävalikko>(m_palvelut, m_palkki, m_valikko);
+    m_päävalikko->show();
     m_odotus.Sulje();
 }
 
@@ -116,7 +137,7 @@ void Työkirja::Poistu_päävalikosta()
     m_äänet.Lopeta_äänitys();
     m_oppilas.Tallenna_oppilastiedot();
     m_oppikirja.Sulje_oppikirja();
-    // (menu: close the main menu)
+    m_päävalikko.reset();
     m_oppilas.Sulje();
 }
 

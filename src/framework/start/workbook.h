@@ -2,14 +2,18 @@
 
 #include "framework/common/services.h"
 #include "framework/common/settings_dialog.h"
+#include "framework/exercise/registry.h"
+#include "framework/menu/menu.h"
 #include "framework/scoring/assessment.h"
 #include "framework/start/environment.h"
+#include "framework/toolbar/toolbar.h"
 
 #include <QEventLoop>
 
 namespace orvi {
 
 class frmKäynnistys;
+class frmPäävalikko;
 
 /// A running workbook: it builds and owns every module, and leads from sign-in to the main menu and on to the exit.
 class Työkirja {
@@ -24,6 +28,8 @@ public:
     Palvelut& palvelut() { return m_palvelut; }
     mRamoPalkkiKoodi& palkki() { return m_palkki; }
     Arviointi& arviointi() { return m_arviointi; }
+    Harjoitustyypit& harjoitustyypit() { return m_harjoitustyypit; }
+    mValikkoMain& valikko() { return m_valikko; }
 
     /// For the program's own modules: sent during the main-menu start, with the wait dialog open.
     Signal<> Oppilas_kirjautui;
@@ -58,6 +64,9 @@ private:
     Palvelut m_palvelut;
     mRamoPalkkiKoodi m_palkki{m_palvelut};
     Arviointi m_arviointi{m_palvelut, m_palkki};
+    Harjoitustyypit m_harjoitustyypit;
+    mValikkoMain m_valikko{m_palvelut, m_palkki, m_harjoitustyypit};
+    std::unique_ptr<frmPäävalikko> m_päävalikko;
 
     std::vector<Connection> m_yhteydet;
     QEventLoop m_istunto;

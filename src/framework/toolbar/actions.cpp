@@ -51,7 +51,7 @@ void mRamoPalkkiKutsut::Vaihda_tila(bool testitila, const QString& ilmoitus)
 
 void mRamoPalkkiKutsut::Avaa_ohjekirja()
 {
-    Näytä_ohjekirja(pathIn(m_palvelut.asetukset.Ohjelmakansio, m_palkki.Tila().Säännöt().Ohjekirja), m_palkki.Kuvat());
+    Näytä_ohjekirja(pathIn(m_palvelut.asetukset.Ohjelmakansio, m_palvelut.asetukset.tuote.Ohjekirja), m_palkki.Kuvat());
 }
 
 void mRamoPalkkiKutsut::Näytä_näytön_ohje()

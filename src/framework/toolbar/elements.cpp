@@ -22,8 +22,7 @@ Palkkisäännöt Kielivon_palkki()
                                  {Raportti, Kuvake::Raportti, 57},
                                  {Asetukset, Kuvake::Asetukset, 59},
                                  {Ohjekirja, Kuvake::Ohjekirja, 61}},
-            .Maahanmuuttajan_kuuntelu = true,
-            .Ohjekirja = "FINRAMO.hlp"};
+            .Maahanmuuttajan_kuuntelu = true};
 }
 
 Palkkisäännöt Tarinvon_palkki()
@@ -42,8 +41,7 @@ Palkkisäännöt Tarinvon_palkki()
                                  {Asetukset, Kuvake::Asetukset, 59},
                                  {Ohjekirja, Kuvake::Ohjekirja, 61}},
             .Otsikon_varjo = true,
-            .Tyyppi_ilman_apua = Tekstin_tuottaminen,
-            .Ohjekirja = "RULRAMO.hlp"};
+            .Tyyppi_ilman_apua = Tekstin_tuottaminen};
 }
 
 // The report is a diploma here, the settings' place opens the program's contents and the textbook's stays empty.
@@ -61,8 +59,7 @@ Palkkisäännöt Mettisten_palkki()
                                  {Raportti, Kuvake::Diplomi, 55},
                                  {Asetukset, Kuvake::Raportti, 39},
                                  {Ohjekirja, Kuvake::Ohjekirja, 61}},
-            .Alakoulu = true,
-            .Ohjekirja = "Mettiset.hlp"};
+            .Alakoulu = true};
 }
 
 } // namespace

@@ -89,7 +89,6 @@ struct Palkkisäännöt {
     bool Maahanmuuttajan_kuuntelu = false;
     /// The exercise type that has no help screen; 0 when all have one.
     int Tyyppi_ilman_apua = 0;
-    QString Ohjekirja;
 };
 
 Palkkisäännöt Valitse_palkkisäännöt(Ohjelma ohjelma);

@@ -84,11 +84,10 @@ void mRamoPalkkiKoodi::Lataa_kuvat()
 QImage mRamoPalkkiKoodi::Valikon_taustakuva() const
 {
     const QString paketti = m_palvelut.asetukset.Olemuspaketti(Olemuslaji::Valikkokuvat);
-    for (const QString& jäsen : QStringList{m_palvelut.asetukset.Valinnat().Valikkokuva + ".jpg", "valikko.jpg"}) {
-        if (m_palvelut.kuvat.Onko_kuvaa(paketti, jäsen))
-            return Lataa_kuva(paketti, jäsen);
-    }
-    return m_palvelut.kuvat.Kuva(paketti, 1);
+    const QString valittu = m_palvelut.asetukset.Valinnat().Valikkokuva + ".jpg";
+    const QStringList jäsenet = m_palvelut.kuvat.Jäsenet(paketti);
+    const bool löytyy = jäsenet.isEmpty() || jäsenet.contains(valittu, Qt::CaseInsensitive);
+    return Lataa_kuva(paketti, löytyy ? valittu : jäsenet.first());
 }
 
 void mRamoPalkkiKoodi::Palauta_tila()

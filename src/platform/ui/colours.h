@@ -18,4 +18,9 @@ inline qint32 toBgr(const QColor& colour)
     return colour.red() | colour.green() << 8 | colour.blue() << 16;
 }
 
+/// Takes the share `osuus` off each component.
+QColor Tummenna(QColor väri, double osuus);
+/// Moves each component the share `osuus` of the way to white.
+QColor Vaalenna(QColor väri, double osuus);
+
 } // namespace orvi

@@ -1,0 +1,326 @@
+#include "framework/menu/menu_window.h"
+
+#include "framework/toolbar/toolbar.h"
+#include "platform/base/numbers.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/pictures.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace orvi {
+
+namespace {
+
+constexpr int Vilkkumisväli_ms = 450;
+constexpr int Pisin_numero = 3;
+
+bool Enter(int näppäin)
+{
+    return näppäin == Qt::Key_Return || näppäin == Qt::Key_Enter;
+}
+
+const Valikkorakenne& Lataa_valikot(mValikkoMain& valikko, clOdotusDlg& odotus)
+{
+    odotus.Lisää(10, "Ladataan valikot");
+    valikko.Lue_valikkorakenne();
+    return valikko.Tiedot().Rakenne;
+}
+
+/// Where two states of the same box differ: in some rows only, when it has kept its place and state.
+QRegion Muuttunut_alue(const Valikkolaatikko* ennen, const Valikkolaatikko* nyt)
+{
+    QRegion alue;
+    if (ennen && nyt && ennen->Alue() == nyt->Alue() && ennen->Aktiivinen == nyt->Aktiivinen &&
+        ennen->Rivit.size() == nyt->Rivit.size()) {
+        for (int i = 0; i < sizeOf(nyt->Rivit); ++i) {
+            if (ennen->Rivit[i] != nyt->Rivit[i])
+                alue += nyt->Mitat.Rivin_alue(i + 1).translated(nyt->Paikka);
+        }
+        return alue;
+    }
+    for (const auto* laatikko : {ennen, nyt}) {
+        if (laatikko)
+            alue += laatikko->Alue_varjoineen();
+    }
+    return alue;
+}
+
+} // namespace
+
+frmPäävalikko::frmPäävalikko(const Palvelut& palvelut, mRamoPalkkiKoodi& palkki, mValikkoMain& valikko)
+    : Palkkilomake(palkki), m_palvelut(palvelut), m_valikko(valikko),
+      m_navigointi(Lataa_valikot(valikko, palvelut.odotus)),
+      tmrHarjoitusnumero(palvelut.clock, [this] { Vilkuta_kohdistinta(); })
+{
+    setObjectName("frmPäävalikko");
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    palvelut.odotus.Lisää(10, "Oppilaskohtaiset asetukset");
+    Ota_asetukset_käyttöön();
+    palvelut.odotus.Lisää(5, "Siirrytään valikkoon");
+
+    m_yhteydet.push_back(palvelut.asetukset.Valinnat_muuttuivat.connect([this] {
+        try {
+            Ota_asetukset_käyttöön();
+        } catch (const FileError& virhe) {
+            m_palvelut.Lopeta_virheeseen(virhe);
+        }
+    }));
+    m_yhteydet.push_back(palkki.Muuttui.connect([this] {
+        if (!Palkki().Numero().Kohdistimen_paikka)
+            tmrHarjoitusnumero.stop();
+        else if (!tmrHarjoitusnumero.isActive())
+            tmrHarjoitusnumero.startRepeating(Vilkkumisväli_ms);
+    }));
+    palkki.Toiminnot().Avaa_harjoitus = [this](int numero, const QString& teksti) { Avaa_harjoitus(numero, teksti); };
+}
+
+frmPäävalikko::~frmPäävalikko()
+{
+    Palkki().Toiminnot().Avaa_harjoitus = nullptr;
+}
+
+void frmPäävalikko::Ota_asetukset_käyttöön()
+{
+    const auto& asetukset = m_palvelut.asetukset;
+    if (const QString polku = asetukset.Valikkotyylin_polku(); std::exchange(m_tyylin_polku, polku) != polku)
+        m_valikko.Lue_valikkotyyli(polku);
+    if (asetukset.Valinnat().Tuloksen_esitystapa == Tulostapa::Arvosana)
+        m_valikko.Lue_arvosteluasteikko(asetukset.Arvosteluasteikon_polku());
+    m_taustakuva = Palkki().Valikon_taustakuva();
+    m_tausta = {};
+    Asettele();
+}
+
+void frmPäävalikko::Asettele()
+{
+    if (m_tausta.deviceIndependentSize().toSize() != size())
+        m_tausta = stretched(m_taustakuva, size());
+    m_valikko.Sovita_valikkofontti(Työalue().height());
+    m_laatikot = Muodosta_laatikot();
+    update();
+}
+
+std::vector<Valikkolaatikko> frmPäävalikko::Muodosta_laatikot() const
+{
+    const auto piirto = m_valikko.Piirto();
+    const auto& tasot = m_navigointi.Tasot();
+    const bool limittäin = m_palvelut.asetukset.Valinnat().Valikkojen_sijoittelu == Valikkosijoittelu::Limittäin;
+    std::vector<Valikkolaatikko> laatikot;
+    for (int taso = 0; taso < sizeOf(tasot); ++taso) {
+        Valikkolaatikko laatikko{.Taso = taso, .Aktiivinen = taso == m_navigointi.Aktiivinen_taso()};
+        laatikko.Rivit =
+            piirto.Rivien_ulkoasut(tasot[taso].Valikko, m_navigointi.Korostettu_rivi(taso), laatikko.Aktiivinen);
+        laatikko.Mitat = Mitoita_valikko(laatikko.Rivit, m_valikko.Tiedot().Tyyli, measureText);
+        laatikko.Paikka = taso == 0 ? Sijoita_päävalikko(Työalue())
+                                    : Sijoita_valikko(laatikko.Mitat, laatikot.back().Alue(), tasot[taso - 1].Valinta,
+                                                      Työalue(), limittäin);
+        laatikot.push_back(std::move(laatikko));
+    }
+    return laatikot;
+}
+
+void frmPäävalikko::Päivitä_laatikot()
+{
+    const auto ennen = std::exchange(m_laatikot, Muodosta_laatikot());
+    for (size_t taso = 0; taso < std::max(ennen.size(), m_laatikot.size()); ++taso) {
+        update(Muuttunut_alue(taso < ennen.size() ? &ennen[taso] : nullptr,
+                              taso < m_laatikot.size() ? &m_laatikot[taso] : nullptr));
+    }
+}
+
+void frmPäävalikko::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    if (m_tausta.isNull())
+        painter.fillRect(event->rect(), QColor(0xE0E0E0));
+    else
+        painter.drawPixmap(0, 0, m_tausta);
+    const auto& tiedot = m_valikko.Tiedot();
+    for (const auto& laatikko : m_laatikot) {
+        Piirrä_valikko(painter, laatikko, event->rect(), tiedot.Tyyli,
+                       m_palvelut.asetukset.Valinnat().Rivien_liukuvärjäys, tiedot.Säännöt.Alakoulu);
+    }
+}
+
+void frmPäävalikko::Näytä_valinta(bool uusi_tietoteksti)
+{
+    Päivitä_laatikot();
+    const auto& rivi = m_navigointi.Valittu();
+    const int paikka = rivi.Harjoitusrivi() ? m_palvelut.tietokanta.Harjoitusindeksi(rivi.Kohde) : 0;
+    Palkki().Aseta_harjoitusnumero(paikka != 0 ? QString::number(paikka) : QString());
+    if (uusi_tietoteksti && m_navigointi.Korostus_näkyvissä()) {
+        const int valikko = m_navigointi.Tasot()[m_navigointi.Aktiivinen_taso()].Valikko;
+        Palkki().Aseta_infoteksti(m_valikko.Piirto().Muodosta_rivin_tietoteksti(valikko, m_navigointi.Valittu_rivi()));
+    }
+}
+
+std::optional<frmPäävalikko::Kohta> frmPäävalikko::Kohta_pisteessä(QPoint piste) const
+{
+    std::optional<Kohta> kohta;
+    for (const auto& laatikko : m_laatikot) {
+        if (laatikko.Alue().contains(piste) && !laatikko.Rivit.empty())
+            kohta = {laatikko.Taso, laatikko.Mitat.Rivi_korkeudella(piste.y() - laatikko.Paikka.y())};
+    }
+    return kohta;
+}
+
+void frmPäävalikko::Näytä_vihje(std::optional<Kohta> kohta)
+{
+    const QString vihje =
+        kohta ? m_valikko.Piirto().Rivin_vihje(m_navigointi.Tasot()[kohta->taso].Valikko, kohta->rivi) : QString();
+    if (vihje != toolTip()) {
+        setToolTip(vihje);
+        QToolTip::hideText();
+    }
+}
+
+void frmPäävalikko::mouseMoveEvent(QMouseEvent* event)
+{
+    // A move that goes nowhere must not take the highlight back from the keys.
+    if (m_palvelut.harjoitus.Harjoitus_käynnissä || std::exchange(m_hiiren_paikka, event->pos()) == event->pos())
+        return;
+    const auto kohta = Kohta_pisteessä(event->pos());
+    Näytä_vihje(kohta);
+    if (!kohta) {
+        Palkki().Palauta_infoteksti();
+        return;
+    }
+    const bool siirtyi =
+        m_navigointi.Osoita(kohta->taso, kohta->rivi, m_palvelut.asetukset.Valinnat().Alavalikot_suljetaan);
+    if (siirtyi || (Palkki().Pysyvä_infoteksti().isEmpty() && !Palkki().Numero().Kohdistimen_paikka))
+        Näytä_valinta(true);
+}
+
+void frmPäävalikko::mousePressEvent(QMouseEvent* event)
+{
+    const auto kohta = Kohta_pisteessä(event->pos());
+    m_painettu_taso = kohta ? std::optional(kohta->taso) : std::nullopt;
+}
+
+void frmPäävalikko::mouseReleaseEvent(QMouseEvent* event)
+{
+    const auto painettu = std::exchange(m_painettu_taso, std::nullopt);
+    const auto kohta = Kohta_pisteessä(event->pos());
+    if (m_palvelut.harjoitus.Harjoitus_käynnissä || !kohta || kohta->taso != painettu)
+        return;
+    const bool harjoitus = m_navigointi.Napsauta(kohta->taso, kohta->rivi);
+    Päivitä_laatikot();
+    if (harjoitus)
+        Avaa_valittu();
+}
+
+void frmPäävalikko::keyPressEvent(QKeyEvent* event)
+{
+    if (Palkki().Numero().Kohdistimen_paikka)
+        Kirjoita_numeroa(event->key());
+    else if (Enter(event->key()) && m_navigointi.Valittu().Harjoitusrivi())
+        Avaa_valittu();
+    else
+        Liiku(event->key());
+}
+
+void frmPäävalikko::Liiku(int näppäin)
+{
+    bool siirtyi = false;
+    if (näppäin == Qt::Key_Up)
+        siirtyi = m_navigointi.Ylös();
+    else if (näppäin == Qt::Key_Down)
+        siirtyi = m_navigointi.Alas();
+    else if (näppäin == Qt::Key_Left || näppäin == Qt::Key_Escape)
+        siirtyi = m_navigointi.Takaisin();
+    else if (näppäin == Qt::Key_Right || näppäin == Qt::Key_Space || Enter(näppäin))
+        siirtyi = m_navigointi.Eteenpäin();
+    Näytä_valinta(siirtyi);
+    Näytä_vihje(Kohta{m_navigointi.Aktiivinen_taso(), m_navigointi.Valittu_rivi()});
+}
+
+void frmPäävalikko::Kirjoita_numeroa(int näppäin)
+{
+    auto laatikko = Palkki().Numero();
+    laatikko.Näppäile(näppäin);
+    Palkki().Aseta_numerolaatikko(laatikko);
+    if (Enter(näppäin) && !laatikko.Harjoitusnumero.isEmpty())
+        Siirry_harjoitukseen(laatikko.Harjoitusnumero);
+}
+
+void frmPäävalikko::Vilkuta_kohdistinta()
+{
+    auto laatikko = Palkki().Numero();
+    laatikko.Kohdistin_näkyvissä = !laatikko.Kohdistin_näkyvissä;
+    Palkki().Aseta_numerolaatikko(laatikko);
+}
+
+void frmPäävalikko::Siirry_harjoitukseen(const QString& teksti)
+{
+    const int paikka = teksti.toInt();
+    const auto* harjoitus =
+        QString::number(paikka).size() <= Pisin_numero ? m_palvelut.tietokanta.Paikassa(paikka) : nullptr;
+    if (harjoitus && m_navigointi.Näytä_valikkopolku(m_valikko.Harjoituspolku(harjoitus->Numero)))
+        Näytä_valinta(false);
+    else
+        Palkki().Tyhjennä_harjoitusnumero();
+}
+
+void frmPäävalikko::Avaa_valittu()
+{
+    const Valikkorivi rivi = m_navigointi.Valittu();
+    Avaa_harjoitus(rivi.Kohde, rivi.Nimi);
+}
+
+void frmPäävalikko::Avaa_harjoitus(int numero, const QString& rivin_teksti)
+{
+    if (!m_valikko.Avaa_harjoitus(
+            {.Numero = numero, .Rivin_teksti = rivin_teksti, .Rivi = m_navigointi.Valittu_rivi()}))
+        return;
+    m_navigointi.Näytä_valikkopolku(m_valikko.Harjoituspolku(numero));
+    Päivitä_laatikot();
+    const int paikka = m_palvelut.tietokanta.Harjoitusindeksi(numero);
+    Palkki().Aseta_harjoitusnumero(paikka != 0 ? QString::number(paikka) : QString());
+}
+
+void frmPäävalikko::ppPalaa()
+{
+    if (!m_palvelut.asetukset.Kirjautuminen_päällä)
+        return ppPoistu();
+    showPopupMenu(this, mapToGlobal(Osan_alue(Palkkiosa::Palaa).center()),
+                  {{"Palaa kirjautumisnäyttöön", m_palvelut.Vaihda_käyttäjää},
+                   {"-"},
+                   {"Poistu ohjelmasta", m_palvelut.Lopeta_ohjelma}});
+}
+
+void frmPäävalikko::ppPoistu()
+{
+    m_palvelut.Lopeta_ohjelma();
+}
+
+void frmPäävalikko::ppExit()
+{
+    m_palvelut.Lopeta_ohjelma();
+}
+
+void frmPäävalikko::ppOppikirja()
+{
+    m_palvelut.oppikirja.Lähetä_oppikirjalle(Oppikirjakomento::Sisällys);
+}
+
+void frmPäävalikko::ppTermistö()
+{
+    Palkki().Kutsut().Avaa_termistö();
+}
+
+void frmPäävalikko::ppEdellinenharjoitus()
+{
+    m_navigointi.Edellinen();
+    Näytä_valinta(false);
+}
+
+void frmPäävalikko::ppSeuraavaharjoitus()
+{
+    m_navigointi.Seuraava();
+    Näytä_valinta(false);
+}
+
+} // namespace orvi

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "framework/menu/box_painter.h"
+#include "framework/menu/menu.h"
+#include "framework/menu/navigation.h"
+#include "framework/toolbar/bar_window.h"
+
+namespace orvi {
+
+/// The main menu of Kielivo and Tarinvo: a cascade of boxes over a picture.
+class frmPäävalikko : public Palkkilomake {
+public:
+    /// Reads the menus of the pupil's levels. Throws FileError.
+    frmPäävalikko(const Palvelut& palvelut, mRamoPalkkiKoodi& palkki, mValikkoMain& valikko);
+    ~frmPäävalikko() override;
+
+    /// Runs the exercise and comes back to its row.
+    void Avaa_harjoitus(int numero, const QString& rivin_teksti);
+    /// Opens the menus to the exercise at a typed position of the database.
+    void Siirry_harjoitukseen(const QString& teksti);
+
+    const Valikkonavigointi& Navigointi() const { return m_navigointi; }
+    /// The open boxes as they are painted, the main menu first.
+    const std::vector<Valikkolaatikko>& Laatikot() const { return m_laatikot; }
+
+    void ppPalaa() override;
+    void ppPoistu() override;
+    void ppExit() override;
+    void ppOppikirja() override;
+    void ppTermistö() override;
+    void ppEdellinenharjoitus() override;
+    void ppSeuraavaharjoitus() override;
+
+protected:
+    void Asettele() override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct Kohta {
+        int taso;
+        int rivi;
+    };
+
+    void Ota_asetukset_käyttöön();
+    std::vector<Valikkolaatikko> Muodosta_laatikot() const;
+    void Päivitä_laatikot();
+    void Näytä_valinta(bool uusi_tietoteksti);
+    std::optional<Kohta> Kohta_pisteessä(QPoint piste) const;
+    void Näytä_vihje(std::optional<Kohta> kohta);
+    void Avaa_valittu();
+    void Liiku(int näppäin);
+    void Kirjoita_numeroa(int näppäin);
+    void Vilkuta_kohdistinta();
+
+    const Palvelut& m_palvelut;
+    mValikkoMain& m_valikko;
+    Valikkonavigointi m_navigointi;
+    std::vector<Valikkolaatikko> m_laatikot;
+    QString m_tyylin_polku;
+    QImage m_taustakuva;
+    QPixmap m_tausta;
+    std::optional<QPoint> m_hiiren_paikka;
+    std::optional<int> m_painettu_taso;
+    Timer tmrHarjoitusnumero;
+    std::vector<Connection> m_yhteydet;
+};
+
+} // namespace orvi

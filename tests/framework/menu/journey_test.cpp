@@ -1,0 +1,193 @@
+#include "support/menu_journey.h"
+
+#include <gmock/gmock.h>
+
+namespace orvi {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(MenuJourney, MouseOpensClosesAndTellsAboutRows)
+{
+    MenuJourney journey(Ohjelma::Tarinvo);
+    journey.signIn();
+    journey.services().oppilas.Tiedot().Harjoitustulokset[901][0] = 86.5;
+    journey.services().oppilas.Tiedot().Harjoitustulokset[903][0] = 85;
+    EXPECT_EQ(journey.selection(), "1. Sanaluokat");
+
+    journey.clickRow(0, 1);
+    EXPECT_EQ(journey.selection(), "1. Sanaluokat > -");
+    journey.clickRow(1, 4);
+    EXPECT_EQ(journey.selection(), "1. Sanaluokat > -");
+
+    journey.hoverRow(1, 5);
+    EXPECT_EQ(journey.menu().toolTip(), "Harjoitus ei sisällä tekstilainauksia.");
+    EXPECT_THAT(journey.infoText().toStdString(), HasSubstr("Tyyppi: Tekstin tuottaminen"));
+    journey.hoverRow(1, 2);
+    EXPECT_EQ(journey.infoText(), "Harjoitus: 1. Substantiivit   Tyyppi: Aukko   Taso: A   Tulos: 86");
+    EXPECT_EQ(journey.toolbar().Numero().Harjoitusnumero, "1");
+    EXPECT_EQ(journey.menu().toolTip(), "Harjoituksen tekstilainaukset:\nKalevala");
+    EXPECT_EQ(journey.row(1, 5).Harjoitus->Palkki, (Tulospalkki{80, 4, Qt::yellow}));
+    journey.screenshot("menu-tarinvo");
+
+    journey.key(Qt::Key_Down);
+    journey.hoverRow(1, 2);
+    EXPECT_EQ(journey.selection(), "1. Sanaluokat > 2. Adjektiivit");
+    journey.clickRow(0, 1);
+    EXPECT_EQ(journey.selection(), "1. Sanaluokat");
+}
+
+TEST(MenuJourney, KeysOpenATriplesPartAndTheMenuReturnsWithItsResult)
+{
+    MenuJourney journey;
+    journey.signIn();
+    for (const auto key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Return, Qt::Key_Down, Qt::Key_Space, Qt::Key_Right})
+        journey.key(key);
+    EXPECT_EQ(journey.selection(), "3. Verbit > 4. Aikamuodot > Cloze");
+
+    journey.key(Qt::Key_Return);
+    const auto& exercise = journey.services().harjoitus;
+    EXPECT_EQ(journey.toolbar().Otsikko(), "Kielivo - 4. Aikamuodot");
+    EXPECT_EQ(std::tuple(exercise.Harjoitustyyppi, exercise.Harjoituksen_alatyyppi, exercise.Triplan_rivi,
+                         exercise.Harjoituksen_aihe),
+              std::tuple(int(Tyyppi::Cloze), 2, 2, 3));
+    auto& results = journey.services().oppilas.Tiedot();
+    results.Harjoitustulokset[904] = {0, 10, 75, 0};
+    results.Ryhmäsuoritukset[3] = 1;
+    results.Ryhmätulokset[3] = 42.5;
+    results.Ryhmävastaukset[3] = 8;
+    results.Ryhmävirheet[3] = 2;
+
+    journey.clickBar(Palkkiosa::Sulje);
+    EXPECT_EQ(exercise.Harjoitustyyppi, 0);
+    EXPECT_EQ(journey.selection(), "3. Verbit > 4. Aikamuodot > Aukko");
+    EXPECT_EQ(journey.row(2, 1).Harjoitus->Tulosteksti + journey.row(2, 2).Harjoitus->Tulosteksti, "10%75%");
+    journey.screenshot("menu-triple");
+    journey.key(Qt::Key_Escape);
+    journey.key(Qt::Key_Left);
+    EXPECT_EQ(journey.infoText(), "Valikko: 3. Verbit   Tulos: 42   Yritykset: 6 / 8 oikein.");
+}
+
+TEST(MenuJourney, StaysInPlaceAfterAnExerciseWithoutAPathOrAFile)
+{
+    MenuJourney journey;
+    journey.signIn();
+    journey.clickRow(0, 1);
+    journey.clickRow(1, 3);
+    EXPECT_TRUE(journey.services().harjoitus.Maahanmuuttajaharjoitus);
+    journey.clickBar(Palkkiosa::Palaa);
+    EXPECT_EQ(journey.selection(), "1. Sanaluokat > 2. Adjektiivit");
+
+    journey.openExercise(905);
+    EXPECT_EQ(journey.messageText(), "Tehtävää ei saada ladattua!");
+    journey.key(Qt::Key_Return);
+    EXPECT_EQ(journey.selection(), "3. Verbit > 5. Parit");
+    EXPECT_EQ(journey.toolbar().Tila().AnnaPalkkiTila(), cPalkkiTila::Tila::Päävalikko);
+}
+
+TEST(MenuJourney, TypedPositionShowsItsRowAndStartsNothing)
+{
+    MenuJourney journey;
+    journey.signIn();
+    const auto& box = journey.toolbar().Numero();
+    journey.clickBar(Palkkiosa::Harjoitusnumero);
+    journey.wait(450);
+    EXPECT_FALSE(box.Kohdistin_näkyvissä);
+    for (const char* unavailable : {"2\n", "6\n", "0\n"}) {
+        journey.type(unavailable);
+        EXPECT_EQ(box.Harjoitusnumero, "");
+        EXPECT_EQ(journey.selection(), "1. Sanaluokat");
+    }
+    journey.type("0005\n");
+    EXPECT_EQ(box.Harjoitusnumero, "5");
+    EXPECT_EQ(journey.selection(), "3. Verbit > 5. Parit");
+
+    journey.clickBar(Palkkiosa::Edellinen);
+    journey.clickBar(Palkkiosa::Seuraava);
+    EXPECT_EQ(journey.selection(), "3. Verbit > 4. Aikamuodot > Aukko");
+    EXPECT_EQ(box.Harjoitusnumero, "4");
+}
+
+TEST(MenuJourney, OptionsRedrawTheOpenMenus)
+{
+    MenuJourney journey;
+    journey.writeData("Rikki.mtk", {"NIMI = Rikki", "VALIKKO = 1 2"});
+    journey.signIn();
+    journey.services().oppilas.Tiedot().Harjoitustulokset[901][0] = 90;
+    journey.clickRow(0, 1);
+
+    const std::tuple<Tulostapa, const char*, const char*> modes[] = {{Tulostapa::Ei_näytetä, "", ""},
+                                                                     {Tulostapa::Luku, "90", ""},
+                                                                     {Tulostapa::Arvosana, "9", "4"},
+                                                                     {Tulostapa::Palkki, "", ""}};
+    for (const auto& [mode, done, notDone] : modes) {
+        journey.changeOptions([mode = mode](auto& options) { options.Tuloksen_esitystapa = mode; });
+        EXPECT_EQ(journey.row(1, 2).Harjoitus->Tulosteksti, done);
+        EXPECT_EQ(journey.row(1, 5).Harjoitus->Tulosteksti, notDone);
+    }
+    EXPECT_EQ(journey.row(1, 2).Harjoitus->Palkki, (Tulospalkki{90, 0, Qt::green}));
+
+    const auto before = journey.menu().Laatikot();
+    journey.changeOptions([](Oppilasasetukset& options) {
+        options.Valikkotyyli = "Tumma.mtk";
+        options.Valikkokuvapaketti = "revontulet.ppz";
+        options.Rivien_numerointi = false;
+        options.Valikkojen_sijoittelu = Valikkosijoittelu::Limittäin;
+        options.Fontin_sovitustapa = Fonttisovitus::Pieni;
+    });
+    journey.screenshot("menu-options");
+    const auto after = journey.menu().Laatikot();
+    EXPECT_EQ(journey.selection(), "Sanaluokat > -");
+    EXPECT_TRUE(after[0].Alue().intersects(after[1].Alue()));
+    EXPECT_LT(after[0].Mitat.Rivikorkeus, before[0].Mitat.Rivikorkeus);
+    EXPECT_NE(after[1].Rivit[1].Tausta, before[1].Rivit[1].Tausta);
+
+    journey.changeOptions([](auto& options) { options.Valikkotyyli = "Rikki.mtk"; });
+    EXPECT_THAT(journey.messageText().toStdString(), HasSubstr("Rikki.mtk"));
+    journey.key(Qt::Key_Return);
+    EXPECT_EQ(journey.row(1, 2).Tausta, after[1].Rivit[1].Tausta);
+}
+
+TEST(MenuJourney, BackOffersSignInAndExit)
+{
+    MenuJourney journey;
+    journey.signIn();
+    journey.clickBar(Palkkiosa::Oppikirja);
+    EXPECT_THAT(journey.takeReaderCommands(), testing::Contains("sisällys"));
+    journey.clickBar(Palkkiosa::Palaa);
+    EXPECT_THAT(journey.popupEntries(), ElementsAre("Palaa kirjautumisnäyttöön", "Poistu ohjelmasta"));
+    journey.choosePopupEntry("Poistu ohjelmasta");
+    EXPECT_EQ(journey.exitCode(), 0);
+}
+
+TEST(MenuJourney, AMissingMenuFileIsNamedAndEndsTheProgram)
+{
+    MenuJourney journey;
+    QFile::remove(journey.contentPath("Data/4_AKE.var"));
+    journey.signIn();
+    EXPECT_THAT(journey.messageText().toStdString(), HasSubstr("4_AKE.var"));
+    journey.key(Qt::Key_Return);
+    EXPECT_EQ(journey.exitCode(), 1);
+}
+
+TEST(MenuJourney, MettisetFallsBackThroughTheBookSeries)
+{
+    MenuJourney journey(Ohjelma::Mettiset);
+    journey.setIni("Kirjasarja", "2");
+    journey.signIn();
+    for (const QString ending : {".eat", "_5.EAT", "_2.EAT"}) {
+        saveFile(journey.contentPath("Tehtavat/FIN905" + ending),
+                 Kirjoita_harjoitus({.Numero = 1, .Vapaa_teksti = ending}));
+        journey.openExercise(905);
+        const auto& exercise = journey.services().harjoitus;
+        EXPECT_EQ(exercise.Tietue.Vapaa_teksti, ending);
+        EXPECT_EQ(exercise.Kirjasarjasta_ladattu, ending != ".eat");
+        EXPECT_EQ(exercise.Harjoituksen_nimi, "905. Parit");
+        journey.clickBar(Palkkiosa::Palaa);
+    }
+    journey.screenshot("menu-mettiset");
+}
+
+} // namespace
+} // namespace orvi
