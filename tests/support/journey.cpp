@@ -54,6 +54,11 @@ QString Journey::contentPath(const QString& name) const
     return locate(path("sisalto/" + description.tuote.Ohjelman_otsikko + u'/' + name));
 }
 
+QString Journey::contentSources()
+{
+    return ORVI_SOURCE_DIR "/content";
+}
+
 void Journey::start(const QStringList& arguments)
 {
     m_exitCode.reset();

@@ -34,6 +34,9 @@ public:
     QString path(const QString& name) const { return m_folder.filePath(name); }
     QString contentPath(const QString& name) const;
 
+    /// The folder of the content sources.
+    static QString contentSources();
+
     /// Starts the program, or starts it again after it has ended.
     void start(const QStringList& arguments = {});
     /// Starts if need be, creates the pupil when new, and signs in. An empty name is the default user.

@@ -55,7 +55,7 @@ void packFeedback(Course& course)
         Palauteteksti text{{}, readField(entry["teksti"]), scores.first, scores.last};
         if (entry.has("linkki")) {
             text.Äänilinkki = readField(entry["linkki"]);
-            text.Äänen_numero = static_cast<int>(file.Palautetekstit.size()) + 1;
+            text.Äänen_numero = course.speech.number({text.Äänilinkki + u' ' + text.Teksti}, Leikelaji::Sana);
         }
         file.Palautetekstit.push_back(text);
     }
@@ -77,6 +77,15 @@ void packTopicFeedback(Course& course)
     course.writeLines(Folder::Data, "KumuPal.khk", file.Rivit());
 }
 
+void packSpokenHelp(Course& course)
+{
+    for (const QString& path : course.sourcePaths("scoring", "spoken_help.yaml")) {
+        const Source messages = Source::load(course.sourcePath("messages/screen_help.yaml"));
+        for (const auto& [clip, message] : Source::load(path).entries())
+            course.speech.add(Leikelaji::Palaute2, clip.number(), {messages[message.text()].text()});
+    }
+}
+
 void packFeedbackBackgrounds(Course& course)
 {
     const Source source = Source::load(course.sourcePath("scoring/backgrounds.yaml"));
@@ -96,6 +105,7 @@ void packScoring(Course& course)
     packDeductions(course);
     packFeedback(course);
     packTopicFeedback(course);
+    packSpokenHelp(course);
     packFeedbackBackgrounds(course);
 }
 

@@ -39,7 +39,6 @@ void Palauteikkunat::Lataa_pohja(Pienikkuna& ikkuna, const QString& nimi) const
 
 void Palauteikkunat::Näytä(Pienikkuna& ikkuna) const
 {
-    Avautuu();
     ikkuna.Aseta_tausta(palvelut.kuvat.Arvottu_pinta("PalPin.KIZ"));
     ikkuna.exec();
 }

@@ -23,9 +23,6 @@ public:
     void Näytä(Pienikkuna& ikkuna) const;
     void Avaa_pykälä(const QString& pykälä) const;
 
-    /// A window is about to show. An exercise stops its closing timer, so that it does not end under the window.
-    Signal<> Avautuu;
-
     const Palvelut& palvelut;
     mRamoPalkkiKoodi& palkki;
 

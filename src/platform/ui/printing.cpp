@@ -55,6 +55,8 @@ void paintText(QPainter& painter, const QTextDocument& document, int page, QPoin
     context.palette.setColor(QPalette::Text, Qt::black);
     painter.translate(corner - context.clip.topLeft());
     painter.setClipRect(context.clip);
+    // A line that only touches the page's edge belongs to the page before or after it.
+    context.clip.adjust(0, 1, 0, -1);
     document.documentLayout()->draw(&painter, context);
 }
 

@@ -1,0 +1,157 @@
+#include "framework/scoring/scoring.h"
+#include "platform/base/error.h"
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+using enum Tapahtuma;
+
+/// Four items of a typed gap exercise, whose row costs 20, 40, 10 and 30 percent.
+struct Harjoitus {
+    explicit Harjoitus(Ohjelma ohjelma = Ohjelma::Kielivo, double tiukkuus = 1)
+        : pisteytys(ohjelma, nykyinen, aiheet, oppilas, tiukkuus)
+    {
+        pisteytys.Aseta_taulukko(
+            Pisteytystaulukko::Jäsennä({"6;1;1;20;40;10;30", "", "7;2;1;50;0;0;0", "16;1;1;60;0;0;0"}, "taulu"));
+        Aloita();
+    }
+
+    void Aloita() { pisteytys.Alusta_pisteytys(4, {"1.1", "1.1", "1.2"}); }
+
+    void Suorita(int numero, int ratkaistuja)
+    {
+        nykyinen.Harjoituksen_numero = numero;
+        Aloita();
+        for (int kohta = 1; kohta <= ratkaistuja; ++kohta)
+            pisteytys.Kirjaa_tapahtuma(kohta, Oikein);
+        pisteytys.Tallenna_tulos(tietokanta);
+    }
+
+    Nykyinen_harjoitus nykyinen{.Harjoitustyyppi = Tyyppi::Aukko, .Harjoituksen_aihe = 2};
+    Aiheindeksi aiheet{"1 Sanat\n1.1 Nominit\n1.2 Verbit"};
+    Harjoitustietokanta tietokanta{
+        {{.Numero = 9, .Pääaihe = "A"}, {.Numero = 5, .Pääaihe = "A"}, {.Numero = 7, .Pääaihe = "B"}}};
+    Oppilastiedosto oppilas;
+    mPisteytys pisteytys;
+};
+
+TEST(Scoring, EventsLowerAnItemsValue)
+{
+    const struct {
+        std::vector<Tapahtuma> tapahtumat;
+        float arvo;
+        double tiukkuus = 1;
+        double prosentti = 100;
+    } tapaukset[] = {
+        {{Väärin}, 20},
+        {{Väärin}, 22.5, 1, 50},
+        {{Sanakirja, Kuuntelu}, 15},
+        {{Apu, Apu, Apu}, 10},
+        {{Väärin, Apu, Apu}, 22.5, 0},
+        {{Väärin, Väärin, Apu, Apu}, 0, 2},
+        {{Oikein, Väärin, Apu}, 25},
+        {{Oikein, Peruttu, Väärin}, 20},
+    };
+    for (const auto& tapaus : tapaukset) {
+        Harjoitus h(Ohjelma::Kielivo, tapaus.tiukkuus);
+        for (const Tapahtuma tapahtuma : tapaus.tapahtumat)
+            h.pisteytys.Kirjaa_tapahtuma(2, tapahtuma, true, tapaus.prosentti);
+        EXPECT_NEAR(h.pisteytys.Kohtatulokset()[2].Arvo, tapaus.arvo, 1e-4) << &tapaus - tapaukset;
+    }
+}
+
+TEST(Scoring, TheFactorFollowsTypeSubTypeAndProgram)
+{
+    const struct {
+        Ohjelma ohjelma;
+        int tyyppi;
+        int alatyyppi;
+        Aukkolaji laji;
+        int laatikoita;
+        float kerroin;
+    } tapaukset[] = {
+        {Ohjelma::Kielivo, 7, 21, Aukkolaji::Tavallinen, 0, 0.5f},
+        {Ohjelma::Kielivo, 7, 3, Aukkolaji::Tavallinen, 0, 0},
+        {Ohjelma::Kielivo, 14, 1, Aukkolaji::Poiminta, 1, 0.2f},
+        {Ohjelma::Tarinvo, 14, 1, Aukkolaji::Poiminta, 1, 0},
+        {Ohjelma::Tarinvo, 13, 1, Aukkolaji::Luokittelu, 3, 0.5625f},
+        {Ohjelma::Tarinvo, 13, 1, Aukkolaji::Luokittelu, 1, 0},
+        {Ohjelma::Mettiset, 16, 3, Aukkolaji::Tavallinen, 0, 0.6f},
+    };
+    for (const auto& tapaus : tapaukset) {
+        Harjoitus h(tapaus.ohjelma);
+        h.nykyinen.Harjoitustyyppi = tapaus.tyyppi;
+        h.nykyinen.Harjoituksen_alatyyppi = tapaus.alatyyppi;
+        h.nykyinen.Aukkoharjoituksen_laji = tapaus.laji;
+        h.pisteytys.Aseta_laatikot(tapaus.laatikoita);
+        EXPECT_FLOAT_EQ(h.pisteytys.Anna_vähennyskerroin(Väärin), tapaus.kerroin) << &tapaus - tapaukset;
+    }
+}
+
+TEST(Scoring, AnswersAreCountedByTopicAndGroup)
+{
+    Harjoitus h;
+    for (const auto& [kohta, tapahtuma] : {std::pair{1, Väärin}, {1, Oikein}, {2, Oikein}, {4, Väärin}, {99, Apu}})
+        h.pisteytys.Kirjaa_tapahtuma(kohta, tapahtuma);
+    EXPECT_FLOAT_EQ(h.pisteytys.Tulos(), 45);
+    EXPECT_EQ(h.oppilas.Aihevastaukset, (std::map<int, int>{{0, 1}, {2, 3}}));
+    EXPECT_EQ(h.oppilas.Ryhmävirheet[2], 2);
+    EXPECT_EQ(h.oppilas.Apunäyttökerrat, 1);
+
+    h.Aloita();
+    EXPECT_EQ(h.pisteytys.Aihelaskurit().at(2).Oikeat_harjoituksessa, 0);
+    EXPECT_EQ(h.pisteytys.Aihelaskurit().at(2).Oikeat_yhteensä, 2);
+}
+
+TEST(Scoring, OnlyARunThatWasWorkedOnIsStoredAndTheBestStays)
+{
+    Harjoitus h;
+    h.Suorita(9, 0);
+    EXPECT_EQ(h.oppilas.Suoritukset(9), 0);
+
+    h.Suorita(7, 1);
+    h.Suorita(9, 4);
+    h.Suorita(9, 1);
+    h.Suorita(5, 2);
+    h.pisteytys.Tallenna_tulos(h.tietokanta);
+    EXPECT_EQ(h.oppilas.Pura_tulos(9), 100);
+    EXPECT_EQ(h.oppilas.Suoritukset(5), 1);
+    EXPECT_EQ(h.oppilas.Ryhmätulokset[2], 75);
+
+    h.nykyinen.Triplan_rivi = 2;
+    h.Suorita(3, 3);
+    EXPECT_EQ(h.oppilas.Harjoitustulokset[3], (std::array<double, 4>{25, 0, 75, 0}));
+}
+
+TEST(Scoring, MettisetCountsTheSectionAndRewardsANewBestAbove70)
+{
+    Harjoitus h(Ohjelma::Mettiset);
+    h.pisteytys.Laske_harjoitusnumero = [](int paikka) { return 20 + paikka; };
+    h.Suorita(3, 1);
+    h.Suorita(21, 2);
+    EXPECT_FALSE(h.oppilas.Muistipelejä_jäljellä.contains(2));
+    h.Suorita(40, 3);
+    EXPECT_EQ(std::exchange(h.oppilas.Muistipelejä_jäljellä[2], 0), 3);
+    h.Suorita(40, 3);
+    EXPECT_EQ(h.oppilas.Muistipelejä_jäljellä[2], 0);
+    EXPECT_EQ(h.oppilas.Jaksojen_tehdyt[2], 2);
+    EXPECT_TRUE(h.oppilas.Aihevastaukset.empty());
+}
+
+TEST(ScoringFiles, DamagedLinesAreRefused)
+{
+    using enum Palautetekstitiedosto::Muoto;
+    EXPECT_THROW(Pisteytystaulukko::Jäsennä({"6;1;1;20;40;10"}, "t"), FileError);
+    EXPECT_THROW(Pisteytystaulukko::Jäsennä({"6;1;1;20;x;10;0"}, "t"), FileError);
+    EXPECT_THROW(Palautetekstitiedosto::Jäsennä({"a;0;9;0", "", ""}, Tekstit, "p"), FileError);
+    EXPECT_THROW(Palautetekstitiedosto::Jäsennä({"a;0;40000;0", ""}, Tekstit, "p"), FileError);
+    EXPECT_THROW(Palautetekstitiedosto::Jäsennä({"l;a;0;9x;0", ""}, Linkit, "p"), FileError);
+
+    const auto luettu = Palautetekstitiedosto::Jäsennä({" Hyvä työ;12abc;;3 ", "ilman rivinvaihtoa;0;9;0"}, Tekstit, "p");
+    EXPECT_EQ(luettu.Rivit(Tekstit), QStringList{"Hyvä työ;12;0;3"});
+}
+
+} // namespace
+} // namespace orvi

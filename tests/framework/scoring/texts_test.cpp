@@ -1,0 +1,205 @@
+// The words of the feedback, the report and the help screens.
+
+#include "framework/scoring/feedback_text.h"
+#include "framework/scoring/help_rules.h"
+#include "framework/scoring/report_values.h"
+#include "platform/richtext/document.h"
+#include "platform/richtext/fields.h"
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+using enum Ohjelma;
+
+const Aiheindeksi aiheet("1 Sanat\n1.1 Nominit\n1.2 Verbit\n1.3 Partikkelit\n1.4 Luvut");
+
+TEST(FeedbackText, HistoryComparesTheRoundedScoreWithEarlierRuns)
+{
+    const Arvosteluasteikko asteikko{"", {{39, "4"}, {49, "5"}}};
+    const struct {
+        Ohjelma ohjelma;
+        Suoritus suoritus;
+        const char* alku;
+        const char* loppu;
+    } tapaukset[] = {
+        {Kielivo, {"Aino", 98.5, 0, 0}, "Teit tämän", "kerran.\nPisteet: 98\n"},
+        {Kielivo, {"OLETUS", 120, 0, 0}, "Tämä harjoitus tehtiin", "kerran.\n\nPisteet: 100\n"},
+        {Kielivo, {"%2", 80, 3, 50}, "Hyvä %2, teit harjoituksen 4. kerran", "Pisteet: 80\n"},
+        {Kielivo, {"Aino", 72, 1, 72.5}, "Sait saman", "Pisteet: 72\n"},
+        {Kielivo, {"Aino", 10, 1, 60}, "Et yltänyt", "joka on 60.\n\nPisteet: 10\n"},
+        {Kielivo, {"", 0, 2, 0}, "Tämä harjoitus on tehty aikaisemmin 2 kertaa, mutta", "Pisteet: 0\n"},
+        {Kielivo, {"Aino", 72.4, 1, 24, 72.4}, "Sait saman", "Pisteet: 72\n"},
+        {Kielivo, {"", 50, 1, 24, 72}, "Paras tulos on tähän mennessä 72.", "Pisteet: 50\n"},
+        {Tarinvo, {"Aino", 50, 1, 24, 72}, "Hyvä Aino, teit harjoituksen 2. kerran", "Pisteet: 50\n"},
+        {Kielivo, {"Aino", 45, 0, 0, {}, asteikko}, "Teit", "\nArvosana: 5  Pisteet: 45\n"},
+        {Kielivo, {"Aino", 50, 0, 0, {}, asteikko}, "Teit", "\nPisteet: 50\n"},
+        {Mettiset, {"Aino", 10, 1, 90, {}, asteikko}, "Et yltänyt", "joka on 5.\n\nArvosana: 4  Pisteet: 10\n"},
+        {Mettiset, {"", 50, 0, 0, 0}, "Teit tämän", "kerran.\nPisteet: 50\n"},
+    };
+    for (const auto& tapaus : tapaukset) {
+        const QString teksti = Historia(tapaus.suoritus, Palautesäännöt::Ohjelmalle(tapaus.ohjelma));
+        EXPECT_TRUE(teksti.startsWith(tapaus.alku) && teksti.endsWith(tapaus.loppu)) << teksti.toStdString();
+    }
+}
+
+TEST(FeedbackText, TwoTopicsAreChosenWhenOneStandsOut)
+{
+    const std::pair<std::vector<Aiheen_tulos>, QString> tapaukset[] = {
+        {{{"a", "", 1, 1, 100}, {"b", "", 2, 3, 0}}, "ba"},
+        {{{"a", "", 1, 2, 50}, {"b", "", 2, 2, 0}, {"c", "", 3, 2, 100}}, "ac"},
+        {{{"a", "", 1, 2, 100}, {"b", "", 2, 2, 50}}, "ab"},
+        {{{"a", "", 1, 2, 50}, {"b", "", 2, 2, 50}}, "a"},
+    };
+    for (const auto& [tulokset, odotettu] : tapaukset) {
+        QString valitut;
+        for (const Aiheen_tulos& aihe : Valitse_aiheet(tulokset))
+            valitut += aihe.Avain;
+        EXPECT_EQ(valitut, odotettu);
+    }
+}
+
+TEST(FeedbackText, ThePieceItselfIsStyledAndAnEmptyCategoryGivesNoSentence)
+{
+    using enum Tekstipala::Tyyli;
+    Random random(1);
+    const auto kumu = Kumupalautetiedosto::Laske_kumupalaute_ryhmät({"1heikko", "3kelpo", ";huomautus"});
+    const auto palat = Muodosta_loppupalaute({"Aino", 50, 1, 10}, {{"1.1", "Nominit", 2, 5, 40}, {"1.2", "Verbit", 3, 2, 41}},
+                                             {{"", "Huono", 0, 49}, {"", "Hyvä", 50, 50}}, kumu,
+                                             Palautesäännöt::Ohjelmalle(Tarinvo), random);
+    const std::vector<Tekstipala> loput{{"Hyvä", Vihreä},
+                                        {"\n\nOsaamisesi aihealueittain:"},
+                                        {"\n\n"},
+                                        {"1.1 Nominit §2", Oppikirjalinkki, "1.1"},
+                                        {"\n\n"},
+                                        {"1.2 Verbit §3", Oppikirjalinkki, "1.2"},
+                                        {"\nkelpo"}};
+    EXPECT_EQ(std::vector(palat.begin() + 1, palat.end()), loput);
+}
+
+Raporttitiedot Raportti(Ohjelma ohjelma, const Oppilastiedosto& oppilas, std::vector<Tietokantarivi> harjoitukset = {})
+{
+    return Laske_raportin_tiedot({Aseta_tuotetiedot(ohjelma), oppilas, Harjoitustietokanta(std::move(harjoitukset)), aiheet,
+                                  {{"Kolmas aihe", 3}}, "", QDate(2004, 3, 5)});
+}
+
+QString Avaimet(const std::vector<Raporttitiedot::Aiherivi>& rivit)
+{
+    QStringList avaimet;
+    for (const auto& rivi : rivit)
+        avaimet << rivi.Avain;
+    return avaimet.join(u' ');
+}
+
+TEST(Report, TopicsAreRankedAndGroupsReadByTheirTopic)
+{
+    Oppilastiedosto oppilas{.Aihevastaukset = {{2, 10}, {3, 10}, {4, 10}, {5, 10}}, .Aihevirheet = {{2, 4}, {3, 3}, {4, 3}, {5, 2}}};
+    oppilas.Ryhmävastaukset = {0, 11, 22, 33};
+    Raporttitiedot tiedot = Raportti(Kielivo, oppilas);
+    EXPECT_EQ(Avaimet(tiedot.Parhaat), "1.4 1.3 1.2 1.1");
+    EXPECT_EQ(tiedot.Parhaat[0].Teksti, "(Sanat)   Luvut");
+    EXPECT_EQ(tiedot.Ryhmät[0].Y, 33);
+
+    oppilas.Aihevirheet = {{2, 10}, {3, 5}, {5, 10}};
+    tiedot = Raportti(Kielivo, oppilas);
+    EXPECT_EQ(Avaimet(tiedot.Parhaat), "1.3 1.2");
+    EXPECT_EQ(Avaimet(tiedot.Heikoimmat), "1.2");
+}
+
+TEST(Report, TotalsGoByExerciseNumberAndTheProgramsLevels)
+{
+    const Oppilastiedosto oppilas{.Käyttöaika_sekunnit = (26 * 60 + 30) * 60,
+                                  .Apunäyttökerrat = 3,
+                                  .Harjoitustulokset = {{40, {90}}, {7, {60}}},
+                                  .Suorituskerrat = {{40, 1}, {7, 2}}};
+    const std::vector<Tietokantarivi> harjoitukset{{.Numero = 40, .Tasokoodi = "A"}, {.Numero = 7, .Tasokoodi = "X"}};
+    EXPECT_EQ(Raportti(Tarinvo, oppilas, harjoitukset).Kokonaispisteet, 90);
+    EXPECT_EQ(Raportti(Kielivo, oppilas, {harjoitukset[1]}).Kokonaispisteet, 0);
+
+    QTextDocument pohja("<Pvm> <Pvm> <Aika2> <Aika2> <Aika2>\n<Kokonaispisteet> <Keskiarvo> <Apu2> <Työpäivät>\n<Ptul1>");
+    Täytä_raportti(pohja, Raportti(Kielivo, oppilas, harjoitukset));
+    EXPECT_EQ(documentText(pohja), "5.3.2004 5.3.2004 5.3.2004 5.3.2004 <Aika2>\n150,00 75,00 1,50 3,79");
+}
+
+QString Linkit(const QTextDocument& asiakirja)
+{
+    QStringList kohteet;
+    for (const Field& kenttä : fields(asiakirja))
+        kohteet << kenttä.data;
+    return kohteet.join(u' ');
+}
+
+TEST(HelpScreens, AGapShowsItsAnswersInTheirSentence)
+{
+    const QString pohja = "<OIKEA RATKAISU>\nKonteksti\n<BGALKU><OIKEA RATKAISU><BGLOPPU>\nVaihtoehtoiset ratkaisut\n"
+                          "<BGALKU><VRATKAISU><BGLOPPU>\n<SUOMENNOS>\nVihje\n<VIHJE>\nLisävihje\n<LISÄVIHJE>\n"
+                          "Harjoituskohdan kielioppiaiheet\n<OPPIKIRJAPYKÄLÄ>\n<OPPIKIRJAPYKÄLÄTEHTÄVÄ>";
+    const struct {
+        Aukon_apu apu;
+        const char* teksti;
+        const char* linkit;
+    } tapaukset[] = {
+        {{.Vastaukset = {{"ja", false, "1", "1"}, {"ja"}, {", sekä", true, "3", "3"}},
+          .Alku = "Vihje ",
+          .Loppu = " muu.",
+          .Suomennos = "<VIHJE>",
+          .Lisävihje = "lisä",
+          .Kohdan_pykälät = {"1.2#Aika", "9"}},
+         "ja\nKonteksti\nVihje ja muu.\nVaihtoehtoiset ratkaisut\n(Vihje, sekä muu.)\n<VIHJE>\nLisävihje\nlisä\n"
+         "Harjoituskohdan kielioppiaiheet\nVerbit §3 --> Aika\n §-1\nSisällysluettelo",
+         "1 BG1 BG3 1.2#Aika 9 SIS"},
+        {{.Vastaukset = {{"on", false, "1", "1"}, {"oli", true, "2", "2"}}, .Vihje = "olla", .Tehtävän_pykälät = {"1"}},
+         "on\nVaihtoehtoiset ratkaisut\n(oli)\n\nVihje\nolla\nSanat §1",
+         "1 2 1"},
+        {{.Vastaukset = {{"on"}, {"on"}}}, "on\n\nSisällysluettelo", "SIS"},
+    };
+    for (const auto& tapaus : tapaukset) {
+        QTextDocument asiakirja(pohja);
+        Täytä_aukon_apunäyttö(asiakirja, tapaus.apu, {.Puhuu = true}, aiheet);
+        EXPECT_EQ(documentText(asiakirja), QString(tapaus.teksti));
+        EXPECT_EQ(Linkit(asiakirja), QString(tapaus.linkit));
+    }
+}
+
+TEST(HelpScreens, OtherTypesFillTheirOwnParts)
+{
+    const QString pohja = "<OIKEA RATKAISU>\nSuomennos\n<SUOMENNOS>\nSynonyymilauseet\n<SYNONYYMIT>\nLisävihje\n<LISÄVIHJE>\n<OPPIKIRJAPYKÄLÄ>";
+    const struct {
+        Apunäytön_osat osat;
+        Apunäytön_tiedot tiedot;
+        const char* teksti;
+        const char* linkit;
+    } tapaukset[] = {
+        {Apunäytön_osat::Sana,
+         {.Oikeat_ratkaisut = {{"a", 4}, {"b"}}, .Suomennokset = {"", "y"}, .Kohdan_pykälät = {"", "1.1"}, .Lisävihje_1 = "eka"},
+         "a\nb\nSuomennos\ny\nLisävihje\neka\nNominit §2",
+         "4 1.1"},
+        {Apunäytön_osat::Sanelu,
+         {"talo", 12, "talo", {}, {}, {{"rakennus", 13}, {""}}},
+         "talo\nSynonyymilauseet\nrakennus",
+         "12 13"},
+        {Apunäytön_osat::Sanelu,
+         {.Oikea_ratkaisu = "5", .Ratkaisun_ääni = 12, .Suomennos = "viisi", .Lisävihje_1 = "eka", .Lisävihje_2 = "toka"},
+         "5\nSuomennos\nviisi\nLisävihje\ntoka",
+         "12"},
+    };
+    for (const auto& tapaus : tapaukset) {
+        QTextDocument asiakirja(pohja);
+        Täytä_apunäyttö(asiakirja, tapaus.tiedot, tapaus.osat, 2, aiheet);
+        EXPECT_EQ(documentText(asiakirja), QString(tapaus.teksti));
+        EXPECT_EQ(Linkit(asiakirja), QString(tapaus.linkit));
+    }
+}
+
+TEST(HelpScreens, SomeTypesHaveNoScreenHelp)
+{
+    using Viestit = std::vector<int>;
+    EXPECT_EQ(Apusäännöt::Ohjelmalle(Kielivo).Viestit(7, 21), (Viestit{161, 164}));
+    EXPECT_EQ(Apusäännöt::Ohjelmalle(Kielivo).Viestit(7, 4), Viestit{});
+    EXPECT_EQ(Apusäännöt::Ohjelmalle(Kielivo).Viestit(12, 1), (Viestit{161, 252}));
+    EXPECT_EQ(Apusäännöt::Ohjelmalle(Tarinvo).Viestit(12, 1), Viestit{});
+}
+
+} // namespace
+} // namespace orvi

@@ -1,0 +1,358 @@
+// The feedback, help, report and about windows in the running program.
+
+#include "framework/scoring/report_window.h"
+#include "pack/steps.h"
+#include "platform/base/cipher.h"
+#include "platform/base/files.h"
+#include "platform/base/numbers.h"
+#include "platform/richtext/inline_pictures.h"
+#include "platform/richtext/markup.h"
+#include "support/journey.h"
+#include "support/pdf_printing.h"
+
+#include <QDirIterator>
+#include <QScrollBar>
+#include <QTabBar>
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace orvi {
+namespace {
+
+class Session : public Journey {
+public:
+    using Journey::Journey;
+
+    Arviointi& arviointi() const { return workbook().arviointi(); }
+    TextView& view() const { return get<TextView>(); }
+    QString text() const { return documentText(view().document()); }
+    bool shows(const QString& part) const { return text().contains(part); }
+    bool barIsEmpty() const { return !workbook().palkki().Tila().Käytössä(Palkkiosa::NäytönOhje); }
+    void close() { clickButton("Sulje"); }
+
+    void clickText(const QString& part)
+    {
+        const int position = static_cast<int>(text().indexOf(part));
+        view().ensureVisible(position);
+        click(*view().viewport(), view().rangeRects(position, position + 1).at(0).center().toPoint());
+    }
+
+    /// Sets up exercise 60 as the dispatch and its window would.
+    void begin(int type, int subtype = 1)
+    {
+        services().harjoitus = {.Harjoitus_käynnissä = true, .Harjoituksen_numero = 60, .Harjoitustyyppi = type,
+                                .Harjoituksen_alatyyppi = subtype, .Harjoituksen_aihe = 2};
+        arviointi().pisteytys.Alusta_pisteytys(4, {"2.1", "2.1", "2.1", "2.2"});
+    }
+
+    void solve(int wrongAnswers)
+    {
+        begin(Tyyppi::Aukko);
+        for (int i = 0; i < wrongAnswers; ++i)
+            arviointi().pisteytys.Kirjaa_tapahtuma(1, Tapahtuma::Väärin);
+        for (int item = 1; item <= 4; ++item)
+            arviointi().pisteytys.Kirjaa_tapahtuma(item, Tapahtuma::Oikein);
+        act([this] { arviointi().palaute.Päätä_harjoitus(); });
+    }
+
+    void screenHelp(bool automatic = false)
+    {
+        act([this, automatic] { arviointi().apu.Näytä_näytön_ohje(automatic); });
+    }
+
+    void itemHelp(const Apunäytön_tiedot& item)
+    {
+        act([this, item] { arviointi().apu.Näytä_apunäyttö(item); });
+    }
+
+    void gapHelp()
+    {
+        act([this] {
+            Aukkotehtävätietue task{.Leikenumero = 1};
+            task.Tehtäväkohdat.push_back({.Vastaukset = {{"talossa"}, {"mökissä"}, {"talolla", true}},
+                                          .Vihje = "talo",
+                                          .Pykäläviitteet = {{"2.1", ""}}});
+            arviointi().apu.Näytä_kohdan_apunäyttö(task, 1, "Mummo asuu punaisessa ", " järven rannalla.");
+        });
+    }
+
+    void report()
+    {
+        act([this] { workbook().palkki().Kutsut().Näytä_raportti(); });
+    }
+
+    void about()
+    {
+        act([this] { workbook().palkki().Kutsut().Näytä_tietoja_ohjelmasta(); });
+    }
+};
+
+/// Gives a journey of Mettiset its own product code, feedback, templates and spoken help on top of the borrowed content.
+void useMettisetContent(Session& session)
+{
+    const QTemporaryDir folder;
+    std::filesystem::copy(Journey::contentSources().toStdString(), folder.path().toStdString(), std::filesystem::copy_options::recursive);
+    saveFile(folder.filePath("mettiset/topics.txt"), "1 Aihe\n");
+    Course course(Aseta_tuotetiedot(Ohjelma::Mettiset), folder.path(), folder.filePath("out"), folder.filePath("cache"));
+    packScoring(course);
+    packTemplates(course);
+    course.finish();
+
+    const QDir content(session.contentPath(""));
+    for (QDirIterator it(content.path(), {"*FIN*"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QFileInfo file(it.next());
+        QFile::copy(file.filePath(), file.dir().filePath(file.fileName().replace("FIN", "zad")));
+    }
+    const QDir compiled(folder.filePath("out/sisalto/mettiset"));
+    for (QDirIterator it(compiled.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString file = it.next();
+        saveFile(content.filePath(compiled.relativeFilePath(file)), readFile(file));
+    }
+    session.description.tuote.Tuotekoodi = course.product.Tuotekoodi;
+    session.description.tuote.Pohjien_etuliite = course.product.Pohjien_etuliite;
+    session.description.tuote.Pisteytystiedosto = course.product.Pisteytystiedosto;
+}
+
+TEST(FinalFeedback, ComparesWithEarlierRunsAndLinksTheTopics)
+{
+    Session s;
+    s.signIn();
+    s.begin(Tyyppi::Aukko);
+    s.arviointi().pisteytys.Näytä_kohdan_arvo(1);
+    const int full = s.workbook().palkki().Edistymisaskel();
+    s.arviointi().pisteytys.Kirjaa_tapahtuma(1, Tapahtuma::Väärin);
+    EXPECT_LT(s.workbook().palkki().Edistymisaskel(), full);
+
+    s.solve(1);
+    s.screenshot("scoring-feedback");
+    EXPECT_EQ(s.window()->windowTitle(), "Loppupalaute");
+    EXPECT_TRUE(s.text().startsWith("Teit tämän harjoituksen ensimmäisen kerran.\nPisteet: 95\n"));
+    EXPECT_TRUE(s.shows("Osaamisesi kielioppiasioittain:"));
+    EXPECT_EQ(formatAt(s.view().document(), static_cast<int>(s.text().indexOf("95\n\n")) + 4).foreground().color(), QColor(0, 128, 0));
+    EXPECT_TRUE(s.barIsEmpty());
+    s.screenHelp();
+    EXPECT_EQ(s.window()->windowTitle(), "Loppupalaute");
+    s.takeReaderCommands();
+    s.clickText("2.2 Genetiivi");
+    EXPECT_TRUE(s.takeReaderCommands().contains("open=2.2"));
+    s.close();
+    EXPECT_FALSE(s.barIsEmpty());
+    EXPECT_EQ(Lue_oppilastiedosto(s.services().oppilas.Käyttäjä().Tulostiedosto).Pura_tulos(60), 95);
+
+    s.changeOptions([](Oppilasasetukset& options) { options.Tuloksen_esitystapa = Tulostapa::Arvosana; });
+    s.solve(0);
+    EXPECT_TRUE(s.shows("teit harjoituksen 2. kerran"));
+    EXPECT_TRUE(s.shows("Arvosana: "));
+}
+
+TEST(FinalFeedback, ADamagedFileEndsTheStartWithItsOwnMessage)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Data/palFIN.khk", "Virhe luettaessa palautetekstejä tiedostosta: "},
+        {"Data/FINPisteet.khk", "Ohjelmatiedoston avauksessa tapahtui virhe!"},
+    };
+    for (const auto& [file, message] : cases) {
+        Session s;
+        saveFile(s.contentPath(file), SalaaTeksti("1;2\r\n"));
+        s.start();
+        EXPECT_TRUE(s.messageText().startsWith(message)) << file;
+    }
+}
+
+TEST(ScreenHelp, OpensOnceByItselfOnTheInstruction)
+{
+    Session s;
+    s.signIn();
+    s.screenHelp();
+    s.screenshot("scoring-menu-help");
+    EXPECT_EQ(s.get<QTabBar>().count(), 1);
+    s.close();
+
+    s.begin(Tyyppi::Aukko);
+    s.arviointi().apu.Aseta_tehtävän_ohje(
+        {{markupToRtf("[Kuuntele](field:ääninumero) ohje ja kertaa [sijamuodot](field:2.1#Monikko;2.2;id).", Markup::Markdown),
+          markupToRtf("**Täydennä** aukot.", Markup::Markdown)},
+         "12345"});
+    s.screenHelp(true);
+    s.screenshot("scoring-instruction");
+    EXPECT_EQ(s.text(), "Kuuntele ohje ja kertaa sijamuodot.\nTäydennä aukot.");
+    EXPECT_EQ(fields(s.view().document()).at(0).data, "Ääninumero:12345");
+    s.clickText("sijamuodot");
+    EXPECT_EQ(s.popupEntries().first(), "VALITSE LINKKI:");
+    s.choosePopupEntry("2.1 Yksikkö ja monikko   § 2 --> Monikko");
+    EXPECT_TRUE(s.takeReaderCommands().contains("open=2.1#Monikko"));
+
+    s.click(s.get<QTabBar>(), s.get<QTabBar>().tabRect(0).center());
+    s.screenshot("scoring-screen-help");
+    const QString help = s.text();
+    EXPECT_TRUE(help.contains("pisteitä. Kirjoita vastaus aukkoon"));
+    s.click(*s.view().viewport());
+    s.type("abc");
+    s.key(Qt::Key_PageDown);
+    EXPECT_EQ(s.text(), help);
+    EXPECT_LE(s.view().contentSize().height(), s.view().height());
+    s.close();
+
+    s.screenHelp(true);
+    EXPECT_FALSE(s.find<frmPalaute>());
+    s.screenHelp();
+    EXPECT_EQ(s.text(), help);
+}
+
+TEST(ItemHelp, AGapsHelpClosesOnAKeyOnlyInTarinvo)
+{
+    for (const Ohjelma program : {Ohjelma::Kielivo, Ohjelma::Tarinvo}) {
+        Session s(program);
+        s.signIn();
+        s.begin(Tyyppi::Aukko);
+        s.gapHelp();
+        s.screenshot("scoring-gap-help-" + s.description.tuote.Tuotekoodi);
+        EXPECT_TRUE(s.shows("(Mummo asuu punaisessa talolla järven rannalla.)"));
+        EXPECT_FALSE(s.shows("<") || s.shows("Lisävihje"));
+        EXPECT_TRUE(s.barIsEmpty());
+        s.clickText("Sisällysluettelo");
+        EXPECT_THAT(s.takeReaderCommands(), testing::Contains(QString("sisällys")));
+        s.type("x");
+        EXPECT_EQ(s.find<frmApu>() == nullptr, program == Ohjelma::Tarinvo);
+    }
+}
+
+TEST(ItemHelp, EveryTypeHasItsTemplateWithPictureAndSound)
+{
+    Session s;
+    s.signIn();
+    for (int type = Tyyppi::Osuma; type <= Tyyppi::Yhdistely; ++type) {
+        s.begin(type);
+        const int picture = type % 2;
+        s.itemHelp({.Oikea_ratkaisu = "Kissa nukkuu sohvalla.", .Ratkaisun_ääni = 1, .Oikeat_ratkaisut = {{"sohvalla"}},
+                    .Kuvan_numero = picture, .Kohdan_pykälät = {"2.5"}, .Lisävihje_1 = "Millä?"});
+        EXPECT_FALSE(s.shows("<")) << type;
+        EXPECT_EQ(sizeOf(pictures(s.view().document())), picture);
+        s.clickText("Kissa");
+        EXPECT_EQ(s.speakers.takeClips(), std::vector{1});
+        if (type == Tyyppi::Yhdistely)
+            s.screenshot("scoring-matching-help");
+        s.close();
+    }
+
+    QFile::remove(s.contentPath("Data/FINYHDISTELY.TX"));
+    s.itemHelp({});
+    EXPECT_TRUE(s.messageText().endsWith("FINYHDISTELY.TX"));
+    s.key(Qt::Key_Return);
+    EXPECT_FALSE(s.barIsEmpty());
+}
+
+TEST(Mettiset, HelpAndFeedbackSpeak)
+{
+    Session s(Ohjelma::Mettiset);
+    useMettisetContent(s);
+    s.signIn();
+    s.arviointi().apu.Alakoulun_paikka = {.Valittu_luokka = 1, .Päävalikon_näkymä = 2};
+    s.screenHelp();
+    EXPECT_EQ(s.window()->windowTitle(), " Näytön ohje");
+    s.clickButton("Kuuntele ohje");
+    s.key(Qt::Key_Escape);
+    ASSERT_EQ(s.speakers.played.size(), 2u);
+    EXPECT_TRUE(s.speakers.played.back().cutOff);
+    EXPECT_EQ(s.speakers.takeNames(), (QStringList{"zad_ohje2#2", "zad_ohje2#2"}));
+
+    s.begin(Tyyppi::Aukko);
+    saveFile(s.services().asetukset.Harjoituksen_polku(60, ".sa2"), SalaaTeksti("{\\rtf1 Oma ohje.}"));
+    s.screenHelp();
+    s.screenshot("scoring-mettiset-help");
+    EXPECT_TRUE(s.text().startsWith("Oma ohje.\n\nKirjoita"));
+    EXPECT_TRUE(s.speakers.played.empty());
+    s.close();
+
+    s.gapHelp();
+    EXPECT_FALSE(s.shows("<"));
+    EXPECT_EQ(fields(s.view().document()).size(), 4u);
+    s.close();
+    s.begin(Mettisten_tyyppi::Kuvasana);
+    s.itemHelp({.Oikea_ratkaisu = "omena", .Ratkaisun_ääni = 1, .Kuvan_numero = 1, .Vaihtoehdot = {{"hedelmä", 2}}});
+    s.screenshot("scoring-mettiset-item-help");
+    EXPECT_EQ(s.text(), "Oikea vastaus\nomena\nVaihtoehtoiset ratkaisut\nhedelmä");
+    s.close();
+
+    s.solve(2);
+    s.screenshot("scoring-mettiset-feedback");
+    EXPECT_FALSE(s.shows("Osaamisesi"));
+    s.clickText(fieldText(s.view().document(), fields(s.view().document()).at(0)));
+    EXPECT_TRUE(s.speakers.takeNames().value(0).startsWith("zad_pal#"));
+}
+
+TEST(ReportWindow, HasRowsOnlyForWhatThePupilHasDone)
+{
+    Session s;
+    s.signIn();
+    s.report();
+    EXPECT_FALSE(s.shows("<") || s.shows("%") || s.shows("Sijamuodot"));
+    s.close();
+
+    s.solve(1);
+    s.close();
+    s.report();
+    s.screenshot("scoring-report");
+    EXPECT_TRUE(s.shows("(Sijamuodot)   Yksikkö ja monikko\n75 %"));
+    EXPECT_TRUE(s.shows("Sijamuodot\n5\n1\n95"));
+    EXPECT_FALSE(s.view().horizontalScrollBar()->isVisible());
+    s.clickText("Genetiivi");
+    EXPECT_TRUE(s.takeReaderCommands().contains("open=2.2"));
+}
+
+TEST(ReportWindow, PrintsTheChosenPagesUnlessPrintingIsOff)
+{
+    Session s;
+    saveFile(s.contentPath("Data/FINRAPORTTI.TX"), SalaaTeksti("{\\rtf1 1\\page 2 <Oppilas>\\page 3}"));
+    s.signIn();
+    s.report();
+    s.clickButton("Tulosta");
+    printToPdf(s, s.path("raportti.pdf"), {2, 3, 2});
+    EXPECT_EQ(pdfPages(s.path("raportti.pdf")), (QStringList{"2 Maija", "3", "2 Maija", "3"}));
+
+    s.quit();
+    s.setIni("Tulostus", "0");
+    s.signIn();
+    s.report();
+    EXPECT_EQ(s.get<frmRaportti>().findChildren<QAbstractButton*>().size(), 1);
+}
+
+TEST(AboutBox, RemembersItsPageAndPlaceAndStaysOnTheScreen)
+{
+    Session s;
+    s.signIn();
+    s.about();
+    s.screenshot("scoring-about");
+    std::set<QString> pages;
+    for (const QRect& tab : frmTietoja_ohjelmasta::Välilehdet) {
+        s.click(*s.window(), tab.center());
+        pages.insert(s.text());
+        EXPECT_FALSE(s.view().verticalScrollBar()->isVisible());
+    }
+    EXPECT_EQ(pages.size(), 4u);
+    EXPECT_TRUE(s.barIsEmpty());
+
+    const int top = s.window()->y();
+    s.press(*s.window(), {300, 10});
+    s.hover(*s.window(), {-5000, 30});
+    s.release(*s.window(), {300, 10});
+    s.type("x");
+    s.key(Qt::Key_Escape);
+    EXPECT_FALSE(s.barIsEmpty());
+    s.about();
+    EXPECT_TRUE(s.text().startsWith("Tekijät"));
+    EXPECT_EQ(s.window()->pos(), QPoint(0, top + 20));
+    s.click(*s.window(), frmTietoja_ohjelmasta::Sulkunappi.center());
+    EXPECT_FALSE(s.find<frmTietoja_ohjelmasta>());
+
+    s.quit();
+    saveFile(s.contentPath("Kuvat/FINTietoja.KIZ"), Ohjelmapaketti::write({{"muu.sal", "x"}}));
+    s.signIn();
+    s.about();
+    EXPECT_EQ(s.messageText(), "Tietoja ohjelmasta -ikkunaa ei saatu ladattua!");
+}
+
+} // namespace
+} // namespace orvi
