@@ -11,10 +11,10 @@ namespace {
 constexpr double PointSize = 10;
 constexpr QSize AboutPictureSize(960, 718); // twice the box, for sharp screens
 
-/// An HTML source as enciphered RTF. The source writes the tag <NAME> as {NAME}.
+/// An HTML source, in the style sheet of its folder, as enciphered RTF. The source writes the tag <NAME> as {NAME}.
 QByteArray compilePage(const Course& course, const QString& name, const QString& topics = {})
 {
-    QString styleSheet = readSourceText(course.sourcePath("templates/style.css"));
+    QString styleSheet = readSourceText(course.sourcePath(name.section(u'/', 0, 0) + "/style.css"));
     styleSheet.replace("{{accent}}", course.product.Korostusväri.name());
     QString html = readSourceText(course.sourcePath(name));
     html.replace("{{program}}", course.product.Ohjelman_otsikko).replace("{{topics}}", topics);

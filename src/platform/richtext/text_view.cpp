@@ -135,7 +135,7 @@ int TextView::shrinkToFit(int largest)
         all.mergeCharFormat(format);
     };
     const auto fits = [this] {
-        return contentSize().height() <= viewport()->height() && m_document.idealWidth() <= m_document.textWidth() + 1;
+        return contentSize().height() <= visibleSize().height() && m_document.idealWidth() <= m_document.textWidth() + 1;
     };
 
     // While measuring, a word that is too long sticks out instead of breaking.
@@ -154,6 +154,12 @@ int TextView::shrinkToFit(int largest)
     return fitting;
 }
 
+/// The viewport learns its size only when the view is shown, but without scroll bars it is known at once.
+QSize TextView::visibleSize() const
+{
+    return m_scrollable ? viewport()->size() : contentsRect().size();
+}
+
 QTransform TextView::toViewport() const
 {
     return QTransform::fromTranslate(-horizontalScrollBar()->value(), -verticalScrollBar()->value())
@@ -163,7 +169,7 @@ QTransform TextView::toViewport() const
 
 void TextView::relayout()
 {
-    const double pageWidth = m_pageWidth.value_or(viewport()->width() / scale());
+    const double pageWidth = m_pageWidth.value_or(visibleSize().width() / scale());
     const double width = std::max(pageWidth - pixelMargins().left() - pixelMargins().right(), 1.0);
     if (width != m_document.textWidth())
         m_document.setTextWidth(width);
@@ -174,7 +180,7 @@ void TextView::relayout()
 
 void TextView::updateScrollBars(QSizeF textSize)
 {
-    const QSize visible = viewport()->size();
+    const QSize visible = visibleSize();
     const QSize hidden = m_scrollable ? (textSize.grownBy(pixelMargins()) * scale()).toSize() - visible : QSize(0, 0);
     verticalScrollBar()->setRange(0, std::max(hidden.height(), 0));
     verticalScrollBar()->setPageStep(visible.height());

@@ -119,6 +119,7 @@ protected:
 private:
     double scale() const { return m_zoom / 100.0; }
     QMarginsF pixelMargins() const { return m_margins / TwipsPerDocumentPixel; }
+    QSize visibleSize() const;
     QTransform toViewport() const;
     void relayout();
     void updateScrollBars(QSizeF textSize);

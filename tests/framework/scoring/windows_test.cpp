@@ -130,6 +130,7 @@ TEST(FinalFeedback, ComparesWithEarlierRunsAndLinksTheTopics)
     EXPECT_EQ(s.window()->windowTitle(), "Loppupalaute");
     EXPECT_TRUE(s.text().startsWith("Teit tämän harjoituksen ensimmäisen kerran.\nPisteet: 95\n"));
     EXPECT_TRUE(s.shows("Osaamisesi kielioppiasioittain:"));
+    EXPECT_GE(formatAt(s.view().document(), 0).fontPointSize(), 12);
     EXPECT_EQ(formatAt(s.view().document(), static_cast<int>(s.text().indexOf("95\n\n")) + 4).foreground().color(), QColor(0, 128, 0));
     EXPECT_TRUE(s.barIsEmpty());
     s.screenHelp();
