@@ -84,7 +84,8 @@ private:
     std::function<void()> m_stop;
     int m_idleRounds = 0;
     int m_actionsUnderWay = 0;
-    int m_timestamp = 0;
+    /// Shared, or Qt would take the first click of a driver and the last of the one before for a double click.
+    static inline int m_timestamp = 0;
     Qt::MouseButtons m_buttons;
 };
 

@@ -135,7 +135,8 @@ int TextView::shrinkToFit(int largest)
         all.mergeCharFormat(format);
     };
     const auto fits = [this] {
-        return contentSize().height() <= visibleSize().height() && m_document.idealWidth() <= m_document.textWidth() + 1;
+        return contentSize().height() <= visibleSize().height() &&
+               m_document.idealWidth() <= m_document.textWidth() + 1;
     };
 
     // While measuring, a word that is too long sticks out instead of breaking.

@@ -149,7 +149,8 @@ TEST(ScoringFiles, DamagedLinesAreRefused)
     EXPECT_THROW(Palautetekstitiedosto::Jäsennä({"a;0;40000;0", ""}, Tekstit, "p"), FileError);
     EXPECT_THROW(Palautetekstitiedosto::Jäsennä({"l;a;0;9x;0", ""}, Linkit, "p"), FileError);
 
-    const auto luettu = Palautetekstitiedosto::Jäsennä({" Hyvä työ;12abc;;3 ", "ilman rivinvaihtoa;0;9;0"}, Tekstit, "p");
+    const auto luettu =
+        Palautetekstitiedosto::Jäsennä({" Hyvä työ;12abc;;3 ", "ilman rivinvaihtoa;0;9;0"}, Tekstit, "p");
     EXPECT_EQ(luettu.Rivit(Tekstit), QStringList{"Hyvä työ;12;0;3"});
 }
 

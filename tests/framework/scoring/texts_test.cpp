@@ -65,23 +65,25 @@ TEST(FeedbackText, ThePieceItselfIsStyledAndAnEmptyCategoryGivesNoSentence)
     using enum Tekstipala::Tyyli;
     Random random(1);
     const auto kumu = Kumupalautetiedosto::Laske_kumupalaute_ryhmät({"1heikko", "3kelpo", ";huomautus"});
-    const auto palat = Muodosta_loppupalaute({"Aino", 50, 1, 10}, {{"1.1", "Nominit", 2, 5, 40}, {"1.2", "Verbit", 3, 2, 41}},
-                                             {{"", "Huono", 0, 49}, {"", "Hyvä", 50, 50}}, kumu,
-                                             Palautesäännöt::Ohjelmalle(Tarinvo), random);
-    const std::vector<Tekstipala> loput{{"Hyvä", Vihreä},
-                                        {"\n\nOsaamisesi aihealueittain:"},
-                                        {"\n\n"},
-                                        {"1.1 Nominit §2", Oppikirjalinkki, "1.1"},
-                                        {"\n\n"},
-                                        {"1.2 Verbit §3", Oppikirjalinkki, "1.2"},
+    const auto palat = Muodosta_loppupalaute(
+        {"Aino", 50, 1, 10}, {{"1.1", "Nominit", 2, 5, 40}, {"1.2", "Verbit", 3, 2, 41}},
+        {{"", "Huono", 0, 49}, {"", "Hyvä", 50, 50}}, kumu, Palautesäännöt::Ohjelmalle(Tarinvo), random);
+    const std::vector<Tekstipala> loput{{"Hyvä", Vihreä}, {"\n\nOsaamisesi aihealueittain:"},
+                                        {"\n\n"},         {"1.1 Nominit §2", Oppikirjalinkki, "1.1"},
+                                        {"\n\n"},         {"1.2 Verbit §3", Oppikirjalinkki, "1.2"},
                                         {"\nkelpo"}};
     EXPECT_EQ(std::vector(palat.begin() + 1, palat.end()), loput);
 }
 
 Raporttitiedot Raportti(Ohjelma ohjelma, const Oppilastiedosto& oppilas, std::vector<Tietokantarivi> harjoitukset = {})
 {
-    return Laske_raportin_tiedot({Aseta_tuotetiedot(ohjelma), oppilas, Harjoitustietokanta(std::move(harjoitukset)), aiheet,
-                                  {{"Kolmas aihe", 3}}, "", QDate(2004, 3, 5)});
+    return Laske_raportin_tiedot({Aseta_tuotetiedot(ohjelma),
+                                  oppilas,
+                                  Harjoitustietokanta(std::move(harjoitukset)),
+                                  aiheet,
+                                  {{"Kolmas aihe", 3}},
+                                  "",
+                                  QDate(2004, 3, 5)});
 }
 
 QString Avaimet(const std::vector<Raporttitiedot::Aiherivi>& rivit)
@@ -94,7 +96,8 @@ QString Avaimet(const std::vector<Raporttitiedot::Aiherivi>& rivit)
 
 TEST(Report, TopicsAreRankedAndGroupsReadByTheirTopic)
 {
-    Oppilastiedosto oppilas{.Aihevastaukset = {{2, 10}, {3, 10}, {4, 10}, {5, 10}}, .Aihevirheet = {{2, 4}, {3, 3}, {4, 3}, {5, 2}}};
+    Oppilastiedosto oppilas{.Aihevastaukset = {{2, 10}, {3, 10}, {4, 10}, {5, 10}},
+                            .Aihevirheet = {{2, 4}, {3, 3}, {4, 3}, {5, 2}}};
     oppilas.Ryhmävastaukset = {0, 11, 22, 33};
     Raporttitiedot tiedot = Raportti(Kielivo, oppilas);
     EXPECT_EQ(Avaimet(tiedot.Parhaat), "1.4 1.3 1.2 1.1");
@@ -117,7 +120,8 @@ TEST(Report, TotalsGoByExerciseNumberAndTheProgramsLevels)
     EXPECT_EQ(Raportti(Tarinvo, oppilas, harjoitukset).Kokonaispisteet, 90);
     EXPECT_EQ(Raportti(Kielivo, oppilas, {harjoitukset[1]}).Kokonaispisteet, 0);
 
-    QTextDocument pohja("<Pvm> <Pvm> <Aika2> <Aika2> <Aika2>\n<Kokonaispisteet> <Keskiarvo> <Apu2> <Työpäivät>\n<Ptul1>");
+    QTextDocument pohja(
+        "<Pvm> <Pvm> <Aika2> <Aika2> <Aika2>\n<Kokonaispisteet> <Keskiarvo> <Apu2> <Työpäivät>\n<Ptul1>");
     Täytä_raportti(pohja, Raportti(Kielivo, oppilas, harjoitukset));
     EXPECT_EQ(documentText(pohja), "5.3.2004 5.3.2004 5.3.2004 5.3.2004 <Aika2>\n150,00 75,00 1,50 3,79");
 }
@@ -164,7 +168,9 @@ TEST(HelpScreens, AGapShowsItsAnswersInTheirSentence)
 
 TEST(HelpScreens, OtherTypesFillTheirOwnParts)
 {
-    const QString pohja = "<OIKEA RATKAISU>\nSuomennos\n<SUOMENNOS>\nSynonyymilauseet\n<SYNONYYMIT>\nLisävihje\n<LISÄVIHJE>\n<OPPIKIRJAPYKÄLÄ>";
+    const QString pohja =
+        "<OIKEA "
+        "RATKAISU>\nSuomennos\n<SUOMENNOS>\nSynonyymilauseet\n<SYNONYYMIT>\nLisävihje\n<LISÄVIHJE>\n<OPPIKIRJAPYKÄLÄ>";
     const struct {
         Apunäytön_osat osat;
         Apunäytön_tiedot tiedot;
@@ -172,7 +178,10 @@ TEST(HelpScreens, OtherTypesFillTheirOwnParts)
         const char* linkit;
     } tapaukset[] = {
         {Apunäytön_osat::Sana,
-         {.Oikeat_ratkaisut = {{"a", 4}, {"b"}}, .Suomennokset = {"", "y"}, .Kohdan_pykälät = {"", "1.1"}, .Lisävihje_1 = "eka"},
+         {.Oikeat_ratkaisut = {{"a", 4}, {"b"}},
+          .Suomennokset = {"", "y"},
+          .Kohdan_pykälät = {"", "1.1"},
+          .Lisävihje_1 = "eka"},
          "a\nb\nSuomennos\ny\nLisävihje\neka\nNominit §2",
          "4 1.1"},
         {Apunäytön_osat::Sanelu,
@@ -180,7 +189,11 @@ TEST(HelpScreens, OtherTypesFillTheirOwnParts)
          "talo\nSynonyymilauseet\nrakennus",
          "12 13"},
         {Apunäytön_osat::Sanelu,
-         {.Oikea_ratkaisu = "5", .Ratkaisun_ääni = 12, .Suomennos = "viisi", .Lisävihje_1 = "eka", .Lisävihje_2 = "toka"},
+         {.Oikea_ratkaisu = "5",
+          .Ratkaisun_ääni = 12,
+          .Suomennos = "viisi",
+          .Lisävihje_1 = "eka",
+          .Lisävihje_2 = "toka"},
          "5\nSuomennos\nviisi\nLisävihje\ntoka",
          "12"},
     };

@@ -42,8 +42,11 @@ public:
     /// Sets up exercise 60 as the dispatch and its window would.
     void begin(int type, int subtype = 1)
     {
-        services().harjoitus = {.Harjoitus_käynnissä = true, .Harjoituksen_numero = 60, .Harjoitustyyppi = type,
-                                .Harjoituksen_alatyyppi = subtype, .Harjoituksen_aihe = 2};
+        services().harjoitus = {.Harjoitus_käynnissä = true,
+                                .Harjoituksen_numero = 60,
+                                .Harjoitustyyppi = type,
+                                .Harjoituksen_alatyyppi = subtype,
+                                .Harjoituksen_aihe = 2};
         arviointi().pisteytys.Alusta_pisteytys(4, {"2.1", "2.1", "2.1", "2.2"});
     }
 
@@ -89,13 +92,16 @@ public:
     }
 };
 
-/// Gives a journey of Mettiset its own product code, feedback, templates and spoken help on top of the borrowed content.
+/// Gives a journey of Mettiset its own product code, feedback, templates and spoken help on top of the borrowed
+/// content.
 void useMettisetContent(Session& session)
 {
     const QTemporaryDir folder;
-    std::filesystem::copy(Journey::contentSources().toStdString(), folder.path().toStdString(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(Journey::contentSources().toStdString(), folder.path().toStdString(),
+                          std::filesystem::copy_options::recursive);
     saveFile(folder.filePath("mettiset/topics.txt"), "1 Aihe\n");
-    Course course(Aseta_tuotetiedot(Ohjelma::Mettiset), folder.path(), folder.filePath("out"), folder.filePath("cache"));
+    Course course(Aseta_tuotetiedot(Ohjelma::Mettiset), folder.path(), folder.filePath("out"),
+                  folder.filePath("cache"));
     packScoring(course);
     packTemplates(course);
     course.finish();
@@ -131,7 +137,8 @@ TEST(FinalFeedback, ComparesWithEarlierRunsAndLinksTheTopics)
     EXPECT_TRUE(s.text().startsWith("Teit tämän harjoituksen ensimmäisen kerran.\nPisteet: 95\n"));
     EXPECT_TRUE(s.shows("Osaamisesi kielioppiasioittain:"));
     EXPECT_GE(formatAt(s.view().document(), 0).fontPointSize(), 12);
-    EXPECT_EQ(formatAt(s.view().document(), static_cast<int>(s.text().indexOf("95\n\n")) + 4).foreground().color(), QColor(0, 128, 0));
+    EXPECT_EQ(formatAt(s.view().document(), static_cast<int>(s.text().indexOf("95\n\n")) + 4).foreground().color(),
+              QColor(0, 128, 0));
     EXPECT_TRUE(s.barIsEmpty());
     s.screenHelp();
     EXPECT_EQ(s.window()->windowTitle(), "Loppupalaute");
@@ -173,7 +180,8 @@ TEST(ScreenHelp, OpensOnceByItselfOnTheInstruction)
 
     s.begin(Tyyppi::Aukko);
     s.arviointi().apu.Aseta_tehtävän_ohje(
-        {{markupToRtf("[Kuuntele](field:ääninumero) ohje ja kertaa [sijamuodot](field:2.1#Monikko;2.2;id).", Markup::Markdown),
+        {{markupToRtf("[Kuuntele](field:ääninumero) ohje ja kertaa [sijamuodot](field:2.1#Monikko;2.2;id).",
+                      Markup::Markdown),
           markupToRtf("**Täydennä** aukot.", Markup::Markdown)},
          "12345"});
     s.screenHelp(true);
@@ -227,8 +235,12 @@ TEST(ItemHelp, EveryTypeHasItsTemplateWithPictureAndSound)
     for (int type = Tyyppi::Osuma; type <= Tyyppi::Yhdistely; ++type) {
         s.begin(type);
         const int picture = type % 2;
-        s.itemHelp({.Oikea_ratkaisu = "Kissa nukkuu sohvalla.", .Ratkaisun_ääni = 1, .Oikeat_ratkaisut = {{"sohvalla"}},
-                    .Kuvan_numero = picture, .Kohdan_pykälät = {"2.5"}, .Lisävihje_1 = "Millä?"});
+        s.itemHelp({.Oikea_ratkaisu = "Kissa nukkuu sohvalla.",
+                    .Ratkaisun_ääni = 1,
+                    .Oikeat_ratkaisut = {{"sohvalla"}},
+                    .Kuvan_numero = picture,
+                    .Kohdan_pykälät = {"2.5"},
+                    .Lisävihje_1 = "Millä?"});
         EXPECT_FALSE(s.shows("<")) << type;
         EXPECT_EQ(sizeOf(pictures(s.view().document())), picture);
         s.clickText("Kissa");
