@@ -4,6 +4,7 @@
 #include "platform/base/numbers.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 
@@ -14,9 +15,14 @@ namespace {
 constexpr int Varjon_leveys = 10;
 constexpr int Varjon_siirto = 3;
 
-QColor Harmaa(int sävy)
+constexpr int Kulman_säde = 7;
+/// The raised and sunken edges are only hinted at, to sit well with the flat look of the bars.
+constexpr double Reunan_peitto = 0.2;
+
+QColor Häivytä(QColor väri, double peitto)
 {
-    return {sävy, sävy, sävy};
+    väri.setAlphaF(float(peitto));
+    return väri;
 }
 
 /// Fills between two corners given in any order. The far edge is left out, but a rectangle is never thinner than a
@@ -33,23 +39,23 @@ public:
     Rivinpiirtäjä(QPainter& painter, const Valikkolaatikko& laatikko, int numero, const Valikkotyyli& tyyli,
                   bool koholla)
         : m_painter(painter), m_laatikko(laatikko), m_rivi(laatikko.Rivit[numero - 1]), m_tyyli(tyyli),
-          m_sävyt(Laske_sävyt(m_rivi.Tausta)), m_numero(numero), m_koholla(koholla), w(laatikko.Mitat.Valikkoleveys),
-          h(laatikko.Mitat.Rivikorkeus), R(laatikko.Mitat.Tulosleveys), t((numero - 1) * h + 1), b(t + h)
+          m_sävyt(Laske_sävyt(m_rivi.Tausta)), m_varjo(Häivytä(m_sävyt.Tumma50, Reunan_peitto)),
+          m_valo(Häivytä(m_sävyt.Vaalea50, Reunan_peitto)), m_numero(numero), m_koholla(koholla),
+          w(laatikko.Mitat.Valikkoleveys), h(laatikko.Mitat.Rivikorkeus), R(laatikko.Mitat.Tulosleveys),
+          t((numero - 1) * h + 1), b(t + h)
     {
     }
 
     void Piirrä_valikkorivi(bool liukuvärjäys)
     {
-        Täytä(0, t, w, b, m_sävyt.Perus);
+        Täytä(0, m_numero == 1 ? 0 : t, w + 2, m_numero == m_laatikko.Mitat.Rivimäärä ? b + 1 : b, m_sävyt.Perus);
         if (liukuvärjäys)
             Liukuvärjää();
         if (m_rivi.Harjoitus)
-            Täytä(w - 2 - R, t + 2, w - 2, b - 2, m_sävyt.Tumma10);
+            Syvennys(w - 2 - R, w - 2, m_sävyt.Tumma10);
         if (m_koholla)
             Kohoreunat();
-        else if (m_rivi.Otsikko)
-            Otsikon_reunat();
-        else
+        else if (m_rivi.Harjoitus || m_rivi.Otsikko)
             Reunat();
         Nimi();
         if (m_rivi.Harjoitus) {
@@ -78,10 +84,18 @@ private:
         m_painter.setFont(fontti);
     }
 
+    /// Fades a shade from the row's edge towards its middle.
+    void Häivytä_reunasta(int reuna, int keskikohta, QColor väri)
+    {
+        QLinearGradient liuku(0, reuna, 0, keskikohta);
+        liuku.setStops({{0, väri}, {1, Häivytä(väri, 0)}});
+        m_painter.fillRect(0, std::min(reuna, keskikohta), w + 2, std::abs(keskikohta - reuna), liuku);
+    }
+
     void Liukuvärjää()
     {
-        const auto ylhäällä = [&](QColor väri) { Täytä(m_koholla ? 0 : 4, t, w, t + h / 4, väri); };
-        const auto alhaalla = [&](QColor väri) { Täytä(m_koholla ? 0 : 4, b - h / 4, w, b, väri); };
+        const auto ylhäällä = [&](QColor väri) { Häivytä_reunasta(t, t + h / 2, väri); };
+        const auto alhaalla = [&](QColor väri) { Häivytä_reunasta(b, b - h / 2, väri); };
         if (!m_koholla && !m_rivi.Harjoitus) {
             alhaalla(m_sävyt.Vaalea10);
         } else if (m_laatikko.Aktiivinen) {
@@ -94,34 +108,26 @@ private:
         }
     }
 
-    void Reunat()
+    /// A sunken field between two columns of the row.
+    void Syvennys(int vasen, int oikea, QColor väri, int reunus = 3)
     {
-        if (m_rivi.Harjoitus || m_numero == m_laatikko.Mitat.Rivimäärä)
-            Täytä(6, b - 1, w - 2, b, m_sävyt.Tumma50);
-        Täytä(w - 2, t, w, b, m_sävyt.Tumma50);
-        Täytä(4, t, 3, b, m_sävyt.Vaalea50);
-        if (m_rivi.Harjoitus)
-            Täytä(6, t, w - 4, t, m_sävyt.Vaalea50);
-        if (m_numero == 1)
-            Täytä(3, t + 2, w - 4, t + 3, m_sävyt.Vaalea50);
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(väri);
+        m_painter.drawRoundedRect(QRect(vasen, t + reunus, oikea - vasen, h - 2 * reunus), 4, 4);
     }
 
-    void Otsikon_reunat()
+    void Reunat()
     {
-        Täytä(3, t + 2, w - 2, t + 4, m_sävyt.Tumma50);
-        Täytä(w - 2, t + 8, w, b, m_sävyt.Tumma50);
-        Täytä(w - 2, t, w, t + 3, m_sävyt.Tumma50);
-        Täytä(4, t + 8, 3, b, m_sävyt.Vaalea50);
-        Täytä(4, t, 3, t + 1, m_sävyt.Vaalea50);
-        Täytä(3, t + 8, w - 4, t + 9, m_sävyt.Vaalea50);
+        Täytä(0, t, w + 2, t, m_valo);
+        Täytä(0, b - 1, w + 2, b, m_varjo);
     }
 
     void Kohoreunat()
     {
-        Täytä(2, t, w - 2, t + 1, m_sävyt.Vaalea50);
-        Täytä(2, t, 4, b - 2, m_sävyt.Vaalea50);
-        Täytä(2, b - 2, w, b, m_sävyt.Tumma50);
-        Täytä(w - 2, t + 2, w, b, m_sävyt.Tumma50);
+        Täytä(2, t, w - 2, t + 1, m_valo);
+        Täytä(2, t, 4, b - 2, m_valo);
+        Täytä(2, b - 2, w, b, m_varjo);
+        Täytä(w - 2, t + 2, w, b, m_varjo);
     }
 
     void Nimi()
@@ -129,7 +135,7 @@ private:
         const int yläväli = m_tyyli.Marginaali.Top;
         Aseta_fontti(m_rivi.Lihavoitu);
         if (m_rivi.Otsikko)
-            Kirjoita((w + 3) / 2, roundToEven(t + 1.2 * yläväli) + yläväli, m_rivi.Teksti, m_rivi.Tekstiväri, true);
+            Kirjoita((w + 3) / 2, t + yläväli, m_rivi.Teksti, m_rivi.Tekstiväri, true);
         else
             Kirjoita(m_laatikko.Mitat.Tekstisarake + (m_koholla ? 0 : 3), t + yläväli, m_rivi.Teksti, m_rivi.Tekstiväri,
                      false);
@@ -138,18 +144,11 @@ private:
     void Tyyppimerkki(const Harjoitusrivin_ulkoasu& harjoitus)
     {
         const int x = m_koholla ? -4 : 0;
-        Täytä(x + 8, t + 4, x + h + 1, t + 5, m_sävyt.Tumma50);
-        Täytä(x + 8, t + 4, x + 9, b - 7, m_sävyt.Tumma50);
-        Täytä(x + 10, b - 6, x + h + 3, b - 5, m_sävyt.Vaalea50);
-        Täytä(x + h + 2, t + 6, x + h + 3, b - 5, m_sävyt.Vaalea50);
-
+        Syvennys(x + 7, x + h + 1, m_varjo);
         Aseta_fontti(true, harjoitus.Alleviivattu);
-        int syvyys = 2;
-        for (const QColor& väri : {QColor(Qt::black), Harmaa(128), harjoitus.Merkin_väri}) {
-            Kirjoita(roundToEven(h / 2.0 + 5) + x + syvyys, t + m_tyyli.Marginaali.Top - 1 + syvyys, harjoitus.Merkki,
-                     väri, true);
-            --syvyys;
-        }
+        const int keskikohta = x + 4 + h / 2, yläreuna = t + m_tyyli.Marginaali.Top;
+        Kirjoita(keskikohta + 1, yläreuna + 1, harjoitus.Merkki, Häivytä(Qt::black, Reunan_peitto), true);
+        Kirjoita(keskikohta, yläreuna, harjoitus.Merkki, harjoitus.Merkin_väri, true);
     }
 
     void Tulos(const Harjoitusrivin_ulkoasu& harjoitus)
@@ -158,10 +157,7 @@ private:
         Kirjoita(roundToEven(w - R / 2.0 - 2), t + m_tyyli.Marginaali.Top, harjoitus.Tulosteksti, Qt::white, true);
         if (!harjoitus.Palkkikenttä)
             return;
-        Täytä(w - R + 2, t + 4, w - 6, t + 5, m_sävyt.Tumma50);
-        Täytä(w - R + 1, t + 4, w - R + 2, b - 6, m_sävyt.Tumma50);
-        Täytä(w - R + 3, b - 6, w - 5, b - 5, m_sävyt.Vaalea50);
-        Täytä(w - 6, t + 6, w - 5, b - 5, m_sävyt.Vaalea50);
+        Syvennys(w - R + 1, w - 5, Häivytä(m_sävyt.Tumma50, 0.6), h / 3 - 2);
         if (harjoitus.Palkki)
             Palkki(*harjoitus.Palkki);
     }
@@ -171,26 +167,19 @@ private:
         const int pituus = R - 11;
         const int alku = w - R + 3;
         const int loppu = alku + 1 + palkki.Prosentti * pituus / 100;
-        Täytä(alku, t + 6, loppu, b - 6, Harmaa(210));
-        if (palkki.Prosentti == 0)
-            return;
-        Täytä(alku + 1, t + 7, loppu - 1, b - 7, palkki.Väri);
-        Täytä(alku + 2, b - 8, loppu - 1, b - 7, Harmaa(150));
-        Täytä(loppu - 1, t + 8, loppu - 1, b - 7, Harmaa(150));
-        for (int pätkä = 1; pätkä <= palkki.Pätkiä; ++pätkä)
-            Täytä(alku + pätkä * (pituus / 5), t + 8, alku + pätkä * (pituus / 5) + 1, b - 7, Harmaa(150));
-        Täytä(alku, t + 6, alku + 1, b - 9, Harmaa(240));
-        Täytä(alku, t + 6, loppu - 2, t + 7, Harmaa(240));
+        Täytä(alku, t + h / 3, loppu, b - h / 3, palkki.Väri);
+        for (int pätkä = 1; pätkä < palkki.Pätkiä; ++pätkä)
+            Täytä(alku + pätkä * pituus / 5, t + h / 3, alku + pätkä * pituus / 5, b - h / 3, m_sävyt.Tumma50);
     }
 
     void Nuoli()
     {
         const double reuna = m_laatikko.Taso == 0 && !m_koholla ? w - 2 : w;
+        const double keskellä = t + h / 2.0, koko = h / 5.0;
         const QPointF kulmat[] = {
-            {reuna - 6, t + h / 2.0}, {reuna - h / 3.0, t + h / 6.0 + 4}, {reuna - h / 3.0, b - h / 6.0 - 4}};
-        const QColor väri = m_rivi.Valittu ? Qt::white : Qt::black;
-        m_painter.setPen(väri);
-        m_painter.setBrush(väri);
+            {reuna - 8, keskellä}, {reuna - 8 - koko, keskellä - koko}, {reuna - 8 - koko, keskellä + koko}};
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(m_rivi.Tekstiväri);
         m_painter.drawPolygon(kulmat, 3);
     }
 
@@ -199,32 +188,37 @@ private:
     const Rivin_ulkoasu& m_rivi;
     const Valikkotyyli& m_tyyli;
     const Sävysarja m_sävyt;
+    const QColor m_varjo, m_valo;
     const int m_numero;
     const bool m_koholla;
     const int w, h, R, t, b;
 };
 
-void Piirrä_kehys(QPainter& painter, const Valikkolaatikko& laatikko, bool kohorivit)
+void Piirrä_kehys(QPainter& painter, QSize koko)
 {
-    const QSize koko = laatikko.Mitat.Koko();
-    const bool koholla = kohorivit && laatikko.Aktiivinen;
-    const QColor ylävasen = Harmaa(koholla ? 240 : 150);
-    const QColor alaoikea = Harmaa(koholla ? 150 : laatikko.Aktiivinen ? 240 : 235);
-    const int alku = laatikko.Aktiivinen && !kohorivit ? 2 : 0;
-    Täytä(painter, 0, 0, koko.width(), 2, ylävasen);
-    Täytä(painter, 0, 0, 2, koko.height(), ylävasen);
-    Täytä(painter, alku, koko.height() - 2, koko.width(), koko.height(), alaoikea);
-    Täytä(painter, koko.width() - 2, alku, koko.width(), koko.height(), alaoikea);
+    painter.setPen(Häivytä(QColor(150, 150, 150), 0.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF({}, koko).adjusted(0.5, 0.5, -0.5, -0.5), Kulman_säde, Kulman_säde);
+}
+
+void Pyöristä_kulmat(QPainter& painter, QSize koko)
+{
+    QPainterPath kulmat;
+    kulmat.addRect(QRect({}, koko));
+    kulmat.addRoundedRect(QRect({}, koko), Kulman_säde, Kulman_säde);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    painter.fillPath(kulmat, Qt::black);
 }
 
 /// Lifts the box off the picture and off the boxes under it.
 void Piirrä_varjo(QPainter& painter, const QRect& laatikko)
 {
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(10, 16, 36, 9));
-    for (int reuna = Varjon_leveys; reuna > 0; reuna -= 2)
-        painter.drawRoundedRect(laatikko.translated(0, Varjon_siirto).adjusted(-reuna, -reuna, reuna, reuna), reuna,
-                                reuna);
+    painter.setBrush(QColor(10, 16, 36, 5));
+    for (int reuna = Varjon_leveys; reuna > 0; --reuna)
+        painter.drawRoundedRect(laatikko.translated(0, Varjon_siirto).adjusted(-reuna, -reuna, reuna, reuna),
+                                Kulman_säde + reuna, Kulman_säde + reuna);
 }
 
 } // namespace
@@ -237,16 +231,25 @@ QRect Valikkolaatikko::Alue_varjoineen() const
 void Piirrä_valikko(QPainter& painter, const Valikkolaatikko& laatikko, const QRect& likainen,
                     const Valikkotyyli& tyyli, bool liukuvärjäys, bool kohorivit)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    Piirrä_varjo(painter, laatikko.Alue());
-    painter.translate(laatikko.Paikka);
-    for (int rivi = 1; rivi <= laatikko.Mitat.Rivimäärä; ++rivi) {
-        if (laatikko.Mitat.Rivin_alue(rivi).translated(laatikko.Paikka).intersects(likainen))
-            Rivinpiirtäjä(painter, laatikko, rivi, tyyli, kohorivit).Piirrä_valikkorivi(liukuvärjäys);
+    if (laatikko.Rivit.empty() || !laatikko.Alue_varjoineen().intersects(likainen))
+        return;
+    // The box is painted apart, because a clip would leave its round corners jagged.
+    const qreal tiheys = painter.device()->devicePixelRatioF();
+    QPixmap pinta(laatikko.Mitat.Koko() * tiheys);
+    pinta.setDevicePixelRatio(tiheys);
+    pinta.fill(Qt::transparent);
+    {
+        QPainter pinnalle(&pinta);
+        pinnalle.setRenderHint(QPainter::Antialiasing);
+        for (int rivi = 1; rivi <= laatikko.Mitat.Rivimäärä; ++rivi) {
+            if (laatikko.Mitat.Rivin_alue(rivi).translated(laatikko.Paikka).intersects(likainen))
+                Rivinpiirtäjä(pinnalle, laatikko, rivi, tyyli, kohorivit).Piirrä_valikkorivi(liukuvärjäys);
+        }
+        Piirrä_kehys(pinnalle, laatikko.Mitat.Koko());
+        Pyöristä_kulmat(pinnalle, laatikko.Mitat.Koko());
     }
-    Piirrä_kehys(painter, laatikko, kohorivit);
-    painter.restore();
+    Piirrä_varjo(painter, laatikko.Alue());
+    painter.drawPixmap(laatikko.Paikka, pinta);
 }
 
 } // namespace orvi

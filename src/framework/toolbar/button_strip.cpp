@@ -69,7 +69,7 @@ void Painikenauha::paintEvent(QPaintEvent*)
     m_kuvat.Piirrä_rivin_pohja(painter, int(m_reunus), width());
     if (m_reunus == Reunus::Viiva) {
         painter.fillRect(0, 0, width(), 1, Qt::black);
-        painter.fillRect(0, 1, width(), 2, Qt::white);
+        painter.fillRect(0, 1, width(), 1, Qt::white);
     }
 }
 

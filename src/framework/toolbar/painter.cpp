@@ -141,7 +141,7 @@ void Piirrä_otsikkopalkki(QPainter& painter, const Palkkinäkymä& näkymä)
     const int tila = näkymä.Asettelu.Paikka(Palkkiosa::Tietoja)->Vasen - x - 6;
     const QString otsikko = QFontMetrics(Palkin_fontti()).elidedText(näkymä.Otsikko, Qt::ElideRight, tila);
     if (näkymä.Tila.Säännöt().Otsikon_varjo)
-        Piirrä_jakso(painter, x + 2, 14, {otsikko, Qt::black});
+        Piirrä_jakso(painter, x + 2, 14, {otsikko, QColor(0, 0, 0, 70)});
     Piirrä_jakso(painter, x, 12, {otsikko});
 
     Piirrä_pikkupainike(painter, näkymä, Palkkiosa::Tietoja, Solu::Tietoja, Solu::Tietoja_alhaalla);
