@@ -161,6 +161,26 @@ TEST(MenuJourney, BackOffersSignInAndExit)
     EXPECT_EQ(journey.exitCode(), 0);
 }
 
+TEST(MenuJourney, EachChoiceOfLevelsHasItsOwnSampleMenus)
+{
+    for (const Ohjelma program : {Ohjelma::Kielivo, Ohjelma::Tarinvo}) {
+        Journey journey(program);
+        journey.signIn();
+        for (const QString levels : {"A", "K", "E", "AK", "AE", "KE", "AKE"}) {
+            journey.changeOptions([&](auto& options) { options.Tasokirjaimet = levels; });
+            journey.act(journey.services().Vaihda_käyttäjää);
+            journey.signIn();
+            const auto& menus = journey.workbook().valikko().Tiedot().Rakenne;
+            for (const auto& exercise : journey.services().tietokanta.Tietokantarivit()) {
+                const bool onLevels = exercise.Tasokoodi.contains(QRegularExpression("[" + levels + "]")) ||
+                                      levels.contains(exercise.Taso);
+                EXPECT_EQ(!menus.Polku(exercise.Numero).isEmpty(), onLevels)
+                    << exercise.Numero << " in " << levels.toStdString();
+            }
+        }
+    }
+}
+
 TEST(MenuJourney, AMissingMenuFileIsNamedAndEndsTheProgram)
 {
     MenuJourney journey;

@@ -1,4 +1,5 @@
 #include "framework/toolbar/button_strip.h"
+#include "platform/ui/dialogs.h"
 #include "support/menu_journey.h"
 
 #include <gmock/gmock.h>
@@ -135,6 +136,19 @@ TEST(ToolbarJourney, RecordsInAnExerciseAndEmptiesUnderANote)
     journey.clickBar(Sulje);
     journey.clickBar(Sulje);
     EXPECT_EQ(journey.exitCode(), 0);
+}
+
+TEST(ToolbarJourney, StaysEmptyUnderItsWindows)
+{
+    MenuJourney journey;
+    journey.signIn();
+    for (const auto part : {NäytönOhje, Raportti, Asetukset, Tietoja}) {
+        journey.clickBar(part);
+        EXPECT_EQ(journey.find<frmPäävalikko>(), nullptr) << int(part);
+        EXPECT_FALSE(journey.toolbar().Tila().Käytössä(Palaa));
+        journey.act(closeModalWindows);
+        EXPECT_TRUE(journey.toolbar().Tila().Käytössä(Asetukset));
+    }
 }
 
 TEST(ToolbarJourney, TheNotebooksExerciseOpensAfterItHasClosed)
