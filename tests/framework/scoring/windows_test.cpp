@@ -11,6 +11,7 @@
 #include "support/pdf_printing.h"
 
 #include <QDirIterator>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 
@@ -92,33 +93,38 @@ public:
     }
 };
 
-/// Gives a journey of Mettiset its own product code, feedback, templates and spoken help on top of the borrowed
-/// content.
-void useMettisetContent(Session& session)
+/// Runs some steps of the content compiler for a program and lays their files over the session's content.
+void addContent(Session& session, Ohjelma program, const std::function<void(Course&)>& steps)
 {
     const QTemporaryDir folder;
-    std::filesystem::copy(Journey::contentSources().toStdString(), folder.path().toStdString(),
-                          std::filesystem::copy_options::recursive);
+    std::filesystem::copy(Journey::contentSources().toStdString(), folder.path().toStdString(), std::filesystem::copy_options::recursive);
     saveFile(folder.filePath("mettiset/topics.txt"), "1 Aihe\n");
-    Course course(Aseta_tuotetiedot(Ohjelma::Mettiset), folder.path(), folder.filePath("out"),
-                  folder.filePath("cache"));
-    packScoring(course);
-    packTemplates(course);
+    Course course(Aseta_tuotetiedot(program), folder.path(), folder.filePath("out"), folder.filePath("cache"));
+    steps(course);
     course.finish();
 
-    const QDir content(session.contentPath(""));
-    for (QDirIterator it(content.path(), {"*FIN*"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+    const QDir compiled(locate(folder.filePath("out/sisalto/" + course.product.Ohjelman_otsikko)));
+    for (QDirIterator it(compiled.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString file = it.next();
+        saveFile(session.contentPath(compiled.relativeFilePath(file)), readFile(file));
+    }
+}
+
+/// Gives a journey of Mettiset its own product code, feedback, templates and spoken help on top of the borrowed content.
+void useMettisetContent(Session& session)
+{
+    for (QDirIterator it(session.contentPath(""), {"*FIN*"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         const QFileInfo file(it.next());
         QFile::copy(file.filePath(), file.dir().filePath(file.fileName().replace("FIN", "zad")));
     }
-    const QDir compiled(folder.filePath("out/sisalto/mettiset"));
-    for (QDirIterator it(compiled.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-        const QString file = it.next();
-        saveFile(content.filePath(compiled.relativeFilePath(file)), readFile(file));
-    }
-    session.description.tuote.Tuotekoodi = course.product.Tuotekoodi;
-    session.description.tuote.Pohjien_etuliite = course.product.Pohjien_etuliite;
-    session.description.tuote.Pisteytystiedosto = course.product.Pisteytystiedosto;
+    addContent(session, Ohjelma::Mettiset, [](Course& course) {
+        packScoring(course);
+        packTemplates(course);
+    });
+    const Tuote own = Aseta_tuotetiedot(Ohjelma::Mettiset);
+    session.description.tuote.Tuotekoodi = own.Tuotekoodi;
+    session.description.tuote.Pohjien_etuliite = own.Pohjien_etuliite;
+    session.description.tuote.Pisteytystiedosto = own.Pisteytystiedosto;
 }
 
 TEST(FinalFeedback, ComparesWithEarlierRunsAndLinksTheTopics)
@@ -172,6 +178,7 @@ TEST(FinalFeedback, ADamagedFileEndsTheStartWithItsOwnMessage)
 TEST(ScreenHelp, OpensOnceByItselfOnTheInstruction)
 {
     Session s;
+    addContent(s, Ohjelma::Kielivo, [](Course& course) { course.speech.add(Leikelaji::Ohje, 12345, {"Ohje"}); });
     s.signIn();
     s.screenHelp();
     s.screenshot("scoring-menu-help");
@@ -187,7 +194,8 @@ TEST(ScreenHelp, OpensOnceByItselfOnTheInstruction)
     s.screenHelp(true);
     s.screenshot("scoring-instruction");
     EXPECT_EQ(s.text(), "Kuuntele ohje ja kertaa sijamuodot.\nTäydennä aukot.");
-    EXPECT_EQ(fields(s.view().document()).at(0).data, "Ääninumero:12345");
+    s.clickText("Kuuntele");
+    EXPECT_EQ(s.speakers.takeNames(), QStringList{"FIN_easy#12345"});
     s.clickText("sijamuodot");
     EXPECT_EQ(s.popupEntries().first(), "VALITSE LINKKI:");
     s.choosePopupEntry("2.1 Yksikkö ja monikko   § 2 --> Monikko");
@@ -223,8 +231,30 @@ TEST(ItemHelp, AGapsHelpClosesOnAKeyOnlyInTarinvo)
         EXPECT_TRUE(s.barIsEmpty());
         s.clickText("Sisällysluettelo");
         EXPECT_THAT(s.takeReaderCommands(), testing::Contains(QString("sisällys")));
+        s.act([&] { s.window()->resize(5000, 300); });
+        EXPECT_EQ(s.window()->width(), qRound(s.window()->screen()->size().width() * 0.7));
+        EXPECT_EQ(s.window()->height(), qRound(s.window()->width() / 1.5));
         s.type("x");
         EXPECT_EQ(s.find<frmApu>() == nullptr, program == Ohjelma::Tarinvo);
+    }
+}
+
+TEST(ItemHelp, TheAnswersSpeakOnlyForImmigrantLearners)
+{
+    Session s;
+    addContent(s, Ohjelma::Kielivo, [](Course& course) {
+        course.speech.add(Leikelaji::Aukko, 1001001, {"talossa"});
+        course.speech.add(Leikelaji::Konteksti, 1001002, {"punaisessa mökissä"});
+    });
+    s.signIn();
+    for (const bool immigrant : {false, true}) {
+        s.begin(Tyyppi::Aukko);
+        s.services().harjoitus.Maahanmuuttajaharjoitus = immigrant;
+        s.gapHelp();
+        s.clickText("talossa");
+        s.clickText("mökissä");
+        EXPECT_EQ(s.speakers.takeClips(), (immigrant ? std::vector{1001001, 1001002} : std::vector<int>()));
+        s.close();
     }
 }
 
