@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QScopedValueRollback>
+#include <QScreen>
 
 namespace orvi {
 
@@ -40,6 +41,7 @@ void Palauteikkunat::Lataa_pohja(Pienikkuna& ikkuna, const QString& nimi) const
 void Palauteikkunat::Näytä(Pienikkuna& ikkuna) const
 {
     ikkuna.Aseta_tausta(palvelut.kuvat.Arvottu_pinta("PalPin.KIZ"));
+    ikkuna.move(ikkuna.screen()->geometry().center() - ikkuna.rect().center());
     ikkuna.exec();
 }
 

@@ -19,7 +19,7 @@ public:
 
     /// Loads the product's template of this name into the window. Throws FileError.
     void Lataa_pohja(Pienikkuna& ikkuna, const QString& nimi) const;
-    /// Gives the window a background and returns when it has been closed.
+    /// Gives the window a background, shows it in the middle of the screen and returns when it has been closed.
     void Näytä(Pienikkuna& ikkuna) const;
     void Avaa_pykälä(const QString& pykälä) const;
 

@@ -5,6 +5,7 @@
 #include "platform/base/cipher.h"
 #include "platform/base/files.h"
 #include "platform/base/numbers.h"
+#include "platform/base/text.h"
 #include "platform/richtext/inline_pictures.h"
 #include "platform/richtext/markup.h"
 #include "support/journey.h"
@@ -98,6 +99,7 @@ void addContent(Session& session, Ohjelma program, const std::function<void(Cour
 {
     const QTemporaryDir folder;
     std::filesystem::copy(Journey::contentSources().toStdString(), folder.path().toStdString(), std::filesystem::copy_options::recursive);
+    QDir(folder.filePath(lower(Aseta_tuotetiedot(program).Ohjelman_otsikko) + "/exercises")).removeRecursively();
     saveFile(folder.filePath("mettiset/topics.txt"), "1 Aihe\n");
     Course course(Aseta_tuotetiedot(program), folder.path(), folder.filePath("out"), folder.filePath("cache"));
     steps(course);
