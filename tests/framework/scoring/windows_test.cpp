@@ -98,7 +98,8 @@ public:
 void addContent(Session& session, Ohjelma program, const std::function<void(Course&)>& steps)
 {
     const QTemporaryDir folder;
-    std::filesystem::copy(Journey::contentSources().toStdString(), folder.path().toStdString(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(Journey::contentSources().toStdString(), folder.path().toStdString(),
+                          std::filesystem::copy_options::recursive);
     QDir(folder.filePath(lower(Aseta_tuotetiedot(program).Ohjelman_otsikko) + "/exercises")).removeRecursively();
     saveFile(folder.filePath("mettiset/topics.txt"), "1 Aihe\n");
     Course course(Aseta_tuotetiedot(program), folder.path(), folder.filePath("out"), folder.filePath("cache"));
@@ -112,10 +113,12 @@ void addContent(Session& session, Ohjelma program, const std::function<void(Cour
     }
 }
 
-/// Gives a journey of Mettiset its own product code, feedback, templates and spoken help on top of the borrowed content.
+/// Gives a journey of Mettiset its own product code, feedback, templates and spoken help on top of the borrowed
+/// content.
 void useMettisetContent(Session& session)
 {
-    for (QDirIterator it(session.contentPath(""), {"*FIN*"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+    for (QDirIterator it(session.contentPath(""), {"*FIN*"}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
         const QFileInfo file(it.next());
         QFile::copy(file.filePath(), file.dir().filePath(file.fileName().replace("FIN", "zad")));
     }
