@@ -285,7 +285,8 @@ void frmPäävalikko::ppPalaa()
 {
     if (!m_palvelut.asetukset.Kirjautuminen_päällä)
         return ppPoistu();
-    showPopupMenu(this, mapToGlobal(Osan_alue(Palkkiosa::Palaa).center()),
+    // Above the button, so that a double click on it cannot land on the exit command.
+    showPopupMenu(this, mapToGlobal(QPoint(Päädyn_leveys, Palkin_yläreuna())),
                   {{"Palaa kirjautumisnäyttöön", m_palvelut.Vaihda_käyttäjää},
                    {"-"},
                    {"Poistu ohjelmasta", m_palvelut.Lopeta_ohjelma}});
