@@ -2,7 +2,7 @@
 
 #include "framework/common/services.h"
 #include "framework/common/settings_dialog.h"
-#include "framework/exercise/registry.h"
+#include "framework/exercise/environment.h"
 #include "framework/menu/menu.h"
 #include "framework/scoring/assessment.h"
 #include "framework/start/environment.h"
@@ -29,6 +29,7 @@ public:
     mRamoPalkkiKoodi& palkki() { return m_palkki; }
     Arviointi& arviointi() { return m_arviointi; }
     Harjoitustyypit& harjoitustyypit() { return m_harjoitustyypit; }
+    Harjoitusympäristö& harjoitukset() { return m_harjoitukset; }
     mValikkoMain& valikko() { return m_valikko; }
 
     /// For the program's own modules: sent during the main-menu start, with the wait dialog open.
@@ -65,6 +66,8 @@ private:
     mRamoPalkkiKoodi m_palkki{m_palvelut};
     Arviointi m_arviointi{m_palvelut, m_palkki};
     Harjoitustyypit m_harjoitustyypit;
+    Harjoitusympäristö m_harjoitukset{m_palvelut,          m_palkki,        m_arviointi.pisteytys,
+                                      m_arviointi.palaute, m_arviointi.apu, m_harjoitustyypit};
     mValikkoMain m_valikko{m_palvelut, m_palkki, m_harjoitustyypit};
     std::unique_ptr<frmPäävalikko> m_päävalikko;
 

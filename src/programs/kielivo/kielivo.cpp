@@ -1,12 +1,14 @@
 #include "programs/kielivo/kielivo.h"
 
+#include "exercises/matching/window.h"
 #include "framework/start/workbook.h"
 
 namespace orvi {
 namespace {
 
-std::shared_ptr<void> Asenna([[maybe_unused]] Työkirja& työkirja)
+std::shared_ptr<void> Asenna(Työkirja& työkirja)
 {
+    Rekisteröi_harjoitus<frmYhdistely>(työkirja.harjoitukset(), "Yhdistely");
     return nullptr;
 }
 
