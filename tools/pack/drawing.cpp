@@ -38,7 +38,7 @@ QByteArray encodePicture(const QImage& picture, const char* format)
 {
     QImage output = picture;
     const bool png = qstrcmp(format, "PNG") == 0;
-    if (!png) {
+    if (!png && picture.format() != QImage::Format_RGB32) {
         output = QImage(picture.size(), QImage::Format_RGB32);
         output.fill(Qt::white);
         QPainter(&output).drawImage(0, 0, picture);

@@ -17,7 +17,7 @@ void compileCourse(Course& course)
 
     packMatching(course);
 
-    // (gapfill)
+    packGapExercises(course);
 
     // (dictation)
 

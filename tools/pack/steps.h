@@ -25,7 +25,9 @@ void packAboutBox(Course& course);
 
 void packMatching(Course& course);
 
-// (gapfill)
+/// Exercise files, book texts, their clips and the gap settings.
+void packGapExercises(Course& course);
+void packGapPictures(Course& course);
 
 // (dictation)
 

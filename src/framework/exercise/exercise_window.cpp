@@ -123,7 +123,8 @@ void Harjoituslomake::Asettele()
 
 void Harjoituslomake::Käynnistyi()
 {
-    m_ympäristö.apu.Näytä_näytön_ohje(true);
+    if (Näytön_ohje_alussa())
+        m_ympäristö.apu.Näytä_näytön_ohje(true);
     if (isVisible())
         Aloita();
 }

@@ -1,5 +1,6 @@
 #include "programs/kielivo/kielivo.h"
 
+#include "exercises/gapfill/window/extras.h"
 #include "exercises/matching/window.h"
 #include "framework/start/workbook.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 std::shared_ptr<void> Asenna(Työkirja& työkirja)
 {
+    Rekisteröi_aukkoharjoitukset(työkirja.harjoitukset());
     Rekisteröi_harjoitus<frmYhdistely>(työkirja.harjoitukset(), "Yhdistely");
     return nullptr;
 }

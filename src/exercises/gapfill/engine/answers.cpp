@@ -1,0 +1,93 @@
+#include "exercises/gapfill/engine/answers.h"
+
+#include "exercises/gapfill/engine/gap_text.h"
+#include "framework/exercise/comparison.h"
+#include "platform/base/numbers.h"
+#include "platform/base/text.h"
+
+#include <QRegularExpression>
+
+namespace orvi {
+
+namespace {
+
+/// A slip costs its share of an error; anything further off costs all of it.
+constexpr int Suurin_osavähennys = 15;
+
+Arvio Hae_hyväksytty_vaihtoehto(const Tehtäväkohta& kohta, const QString& vastaus)
+{
+    for (size_t i = 1; i < kohta.Vastaukset.size(); ++i) {
+        const Vastaus& muu = kohta.Vastaukset[i];
+        if (!muu.Teksti.isEmpty() && Korjaa_heittomerkit(muu.Teksti) == vastaus)
+            return muu.Periaatteessa_oikein ? Arvio::Periaatteessa_oikein : Arvio::Oikein;
+    }
+    return Arvio::Väärin;
+}
+
+/// The index of the accepted answer that is most like `vastaus`; the first wins a tie.
+std::optional<size_t> Lähin_hyväksytty(const Tehtäväkohta& kohta, const QString& vastaus)
+{
+    std::optional<size_t> lähin;
+    int paras = 0;
+    for (size_t i = 0; i < kohta.Vastaukset.size(); ++i) {
+        const Vastaus& malli = kohta.Vastaukset[i];
+        if (malli.Periaatteessa_oikein || malli.Teksti.trimmed().isEmpty())
+            continue;
+        const int pisteet = mLausetarkastus::Vertaa_lauseet(malli.Teksti, vastaus).pisteet;
+        if (!lähin || pisteet > paras) {
+            lähin = i;
+            paras = pisteet;
+        }
+    }
+    return lähin;
+}
+
+} // namespace
+
+QString Siisti_vastaus(QString vastaus)
+{
+    static const QRegularExpression välit(" {2,}");
+    vastaus.replace(NBSP_merkki, ' ').remove('*').replace(välit, " ");
+    return Korjaa_heittomerkit(vastaus.trimmed());
+}
+
+QString Mallisana(const Tehtäväkohta& kohta)
+{
+    return Korjaa_heittomerkit(kohta.Mallivastaus().trimmed());
+}
+
+Arvio Arvioi_vastaus(const Tehtäväkohta& kohta, const QString& vastaus)
+{
+    return vastaus == Mallisana(kohta) ? Arvio::Oikein : Hae_hyväksytty_vaihtoehto(kohta, vastaus);
+}
+
+Lähin_vastaus Vertaa_väärä_vastaus(const Tehtäväkohta& kohta, const QString& vastaus)
+{
+    const std::optional<size_t> lähin = Lähin_hyväksytty(kohta, vastaus);
+    if (!lähin)
+        return {};
+    const QString& malli = kohta.Vastaukset[*lähin].Teksti;
+    const auto vertailu = mLausetarkastus::Vertaa_lauseet(malli, vastaus);
+    const int täydet = mLausetarkastus::Vertaa_lauseet(malli, malli).pisteet;
+    int vähennys = 100;
+    if (vertailu.pisteet > 0 && täydet > 0)
+        vähennys = roundToEven(100 - 100.0 * vertailu.pisteet / täydet);
+    return {vertailu.merkitty, vertailu.luokat, vähennys > Suurin_osavähennys ? 100 : vähennys};
+}
+
+int Vastauksen_osa(const Tehtäväkohta& kohta, QString vastaus)
+{
+    vastaus.remove(NBSP_merkki);
+    for (size_t i = 0; i < kohta.Vastaukset.size(); ++i) {
+        if (!kohta.Vastaukset[i].Periaatteessa_oikein && kohta.Vastaukset[i].Teksti == vastaus)
+            return static_cast<int>(i) + 1;
+    }
+    return static_cast<int>(Lähin_hyväksytty(kohta, vastaus).value_or(0)) + 1;
+}
+
+bool Tyhjä_vastaus(QString vastaus)
+{
+    return vastaus.remove('_').trimmed().isEmpty();
+}
+
+} // namespace orvi

@@ -1,0 +1,249 @@
+#include "exercises/gapfill/engine/exercise.h"
+
+#include "platform/base/numbers.h"
+
+#include <algorithm>
+
+namespace orvi {
+
+namespace {
+
+const QString Periaatteessa_oikein =
+    "Hyvä, ratkaisusi on periaatteessa aivan oikein! Yritä kuitenkin keksiä tähän harjoituskohtaan samaa asiaa "
+    "tarkoittava vaihtoehtoinen ilmaisu, joka vastaa paremmin harjoituksen tasoa ja/tai harjoituksen alussa annettua "
+    "ohjetta!";
+
+QTextCharFormat Värillä(const QColor& väri)
+{
+    QTextCharFormat muotoilu;
+    muotoilu.setForeground(väri);
+    return muotoilu;
+}
+
+/// Where a number label goes when it stands before the whole word that holds `kohta`.
+int Sanan_edusta(const QString& teksti, int kohta)
+{
+    static const QString erottimet = " .:;!,?\"”\t\n";
+    kohta = std::min(kohta, sizeOf(teksti) - 1);
+    while (kohta >= 0 && !erottimet.contains(teksti[kohta]))
+        --kohta;
+    return kohta >= 0 && teksti[kohta] == ' ' ? kohta : kohta + 1;
+}
+
+} // namespace
+
+Aukkoharjoitus::Aukkoharjoitus(Aukkoajo ajo, std::unique_ptr<QTextDocument> asiakirja, Aukkotarkkailija& tarkkailija)
+    : m_ajo(std::move(ajo)), m_teksti(std::move(asiakirja), m_ajo.Tehtävä), m_tarkkailija(tarkkailija)
+{
+    Muodosta_aukkotaulukko(m_teksti, m_ajo);
+}
+
+int Aukkoharjoitus::Hae_aukko_kohdasta(int kohta) const
+{
+    return m_teksti.Hae_aukko_kohdasta(kohta, Kuvaus().Laatikot() || Kuvaus().Sijoittelu());
+}
+
+bool Aukkoharjoitus::Sisältää(Aukkotyyppi tyyppi) const
+{
+    return std::ranges::any_of(m_teksti.Aukkojärjestys(), [&](int aukko) { return Aukko(aukko).Tyyppi == tyyppi; });
+}
+
+QStringList Aukkoharjoitus::Aihetunnukset() const
+{
+    const auto ensimmäinen = [](const std::vector<Kielioppiaihe>& viitteet) {
+        return viitteet.empty() ? QString() : viitteet.front().Viite;
+    };
+    QStringList aiheet;
+    for (const int aukko : m_teksti.Aukkojärjestys()) {
+        const QString oma = ensimmäinen(Kohta(aukko).Pykäläviitteet);
+        aiheet << (oma.isEmpty() ? ensimmäinen(m_ajo.Tehtävä.Oppikirjapykälät) : oma);
+    }
+    return aiheet;
+}
+
+int Aukkoharjoitus::Ratkaistut_kohdat() const
+{
+    return static_cast<int>(
+        std::ranges::count_if(m_teksti.Aukkojärjestys(), [&](int aukko) { return Aukko(aukko).Ratkaistu; }));
+}
+
+Aukkotyyppi Aukkoharjoitus::Aktiivinen_tyyppi() const
+{
+    return m_aktiivinen != 0 ? Aukko(m_aktiivinen).Tyyppi : m_ajo.Tyyppi();
+}
+
+void Aukkoharjoitus::Vaihda_AktiivinenAukkokohta(int aukko)
+{
+    if (!m_teksti.Onko_aukko(aukko) || Kuvaus().Piilotetut_aukot())
+        return;
+    const bool vaihtui = aukko != m_aktiivinen;
+    m_aktiivinen = aukko;
+    Aseta_kohdistin(Kohdistin{});
+    if (vaihtui) {
+        m_merkitty = aukko;
+        Aktiivinen_vaihtui(aukko);
+    }
+}
+
+void Aukkoharjoitus::Siirry_seuraavaan(int aukko)
+{
+    Vaihda_AktiivinenAukkokohta(m_teksti.Hae_seuraava_avoin_aukko(aukko));
+}
+
+void Aukkoharjoitus::Aseta_kohdistin(std::optional<Kohdistin> kohdistin)
+{
+    m_kohdistin.reset();
+    if (!kohdistin || m_aktiivinen == 0)
+        return;
+    const int viimeinen = std::max(1, Aukko(m_aktiivinen).Väli().Pituus() - 1);
+    m_kohdistin = {std::clamp(kohdistin->Paikka, 1, viimeinen), std::clamp(kohdistin->Ankkuri, 1, viimeinen)};
+}
+
+Arvio Aukkoharjoitus::Tarkista_vastaus(int aukko)
+{
+    const QString vastaus = Siisti_vastaus(m_teksti.Nykyinen_teksti(aukko));
+    const Arvio arvio = Arvioi_vastaus(Kohta(aukko), vastaus);
+    if (arvio == Arvio::Oikein)
+        Hyväksy(aukko, vastaus);
+    else if (arvio == Arvio::Periaatteessa_oikein)
+        m_tarkkailija.Ilmoita(Periaatteessa_oikein);
+    else if (vastaus.isEmpty())
+        m_teksti.Kirjoita_aukkoon(aukko, Aukko(aukko).Palautusteksti, Aukon_muotoilu(Aukko(aukko), m_ajo));
+    else
+        Käsittele_väärä_vastaus(aukko, vastaus);
+    if (m_kohdistin)
+        Aseta_kohdistin(Kohdistin{m_kohdistin->Paikka, m_kohdistin->Paikka});
+    return arvio;
+}
+
+void Aukkoharjoitus::Käsittele_väärä_vastaus(int aukko, const QString& vastaus)
+{
+    const Lähin_vastaus lähin = Vertaa_väärä_vastaus(Kohta(aukko), vastaus);
+    Kirjaa(aukko, Tapahtuma::Väärin, lähin.Vähennys);
+    m_teksti.Kirjoita_aukkoon(aukko, NBSP_merkki + lähin.Merkitty + NBSP_merkki, Aukon_muotoilu(Aukko(aukko), m_ajo));
+
+    const Aukkovärit& värit = m_ajo.Värit;
+    const std::map<QChar, QColor> luokkien_värit{
+        {'V', värit.Oikea_väri}, {'K', värit.Lähes_väri}, {'P', värit.Väärä_väri}};
+    int kohta = Aukko(aukko).Aukon_alku;
+    for (const QChar luokka : lähin.Luokat) {
+        ++kohta;
+        if (luokkien_värit.contains(luokka))
+            m_teksti.Muotoile({kohta, kohta + 1}, Värillä(luokkien_värit.at(luokka)));
+    }
+}
+
+void Aukkoharjoitus::Hyväksy(int aukko, QString vastaus)
+{
+    if (vastaus == "_")
+        vastaus.clear();
+    else if (vastaus == "/")
+        vastaus = "\n\n";
+    m_teksti.Kirjoita_aukkoon(aukko, vastaus, Aukko(aukko).Muotoilu);
+    Siirrä_numero(aukko);
+    Muotoile_valinta(aukko);
+    Merkitse_ratkaistuksi(aukko);
+}
+
+/// A label in the middle of a solved word would split it, so it moves in front of the word, or goes.
+void Aukkoharjoitus::Siirrä_numero(int aukko)
+{
+    const int pituus = std::exchange(m_teksti.Aukko(aukko).Numeron_pituus, 0);
+    if (pituus == 0)
+        return;
+    const Tekstiväli väli{Aukko(aukko).Aukon_alku - pituus, Aukko(aukko).Aukon_alku};
+    const QString lappu = m_teksti.Teksti(väli).chopped(1);
+    QTextCharFormat muotoilu = m_teksti.Muotoilu_kohdassa(väli.Alku);
+    m_teksti.Poista(väli);
+    if (m_ajo.Asetukset.Numeroinnin_poisto)
+        return;
+    muotoilu.setForeground(m_ajo.Värit.Oikea_väri);
+    m_teksti.Lisää(Sanan_edusta(m_teksti.Teksti(), Aukko(aukko).Aukon_alku - 1), lappu, muotoilu);
+}
+
+void Aukkoharjoitus::Merkitse_ratkaistuksi(int aukko)
+{
+    m_teksti.Aukko(aukko).Ratkaistu = true;
+    m_teksti.Aukko(aukko).Muokkaus_kesken = false;
+    if (!Kuvaus().Piilotetut_aukot())
+        Kirjaa(aukko, Tapahtuma::Oikein);
+}
+
+void Aukkoharjoitus::Peru_ratkaisu(int aukko)
+{
+    m_teksti.Aukko(aukko).Ratkaistu = false;
+    m_teksti.Aukko(aukko).Muokkaus_kesken = false;
+    Kirjaa(aukko, Tapahtuma::Peruttu);
+}
+
+void Aukkoharjoitus::Muotoile_valinta(int aukko)
+{
+    QTextCharFormat muotoilu = Värillä(m_ajo.Värit.Oikea_väri);
+    muotoilu.setFontUnderline(false);
+    muotoilu.setFontWeight(QFont::Normal);
+    muotoilu.setFontItalic(false);
+    m_teksti.Muotoile({Aukko(aukko).Aukon_alku - Kohta(aukko).Muotoilu_ennen,
+                       Aukko(aukko).Aukon_loppu + Kohta(aukko).Muotoilu_jälkeen},
+                      muotoilu);
+    if (m_merkitty == aukko)
+        m_merkitty = 0;
+}
+
+void Aukkoharjoitus::Kirjaa(int aukko, Tapahtuma tapahtuma, double prosentti)
+{
+    if (Kuvaus().Piilotetut_aukot() && Kohtia_yhteensä() > 0)
+        m_tarkkailija.Kirjaa_tapahtuma(1, tapahtuma, prosentti / Kohtia_yhteensä());
+    else if (m_teksti.Onko_aukko(aukko))
+        m_tarkkailija.Kirjaa_tapahtuma(Aukko(aukko).Kohdan_numero, tapahtuma, prosentti);
+}
+
+void Aukkoharjoitus::Päätä_jos_valmis(bool valinnasta)
+{
+    const bool lukutehtävä = Kuvaus().Laji == Aukkolaji::Luetun_ymmärtäminen;
+    const bool jatkuu = Kuvaus().Kirjoitelma() || (Kuvaus().Analyysi() && !(lukutehtävä && valinnasta));
+    if (m_päättynyt || jatkuu || Kohtia_yhteensä() == 0 || Ratkaistut_kohdat() < Kohtia_yhteensä())
+        return;
+    m_päättynyt = true;
+    m_tarkkailija.Harjoitus_päättyi();
+}
+
+void Aukkoharjoitus::Merkitse_hetkeksi(int ms, std::optional<Korostus> korostus, std::function<void()> peru)
+{
+    Poista_merkki();
+    m_merkin_korostus = std::move(korostus);
+    m_merkin_peruutus = std::move(peru);
+    m_tarkkailija.Ajasta_merkin_poisto(ms);
+}
+
+void Aukkoharjoitus::Poista_merkki()
+{
+    m_merkin_korostus.reset();
+    if (const auto peru = std::exchange(m_merkin_peruutus, {}))
+        peru();
+}
+
+std::vector<Korostus> Aukkoharjoitus::Korostukset() const
+{
+    const Aukkovärit& värit = m_ajo.Värit;
+    std::vector<Korostus> korostukset;
+    for (const int numero : m_teksti.Aukkojärjestys()) {
+        const Aukkotietue& aukko = Aukko(numero);
+        if (aukko.Tyyppi == Aukkotyyppi::Valinta1 && !aukko.Ratkaistu) {
+            const Tekstiväli lohko{aukko.Aukon_alku - aukko.Vaihtoehdot_ennen,
+                                   aukko.Aukon_loppu + aukko.Vaihtoehdot_jälkeen};
+            korostukset.push_back({lohko, värit.Valinta_aukon_taustaväri, Qt::white});
+        }
+    }
+    if (m_teksti.Onko_aukko(m_merkitty)) {
+        const Aukkotietue& aukko = Aukko(m_merkitty);
+        if (aukko.Tyyppi == Aukkotyyppi::Valinta1 && !aukko.Ratkaistu)
+            korostukset.push_back({aukko.Väli(), värit.Aktiivisen_taustaväri, Qt::white});
+        else
+            korostukset.push_back({aukko.Väli(), värit.Aukon_taustaväri});
+    }
+    if (m_merkin_korostus)
+        korostukset.push_back(*m_merkin_korostus);
+    return korostukset;
+}
+
+} // namespace orvi

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "framework/content/product.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace orvi {
+
+/// What ends a word when one is picked from the text.
+struct Sanaerottimet {
+    QString Merkit;
+    QString Lisäkirjaimet; ///< letters, beyond the common ones, that a hyphen may join
+};
+
+/// How the three workbooks' gap exercises differ.
+struct Aukkosäännöt {
+    /// The literature forms: a kind for each gap, free answers, the book panel, vocabulary of
+    /// terms and the print selection. Answers are not spoken there and listening is free.
+    bool Kirjallisuus = false;
+    bool Ohjeet_tekstissä = true; ///< heading, task text and links above the exercise
+    bool Oppikirja = true;
+    bool Kuuntelu_vain_maahanmuuttajille = false;
+    bool Konteksti_ja_sanasto = false; ///< "Konteksti" and "Sanasto" in the popup
+    bool Välilyönti_sijoitetaan = false;
+    bool Pankki_alatyypistä = true; ///< the bank's variant follows the sub-type, not the file
+    bool Näytön_ohje_alussa = false;
+
+    Sanaerottimet Sanat;
+    Sanaerottimet Välimerkit;          ///< picks whole phrases
+    std::vector<int> Lausekepoiminnat; ///< picking exercises that use `Välimerkit`
+
+    int Pankin_rivit = 28; ///< a long bank is set small enough for this many rows
+
+    double Zoomin_vähennys = 25;
+    int Vasen_reunus = 1152; ///< twips
+
+    QString Oppikirjavalikko = "Kielioppi";
+    QString Virkevalinta = "Virke";
+    QString Lisäohjekuva_alussa = "JVAukko.jpg";
+    QString Lisäohjekuva_kiinni = "alas.jpg";
+    QString Lisäohjekuva_auki = "ylös.jpg";
+
+    /// Message numbers of the pointing texts that differ; 0 = none.
+    struct Viestit {
+        int Luokiteltava = 234;
+        int Pankkiaukko = 180;
+        int Pankkilappu = 180;
+        int Pankkilapun_vihje = 179;
+        int Sijoituslappu = 0;
+        int Sijoituslapun_vihje = 0;
+    } Osoitus;
+
+    static Aukkosäännöt Ohjelmalle(Ohjelma ohjelma);
+};
+
+} // namespace orvi

@@ -1,0 +1,54 @@
+#include "exercises/gapfill/engine/saved_answers.h"
+
+#include "platform/base/binary.h"
+#include "platform/base/cipher.h"
+#include "platform/base/files.h"
+#include "platform/base/numbers.h"
+#include "platform/base/text.h"
+
+#include <QFileInfo>
+
+namespace orvi {
+
+namespace {
+
+constexpr int Pisin_vastaus = 0xffff;
+
+} // namespace
+
+QString Tulkinnan_polku(const QString& tulkintakansio, const QString& oppilaan_kansio, int harjoitus)
+{
+    if (!isPlainName(oppilaan_kansio))
+        throw FileError(FileError::Kind::Unwritable, tulkintakansio, "Oppilaan kansion nimi ei kelpaa.");
+    return pathIn(tulkintakansio, oppilaan_kansio + '/' + zeroPadded(harjoitus, 3) + ".TLK");
+}
+
+void Tallenna_tulkinta(const QString& polku, const QStringList& vastaukset)
+{
+    BinaryWriter tiedosto;
+    tiedosto.int16(sizeOf(vastaukset));
+    tiedosto.int16(0);
+    for (const QString& vastaus : vastaukset) {
+        if (vastaus.size() > Pisin_vastaus)
+            throw FileError(FileError::Kind::Unwritable, polku, "Teksti on liian pitkä.");
+        tiedosto.int16(static_cast<qint16>(vastaus.size()));
+        tiedosto.raw(SalaaTeksti(encode(vastaus)));
+    }
+    if (!Luo_kansiopolku(QFileInfo(polku).path()))
+        throw FileError(FileError::Kind::Unwritable, polku, "Kansiota ei voi luoda.");
+    saveFile(polku, tiedosto.data());
+}
+
+QStringList Lue_tulkinta(const QString& polku)
+{
+    BinaryReader tiedosto(readFile(polku), polku);
+    const auto lue_teksti = [&] { return decode(PuraSalaus(tiedosto.raw(static_cast<quint16>(tiedosto.int16())))); };
+    const int määrä = tiedosto.checkedCount(tiedosto.int16(), 2);
+    lue_teksti(); // element 0 is always empty
+    QStringList vastaukset;
+    while (vastaukset.size() < määrä)
+        vastaukset << lue_teksti();
+    return vastaukset;
+}
+
+} // namespace orvi

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+
+// The ".TLK" file of an unfinished composition: the text of every gap, in text order.
+
+namespace orvi {
+
+/// The pupil's file for an exercise. Throws FileError when the pupil's folder name would lead elsewhere.
+QString Tulkinnan_polku(const QString& tulkintakansio, const QString& oppilaan_kansio, int harjoitus);
+
+/// Replaces the file atomically. Throws FileError, also for a text too long for the format.
+void Tallenna_tulkinta(const QString& polku, const QStringList& vastaukset);
+
+/// Throws FileError.
+QStringList Lue_tulkinta(const QString& polku);
+
+} // namespace orvi

@@ -1,0 +1,140 @@
+#include "exercises/gapfill/window/gap_content.h"
+
+#include "exercises/gapfill/engine/saved_answers.h"
+#include "framework/content/gap_clips.h"
+#include "platform/base/files.h"
+#include "platform/base/ini.h"
+#include "platform/base/numbers.h"
+#include "platform/richtext/rtf.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/pictures.h"
+
+#include <QDebug>
+
+namespace orvi {
+
+namespace {
+
+const QString Aikaisempi_löytyi = "Aikaisempi harjoitus löytyi!";
+
+/// 96 dots an inch, the size of a logical pixel.
+constexpr double Pisteitä_metrillä = 3780;
+
+/// For content that the exercise can do without.
+template <typename Lukija>
+auto Lue_jos_voi(Lukija lue) -> std::optional<decltype(lue())>
+{
+    try {
+        return lue();
+    } catch (const FileError& virhe) {
+        if (virhe.kind() != FileError::Kind::Missing)
+            qWarning() << virhe.what();
+        return {};
+    }
+}
+
+} // namespace
+
+std::optional<Aukkoajo> Aukkosisältö::Lue_ajo() const
+{
+    const mAsetukset& asetukset = m_palvelut.asetukset;
+    const Nykyinen_harjoitus& harjoitus = m_palvelut.harjoitus;
+    auto tehtävä = Lue_jos_voi([&] { return Lue_aukkotehtävä(asetukset.Harjoituksen_polku(Numero(), ".tht")); });
+    if (!tehtävä)
+        return {};
+
+    const Väripaletti paletti = asetukset.Valinnat().Värit();
+    Aukkoajo ajo{.Tehtävä = std::move(*tehtävä),
+                 .Kuvaus = {Numero(), harjoitus.Harjoitustyyppi, harjoitus.Harjoituksen_alatyyppi,
+                            harjoitus.Aukkoharjoituksen_laji},
+                 .Säännöt = Aukkosäännöt::Ohjelmalle(asetukset.tuote.ohjelma),
+                 .Numeroi_tehtäväkohdat = asetukset.Valinnat().Numeroi_tehtäväkohdat,
+                 .Värit = {paletti.Merkkiväri_punainen, paletti.Merkkiväri_keltainen}};
+    if (const auto ini = Lue_jos_voi([&] { return IniFile::read(asetukset.Datapolku("Aukkocfg.ini")); }))
+        ajo.Asetukset = Lue_aukkoasetukset(*ini, ajo.Tyyppi());
+    return ajo;
+}
+
+Aukkoajo Aukkosisältö::Puuttuva_ajo() const
+{
+    QTextDocument ilmoitus;
+    ilmoitus.setPlainText("\nTehtävän tiedostoa ei ole");
+    return {.Tehtävä = {.Asiakirja = writeRtf(ilmoitus)},
+            .Säännöt = Aukkosäännöt::Ohjelmalle(m_palvelut.asetukset.tuote.ohjelma)};
+}
+
+QByteArray Aukkosisältö::Lue_kirjateksti() const
+{
+    return Lue_jos_voi([&] { return Lue_lisäteksti(m_palvelut.asetukset.Harjoituksen_polku(Numero(), ".rht")); })
+        .value_or(QByteArray());
+}
+
+Äänisegmenttitietue Aukkosisältö::Lue_kirjan_segmentit() const
+{
+    return Lue_kirjan_äänisegmentit(pathIn(m_palvelut.asetukset.Äänikansio, Segmenttipaketti), Numero());
+}
+
+QString Aukkosisältö::Tulkintatiedosto() const
+{
+    const QString& kansio = m_palvelut.oppilas.Käyttäjä().Tiedostotunnus;
+    if (!m_palvelut.asetukset.Tulkintatietojen_tallennus || kansio.isEmpty())
+        return {};
+    return Tulkinnan_polku(m_palvelut.asetukset.Tulkintakansio, kansio, Numero());
+}
+
+QStringList Aukkosisältö::lataa_kesken_jäänyt_tulkinta_harjoitus() const
+{
+    try {
+        const QString polku = Tulkintatiedosto();
+        if (polku.isEmpty() || !fileExists(polku))
+            return {};
+        m_palvelut.odotus.Sulje();
+        if (askYesNo(Aikaisempi_löytyi, "Haluatko jatkaa aikaisempaa harjoitusta?"))
+            return Lue_tulkinta(polku);
+    } catch (const FileError& virhe) {
+        showError("Virhe", "Aikaisempaa harjoitusta ei voitu avata.\n\n" + virhe.path());
+    }
+    return {};
+}
+
+void Aukkosisältö::tallenna_kesken_jäänyt_tulkinta_harjoitus(const QStringList& vastaukset) const
+{
+    try {
+        const QString polku = Tulkintatiedosto();
+        if (polku.isEmpty())
+            return;
+        if (!fileExists(polku) || askYesNo(Aikaisempi_löytyi, "Haluatko korvata aikaisemman harjoituksen?"))
+            Tallenna_tulkinta(polku, vastaukset);
+    } catch (const FileError& virhe) {
+        showError("Virhe", "Keskeneräistä harjoitusta ei voitu tallentaa.\n\n" + virhe.path() + '\n' + virhe.detail());
+    }
+}
+
+QString Aukkosisältö::Viesti(int numero)
+{
+    return m_palvelut.viestit.Hae_viesti(numero);
+}
+
+QImage Aukkosisältö::Linkkikuva(const QString& nimi)
+{
+    QImage kuva = Lue_jos_voi([&] { return readPicture(m_palvelut.asetukset.Kuvapolku(nimi)); }).value_or(QImage());
+    // A picture's own size goes by its resolution, so that a fine one stays sharp when the text is zoomed.
+    kuva.setDevicePixelRatio(std::max(1, roundToEven(kuva.dotsPerMeterX() / Pisteitä_metrillä)));
+    return kuva;
+}
+
+QImage Aukkosisältö::Viitekuva(const QString& viite)
+{
+    if (viite == "opettaja")
+        return m_palvelut.kuvat.Kuva("Optt.KIZ", 1);
+    if (const int numero = leadingInt(viite); numero != 0)
+        return m_palvelut.kuvat.Sanakuva(numero);
+    return m_palvelut.kuvat.Kuva("VJ" + m_palvelut.asetukset.tuote.Tuotekoodi + ".KIZ", viite);
+}
+
+int Aukkosisältö::Ohjeen_äänitunnus(int osa, int kenttä)
+{
+    return Äänitunnukset(m_palvelut.asetukset.tuote, Numero(), {}).Ohje(osa, kenttä);
+}
+
+} // namespace orvi

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "exercises/gapfill/engine/instructions.h"
+#include "framework/common/services.h"
+
+namespace orvi {
+
+/// The gap window's way to the program's content and to the pupil's unfinished composition.
+class Aukkosisältö : public Ohjelähteet {
+public:
+    explicit Aukkosisältö(const Palvelut& palvelut) : m_palvelut(palvelut) {}
+
+    /// The running exercise with the settings that apply to it. Nothing when its file is missing or damaged.
+    std::optional<Aukkoajo> Lue_ajo() const;
+    /// What stands in for such an exercise: no gaps, and a text that says so.
+    Aukkoajo Puuttuva_ajo() const;
+    /// The book text as RTF; empty when there is none.
+    QByteArray Lue_kirjateksti() const;
+    Äänisegmenttitietue Lue_kirjan_segmentit() const;
+
+    /// Offers to go on from the pupil's saved answers; empty when there are none or the pupil declines.
+    QStringList lataa_kesken_jäänyt_tulkinta_harjoitus() const;
+    /// Asks before replacing earlier answers, and tells of a failure.
+    void tallenna_kesken_jäänyt_tulkinta_harjoitus(const QStringList& vastaukset) const;
+
+    QString Viesti(int numero) override;
+    QImage Linkkikuva(const QString& nimi) override;
+    QImage Viitekuva(const QString& viite) override;
+    int Ohjeen_äänitunnus(int osa, int kenttä) override;
+
+private:
+    int Numero() const { return m_palvelut.harjoitus.Harjoituksen_numero; }
+    /// Empty when nothing is kept for this pupil. Throws FileError.
+    QString Tulkintatiedosto() const;
+
+    const Palvelut& m_palvelut;
+};
+
+} // namespace orvi

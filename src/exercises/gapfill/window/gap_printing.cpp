@@ -1,0 +1,117 @@
+#include "exercises/gapfill/window/gap_printing.h"
+
+#include "exercises/gapfill/engine/layout.h"
+#include "exercises/gapfill/window/gap_view.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/printing.h"
+
+#include <algorithm>
+
+namespace orvi {
+
+namespace {
+
+using enum Tulostusvalinta;
+
+constexpr double Vaihtoehtojen_sisennys = 400 / TwipsPerDocumentPixel;
+constexpr double Alareunus_ilman_otsikkoa = 1440;
+
+/// The options of every gap, or else the hints, numbered by their gaps.
+QStringList Vihjerivit(Aukko_ohjain& ohjain)
+{
+    const Aukkoharjoitus& harjoitus = ohjain.Harjoitus();
+    const auto numero = [&](int aukko) { return QString("%1. ").arg(harjoitus.Aukko(aukko).Kohdan_numero); };
+    QStringList rivit;
+    if (ohjain.Listat()) {
+        for (const Vaihtoehtolappu& lappu : ohjain.Listat()->Laput()) {
+            if (lappu.Paikka == 0 && !rivit.isEmpty())
+                rivit << "";
+            rivit << (lappu.Paikka == 0 ? numero(lappu.Aukko) : "") + '\t' + lappu.Otsikko();
+        }
+        return rivit;
+    }
+    for (const int aukko : harjoitus.Teksti().Aukkojärjestys())
+        if (const QString vihje = harjoitus.Kohta(aukko).Tyypin_vihje(harjoitus.Aukko(aukko).Tyyppi); !vihje.isEmpty())
+            rivit << numero(aukko) + vihje;
+    return rivit;
+}
+
+void Lisää_vihjeet(PrintJob& työ, Aukko_ohjain& ohjain, const PageSetup& sivu, const PrintJob::Header& otsikko)
+{
+    const QStringList rivit = Vihjerivit(ohjain);
+    if (rivit.isEmpty())
+        return;
+    QTextDocument luettelo;
+    prepareDocument(luettelo);
+    QTextCursor kohdistin(&luettelo);
+    QTextBlockFormat kappale;
+    kappale.setTabPositions({{Vaihtoehtojen_sisennys, QTextOption::LeftTab}});
+    kohdistin.setBlockFormat(kappale);
+    QTextCharFormat muotoilu;
+    muotoilu.setFont(sansFont(12));
+    kohdistin.insertText(rivit.join('\n'), muotoilu);
+    työ.add(luettelo, sivu, otsikko, PrintJob::Copies::Once);
+}
+
+bool Vihjeet_sivussa(const Aukkoajo& ajo)
+{
+    const Aukkotyyppi tyyppi = ajo.Tyyppi();
+    return tyyppi == Aukkotyyppi::Aukko2 || tyyppi == Aukkotyyppi::Valinta2 ||
+           (tyyppi == Aukkotyyppi::Cloze2 && ajo.Kuvaus.Harjoitustyyppi == Tyyppi::Cloze);
+}
+
+} // namespace
+
+Aukkotulostus::Aukkotulostus(const Palvelut& palvelut, std::function<bool(Tulostusvalinnat&)> valitse)
+    : m_palvelut(palvelut), m_valitse(std::move(valitse))
+{
+}
+
+bool Aukkotulostus::Kysy_osat(const Tulostettava& harjoitus)
+{
+    const auto jotain_valittu = [&] { return std::ranges::count(m_valinnat, Tulostusvalinta::Valittu) > 0; };
+    const auto tarjoa = [](bool tarjolla) { return tarjolla ? Ei_valittu : Ei_tarjolla; };
+    const Aukkoajo& ajo = harjoitus.Ohjain.Harjoitus().Ajo();
+    m_valinnat = {jotain_valittu() ? m_valinnat[Harjoitustehtävä] : Tulostusvalinta::Valittu,
+                  tarjoa(Vihjeet_sivussa(ajo)), tarjoa(harjoitus.Kirja != nullptr), tarjoa(ajo.Kuvaus.Kirjoitelma())};
+    return (!m_valitse || m_valitse(m_valinnat)) && jotain_valittu();
+}
+
+QString Aukkotulostus::Tulosta_otsikko(int sivu, int sivuja) const
+{
+    const int numero = m_palvelut.tietokanta.Harjoitusindeksi(m_palvelut.harjoitus.Harjoituksen_numero);
+    return QString("Orvi-ohjelmat %1\nOppilas: %2, %3  Harjoitus numero: %4\t\t\t%5 / (%6)\n___")
+        .arg(m_palvelut.asetukset.tuote.Ohjelman_otsikko, m_palvelut.oppilas.Käyttäjä().Nimi,
+             m_palvelut.clock.now().toString("d.M.yyyy H.mm.ss"), QString::number(numero), QString::number(sivu),
+             QString::number(sivuja));
+}
+
+void Aukkotulostus::Tulosta(QWidget* ikkuna, const Tulostettava& harjoitus)
+{
+    const Aukkosäännöt& säännöt = harjoitus.Ohjain.Harjoitus().Ajo().Säännöt;
+    const QTextDocument& teksti = harjoitus.Ohjain.Harjoitus().Teksti().Asiakirja();
+    PageSetup sivu = Sivunäkymä::Sivu(säännöt);
+    PrintJob työ(m_palvelut.asetukset.tuote.Ohjelman_otsikko);
+    if (!säännöt.Kirjallisuus) {
+        sivu.margins.setBottom(Alareunus_ilman_otsikkoa);
+        työ.add(teksti, sivu);
+        Lisää_vihjeet(työ, harjoitus.Ohjain, sivu, {});
+        print(ikkuna, työ, PageChoice::Range);
+        return;
+    }
+
+    if (!Kysy_osat(harjoitus))
+        return;
+    const PrintJob::Header otsikko = [this](int numero, int sivuja) { return Tulosta_otsikko(numero, sivuja); };
+    if (Valittu(Harjoitustehtävä))
+        työ.add(teksti, sivu, otsikko);
+    if (Valittu(Vihjeet_ja_vaihtoehdot))
+        Lisää_vihjeet(työ, harjoitus.Ohjain, sivu, otsikko);
+    if (Valittu(Oma_kirjoitelma))
+        työ.add(*harjoitus.Ohjeet.Muodosta_tulkinta(), sivu, otsikko);
+    if (Valittu(Lähdeteksti) && harjoitus.Kirja)
+        työ.add(*harjoitus.Kirja, sivu, otsikko);
+    print(ikkuna, työ, PageChoice::All);
+}
+
+} // namespace orvi

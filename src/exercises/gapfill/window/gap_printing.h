@@ -1,0 +1,34 @@
+#pragma once
+
+#include "exercises/gapfill/engine/controller.h"
+#include "exercises/gapfill/engine/instructions.h"
+#include "exercises/gapfill/window/extras.h"
+#include "framework/common/services.h"
+
+namespace orvi {
+
+/// Prints gap exercises. It outlives their windows, and so remembers the pupil's last choice of sections.
+class Aukkotulostus {
+public:
+    struct Tulostettava {
+        Aukko_ohjain& Ohjain;
+        const Tehtävän_ohjeet& Ohjeet;
+        const QTextDocument* Kirja; ///< null without a book text
+    };
+
+    Aukkotulostus(const Palvelut& palvelut, std::function<bool(Tulostusvalinnat&)> valitse);
+
+    void Tulosta(QWidget* ikkuna, const Tulostettava& harjoitus);
+
+private:
+    /// False when there is nothing to print.
+    bool Kysy_osat(const Tulostettava& harjoitus);
+    bool Valittu(Tulostusosa osa) const { return m_valinnat[osa] == Tulostusvalinta::Valittu; }
+    QString Tulosta_otsikko(int sivu, int sivuja) const;
+
+    const Palvelut& m_palvelut;
+    std::function<bool(Tulostusvalinnat&)> m_valitse;
+    Tulostusvalinnat m_valinnat{};
+};
+
+} // namespace orvi

@@ -1,0 +1,192 @@
+#include "exercises/gapfill/window/gap_view.h"
+
+#include "exercises/gapfill/engine/layout.h"
+#include "exercises/gapfill/engine/typing.h"
+#include "platform/ui/fonts.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace orvi {
+
+namespace {
+
+constexpr double Vihjeen_koko = 2.0 / 3;
+constexpr double Sanarajan_väli = 3;
+
+} // namespace
+
+Sivunäkymä::Sivunäkymä(QTextDocument& asiakirja, const Aukkosäännöt& säännöt, QWidget* parent)
+    : TextView(asiakirja, parent), m_säännöt(säännöt)
+{
+    setPage(Sivu(säännöt));
+    // A scroll bar that came and went would change the zoom under the pupil's hands.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The instructions begin with an empty line, which is margin enough on the screen.
+    setMargins({double(säännöt.Vasen_reunus), 0, Aukkosivun_reunus, Aukkosivun_reunus});
+}
+
+PageSetup Sivunäkymä::Sivu(const Aukkosäännöt& säännöt)
+{
+    return {Aukkosivu, {double(säännöt.Vasen_reunus), Aukkosivun_reunus, Aukkosivun_reunus, Aukkosivun_reunus}};
+}
+
+void Sivunäkymä::resizeEvent(QResizeEvent*)
+{
+    setZoom(Tekstin_zoomi(viewport()->width(), m_säännöt.Vasen_reunus, m_säännöt.Zoomin_vähennys));
+}
+
+Aukkonäkymä::Aukkonäkymä(Aukko_ohjain& ohjain, QWidget* parent)
+    : Sivunäkymä(ohjain.Harjoitus().Teksti().Asiakirja(), ohjain.Harjoitus().Ajo().Säännöt, parent), m_ohjain(ohjain),
+      m_harjoitus(ohjain.Harjoitus())
+{
+    setObjectName("TXa");
+    setFocusPolicy(Qt::StrongFocus);
+    m_syöte = textTyped.connect([this](const QString& teksti) {
+        m_ohjain.Kirjoita(teksti);
+        Näppäilyn_jälkeen();
+    });
+}
+
+void Aukkonäkymä::Päivitä()
+{
+    std::vector<Highlight> korostukset;
+    for (const Korostus& korostus : m_ohjain.Korostukset())
+        korostukset.push_back({korostus.Väli.Alku, korostus.Väli.Loppu, korostus.Tausta, korostus.Teksti});
+    setHighlights(std::move(korostukset));
+
+    const bool kirjoitetaan = Voi_kirjoittaa(m_harjoitus);
+    if (const Mode tila = kirjoitetaan ? Mode::Caret : Mode::Display; tila != mode())
+        setMode(tila);
+    const int alku = m_harjoitus.Aukko(m_harjoitus.Aktiivinen_aukko()).Aukon_alku;
+    const Kohdistin kohdistin = kirjoitetaan ? *m_harjoitus.Kohdistimen_paikka() : Kohdistin{};
+    setTextCursor(selectRange(document(), alku + kohdistin.Ankkuri, alku + kohdistin.Paikka));
+}
+
+void Aukkonäkymä::Keskitä_vihjeet(bool keskelle)
+{
+    Vihje_keskellä = keskelle;
+    viewport()->update();
+}
+
+void Aukkonäkymä::Aseta_sanaraja(std::optional<Tekstiväli> sana)
+{
+    if (std::exchange(sh_SanaRaja, sana) != sana)
+        viewport()->update();
+}
+
+Tekstikohta Aukkonäkymä::Kohta(QPoint piste) const
+{
+    // A little above or below a line still counts as on it.
+    const int kohta = positionAt(piste);
+    const QRectF rivi = positionRect(kohta);
+    const int merkki = characterAt(piste);
+    const bool rivillä = merkki >= 0 || std::abs(piste.y() - rivi.center().y()) <= 1.5 * rivi.height();
+    return {rivillä ? kohta : -1, merkki};
+}
+
+QRectF Aukkonäkymä::Hae_aukon_sijainti(int aukko) const
+{
+    const Aukkotietue& tietue = m_harjoitus.Aukko(aukko);
+    const std::vector<QRectF> rivit = rangeRects(tietue.Aukon_alku, tietue.Aukon_loppu);
+    return rivit.empty() ? positionRect(tietue.Aukon_alku) : rivit.front();
+}
+
+double Aukkonäkymä::Aukon_fonttikoko(int aukko) const
+{
+    return m_harjoitus.Aukko(aukko).Muotoilu.font().resolve(document().defaultFont()).pointSizeF() * zoom() / 100;
+}
+
+Paikkaväli Aukkonäkymä::Hae_ensimmäinen_näkyvä_aukko() const
+{
+    Paikkaväli näkyvät;
+    for (int paikka = 1; paikka <= m_harjoitus.Kohtia_yhteensä(); ++paikka) {
+        const QRectF alue = Hae_aukon_sijainti(m_harjoitus.Aukko_paikalla(paikka));
+        if (alue.center().y() < 0 || alue.top() >= viewport()->height())
+            continue;
+        if (näkyvät.Viimeinen == 0)
+            näkyvät.Ensimmäinen = paikka;
+        näkyvät.Viimeinen = paikka;
+    }
+    return näkyvät;
+}
+
+void Aukkonäkymä::Näytä_aukko(int aukko)
+{
+    const QRectF alue = Hae_aukon_sijainti(aukko);
+    const int korkeus = viewport()->height();
+    if (alue.top() < 0.01 * korkeus || alue.bottom() > 0.95 * korkeus)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + qRound(alue.top()) - korkeus / 2);
+}
+
+std::vector<Aukkonäkymä::Vihjelaatikko> Aukkonäkymä::Vihjelaatikot() const
+{
+    std::vector<Vihjelaatikko> laatikot;
+    std::vector<Vihjepaikka> paikat;
+    const double mittakaava = zoom() / 100.0;
+    for (const int aukko : m_harjoitus.Teksti().Aukkojärjestys()) {
+        const QString vihje = Vihjelaatikon_teksti(m_harjoitus.Aukko(aukko), m_harjoitus.Ajo());
+        if (vihje.isEmpty())
+            continue;
+        const QRectF alue = Hae_aukon_sijainti(aukko);
+        if (alue.bottom() < -viewport()->height() || alue.top() > 2 * viewport()->height())
+            continue;
+        QFont fontti(m_harjoitus.Aukko(aukko).Muotoilu.font().family());
+        fontti.setPointSizeF(Vihjeen_koko * Aukon_fonttikoko(aukko));
+        laatikot.push_back({aukko, vihje, fontti});
+        paikat.push_back({alue, measureText(vihje, fontti),
+                          m_harjoitus.Kohta(aukko).Vihjeen_nosto / TwipsPerDocumentPixel * mittakaava});
+    }
+    const double väli = zoom() / TwipsPerDocumentPixel;
+    const std::vector<QRectF> alueet = Sijoita_vastauskenttä(paikat, viewport()->width(), väli, Vihje_keskellä);
+    for (size_t i = 0; i < laatikot.size(); ++i)
+        laatikot[i].Alue = alueet[i];
+    return laatikot;
+}
+
+int Aukkonäkymä::Vihjeen_aukko(QPoint piste) const
+{
+    for (const Vihjelaatikko& laatikko : Vihjelaatikot())
+        if (laatikko.Alue.contains(piste))
+            return laatikko.Aukko;
+    return 0;
+}
+
+void Aukkonäkymä::paintEvent(QPaintEvent* event)
+{
+    TextView::paintEvent(event);
+    QPainter painter(viewport());
+    const QColor sininen = m_harjoitus.Ajo().Värit.Valinnan_väri;
+    painter.setPen(sininen);
+    for (const Vihjelaatikko& laatikko : Vihjelaatikot()) {
+        painter.setFont(laatikko.Fontti);
+        painter.drawText(laatikko.Alue, Qt::AlignCenter | Qt::TextDontClip, laatikko.Teksti);
+    }
+    if (!sh_SanaRaja)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(sininen, 1.5, Qt::DotLine));
+    for (const QRectF& rivi : rangeRects(sh_SanaRaja->Alku, sh_SanaRaja->Loppu))
+        painter.drawRoundedRect(rivi.adjusted(-Sanarajan_väli, -1, Sanarajan_väli, 1), 4, 4);
+}
+
+void Aukkonäkymä::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    m_ohjain.Paina_näppäintä({event->key(), event->modifiers() & ~Qt::KeypadModifier, event->text()});
+    Näppäilyn_jälkeen();
+}
+
+void Aukkonäkymä::Näppäilyn_jälkeen()
+{
+    Näppäilty();
+    if (mode() == Mode::Caret)
+        ensureVisible(caretPosition());
+}
+
+} // namespace orvi

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "exercises/gapfill/engine/controller.h"
+#include "platform/richtext/text_view.h"
+
+namespace orvi {
+
+/// A text on the gap window's fixed page, zoomed to the view's width.
+class Sivunäkymä : public TextView {
+public:
+    Sivunäkymä(QTextDocument& asiakirja, const Aukkosäännöt& säännöt, QWidget* parent);
+
+    static PageSetup Sivu(const Aukkosäännöt& säännöt);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    const Aukkosäännöt& m_säännöt;
+};
+
+/// The exercise text: paints what the controller says, with the hint boxes on top, and hands it the keys. The
+/// pointer's meaning is the window's business.
+class Aukkonäkymä : public Sivunäkymä {
+public:
+    struct Vihjelaatikko {
+        int Aukko = 0;
+        QString Teksti;
+        QFont Fontti;
+        QRectF Alue;
+    };
+
+    Aukkonäkymä(Aukko_ohjain& ohjain, QWidget* parent);
+
+    /// Brings the colours and the caret up to date.
+    void Päivitä();
+    void Keskitä_vihjeet(bool keskelle);
+    /// Puts the dotted frame round a word.
+    void Aseta_sanaraja(std::optional<Tekstiväli> sana);
+
+    Tekstikohta Kohta(QPoint piste) const;
+    /// The gap's first line; a gap without width still has a height.
+    QRectF Hae_aukon_sijainti(int aukko) const;
+    /// The font size of the gap's text as it shows on the screen.
+    double Aukon_fonttikoko(int aukko) const;
+    Paikkaväli Hae_ensimmäinen_näkyvä_aukko() const;
+    /// Scrolls the gap to the middle when it is near an edge or beyond.
+    void Näytä_aukko(int aukko);
+    /// The hint boxes in view.
+    std::vector<Vihjelaatikko> Vihjelaatikot() const;
+    /// The gap whose hint box lies under the point; 0 when none.
+    int Vihjeen_aukko(QPoint piste) const;
+
+    Signal<> Näppäilty;
+    Signal<const QMouseEvent&> Painettu; ///< also the second press of a double click
+    Signal<const QMouseEvent&> Osoitettu;
+    Signal<const QMouseEvent&> Vapautettu;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool) override { return false; }
+    void mousePressEvent(QMouseEvent* event) override { Painettu(*event); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { Painettu(*event); }
+    void mouseMoveEvent(QMouseEvent* event) override { Osoitettu(*event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { Vapautettu(*event); }
+
+private:
+    void Näppäilyn_jälkeen();
+
+    Aukko_ohjain& m_ohjain;
+    const Aukkoharjoitus& m_harjoitus;
+    bool Vihje_keskellä = true;
+    std::optional<Tekstiväli> sh_SanaRaja;
+    Connection m_syöte;
+};
+
+} // namespace orvi

@@ -1,0 +1,372 @@
+#include "exercises/gapfill/window/gap_window.h"
+
+#include "exercises/gapfill/engine/layout.h"
+#include "exercises/gapfill/engine/single_item_score.h"
+#include "exercises/gapfill/window/panels.h"
+#include "framework/scoring/help.h"
+#include "framework/toolbar/toolbar.h"
+#include "platform/base/numbers.h"
+#include "platform/richtext/rtf.h"
+#include "platform/ui/colours.h"
+
+#include <QEnterEvent>
+#include <QPainter>
+#include <QToolButton>
+
+namespace orvi {
+
+namespace {
+
+constexpr int Pankin_täytön_ms = 300;
+constexpr QSize Videopainikkeen_koko{114, 38};
+
+/// Measures in the font of the text's last paragraph, in twips.
+Sanamitta Tekstin_mitta(const QTextDocument& asiakirja)
+{
+    const QFontMetricsF mitat(formatAt(asiakirja, std::max(0, asiakirja.characterCount() - 2)).font());
+    return [mitat](const QString& teksti) { return mitat.horizontalAdvance(teksti) * TwipsPerDocumentPixel; };
+}
+
+class Videopainike : public QToolButton {
+public:
+    Videopainike(std::function<void()> osoitettu, QWidget* parent)
+        : QToolButton(parent), m_osoitettu(std::move(osoitettu))
+    {
+    }
+
+private:
+    void enterEvent(QEnterEvent*) override { m_osoitettu(); }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        icon().paint(&painter, rect());
+    }
+
+    std::function<void()> m_osoitettu;
+};
+
+} // namespace
+
+void Rekisteröi_aukkoharjoitukset(Harjoitusympäristö& ympäristö, Aukkolisät lisät)
+{
+    const auto tulostus = std::make_shared<Aukkotulostus>(ympäristö.palvelut, lisät.Valitse_tulostettavat);
+    for (const char* tyyppi : {"Aukko", "Cloze", "Valinta", "Muunnos", "Sääntö", "Luokittelu", "Poiminta", "Sijoittelu",
+                               "Analysointi", "Tekstin tuottaminen", "Luetun ymmärtäminen"}) {
+        ympäristö.tyypit.Rekisteröi(tyyppi, [&ympäristö, lisät, tulostus](QWidget* valikko) {
+            FrmAukko(ympäristö, lisät, *tulostus, valikko).Suorita();
+        });
+    }
+}
+
+FrmAukko::FrmAukko(Harjoitusympäristö& ympäristö, const Aukkolisät& lisät, Aukkotulostus& tulostus, QWidget* valikko)
+    : Harjoituslomake(ympäristö, valikko), m_lisät(lisät), m_tulostus(tulostus), m_sisältö(m_palvelut),
+      m_merkin_poisto(m_palvelut.clock,
+                      [this] {
+                          Harjoitus().Poista_merkki();
+                          Päivitä();
+                      }),
+      m_pankin_täyttö(m_palvelut.clock,
+                      [this] {
+                          // The label in the pupil's hand must stay what it is.
+                          if (m_raahaus->Käynnissä())
+                              return m_pankin_täyttö.start(Pankin_täytön_ms);
+                          m_ohjain->Pankki()->Täytä_sanapankki();
+                          Päivitä();
+                      }),
+      TimerInfoPois(m_palvelut.clock, [this] { AsetaINFO(); })
+{
+}
+
+bool FrmAukko::Lataa()
+{
+    std::optional<Aukkoajo> ajo = m_sisältö.Lue_ajo();
+    if (ajo && ajo->Kuvaus.Kirjoitelma())
+        ajo->Tulkintavastaukset = m_sisältö.lataa_kesken_jäänyt_tulkinta_harjoitus();
+    m_palvelut.odotus.Vaihda(25);
+    Rakenna_harjoitus(ajo ? std::move(*ajo) : m_sisältö.Puuttuva_ajo());
+    m_palvelut.odotus.Vaihda(45);
+
+    Alusta_pisteytys();
+    m_ympäristö.apu.Aseta_tehtävän_ohje(
+        {{Muodosta_tehtäväteksti(Ajo(), m_sisältö), Muodosta_tehtävänanto(Ajo(), m_sisältö)}});
+    m_äänet = std::make_unique<Aukkoäänet>(m_palvelut, Harjoitus());
+    Luo_tekstinäkymä();
+    Luo_paneeli();
+    if (!fC && Ajo().Kuvaus.Kirjateksti())
+        Luo_kirjapaneeli();
+    if (Ajo().Kuvaus.Harjoitustyyppi == Tyyppi::Sääntö)
+        Luo_videopainike();
+    m_raahaus = std::make_unique<Raahaus>(*m_ohjain, *TXa, fC.get(), m_palvelut.clock, this);
+    m_palvelut.odotus.Vaihda(65);
+
+    m_ohjain->Aloita();
+    m_yhteydet.push_back(Harjoitus().Aktiivinen_vaihtui.connect([this](int aukko) { Aktiivinen_vaihtui(aukko); }));
+    Päivitä();
+    return true;
+}
+
+void FrmAukko::Rakenna_harjoitus(Aukkoajo ajo)
+{
+    auto asiakirja = std::make_unique<QTextDocument>();
+    readRtf(*asiakirja, ajo.Tehtävä.Asiakirja);
+    Hae_harjoituksen_kuvat(*asiakirja, ajo.Tehtävä, m_sisältö);
+    const Sanamitta mitta = Tekstin_mitta(*asiakirja);
+    Aukkotarkkailija& tarkkailija = *this;
+    m_ohjain =
+        std::make_unique<Aukko_ohjain>(std::move(ajo), std::move(asiakirja), tarkkailija, mitta, m_palvelut.random);
+    m_ohjeet = std::make_unique<Tehtävän_ohjeet>(Harjoitus().Teksti(), Ajo(), m_sisältö);
+}
+
+void FrmAukko::Alusta_pisteytys()
+{
+    const int kohtia = Harjoitus().Kohtia_yhteensä();
+    m_ympäristö.pisteytys.Alusta_pisteytys(Ajo().Kuvaus.Piilotetut_aukot() ? std::min(kohtia, 1) : kohtia,
+                                           Harjoitus().Aihetunnukset());
+    if (const Laatikot* laatikot = m_ohjain->Laatikosto())
+        m_ympäristö.pisteytys.Aseta_laatikot(sizeOf(laatikot->Laatikkolista()));
+}
+
+void FrmAukko::Luo_tekstinäkymä()
+{
+    TXa = std::make_unique<Aukkonäkymä>(*m_ohjain, this);
+    const auto teksti_liikkui = [this] {
+        if (fC)
+            fC->update();
+        if (m_ohjain->Pankki())
+            m_pankin_täyttö.start(Pankin_täytön_ms);
+    };
+    m_yhteydet.insert(m_yhteydet.end(),
+                      {TXa->Näppäilty.connect([this] { Päivitä(); }),
+                       TXa->Painettu.connect([this](const QMouseEvent& event) { TXa_MouseDown(event); }),
+                       TXa->Osoitettu.connect([this](const QMouseEvent& event) { TXa_MouseMove(event); }),
+                       TXa->Vapautettu.connect([this](const QMouseEvent& event) { TXa_MouseUp(event); }),
+                       TXa->scrolled.connect(teksti_liikkui), TXa->relaid.connect([this, teksti_liikkui] {
+                           if (fC)
+                               fC->Mitoita();
+                           teksti_liikkui();
+                       })});
+}
+
+void FrmAukko::Luo_paneeli()
+{
+    fC.reset(Luo_sivupaneeli(*m_ohjain, *TXa, this));
+    if (!fC)
+        return;
+    fC->Aseta_tausta(m_palvelut.kuvat.Kuva("AukPin.KIZ", 1));
+    m_yhteydet.insert(
+        m_yhteydet.end(),
+        {fC->Muuttui.connect([this] { Päivitä(); }), fC->Osoitettu.connect([this](Osoitusviestit viestit) {
+             if (viestit.Kuunteluvihje && m_äänet->Kuunneltavissa())
+                 viestit.Oma_vihje = "Kuuntele aukko hiiren kakkospainikkeella";
+             Näytä_osoitus(*fC, viestit);
+         }),
+         fC->Oikea_painettu.connect(
+             [this](std::optional<Puhuttava> puhuttava, QPoint piste) { Paneelin_oikea_painike(puhuttava, piste); }),
+         fC->Raahataan.connect([this](const Raahattava& lappu, QPoint piste) { m_raahaus->Raahaa(lappu, piste); }),
+         fC->Pudotettu.connect([this](QPoint piste) {
+             m_raahaus->Pudota(piste);
+             Päivitä();
+         })});
+}
+
+void FrmAukko::Luo_kirjapaneeli()
+{
+    const QByteArray kirjateksti = m_sisältö.Lue_kirjateksti();
+    if (kirjateksti.isEmpty())
+        return;
+    Kirjan_äänisegmentit = m_sisältö.Lue_kirjan_segmentit();
+    TXKirja = std::make_unique<Kirjanäkymä>(kirjateksti, m_ohjain->Katkelmat(), Ajo(), this);
+    m_yhteydet.push_back(TXKirja->Poimittiin.connect([this] { Päivitä(); }));
+    m_yhteydet.push_back(
+        TXKirja->Valikkoa_pyydetty.connect([this](int kohta, QPoint piste) { Avaa_kirjan_valikko(kohta, piste); }));
+}
+
+void FrmAukko::Luo_videopainike()
+{
+    Pic_sääntö = new Videopainike([this] { MuutaInforiviä("Tällä painikkeella voit avata videon"); }, this);
+    Pic_sääntö->setFocusPolicy(Qt::NoFocus);
+    Pic_sääntö->setIcon(
+        m_palvelut.kuvat.Näytä_pakettikuva("Sääntö.KIZ", QString("video kutsu.jpg"), Videopainikkeen_koko));
+    Pic_sääntö->resize(Videopainikkeen_koko);
+    Aseta_tooltip(*Pic_sääntö, "Avaa video");
+    connect(Pic_sääntö, &QAbstractButton::clicked, this, [this] { m_palvelut.äänet.Pysäytä_äänet(); });
+}
+
+void FrmAukko::Asettele_näkymä()
+{
+    const Paneelijako jako = fC ? Paneelijako::Kapea : TXKirja ? Paneelijako::Kirja : Paneelijako::Pelkkä_teksti;
+    const Paneelit paneelit = Jaa_paneelit(Työalue(), jako, Valinnat().Tehtäväsarake_vasemmalla);
+    if (fC)
+        fC->setGeometry(paneelit.Sivu);
+    if (TXKirja)
+        TXKirja->setGeometry(paneelit.Sivu);
+    if (txtulkinta)
+        txtulkinta->setGeometry(paneelit.Teksti);
+    if (Pic_sääntö)
+        Pic_sääntö->move(paneelit.Teksti.right() - Pic_sääntö->width() - 30, paneelit.Teksti.top() + 10);
+    TXa->setGeometry(paneelit.Teksti);
+    TXa->Keskitä_vihjeet(Valinnat().Vihje_keskellä);
+}
+
+void FrmAukko::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), inkColour);
+}
+
+bool FrmAukko::Näytön_ohje_alussa() const
+{
+    return Ajo().Säännöt.Näytön_ohje_alussa;
+}
+
+void FrmAukko::Aloita()
+{
+    TXa->setFocus();
+    if (Harjoitus().Kohtia_yhteensä() > 0)
+        m_ympäristö.pisteytys.Näytä_kohdan_arvo(1);
+}
+
+void FrmAukko::Aktiivinen_vaihtui(int aukko)
+{
+    TXa->Näytä_aukko(aukko);
+    m_ympäristö.pisteytys.Näytä_kohdan_arvo(Harjoitus().Aukko(aukko).Kohdan_numero);
+    if (TXKirja)
+        TXKirja->Näytä_lähde();
+}
+
+void FrmAukko::Päivitä()
+{
+    TXa->Päivitä();
+    if (fC)
+        fC->update();
+    if (TXKirja)
+        TXKirja->aseta_aukkokohdan_maalaukset();
+    AsetaINFO();
+}
+
+void FrmAukko::AsetaINFO()
+{
+    mPisteytys& pisteytys = m_ympäristö.pisteytys;
+    const int ratkaistut = Harjoitus().Ratkaistut_kohdat();
+    const int yhteensä = Harjoitus().Kohtia_yhteensä();
+    if (Ajo().Kuvaus.Piilotetut_aukot() && !m_yksi_kohta_päätetty)
+        Laske_yhden_kohdan_tulos(pisteytys, ratkaistut, yhteensä);
+    if (TimerInfoPois.isActive())
+        return;
+
+    const Nykyinen_harjoitus& harjoitus = m_palvelut.harjoitus;
+    const double paras = m_palvelut.oppilas.Tiedot().Pura_tulos(harjoitus.Harjoituksen_numero, harjoitus.Triplan_rivi);
+    Palkki().Aseta_infoteksti(
+        QString("#n000Tulos: #v100%1#n000   Paras tulos: #V100%2#n000   Ratkaistu: #v100%3 / %4#n000   ¤Aihe: #K100%5¤")
+            .arg(formatFixed(pisteytys.Tulos(), 1), formatFixed(paras, 1), QString::number(ratkaistut),
+                 QString::number(yhteensä), harjoitus.Harjoituksen_nimi));
+}
+
+void FrmAukko::Kirjaa_tapahtuma(int kohta, Tapahtuma tapahtuma, double prosentti)
+{
+    Kirjaa(kohta, tapahtuma, prosentti);
+}
+
+void FrmAukko::Soita_aukon_ääni(int aukko)
+{
+    m_äänet->Soita_aukon_ääni(aukko);
+}
+
+void FrmAukko::Toista_ratkaisu(int aukko)
+{
+    m_äänet->Soita({aukko});
+}
+
+void FrmAukko::Ilmoita(const QString& teksti)
+{
+    showInformation(m_palvelut.asetukset.tuote.Ohjelman_otsikko, teksti);
+}
+
+void FrmAukko::Ajasta_merkin_poisto(int ms)
+{
+    m_merkin_poisto.start(ms);
+}
+
+Paikkaväli FrmAukko::Näkyvät_aukot()
+{
+    return TXa->Hae_ensimmäinen_näkyvä_aukko();
+}
+
+void FrmAukko::Päätä_yhden_kohdan_pisteytys(bool virheet_uudelleen)
+{
+    if (!Ajo().Kuvaus.Piilotetut_aukot() || Harjoitus().Ratkaistut_kohdat() == 0 || m_yksi_kohta_päätetty)
+        return;
+    AsetaINFO();
+    m_yksi_kohta_päätetty = true;
+    const bool vähennetään = virheet_uudelleen && Ajo().Säännöt.Kirjallisuus;
+    Päätä_yksi_kohta(m_ympäristö.pisteytys, Harjoitus().Kohtia_yhteensä(),
+                     vähennetään ? m_palvelut.asetukset.Arvostelutiukkuus : 0);
+}
+
+void FrmAukko::Harjoitus_päättyi()
+{
+    Päätä_yhden_kohdan_pisteytys(Ajo().Kuvaus.Poiminta());
+    TXa->Aseta_sanaraja({});
+    Harjoitus_valmis();
+}
+
+void FrmAukko::Lopeta()
+{
+    m_merkin_poisto.stop();
+    m_pankin_täyttö.stop();
+    TimerInfoPois.stop();
+    m_äänet->SammutaAukkoTimerit();
+    Päätä_yhden_kohdan_pisteytys(true);
+}
+
+void FrmAukko::ppPalaa()
+{
+    if (Ajo().Kuvaus.Kirjoitelma() && !std::exchange(m_kirjoitelma_tallennettu, true))
+        Tallenna_kirjoitelma();
+    Harjoituslomake::ppPalaa();
+}
+
+void FrmAukko::Tallenna_kirjoitelma()
+{
+    m_ohjain->Vahvista_kirjoitelma();
+    if (m_lisät.Lisää_teksti_vihkoon)
+        m_lisät.Lisää_teksti_vihkoon(Ajo().Kuvaus.Harjoituksen_numero,
+                                     Anna_tulkinta_vihkoteksti(*m_ohjeet->Muodosta_tulkinta()),
+                                     Vihkon_viitteet(Ajo().Tehtävä));
+    QStringList vastaukset;
+    for (const int aukko : Harjoitus().Teksti().Aukkojärjestys())
+        vastaukset << Harjoitus().Teksti().Nykyinen_teksti(aukko);
+    m_sisältö.tallenna_kesken_jäänyt_tulkinta_harjoitus(vastaukset);
+}
+
+/// Swaps the exercise text and the composition made of it.
+void FrmAukko::Muokkaa_tulkintaa()
+{
+    if (TXa->isHidden()) {
+        txtulkinta->hide();
+        TXa->show();
+        TXa->scrollToTop(0);
+        TXa->setFocus();
+        return;
+    }
+    txtulkinta.reset();
+    m_tulkinta = m_ohjeet->Muodosta_tulkintanäkymä();
+    txtulkinta = std::make_unique<Sivunäkymä>(*m_tulkinta, Ajo().Säännöt, this);
+    txtulkinta->setObjectName("txtulkinta");
+    m_yhteydet.push_back(txtulkinta->fieldClicked.connect([this](const Field&) { Muokkaa_tulkintaa(); }));
+    m_yhteydet.push_back(txtulkinta->fieldHovered.connect([this](const std::optional<Field>& linkki) {
+        Näytä_osoitus(*txtulkinta, linkki ? Osoitusviestit{.Inforivi = 265, .Oma_vihje = "Muokkaa"} : Osoitusviestit{});
+    }));
+    txtulkinta->setGeometry(TXa->geometry());
+    txtulkinta->show();
+    txtulkinta->setFocus();
+    TXa->hide();
+}
+
+void FrmAukko::ppTulosta()
+{
+    Harjoitus().Poista_merkki();
+    Päivitä();
+    m_tulostus.Tulosta(this, {*m_ohjain, *m_ohjeet, TXKirja ? &TXKirja->document() : nullptr});
+}
+
+} // namespace orvi

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "exercises/gapfill/window/side_panel.h"
+
+namespace orvi {
+
+/// Makes the panel that the exercise's form needs: side hints, word bank, option lists or boxes. Null when it needs
+/// none.
+Sivupaneeli* Luo_sivupaneeli(Aukko_ohjain& ohjain, const Aukkonäkymä& teksti, QWidget* parent);
+
+} // namespace orvi

@@ -1,0 +1,129 @@
+#include "exercises/gapfill/window/side_panel.h"
+
+#include "platform/ui/colours.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/pictures.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace orvi {
+
+namespace {
+
+constexpr double Taustan_vaalennus = 0.2;
+constexpr double Pienin_fonttikoko = 8;
+constexpr double Kulma = 6;
+
+} // namespace
+
+double Sovita_fontin_koko(const QStringList& tekstit, int leveys, double suurin, bool lihavoitu)
+{
+    const QString sanat_riveinä = tekstit.join(' ').replace(' ', '\n');
+    double koko = std::max(suurin, Pienin_fonttikoko);
+    while (koko > Pienin_fonttikoko && measureText(sanat_riveinä, sansFont(koko, lihavoitu)).width() > leveys)
+        koko = std::ceil(koko) - 1;
+    return koko;
+}
+
+Sivupaneeli::Sivupaneeli(Aukko_ohjain& ohjain, const Aukkonäkymä& teksti, QWidget* parent)
+    : QWidget(parent), m_ohjain(ohjain), m_harjoitus(ohjain.Harjoitus()), m_teksti(teksti)
+{
+    setObjectName("fC");
+    setMouseTracking(true);
+}
+
+void Sivupaneeli::Aseta_tausta(QImage kuva)
+{
+    if (!kuva.isNull())
+        Säädä_vaaleutta(kuva, 0, 1, Taustan_vaalennus);
+    m_taustakuva = std::move(kuva);
+    m_tausta = {};
+}
+
+std::optional<Sivupaneeli::Lappu> Sivupaneeli::Lappu_kohdassa(QPoint piste) const
+{
+    for (const Lappu& lappu : Laput())
+        if (lappu.Alue.contains(piste))
+            return lappu;
+    return {};
+}
+
+void Sivupaneeli::Piirrä_tausta(QPainter& painter)
+{
+    if (!m_taustakuva.isNull() && m_tausta.deviceIndependentSize().toSize() != size())
+        m_tausta = stretched(m_taustakuva, size());
+    painter.fillRect(rect(), paperColour);
+    painter.drawPixmap(0, 0, m_tausta);
+}
+
+void Sivupaneeli::Piirrä(QPainter& painter, const Lappu& lappu) const
+{
+    const Aukkovärit& värit = m_harjoitus.Ajo().Värit;
+    const QColor väri = lappu.Väärä ? värit.Väärä_väri : lappu.Valittu ? värit.Valinnan_väri : inkColour;
+    const bool korostettu = lappu.Väärä || lappu.Valittu;
+    painter.setPen(korostettu ? QPen(väri, 1.5) : QPen(QColor(0, 0, 0, 40)));
+    painter.setBrush(QColor(255, 255, 255, korostettu ? 255 : 215));
+    painter.drawRoundedRect(QRectF(lappu.Alue).adjusted(0.5, 0.5, -0.5, -0.5), Kulma, Kulma);
+    painter.setPen(väri);
+    painter.setFont(lappu.Fontti);
+    const Qt::Alignment tasaus = m_harjoitus.Kuvaus().Sijoittelu() ? Qt::AlignCenter : Qt::AlignVCenter;
+    painter.drawText(lappu.Alue - Lapun_reunat, int(tasaus) | Qt::TextWordWrap | Qt::TextDontClip, lappu.Teksti);
+}
+
+void Sivupaneeli::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    Piirrä_tausta(painter);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const Lappu& lappu : Laput())
+        Piirrä(painter, lappu);
+}
+
+void Sivupaneeli::mousePressEvent(QMouseEvent* event)
+{
+    const std::optional<Lappu> lappu = Lappu_kohdassa(event->pos());
+    if (event->button() == Qt::RightButton) {
+        Oikea_painettu(lappu ? Puhuttavaksi(lappu->Numero) : std::nullopt, event->globalPosition().toPoint());
+    } else if (event->button() == Qt::LeftButton && lappu) {
+        m_painettu = Raahattavaksi(*lappu);
+        m_painalluskohta = event->pos();
+        Paina(lappu->Numero);
+        Muuttui();
+    }
+}
+
+void Sivupaneeli::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const std::optional<Lappu> lappu = Lappu_kohdassa(event->pos());
+    mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && lappu) {
+        Kaksoisnapsauta(lappu->Numero);
+        Muuttui();
+    }
+}
+
+void Sivupaneeli::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_painettu) {
+        m_raahataan |= (event->pos() - m_painalluskohta).manhattanLength() >= QApplication::startDragDistance();
+        if (m_raahataan)
+            Raahataan(*m_painettu, event->globalPosition().toPoint());
+        return;
+    }
+    const std::optional<Lappu> lappu = Lappu_kohdassa(event->pos());
+    setCursor(lappu ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    Osoitettu(lappu ? Viestit(lappu->Numero) : Osoitusviestit{});
+}
+
+void Sivupaneeli::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_painettu.reset();
+    if (std::exchange(m_raahataan, false))
+        Pudotettu(event->globalPosition().toPoint());
+}
+
+} // namespace orvi

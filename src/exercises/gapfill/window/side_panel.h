@@ -1,0 +1,97 @@
+#pragma once
+
+#include "exercises/gapfill/engine/controller.h"
+#include "platform/base/signal.h"
+
+#include <QWidget>
+
+namespace orvi {
+
+class Aukkonäkymä;
+
+/// Something on its way from a panel to the text, or from the text to a box.
+struct Raahattava {
+    enum class Laji { Sanalappu, Vaihtoehto, Poimittu };
+
+    Laji Mikä = Laji::Sanalappu;
+    int Numero = 0; ///< of the label
+    QString Teksti;
+};
+
+/// What the pointer is told of the thing under it, as message numbers; 0 = nothing.
+struct Osoitusviestit {
+    int Inforivi = 0;
+    int Vihje = 0;
+    QString Oma_vihje;          ///< a tooltip that is no numbered message
+    bool Kuunteluvihje = false; ///< the tooltip tells of listening, where that is offered
+};
+
+/// An answer, option or distractor that can be spoken.
+struct Puhuttava {
+    int Kohta = 0;
+    int Osa = 1;
+};
+
+/// The panel beside the text. A subclass says where its labels lie and what they do; this class paints and hit-tests
+/// them and tells the window.
+class Sivupaneeli : public QWidget {
+public:
+    struct Lappu {
+        int Numero = 0;
+        QRect Alue;
+        QString Teksti;
+        QFont Fontti;
+        bool Valittu = false;
+        bool Väärä = false;
+    };
+
+    Sivupaneeli(Aukko_ohjain& ohjain, const Aukkonäkymä& teksti, QWidget* parent);
+
+    void Aseta_tausta(QImage kuva);
+    /// The labels that show just now.
+    virtual std::vector<Lappu> Laput() const = 0;
+    std::optional<Lappu> Lappu_kohdassa(QPoint piste) const;
+    /// The panel's size or the text's zoom has changed.
+    virtual void Mitoita() {}
+
+    Signal<> Muuttui;
+    Signal<const Osoitusviestit&> Osoitettu;
+    /// The right button: what is under it, if that can be spoken, and the point on the screen.
+    Signal<std::optional<Puhuttava>, QPoint> Oikea_painettu;
+    Signal<const Raahattava&, QPoint> Raahataan;
+    Signal<QPoint> Pudotettu;
+
+protected:
+    virtual void Piirrä(QPainter& painter, const Lappu& lappu) const;
+    virtual void Paina(int lappu) = 0;
+    virtual void Kaksoisnapsauta(int) {}
+    virtual Osoitusviestit Viestit(int lappu) const = 0;
+    virtual std::optional<Raahattava> Raahattavaksi(const Lappu&) const { return {}; }
+    virtual std::optional<Puhuttava> Puhuttavaksi(int) const { return {}; }
+    virtual void Piirrä_tausta(QPainter& painter);
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+    Aukko_ohjain& m_ohjain;
+    Aukkoharjoitus& m_harjoitus;
+    const Aukkonäkymä& m_teksti;
+
+private:
+    QImage m_taustakuva;
+    QPixmap m_tausta;
+    std::optional<Raahattava> m_painettu;
+    QPoint m_painalluskohta;
+    bool m_raahataan = false;
+};
+
+/// The room between a label's edge and its text.
+constexpr QMargins Lapun_reunat{8, 2, 8, 2};
+
+/// The largest size, from `suurin` down to 8 points, at which no word of the texts is wider than `leveys`.
+double Sovita_fontin_koko(const QStringList& tekstit, int leveys, double suurin, bool lihavoitu = false);
+
+} // namespace orvi

@@ -1,0 +1,46 @@
+#include "support/gap_player.h"
+
+#include "platform/base/files.h"
+
+#include <gmock/gmock.h>
+
+namespace orvi {
+namespace {
+
+class GapSamples : public testing::TestWithParam<Ohjelma> {};
+
+TEST_P(GapSamples, EveryOneCanBeSolvedForFullMarks)
+{
+    Journey journey(GetParam());
+    journey.signIn();
+    const Palvelut& services = journey.services();
+    int solved = 0;
+    for (int number = 1; number < 60; ++number) {
+        if (!fileExists(services.asetukset.Harjoituksen_polku(number, ".tht")))
+            continue;
+        const int parts = services.tietokanta.Etsi(number)->Tyyppinimi == "Tripla" ? 3 : 1;
+        for (int part = 1; part <= parts; ++part) {
+            const QString name = QString("%1-%2-%3").arg(services.asetukset.tuote.Tuotekoodi).arg(number).arg(part);
+            SCOPED_TRACE(name.toStdString());
+            journey.openExercise(number, part);
+            GapPlayer pupil(journey);
+            journey.screenshot("gapfill-sample-" + name);
+            pupil.solve();
+
+            const bool writing = pupil.model().Kuvaus().Kirjoitelma();
+            EXPECT_EQ(pupil.model().Ratkaistut_kohdat(), writing ? 0 : pupil.model().Kohtia_yhteensä());
+            EXPECT_EQ(pupil.model().Päättynyt(), !writing && pupil.model().Kuvaus().Laji != Aukkolaji::Analysointi);
+            const int row = services.harjoitus.Triplan_rivi;
+            journey.clickBar(Palkkiosa::Palaa);
+            journey.act([&] { journey.window()->close(); });
+            EXPECT_NEAR(services.oppilas.Tiedot().Pura_tulos(number, row), 100, 0.1);
+            ++solved;
+        }
+    }
+    EXPECT_GE(solved, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, GapSamples, testing::Values(Ohjelma::Kielivo, Ohjelma::Tarinvo));
+
+} // namespace
+} // namespace orvi

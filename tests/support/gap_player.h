@@ -1,0 +1,59 @@
+#pragma once
+
+#include "exercises/gapfill/window/gap_window.h"
+#include "support/journey.h"
+
+namespace orvi {
+
+/// The pupil's hand in the open gap window. Gaps are named by their item number, labels by their text.
+class GapPlayer {
+public:
+    /// Closes the screen help if it has opened.
+    explicit GapPlayer(Journey& journey);
+
+    FrmAukko& window() const { return *m_window; }
+    Aukkoharjoitus& model() const { return m_window->Harjoitus(); }
+    Aukkonäkymä& view() const;
+    QWidget& page() const { return *view().viewport(); }
+    Sivupaneeli& panel() const;
+    TextView& book() const;
+
+    QString text() const { return model().Teksti().Teksti(); }
+    /// Without its filler.
+    QString gapText(int gap) const { return model().Teksti().Nykyinen_teksti(gap).trimmed(); }
+    QStringList labels() const;
+
+    /// These scroll the place into view and give its point on `page()`.
+    QPoint gapPoint(int gap);
+    QPoint caretPoint(int position);
+    QPoint wordPoint(const QString& word);
+    QPoint linkPoint(Linkkilaji kind);
+    /// The first label that ends in this text, on `panel()`.
+    QPoint labelPoint(const QString& text) const;
+
+    void clickGap(int gap, Qt::MouseButton button = Qt::LeftButton) { m_journey.click(page(), gapPoint(gap), button); }
+    /// Clicks the gap and types; "\n" is Enter.
+    void type(int gap, const QString& text);
+    void dragLabel(const QString& text, QPoint to) { m_journey.drag(panel(), labelPoint(text), page(), to); }
+    void dragToBox(QPoint from, const QString& box) { m_journey.drag(page(), from, panel(), labelPoint(box)); }
+    void selectInBook(const QString& passage);
+
+    /// Gives every open gap its model answer. The end timer then runs, except in an analysis or a composition, which
+    /// the pupil must leave.
+    void solve();
+
+private:
+    void solve(int gap);
+    QPoint characterPoint(int position);
+
+    Journey& m_journey;
+    FrmAukko* m_window = nullptr;
+};
+
+/// Solves the gap exercise that has just been opened.
+inline void solveGapExercise(Journey& journey)
+{
+    GapPlayer(journey).solve();
+}
+
+} // namespace orvi
