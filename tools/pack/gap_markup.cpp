@@ -10,11 +10,12 @@ namespace orvi {
 
 namespace {
 
-/// Private-use characters hold these places while the text goes through Markdown.
-constexpr QChar markPlace(0xE000);
-constexpr QChar lineBreakPlace(0xE001);
+/// Rare punctuation holds these places while the text goes through Markdown, so that emphasis can touch them.
+constexpr QChar markPlace(0x2E22);
+constexpr QChar lineBreakPlace(0x2E23);
 
-constexpr double paragraphSpacing = 9;
+constexpr double paragraphSpacing = 11;
+constexpr double lineSpacingPercent = 115;
 constexpr double titleScale = 1.35;
 
 void applyStyle(QTextDocument& document, const TextStyle& style, bool hasTitle)
@@ -22,6 +23,7 @@ void applyStyle(QTextDocument& document, const TextStyle& style, bool hasTitle)
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         QTextBlockFormat format = block.blockFormat();
         format.setTopMargin(0);
+        format.setLineHeight(lineSpacingPercent, QTextBlockFormat::ProportionalHeight);
         format.setBottomMargin(paragraphSpacing);
         QTextCursor(block).setBlockFormat(format);
     }

@@ -15,7 +15,8 @@ using enum Aukkotyyppi;
 
 /// Above every item's number, which is how the program tells links from gaps.
 constexpr int firstLinkNumber = 1001;
-constexpr int inlinePictureSide = 28;
+constexpr int inlinePictureSide = 24;
+constexpr int largePictureSide = 52;
 constexpr int floatingPictureSide = 96;
 constexpr int storedPictureSide = 320;
 
@@ -27,7 +28,7 @@ public:
         : m_course(course), m_source(exercise.source), m_row(exercise.row), m_record(m_result.record)
     {
         const bool literature = course.product.ohjelma == Ohjelma::Tarinvo;
-        m_style = {literature ? "Times New Roman" : "Arial", literature ? 15.0 : 13.0, course.product.Korostusväri};
+        m_style = {literature ? "Times New Roman" : "Arial", literature ? 15.0 : 14.0, course.product.Korostusväri};
     }
 
     GapExercise read()
@@ -87,7 +88,7 @@ private:
                 if (spoken.isEmpty())
                     mark.fail("a sound needs its puhe");
                 m_result.spokenFields.push_back({part, nextField, spoken});
-                writeField(cursor, mark.argument(), linkFormat(cursor.charFormat()), "ääninumero", nextField++);
+                writeField(cursor, mark.argument(), linkFormat(cursor.charFormat(), m_course.product.Korostusväri), "ääninumero", nextField++);
             } else if (mark.command() == "opettaja") {
                 insertPicture(cursor,
                               {.size = {60, 60}, .name = "opettaja", .placement = QTextFrameFormat::FloatRight});
@@ -178,18 +179,16 @@ private:
     void writePicture(Mark& mark, QTextCursor& cursor)
     {
         const bool floating = mark.flag("oikealla");
-        const double side = floating ? floatingPictureSide : inlinePictureSide;
+        const double side = floating ? floatingPictureSide : mark.flag("iso") ? largePictureSide : inlinePictureSide;
         const QString name = QString("kuva%1-%2.png").arg(m_row.Numero).arg(++m_pictures);
         const QImage picture = drawEmoji(mark.argument(), storedPictureSide);
         m_course.addToPackage("VJ" + m_course.product.Tuotekoodi + ".KIZ", name, encodePicture(picture, "PNG"));
         (floating ? m_record.Objektikuvaluettelo : m_record.Kuvaluettelo).push_back({name, name});
-        QTextCharFormat format = cursor.charFormat();
-        format.setVerticalAlignment(QTextCharFormat::AlignMiddle);
         insertPicture(cursor,
                       {.size = {side, side},
                        .name = name,
                        .placement = floating ? QTextFrameFormat::FloatRight : QTextFrameFormat::InFlow},
-                      format);
+                      cursor.charFormat());
     }
 
     void writeGap(Mark& mark, QTextCursor& cursor)

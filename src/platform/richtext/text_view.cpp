@@ -308,7 +308,7 @@ void TextView::paintEvent(QPaintEvent* event)
 
     QPainter painter(viewport());
     painter.fillRect(event->rect(), m_paper);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
     painter.setTransform(toViewport());
     m_document.documentLayout()->draw(&painter, context);
 

@@ -36,7 +36,7 @@ QTextCharFormat Tavallinen_muotoilu(const Aukkoteksti& teksti, Tekstiväli väli
     const bool tilaa_perässä = väli.Loppu < teksti.Tekstin_pituus();
     const QTextCharFormat ympäristö = teksti.Muotoilu_kohdassa(tilaa_perässä ? väli.Loppu : väli.Alku - 1);
     QTextCharFormat muotoilu = teksti.Muotoilu_kohdassa(väli.Alku);
-    muotoilu.setForeground(Qt::black);
+    muotoilu.clearForeground();
     muotoilu.setFontWeight(QFont::Normal);
     muotoilu.setFontItalic(ympäristö.fontItalic());
     muotoilu.setFontUnderline(ympäristö.fontUnderline() && !fieldOfFormat(ympäristö));
@@ -67,7 +67,7 @@ void Tee_aukko(Aukkoteksti& teksti, int numero, Tekstiväli väli, const Aukkoaj
 QTextCharFormat Numeron_muotoilu(const Aukkotietue& aukko)
 {
     QTextCharFormat muotoilu = aukko.Muotoilu;
-    muotoilu.setForeground(Qt::black);
+    muotoilu.clearForeground();
     muotoilu.setFontWeight(QFont::Normal);
     muotoilu.setFontItalic(false);
     muotoilu.setFontUnderline(false);
@@ -208,10 +208,13 @@ QTextCharFormat Aukon_muotoilu(const Aukkotietue& aukko, const Aukkoajo& ajo)
 {
     QTextCharFormat muotoilu = aukko.Muotoilu;
     const bool piilossa = ajo.Kuvaus.Piilotetut_aukot();
-    muotoilu.setForeground(piilossa ? QColor(Qt::black) : ajo.Värit.Valinnan_väri);
     muotoilu.setFontUnderline(!piilossa);
-    if (!piilossa)
+    if (piilossa) {
+        muotoilu.clearForeground();
+    } else {
+        muotoilu.setForeground(ajo.Värit.Valinnan_väri);
         muotoilu.setFontWeight(QFont::Normal);
+    }
     return muotoilu;
 }
 

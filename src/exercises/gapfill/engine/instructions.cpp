@@ -22,7 +22,7 @@ const QString Opettajan_kuva = "opettaja";
 
 enum Ääniosa { Tehtävätekstin_ääni = 0, Otsikon_ääni = 1, Lisäohjeen_ääni = 2 };
 
-constexpr double Kappaleväli = 6;
+constexpr double Kappaleväli = 8;
 
 struct Otsikon_avain {
     QString Avainsana;
@@ -66,11 +66,12 @@ void Kappale_eteen(QTextCursor& kohdistin, const std::function<void()>& kirjoita
 {
     kohdistin.insertBlock(kohdistin.blockFormat(), kohdistin.blockCharFormat());
     kohdistin.movePosition(QTextCursor::PreviousBlock);
-    QTextBlockFormat muotoilu;
-    muotoilu.setBottomMargin(Kappaleväli);
-    kohdistin.setBlockFormat(muotoilu);
+    kohdistin.setBlockFormat({});
     kohdistin.setBlockCharFormat({});
     kirjoita();
+    QTextBlockFormat väli;
+    väli.setBottomMargin(kohdistin.block().length() > 1 ? Kappaleväli : 0);
+    kohdistin.mergeBlockFormat(väli);
 }
 
 /// A link shows its picture or, when that is missing, its words.
@@ -238,7 +239,7 @@ Tehtävän_ohjeet::Tehtävän_ohjeet(Aukkoteksti& teksti, const Aukkoajo& ajo, O
             if (!rtf.isEmpty())
                 alkuun([&](QTextCursor& kohdistin) { insertRtf(kohdistin, rtf); });
     }
-    alkuun([](QTextCursor& kohdistin) { kohdistin.setBlockFormat({}); });
+    alkuun([](QTextCursor&) {});
 }
 
 void Tehtävän_ohjeet::Vaihda_lisäohje()
@@ -246,7 +247,7 @@ void Tehtävän_ohjeet::Vaihda_lisäohje()
     const std::optional<Field> linkki = Etsi_linkki(m_teksti.Asiakirja(), Linkkilaji::Lisäohje);
     if (!linkki)
         return;
-    // It goes behind the link's own paragraph end, so that closing leaves the body's first paragraph as it was.
+    // It goes in before the link's paragraph ends, so that closing leaves the next paragraph as it was.
     if (Lisäohjeen_pituus > 0) {
         m_teksti.Poista({linkki->end, linkki->end + std::exchange(Lisäohjeen_pituus, 0)});
     } else {

@@ -1,0 +1,193 @@
+#include "exercises/gapfill/engine_fixture.h"
+
+#include "exercises/gapfill/engine/words.h"
+
+#include <gmock/gmock.h>
+
+namespace orvi {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+QStringList words(const Sanapankki& bank)
+{
+    QStringList all;
+    for (const Sanalappu& label : bank.Laput())
+        all << label.Sana;
+    return all;
+}
+
+int label(const Sanapankki& bank, const QString& word)
+{
+    return static_cast<int>(words(bank).indexOf(word));
+}
+
+TEST(WordBank, VariantAFollowsTheViewAndRefillsUsedLabels)
+{
+    GapRun run("[a] [b] [c] [d] [e] [f] [g] [h]", Tyyppi::Cloze, 2);
+    run.run.Tehtävä.Harhasanat = {{"x"}, {" "}};
+    run.item(4).Vastaukset.push_back({"x"});
+    run.inView = {4, 5};
+    Sanapankki& bank = *run.start().Pankki();
+    bank.Aseta_rivit(6);
+    EXPECT_THAT(words(bank), UnorderedElementsAre("x", "b", "c", "d", "e", "f")) << "backwards first";
+
+    bank.Pudota_sana_aukkoon(label(bank, "c"), 5);
+    EXPECT_EQ(run.gap(5), "c");
+    bank.Pudota_sana_aukkoon(label(bank, "x"), 4);
+    EXPECT_EQ(run.gap(5), "____") << "the next move undoes the wrong word first";
+    bank.Pudota_sana_aukkoon(label(bank, "e"), 5);
+    EXPECT_THAT(words(bank), UnorderedElementsAre("x", "b", "c", "d", "a", "f"));
+    EXPECT_THAT(run.booked, ElementsAre("5:3:100", "4:7:100", "5:7:100"));
+
+    run.inView = {7, 8};
+    bank.Täytä_sanapankki();
+    EXPECT_THAT(words(bank), UnorderedElementsAre("x", "b", "c", "f", "g", "h"));
+}
+
+TEST(WordBank, VariantBKeepsAWordWhileAnyGapNeedsIt)
+{
+    GapRun run("[on] [ei] [on] [jo]", Tyyppi::Cloze, 21);
+    run.run.Tehtävä.Harhasanat = {{"x"}, {"x"}};
+    run.inView = {1, 0};
+    Sanapankki& bank = *run.start().Pankki();
+    bank.Aseta_rivit(3);
+    EXPECT_THAT(words(bank), UnorderedElementsAre("x", "on", "ei")) << "filled though no gap is in view";
+    bank.Pudota_sana_aukkoon(label(bank, "on"), 1);
+    bank.Pudota_sana_aukkoon(label(bank, "ei"), 2);
+    run.inView = {3, 4};
+    bank.Täytä_sanapankki();
+    EXPECT_THAT(words(bank), UnorderedElementsAre("x", "on", "jo"));
+}
+
+TEST(Placing, MarksShareAPointAndMisplacedWordsGoWhole)
+{
+    GapRun run("Satoi[...][!] Menin kotiin[.] Loppu[.] Nimi", Tyyppi::Sijoittelu, 1, Ohjelma::Tarinvo);
+    run.item(4).Laatikkoavaimet = {"*"};
+    Sanapankki& bank = *run.start().Pankki();
+    bank.Aseta_rivit(10);
+    EXPECT_EQ(run.text(), "Satoi menin kotiin loppu Nimi");
+    const Lauseyhteys context = Muodosta_aukon_lauseyhteys(run.model().Teksti(), 3, ".");
+    EXPECT_EQ(context.Ennen, ". . .  menin kotiin");
+    EXPECT_EQ(context.Jälkeen, " Loppu . . .");
+
+    bank.Pudota_sana_kohtaan(label(bank, "..."), 1);
+    EXPECT_EQ(run.text(), "S...atoi menin kotiin loppu Nimi");
+    bank.Pudota_sana_kohtaan(label(bank, "..."), 8);
+    bank.Pudota_sana_kohtaan(label(bank, "!"), 8);
+    EXPECT_EQ(run.text(), "Satoi...! Menin kotiin loppu Nimi");
+    EXPECT_THAT(run.booked, ElementsAre("1:3:25"));
+}
+
+TEST(Placing, YoungPupilsPlaceSpaces)
+{
+    GapRun run("iso[ ]talo", Tyyppi::Sijoittelu, 1, Ohjelma::Mettiset);
+    Sanapankki& bank = *run.start().Pankki();
+    bank.Aseta_rivit(10);
+    EXPECT_EQ(run.text(), "isotalo");
+    bank.Pudota_sana_kohtaan(0, 3);
+    EXPECT_EQ(run.text(), "iso talo");
+    EXPECT_TRUE(run.ended);
+}
+
+TEST(Boxes, KeysAreMergedAndSorted)
+{
+    const std::pair<QStringList, QStringList> cases[] = {{{"10 Muut", "2 Verbit", " 2 verbit ", "1 Nominit"}, {"Nominit", "Verbit", "Muut"}},
+                                                         {{"b", "C", "", "a"}, {"C", "a", "b"}}};
+    for (const auto& [keys, captions] : cases) {
+        GapRun run("[a] [b] [c] [d]", Tyyppi::Luokittelu);
+        for (int item = 1; item <= 4; ++item)
+            run.item(item).Laatikkoavaimet = {keys[item - 1]};
+        run.run.Tehtävä.Harhasanat = {{"ohitetaan", "Z"}};
+        QStringList shown;
+        for (const Laatikkotietue& box : run.start().Laatikosto()->Laatikkolista())
+            shown << box.Otsikko;
+        EXPECT_EQ(shown, captions);
+    }
+
+    GapRun keyless("[a] [b]", Tyyppi::Luokittelu);
+    EXPECT_EQ(keyless.start().Laatikosto(), nullptr);
+    EXPECT_EQ(keyless.model().Kohtia_yhteensä(), 0);
+}
+
+TEST(Boxes, AnyWordCanBePickedButOnlyGapsCount)
+{
+    GapRun run("Otsikko\nIso [koira] ja [kissa].", Tyyppi::Poiminta);
+    run.run.Tehtävä.Tekstin_äänisegmentit.Kappaleet = {{0, 6}, {8, 26}};
+    run.run.Tehtävä.Harhasanat = {{}, {"muu", "VääräLoota"}};
+    run.item(1).Laatikkoavaimet = {"Eläimet"};
+    run.item(2).Laatikkoavaimet = {" eläimet"};
+    Laatikot& boxes = *run.start().Laatikosto();
+
+    EXPECT_EQ(boxes.Poimi(2), std::nullopt) << "the title is not picked from";
+    const Poimittu_sana plain = boxes.Poimi(8).value();
+    EXPECT_EQ(plain, (Poimittu_sana{0, {8, 11}}));
+    boxes.Pane_laatikkoon(plain, 0);
+    boxes.Pane_laatikkoon(plain, 1);
+    boxes.Pane_laatikkoon(boxes.Poimi(22).value(), 0);
+    EXPECT_THAT(run.booked, ElementsAre("1:3:50"));
+    EXPECT_EQ(run.model().Ratkaistut_kohdat(), 1);
+}
+
+TEST(Choices, OptionsKeepTheirNaturalOrder)
+{
+    struct Case {
+        QString model;
+        std::vector<Vaihtoehto> wrong;
+        QString inText, inList;
+    };
+    const Case cases[] = {{"b", {{"a"}}, "a b", "a b"},
+                          {"kuka", {{" "}, {"kukka"}}, "kuka kukka", "kuka kukka"},
+                          {"2", {{"1"}, {"3"}}, "1 2 3", "1 2 3"},
+                          {"5", {{"8"}, {"3"}}, "3 5 8", {}},
+                          {"c", {{"a"}, {"b"}}, "a b c", "a b c"},
+                          {"0", {{"1"}, {"2"}}, "0 1 2", {}},
+                          {"e", {{"a"}, {"b"}}, "a b e", {}}};
+    const auto joined = [](const std::vector<Tarjottu_vaihtoehto>& options) {
+        QStringList texts;
+        for (const Tarjottu_vaihtoehto& option : options)
+            texts << option.Teksti;
+        return texts.join(' ');
+    };
+    Random random(3);
+    for (const Case& c : cases) {
+        const Tehtäväkohta item{.Vastaukset = {{c.model}}, .Vaihtoehdot = c.wrong};
+        EXPECT_EQ(joined(Järjestä_tekstiin(item, true, random)), c.inText);
+        const QString list = joined(Järjestä_luetteloon(item, random));
+        EXPECT_TRUE(c.inList.isEmpty() ? list.contains(c.model) && list.size() == 5 : list == c.inList) << list.toStdString();
+    }
+}
+
+TEST(Choices, ABlockInTheTextGivesWayToTheRightWord)
+{
+    const std::pair<Ohjelma, QString> blocks[] = {{Ohjelma::Kielivo, "On _(tuli / tuuli) _ ja_(, / _) _ loppu"},
+                                                  {Ohjelma::Tarinvo, "On a) tuli\nb) tuuli jaa) ,\nb) _ loppu"}};
+    for (const auto& [program, shown] : blocks) {
+        GapRun run("On [tuuli] ja[_] loppu", Tyyppi::Valinta, 1, program);
+        run.item(1).Vaihtoehdot = {{"tuli"}};
+        run.item(2).Vaihtoehdot = {{","}};
+        run.start();
+        EXPECT_EQ(run.text(), shown);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Right, Qt::Key_Return, Qt::Key_Right, Qt::Key_Return})
+            run.key(key);
+        EXPECT_EQ(run.text(), "On tuuli ja loppu");
+        EXPECT_THAT(run.booked, ElementsAre("1:3:100", "1:7:100", "2:7:100"));
+        EXPECT_TRUE(run.ended);
+    }
+}
+
+TEST(Choices, OnlyASecondClickInTimeConfirms)
+{
+    GapRun run("[b]", Tyyppi::Valinta, 1);
+    run.item(1).Vaihtoehdot = {{"a"}};
+    Aukko_ohjain& controller = run.start();
+    for (const int ms : {0, 500, 800, 900}) {
+        controller.Paina({2, 2});
+        controller.Napsauta({2, 2}, ms, false);
+    }
+    EXPECT_THAT(run.booked, ElementsAre("1:3:100"));
+}
+
+} // namespace
+} // namespace orvi

@@ -1,0 +1,130 @@
+#include "exercises/gapfill/engine/kinds.h"
+#include "exercises/gapfill/engine/layout.h"
+#include "exercises/gapfill/engine/listening.h"
+#include "exercises/gapfill/engine/saved_answers.h"
+#include "exercises/gapfill/engine/words.h"
+#include "framework/content/gap_clips.h"
+#include "platform/base/cipher.h"
+#include "platform/base/files.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace orvi {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(GapKinds, FollowTypeSubTypeAndProgram)
+{
+    using enum Aukkotyyppi;
+    const std::tuple<int, int, Aukkotyyppi, Aukkotyyppi> cases[] = {
+        {Tyyppi::Aukko, 2, Aukko2, Aukko2},       {Tyyppi::Cloze, 21, Cloze2, Cloze2},
+        {Tyyppi::Cloze, 5, Cloze1, Cloze2},       {Tyyppi::Valinta, 3, Valinta2, Valinta2},
+        {Tyyppi::Sääntö, 2, Cloze2, Katkelmat},   {Tyyppi::Sijoittelu, 1, Cloze2, Cloze2},
+        {Tyyppi::Tripla, 1, Cloze2, Aukko1}};
+    for (const auto& [type, subType, grammar, literature] : cases) {
+        EXPECT_EQ(Hae_moottorin_alatyyppi({1, type, subType}, Aukkosäännöt::Ohjelmalle(Ohjelma::Kielivo)), grammar);
+        EXPECT_EQ(Hae_moottorin_alatyyppi({1, type, subType}, Aukkosäännöt::Ohjelmalle(Ohjelma::Tarinvo)), literature);
+    }
+}
+
+TEST(GapKinds, NumberingGoesFromPupilToExerciseToDefault)
+{
+    Aukkotehtävätietue exercise;
+    exercise.Osioasetukset[1].Numerointiasetukset = {Oma_numerointi::Pois, Oma_numerointi::Päällä, Oma_numerointi::Oletus};
+    const auto numbered = [&](Aukkotyyppi kind, Numerointi pupil, bool byDefault) {
+        return Tutki_näyttöasetus(kind, pupil, exercise, {byDefault});
+    };
+    EXPECT_TRUE(numbered(Aukkotyyppi::Cloze1, Numerointi::Päällä, false));
+    EXPECT_FALSE(numbered(Aukkotyyppi::Cloze2, Numerointi::Pois, true));
+    EXPECT_FALSE(numbered(Aukkotyyppi::Cloze1, Numerointi::Harjoituksen_mukaan, true));
+    EXPECT_TRUE(numbered(Aukkotyyppi::Cloze2, Numerointi::Harjoituksen_mukaan, false));
+    EXPECT_TRUE(numbered(Aukkotyyppi::Cloze3, Numerointi::Harjoituksen_mukaan, true));
+    EXPECT_FALSE(numbered(Aukkotyyppi::Cloze3, Numerointi::Harjoituksen_mukaan, false));
+}
+
+TEST(GapWords, AreCutAtTheProgramsSeparators)
+{
+    const Aukkosäännöt rules = Aukkosäännöt::Ohjelmalle(Ohjelma::Tarinvo);
+    const QString text = "puna-musta (ovi), syys- ja talvi. Loppu!";
+    EXPECT_EQ(Hae_sana_kohdasta(text, 5, rules.Sanat).Sana, "puna-musta");
+    EXPECT_EQ(Hae_sana_kohdasta(text, 7, rules.Sanat).Sana, "musta");
+    EXPECT_EQ(Hae_sana_kohdasta(text, 14, rules.Sanat).Väli, (Tekstiväli{12, 15}));
+    EXPECT_EQ(Hae_sana_kohdasta(text, 23, rules.Sanat).Sana, "syys");
+    EXPECT_EQ(Hae_sana_kohdasta(text, 29, rules.Välimerkit).Sana, "ja talvi. Loppu");
+    EXPECT_EQ(Hae_sana_kohdasta(text, 7, Aukkosäännöt::Ohjelmalle(Ohjelma::Mettiset).Sanat).Sana, "puna-musta");
+    EXPECT_EQ(Termin_hakusana("7"), "");
+    EXPECT_EQ(Termin_hakusana(QString(25, 'a')).size(), 20);
+}
+
+TEST(GapLayout, HintsStayInViewAndApart)
+{
+    const QSizeF size(60, 10);
+    const auto boxes = Sijoita_vastauskenttä(
+        {{{0, 0, 20, 20}, size}, {{30, 0, 20, 20}, size}, {{280, 40, 20, 20}, size, 5}}, 300, 6, true);
+    EXPECT_THAT(boxes, ElementsAre(QRectF(0, 20, 60, 10), QRectF(66, 20, 60, 10), QRectF(240, 55, 60, 10)));
+
+    using Top = std::optional<double>;
+    EXPECT_THAT(Sijoita_sivuvihjeet({{-90, 30}, {10, 30}, {10, 30}, {150, 30}, {250, 30}}, 200, 2),
+                ElementsAre(Top(), Top(10), Top(42), Top(150), Top()));
+    EXPECT_THAT(Sijoita_sivuvihjeet({{100, 60}, {120, 60, true}}, 200, 0), ElementsAre(Top(80), Top(140)));
+}
+
+TEST(GapListening, OffersWhatThePlaceAllows)
+{
+    const QString text = "Nimi\nYksi. Kaksi. Kolme.\nLoppu.";
+    const std::vector<Tekstisegmentti> sentences{{0, 3}, {5, 9}, {11, 16}, {18, 23}, {25, 30}};
+    const auto offered = [&](int position, Ohjelma program) {
+        QStringList entries;
+        for (const Kuunteluvalinta& entry :
+             TutkiKuunteluMenu(text, sentences, position, std::identity(), Aukkosäännöt::Ohjelmalle(program)))
+            entries << QString("%1 %2-%3").arg(entry.Otsikko).arg(entry.Ensimmäinen).arg(entry.Viimeinen.value_or(0));
+        return entries;
+    };
+    EXPECT_THAT(offered(12, Ohjelma::Kielivo), ElementsAre("Virke 3-3", "Kappaleen loppuun 3-4", "Koko kappale 2-4",
+                                                           "Tekstin loppuun 3-0", "Koko teksti 1-0"));
+    EXPECT_THAT(offered(1, Ohjelma::Mettiset), ElementsAre("Kirjain/Sana/Virke 1-1", "Koko teksti 1-0"));
+    EXPECT_THAT(offered(12, Ohjelma::Tarinvo), ElementsAre("Tekstin loppuun 3-0", "Koko teksti 1-0"));
+    EXPECT_THAT(offered(-1, Ohjelma::Tarinvo), ElementsAre("Koko teksti 1-0"));
+}
+
+TEST(GapClips, IdsFollowTheProgramsScheme)
+{
+    Aukkotehtävätietue exercise{.Leikenumero = 7};
+    exercise.Tehtäväkohdat = {{.Vastaukset = {{"a", false, 555, 0}}, .Vaihtoehdot = {{"b"}, {"c", 777}}}};
+    const Äänitunnukset grammar(Aseta_tuotetiedot(Ohjelma::Kielivo), 12, exercise);
+    EXPECT_EQ(grammar.Hae_äänitunnus(1, Leikelaji::Aukko, 1), 555);
+    EXPECT_EQ(grammar.Hae_äänitunnus(1, Leikelaji::Konteksti, 1), 7'001'001);
+    EXPECT_EQ(grammar.Hae_äänitunnus(1, Leikelaji::Aukko, 201), 7'001'201);
+    EXPECT_EQ(grammar.Hae_äänitunnus(1, Leikelaji::Aukko, 202), 777);
+    EXPECT_EQ(grammar.Ohje(2, 3), 4'012'2);
+
+    const Äänitunnukset literature(Aseta_tuotetiedot(Ohjelma::Tarinvo), 12, exercise);
+    const Leike clips[] = {{99}, {7'0012}};
+    EXPECT_EQ(literature.Ohje(0, 3), 5'012'0'003);
+    EXPECT_EQ(literature.Kappale(1, clips), 99);
+    EXPECT_EQ(literature.Kappale(12, clips), 7'0012);
+    EXPECT_EQ(literature.Kappale(2, clips), 0);
+}
+
+TEST(SavedAnswers, KeepTheirLayoutAndSurviveAFailedSave)
+{
+    const QTemporaryDir folder;
+    const QString path = Tulkinnan_polku(folder.path(), "ABCDEFGHQRS", 7);
+    EXPECT_EQ(path, folder.filePath("ABCDEFGHQRS/007.TLK"));
+    EXPECT_THROW(Tulkinnan_polku(folder.path(), "../X", 7), FileError);
+
+    Tallenna_tulkinta(path, {"ä\n", ""});
+    const QByteArray bytes = QByteArray("\2\0\0\0\2\0", 6) + SalaaTeksti("\xE4\n") + QByteArray(2, '\0');
+    EXPECT_EQ(readFile(path), bytes);
+    EXPECT_THROW(Tallenna_tulkinta(path, {QString(65536, 'x')}), FileError);
+    EXPECT_THAT(Lue_tulkinta(path), ElementsAre("ä\n", ""));
+
+    saveFile(path, bytes.chopped(3));
+    EXPECT_THROW(Lue_tulkinta(path), FileError);
+}
+
+} // namespace
+} // namespace orvi

@@ -1,0 +1,195 @@
+#include "exercises/gapfill/engine_fixture.h"
+
+#include "exercises/gapfill/engine/instructions.h"
+#include "platform/richtext/markup.h"
+
+#include <gmock/gmock.h>
+
+namespace orvi {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(GapTable, OnlyTheItemsOfTheKindBecomeGaps)
+{
+    GapRun run("[a] [bb] [c] [d][_] [eeee] [linkki]", Tyyppi::Aukko);
+    run.item(1).Tyyppiliput = {};
+    run.item(3).Lisäkohta_1 = true;
+    run.item(4).Ohita = true;
+    run.item(6).Lisäkohta_2 = true;
+    run.run.Tehtävä.Tehtäväkohdat.pop_back();
+    run.start();
+
+    EXPECT_THAT(run.model().Teksti().Aukkojärjestys(), ElementsAre(2, 6));
+    EXPECT_EQ(run.model().Aukko(6).Kohdan_numero, 2);
+    EXPECT_EQ(run.text(), "a ____ c d ____ linkki");
+    EXPECT_EQ(fields(run.model().Teksti().Asiakirja()).size(), 1U) << "a field without an item stays a link";
+}
+
+TEST(GapTyping, JudgesTheCleanedAnswer)
+{
+    struct Case {
+        QString typed, shown;
+        QStringList booked;
+        bool notice = false;
+    };
+    const Case cases[] = {{"  vaa´an*  alla ", "vaa'an alla", {"1:7:100"}},
+                          {"pöydällä", "pöydällä", {"1:7:100"}},
+                          {"Vaa'an alla", "_Vaa'an alla _", {"1:3:9"}},
+                          {"xyz", {}, {"1:3:100"}},
+                          {"tuolla", {}, {}, true},
+                          {" ", QString(14, '_'), {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        GapRun run("Se on [vaa'an alla].", Tyyppi::Aukko);
+        run.item(1).Vastaukset.insert(run.item(1).Vastaukset.end(), {{"pöydällä"}, {"tuolla", true}});
+        run.start();
+        run.type(1, c.typed + '\n');
+        EXPECT_EQ(run.booked, c.booked);
+        EXPECT_EQ(run.ended, c.booked.contains("1:7:100"));
+        EXPECT_EQ(run.notices.size(), c.notice);
+        if (!c.shown.isEmpty()) {
+            EXPECT_EQ(run.gap(1), c.shown);
+        }
+    }
+}
+
+TEST(GapTyping, KeysEditOnlyTheInsideOfTheGap)
+{
+    GapRun run("Yksi [abc] ja [def].", Tyyppi::Aukko);
+    Aukko_ohjain& controller = run.start();
+    controller.Kirjoita("x");
+    EXPECT_EQ(run.gap(1), "______") << "the first key only takes the caret into the gap";
+    controller.Kirjoita("Kþ");
+    EXPECT_EQ(run.gap(1), "_Kþ___");
+
+    run.key(Qt::Key_S, Qt::ControlModifier);
+    run.key(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    run.key(Qt::Key_CapsLock);
+    run.key(Qt::Key_C, Qt::ControlModifier);
+    controller.Paina_näppäintä({Qt::Key_V, Qt::ControlModifier, "\x16"});
+    controller.Paina_näppäintä({Qt::Key_Escape, {}, "\x1b"});
+    EXPECT_EQ(run.gap(1), "_KþšŒÇ_");
+
+    run.key(Qt::Key_Delete);
+    run.key(Qt::Key_Right);
+    run.key(Qt::Key_Backspace);
+    run.key(Qt::Key_Left, Qt::ShiftModifier);
+    controller.Kirjoita("o");
+    EXPECT_EQ(run.gap(1), "_Kþšo_");
+    run.key(Qt::Key_Home);
+    run.key(Qt::Key_Backspace);
+    run.key(Qt::Key_End, Qt::ShiftModifier);
+    run.key(Qt::Key_Delete);
+    EXPECT_EQ(run.text(), "Yksi __ ja ______.");
+
+    run.key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(run.model().Aktiivinen_aukko(), 2);
+}
+
+TEST(GapTyping, EnterChecksEveryChangedGapOnce)
+{
+    GapRun run("[yksi] [kaksi] [kolme]", Tyyppi::Aukko, 1, Ohjelma::Tarinvo);
+    run.start();
+    run.type(1, "yksi");
+    run.type(2, "x\n\n");
+    EXPECT_THAT(run.booked, ElementsAre("2:3:100", "1:7:100"));
+    EXPECT_EQ(run.model().Aktiivinen_aukko(), 2) << "a wrongly answered gap stays open";
+    run.type(1, "zzz\n");
+    EXPECT_EQ(run.gap(1), "yksi");
+}
+
+TEST(GapTyping, NumberLabelMovesInFrontOfTheSolvedWordOrGoes)
+{
+    for (const bool remove : {false, true}) {
+        GapRun run("talo[on] ja koti[in]", Tyyppi::Aukko);
+        run.run.Numeroi_tehtäväkohdat = Numerointi::Päällä;
+        run.run.Asetukset.Numeroinnin_poisto = remove;
+        run.start();
+        EXPECT_EQ(run.text(), "talo (1)______ ja koti (2)______");
+        run.type(1, "on\nin\n");
+        EXPECT_EQ(run.text(), remove ? "taloon ja kotiin" : " (1)_taloon ja (2)_ kotiin");
+    }
+}
+
+struct NoPictures : Ohjelähteet {
+    QString Viesti(int number) override { return QString("viesti %1").arg(number); }
+    QImage Linkkikuva(const QString&) override { return {}; }
+    QImage Viitekuva(const QString&) override { return {}; }
+    int Ohjeen_äänitunnus(int, int) override { return 0; }
+};
+
+TEST(GapText, SegmentsFollowInstructionsAndAnswers)
+{
+    GapRun run("Otsikko\nAsun [a] nyt. Se on koti.", Tyyppi::Aukko);
+    run.run.Tehtävä.Tekstin_äänisegmentit = {.Kappaleet = {{0, 6}, {8, 18}, {20, 30}}, .Aihealueet = {{26, 29, "1"}}};
+    run.run.Tehtävä.Tehtävänanto = markupToRtf("Tehtävä", Markup::Markdown);
+    run.run.Tehtävä.Lisäohjeteksti = markupToRtf("Ohje\n\nJatko", Markup::Markdown);
+    run.start();
+    NoPictures sources;
+    Aukkoteksti& text = run.model().Teksti();
+    Tehtävän_ohjeet instructions(text, run.model().Ajo(), sources);
+    instructions.Vaihda_lisäohje();
+    run.type(1, "pitkä vastaus");
+
+    EXPECT_EQ(run.text(), "\nTehtävä\nviesti 208\nLisäohje\nOhje\nJatko\nOtsikko\nAsun _pitkä vastaus_ nyt. Se on koti.");
+    const auto covered = [&](const auto& segment) { return text.Teksti({segment.Alku, segment.Loppu + 1}); };
+    EXPECT_EQ(covered(text.Segmentit().Kappaleet[0]), "Otsikko");
+    EXPECT_EQ(covered(text.Segmentit().Kappaleet[1]), "Asun \u00a0pitkä vastaus\u00a0 nyt.");
+    EXPECT_EQ(covered(text.Segmentit().Aihealueet[0]), "koti");
+}
+
+TEST(GapWriting, CompositionLeavesOutScaffoldingAndLinkWords)
+{
+    GapRun run("Aihe\nKysymys? [a]\nToinen? [b].", Tyyppi::Tekstin_tuottaminen, 1, Ohjelma::Tarinvo);
+    run.run.Tehtävä.Lähdejaksot = {{6, 15}, {17, 25}};
+    run.run.Tehtävä.Lisäohjeteksti = markupToRtf("Ohje", Markup::Markdown);
+    run.run.Tulkintavastaukset = {"\u00a0Vanha\u00a0"};
+    run.start();
+    NoPictures sources;
+    Tehtävän_ohjeet instructions(run.model().Teksti(), run.model().Ajo(), sources);
+    instructions.Vaihda_lisäohje();
+    EXPECT_EQ(run.gap(2).size(), 30) << "a gap beyond the saved ones starts empty";
+    run.type(2, "uusi   rivi\nja toinen");
+
+    EXPECT_EQ(Anna_tulkinta_vihkoteksti(*instructions.Muodosta_tulkinta()), "Aihe\nVanha\nuusi rivi\nja toinen.");
+    EXPECT_THAT(run.booked, IsEmpty());
+    run.controller().Vahvista_kirjoitelma();
+    EXPECT_EQ(run.model().Ratkaistut_kohdat(), 2);
+    EXPECT_FALSE(run.ended);
+}
+
+TEST(GapAnalysis, FreeAnswersCountWhileTheyHoldSomething)
+{
+    GapRun run("[a] ja [b]", Tyyppi::Analysointi, 1, Ohjelma::Tarinvo);
+    run.item(1).Tyyppiliput = run.item(2).Tyyppiliput = {};
+    run.item(1).Tyyppiliput[7] = run.item(2).Tyyppiliput[8] = true;
+    run.run.Tehtävä.Lähdejaksot = {{0, 5, {{10, 2, true}, {20, 4, false}}}};
+    Lähdekatkelmat& passages = run.start().Katkelmat();
+
+    run.type(1, "x");
+    run.key(Qt::Key_Backspace);
+    EXPECT_THAT(run.booked, ElementsAre("1:7:100", "1:8:100"));
+    run.type(1, QString(80, 'x'));
+
+    run.type(2, "ei kirjoiteta");
+    for (const char* passage : {"yksi", " \n ", "kaksi", "kolme"})
+        passages.Lisää_katkelma(passage);
+    const int secondLine = run.model().Aukko(2).Aukon_alku + 6;
+    passages.Merkitse_rivi(secondLine);
+    passages.Lisää_katkelma("uusi");
+    EXPECT_EQ(run.gap(2), "yksi\nuusi\nkolme");
+    passages.Merkitse_rivi(secondLine);
+    run.key(Qt::Key_Delete);
+    EXPECT_EQ(run.gap(2), "yksi\nkolme");
+    EXPECT_EQ(run.model().Ratkaistut_kohdat(), 2);
+    EXPECT_FALSE(run.ended);
+
+    EXPECT_THAT(passages.Lähteen_osat(true), ElementsAre(Tekstiväli{11, 14})) << "the long answer has not cut the tie";
+    run.key(Qt::Key_Backspace);
+    EXPECT_EQ(run.booked.back(), "2:8:100");
+}
+
+} // namespace
+} // namespace orvi

@@ -1,0 +1,458 @@
+#include "support/gap_player.h"
+
+#include "framework/scoring/feedback_window.h"
+#include "framework/scoring/help_window.h"
+#include "framework/start/workbook.h"
+#include "platform/base/files.h"
+#include "support/pdf_printing.h"
+
+#include <QScrollBar>
+
+#include <gmock/gmock.h>
+
+namespace orvi {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+
+MATCHER_P(Has, part, "")
+{
+    return QString(arg).contains(part);
+}
+
+const Aukkovärit colours;
+
+/// The sample lessons that the journeys use.
+enum Grammar { Homes = 1, Pancakes = 3, Cottage = 6, Wind = 9, Market = 11, Sorting = 16, Picking = 18, Stops = 20, School = 22, Shop = 23 };
+enum Literature { Concepts = 2, Analysis = 7, Figures = 14, Essay = 18 };
+
+class GapWindow : public testing::Test {
+protected:
+    GapPlayer open(int number, Ohjelma program = Ohjelma::Kielivo)
+    {
+        if (!m_journey)
+            start(program);
+        m_journey->openExercise(number);
+        GapPlayer pupil(*m_journey);
+        m_journey->takeReaderCommands();
+        m_journey->speakers.takeClips();
+        return pupil;
+    }
+
+    Journey& start(Ohjelma program)
+    {
+        m_journey = std::make_unique<Journey>(program);
+        m_journey->signIn();
+        return *m_journey;
+    }
+
+    Journey& journey() { return *m_journey; }
+    mPisteytys& score() { return m_journey->workbook().arviointi().pisteytys; }
+    float value(int item) { return score().Kohtatulokset().at(item).Arvo; }
+    void closeFront()
+    {
+        m_journey->act([this] { m_journey->window()->close(); });
+    }
+
+    /// The uppermost colour behind the gap; invalid when there is none.
+    static QColor background(const GapPlayer& pupil, int gap)
+    {
+        QColor colour;
+        for (const Korostus& highlight : pupil.window().Ohjain().Korostukset())
+            if (highlight.Väli.Alku <= pupil.model().Aukko(gap).Aukon_alku &&
+                pupil.model().Aukko(gap).Aukon_alku < highlight.Väli.Loppu)
+                colour = highlight.Tausta;
+        return colour;
+    }
+
+    static QTextCharFormat format(const GapPlayer& pupil, int gap, int offset = 0)
+    {
+        return pupil.model().Teksti().Muotoilu_kohdassa(pupil.model().Aukko(gap).Aukon_alku + offset);
+    }
+
+    static bool shows(QWidget& widget, const QColor& colour)
+    {
+        const QImage picture = widget.grab().toImage();
+        for (int y = 0; y < picture.height(); y += 2)
+            for (int x = 0; x < picture.width(); x += 2)
+                if (picture.pixel(x, y) == colour.rgb())
+                    return true;
+        return false;
+    }
+
+    std::unique_ptr<Journey> m_journey;
+};
+
+TEST_F(GapWindow, TypingByKeyboardEndsInFeedback)
+{
+    GapPlayer pupil = open(Homes);
+    EXPECT_THAT(journey().infoText(), Has("Tulos: 0,0   Paras tulos: 0,0   Ratkaistu: 0 / 4"));
+    EXPECT_EQ(background(pupil, 1), colours.Aukon_taustaväri);
+    EXPECT_EQ(pupil.view().Vihjelaatikot().size(), 4U);
+
+    journey().key(Qt::Key_F2);
+    journey().type("talo\n");
+    EXPECT_EQ(pupil.gapText(1), "talo*");
+    EXPECT_EQ(format(pupil, 1, 4).foreground().color(), colours.Oikea_väri);
+    EXPECT_EQ(format(pupil, 1, 5).foreground().color(), colours.Väärä_väri);
+    journey().screenshot("gapfill-wrong");
+    journey().type("ssa\n");
+    EXPECT_EQ(pupil.gapText(1), "talossa");
+    EXPECT_FALSE(format(pupil, 1).fontUnderline());
+    EXPECT_THAT(journey().infoText(), Has("Tulos: 20,0   Paras tulos: 0,0   Ratkaistu: 1 / 4"));
+
+    journey().type("korissa\npesässään\nkorvessa\n");
+    EXPECT_THAT(journey().messageText(), Has("Hyvä, ratkaisusi on periaatteessa aivan oikein!"));
+    journey().key(Qt::Key_Return);
+    journey().key(Qt::Key_Home, Qt::ShiftModifier);
+    journey().type("metsässä\n");
+    EXPECT_THAT(journey().infoText(), Has("Tulos: 95,0"));
+    journey().wait(2900);
+    EXPECT_FALSE(journey().find<frmPalaute>());
+    journey().wait(200);
+    EXPECT_TRUE(journey().find<frmPalaute>());
+}
+
+TEST_F(GapWindow, AMissingFileIsToldAndBackWorks)
+{
+    GapPlayer first = open(Homes);
+    first.type(1, "talossa\n");
+    journey().clickBar(Palkkiosa::Palaa);
+    closeFront();
+    QFile::remove(journey().contentPath("Tehtavat/FIN003.tht"));
+
+    GapPlayer pupil = open(Pancakes);
+    EXPECT_THAT(pupil.text(), Has("Tehtävän tiedostoa ei ole"));
+    EXPECT_THAT(journey().infoText(), Has("Tulos: 0,0"));
+    journey().type("a\t\n");
+    journey().clickBar(Palkkiosa::Apuohje);
+    journey().clickBar(Palkkiosa::Palaa);
+    EXPECT_FALSE(journey().find<FrmAukko>() || journey().find<frmPalaute>());
+}
+
+TEST_F(GapWindow, LinksOpenTheInstructionTheSoundAndTheTextbook)
+{
+    GapPlayer pupil = open(Homes);
+    pupil.type(1, "hyvin pitkä vastaus");
+    const QImage closed = pupil.page().grab().toImage();
+    journey().click(pupil.page(), pupil.linkPoint(Linkkilaji::Lisäohje));
+    EXPECT_THAT(pupil.text(), Has("\nInessiivin pääte on"));
+    EXPECT_EQ(pupil.gapText(1), "hyvin pitkä vastaus");
+    journey().screenshot("gapfill-instruction");
+
+    journey().click(pupil.page(), pupil.wordPoint("ulkopaikallissijoja"));
+    EXPECT_THAT(journey().popupEntries(), Contains("Kielioppi > Ulkopaikallissijat §13"));
+    journey().choosePopupEntry("Kielioppi > Ulkopaikallissijat §13");
+    journey().click(pupil.page(), pupil.wordPoint("inessiiviä"));
+    EXPECT_THAT(journey().takeReaderCommands(), IsSupersetOf({"open=2.5", "open=2.4"}));
+    journey().click(pupil.page(), pupil.linkPoint(Linkkilaji::Ääni));
+    EXPECT_THAT(journey().speakers.takeClips(), ElementsAre(40010));
+
+    journey().click(pupil.page(), pupil.linkPoint(Linkkilaji::Lisäohje));
+    EXPECT_TRUE(pupil.page().grab().toImage() == closed);
+
+    journey().click(pupil.page(), pupil.wordPoint("Pihalla"));
+    EXPECT_THAT(journey().popupEntries(), Contains("Kielioppi > Ulkopaikallissijat"));
+    journey().key(Qt::Key_Escape);
+    journey().hover(pupil.page(), pupil.gapPoint(3));
+    EXPECT_THAT(journey().infoText(), Has("Sanassa pesä on ä"));
+    journey().wait(1000);
+    EXPECT_THAT(journey().infoText(), Has("Ratkaistu: 0 / 4"));
+}
+
+TEST_F(GapWindow, ThePopupLeadsToHelpExceptInATest)
+{
+    GapPlayer pupil = open(Homes);
+    pupil.clickGap(2, Qt::RightButton);
+    EXPECT_THAT(journey().popupEntries(), IsSupersetOf({"Kielioppi > Yksikkö ja monikko §9", "Apunäyttö"}));
+    EXPECT_THAT(journey().popupEntries(), Not(Contains(Has("Kuuntele"))));
+    journey().choosePopupEntry("Apunäyttö");
+    EXPECT_THAT(documentText(journey().get<frmApu>().Teksti().document()), Has("korissa uunin vieressä."));
+    journey().screenshot("gapfill-help");
+    closeFront();
+    EXPECT_FLOAT_EQ(value(2), 12.5);
+
+    journey().changeOptions([](Oppilasasetukset& options) { options.Testitila = true; });
+    pupil.clickGap(2, Qt::RightButton);
+    EXPECT_TRUE(journey().find<FrmAukko>());
+}
+
+TEST_F(GapWindow, SideHintsFollowTheirGaps)
+{
+    GapPlayer pupil = open(Pancakes);
+    journey().click(pupil.panel(), pupil.labelPoint("(2) maito"));
+    journey().type("maitoa\n");
+    EXPECT_THAT(pupil.text(), Has("litraa maitoa."));
+    EXPECT_THAT(pupil.labels(), Not(Contains("(2) maito")));
+
+    journey().click(pupil.page(), pupil.linkPoint(Linkkilaji::Lisäohje));
+    const QPoint gap = pupil.gapPoint(10);
+    EXPECT_NEAR(pupil.labelPoint("(10) pesuaine").y(), gap.y(), 4);
+
+    EXPECT_LT(pupil.view().x(), pupil.panel().x());
+    journey().changeOptions([](Oppilasasetukset& options) { options.Tehtäväsarake_vasemmalla = false; });
+    EXPECT_GT(pupil.view().x(), pupil.panel().x());
+}
+
+TEST_F(GapWindow, TheBankFollowsScrolling)
+{
+    GapPlayer pupil = open(Cottage);
+    EXPECT_THAT(pupil.labels(), IsSupersetOf({"kirahvi", "sulattaa"}));
+    EXPECT_THAT(pupil.labels(), Not(Contains("rätisee")));
+
+    const QPoint gap = pupil.gapPoint(2);
+    journey().press(pupil.panel(), pupil.labelPoint("kirahvi"));
+    journey().hover(pupil.page(), gap);
+    EXPECT_TRUE(journey().get<Raahaus>().Kelpaa());
+    journey().screenshot("gapfill-dragging");
+    journey().release(pupil.page(), gap);
+    EXPECT_EQ(background(pupil, 2), colours.Väärä_väri);
+    journey().wait(500);
+    EXPECT_EQ(pupil.gapText(2), "");
+
+    journey().press(pupil.panel(), pupil.labelPoint("kirahvi"));
+    const QPoint bottomEdge(20, pupil.page().height() - 5);
+    journey().hover(pupil.page(), bottomEdge);
+    journey().wait(10'000);
+    journey().release(pupil.page(), bottomEdge);
+    journey().wait(300);
+    EXPECT_THAT(pupil.labels(), IsSupersetOf({"kirahvi", "rätisee"}));
+}
+
+TEST_F(GapWindow, ChoicesAreMadeByKeyClickAndDrag)
+{
+    GapPlayer pupil = open(Market);
+    const Vaihtoehtolistat& lists = *pupil.window().Ohjain().Listat();
+    journey().doubleClick(pupil.panel(), pupil.labelPoint("torilta"));
+    journey().wait(1400);
+    EXPECT_TRUE(lists.Odottava_virhe());
+    journey().wait(100);
+    EXPECT_FALSE(lists.Odottava_virhe());
+
+    pupil.dragLabel("torille", pupil.gapPoint(2));
+    EXPECT_EQ(pupil.model().Ratkaistut_kohdat(), 0);
+    pupil.dragLabel("torille", pupil.gapPoint(1));
+    EXPECT_THAT(pupil.labels(), Not(Contains(Has("toril"))));
+    EXPECT_EQ(pupil.model().Aktiivinen_aukko(), 2);
+    EXPECT_EQ(score().Kohtatulokset()[0].Virheet, 1);
+    journey().clickBar(Palkkiosa::Palaa);
+    closeFront();
+
+    GapPlayer inText = open(Wind);
+    journey().doubleClick(inText.page(), inText.wordPoint("tulli"));
+    EXPECT_EQ(score().Kohtatulokset()[0].Virheet, 1) << "one double click confirms once";
+    EXPECT_TRUE(shows(inText.page(), colours.Väärä_väri));
+    journey().wait(1000);
+    EXPECT_FALSE(shows(inText.page(), colours.Väärä_väri));
+}
+
+TEST_F(GapWindow, WordsGoToBoxesThreeWays)
+{
+    GapPlayer pupil = open(Sorting);
+    EXPECT_THAT(pupil.labels(), ElementsAre("Nominit", "Verbit"));
+    pupil.dragToBox(pupil.gapPoint(1), "Nominit");
+    journey().screenshot("gapfill-wrong-box");
+    EXPECT_TRUE(shows(pupil.panel(), colours.Väärä_väri));
+    journey().wait(1000);
+    EXPECT_FALSE(shows(pupil.panel(), colours.Väärä_väri));
+
+    journey().key(Qt::Key_Down);
+    journey().key(Qt::Key_Return);
+    pupil.dragToBox(pupil.gapPoint(2), "Nominit");
+    pupil.clickGap(3, Qt::RightButton);
+    journey().choosePopupEntry("Laatikot > Verbit");
+    EXPECT_EQ(pupil.model().Ratkaistut_kohdat(), 3);
+    journey().hover(pupil.panel(), pupil.labelPoint("Verbit"));
+    EXPECT_EQ(pupil.panel().toolTip(), "haukkuu, otan");
+}
+
+TEST_F(GapWindow, PickingIsScoredAsOneItemAlsoWhenLeftEarly)
+{
+    // Seven words, 20 % of a word's share for an error: 2 x 100 / 7 - 20 / 7.
+    GapPlayer pupil = open(Picking);
+    EXPECT_EQ(format(pupil, 1).foreground(), format(pupil, 1, -2).foreground());
+    pupil.dragToBox(pupil.wordPoint("teltta"), "Adjektiivit");
+    journey().hover(pupil.page(), pupil.wordPoint("pelle"));
+    journey().screenshot("gapfill-picking");
+    journey().doubleClick(pupil.page(), pupil.gapPoint(1));
+    pupil.dragToBox(pupil.gapPoint(2), "Numeraalit");
+    journey().clickBar(Palkkiosa::Palaa);
+    closeFront();
+    EXPECT_NEAR(journey().services().oppilas.Tiedot().Pura_tulos(Picking), 25.7, 0.1);
+
+    // Five lines, and the literature workbook takes the error off twice: 20 - 4 - 4.
+    m_journey.reset();
+    GapPlayer reader = open(Figures, Ohjelma::Tarinvo);
+    reader.dragToBox(reader.wordPoint("traktori"), "Vertaukset");
+    reader.dragToBox(reader.gapPoint(2), "Vertaukset");
+    journey().clickBar(Palkkiosa::Palaa);
+    closeFront();
+    EXPECT_NEAR(journey().services().oppilas.Tiedot().Pura_tulos(Figures), 12, 0.1);
+}
+
+TEST_F(GapWindow, MarksArePlacedInRunningText)
+{
+    GapPlayer pupil = open(Stops);
+    const QString untouched = pupil.text();
+    pupil.dragLabel("?", pupil.wordPoint("kotiin"));
+    EXPECT_THAT(pupil.text(), Has("?"));
+    EXPECT_NE(pupil.text(), untouched);
+    journey().wait(500);
+    EXPECT_EQ(pupil.text(), untouched);
+
+    pupil.dragLabel(".", pupil.gapPoint(1));
+    EXPECT_THAT(pupil.text(), Has("Satoi. Menin kotiin missä"));
+    journey().clickBar(Palkkiosa::Apuohje);
+    EXPECT_THAT(documentText(journey().get<frmApu>().Teksti().document()),
+                Has(". . .  Menin kotiin. Missä avaimeni oli . . ."));
+    closeFront();
+    journey().drag(pupil.page(), pupil.wordPoint("taskuista"), pupil.page(), pupil.gapPoint(2));
+    EXPECT_EQ(pupil.model().Ratkaistut_kohdat(), 2) << "the chosen mark is taken up in the text";
+}
+
+TEST_F(GapWindow, ListeningCostsOnlyWhileTheGapIsOpen)
+{
+    QString lookedUp;
+    start(Ohjelma::Kielivo).workbook().harjoitukset().Sanahaku = [&](const QString& word) { lookedUp = word; };
+    journey().changeOptions([](Oppilasasetukset& options) { options.Kuuntele_konteksti = true; });
+    GapPlayer pupil = open(School);
+    const auto listen = [&](int gap, const QString& entry) {
+        pupil.clickGap(gap, Qt::RightButton);
+        journey().choosePopupEntry("Kuuntele > " + entry);
+        return journey().speakers.takeClips();
+    };
+    EXPECT_THAT(listen(1, "Ratkaisu"), ElementsAre(22'001'001));
+    EXPECT_FLOAT_EQ(value(1), 16);
+    EXPECT_THAT(listen(2, "Konteksti"), ElementsAre(22'002'001));
+    EXPECT_FLOAT_EQ(value(2), 17.2);
+    EXPECT_THAT(listen(3, "Virke"), ElementsAre(22'0005));
+    EXPECT_FLOAT_EQ(value(3), 18);
+
+    pupil.type(4, "istun\n");
+    journey().wait(5000);
+    EXPECT_THAT(journey().speakers.takeClips(), ElementsAre(22'004'001, 22'004'001)) << "solution, then context";
+    listen(4, "Ratkaisu");
+    EXPECT_EQ(score().Kohtatulokset()[4].Kuuntelut, 0);
+
+    pupil.clickGap(5, Qt::RightButton);
+    EXPECT_THAT(journey().popupEntries(), Not(Contains("Kuuntele > Ratkaisu")));
+    journey().key(Qt::Key_Escape);
+    journey().click(pupil.page(), pupil.wordPoint("puuroa"), Qt::RightButton);
+    journey().choosePopupEntry("Sanasto");
+    EXPECT_EQ(lookedUp, "puuroa");
+    journey().clickBar(Palkkiosa::Palaa);
+    closeFront();
+
+    GapPlayer chooser = open(Shop);
+    journey().click(chooser.page(), chooser.wordPoint("porkkana"), Qt::RightButton);
+    journey().choosePopupEntry("Kuuntele > Vaihtoehto");
+    EXPECT_THAT(journey().speakers.takeClips(), ElementsAre(23'001'202));
+    journey().clickBar(Palkkiosa::Kuuntelu);
+    journey().choosePopupEntry("Pysäytä");
+    chooser.solve();
+    EXPECT_FLOAT_EQ(score().Tulos(), 100);
+}
+
+TEST_F(GapWindow, YoungPupilsGetNoHeadingButHearTheirAnswers)
+{
+    start(Ohjelma::Mettiset).openExercise(School);
+    journey().wait(1);
+    EXPECT_FALSE(journey().find<FrmAukko>()) << "the screen help is in front";
+    GapPlayer pupil(journey());
+    EXPECT_TRUE(pupil.text().startsWith("\nMinun koulupäiväni"));
+    journey().speakers.takeClips();
+    pupil.type(1, "asun\n");
+    EXPECT_THAT(journey().speakers.takeClips(), ElementsAre(22'001'001));
+    pupil.clickGap(2, Qt::RightButton);
+    EXPECT_THAT(journey().popupEntries(), Not(Contains(testing::AnyOf(Has("Konteksti"), Has("Kielioppi")))));
+}
+
+TEST_F(GapWindow, AnAnalysisIsAnsweredFromTheBook)
+{
+    GapPlayer pupil = open(Analysis, Ohjelma::Tarinvo);
+    EXPECT_NEAR(pupil.book().width(), 0.4 * pupil.window().width(), 1);
+    pupil.clickGap(3);
+    pupil.selectInBook("lakki kädessä");
+    EXPECT_EQ(pupil.gapText(3), "lakki kädessä");
+    EXPECT_EQ(pupil.model().Ratkaistut_kohdat(), 1);
+
+    EXPECT_FALSE(shows(pupil.book(), colours.Lähteen_väri));
+    journey().clickBar(Palkkiosa::Apuohje);
+    EXPECT_TRUE(shows(pupil.book(), colours.Lähteen_väri));
+    journey().screenshot("gapfill-analysis");
+    journey().clickBar(Palkkiosa::Apuohje);
+    EXPECT_FALSE(shows(pupil.book(), colours.Lähteen_väri));
+
+    const auto choose = [&](const QString& entry) {
+        journey().click(*pupil.book().viewport(), pupil.book().positionRect(60).center().toPoint(), Qt::RightButton);
+        journey().choosePopupEntry(entry);
+    };
+    choose("Kuuntele > Koko teksti");
+    journey().wait(6000);
+    choose("Pysäytä");
+    EXPECT_THAT(journey().speakers.takeClips(), IsSupersetOf({7'0001, 7'0002}));
+    journey().wait(20'000);
+    EXPECT_THAT(journey().speakers.takeClips(), IsEmpty());
+}
+
+TEST_F(GapWindow, ACompositionIsFiledAndCanBeContinued)
+{
+    QStringList filed;
+    const auto file = [&](int, const QString& text, const QStringList& references) { filed << text << references; };
+    Rekisteröi_aukkoharjoitukset(start(Ohjelma::Tarinvo).workbook().harjoitukset(), {file});
+    GapPlayer pupil = open(Essay);
+    pupil.type(1, "Venla lähtee.\nVaari jää.");
+    journey().click(pupil.page(), pupil.linkPoint(Linkkilaji::Valmis));
+    auto& composition = static_cast<TextView&>(journey().named("txtulkinta"));
+    journey().type("ei muutu");
+    journey().screenshot("gapfill-composition");
+    const QString written = "Tulkintani novellista Viimeinen lautta\nVenla lähtee.\nVaari jää.";
+    EXPECT_THAT(documentText(composition.document()), Has(written));
+    const Field edit = fields(composition.document()).at(0);
+    journey().click(*composition.viewport(), composition.rangeRects(edit.start, edit.end).at(0).center().toPoint());
+    EXPECT_TRUE(pupil.view().isVisible());
+
+    journey().clickBar(Palkkiosa::Palaa);
+    closeFront();
+    EXPECT_THAT(filed, ElementsAre(written, "5.3", "TYHJÄ"));
+
+    journey().openExercise(Essay);
+    EXPECT_EQ(journey().messageText(), "Haluatko jatkaa aikaisempaa harjoitusta?");
+    journey().clickButton("Kyllä");
+    EXPECT_EQ(GapPlayer(journey()).gapText(1), "Venla lähtee.\nVaari jää.");
+    journey().clickBar(Palkkiosa::Palaa);
+    EXPECT_EQ(journey().messageText(), "Haluatko korvata aikaisemman harjoituksen?");
+}
+
+TEST_F(GapWindow, PrintingGivesThePagesAndThenTheHints)
+{
+    open(Pancakes).type(1, "munaa\n");
+    journey().clickBar(Palkkiosa::Tulostus);
+    printToPdf(journey(), journey().path("a.pdf"), {.copies = 2});
+    const auto page = testing::AllOf(Has("kolme munaa"), Not(Has("Oppilas:")));
+    EXPECT_THAT(pdfPages(journey().path("a.pdf")), ElementsAre(page, page, Has("1. muna 2. maito")));
+
+    m_journey.reset();
+    Tulostusvalinnat offered{};
+    const auto choose = [&](Tulostusvalinnat& choices) {
+        offered = choices;
+        choices[Vihjeet_ja_vaihtoehdot] = Tulostusvalinta::Valittu;
+        return true;
+    };
+    Rekisteröi_aukkoharjoitukset(start(Ohjelma::Tarinvo).workbook().harjoitukset(), {.Valitse_tulostettavat = choose});
+    open(Concepts);
+    journey().clickBar(Palkkiosa::Tulostus);
+    printToPdf(journey(), journey().path("b.pdf"));
+    using enum Tulostusvalinta;
+    EXPECT_THAT(offered, ElementsAre(Valittu, Ei_valittu, Ei_tarjolla, Ei_tarjolla));
+    EXPECT_THAT(pdfPages(journey().path("b.pdf")),
+                ElementsAre(testing::AllOf(Has("Orvi-ohjelmat Tarinvo"), Has("Oppilas: Maija"), Has("rungon")),
+                            Has("1. tapahtumien ketju")));
+}
+
+} // namespace
+} // namespace orvi
