@@ -15,10 +15,9 @@ using enum Aukkotyyppi;
 
 /// Above every item's number, which is how the program tells links from gaps.
 constexpr int firstLinkNumber = 1001;
-constexpr int inlinePictureSide = 24;
-constexpr int largePictureSide = 52;
-constexpr int floatingPictureSide = 96;
 constexpr int storedPictureSide = 320;
+/// The page shows smaller when it shares the window with a book text.
+constexpr double besideBookScale = 1.2;
 
 enum InstructionPart { taskPart = 0, headingPart = 1, extraPart = 2 };
 
@@ -29,6 +28,8 @@ public:
     {
         const bool literature = course.product.ohjelma == Ohjelma::Tarinvo;
         m_style = {literature ? "Times New Roman" : "Arial", literature ? 15.0 : 14.0, course.product.Korostusväri};
+        if (m_source.has("kirja"))
+            m_style.pointSize *= besideBookScale;
     }
 
     GapExercise read()
@@ -77,7 +78,8 @@ private:
 
     QByteArray readInstruction(const Source& source, InstructionPart part)
     {
-        const TextStyle style = part == headingPart ? TextStyle{"Times New Roman", 14} : TextStyle{"Arial", 11.5};
+        const TextStyle style = part == headingPart ? TextStyle{"Times New Roman", 14}
+                                                    : TextStyle{"Arial", m_source.has("kirja") ? 14.0 : 12.0};
         QTextDocument document;
         int nextField = 1;
         readMarkedText(document, source.text(), source, style, [&](Mark& mark, QTextCursor& cursor) {
@@ -88,7 +90,8 @@ private:
                 if (spoken.isEmpty())
                     mark.fail("a sound needs its puhe");
                 m_result.spokenFields.push_back({part, nextField, spoken});
-                writeField(cursor, mark.argument(), linkFormat(cursor.charFormat(), m_course.product.Korostusväri), "ääninumero", nextField++);
+                writeField(cursor, mark.argument(), linkFormat(cursor.charFormat(), m_course.product.Korostusväri),
+                           "ääninumero", nextField++);
             } else if (mark.command() == "opettaja") {
                 insertPicture(cursor,
                               {.size = {60, 60}, .name = "opettaja", .placement = QTextFrameFormat::FloatRight});
@@ -178,17 +181,15 @@ private:
 
     void writePicture(Mark& mark, QTextCursor& cursor)
     {
-        const bool floating = mark.flag("oikealla");
-        const double side = floating ? floatingPictureSide : mark.flag("iso") ? largePictureSide : inlinePictureSide;
+        const auto [placement, side] = mark.flag("oikealla")     ? std::pair(QTextFrameFormat::FloatRight, 96.0)
+                                       : mark.flag("vasemmalla") ? std::pair(QTextFrameFormat::FloatLeft, 42.0)
+                                                                 : std::pair(QTextFrameFormat::InFlow, 24.0);
+        const bool floating = placement != QTextFrameFormat::InFlow;
         const QString name = QString("kuva%1-%2.png").arg(m_row.Numero).arg(++m_pictures);
         const QImage picture = drawEmoji(mark.argument(), storedPictureSide);
         m_course.addToPackage("VJ" + m_course.product.Tuotekoodi + ".KIZ", name, encodePicture(picture, "PNG"));
         (floating ? m_record.Objektikuvaluettelo : m_record.Kuvaluettelo).push_back({name, name});
-        insertPicture(cursor,
-                      {.size = {side, side},
-                       .name = name,
-                       .placement = floating ? QTextFrameFormat::FloatRight : QTextFrameFormat::InFlow},
-                      cursor.charFormat());
+        insertPicture(cursor, {.size = {side, side}, .name = name, .placement = placement}, cursor.charFormat());
     }
 
     void writeGap(Mark& mark, QTextCursor& cursor)

@@ -93,8 +93,9 @@ TEST(Placing, YoungPupilsPlaceSpaces)
 
 TEST(Boxes, KeysAreMergedAndSorted)
 {
-    const std::pair<QStringList, QStringList> cases[] = {{{"10 Muut", "2 Verbit", " 2 verbit ", "1 Nominit"}, {"Nominit", "Verbit", "Muut"}},
-                                                         {{"b", "C", "", "a"}, {"C", "a", "b"}}};
+    const std::pair<QStringList, QStringList> cases[] = {
+        {{"10 Muut", "2 Verbit", " 2 verbit ", "1 Nominit"}, {"Nominit", "Verbit", "Muut"}},
+        {{"b", "C", "", "a"}, {"C", "a", "b"}}};
     for (const auto& [keys, captions] : cases) {
         GapRun run("[a] [b] [c] [d]", Tyyppi::Luokittelu);
         for (int item = 1; item <= 4; ++item)
@@ -155,7 +156,8 @@ TEST(Choices, OptionsKeepTheirNaturalOrder)
         const Tehtäväkohta item{.Vastaukset = {{c.model}}, .Vaihtoehdot = c.wrong};
         EXPECT_EQ(joined(Järjestä_tekstiin(item, true, random)), c.inText);
         const QString list = joined(Järjestä_luetteloon(item, random));
-        EXPECT_TRUE(c.inList.isEmpty() ? list.contains(c.model) && list.size() == 5 : list == c.inList) << list.toStdString();
+        EXPECT_TRUE(c.inList.isEmpty() ? list.contains(c.model) && list.size() == 5 : list == c.inList)
+            << list.toStdString();
     }
 }
 

@@ -20,9 +20,9 @@ TEST(GapKinds, FollowTypeSubTypeAndProgram)
 {
     using enum Aukkotyyppi;
     const std::tuple<int, int, Aukkotyyppi, Aukkotyyppi> cases[] = {
-        {Tyyppi::Aukko, 2, Aukko2, Aukko2},       {Tyyppi::Cloze, 21, Cloze2, Cloze2},
-        {Tyyppi::Cloze, 5, Cloze1, Cloze2},       {Tyyppi::Valinta, 3, Valinta2, Valinta2},
-        {Tyyppi::Sääntö, 2, Cloze2, Katkelmat},   {Tyyppi::Sijoittelu, 1, Cloze2, Cloze2},
+        {Tyyppi::Aukko, 2, Aukko2, Aukko2},     {Tyyppi::Cloze, 21, Cloze2, Cloze2},
+        {Tyyppi::Cloze, 5, Cloze1, Cloze2},     {Tyyppi::Valinta, 3, Valinta2, Valinta2},
+        {Tyyppi::Sääntö, 2, Cloze2, Katkelmat}, {Tyyppi::Sijoittelu, 1, Cloze2, Cloze2},
         {Tyyppi::Tripla, 1, Cloze2, Aukko1}};
     for (const auto& [type, subType, grammar, literature] : cases) {
         EXPECT_EQ(Hae_moottorin_alatyyppi({1, type, subType}, Aukkosäännöt::Ohjelmalle(Ohjelma::Kielivo)), grammar);
@@ -33,7 +33,8 @@ TEST(GapKinds, FollowTypeSubTypeAndProgram)
 TEST(GapKinds, NumberingGoesFromPupilToExerciseToDefault)
 {
     Aukkotehtävätietue exercise;
-    exercise.Osioasetukset[1].Numerointiasetukset = {Oma_numerointi::Pois, Oma_numerointi::Päällä, Oma_numerointi::Oletus};
+    exercise.Osioasetukset[1].Numerointiasetukset = {Oma_numerointi::Pois, Oma_numerointi::Päällä,
+                                                     Oma_numerointi::Oletus};
     const auto numbered = [&](Aukkotyyppi kind, Numerointi pupil, bool byDefault) {
         return Tutki_näyttöasetus(kind, pupil, exercise, {byDefault});
     };

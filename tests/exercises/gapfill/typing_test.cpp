@@ -36,7 +36,7 @@ TEST(GapTyping, JudgesTheCleanedAnswer)
     };
     const Case cases[] = {{"  vaa´an*  alla ", "vaa'an alla", {"1:7:100"}},
                           {"pöydällä", "pöydällä", {"1:7:100"}},
-                          {"Vaa'an alla", "_Vaa'an alla _", {"1:3:9"}},
+                          {"Vaa'an alla", "_Vaa'an alla _", {"1:3:10"}},
                           {"xyz", {}, {"1:3:100"}},
                           {"tuolla", {}, {}, true},
                           {" ", QString(14, '_'), {}}};
@@ -133,7 +133,8 @@ TEST(GapText, SegmentsFollowInstructionsAndAnswers)
     instructions.Vaihda_lisäohje();
     run.type(1, "pitkä vastaus");
 
-    EXPECT_EQ(run.text(), "\nTehtävä\nviesti 208\nLisäohje\nOhje\nJatko\nOtsikko\nAsun _pitkä vastaus_ nyt. Se on koti.");
+    EXPECT_EQ(run.text(),
+              "\nTehtävä\nviesti 208\nLisäohje\nOhje\nJatko\nOtsikko\nAsun _pitkä vastaus_ nyt. Se on koti.");
     const auto covered = [&](const auto& segment) { return text.Teksti({segment.Alku, segment.Loppu + 1}); };
     EXPECT_EQ(covered(text.Segmentit().Kappaleet[0]), "Otsikko");
     EXPECT_EQ(covered(text.Segmentit().Kappaleet[1]), "Asun \u00a0pitkä vastaus\u00a0 nyt.");

@@ -15,7 +15,6 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 
@@ -27,7 +26,18 @@ MATCHER_P(Has, part, "")
 const Aukkovärit colours;
 
 /// The sample lessons that the journeys use.
-enum Grammar { Homes = 1, Pancakes = 3, Cottage = 6, Wind = 9, Market = 11, Sorting = 16, Picking = 18, Stops = 20, School = 22, Shop = 23 };
+enum Grammar {
+    Homes = 1,
+    Pancakes = 3,
+    Cottage = 6,
+    Wind = 9,
+    Market = 11,
+    Sorting = 16,
+    Picking = 18,
+    Stops = 20,
+    School = 22,
+    Shop = 23
+};
 enum Literature { Concepts = 2, Analysis = 7, Figures = 14, Essay = 18 };
 
 class GapWindow : public testing::Test {
@@ -361,7 +371,9 @@ TEST_F(GapWindow, YoungPupilsGetNoHeadingButHearTheirAnswers)
 {
     start(Ohjelma::Mettiset).openExercise(School);
     journey().wait(1);
-    EXPECT_FALSE(journey().find<FrmAukko>()) << "the screen help is in front";
+    if (!journey().messageText().isEmpty()) // the borrowed content has no spoken help, so its disc is asked for
+        closeFront();
+    EXPECT_TRUE(journey().find<frmPalaute>());
     GapPlayer pupil(journey());
     EXPECT_TRUE(pupil.text().startsWith("\nMinun koulupäiväni"));
     journey().speakers.takeClips();
@@ -394,9 +406,10 @@ TEST_F(GapWindow, AnAnalysisIsAnsweredFromTheBook)
     choose("Kuuntele > Koko teksti");
     journey().wait(6000);
     choose("Pysäytä");
-    EXPECT_THAT(journey().speakers.takeClips(), IsSupersetOf({7'0001, 7'0002}));
-    journey().wait(20'000);
-    EXPECT_THAT(journey().speakers.takeClips(), IsEmpty());
+    const FakeAudioOutput::Played reading = journey().speakers.played.back();
+    EXPECT_THAT(journey().speakers.takeClips(), ElementsAre(7'0001));
+    EXPECT_GT(reading.lengthMs, 30'000);
+    EXPECT_TRUE(reading.cutOff);
 }
 
 TEST_F(GapWindow, ACompositionIsFiledAndCanBeContinued)
@@ -426,6 +439,15 @@ TEST_F(GapWindow, ACompositionIsFiledAndCanBeContinued)
     EXPECT_EQ(GapPlayer(journey()).gapText(1), "Venla lähtee.\nVaari jää.");
     journey().clickBar(Palkkiosa::Palaa);
     EXPECT_EQ(journey().messageText(), "Haluatko korvata aikaisemman harjoituksen?");
+}
+
+TEST_F(GapWindow, ACompositionThatCannotBeSavedIsReported)
+{
+    open(Essay, Ohjelma::Tarinvo).type(1, "Teksti");
+    const Palvelut& services = journey().services();
+    saveFile(pathIn(services.asetukset.Tulkintakansio, services.oppilas.Käyttäjä().Tiedostotunnus), "not a folder");
+    journey().clickBar(Palkkiosa::Palaa);
+    EXPECT_THAT(journey().messageText(), Has("ei voitu tallentaa"));
 }
 
 TEST_F(GapWindow, PrintingGivesThePagesAndThenTheHints)

@@ -66,8 +66,10 @@ void Lähdekatkelmat::Poista_rivi()
 
 void Lähdekatkelmat::Merkitse_rivi(int kohta)
 {
-    const int alku = m_harjoitus.Aukko(m_harjoitus.Aktiivinen_aukko()).Aukon_alku;
-    const int rivi = static_cast<int>(m_harjoitus.Teksti().Teksti({alku, kohta}).count('\n'));
+    const int aukko = m_harjoitus.Aktiivinen_aukko();
+    const int alku = m_harjoitus.Aukko(aukko).Aukon_alku;
+    const int rivi =
+        static_cast<int>(m_harjoitus.Teksti().Nykyinen_teksti(aukko).left(std::max(0, kohta - alku)).count('\n'));
     const bool merkitään = Rivit().size() > 1 && Valittu_rivi != rivi;
     Nollaa();
     if (merkitään)

@@ -34,7 +34,7 @@ Osoitusviestit Linkin_viestit(const Field& linkki)
 void FrmAukko::TXa_MouseDown(const QMouseEvent& event)
 {
     const QPoint näytöllä = event.globalPosition().toPoint();
-    if (event.button() == Qt::RightButton && !m_painallus)
+    if (event.buttons() == Qt::RightButton)
         return Avaa_tekstin_valikko(event.pos(), näytöllä);
     if (event.button() != Qt::LeftButton)
         return;

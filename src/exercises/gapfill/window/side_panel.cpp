@@ -84,7 +84,7 @@ void Sivupaneeli::paintEvent(QPaintEvent*)
 void Sivupaneeli::mousePressEvent(QMouseEvent* event)
 {
     const std::optional<Lappu> lappu = Lappu_kohdassa(event->pos());
-    if (event->button() == Qt::RightButton) {
+    if (event->buttons() == Qt::RightButton) {
         Oikea_painettu(lappu ? Puhuttavaksi(lappu->Numero) : std::nullopt, event->globalPosition().toPoint());
     } else if (event->button() == Qt::LeftButton && lappu) {
         m_painettu = Raahattavaksi(*lappu);
