@@ -85,7 +85,7 @@ Palkkilomake::Palkkilomake(mRamoPalkkiKoodi& palkki, QWidget* parent)
         picPalkki->update();
     });
     palkki.Lomake_avattu(*this);
-    setWindowTitle(palkki.Ohjelman_otsikko());
+    setWindowTitle(palkki.Otsikko());
     setGeometry((parent ? parent->screen() : screen())->geometry());
     setWindowState(Qt::WindowFullScreen);
     Sijoita_palkit();

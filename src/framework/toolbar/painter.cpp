@@ -1,5 +1,6 @@
 #include "framework/toolbar/painter.h"
 
+#include "platform/ui/colours.h"
 #include "platform/ui/fonts.h"
 
 #include <QFontMetrics>
@@ -25,7 +26,8 @@ int Jakson_leveys(const Infojakso& jakso)
 void Piirrä_jakso(QPainter& painter, int x, int yläreuna, const Infojakso& jakso)
 {
     painter.setFont(Palkin_fontti(jakso));
-    painter.setPen(jakso.Väri);
+    // The fields are dark, and the darkest colours of the markup would vanish on them.
+    painter.setPen(qGray(jakso.Väri.rgb()) < 100 ? Vaalenna(jakso.Väri, 0.35) : jakso.Väri);
     painter.drawText(x, yläreuna + painter.fontMetrics().ascent(), jakso.Teksti);
 }
 

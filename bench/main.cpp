@@ -1,0 +1,29 @@
+#include "measures.h"
+#include "support/screen.h"
+
+#include <QApplication>
+
+#include <iostream>
+
+void orvi::report(const QString& measure, double figure, double budget, const QString& unit, const QString& remark)
+{
+    const QString row = QString("| %1 | %2 %4 | %3 %4 | %5 | %6 |")
+                            .arg(measure)
+                            .arg(budget)
+                            .arg(figure, 0, 'f', figure < 10 ? 2 : 0)
+                            .arg(unit, figure <= budget ? "met" : "**missed**", remark);
+    std::cout << row.toStdString() << std::endl;
+}
+
+int main(int argc, char** argv)
+{
+    using namespace orvi;
+    qputenv("ORVI_SCREEN", "1280x1024");
+    useOffscreenDisplay();
+    const QApplication application(argc, argv);
+
+    std::cout << "| Measure | Budget | Measured | | Remarks |\n|---|---|---|---|---|\n";
+    for (const auto measure : {measureStart, measureMemoryAndIdling, measureGrowth, measureSignIn, measureOpening,
+                               measureTyping, measureFrames, measureCrosswordGenerator})
+        measure();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace orvi {
+
+/// Prints one row of the table.
+void report(const QString& measure, double figure, double budget, const QString& unit, const QString& remark = {});
+
+inline double milliseconds(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+inline double median(int samples, const std::function<double()>& sample)
+{
+    std::vector<double> values(samples);
+    std::ranges::generate(values, sample);
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+double residentMegabytes(qint64 pid);
+
+// The real executable on a real display.
+void measureStart();
+void measureMemoryAndIdling();
+
+// The same program, driven offscreen.
+void measureGrowth();
+void measureSignIn();
+void measureOpening();
+void measureTyping();
+void measureFrames();
+void measureCrosswordGenerator();
+
+} // namespace orvi

@@ -1,0 +1,171 @@
+#include "framework/content/menu_files.h"
+#include "framework/content/program_file.h"
+#include "framework/menu/menu_window.h"
+#include "measures.h"
+#include "pack/steps.h"
+#include "platform/base/files.h"
+#include "platform/base/numbers.h"
+#include "support/any_exercise.h"
+
+#include <QCoreApplication>
+
+// A driver's operation returns when the program has painted and waits again, so its duration is what the pupil waits.
+
+namespace orvi {
+namespace {
+
+/// Replaces the course by one of twenty topics with ten exercises to a submenu.
+void writeLargeCourse(const Journey& journey, int exercises)
+{
+    constexpr int topics = 20;
+    std::vector<Tietokantarivi> rows;
+    Valikkorakenne menus;
+    QStringList topicNumbers;
+    const auto addSubmenu = [&](int parent, const QString& name) {
+        menus.Valikot[parent].push_back({name, sizeOf(menus.Valikot)});
+        menus.Valikot.emplace_back();
+        return sizeOf(menus.Valikot) - 1;
+    };
+    for (int topic = 1; topic <= topics; ++topic) {
+        const QString name = QString("%1. Aihe").arg(topic);
+        const int topicMenu = addSubmenu(0, name);
+        topicNumbers << QString::number(topic);
+        for (int i = 0, menu = 0; i < exercises / topics; ++i) {
+            if (i % 10 == 0)
+                menu = addSubmenu(topicMenu, "Osa " + QString::number(i / 10 + 1));
+            rows.push_back({.Numero = sizeOf(rows) + 1,
+                            .Otsikko = "Harjoitus",
+                            .Pääaihe = name,
+                            .Tasokoodi = "A",
+                            .Taso = "A",
+                            .Tyyppinimi = "Aukko"});
+            menus.Valikot[menu].push_back({"Harjoitus", sizeOf(rows), true});
+        }
+    }
+    const Tuote& product = journey.description.tuote;
+    saveFile(journey.contentPath("Data/FIN.KT"), Kirjoita_harjoitustietokanta(Harjoitustietokanta(rows)));
+    saveFile(journey.contentPath("Data/" + Valikkorakenne::Tiedosto(product, "AKE")),
+             Kirjoita_ohjelmatiedosto(menus.Rivit()));
+    saveFile(journey.contentPath("Data/" + Tasotiedot::Tiedosto(product, "AKE")),
+             Kirjoita_ohjelmatiedosto(topicNumbers));
+}
+
+double timeSignIn(int exercises)
+{
+    return median(5, [&] {
+        Journey journey;
+        writeLargeCourse(journey, exercises);
+        journey.start();
+        journey.type("Maija\nkuu\nkuu\n");
+        const double time = milliseconds([&] { journey.type("\n"); });
+        journey.get<frmPäävalikko>();
+        return time;
+    });
+}
+
+/// Replaces exercise 1 by a text with this many gaps.
+void writeLongExercise(const Journey& journey, int gaps)
+{
+    const QTemporaryDir sources;
+    Luo_kansiopolku(sources.filePath("kielivo/exercises"));
+    QFile::link(Journey::contentSources() + "/common", sources.filePath("common"));
+    saveFile(sources.filePath("kielivo/topics.txt"), "1 Aihe\n");
+    const QString paragraph = QString("Kissa nukkuu {talossa | vihje=talo} koko päivän. ").repeated(5);
+    saveFile(sources.filePath("kielivo/exercises/1.yaml"),
+             QString("numero: 1\notsikko: Pitkä\nvalikko: [Aihe]\ntaso: A\ntyyppi: Aukko\nteksti: |\n" +
+                     QString("  " + paragraph + "\n\n").repeated(gaps / 5))
+                 .toUtf8());
+    Course course(journey.description.tuote, sources.path(), journey.path({}), sources.filePath("cache"));
+    packGapExercises(course);
+}
+
+double timeKeyPress(int gaps)
+{
+    Journey journey;
+    writeLongExercise(journey, gaps);
+    journey.signIn();
+    openPastHelp(journey, {1});
+    return median(61, [&] { return milliseconds([&] { journey.type("a"); }); });
+}
+
+} // namespace
+
+void measureGrowth()
+{
+    Journey journey;
+    journey.signIn();
+    const std::vector<MenuExercise> exercises = listExercises(journey);
+    const auto sizeAfter = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            openPastHelp(journey, exercises[i % exercises.size()]);
+            returnToMenu(journey);
+        }
+        return residentMegabytes(QCoreApplication::applicationPid());
+    };
+    const double warm = sizeAfter(200);
+    report("Growth over 200 exercises, the caches full", sizeAfter(200) - warm, 1, "MB",
+           "the allocator's noise is about this large");
+}
+
+void measureSignIn()
+{
+    report("Sign-in to a painted menu, 1,000 exercises", timeSignIn(1000), 150, "ms",
+           QString("with 2,000: %1 ms; with 4,000: %2 ms").arg(qRound(timeSignIn(2000))).arg(qRound(timeSignIn(4000))));
+}
+
+void measureOpening()
+{
+    std::map<QString, double> slowest;
+    for (const Ohjelma program : {Ohjelma::Kielivo, Ohjelma::Tarinvo}) {
+        Journey journey(program);
+        journey.signIn();
+        for (const MenuExercise& exercise : oneOfEachKind(journey)) {
+            const double time = median(5, [&] {
+                const double opening = milliseconds([&] { journey.openExercise(exercise.number, exercise.part); });
+                returnToMenu(journey);
+                return opening;
+            });
+            slowest[exercise.type] = std::max(slowest[exercise.type], time);
+        }
+    }
+    const auto [least, most] = std::ranges::minmax(slowest, {}, [](const auto& entry) { return entry.second; });
+    report("Menu click to a painted exercise, slowest type", most.second, 60, "ms",
+           QString("%1; the fastest, %2, %3 ms").arg(most.first, least.first).arg(qRound(least.second)));
+}
+
+void measureTyping()
+{
+    const double few = timeKeyPress(20);
+    const double many = timeKeyPress(200);
+    report("Key press to repaint, 200 gaps", many, 4, "ms");
+    report("The same against 20 gaps", many / few, 2, "×");
+}
+
+void measureFrames()
+{
+    Journey journey;
+    journey.signIn();
+    auto& menu = journey.get<frmPäävalikko>();
+    const Valikkolaatikko box = menu.Laatikot().front();
+    int row = 0;
+    report("Menu hover",
+           median(101,
+                  [&] {
+                      return milliseconds(
+                          [&] { journey.hover(menu, box.Paikka + box.Mitat.Rivin_alue(++row % 4 + 1).center()); });
+                  }),
+           2, "ms");
+
+    const auto exercises = listExercises(journey);
+    const auto hit = std::ranges::find(exercises, "Osuma", &MenuExercise::type);
+    if (hit == exercises.end())
+        return;
+    openPastHelp(journey, *hit);
+    journey.wait(3000);
+    report("One frame of the hit exercise", median(301, [&] { return milliseconds([&] { journey.wait(10); }); }), 2,
+           "ms");
+}
+
+void measureCrosswordGenerator() {}
+
+} // namespace orvi

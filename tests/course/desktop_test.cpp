@@ -1,0 +1,48 @@
+#include "framework/signin/pupil_record.h"
+#include "platform/base/files.h"
+#include "support/desktop_pupil.h"
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+TEST(RealDesktop, AResultOutlivesExitAndCrash)
+{
+    constexpr int exercise = 1;
+    const DesktopPupil pupil;
+    const Desktop& desktop = pupil.desktop;
+    const auto stored = [&] {
+        return Lue_oppilastiedosto(listFiles(desktop.dataPath("Orvi/Users/Kielivo"), "*").value(0));
+    };
+    const auto exitCodeOf = [](QProcess& program) {
+        return program.waitForFinished() && program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    };
+
+    auto program = pupil.start();
+    EXPECT_EQ(exitCodeOf(*desktop.start(DesktopPupil::programPath())), 0) << "a second instance ends at once";
+    pupil.signIn(true);
+    pupil.openExercise(exercise);
+    desktop.type("talossa\nkorissa\npesässä\nmetsässä\n");
+    desktop.await("Loppupalaute");
+    desktop.key("Escape");
+    pupil.awaitExercise(exercise);
+    pupil.clickBar(Palkkiosa::Palaa);
+    desktop.await("Päävalikko");
+    pupil.clickBar(Palkkiosa::Sulje);
+    EXPECT_EQ(exitCodeOf(*program), 0);
+
+    program = pupil.start();
+    program->kill();
+    program->waitForFinished();
+
+    program = pupil.start();
+    pupil.signIn(false);
+    pupil.clickBar(Palkkiosa::Sulje);
+    EXPECT_EQ(exitCodeOf(*program), 0);
+    EXPECT_EQ(stored().Käyttökerrat, 2);
+    EXPECT_NEAR(stored().Pura_tulos(exercise), 100, 0.01);
+}
+
+} // namespace
+} // namespace orvi

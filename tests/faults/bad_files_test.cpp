@@ -1,0 +1,112 @@
+#include "framework/content/clip_index.h"
+#include "framework/content/gap_record.h"
+#include "framework/content/menu_files.h"
+#include "framework/content/program_file.h"
+#include "framework/menu/style.h"
+#include "framework/signin/profile.h"
+#include "platform/audio/sound_file.h"
+#include "platform/base/cipher.h"
+#include "platform/base/files.h"
+#include "platform/richtext/rtf.h"
+#include "platform/ui/pictures.h"
+#include "support/journey.h"
+
+#include <QFileInfo>
+#include <QTextDocument>
+
+#include <gmock/gmock.h>
+
+namespace orvi {
+namespace {
+
+struct Reader {
+    QString pattern; ///< below the program folder; the first match is the sample
+    std::function<void(const QString& path)> read;
+};
+
+void readPictures(const QString& path)
+{
+    const Ohjelmapaketti package(path);
+    for (const int member : {1, package.count()})
+        decodePicture(package.member(member), path);
+}
+
+void readTemplate(const QString& path)
+{
+    QTextDocument document;
+    readRtf(document, PuraTekstinSalaus(path));
+}
+
+std::vector<Reader> readers(Journey& journey)
+{
+    const QString kielivo = "sisalto/kielivo/", tarinvo = "sisalto/tarinvo/";
+    Arviointi& scoring = journey.workbook().arviointi();
+    const auto lines = Lue_ohjelmatiedosto;
+    return {
+        {"OrviVR.ini", IniFile::read},
+        {kielivo + "Data/*.KT", Lataa_harjoitustietokanta},
+        {kielivo + "Data/*.vst", Lataa_viestit},
+        {kielivo + "Data/index.*", Lue_aiheindeksi},
+        {kielivo + "Data/*.Pak", Lue_pak_tiedosto},
+        {kielivo + "Data/*AKE.var", [=](const QString& path) { Valikkorakenne::Jäsennä(lines(path), path).Polku(1); }},
+        {kielivo + "Data/*.PVN", [=](const QString& path) { Tasotiedot::Jäsennä(lines(path)); }},
+        {kielivo + "Data/*.ht", [=](const QString& path) { Tyyppivastaavuudet::Jäsennä(lines(path), path); }},
+        {kielivo + "Data/*.asr", Lue_arvosteluasteikko},
+        {kielivo + "Data/*.mtk", [=](const QString& path) { Jäsennä_valikkotyyli(lines(path), false, path); }},
+        {kielivo + "Data/*Pisteet.khk", [&](const QString&) { scoring.Lue_pisteytystaulukko(); }},
+        {kielivo + "Data/pal*.khk", [&](const QString&) { scoring.palaute.Lue_palautetekstit(); }},
+        {kielivo + "Data/KumuPal.khk", [&](const QString&) { scoring.palaute.Lue_palautetekstit(); }},
+        {kielivo + "Data/*RAPORTTI.TX", readTemplate},
+        {kielivo + "Tehtavat/*.eat", Lue_harjoitus},
+        {kielivo + "Tehtavat/*.tht", Lue_aukkotehtävä},
+        {kielivo + "Kuvat/PW.KIZ", readPictures},
+        {kielivo + "Aanet/*.in2", Lue_leikeindeksi},
+        {kielivo + "Aanet/*_pal.snd", [](const QString& path) { SoundFile(path).read(0, 2000); }},
+        {tarinvo + "Tehtavat/*.rht", Lue_lisäteksti},
+        {tarinvo + "Aanet/*.rec", [](const QString& path) { Lue_kirjan_äänisegmentit(path, 16); }},
+        {"oppilaat/Users/*.usf",
+         [](const QString& path) { Pura_profiili(readFile(path), path).Tunnukset_täsmäävät("Maija", "kuu"); }},
+        {"oppilaat/Users/Kielivo/*", Lue_oppilastiedosto},
+    };
+}
+
+/// Cut short, or with a few bytes changed; most often near the start, where the counts and offsets are.
+QByteArray damaged(QByteArray bytes, Random& random)
+{
+    const auto somewhere = [&] { return static_cast<qsizetype>(bytes.size() * std::pow(random.next(), 3)); };
+    if (random.below(3) == 0)
+        return bytes.first(somewhere());
+    for (int changes = random.between(1, 6); changes > 0; --changes)
+        bytes[somewhere()] = static_cast<char>(random.below(256));
+    return bytes;
+}
+
+TEST(BadFiles, EveryReaderGivesAValueOrAnErrorThatNamesTheFile)
+{
+    Journey journey;
+    journey.signIn();
+    journey.services().oppilas.Tallenna_oppilastiedot();
+    Random random(11);
+    for (const Reader& reader : readers(journey)) {
+        SCOPED_TRACE(reader.pattern.toStdString());
+        const QFileInfo pattern(journey.path(reader.pattern));
+        const QString path = listFiles(pattern.path(), pattern.fileName()).value(0);
+        const QByteArray sample = readFile(path);
+        ASSERT_NO_THROW(reader.read(path));
+
+        for (int round = 0; round < 30; ++round) {
+            const QByteArray bytes = damaged(sample, random);
+            saveFile(path, bytes);
+            try {
+                reader.read(path);
+            } catch (const FileError& error) {
+                EXPECT_THAT(error.what(), testing::HasSubstr(QFileInfo(path).fileName().toStdString()));
+            }
+            EXPECT_EQ(readFile(path), bytes);
+        }
+        saveFile(path, sample);
+    }
+}
+
+} // namespace
+} // namespace orvi

@@ -1,0 +1,131 @@
+#include "framework/menu/menu_window.h"
+#include "platform/base/numbers.h"
+#include "support/any_exercise.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+/// Does one thing after another, at random, to whatever is in front.
+class RestlessPupil {
+public:
+    RestlessPupil(Journey& journey, quint32 seed) : m_journey(journey), m_random(seed) {}
+
+    void fidget()
+    {
+        QWidget& window = *m_journey.window();
+        auto* exercise = dynamic_cast<Palkkilomake*>(&window);
+        if (QApplication::activePopupWidget())
+            return usePopup();
+        if (!exercise)
+            return visit(window);
+        const int dice = m_random.below(100);
+        if (dice < 22)
+            m_journey.type(pick<QString>({"a", "b", "ä", "K", " ", ".", "*", "talossa", "ß", "\n", "\t"}));
+        else if (dice < 42)
+            pressKey();
+        else if (dice < 84)
+            useMouse(window, exercise->Työalue());
+        else if (dice < 90)
+            pressBarButton();
+        else if (dice < 93)
+            m_journey.act([&window, size = QSize(m_random.between(500, 1400), m_random.between(400, 900))] {
+                window.resize(size);
+            });
+        else
+            m_journey.wait(pick<int>({20, 300, 1600}));
+    }
+
+private:
+    template <typename T>
+    T pick(const std::vector<T>& choices)
+    {
+        return choices[m_random.below(sizeOf(choices))];
+    }
+
+    QPoint pointIn(const QRect& area)
+    {
+        // The exercise tends to be in the upper part.
+        return {m_random.between(area.left(), area.right()),
+                area.top() + static_cast<int>(area.height() * std::pow(m_random.next(), 1.6))};
+    }
+
+    void pressKey()
+    {
+        using enum Qt::Key;
+        const auto key =
+            pick<Qt::Key>({Key_Return, Key_Tab, Key_Backspace, Key_Delete, Key_Left, Key_Right, Key_Up, Key_Down,
+                           Key_Home, Key_End, Key_PageDown, Key_F2, Key_Escape, Key_A, Key_S, Key_V, Key_Z});
+        m_journey.key(key, pick<Qt::KeyboardModifier>({{}, {}, {}, Qt::ShiftModifier, Qt::ControlModifier}));
+    }
+
+    void useMouse(QWidget& window, const QRect& area)
+    {
+        const QPoint point = pointIn(area);
+        const int dice = m_random.below(10);
+        if (dice < 4)
+            m_journey.click(window, point);
+        else if (dice < 5)
+            m_journey.click(window, point, Qt::RightButton);
+        else if (dice < 7)
+            m_journey.doubleClick(window, point);
+        else
+            m_journey.drag(window, point, window, pointIn(window.rect()));
+    }
+
+    void pressBarButton()
+    {
+        using enum Palkkiosa;
+        const auto part = pick<Palkkiosa>({NäytönOhje, Oppikirja, Termistö, Apuohje, Apuohje, Kuuntelu, Rec, Play,
+                                           Tekstivihko, Tulostus, Raportti, Asetukset, Erikoismerkit});
+        if (m_journey.toolbar().Tila().Käytössä(part))
+            m_journey.clickBar(part);
+    }
+
+    void usePopup()
+    {
+        for (int step = m_random.between(1, 4); step > 0; --step)
+            m_journey.key(Qt::Key_Down);
+        m_journey.key(pick<Qt::Key>({Qt::Key_Return, Qt::Key_Return, Qt::Key_Escape}));
+    }
+
+    void visit(QWidget& window)
+    {
+        // Not the system's dialogs, which would really print and save.
+        if (!window.inherits("QPrintDialog") && !window.inherits("QFileDialog") && m_random.below(2))
+            m_journey.click(window, pointIn(window.rect()));
+        else
+            m_journey.act([&window] { window.close(); });
+    }
+
+    Journey& m_journey;
+    Random m_random;
+};
+
+class ARestlessPupil : public testing::TestWithParam<Ohjelma> {};
+
+TEST_P(ARestlessPupil, BreaksNothingAndAlwaysGetsBackToTheMenu)
+{
+    const int firstSeed = qEnvironmentVariableIntValue("ORVI_SEED");
+    Journey journey(GetParam(), firstSeed + 1);
+    journey.signIn();
+    for (const MenuExercise& exercise : oneOfEachKind(journey)) {
+        SCOPED_TRACE(exercise.number);
+        openPastHelp(journey, exercise);
+        RestlessPupil pupil(journey, firstSeed * 1000 + exercise.number);
+        for (int step = 0; step < 120 && !journey.find<frmPäävalikko>(); ++step) {
+            pupil.fidget();
+            const int score = roundToEven(journey.workbook().arviointi().pisteytys.Tulos());
+            ASSERT_TRUE(score >= 0 && score <= 100) << score << " at step " << step;
+        }
+        ASSERT_TRUE(returnToMenu(journey));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ARestlessPupil, testing::Values(Ohjelma::Kielivo, Ohjelma::Tarinvo), programName);
+
+} // namespace
+} // namespace orvi

@@ -1,0 +1,67 @@
+#include "support/any_exercise.h"
+
+#include "framework/menu/menu_window.h"
+#include "support/gap_player.h"
+#include "support/matching_player.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace orvi {
+
+std::vector<MenuExercise> listExercises(const Journey& journey)
+{
+    std::vector<MenuExercise> rows;
+    for (const Tietokantarivi& row : journey.services().tietokanta.Tietokantarivit()) {
+        const bool triple = row.Tyyppinimi == u"Tripla";
+        for (const int part : triple ? std::vector{1, 2, 3} : std::vector{0})
+            rows.push_back({row.Numero, part, row.Tyyppinimi, triple ? part : row.Alatyyppi});
+    }
+    return rows;
+}
+
+std::vector<MenuExercise> oneOfEachKind(const Journey& journey)
+{
+    std::vector<MenuExercise> rows = listExercises(journey);
+    std::set<std::pair<QString, int>> seen;
+    std::erase_if(rows, [&](const MenuExercise& row) { return !seen.emplace(row.type, row.subtype).second; });
+    return rows;
+}
+
+void openPastHelp(Journey& journey, const MenuExercise& exercise)
+{
+    journey.openExercise(exercise.number, exercise.part);
+    journey.wait(0);
+    if (!journey.find<Palkkilomake>())
+        journey.key(Qt::Key_Escape);
+}
+
+void solveExercise(Journey& journey)
+{
+    switch (journey.services().harjoitus.Harjoitustyyppi) {
+    case Tyyppi::Yhdistely:
+        return solveMatching(journey);
+    default:
+        return solveGapExercise(journey);
+    }
+}
+
+bool returnToMenu(Journey& journey)
+{
+    for (int step = 0; step < 20; ++step) {
+        if (QApplication::activePopupWidget())
+            journey.key(Qt::Key_Escape);
+        else if (journey.find<frmPäävalikko>())
+            return true;
+        else if (const auto* box = journey.find<QMessageBox>())
+            journey.click(*box->defaultButton());
+        else if (journey.find<Palkkilomake>())
+            journey.clickBar(Palkkiosa::Palaa);
+        else if (QWidget* window = journey.window())
+            journey.act([window] { window->close(); });
+    }
+    return false;
+}
+
+} // namespace orvi

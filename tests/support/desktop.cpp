@@ -1,0 +1,84 @@
+#include "support/desktop.h"
+
+#include <QDeadlineTimer>
+#include <QPoint>
+
+namespace orvi {
+namespace {
+
+constexpr int patienceMs = 60'000;
+
+/// Nothing tells another process when the display has changed, so it has to ask until it has.
+void askUntil(const std::function<bool()>& holds, const QString& what)
+{
+    for (const QDeadlineTimer deadline(patienceMs); !holds();)
+        if (deadline.hasExpired())
+            throw std::runtime_error("waited in vain for " + what.toStdString());
+}
+
+} // namespace
+
+void Desktop::Kill::operator()(QProcess* process) const
+{
+    process->terminate();
+    process->waitForFinished();
+    delete process;
+}
+
+Desktop::Desktop(QSize screen)
+{
+    m_server = start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
+                              QString("%1x%2x24").arg(screen.width()).arg(screen.height())});
+    askUntil([this] { return m_server->waitForReadyRead(1000) && m_server->canReadLine(); }, "Xvfb");
+    m_display = u':' + QString(m_server->readLine().trimmed());
+    m_windowManager = start("openbox", {"--sm-disable"});
+    askUntil([this] { return !xdotool({"get_num_desktops"}).isEmpty(); }, "the window manager");
+}
+
+Desktop::~Desktop() = default;
+
+Desktop::Program Desktop::start(const QString& program, const QStringList& arguments) const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", m_display);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("LC_ALL", "C.UTF-8");
+    environment.insert("XDG_RUNTIME_DIR", m_home.path());
+    environment.insert("XDG_DATA_HOME", dataPath({}));
+    Program process(new QProcess);
+    process->setProcessEnvironment(environment);
+    process->setWorkingDirectory(m_home.path());
+    process->start(program, arguments);
+    if (!process->waitForStarted())
+        throw std::runtime_error("cannot start " + program.toStdString());
+    return process;
+}
+
+QString Desktop::xdotool(const QStringList& arguments) const
+{
+    const Program process = start("xdotool", arguments);
+    process->waitForFinished();
+    return process->readAllStandardOutput();
+}
+
+void Desktop::await(const QString& title) const
+{
+    askUntil([&] { return xdotool({"getactivewindow", "getwindowname"}).contains(title); }, title);
+}
+
+void Desktop::type(const QString& text) const
+{
+    xdotool({"type", "--delay", "25", QString(text).replace(u'\n', u'\r')});
+}
+
+void Desktop::key(const QString& name) const
+{
+    xdotool({"key", name});
+}
+
+void Desktop::click(QPoint point) const
+{
+    xdotool({"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "1"});
+}
+
+} // namespace orvi

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QProcess>
+#include <QSize>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace orvi {
+
+/// A real X display with a window manager and a desktop user of its own, for running the real executables.
+/// An operation that cannot be done throws.
+class Desktop {
+public:
+    explicit Desktop(QSize screen);
+    ~Desktop();
+
+    const QString& display() const { return m_display; }
+    /// A path below the user's data folder.
+    QString dataPath(const QString& name) const { return m_home.filePath("data/" + name); }
+
+    /// The program is killed when the result is dropped.
+    struct Kill {
+        void operator()(QProcess* process) const;
+    };
+    using Program = std::unique_ptr<QProcess, Kill>;
+    Program start(const QString& program, const QStringList& arguments = {}) const;
+
+    /// Waits until the window that has the keyboard has this in its title.
+    void await(const QString& title) const;
+    /// "\n" is Enter.
+    void type(const QString& text) const;
+    void key(const QString& name) const;
+    void click(QPoint point) const;
+
+private:
+    QString xdotool(const QStringList& arguments) const;
+
+    QTemporaryDir m_home;
+    QString m_display;
+    Program m_server;
+    Program m_windowManager;
+};
+
+} // namespace orvi

@@ -1,0 +1,53 @@
+#include "support/desktop_pupil.h"
+
+#include "framework/toolbar/bar_window.h"
+#include "support/journey.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace orvi {
+
+DesktopPupil::DesktopPupil() : desktop(QGuiApplication::primaryScreen()->size())
+{
+    // An offscreen run tells where things are.
+    Journey rehearsal;
+    rehearsal.signIn("");
+    m_database = rehearsal.services().tietokanta;
+    for (const Palkkiosa part : {Palkkiosa::Palaa, Palkkiosa::Harjoitusnumero, Palkkiosa::Sulje})
+        m_barParts[part] = rehearsal.get<Palkkilomake>().Osan_alue(part).center();
+}
+
+QString DesktopPupil::programPath(const QString& name)
+{
+    return ORVI_BUILD_DIR "/bin/" + name;
+}
+
+Desktop::Program DesktopPupil::start() const
+{
+    auto program = desktop.start(programPath());
+    desktop.await("Kirjautuminen");
+    return program;
+}
+
+void DesktopPupil::signIn(bool isNew) const
+{
+    desktop.type(isNew ? "Maija\nkuu\nkuu\n\n" : "Maija\nkuu\n");
+    desktop.await("Päävalikko");
+}
+
+void DesktopPupil::openExercise(int number) const
+{
+    clickBar(Palkkiosa::Harjoitusnumero);
+    desktop.type(QString::number(m_database.Harjoitusindeksi(number)) + "\n\n");
+    desktop.await("Ohje");
+    desktop.key("Escape");
+    awaitExercise(number);
+}
+
+void DesktopPupil::awaitExercise(int number) const
+{
+    desktop.await(m_database.Etsi(number)->Otsikko);
+}
+
+} // namespace orvi

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/content/database.h"
+#include "framework/toolbar/elements.h"
+#include "support/desktop.h"
+
+#include <QPoint>
+
+#include <map>
+
+namespace orvi {
+
+/// A pupil at the real Kielivo, on a desktop as large as the offscreen one.
+class DesktopPupil {
+public:
+    DesktopPupil();
+
+    Desktop desktop;
+
+    static QString programPath(const QString& name = "kielivo");
+    Desktop::Program start() const;
+    void signIn(bool isNew) const;
+    /// Types the exercise's position into the number box, opens it and closes the screen help.
+    void openExercise(int number) const;
+    void awaitExercise(int number) const;
+    void clickBar(Palkkiosa part) const { desktop.click(m_barParts.at(part)); }
+
+private:
+    Harjoitustietokanta m_database;
+    std::map<Palkkiosa, QPoint> m_barParts;
+};
+
+} // namespace orvi
