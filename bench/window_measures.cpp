@@ -128,9 +128,9 @@ void measureOpening()
             slowest[exercise.type] = std::max(slowest[exercise.type], time);
         }
     }
-    const auto [least, most] = std::ranges::minmax(slowest, {}, [](const auto& entry) { return entry.second; });
-    report("Menu click to a painted exercise, slowest type", most.second, 60, "ms",
-           QString("%1; the fastest, %2, %3 ms").arg(most.first, least.first).arg(qRound(least.second)));
+    const auto [least, most] = std::ranges::minmax_element(slowest, {}, [](const auto& entry) { return entry.second; });
+    report("Menu click to a painted exercise, slowest type", most->second, 60, "ms",
+           QString("%1; the fastest, %2, %3 ms").arg(most->first, least->first).arg(qRound(least->second)));
 }
 
 void measureTyping()

@@ -23,6 +23,7 @@ TEST(RealDesktop, AResultOutlivesExitAndCrash)
     EXPECT_EQ(exitCodeOf(*desktop.start(DesktopPupil::programPath())), 0) << "a second instance ends at once";
     pupil.signIn(true);
     pupil.openExercise(exercise);
+    desktop.type(" "); // takes the caret into the first gap
     desktop.type("talossa\nkorissa\npesässä\nmetsässä\n");
     desktop.await("Loppupalaute");
     desktop.key("Escape");

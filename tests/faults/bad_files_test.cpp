@@ -61,7 +61,7 @@ std::vector<Reader> readers(Journey& journey)
         {kielivo + "Tehtavat/*.tht", Lue_aukkotehtävä},
         {kielivo + "Kuvat/PW.KIZ", readPictures},
         {kielivo + "Aanet/*.in2", Lue_leikeindeksi},
-        {kielivo + "Aanet/*_pal.snd", [](const QString& path) { SoundFile(path).read(0, 2000); }},
+        {kielivo + "Aanet/*_easy.snd", [](const QString& path) { SoundFile(path).read(0, 2000); }},
         {tarinvo + "Tehtavat/*.rht", Lue_lisäteksti},
         {tarinvo + "Aanet/*.rec", [](const QString& path) { Lue_kirjan_äänisegmentit(path, 16); }},
         {"oppilaat/Users/*.usf",

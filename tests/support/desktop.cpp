@@ -6,7 +6,7 @@
 namespace orvi {
 namespace {
 
-constexpr int patienceMs = 60'000;
+constexpr int patienceMs = 30'000;
 
 /// Nothing tells another process when the display has changed, so it has to ask until it has.
 void askUntil(const std::function<bool()>& holds, const QString& what)

@@ -40,8 +40,6 @@ void DesktopPupil::openExercise(int number) const
 {
     clickBar(Palkkiosa::Harjoitusnumero);
     desktop.type(QString::number(m_database.Harjoitusindeksi(number)) + "\n\n");
-    desktop.await("Ohje");
-    desktop.key("Escape");
     awaitExercise(number);
 }
 

@@ -20,7 +20,7 @@ public:
     static QString programPath(const QString& name = "kielivo");
     Desktop::Program start() const;
     void signIn(bool isNew) const;
-    /// Types the exercise's position into the number box, opens it and closes the screen help.
+    /// Types the exercise's position into the number box and opens it.
     void openExercise(int number) const;
     void awaitExercise(int number) const;
     void clickBar(Palkkiosa part) const { desktop.click(m_barParts.at(part)); }
