@@ -31,6 +31,7 @@ Desktop::Desktop(QSize screen)
                               QString("%1x%2x24").arg(screen.width()).arg(screen.height())});
     askUntil([this] { return m_server->waitForReadyRead(1000) && m_server->canReadLine(); }, "Xvfb");
     m_display = u':' + QString(m_server->readLine().trimmed());
+    start("setxkbmap", {"fi"})->waitForFinished(); // xdotool types ä and ö reliably only with keys that have them
     m_windowManager = start("openbox", {"--sm-disable"});
     askUntil([this] { return !xdotool({"get_num_desktops"}).isEmpty(); }, "the window manager");
 }
