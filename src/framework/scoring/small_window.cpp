@@ -1,5 +1,4 @@
 #include "framework/scoring/small_window.h"
-#include "platform/ui/colours.h"
 
 #include <QPainter>
 #include <QScreen>
@@ -56,9 +55,6 @@ void Pienikkuna::paintEvent(QPaintEvent*)
             QPixmap::fromImage(m_tausta.scaled(pisteinä, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     painter.drawPixmap(Tekstialue(), m_sovitettu_tausta);
-    // Without an edge the window would melt into a white exercise page.
-    painter.setPen(QPen(inkColour, 4));
-    painter.drawRect(rect());
 }
 
 } // namespace orvi
