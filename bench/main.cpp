@@ -23,7 +23,12 @@ int main(int argc, char** argv)
     const QApplication application(argc, argv);
 
     std::cout << "| Measure | Budget | Measured | | Remarks |\n|---|---|---|---|---|\n";
-    for (const auto measure : {measureStart, measureMemoryAndIdling, measureGrowth, measureSignIn, measureOpening,
-                               measureTyping, measureFrames, measureCrosswordGenerator})
-        measure();
+    const std::pair<QString, void (*)()> measures[] = {
+        {"start", measureStart},     {"memory", measureMemoryAndIdling},
+        {"growth", measureGrowth},   {"signin", measureSignIn},
+        {"opening", measureOpening}, {"typing", measureTyping},
+        {"frames", measureFrames},   {"crossword", measureCrosswordGenerator}};
+    for (const auto& [name, measure] : measures)
+        if (argc == 1 || QApplication::arguments().contains(name))
+            measure();
 }

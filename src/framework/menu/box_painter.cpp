@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 #include <algorithm>
 
@@ -210,15 +211,28 @@ void Pyöristä_kulmat(QPainter& painter, QSize koko)
     painter.fillPath(kulmat, Qt::black);
 }
 
-/// Lifts the box off the picture and off the boxes under it.
-void Piirrä_varjo(QPainter& painter, const QRect& laatikko)
+/// Lifts the box off the picture and off the boxes under it. Its many layers are too slow to paint at every hover.
+QPixmap Varjo(QSize koko, qreal tiheys)
 {
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(10, 16, 36, 5));
-    for (int reuna = Varjon_leveys; reuna > 0; --reuna)
-        painter.drawRoundedRect(laatikko.translated(0, Varjon_siirto).adjusted(-reuna, -reuna, reuna, reuna),
-                                Kulman_säde + reuna, Kulman_säde + reuna);
+    const QString avain = QString("valikon varjo %1 %2 %3").arg(koko.width()).arg(koko.height()).arg(tiheys);
+    QPixmap varjo;
+    if (QPixmapCache::find(avain, &varjo))
+        return varjo;
+    varjo = QPixmap(koko * tiheys);
+    varjo.setDevicePixelRatio(tiheys);
+    varjo.fill(Qt::transparent);
+    {
+        QPainter painter(&varjo);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(10, 16, 36, 5));
+        for (int sisään = 0; sisään < Varjon_leveys; ++sisään) {
+            const qreal säde = Kulman_säde + Varjon_leveys - sisään;
+            painter.drawRoundedRect(QRect({}, koko).adjusted(sisään, sisään, -sisään, -sisään), säde, säde);
+        }
+    }
+    QPixmapCache::insert(avain, varjo);
+    return varjo;
 }
 
 } // namespace
@@ -248,7 +262,7 @@ void Piirrä_valikko(QPainter& painter, const Valikkolaatikko& laatikko, const Q
         Piirrä_kehys(pinnalle, laatikko.Mitat.Koko());
         Pyöristä_kulmat(pinnalle, laatikko.Mitat.Koko());
     }
-    Piirrä_varjo(painter, laatikko.Alue());
+    painter.drawPixmap(laatikko.Alue_varjoineen().topLeft(), Varjo(laatikko.Alue_varjoineen().size(), tiheys));
     painter.drawPixmap(laatikko.Paikka, pinta);
 }
 
