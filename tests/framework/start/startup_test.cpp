@@ -2,6 +2,9 @@
 #include "platform/base/files.h"
 #include "support/journey.h"
 
+#include <QFileInfo>
+#include <QTest>
+
 #include <gmock/gmock.h>
 
 namespace orvi {
@@ -45,6 +48,39 @@ TEST(ReaderLink, OpensASectionExceptInTestModeAndQuitsAtExit)
     journey.quit();
     EXPECT_EQ(journey.takeReaderCommands(), QStringList{"quit"});
     EXPECT_EQ(journey.exitCode(), 0);
+}
+
+TEST(Startup, ReadsTheIniFileOfTheCommandLine)
+{
+    Journey journey;
+    journey.setIni("Kirjautuminen", "0");
+    QFile::rename(journey.path("OrviVR.ini"), journey.path("luokka 3b.ini"));
+    journey.start({"/ini:" + journey.path("Luokka 3B.ini")});
+    EXPECT_EQ(journey.window()->windowTitle(), "Kielivo - Päävalikko");
+}
+
+TEST(ReaderLink, StartsTheReaderWithThePasswordOnItsInputAndQueuesCommandsMeanwhile)
+{
+    const QTemporaryDir dir;
+    saveFile(dir.filePath("lukumo"), "#!/bin/sh\nread password\necho \"$password $*\" > \"$0.started\"\n");
+    QFile::setPermissions(dir.filePath("lukumo"), QFile::ReadOwner | QFile::ExeOwner);
+    ManualClock clock;
+    mAsetukset settings(Aseta_tuotetiedot(Ohjelma::Kielivo), {.Oppikirjan_kansio = dir.path()});
+    const Virheloki log(settings, clock, dir.path());
+    mOppilastiedot pupil(settings, log, clock);
+    pupil.Avaa({"Maija", "KUU", dir.filePath("tulokset")});
+
+    mSendMessage link(settings, pupil, clock, dir.path());
+    EXPECT_TRUE(link.Lähetä_oppikirjalle(Oppikirjakomento::Avaa, "2.1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(dir.filePath("lukumo.started")).size() > 0; }));
+    EXPECT_EQ(QString(readFile(dir.filePath("lukumo.started"))),
+              "KUU käyttäjä=Maija|kieli=suomi|dialogi=false|visible=false\n");
+
+    Komentokuuntelija reader(Oppikirjan_kanava(dir.path(), "suomi"));
+    QStringList commands;
+    const Connection listening = reader.Komento_saapui.connect([&](const QString& command) { commands << command; });
+    clock.advance(1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return commands.contains("open=2.1"); }));
 }
 
 } // namespace
