@@ -19,7 +19,7 @@ void compileCourse(Course& course)
 
     packGapExercises(course);
 
-    // (dictation)
+    packProgramPictures(course);
 
     // (crossword)
 

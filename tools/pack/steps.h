@@ -29,7 +29,8 @@ void packMatching(Course& course);
 void packGapExercises(Course& course);
 void packGapPictures(Course& course);
 
-// (dictation)
+/// "Sovellus.KIZ": the headphones, at rest and pressed.
+void packProgramPictures(Course& course);
 
 // (crossword)
 
