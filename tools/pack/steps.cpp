@@ -21,7 +21,7 @@ void compileCourse(Course& course)
 
     packProgramPictures(course);
 
-    // (crossword)
+    packCrosswords(course);
 
     // (kielivo)
 

@@ -32,7 +32,7 @@ void packGapPictures(Course& course);
 /// "Sovellus.KIZ": the headphones, at rest and pressed.
 void packProgramPictures(Course& course);
 
-// (crossword)
+void packCrosswords(Course& course);
 
 // (kielivo)
 

@@ -216,12 +216,17 @@ void Harjoituslomake::ppTermistö()
     Palkki().Kutsut().Avaa_termistö();
 }
 
-void Harjoituslomake::Näytä_apunäyttö(int kohta, Apunäytön_tiedot tiedot,
-                                      const std::vector<Kielioppiaihe>& kohdan_aiheet)
+void Harjoituslomake::Näytä_apunäyttö(Apunäytön_tiedot tiedot, const std::vector<Kielioppiaihe>& kohdan_aiheet)
 {
     tiedot.Kohdan_pykälät = Pykälät(kohdan_aiheet);
     tiedot.Tehtävän_pykälät = Pykälät(m_palvelut.harjoitus.Tietue.Kielioppiaiheet);
     m_ympäristö.apu.Näytä_apunäyttö(tiedot);
+}
+
+void Harjoituslomake::Näytä_apunäyttö(int kohta, Apunäytön_tiedot tiedot,
+                                      const std::vector<Kielioppiaihe>& kohdan_aiheet)
+{
+    Näytä_apunäyttö(std::move(tiedot), kohdan_aiheet);
     Kirjaa(kohta, Tapahtuma::Apu);
 }
 

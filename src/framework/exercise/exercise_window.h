@@ -53,7 +53,9 @@ protected:
     void Harjoitus_valmis();
     Lopetuskello& Loppukello() { return m_lopetuskello; }
 
-    /// Shows the help screen with these topics and the exercise's own added, and books it on item 1 to n.
+    /// Shows the help screen with these topics and the exercise's own added.
+    void Näytä_apunäyttö(Apunäytön_tiedot tiedot, const std::vector<Kielioppiaihe>& kohdan_aiheet);
+    /// The same, and books it on item 1 to n.
     void Näytä_apunäyttö(int kohta, Apunäytön_tiedot tiedot, const std::vector<Kielioppiaihe>& kohdan_aiheet);
     /// Shows the word in the word book or terminology list, and books it on item 1 to n if there is one.
     void Hae_sanastosta(const QString& sana, std::optional<int> kohta);

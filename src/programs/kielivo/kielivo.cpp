@@ -1,5 +1,6 @@
 #include "programs/kielivo/kielivo.h"
 
+#include "exercises/crossword/window/window.h"
 #include "exercises/gapfill/window/extras.h"
 #include "exercises/matching/window.h"
 #include "framework/start/workbook.h"
@@ -11,6 +12,7 @@ std::shared_ptr<void> Asenna(Työkirja& työkirja)
 {
     Rekisteröi_aukkoharjoitukset(työkirja.harjoitukset());
     Rekisteröi_harjoitus<frmYhdistely>(työkirja.harjoitukset(), "Yhdistely");
+    Rekisteröi_harjoitus<frmIsoristikko>(työkirja.harjoitukset(), "Ristikko");
     return nullptr;
 }
 

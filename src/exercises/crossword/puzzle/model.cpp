@@ -1,0 +1,162 @@
+#include "exercises/crossword/puzzle/model.h"
+
+#include "platform/base/text.h"
+
+#include <algorithm>
+
+namespace orvi {
+
+using enum Sanan_suunta;
+
+mIsoristikko::mIsoristikko(Ristikkoruudukko ruudukko) : m_ruudukko(std::move(ruudukko)), m_ratkaistut_sanat(Sanoja())
+{
+    Valitse_sana(0);
+}
+
+/// A stored layout may have parallel words side by side, and then the cell may lack a word in the wanted direction.
+void mIsoristikko::Siirry(QPoint paikka, Sanan_suunta suunta)
+{
+    m_paikka = paikka;
+    m_suunta = m_ruudukko[paikka].Sana(suunta) ? suunta : Poikittain(suunta);
+}
+
+Sanan_suunta mIsoristikko::Valitse_suunta(QPoint paikka) const
+{
+    const Ristikkoruutu& ruutu = m_ruudukko[paikka];
+    if (!ruutu.Vaakasana || !ruutu.Pystysana)
+        return ruutu.Vaakasana ? Vaaka : Pysty;
+    if (Ratkaistu(*ruutu.Vaakasana) != Ratkaistu(*ruutu.Pystysana))
+        return Ratkaistu(*ruutu.Vaakasana) ? Pysty : Vaaka;
+    return Sana(*ruutu.Pystysana).Alku == paikka ? Pysty : Vaaka;
+}
+
+void mIsoristikko::Valitse_ruutu(QPoint paikka)
+{
+    if (m_ruudukko.Kirjainruutu(paikka))
+        Siirry(paikka, Valitse_suunta(paikka));
+}
+
+void mIsoristikko::Valitse_sana(int sana)
+{
+    Siirry(Sana(sana).Alku, Sana(sana).Suunta);
+}
+
+bool mIsoristikko::Liiku(QPoint askel)
+{
+    if (!m_ruudukko.Kirjainruutu(m_paikka + askel))
+        return false;
+    Siirry(m_paikka + askel, askel.x() != 0 ? Vaaka : Pysty);
+    return true;
+}
+
+void mIsoristikko::Hyppää(QPoint askel)
+{
+    QPoint paikka = m_paikka + askel;
+    while (Ristikkoruudukko::Alue.contains(paikka) && !m_ruudukko.Kirjainruutu(paikka))
+        paikka += askel;
+    Valitse_ruutu(paikka);
+}
+
+/// A word that is full and only waits for its check is entered at its first letter.
+void mIsoristikko::Siirry_sanaan(int askel)
+{
+    const int sana = (Nykyinen_sana() + askel + Sanoja()) % Sanoja();
+    const bool kesken = std::ranges::any_of(Sana(sana).Ruudut(), [this](QPoint paikka) {
+        return m_ruudukko[paikka].Kirjoitettu.isNull() || m_ruudukko[paikka].Tila == Kirjaimen_tila::Väärin;
+    });
+    Siirry(kesken ? *m_ruudukko.Ensimmäinen_avoin(sana) : Sana(sana).Alku, Sana(sana).Suunta);
+}
+
+void mIsoristikko::Siirry_avoimeen_sanaan(int askel)
+{
+    for (int katsottu = 0; katsottu < Sanoja(); ++katsottu) {
+        Siirry_sanaan(askel);
+        if (Valmis() || m_ruudukko.Ensimmäinen_avoin(Nykyinen_sana()))
+            return;
+    }
+}
+
+void mIsoristikko::Aseta_kirjain(QChar kirjain)
+{
+    Ristikkoruutu& ruutu = m_ruudukko[m_paikka];
+    if (ruutu.Valmis())
+        return;
+    ruutu.Kirjoitettu = kirjain;
+    ruutu.Tila = Kirjaimen_tila::Avoin;
+}
+
+void mIsoristikko::Kirjoita(QChar merkki)
+{
+    const bool tyhjä = merkki == u' ';
+    if (!m_ruudukko[m_paikka].Valmis()) {
+        m_kirjaimia_tarkistamatta |= !tyhjä;
+        if (std::ranges::find(m_käydyt_ruudut, m_paikka) == m_käydyt_ruudut.end())
+            m_käydyt_ruudut.push_back(m_paikka);
+    }
+    Aseta_kirjain(tyhjä ? QChar() : upper(merkki).front());
+    Liiku(Askel(m_suunta));
+}
+
+void mIsoristikko::Pyyhi()
+{
+    Aseta_kirjain({});
+}
+
+void mIsoristikko::Pyyhi_edellinen()
+{
+    if (Liiku(-Askel(m_suunta)))
+        Pyyhi();
+}
+
+std::optional<mIsoristikko::Tarkistus> mIsoristikko::Tarkista_valmiit_sanat()
+{
+    if (!std::exchange(m_kirjaimia_tarkistamatta, false))
+        return std::nullopt;
+    Merkitse_ratkaistut_sanat();
+
+    Tarkistus tarkistus;
+    const bool yksi_linja = Kirjoitettu_yhteen_linjaan();
+    for (const QPoint paikka : std::exchange(m_käydyt_ruudut, {}))
+        Tuomitse(m_ruudukko[paikka], tarkistus.tuomiot);
+
+    if (const auto aukko = m_ruudukko.Ensimmäinen_avoin(Nykyinen_sana())) {
+        Siirry(*aukko, m_suunta);
+        return tarkistus;
+    }
+    if (yksi_linja)
+        tarkistus.puhuttava = Nykyinen_sana();
+    if (!Valmis())
+        Siirry_avoimeen_sanaan(+1);
+    return tarkistus;
+}
+
+void mIsoristikko::Merkitse_ratkaistut_sanat()
+{
+    for (int sana = 0; sana < Sanoja(); ++sana) {
+        if (m_ruudukko.Kirjoitettu(sana) == Sana(sana).Teksti)
+            m_ratkaistut_sanat[sana] = true;
+    }
+}
+
+bool mIsoristikko::Kirjoitettu_yhteen_linjaan() const
+{
+    const auto linja = [this](QPoint paikka) { return m_suunta == Vaaka ? paikka.y() : paikka.x(); };
+    return std::ranges::all_of(m_käydyt_ruudut,
+                               [&](QPoint paikka) { return linja(paikka) == linja(m_käydyt_ruudut.front()); });
+}
+
+void mIsoristikko::Tuomitse(Ristikkoruutu& ruutu, std::vector<Tuomio>& tuomiot)
+{
+    if (ruutu.Kirjoitettu.isNull())
+        return;
+    const bool oikein = ruutu.Kirjoitettu == ruutu.Ratkaisu;
+    ruutu.Tila = oikein ? Kirjaimen_tila::Valmis : Kirjaimen_tila::Väärin;
+    for (const Sanan_suunta suunta : {m_suunta, Poikittain(m_suunta)}) {
+        if (const int kohta = ruutu.Numero(suunta)) {
+            tuomiot.push_back({kohta, oikein});
+            ++(oikein ? m_oikeat : m_väärät);
+        }
+    }
+}
+
+} // namespace orvi

@@ -1,0 +1,33 @@
+#include "support/crossword_player.h"
+
+#include "platform/base/text.h"
+
+namespace orvi {
+
+CrosswordPlayer::CrosswordPlayer(Journey& journey) : m_journey(journey)
+{
+    journey.wait(1);
+    if (!journey.find<frmIsoristikko>())
+        journey.act([&journey] { journey.window()->close(); });
+    m_window = &journey.get<frmIsoristikko>();
+}
+
+void CrosswordPlayer::solveWord()
+{
+    m_journey.key(Qt::Key_Home);
+    m_journey.type(lower(model().Sana(model().Nykyinen_sana()).Teksti) + u'\n');
+}
+
+void CrosswordPlayer::solve()
+{
+    // The check moves on by itself; Tab is needed only from a word that had nothing left to type.
+    for (int round = 0; round <= model().Sanoja() && !model().Valmis(); ++round) {
+        if (!model().Ruudukko().Ensimmäinen_avoin(model().Nykyinen_sana()))
+            m_journey.key(Qt::Key_Tab);
+        solveWord();
+    }
+    if (!model().Valmis())
+        throw std::runtime_error("the crossword did not get solved");
+}
+
+} // namespace orvi

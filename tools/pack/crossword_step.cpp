@@ -1,0 +1,78 @@
+#include "exercises/crossword/puzzle/generator.h"
+#include "exercises/crossword/puzzle/stored_layout.h"
+#include "pack/exercise_file.h"
+#include "pack/steps.h"
+#include "platform/base/numbers.h"
+#include "platform/base/text.h"
+
+#include <set>
+
+namespace orvi {
+namespace {
+
+constexpr int mostWords = 35;
+constexpr int shortestWord = 2;
+constexpr int longestWord = 23;
+constexpr int layoutTries = 300;
+
+Harjoituskohde readItem(Course& course, const Source& source)
+{
+    Harjoituskohde item = readItemHead(course, source);
+    const QString word = source["sana"].text();
+    if (word.size() < shortestWord || word.size() > longestWord || word.contains(u'(') || word.contains(u';'))
+        source.fail(QString("a word has %1 to %2 letters, and no ( or ;").arg(shortestWord).arg(longestWord));
+    Kohteen_osa part{.Sana = word, .Vihje = source.text("lisävihje"), .Selite = source["vihje"].text()};
+    if (course.product.ohjelma != Ohjelma::Tarinvo)
+        part.Ääninumero = course.speech.number(Utterance::from(source, word));
+    item.Osat = {part};
+    return item;
+}
+
+/// More words first, then the shape that gets the largest cells on a wide screen.
+std::pair<int, int> merit(const Sijoitetut_sanat& layout)
+{
+    const QRect area = Sanojen_alue(layout);
+    return {sizeOf(layout), -std::max(2 * area.width(), 3 * area.height())};
+}
+
+/// The best of many generated layouts. Unlike the programs, this lets a capital cross its small letter.
+Sijoitetut_sanat bestLayout(std::vector<Ristikkosana> words)
+{
+    for (Ristikkosana& word : words)
+        word.Sana = lower(word.Sana);
+    Random random(1);
+    Sijoitetut_sanat best;
+    for (int attempt = 0; attempt < layoutTries; ++attempt) {
+        if (const auto layout = Luo_ristikko(words, {}, random); layout && merit(*layout) > merit(best))
+            best = *layout;
+    }
+    return best;
+}
+
+} // namespace
+
+void packCrosswords(Course& course)
+{
+    for (const ExerciseSource& exercise : course.exercises()) {
+        if (exercise.row.Tyyppinimi != "Ristikko")
+            continue;
+        Harjoitustietue record = readExerciseHead(course, exercise, "ristikko");
+        const Source items = exercise.source["kohdat"];
+        std::set<QString> clues;
+        for (const Source& item : items.list()) {
+            record.Harjoituskohteet.push_back(readItem(course, item));
+            if (!clues.insert(item["vihje"].text()).second)
+                item.fail("every word needs a clue of its own");
+        }
+        if (sizeOf(record.Harjoituskohteet) > mostWords)
+            items.fail(QString("a crossword has %1 words at most").arg(mostWords));
+
+        const Sijoitetut_sanat layout = bestLayout(Lataa_ristikkotehtävä(record, {}).Ristikkosanat);
+        if (layout.empty())
+            items.fail("too few of these words cross one another");
+        record.Ristikon_asettelu = Kirjoita_asettelu(layout);
+        writeExerciseFile(course, record);
+    }
+}
+
+} // namespace orvi
