@@ -25,7 +25,10 @@ void compileCourse(Course& course)
 
     // (kielivo)
 
-    // (tarinvo)
+    if (course.product.ohjelma == Ohjelma::Tarinvo) {
+        packNotebookTemplate(course);
+        packTerms(course);
+    }
 
     course.finish();
 }

@@ -36,6 +36,8 @@ void packCrosswords(Course& course);
 
 // (kielivo)
 
-// (tarinvo)
+/// These two are for the literature workbook alone.
+void packNotebookTemplate(Course& course);
+void packTerms(Course& course);
 
 } // namespace orvi

@@ -33,6 +33,11 @@ void packTemplates(Course& course)
     }
 }
 
+void packNotebookTemplate(Course& course)
+{
+    course.write(Folder::Exercises, "RULTVP.TX", compilePage(course, "notebook/page.html"));
+}
+
 void packAboutBox(Course& course)
 {
     const Tuote& product = course.product;

@@ -9,7 +9,8 @@ namespace orvi {
 
 namespace {
 
-constexpr int Koko_väli = 100;
+/// The part of the width that the gaps take no share of.
+constexpr int Varattu_leveys = 164;
 
 class Kuvapainike : public QAbstractButton {
 public:
@@ -40,7 +41,7 @@ Painikenauha::Painikenauha(const Palkkikuvat& kuvat, QWidget* parent, Reunus reu
     setFixedHeight(Painikerivin_korkeus + int(reunus));
     m_rivi->setContentsMargins(Päädyn_leveys, int(reunus), Päädyn_leveys, 0);
     m_rivi->setSpacing(0);
-    m_rivi->addStretch(Koko_väli);
+    m_rivi->addStretch();
 }
 
 QAbstractButton* Painikenauha::Lisää(Kuvake kuvake, const QString& vihje, std::function<void()> toiminto)
@@ -55,10 +56,16 @@ QAbstractButton* Painikenauha::Lisää(Kuvake kuvake, const QString& vihje, std:
 
 void Painikenauha::Lisää_väli(double osuus)
 {
-    const int väli = qRound(osuus * Koko_väli);
-    const int viimeinen = m_rivi->count() - 1;
-    m_rivi->setStretch(viimeinen, std::max(0, m_rivi->stretch(viimeinen) - väli));
-    m_rivi->insertStretch(viimeinen, väli);
+    auto* väli = new QSpacerItem(0, 0);
+    m_rivi->insertSpacerItem(m_rivi->count() - 1, väli);
+    m_välit.emplace_back(väli, osuus);
+}
+
+void Painikenauha::resizeEvent(QResizeEvent*)
+{
+    for (const auto& [väli, osuus] : m_välit)
+        väli->changeSize(int(std::max(0, width() - Varattu_leveys) * osuus), 0, QSizePolicy::Fixed);
+    m_rivi->invalidate();
 }
 
 void Painikenauha::paintEvent(QPaintEvent*)

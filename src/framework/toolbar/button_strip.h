@@ -7,6 +7,7 @@
 #include <functional>
 
 class QHBoxLayout;
+class QSpacerItem;
 
 namespace orvi {
 
@@ -21,16 +22,18 @@ public:
     /// Adds a button to the right of the others, named by its tooltip. It acts on a release inside it. When it is
     /// hidden, the buttons after it close up.
     QAbstractButton* Lisää(Kuvake kuvake, const QString& vihje, std::function<void()> toiminto);
-    /// Leaves this share of the spare width after the last button.
+    /// Leaves a gap after the last button: a share of the width, the same whichever buttons show.
     void Lisää_väli(double osuus);
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
 
 private:
     const Palkkikuvat& m_kuvat;
     Reunus m_reunus;
     QHBoxLayout* m_rivi;
+    std::vector<std::pair<QSpacerItem*, double>> m_välit;
 };
 
 } // namespace orvi

@@ -136,7 +136,7 @@ bool PrintJob::printOn(QPrinter& printer) const
     return painter.end() && printer.printerState() != QPrinter::Error;
 }
 
-PrintResult print(QWidget* parent, const PrintJob& job, PageChoice choice)
+PrintResult print(QWidget* parent, const PrintJob& job, PageChoice choice, const QString& dialogTitle)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
@@ -146,7 +146,7 @@ PrintResult print(QWidget* parent, const PrintJob& job, PageChoice choice)
     }
 
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle("Tulosta");
+    dialog.setWindowTitle(dialogTitle);
     dialog.setMinMax(1, job.pageCount());
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, choice == PageChoice::Range);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);

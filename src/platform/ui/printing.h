@@ -63,6 +63,6 @@ enum class PrintResult { Printed, Cancelled, Failed };
 
 /// Asks for printer, copies and, with PageChoice::Range, pages in the system's print dialog, and prints.
 /// A failure is told to the user.
-PrintResult print(QWidget* parent, const PrintJob& job, PageChoice choice);
+PrintResult print(QWidget* parent, const PrintJob& job, PageChoice choice, const QString& dialogTitle = "Tulosta");
 
 } // namespace orvi
