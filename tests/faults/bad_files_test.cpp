@@ -2,6 +2,7 @@
 #include "framework/content/gap_record.h"
 #include "framework/content/menu_files.h"
 #include "framework/content/program_file.h"
+#include "framework/content/term_file.h"
 #include "framework/menu/style.h"
 #include "framework/signin/profile.h"
 #include "platform/audio/sound_file.h"
@@ -9,6 +10,7 @@
 #include "platform/base/files.h"
 #include "platform/richtext/rtf.h"
 #include "platform/ui/pictures.h"
+#include "programs/tarinvo/notebook_file.h"
 #include "support/journey.h"
 
 #include <QFileInfo>
@@ -64,6 +66,8 @@ std::vector<Reader> readers(Journey& journey)
         {kielivo + "Aanet/*_easy.snd", [](const QString& path) { SoundFile(path).read(0, 2000); }},
         {tarinvo + "Tehtavat/*.rht", Lue_lisäteksti},
         {tarinvo + "Aanet/*.rec", [](const QString& path) { Lue_kirjan_äänisegmentit(path, 16); }},
+        {tarinvo + "Data/termit.rul", Lue_termistötiedosto},
+        {"oppilaat/Vihkot/*.VHK", [](const QString& path) { Lue_vihkotiedosto(readFile(path), path); }},
         {"oppilaat/Users/*.usf",
          [](const QString& path) { Pura_profiili(readFile(path), path).Tunnukset_täsmäävät("Maija", "kuu"); }},
         {"oppilaat/Users/Kielivo/*", Lue_oppilastiedosto},
@@ -86,6 +90,7 @@ TEST(BadFiles, EveryReaderGivesAValueOrAnErrorThatNamesTheFile)
     Journey journey;
     journey.signIn();
     journey.services().oppilas.Tallenna_oppilastiedot();
+    saveFile(journey.path("oppilaat/Vihkot/malli.VHK"), Kirjoita_vihkotiedosto({.Tekstit = {{}, {}}, .Versio = 1}));
     Random random(11);
     for (const Reader& reader : readers(journey)) {
         SCOPED_TRACE(reader.pattern.toStdString());

@@ -1,6 +1,7 @@
 #include "platform/base/files.h"
 #include "support/full_disk.h"
 #include "support/journey.h"
+#include "support/notebook_player.h"
 
 #include <gmock/gmock.h>
 
@@ -41,6 +42,32 @@ TEST(AFullFolder, AFailedSaveLeavesALogAndAReportWithoutThePassword)
     EXPECT_THAT(log.toStdString(), HasSubstr("\tMaija\tOppilastietojen tallennus\tOppilastietoja ei voitu tallentaa"));
     EXPECT_THAT(report.toStdString(), HasSubstr("[Virhe]\r\nTiedosto=" + users.toStdString()));
     EXPECT_FALSE(QByteArray(log + report).toLower().contains("salainen"));
+}
+
+TEST(AFullFolder, TheNotebookStaysWholeAndTheNextSaveWritesTheChanges)
+{
+    Journey journey(Ohjelma::Tarinvo);
+    NotebookPlayer pupil(journey);
+    journey.signIn();
+    pupil.compose(19, "Olipa kerran etana.");
+    pupil.open();
+    pupil.openText("faabeli");
+    pupil.append(" Sen pituinen se.");
+    const QByteArray before = readFile(pupil.file());
+    {
+        const FullDisk full;
+        pupil.clickTab(0);
+    }
+    EXPECT_THAT(journey.messageText().toStdString(), HasSubstr("tallennettaessa käyttäjän vihkoa"));
+    EXPECT_EQ(readFile(pupil.file()), before);
+    journey.clickButton("OK");
+    pupil.leave();
+
+    journey.quit();
+    journey.signIn();
+    pupil.open();
+    pupil.openText("faabeli");
+    EXPECT_THAT(pupil.text().toStdString(), HasSubstr("Olipa kerran etana. Sen pituinen se."));
 }
 
 } // namespace

@@ -130,7 +130,10 @@ void frmTekstivihko::Kytke_tapahtumat()
 
 void frmTekstivihko::done(int tulos)
 {
-    Tallenna_näytetty_teksti();
+    if (m_näytetty && m_editori->document().isModified())
+        Tallenna_näytetty_teksti();
+    else
+        m_vihko.Tallenna_vihko(); // another try, if an earlier save failed
     m_vihko.Vihkoikkunan_paikka = geometry();
     QDialog::done(tulos);
 }
