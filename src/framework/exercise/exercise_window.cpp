@@ -213,7 +213,7 @@ void Harjoituslomake::ppOppikirja()
 
 void Harjoituslomake::ppTermistö()
 {
-    Palkki().Kutsut().Avaa_termistö();
+    ppSanakirja();
 }
 
 void Harjoituslomake::Näytä_apunäyttö(Apunäytön_tiedot tiedot, const std::vector<Kielioppiaihe>& kohdan_aiheet)

@@ -1,13 +1,10 @@
-#include "framework/scoring/feedback_window.h"
 #include "framework/toolbar/button_strip.h"
 #include "platform/base/files.h"
 #include "platform/richtext/rtf.h"
 #include "programs/tarinvo/notebook_window.h"
-#include "support/gap_player.h"
 #include "support/notebook_player.h"
 #include "support/pdf_printing.h"
 
-#include <QComboBox>
 #include <QFileDialog>
 #include <QTabWidget>
 
@@ -129,7 +126,7 @@ TEST_F(Notebook, ACompositionIsFiledUnderAHeadingThatCannotBeChanged)
         pupil.lines().join(u'|'),
         Has("Lukeminen ja tulkinta|09.03.2026 09:15 " + exercise +
             "|Luotu: 09.03.2026 09:15|Muokattu viimeksi: 09.03.2026 09:16|Pohjautuu harjoitukseen: " + exercise));
-    pupil.clickLine("Luotu");
+    pupil.clickLine("viimeksi: 09.03.2026 09:16");
     EXPECT_FALSE(textTabEnabled());
 
     pupil.openText("lempipaikastasi");
@@ -147,8 +144,8 @@ TEST_F(Notebook, EditsAndANewTitleLastAndAreThePupilsOwn)
     journey.key(Qt::Key_I, Qt::ControlModifier);
     journey.type("\nLoppu");
     journey.clickButton("Keskitä");
-    journey.act([this] { journey.named("cbZoom").setFocus(); });
-    journey.type("15");
+    journey.click(journey.named("cbZoom"));
+    journey.type("15\n");
     journey.screenshot("tarinvo-notebook-zoomed");
     pupil.clickTab(0);
     pupil.clickTab(1);
