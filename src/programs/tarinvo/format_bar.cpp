@@ -68,8 +68,15 @@ void Muotoilupalkki::Lisää_fonttilistat()
         Muotoile(muoto);
     });
 
-    layout()->addWidget(m_fontti);
-    layout()->addWidget(m_koko);
+    Lisää_lista(m_fontti);
+    Lisää_lista(m_koko);
+}
+
+void Muotoilupalkki::Lisää_lista(QComboBox* lista)
+{
+    layout()->addWidget(lista);
+    // Queued, or the Enter that made the choice would go on to the editor and replace its selection.
+    connect(lista, &QComboBox::activated, &m_editori, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
 }
 
 QToolButton* Muotoilupalkki::Lisää_painike(const QString& vihje)
@@ -120,7 +127,6 @@ void Muotoilupalkki::Lisää_tasaus(const QString& vihje, Qt::Alignment tasaus)
 void Muotoilupalkki::Muotoile(const QTextCharFormat& muoto)
 {
     m_editori.mergeCharFormat(muoto);
-    m_editori.setFocus();
     Päivitä();
 }
 

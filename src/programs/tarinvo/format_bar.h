@@ -17,6 +17,8 @@ class Muotoilupalkki : public QWidget {
 public:
     explicit Muotoilupalkki(TextView& editori);
 
+    /// Adds a list at the right end. After a choice from it the pupil can go on typing.
+    void Lisää_lista(QComboBox* lista);
     /// Follows the caret by itself; this is for when the editor has been given another text.
     void Päivitä();
 

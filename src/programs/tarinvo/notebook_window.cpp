@@ -68,19 +68,17 @@ QWidget* frmTekstivihko::Luo_valikkolehti()
 
 QWidget* frmTekstivihko::Luo_tekstilehti()
 {
-    auto* työkalut = new QHBoxLayout;
-    työkalut->addWidget(m_muotoilu, 1);
-    työkalut->addWidget(Luo_zoomauslista());
+    m_muotoilu->Lisää_lista(Luo_zoomauslista());
 
     auto* lehti = new QWidget;
     auto* asettelu = new QVBoxLayout(lehti);
     asettelu->setContentsMargins(Reunus, Reunus, Reunus, Reunus);
-    asettelu->addLayout(työkalut);
+    asettelu->addWidget(m_muotoilu);
     asettelu->addWidget(m_editori);
     return lehti;
 }
 
-QWidget* frmTekstivihko::Luo_zoomauslista()
+QComboBox* frmTekstivihko::Luo_zoomauslista()
 {
     auto* lista = new QComboBox;
     lista->setObjectName("cbZoom");
@@ -93,7 +91,6 @@ QWidget* frmTekstivihko::Luo_zoomauslista()
     connect(lista, &QComboBox::activated, this, [this, lista] {
         m_vihko.Vihkon_zoomaus = lista->currentData().toInt();
         m_editori->setZoom(m_vihko.Vihkon_zoomaus);
-        m_editori->setFocus();
     });
     return lista;
 }

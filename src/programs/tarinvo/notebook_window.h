@@ -7,6 +7,7 @@
 #include <QDialog>
 
 class QAbstractButton;
+class QComboBox;
 class QTabWidget;
 
 namespace orvi {
@@ -33,7 +34,7 @@ private:
 
     QWidget* Luo_valikkolehti();
     QWidget* Luo_tekstilehti();
-    QWidget* Luo_zoomauslista();
+    QComboBox* Luo_zoomauslista();
     QWidget* Luo_painikepalkki();
     void Kytke_tapahtumat();
 

@@ -172,9 +172,10 @@ TEST_F(Notebook, EditsAndANewTitleLastAndAreThePupilsOwn)
     pupil.clickText("Maija");
     journey.key(Qt::Key_Backspace);
     EXPECT_EQ(pupil.text(), edited);
+    ASSERT_THAT(edited, Has("etana. Yö päättyi.\nLoppu."));
     const QTextDocument& page = pupil.editor().document();
     EXPECT_FALSE(formatAt(page, edited.indexOf("etana")).font().bold());
-    EXPECT_TRUE(formatAt(page, edited.indexOf("Yö päättyi.\nLoppu.")).font().bold());
+    EXPECT_TRUE(formatAt(page, edited.indexOf("Yö")).font().bold());
     EXPECT_TRUE(formatAt(page, edited.indexOf("Loppu")).fontItalic());
     EXPECT_EQ(page.lastBlock().blockFormat().alignment(), Qt::AlignHCenter);
     pupil.clickText("1.2 Satu");
