@@ -323,10 +323,6 @@ TEST_F(Crossword, TarinvoIsSilentAndOffersItsTerms)
 {
     start(Ohjelma::Tarinvo);
     open(81);
-    journey->act([&] {
-        journey->toolbar().Toiminnot().Termistö = [] {};
-        journey->toolbar().Palauta_tila();
-    });
     pupil->solveWord();
     journey->click(pupil->board(), layout().Vihjerivi.center());
     journey->screenshot("crossword-tarinvo");

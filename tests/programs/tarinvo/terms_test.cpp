@@ -1,6 +1,7 @@
 #include "platform/base/files.h"
 #include "programs/tarinvo/term_window.h"
 #include "programs/tarinvo/terms.h"
+#include "support/crossword_player.h"
 #include "support/gap_player.h"
 #include "support/matching_player.h"
 
@@ -60,6 +61,10 @@ TEST(Terms, TheMenuOpensTheListForSearching)
 TEST(Terms, AnExerciseOpensItOnTheCurrentWordAndTheMenuOnTheLastOne)
 {
     Journey journey(Ohjelma::Tarinvo);
+    const auto returnToMenu = [&] {
+        while (journey.services().harjoitus.Harjoitus_käynnissä)
+            journey.act([&] { journey.window()->close(); });
+    };
     journey.signIn();
     journey.openExercise(61);
     MatchingPlayer matcher(journey);
@@ -67,16 +72,21 @@ TEST(Terms, AnExerciseOpensItOnTheCurrentWordAndTheMenuOnTheLastOne)
     journey.clickBar(Palkkiosa::Termistö);
     EXPECT_EQ(shownTerm(journey), "päähenkilö");
 
-    journey.quit();
-    journey.signIn();
+    returnToMenu();
+    journey.openExercise(81);
+    const QString answer = CrosswordPlayer(journey).model().Sana(0).Tiedot.Sana;
+    journey.type(answer.chopped(1));
+    journey.clickBar(Palkkiosa::Termistö);
+    EXPECT_EQ(shownTerm(journey), answer.toLower());
+
+    returnToMenu();
     journey.openExercise(11);
     GapPlayer filler(journey);
     journey.click(filler.page(), filler.wordPoint("Metafora"));
     journey.clickBar(Palkkiosa::Termistö);
     EXPECT_EQ(shownTerm(journey), "metafora");
 
-    while (journey.services().harjoitus.Harjoitus_käynnissä)
-        journey.act([&] { journey.window()->close(); });
+    returnToMenu();
     journey.clickBar(Palkkiosa::Termistö);
     EXPECT_EQ(shownTerm(journey), "metafora");
 }

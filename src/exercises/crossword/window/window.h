@@ -16,7 +16,6 @@ public:
 
     void ppOppikirja() override;
     void ppSanakirja() override;
-    void ppTermistö() override { ppSanakirja(); }
     void ppApunäyttö() override;
     void ppKuuntelu() override;
     void ppEdellinenharjoitus() override;
