@@ -230,6 +230,7 @@ TEST_F(Crossword, TooltipsAndTheExtraHint)
     EXPECT_EQ(tooltipAt(pupil->centre({2, 0})), "Kuuntele ratkaistu kohta klikkaamalla sitä hiirellä.");
     journey->wait(5999);
     EXPECT_EQ(info(), "  Lisävihje: ihmisen paras ystävä");
+    EXPECT_THAT(journey->toolbar().Pysyvä_infoteksti().toStdString(), HasSubstr("50,0"));
     journey->wait(1);
     EXPECT_THAT(info(), StartsWith("Tulos: 50,0"));
 }

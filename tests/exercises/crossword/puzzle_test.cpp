@@ -116,19 +116,26 @@ TEST(CrosswordGenerator, EachProgramHasItsRuleOfWhatIsEnough)
         {{"a", QString(25, u'a')}, 0, 0, 0},
         {{}, 0, 0, 0},
     };
-    for (const auto& [words, kielivo, tarinvo, mettiset] : cases) {
+    for (const auto& row : cases) {
+        const auto placed = [&](Ohjelma program, quint32 seed) {
+            Random random(seed);
+            const auto layout = Luo_ristikko(exercise(row.words).Ristikkosanat, Valitse_laadintasäännöt(program), random);
+            return layout ? sizeOf(*layout) : 0;
+        };
         for (quint32 seed = 1; seed <= 20; ++seed) {
-            const auto placed = [&, &words = words](Ohjelma program) {
-                Random random(seed);
-                const auto layout =
-                    Luo_ristikko(exercise(words).Ristikkosanat, Valitse_laadintasäännöt(program), random);
-                return layout ? sizeOf(*layout) : 0;
-            };
-            // A draw gives up one look short of a full round, so it can miss the last word.
-            EXPECT_THAT(placed(Ohjelma::Kielivo), testing::AnyOf(kielivo, kielivo == 2 ? 0 : kielivo));
-            EXPECT_THAT(placed(Ohjelma::Tarinvo), testing::AnyOf(tarinvo, std::min(tarinvo, 1)));
-            EXPECT_THAT(placed(Ohjelma::Mettiset), testing::AnyOf(mettiset, std::min(mettiset, 1)));
+            EXPECT_THAT((std::array{placed(Ohjelma::Kielivo, seed), placed(Ohjelma::Tarinvo, seed),
+                                    placed(Ohjelma::Mettiset, seed)}),
+                        ElementsAre(row.kielivo, row.tarinvo, row.mettiset))
+                << row.words.join(u' ').toStdString() << ", seed " << seed;
         }
+    }
+
+    // An attempt that stops at 25 words is too little of a long list for all but Mettiset.
+    const auto longList = exercise(manyWords + manyWords).Ristikkosanat;
+    for (const Ohjelma program : {Ohjelma::Tarinvo, Ohjelma::Mettiset}) {
+        Random random(1);
+        EXPECT_EQ(Luo_ristikko(longList, Valitse_laadintasäännöt(program), random).has_value(),
+                  program == Ohjelma::Mettiset);
     }
 }
 

@@ -112,10 +112,15 @@ void frmIsoristikko::Näytä_lisävihje()
     m_lisävihjeen_kello.start(Lisävihjeen_kesto);
 }
 
+/// The result is kept up to date behind the extra hint, since the pointer on a bar brings it back early.
 void frmIsoristikko::AsetaINFO()
 {
-    if (!(m_lisävihjeen_kello.isActive() && m_säännöt.Lisävihje_pidättää))
-        Näytä_pysyvä_inforivi(m_ristikko->Oikeat_vastaukset(), m_ristikko->Väärät_vastaukset());
+    const QString näkyvä = Palkki().Nykyinen_infoteksti();
+    const bool pidätetään =
+        m_säännöt.Lisävihje_pidättää && m_lisävihjeen_kello.isActive() && näkyvä != Palkki().Pysyvä_infoteksti();
+    Näytä_pysyvä_inforivi(m_ristikko->Oikeat_vastaukset(), m_ristikko->Väärät_vastaukset());
+    if (pidätetään)
+        Palkki().Näytä_infoteksti(näkyvä);
 }
 
 /// A given cell has no item, and shows the full value of record 0.
