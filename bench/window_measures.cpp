@@ -1,3 +1,4 @@
+#include "exercises/crossword/puzzle/generator.h"
 #include "framework/content/menu_files.h"
 #include "framework/content/program_file.h"
 #include "framework/menu/menu_window.h"
@@ -166,6 +167,18 @@ void measureFrames()
            "ms");
 }
 
-void measureCrosswordGenerator() {}
+void measureCrosswordGenerator()
+{
+    const QString animals =
+        "kissa koira hevonen lehmä lammas karhu kettu orava siili pöllö joutsen sammakko perhonen etana hirvi poro "
+        "ilves ahma susi jänis myyrä saukko majava hylje kotka varis harakka tikka sorsa kurki ahven hauki lohi "
+        "muikku kuha";
+    std::vector<Ristikkosana> words;
+    for (const QString& word : animals.split(u' '))
+        words.push_back({.Sana = word});
+    Random random(1);
+    const double time = median(201, [&] { return milliseconds([&] { Luo_ristikko(words, {}, random); }); });
+    report("Crossword generator, 35 words", time, 10, "ms");
+}
 
 } // namespace orvi

@@ -1,6 +1,7 @@
 #include "support/any_exercise.h"
 
 #include "framework/menu/menu_window.h"
+#include "support/crossword_player.h"
 #include "support/gap_player.h"
 #include "support/matching_player.h"
 
@@ -40,6 +41,8 @@ void openPastHelp(Journey& journey, const MenuExercise& exercise)
 void solveExercise(Journey& journey)
 {
     switch (journey.services().harjoitus.Harjoitustyyppi) {
+    case Tyyppi::Ristikko:
+        return solveCrossword(journey);
     case Tyyppi::Yhdistely:
         return solveMatching(journey);
     default:

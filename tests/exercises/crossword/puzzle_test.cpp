@@ -119,7 +119,8 @@ TEST(CrosswordGenerator, EachProgramHasItsRuleOfWhatIsEnough)
     for (const auto& row : cases) {
         const auto placed = [&](Ohjelma program, quint32 seed) {
             Random random(seed);
-            const auto layout = Luo_ristikko(exercise(row.words).Ristikkosanat, Valitse_laadintasäännöt(program), random);
+            const auto layout =
+                Luo_ristikko(exercise(row.words).Ristikkosanat, Valitse_laadintasäännöt(program), random);
             return layout ? sizeOf(*layout) : 0;
         };
         for (quint32 seed = 1; seed <= 20; ++seed) {
