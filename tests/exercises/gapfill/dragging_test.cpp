@@ -46,6 +46,17 @@ TEST(WordBank, VariantAFollowsTheViewAndRefillsUsedLabels)
     EXPECT_THAT(words(bank), UnorderedElementsAre("x", "b", "c", "f", "g", "h"));
 }
 
+TEST(WordBank, AWordCarriedBeyondTheBankStaysForItsOwnGap)
+{
+    GapRun run("[on] [ei] [jo] [on]", Tyyppi::Cloze, 2);
+    run.inView = {1, 2};
+    Sanapankki& bank = *run.start().Pankki();
+    bank.Aseta_rivit(2);
+    bank.Pudota_sana_aukkoon(label(bank, "on"), 4);
+    EXPECT_EQ(run.gap(4), "on");
+    EXPECT_THAT(words(bank), UnorderedElementsAre("on", "ei"));
+}
+
 TEST(WordBank, VariantBKeepsAWordWhileAnyGapNeedsIt)
 {
     GapRun run("[on] [ei] [on] [jo]", Tyyppi::Cloze, 21);

@@ -260,6 +260,18 @@ TEST_F(GapWindow, ChoicesAreMadeByKeyClickAndDrag)
     EXPECT_FALSE(shows(inText.page(), colours.Väärä_väri));
 }
 
+TEST_F(GapWindow, ADoubleClickConfirmsItsOptionThoughTheListMoves)
+{
+    GapPlayer pupil = open(Market);
+    // The last gap lies at the view's lower edge, so choosing one of its options scrolls the text.
+    pupil.view().resize(pupil.view().width(), qRound(pupil.view().Hae_aukon_sijainti(4).bottom()));
+    const QPoint option = pupil.labelPoint("keskustasta");
+    journey().doubleClick(pupil.panel(), option);
+    ASSERT_GT(pupil.view().verticalScrollBar()->value(), 0);
+    EXPECT_EQ(pupil.gapText(4), "keskustasta");
+    EXPECT_EQ(score().Kohtatulokset()[0].Virheet, 0);
+}
+
 TEST_F(GapWindow, WordsGoToBoxesThreeWays)
 {
     GapPlayer pupil = open(Sorting);
@@ -412,6 +424,23 @@ TEST_F(GapWindow, AnAnalysisIsAnsweredFromTheBook)
     EXPECT_TRUE(reading.cutOff);
 }
 
+TEST_F(GapWindow, TheTermListOpensOnTheWordLastPressed)
+{
+    QStringList lookedUp;
+    start(Ohjelma::Tarinvo).workbook().harjoitukset().Sanahaku = [&](const QString& word) { lookedUp << word; };
+    journey().toolbar().Toiminnot().Termistö = [] {};
+    GapPlayer pupil = open(Analysis);
+    journey().clickBar(Palkkiosa::Termistö);
+    pupil.clickGap(3);
+    const int word = static_cast<int>(documentText(pupil.book().document()).indexOf("lakki"));
+    pupil.book().ensureVisible(word);
+    journey().click(*pupil.book().viewport(), pupil.book().positionRect(word + 2).center().toPoint(), Qt::RightButton);
+    journey().choosePopupEntry("Termistö");
+    EXPECT_THAT(lookedUp, ElementsAre("", "lakki"));
+    EXPECT_EQ(score().Kohtatulokset()[1].Sanakirjat, 1) << "booked on the gap, though an alternative was active";
+    EXPECT_EQ(score().Kohtatulokset()[3].Sanakirjat, 1);
+}
+
 TEST_F(GapWindow, ACompositionIsFiledAndCanBeContinued)
 {
     QStringList filed;
@@ -422,6 +451,7 @@ TEST_F(GapWindow, ACompositionIsFiledAndCanBeContinued)
     journey().click(pupil.page(), pupil.linkPoint(Linkkilaji::Valmis));
     auto& composition = static_cast<TextView&>(journey().named("txtulkinta"));
     journey().type("ei muutu");
+    journey().key(Qt::Key_Escape);
     journey().screenshot("gapfill-composition");
     const QString written = "Tulkintani novellista Viimeinen lautta\nVenla lähtee.\nVaari jää.";
     EXPECT_THAT(documentText(composition.document()), Has(written));

@@ -95,10 +95,14 @@ void Vaihtoehtolistat::Vahvista(int lappu)
         return;
     m_harjoitus.Poista_merkki();
     Valitse(lappu);
-    if (vaihtoehto.Numero == 0 || Arvioi_vastaus(m_harjoitus.Kohta(aukko), vaihtoehto.Teksti) == Arvio::Oikein) {
-        Ratkaise(m_harjoitus, aukko, Siisti_vastaus(vaihtoehto.Teksti), false);
+    const QString vastaus = Siisti_vastaus(vaihtoehto.Teksti);
+    const Arvio arvio = vaihtoehto.Numero == 0 ? Arvio::Oikein : Arvioi_vastaus(m_harjoitus.Kohta(aukko), vastaus);
+    if (arvio == Arvio::Oikein) {
+        Ratkaise(m_harjoitus, aukko, vastaus, false);
         return;
     }
+    if (arvio == Arvio::Periaatteessa_oikein)
+        m_harjoitus.Pyydä_toista_ilmaisua();
     m_harjoitus.Kirjaa(aukko, Tapahtuma::Väärin);
     m_harjoitus.Merkitse_hetkeksi(Väärän_listassa_ms, {}, [this] { m_väärä.reset(); });
     m_väärä = lappu;

@@ -106,7 +106,7 @@ Arvio Aukkoharjoitus::Tarkista_vastaus(int aukko)
     if (arvio == Arvio::Oikein)
         Hyväksy(aukko, vastaus);
     else if (arvio == Arvio::Periaatteessa_oikein)
-        m_tarkkailija.Ilmoita(Periaatteessa_oikein);
+        Pyydä_toista_ilmaisua();
     else if (vastaus.isEmpty())
         m_teksti.Kirjoita_aukkoon(aukko, Aukko(aukko).Palautusteksti, Aukon_muotoilu(Aukko(aukko), m_ajo));
     else
@@ -114,6 +114,11 @@ Arvio Aukkoharjoitus::Tarkista_vastaus(int aukko)
     if (m_kohdistin)
         Aseta_kohdistin(Kohdistin{m_kohdistin->Paikka, m_kohdistin->Paikka});
     return arvio;
+}
+
+void Aukkoharjoitus::Pyydä_toista_ilmaisua() const
+{
+    m_tarkkailija.Ilmoita(Periaatteessa_oikein);
 }
 
 void Aukkoharjoitus::Käsittele_väärä_vastaus(int aukko, const QString& vastaus)

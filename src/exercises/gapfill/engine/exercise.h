@@ -88,6 +88,8 @@ public:
 
     /// Judges what is typed in a gap, books it and shows the outcome.
     Arvio Tarkista_vastaus(int aukko);
+    /// Tells the pupil that the answer is right in principle, but not the one sought.
+    void Pyydä_toista_ilmaisua() const;
     /// Writes a right answer into its gap and counts the gap as solved.
     void Hyväksy(int aukko, QString vastaus);
     /// Counts a gap as solved, as it stands.

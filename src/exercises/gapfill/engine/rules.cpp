@@ -17,6 +17,7 @@ Aukkosäännöt Kielivo()
     Aukkosäännöt säännöt = Yhteiset();
     säännöt.Kuuntelu_vain_maahanmuuttajille = true;
     säännöt.Konteksti_ja_sanasto = true;
+    säännöt.Pankin_kuunteluvihje = "Kuuntele sana hiiren kakkospainikkeella";
     return säännöt;
 }
 
@@ -38,6 +39,7 @@ Aukkosäännöt Mettiset()
     Aukkosäännöt säännöt;
     säännöt.Ohjeet_tekstissä = false;
     säännöt.Oppikirja = false;
+    säännöt.Ratkaisu_tarjotaan_aina = true;
     säännöt.Välilyönti_sijoitetaan = true;
     säännöt.Pankki_alatyypistä = false;
     säännöt.Näytön_ohje_alussa = true;

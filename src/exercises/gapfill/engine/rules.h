@@ -22,7 +22,8 @@ struct Aukkosäännöt {
     bool Ohjeet_tekstissä = true; ///< heading, task text and links above the exercise
     bool Oppikirja = true;
     bool Kuuntelu_vain_maahanmuuttajille = false;
-    bool Konteksti_ja_sanasto = false; ///< "Konteksti" and "Sanasto" in the popup
+    bool Konteksti_ja_sanasto = false;    ///< "Konteksti" and "Sanasto" in the popup
+    bool Ratkaisu_tarjotaan_aina = false; ///< without looking whether the gap has a clip
     bool Välilyönti_sijoitetaan = false;
     bool Pankki_alatyypistä = true; ///< the bank's variant follows the sub-type, not the file
     bool Näytön_ohje_alussa = false;
@@ -38,6 +39,7 @@ struct Aukkosäännöt {
 
     QString Oppikirjavalikko = "Kielioppi";
     QString Virkevalinta = "Virke";
+    QString Pankin_kuunteluvihje; ///< a word label's tooltip where it can be heard; empty = the usual one
     QString Lisäohjekuva_alussa = "JVAukko.jpg";
     QString Lisäohjekuva_kiinni = "alas.jpg";
     QString Lisäohjekuva_auki = "ylös.jpg";

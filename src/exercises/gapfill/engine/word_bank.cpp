@@ -178,7 +178,10 @@ void Sanapankki::Pudota_sana_aukkoon(int lappu, int aukko)
 
     m_harjoitus.Hyväksy(aukko, Siisti_vastaus(sana));
     m_harjoitus.Tarkkailija().Soita_aukon_ääni(aukko);
-    if (!m_kukin_kerran && sana == Mallisana(m_harjoitus.Kohta(aukko)))
+    // A word carried to a gap that the bank does not cover is still needed by the gap it came from.
+    const int paikka = m_harjoitus.Aukko(aukko).Kohdan_numero;
+    const bool katettu = Sanapankin_alku <= paikka && paikka <= Sanapankin_loppu;
+    if (!m_kukin_kerran && katettu && sana == Mallisana(m_harjoitus.Kohta(aukko)))
         Vaihda_käytetty(lappu);
     m_harjoitus.Siirry_seuraavaan(aukko);
     Täytä_sanapankki();

@@ -70,7 +70,7 @@ Aukkoäänet::Valikko Aukkoäänet::Aukon_valinnat(int aukko)
     const int kohta = m_harjoitus.Aukko(aukko).Kohta;
     const auto tarjoa = [&](const QString& otsikko, Leikelaji laji, int prosentti) {
         const QString tunnus = Tunnus(kohta, laji, 1);
-        if (!m_palvelut.äänet.Onko_äänileikkeitä(tunnus, laji))
+        if (!m_harjoitus.Ajo().Säännöt.Ratkaisu_tarjotaan_aina && !m_palvelut.äänet.Onko_äänileikkeitä(tunnus, laji))
             return;
         valinnat.push_back({otsikko, [=, this] {
                                 m_palvelut.äänet.Soita_äänileike(tunnus, laji, Soittovuoro::Heti);

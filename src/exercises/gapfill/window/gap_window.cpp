@@ -67,8 +67,8 @@ FrmAukko::FrmAukko(Harjoitusympäristö& ympäristö, const Aukkolisät& lisät,
                       }),
       m_pankin_täyttö(m_palvelut.clock,
                       [this] {
-                          // The label in the pupil's hand must stay what it is.
-                          if (m_raahaus->Käynnissä())
+                          // The label in the pupil's hand, or marked wrong, must stay what it is.
+                          if (m_raahaus->Käynnissä() || m_ohjain->Pankki()->Odottava_virhe())
                               return m_pankin_täyttö.start(Pankin_täytön_ms);
                           m_ohjain->Pankki()->Täytä_sanapankki();
                           Päivitä();
@@ -80,6 +80,7 @@ FrmAukko::FrmAukko(Harjoitusympäristö& ympäristö, const Aukkolisät& lisät,
 bool FrmAukko::Lataa()
 {
     std::optional<Aukkoajo> ajo = m_sisältö.Lue_ajo();
+    m_palvelut.odotus.Vaihda(10);
     if (ajo && ajo->Kuvaus.Kirjoitelma())
         ajo->Tulkintavastaukset = m_sisältö.lataa_kesken_jäänyt_tulkinta_harjoitus();
     m_palvelut.odotus.Vaihda(25);
@@ -91,13 +92,14 @@ bool FrmAukko::Lataa()
         {{Muodosta_tehtäväteksti(Ajo(), m_sisältö), Muodosta_tehtävänanto(Ajo(), m_sisältö)}});
     m_äänet = std::make_unique<Aukkoäänet>(m_palvelut, Harjoitus());
     Luo_tekstinäkymä();
+    m_palvelut.odotus.Vaihda(65);
     Luo_paneeli();
     if (!fC && Ajo().Kuvaus.Kirjateksti())
         Luo_kirjapaneeli();
     if (Ajo().Kuvaus.Harjoitustyyppi == Tyyppi::Sääntö)
         Luo_videopainike();
     m_raahaus = std::make_unique<Raahaus>(*m_ohjain, *TXa, fC.get(), m_palvelut.clock, this);
-    m_palvelut.odotus.Vaihda(65);
+    m_palvelut.odotus.Vaihda(85);
 
     m_ohjain->Aloita();
     m_yhteydet.push_back(Harjoitus().Aktiivinen_vaihtui.connect([this](int aukko) { Aktiivinen_vaihtui(aukko); }));
@@ -156,8 +158,8 @@ void FrmAukko::Luo_paneeli()
     m_yhteydet.insert(
         m_yhteydet.end(),
         {fC->Muuttui.connect([this] { Päivitä(); }), fC->Osoitettu.connect([this](Osoitusviestit viestit) {
-             if (viestit.Kuunteluvihje && m_äänet->Kuunneltavissa())
-                 viestit.Oma_vihje = "Kuuntele aukko hiiren kakkospainikkeella";
+             if (!viestit.Kuunteluvihje.isEmpty() && m_äänet->Kuunneltavissa())
+                 viestit.Oma_vihje = viestit.Kuunteluvihje;
              Näytä_osoitus(*fC, viestit);
          }),
          fC->Oikea_painettu.connect(
@@ -223,6 +225,8 @@ void FrmAukko::Aloita()
     TXa->setFocus();
     if (Harjoitus().Kohtia_yhteensä() > 0)
         m_ympäristö.pisteytys.Näytä_kohdan_arvo(1);
+    if (TXKirja)
+        TXKirja->Näytä_lähde();
 }
 
 void FrmAukko::Aktiivinen_vaihtui(int aukko)

@@ -59,7 +59,7 @@ void FrmAukko::Lisää_apukeinot(Valikko& valikko, bool apunäyttö)
     const Aukkosäännöt& säännöt = Ajo().Säännöt;
     if (apunäyttö && Käytössä(Palkkiosa::Apuohje) && Harjoitus().Kohtia_yhteensä() > 0)
         valikko.push_back({"Apunäyttö", [this] { ppApunäyttö(); }});
-    if (säännöt.Kirjallisuus && Sanasto_tarjolla())
+    if (säännöt.Kirjallisuus && Käytössä(Palkkiosa::Apuohje) && Sanasto_tarjolla())
         valikko.push_back({"Termistö", [this] { ppTermistö(); }});
     if (const QString sana = Painettu_sana(); säännöt.Konteksti_ja_sanasto && Sanasto_tarjolla() && !sana.isEmpty())
         valikko.push_back({"Sanasto", [this, sana] { Hae_sanastosta(sana, {}); }});

@@ -82,7 +82,10 @@ private:
     }
 
     void Paina(int aukko) override { m_harjoitus.Vaihda_AktiivinenAukkokohta(aukko); }
-    Osoitusviestit Viestit(int) const override { return {.Inforivi = 178, .Kuunteluvihje = true}; }
+    Osoitusviestit Viestit(int) const override
+    {
+        return {.Inforivi = 178, .Kuunteluvihje = "Kuuntele aukko hiiren kakkospainikkeella"};
+    }
     std::optional<Puhuttava> Puhuttavaksi(int aukko) const override { return Puhuttava{aukko}; }
 
     QStringList m_vihjeet; ///< in text order
@@ -149,7 +152,7 @@ private:
         const Aukkosäännöt::Viestit& viestit = m_harjoitus.Ajo().Säännöt.Osoitus;
         if (m_harjoitus.Kuvaus().Sijoittelu())
             return {viestit.Sijoituslappu, viestit.Sijoituslapun_vihje};
-        return {viestit.Pankkilappu, viestit.Pankkilapun_vihje};
+        return {viestit.Pankkilappu, viestit.Pankkilapun_vihje, {}, m_harjoitus.Ajo().Säännöt.Pankin_kuunteluvihje};
     }
 
     std::optional<Raahattava> Raahattavaksi(const Lappu& lappu) const override
@@ -227,7 +230,11 @@ private:
     }
 
     void Paina(int lappu) override { m_ohjain.Listat()->Valitse(lappu); }
-    void Kaksoisnapsauta(int lappu) override { m_ohjain.Listat()->Vahvista(lappu); }
+    bool Kaksoisnapsauta(int lappu) override
+    {
+        m_ohjain.Listat()->Vahvista(lappu);
+        return true;
+    }
     Osoitusviestit Viestit(int) const override { return {182, m_harjoitus.Ajo().Säännöt.Kirjallisuus ? 181 : 0}; }
 
     std::optional<Raahattava> Raahattavaksi(const Lappu& lappu) const override
@@ -323,10 +330,12 @@ private:
 
     void Paina(int laatikko) override { m_ohjain.Laatikosto()->Valitse(laatikko); }
 
-    void Kaksoisnapsauta(int laatikko) override
+    bool Kaksoisnapsauta(int laatikko) override
     {
-        if (m_harjoitus.Kuvaus().Luokittelu())
+        const bool luokittelu = m_harjoitus.Kuvaus().Luokittelu();
+        if (luokittelu)
             m_ohjain.Pane_laatikkoon(laatikko);
+        return luokittelu;
     }
 
     Osoitusviestit Viestit(int laatikko) const override

@@ -84,6 +84,7 @@ void Sivupaneeli::paintEvent(QPaintEvent*)
 void Sivupaneeli::mousePressEvent(QMouseEvent* event)
 {
     const std::optional<Lappu> lappu = Lappu_kohdassa(event->pos());
+    m_viimeksi_painettu = lappu ? std::optional(lappu->Numero) : std::nullopt;
     if (event->buttons() == Qt::RightButton) {
         Oikea_painettu(lappu ? Puhuttavaksi(lappu->Numero) : std::nullopt, event->globalPosition().toPoint());
     } else if (event->button() == Qt::LeftButton && lappu) {
@@ -96,12 +97,12 @@ void Sivupaneeli::mousePressEvent(QMouseEvent* event)
 
 void Sivupaneeli::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    const std::optional<Lappu> lappu = Lappu_kohdassa(event->pos());
-    mousePressEvent(event);
-    if (event->button() == Qt::LeftButton && lappu) {
-        Kaksoisnapsauta(lappu->Numero);
+    // The first press may have moved the labels, and brought another one under the pointer.
+    const std::optional<int> ensimmäinen = m_viimeksi_painettu;
+    if (event->button() == Qt::LeftButton && ensimmäinen && Kaksoisnapsauta(*ensimmäinen))
         Muuttui();
-    }
+    else
+        mousePressEvent(event);
 }
 
 void Sivupaneeli::mouseMoveEvent(QMouseEvent* event)

@@ -22,8 +22,8 @@ struct Raahattava {
 struct Osoitusviestit {
     int Inforivi = 0;
     int Vihje = 0;
-    QString Oma_vihje;          ///< a tooltip that is no numbered message
-    bool Kuunteluvihje = false; ///< the tooltip tells of listening, where that is offered
+    QString Oma_vihje;     ///< a tooltip that is no numbered message
+    QString Kuunteluvihje; ///< the tooltip where listening is offered
 };
 
 /// An answer, option or distractor that can be spoken.
@@ -64,7 +64,8 @@ public:
 protected:
     virtual void Piirrä(QPainter& painter, const Lappu& lappu) const;
     virtual void Paina(int lappu) = 0;
-    virtual void Kaksoisnapsauta(int) {}
+    /// False where a double click means no more than a press.
+    virtual bool Kaksoisnapsauta(int) { return false; }
     virtual Osoitusviestit Viestit(int lappu) const = 0;
     virtual std::optional<Raahattava> Raahattavaksi(const Lappu&) const { return {}; }
     virtual std::optional<Puhuttava> Puhuttavaksi(int) const { return {}; }
@@ -84,6 +85,7 @@ private:
     QImage m_taustakuva;
     QPixmap m_tausta;
     std::optional<Raahattava> m_painettu;
+    std::optional<int> m_viimeksi_painettu;
     QPoint m_painalluskohta;
     bool m_raahataan = false;
 };
