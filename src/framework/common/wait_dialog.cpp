@@ -33,7 +33,8 @@ void clOdotusDlg::Vaihda(int arvo, const QString& selite)
     if (!Auki())
         return;
     m_ikkuna->Aseta(arvo, selite);
-    if (m_ikkuna->avattu.hasExpired(viive_ms))
+    // Appearing only for the last step would be a flash too.
+    if (m_ikkuna->isVisible() || (arvo < 100 && m_ikkuna->avattu.hasExpired(viive_ms)))
         m_ikkuna->Näytä_heti();
 }
 

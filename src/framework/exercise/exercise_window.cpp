@@ -101,12 +101,13 @@ bool Harjoituslomake::Rakenna()
     try {
         m_palvelut.odotus.Avaa("Avataan harjoitus...", "Odota hetki...");
         const auto sulje = qScopeGuard([this] { m_palvelut.odotus.Sulje(); });
-        m_palvelut.odotus.Vaihda(20);
+        m_palvelut.odotus.Vaihda(5);
         if (!Lataa())
             return false;
-        m_palvelut.odotus.Vaihda(70);
+        m_palvelut.odotus.Vaihda(90);
         Asettele_näkymä();
         m_aseteltu = size();
+        m_palvelut.odotus.Vaihda(100);
     } catch (const FileError& virhe) {
         showError("Virhe", Ohjelmatiedoston_virheteksti(virhe));
         return false;
