@@ -1,3 +1,4 @@
+#include "exercises/gapfill/engine/saved_answers.h"
 #include "framework/content/clip_index.h"
 #include "framework/content/gap_record.h"
 #include "framework/content/menu_files.h"
@@ -71,6 +72,7 @@ std::vector<Reader> readers(Journey& journey)
         {"oppilaat/Users/*.usf",
          [](const QString& path) { Pura_profiili(readFile(path), path).Tunnukset_täsmäävät("Maija", "kuu"); }},
         {"oppilaat/Users/Kielivo/*", Lue_oppilastiedosto},
+        {"oppilaat/*.TLK", Lue_tulkinta},
     };
 }
 
@@ -91,6 +93,7 @@ TEST(BadFiles, EveryReaderGivesAValueOrAnErrorThatNamesTheFile)
     journey.signIn();
     journey.services().oppilas.Tallenna_oppilastiedot();
     saveFile(journey.path("oppilaat/Vihkot/malli.VHK"), Kirjoita_vihkotiedosto({.Tekstit = {{}, {}}, .Versio = 1}));
+    Tallenna_tulkinta(journey.path("oppilaat/018.TLK"), {"Venla lähtee.\nVaari jää.", "", "Loppu."});
     Random random(11);
     for (const Reader& reader : readers(journey)) {
         SCOPED_TRACE(reader.pattern.toStdString());

@@ -1,5 +1,7 @@
+#include "exercises/gapfill/engine/saved_answers.h"
 #include "platform/base/files.h"
 #include "support/full_disk.h"
+#include "support/gap_player.h"
 #include "support/journey.h"
 #include "support/notebook_player.h"
 
@@ -25,6 +27,29 @@ TEST(AFullFolder, ThePupilIsToldAndTheEarlierResultsStay)
     }
     EXPECT_THAT(journey.messageText().toStdString(), HasSubstr("Oppilastietoja ei voitu tallentaa"));
     EXPECT_EQ(Lue_oppilastiedosto(pupil.Käyttäjä().Tulostiedosto).Pura_tulos(1), 70);
+}
+
+TEST(AFullFolder, AnUnfinishedCompositionThatCannotBeSavedLeavesTheEarlierOne)
+{
+    constexpr int essay = 18;
+    Journey journey(Ohjelma::Tarinvo);
+    journey.signIn();
+    const Palvelut& services = journey.services();
+    const QString path =
+        Tulkinnan_polku(services.asetukset.Tulkintakansio, services.oppilas.Käyttäjä().Tiedostotunnus, essay);
+    const QStringList earlier{" Eilen kirjoitettua. "};
+    Tallenna_tulkinta(path, earlier);
+
+    journey.openExercise(essay);
+    journey.clickButton("Kyllä");
+    GapPlayer(journey).type(2, "Tänään kirjoitettua.");
+    journey.clickBar(Palkkiosa::Palaa);
+    {
+        const FullDisk full;
+        journey.clickButton("Kyllä");
+    }
+    EXPECT_THAT(journey.messageText().toStdString(), HasSubstr("Keskeneräistä harjoitusta ei voitu tallentaa"));
+    EXPECT_EQ(Lue_tulkinta(path), earlier);
 }
 
 TEST(AFullFolder, AFailedSaveLeavesALogAndAReportWithoutThePassword)
