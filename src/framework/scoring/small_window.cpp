@@ -1,13 +1,14 @@
 #include "framework/scoring/small_window.h"
 
+#include "platform/ui/dialogs.h"
+
 #include <QPainter>
 #include <QScreen>
 
 namespace orvi {
 
 Pienikkuna::Pienikkuna(const QString& otsikko, const Palkkikuvat& kuvat, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_teksti(new TextView(this)), m_nauha(new Painikenauha(kuvat, this))
+    : QDialog(parent, closeOnlyDialog), m_teksti(new TextView(this)), m_nauha(new Painikenauha(kuvat, this))
 {
     setWindowTitle(otsikko);
     m_teksti->setPaper(Qt::transparent);

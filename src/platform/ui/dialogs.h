@@ -16,6 +16,10 @@ namespace orvi {
 /// The window that the pupil is working in: the parent for a new modal window. Null before the first one shows.
 QWidget* frontWindow();
 
+/// The frame of a dialog that can be closed but not minimised or maximised.
+inline constexpr Qt::WindowFlags closeOnlyDialog =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
 void showInformation(const QString& title, const QString& text);
 void showWarning(const QString& title, const QString& text);
 void showError(const QString& title, const QString& text);

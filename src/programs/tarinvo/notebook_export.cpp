@@ -45,8 +45,8 @@ bool Saa_kirjoittaa(const QString& polku)
 
 void Tallenna_teksti_tiedostoon(QWidget* parent, const QTextDocument& teksti)
 {
-    QFileDialog valinta(parent, Tallennuksen_otsikko,
-                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString asiakirjat = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QFileDialog valinta(parent, Tallennuksen_otsikko, folderExists(asiakirjat) ? asiakirjat : QDir::homePath());
     valinta.setAcceptMode(QFileDialog::AcceptSave);
     valinta.setNameFilters({"Tekstitiedosto (*.txt)", "Microsoft Word asiakirja (*.doc)", "RichText asiakirja (*.rtf)",
                             "Web-sivu (*.htm)"});

@@ -35,7 +35,7 @@ QRect Vihkoikkunan_oletuspaikka(const QRect& näyttö)
 }
 
 frmTekstivihko::frmTekstivihko(mVihko& vihko, const Harjoitusympäristö& ympäristö, QWidget* parent)
-    : QDialog(parent), m_vihko(vihko), m_ympäristö(ympäristö), m_palvelut(ympäristö.palvelut),
+    : QDialog(parent, closeOnlyDialog), m_vihko(vihko), m_ympäristö(ympäristö), m_palvelut(ympäristö.palvelut),
       m_välilehdet(new QTabWidget), m_puu(new Vihkopuu(vihko, m_palvelut.tietokanta)), m_editori(new Vihkoeditori),
       m_muotoilu(new Muotoilupalkki(*m_editori))
 {

@@ -1,5 +1,7 @@
 #include "programs/tarinvo/print_choice.h"
 
+#include "platform/ui/dialogs.h"
+
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -8,7 +10,7 @@
 namespace orvi {
 
 Frm_tulosta::Frm_tulosta(Tulostusvalinnat& valinnat, QWidget* parent)
-    : QDialog(parent),
+    : QDialog(parent, closeOnlyDialog),
       m_valinnat(valinnat), m_ruudut{new QCheckBox("Harjoitustehtävä"), new QCheckBox("Vihjeet ja vaihtoehdot"),
                                      new QCheckBox("Lähdeteksti"), new QCheckBox("Oma kirjoitelma (tulkinta)")}
 {

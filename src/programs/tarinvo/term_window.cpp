@@ -2,6 +2,7 @@
 
 #include "framework/toolbar/button_strip.h"
 #include "platform/richtext/text_view.h"
+#include "platform/ui/dialogs.h"
 #include "programs/tarinvo/terms.h"
 
 #include <QGridLayout>
@@ -20,7 +21,7 @@ constexpr int Selityksen_pistekoko = 11;
 } // namespace
 
 frmTermistö::frmTermistö(const mTerm& termistö, const Palkkikuvat& kuvat, QWidget* parent)
-    : QDialog(parent), m_termistö(termistö), m_selitys(new TextView), m_hakusana(new QLineEdit),
+    : QDialog(parent, closeOnlyDialog), m_termistö(termistö), m_selitys(new TextView), m_hakusana(new QLineEdit),
       m_termit(new QListWidget)
 {
     setWindowTitle("Termistö");
