@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTextFrame>
 
 namespace orvi {
 
@@ -49,10 +50,14 @@ void frmApu::Aseta_kuva(const QImage& kuva)
     if (m_kuvaruutu || paikat.empty())
         return;
     const TextPicture& paikka = paikat.front();
-    if (kuva.isNull())
-        selectRange(asiakirja, paikka.position, paikka.position + 1).removeSelectedText();
-    else
+    if (!kuva.isNull()) {
         replacePicture(asiakirja, paikka.position, kuva, paikka.size);
+        return;
+    }
+    selectRange(asiakirja, paikka.position, paikka.position + 1).removeSelectedText();
+    // Qt keeps the text flowing round a deleted floating picture until the frame is laid out from scratch.
+    asiakirja.rootFrame()->setLayoutData(nullptr);
+    asiakirja.markContentsDirty(0, asiakirja.characterCount());
 }
 
 void frmApu::Asettele(QRect alue)
