@@ -4,8 +4,10 @@
 #include <ucontext.h>
 
 // The address sanitizer has to be told of every change of stack. Without it these are null.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" [[gnu::weak]] void __sanitizer_start_switch_fiber(void** saved, const void* bottom, std::size_t size);
 extern "C" [[gnu::weak]] void __sanitizer_finish_switch_fiber(void* saved, const void** bottom, std::size_t* size);
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace orvi {
 

@@ -106,7 +106,8 @@ private:
         for (int i = 0; i < m_määrä; ++i) {
             auto& rivi = m_tulos.Rivit[i];
             rivi.Lause = QRectF(5 * m_asetteluyksikkö + m_tulos.Kuvan_koko,
-                                rivi.Kehys.top() + m_tulos.Kuvan_koko / 10 + 200, Lauseen_leveys(), 2 * Riviyksikkö());
+                                rivi.Kehys.top() + std::floor(m_tulos.Kuvan_koko / 10.0) + 200, Lauseen_leveys(),
+                                2 * Riviyksikkö());
             if (!m_joustava)
                 continue;
             const QSize mitat = Mitat(lauseet[i], koko)

@@ -101,6 +101,7 @@ void mRamoPalkkiKutsut::Avaa_tekstivihko()
         toiminnot.Avaa_harjoitus(*vihkotehtävä, "Harjoitus");
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the window may clear the slot that opened it
 void mRamoPalkkiKutsut::Avaa_modaalisena(Palkkiosa painike, std::function<void()> ikkuna)
 {
     if (!ikkuna || !m_käynnissä.insert(painike).second)

@@ -52,7 +52,7 @@ protected:
         std::copy(m_samples.begin(), end, block.begin());
         m_samples.erase(m_samples.begin(), end);
         std::copy_n(reinterpret_cast<const char*>(block.data()), block.size() * sizeof(qint16), data);
-        return qint64(block.size() * sizeof(qint16));
+        return qint64(block.size()) * qint64(sizeof(qint16));
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 

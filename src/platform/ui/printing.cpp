@@ -62,7 +62,7 @@ void paintText(QPainter& painter, const QTextDocument& document, int page, QPoin
 
 } // namespace
 
-void PrintJob::add(const QTextDocument& document, const PageSetup& page, Header header, Copies copies)
+void PrintJob::add(const QTextDocument& document, const PageSetup& page, const Header& header, Copies copies)
 {
     const QRectF area = QRectF({}, page.size / TwipsPerDocumentPixel) - page.margins / TwipsPerDocumentPixel;
     const QRectF textArea = area.adjusted(0, headerHeight(header), 0, 0);

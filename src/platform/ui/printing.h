@@ -31,7 +31,8 @@ public:
     explicit PrintJob(QString title) : m_title(std::move(title)) {}
 
     /// Adds a copy of the document as it is now. Blank lines at its end make no page.
-    void add(const QTextDocument& document, const PageSetup& page, Header header = {}, Copies copies = Copies::Chosen);
+    void add(const QTextDocument& document, const PageSetup& page, const Header& header = {},
+             Copies copies = Copies::Chosen);
     void add(int pageCount, QSizeF sheetTwips, PagePainter paint, Copies copies = Copies::Chosen);
 
     /// The length of the longest part whose pages can be chosen.

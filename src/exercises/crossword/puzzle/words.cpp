@@ -52,6 +52,7 @@ Ristikkotehtävä Lataa_ristikkotehtävä(const Harjoitustietue& tietue, const L
 std::vector<QPoint> Sijoitettu_sana::Ruudut() const
 {
     std::vector<QPoint> ruudut;
+    ruudut.reserve(Pituus());
     for (int kirjain = 0; kirjain < Pituus(); ++kirjain)
         ruudut.push_back(Ruutu(kirjain));
     return ruudut;

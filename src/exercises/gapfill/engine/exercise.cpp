@@ -215,7 +215,7 @@ void Aukkoharjoitus::Päätä_jos_valmis(bool valinnasta)
 void Aukkoharjoitus::Merkitse_hetkeksi(int ms, std::optional<Korostus> korostus, std::function<void()> peru)
 {
     Poista_merkki();
-    m_merkin_korostus = std::move(korostus);
+    m_merkin_korostus = korostus;
     m_merkin_peruutus = std::move(peru);
     m_tarkkailija.Ajasta_merkin_poisto(ms);
 }

@@ -26,6 +26,6 @@ struct Aukkolisät {
 };
 
 /// Makes the gap window the window of every exercise type of the gap family.
-void Rekisteröi_aukkoharjoitukset(Harjoitusympäristö& ympäristö, Aukkolisät lisät = {});
+void Rekisteröi_aukkoharjoitukset(Harjoitusympäristö& ympäristö, const Aukkolisät& lisät = {});
 
 } // namespace orvi

@@ -175,7 +175,7 @@ void Aukkonäkymä::paintEvent(QPaintEvent* event)
 void Aukkonäkymä::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
-        QAbstractScrollArea::keyPressEvent(event);
+        QAbstractScrollArea::keyPressEvent(event); // NOLINT(bugprone-parent-virtual-call): scrolls, leaving the caret
         return;
     }
     m_ohjain.Paina_näppäintä({event->key(), event->modifiers() & ~Qt::KeypadModifier, event->text()});

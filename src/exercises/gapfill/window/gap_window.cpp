@@ -47,7 +47,7 @@ private:
 
 } // namespace
 
-void Rekisteröi_aukkoharjoitukset(Harjoitusympäristö& ympäristö, Aukkolisät lisät)
+void Rekisteröi_aukkoharjoitukset(Harjoitusympäristö& ympäristö, const Aukkolisät& lisät)
 {
     const auto tulostus = std::make_shared<Aukkotulostus>(ympäristö.palvelut, lisät.Valitse_tulostettavat);
     for (const char* tyyppi : {"Aukko", "Cloze", "Valinta", "Muunnos", "Sääntö", "Luokittelu", "Poiminta", "Sijoittelu",
