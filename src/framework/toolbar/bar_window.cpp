@@ -10,6 +10,18 @@
 #include <QToolTip>
 
 namespace orvi {
+namespace {
+
+using Otsikkopalkin_sisältö = std::tuple<QString, std::optional<Palkkiosa>, bool, bool, bool>;
+
+Otsikkopalkin_sisältö Lue_otsikkopalkin_sisältö(const Palkkinäkymä& näkymä)
+{
+    const cPalkkiTila& tila = näkymä.Tila;
+    return {näkymä.Otsikko, näkymä.Alhaalla, tila.Käytössä(Palkkiosa::Tietoja), tila.Käytössä(Palkkiosa::Pienennä),
+            tila.Käytössä(Palkkiosa::Sulje)};
+}
+
+} // namespace
 
 /// One of the two painted strips: it shows the toolbar and tells it which part the mouse is on.
 class Palkkilomake::Kaista : public QWidget {
@@ -80,8 +92,11 @@ Palkkilomake::Palkkilomake(mRamoPalkkiKoodi& palkki, QWidget* parent)
       m_palkkiasettelu(palkki.Tila().Säännöt(), 0), picCaptionBar(new Kaista(*this, true)),
       picPalkki(new Kaista(*this, false))
 {
-    m_palkin_muutos = palkki.Muuttui.connect([this] {
-        picCaptionBar->update();
+    m_palkin_muutos = palkki.Muuttui.connect([this, otsikko = Otsikkopalkin_sisältö()]() mutable {
+        // Most changes are of the info text, and the stretched caption bar is slow to paint.
+        const auto nyt = Lue_otsikkopalkin_sisältö(m_palkki.Näkymä(m_palkkiasettelu));
+        if (std::exchange(otsikko, nyt) != nyt)
+            picCaptionBar->update();
         picPalkki->update();
     });
     palkki.Lomake_avattu(*this);
