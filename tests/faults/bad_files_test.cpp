@@ -4,6 +4,7 @@
 #include "framework/content/menu_files.h"
 #include "framework/content/program_file.h"
 #include "framework/content/term_file.h"
+#include "framework/content/wordbook_files.h"
 #include "framework/menu/style.h"
 #include "framework/signin/profile.h"
 #include "platform/audio/sound_file.h"
@@ -60,6 +61,9 @@ std::vector<Reader> readers(Journey& journey)
         {kielivo + "Data/pal*.khk", [&](const QString&) { scoring.palaute.Lue_palautetekstit(); }},
         {kielivo + "Data/KumuPal.khk", [&](const QString&) { scoring.palaute.Lue_palautetekstit(); }},
         {kielivo + "Data/*RAPORTTI.TX", readTemplate},
+        {kielivo + "Data/fin.dat", Lue_sanalista},
+        {kielivo + "Data/1.dat", Lue_kielen_nimi},
+        {kielivo + "Data/2.dat", Lue_kielitiedosto},
         {kielivo + "Tehtavat/*.eat", Lue_harjoitus},
         {kielivo + "Tehtavat/*.tht", Lue_aukkotehtävä},
         {kielivo + "Kuvat/PW.KIZ", readPictures},

@@ -65,7 +65,10 @@ void packGapPictures(Course& course)
     for (const auto& [name, bytes] : links)
         course.write(Folder::Pictures, name, bytes);
 
-    course.addToPackage("AukPin.KIZ", {}, drawPanel(colour));
+    // The side panel shows the first surface, the word book any of the five.
+    for (const QColor& tint :
+         {QColor(colour), QColor("#2F9AA8"), QColor("#3E8E4F"), QColor("#6B5FB5"), QColor("#C0762B")})
+        course.addToPackage("AukPin.KIZ", {}, drawPanel(tint));
     course.addToPackage("Sääntö.KIZ", "video kutsu.jpg", drawButton({114, 38}, "videocam", "Video", colour, false));
     course.addToPackage("Optt.KIZ", {}, encodePicture(drawEmoji("🦉", 256), "PNG"));
 }

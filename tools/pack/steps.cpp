@@ -29,6 +29,8 @@ void compileCourse(Course& course)
         packNotebookTemplate(course);
         packTerms(course);
     }
+    if (course.product.ohjelma == Ohjelma::Kielivo)
+        packWordBook(course);
 
     course.finish();
 }

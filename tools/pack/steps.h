@@ -40,4 +40,7 @@ void packCrosswords(Course& course);
 void packNotebookTemplate(Course& course);
 void packTerms(Course& course);
 
+/// The word list and the translation files, for the grammar workbook alone.
+void packWordBook(Course& course);
+
 } // namespace orvi
