@@ -3,6 +3,7 @@
 #include "framework/menu/menu_window.h"
 #include "support/crossword_player.h"
 #include "support/gap_player.h"
+#include "support/hit_player.h"
 #include "support/matching_player.h"
 
 #include <QApplication>
@@ -43,6 +44,8 @@ void solveExercise(Journey& journey)
     switch (journey.services().harjoitus.Harjoitustyyppi) {
     case Tyyppi::Ristikko:
         return solveCrossword(journey);
+    case Tyyppi::Osuma:
+        return solveHit(journey);
     case Tyyppi::Yhdistely:
         return solveMatching(journey);
     default:

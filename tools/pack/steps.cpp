@@ -23,6 +23,9 @@ void compileCourse(Course& course)
 
     packCrosswords(course);
 
+    if (course.product.ohjelma == Ohjelma::Kielivo)
+        packHitExercises(course);
+
     // (kielivo)
 
     if (course.product.ohjelma == Ohjelma::Tarinvo) {

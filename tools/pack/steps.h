@@ -34,6 +34,9 @@ void packProgramPictures(Course& course);
 
 void packCrosswords(Course& course);
 
+/// The hit exercises and the pictures of their device.
+void packHitExercises(Course& course);
+
 // (kielivo)
 
 /// These two are for the literature workbook alone.

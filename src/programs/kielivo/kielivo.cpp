@@ -4,6 +4,7 @@
 #include "exercises/gapfill/window/extras.h"
 #include "exercises/matching/window.h"
 #include "framework/start/workbook.h"
+#include "programs/kielivo/hit/window.h"
 #include "programs/kielivo/wordbook/install.h"
 
 namespace orvi {
@@ -12,6 +13,7 @@ namespace {
 std::shared_ptr<void> Asenna(Työkirja& työkirja)
 {
     Rekisteröi_aukkoharjoitukset(työkirja.harjoitukset());
+    Rekisteröi_harjoitus<frmOsuma>(työkirja.harjoitukset(), "Osuma");
     Rekisteröi_harjoitus<frmYhdistely>(työkirja.harjoitukset(), "Yhdistely");
     Rekisteröi_harjoitus<frmIsoristikko>(työkirja.harjoitukset(), "Ristikko");
     Asenna_sanasto(työkirja);

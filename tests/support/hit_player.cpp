@@ -1,0 +1,59 @@
+#include "support/hit_player.h"
+
+namespace orvi {
+
+HitPlayer::HitPlayer(Journey& journey) : m_journey(journey)
+{
+    journey.wait(1);
+    if (!journey.find<frmOsuma>())
+        journey.act([&journey] { journey.window()->close(); });
+    m_window = &journey.get<frmOsuma>();
+}
+
+void HitPlayer::chooseMode(Kind button)
+{
+    m_journey.wait(500);
+    if (shows({button}))
+        click({button});
+}
+
+HitPlayer::Part HitPlayer::awaitPicture(int slot)
+{
+    for (int round = 0; round < 200; ++round) {
+        for (int picture = 0; picture < sizeOf(model().Kuvat()); ++picture) {
+            if (model().Kuvat()[picture].Paikka == slot && shows({Kind::Kuva, picture}))
+                return {Kind::Kuva, picture};
+        }
+        m_journey.wait(100);
+    }
+    throw std::runtime_error("the picture never came");
+}
+
+int HitPlayer::labelWithPicture() const
+{
+    for (int label = 0; label < sizeOf(model().Tekstit()); ++label) {
+        for (const Osuma::Kuva& picture : model().Kuvat()) {
+            if (model().Tekstit()[label] == picture.Vaihdettava.value_or(picture.Paikka))
+                return label;
+        }
+    }
+    throw std::runtime_error("no word has a picture");
+}
+
+void HitPlayer::solve()
+{
+    m_journey.drag(panel(), centre({Kind::Liuku}), panel(), centre({Kind::Plus}));
+    for (int left = model().Osumapaikkojen_määrä() - model().Ratkaistut(); left > 0; --left) {
+        const int label = labelWithPicture();
+        drag({Kind::Teksti, label}, awaitPicture(*model().Tekstit()[label]));
+    }
+}
+
+void solveHit(Journey& journey)
+{
+    HitPlayer player(journey);
+    player.chooseMode(HitPlayer::Kind::Tekstityyppi);
+    player.solve();
+}
+
+} // namespace orvi
