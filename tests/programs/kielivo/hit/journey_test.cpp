@@ -2,6 +2,9 @@
 #include "support/hit_player.h"
 #include "support/printers.h"
 
+#include <QAction>
+#include <QApplication>
+
 #include <gmock/gmock.h>
 
 namespace orvi {
@@ -9,6 +12,16 @@ namespace {
 
 using namespace testing;
 using enum Osumapaneeli::Laji;
+
+QStringList tickedEntries()
+{
+    QStringList captions;
+    for (const QAction* action : QApplication::activePopupWidget()->findChildren<QAction*>()) {
+        if (action->isChecked())
+            captions << action->text();
+    }
+    return captions;
+}
 
 class Hit : public Test {
 protected:
@@ -109,8 +122,9 @@ TEST_F(Hit, ASentencesPopupTellsOfItsOwnItem)
     journey.wait(1500);
     journey.screenshot("hit-sentences");
 
-    pupil.click({Teksti, 0}, Qt::RightButton);
+    journey.click(pupil.panel(), pupil.panel().Alue({Teksti, 0}).bottomRight() - QPoint(30, 2), Qt::RightButton);
     const Osumakohde item = pupil.currentItem();
+    EXPECT_THAT(tickedEntries(), ElementsAre(item.Teksti.section(u' ', -1).chopped(1)));
     EXPECT_EQ(journey.popupEntries().filter("Sanasto > ").size(), 3);
     journey.choosePopupEntry(journey.popupEntries().filter("Kielioppiaiheet > ").value(0));
     EXPECT_THAT(journey.takeReaderCommands(), Contains("open=" + item.Aiheet[0].Viite));
