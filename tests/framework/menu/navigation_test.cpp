@@ -29,6 +29,20 @@ QString Kuvaa(const Valikkonavigointi& valikko)
     return osat.join(' ');
 }
 
+TEST(MenuNavigation, ReachesAnExerciseFiveMenusDeepByKeysAndByItsPath)
+{
+    const Valikkorakenne syvä{
+        .Valikot = {{{"a", 1}}, {Otsikko, {"b", 2}}, {{"c", 3}}, {{"d", 4}}, {Otsikko, Harjoitus(7)}}};
+    Valikkonavigointi näppäimin(syvä);
+    for (int askel = 0; askel < 5; ++askel)
+        näppäimin.Eteenpäin();
+    EXPECT_EQ(Kuvaa(näppäimin), "1 2 1 1 2*");
+
+    Valikkonavigointi polulla(syvä);
+    ASSERT_TRUE(polulla.Näytä_valikkopolku(syvä.Polku(7)));
+    EXPECT_EQ(Kuvaa(polulla), "1 2 1 1 2*");
+}
+
 TEST(MenuNavigation, KeysSkipHeadingsAndStopAtTheEnds)
 {
     using V = Valikkonavigointi;
