@@ -2,6 +2,7 @@
 
 #include "framework/menu/menu_window.h"
 #include "support/crossword_player.h"
+#include "support/dictation_player.h"
 #include "support/gap_player.h"
 #include "support/hit_player.h"
 #include "support/matching_player.h"
@@ -46,6 +47,8 @@ void solveExercise(Journey& journey)
         return solveCrossword(journey);
     case Tyyppi::Osuma:
         return solveHit(journey);
+    case Tyyppi::Kuuntelu:
+        return solveDictation(journey);
     case Tyyppi::Yhdistely:
         return solveMatching(journey);
     default:

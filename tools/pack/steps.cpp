@@ -19,6 +19,7 @@ void compileCourse(Course& course)
 
     packGapExercises(course);
 
+    packDictations(course);
     packProgramPictures(course);
 
     packCrosswords(course);

@@ -29,6 +29,7 @@ void packMatching(Course& course);
 void packGapExercises(Course& course);
 void packGapPictures(Course& course);
 
+void packDictations(Course& course);
 /// "Sovellus.KIZ": the headphones, at rest and pressed.
 void packProgramPictures(Course& course);
 

@@ -87,7 +87,7 @@ void Harjoituslomake::Suorita()
 {
     if (!Rakenna())
         return;
-    m_aloitus.start(0);
+    m_aloitus.start(Aloitusviive());
     exec();
     m_palvelut.äänet.Pysäytä_äänet();
     m_palvelut.äänet.Lopeta_äänitys();

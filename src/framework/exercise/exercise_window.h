@@ -36,6 +36,8 @@ protected:
     virtual bool Lataa() = 0;
     /// Lays the loaded exercise out in `Työalue()`: after `Lataa`, and at every resize and change of options.
     virtual void Asettele_näkymä() = 0;
+    /// How long, in milliseconds, the window is on show before the screen help and `Aloita`.
+    virtual int Aloitusviive() const { return 0; }
     /// Whether the screen help opens by itself at the start.
     virtual bool Näytön_ohje_alussa() const { return true; }
     /// The window is up and the screen help has been closed: the time for the focus and the first sound.

@@ -1,6 +1,7 @@
 #include "programs/kielivo/kielivo.h"
 
 #include "exercises/crossword/window/window.h"
+#include "exercises/dictation/window.h"
 #include "exercises/gapfill/window/extras.h"
 #include "exercises/matching/window.h"
 #include "framework/start/workbook.h"
@@ -17,6 +18,7 @@ std::shared_ptr<void> Asenna(Työkirja& työkirja)
     Rekisteröi_harjoitus<frmYhdistely>(työkirja.harjoitukset(), "Yhdistely");
     Rekisteröi_harjoitus<frmIsoristikko>(työkirja.harjoitukset(), "Ristikko");
     Asenna_sanasto(työkirja);
+    Rekisteröi_harjoitus<frmSanelu>(työkirja.harjoitukset(), "Kuuntelu");
     return nullptr;
 }
 

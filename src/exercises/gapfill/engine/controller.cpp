@@ -45,29 +45,16 @@ void Aukko_ohjain::Paina_näppäintä(const Näppäily& näppäily)
 {
     if (m_harjoitus.Päättynyt() || Liiku(näppäily))
         return;
-    const bool vaihto = näppäily.Muuntimet.testFlag(Qt::ShiftModifier);
-    // AltGr arrives as Ctrl and Alt together, and types.
-    const bool ctrl = näppäily.Muuntimet.testFlag(Qt::ControlModifier) && !näppäily.Muuntimet.testFlag(Qt::AltModifier);
-    Päättele_isot_kirjaimet(näppäily);
+    m_erikoiskirjaimet.Seuraa(näppäily.Näppäin, näppäily.Teksti, näppäily.Muuntimet);
 
     if (näppäily.Näppäin == Qt::Key_Return || näppäily.Näppäin == Qt::Key_Enter)
         Enter();
     else if (näppäily.Näppäin == Qt::Key_Backspace || näppäily.Näppäin == Qt::Key_Delete)
         Pyyhi(näppäily.Näppäin == Qt::Key_Delete ? 1 : -1);
-    else if (!ctrl)
+    else if (!Ctrl_painettu(näppäily.Muuntimet))
         Kirjoita(näppäily.Teksti);
-    else if (const std::optional<QChar> merkki = Tulosta_Erikoismerkki(näppäily.Näppäin, vaihto != m_isot_kirjaimet))
+    else if (const auto merkki = m_erikoiskirjaimet.Tulosta_Erikoismerkki(näppäily.Näppäin, näppäily.Muuntimet))
         Kirjoita(*merkki);
-}
-
-/// Caps Lock cannot be asked for, but its key and the case of the letters tell.
-void Aukko_ohjain::Päättele_isot_kirjaimet(const Näppäily& näppäily)
-{
-    if (näppäily.Näppäin == Qt::Key_CapsLock)
-        m_isot_kirjaimet = !m_isot_kirjaimet;
-    else if (näppäily.Teksti.size() == 1 && näppäily.Teksti[0].isLetter() &&
-             !näppäily.Muuntimet.testFlag(Qt::ControlModifier))
-        m_isot_kirjaimet = näppäily.Teksti[0].isUpper() != näppäily.Muuntimet.testFlag(Qt::ShiftModifier);
 }
 
 /// The keys that move the caret, the active gap or the chosen label. Returns whether this was one of them.

@@ -4,6 +4,7 @@
 #include "exercises/gapfill/engine/choices.h"
 #include "exercises/gapfill/engine/passages.h"
 #include "exercises/gapfill/engine/word_bank.h"
+#include "framework/exercise/special_letters.h"
 
 namespace orvi {
 
@@ -69,7 +70,6 @@ private:
     void Pyyhi(int suunta);
     void Enter();
     void Vaihda_aukkoon();
-    void Päättele_isot_kirjaimet(const Näppäily& näppäily);
 
     struct Napsautus {
         qint64 Aika = 0;
@@ -83,8 +83,8 @@ private:
     Lähdekatkelmat m_katkelmat{m_harjoitus};
     std::optional<Poimittu_sana> m_poimittu;
     std::optional<Napsautus> m_ensimmäinen_napsautus;
-    int Edellinen_aukko = 0;       ///< the active gap before the last press
-    bool m_isot_kirjaimet = false; ///< Caps Lock, as the last letter showed it
+    int Edellinen_aukko = 0; ///< the active gap before the last press
+    Erikoiskirjaimet m_erikoiskirjaimet;
 };
 
 } // namespace orvi

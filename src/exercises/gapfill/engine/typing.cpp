@@ -95,13 +95,4 @@ void Päivitä_vapaa_vastaus(Aukkoharjoitus& harjoitus, int aukko)
         harjoitus.Merkitse_ratkaistuksi(aukko);
 }
 
-std::optional<QChar> Tulosta_Erikoismerkki(int näppäin, bool isona)
-{
-    static const std::map<int, QChar> merkit{{Qt::Key_S, u'š'}, {Qt::Key_C, u'ç'}, {Qt::Key_O, u'œ'}};
-    const auto merkki = merkit.find(näppäin);
-    if (merkki == merkit.end())
-        return {};
-    return isona ? merkki->second.toUpper() : merkki->second;
-}
-
 } // namespace orvi

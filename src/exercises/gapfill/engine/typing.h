@@ -22,7 +22,4 @@ void Vahvista_kirjoitetut(Aukkoharjoitus& harjoitus);
 /// In an analysis a free answer counts as solved for as long as there is something in it.
 void Päivitä_vapaa_vastaus(Aukkoharjoitus& harjoitus, int aukko);
 
-/// Ctrl+S, Ctrl+C and Ctrl+O give š, ç and œ.
-std::optional<QChar> Tulosta_Erikoismerkki(int näppäin, bool isona);
-
 } // namespace orvi

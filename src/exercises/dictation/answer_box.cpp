@@ -1,0 +1,167 @@
+#include "exercises/dictation/answer_box.h"
+
+#include "framework/exercise/words.h"
+#include "platform/base/numbers.h"
+#include "platform/base/text.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+
+namespace orvi {
+
+namespace {
+
+QTextCharFormat Värillä(const QColor& väri)
+{
+    QTextCharFormat muoto;
+    muoto.setForeground(väri);
+    return muoto;
+}
+
+/// Right after a blank that is the word which follows.
+QString Sana_kohdassa(const QString& teksti, int kohta)
+{
+    return teksti.left(kohta).section(u' ', -1) + teksti.mid(kohta).section(u' ', 0, 0);
+}
+
+/// The keys with which a text editor aligns or selects its paragraph.
+bool Estetty(const QKeyEvent& näppäily)
+{
+    return näppäily.modifiers() == Qt::ControlModifier &&
+           QList<int>{Qt::Key_R, Qt::Key_E, Qt::Key_L, Qt::Key_A}.contains(näppäily.key());
+}
+
+} // namespace
+
+Vastauslaatikko::Vastauslaatikko(const Sanelusäännöt& säännöt, int enimmäispituus, Erikoiskirjaimet& kirjaimet,
+                                 QWidget* parent)
+    : QTextEdit(parent), m_säännöt(säännöt), m_enimmäispituus(enimmäispituus), m_kirjaimet(kirjaimet)
+{
+    setFrameShape(NoFrame);
+    setLineWrapMode(NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setFocusPolicy(Qt::ClickFocus);
+    setUndoRedoEnabled(false);
+    setAcceptDrops(false);
+    setCursorWidth(2);
+    document()->setDocumentMargin(0);
+    viewport()->setAutoFillBackground(false);
+    viewport()->setMouseTracking(true);
+    connect(this, &QTextEdit::textChanged, this, [this] { Muokattu(); });
+}
+
+void Vastauslaatikko::Sijoita(const QRect& alue, const QFont& fontti)
+{
+    setFont(fontti);
+    const int rivin_korkeus = QFontMetrics(fontti).height();
+    const int reunus = std::min(rivin_korkeus / 3, 12);
+    setViewportMargins(reunus, std::max(0, (alue.height() - rivin_korkeus) / 2), reunus, 0);
+    setGeometry(alue);
+}
+
+void Vastauslaatikko::Tulosta_Palaute_Näytölle(const QString& teksti, const std::vector<QColor>& värit)
+{
+    const QSignalBlocker ei_oppilaan_muutos(this);
+    QTextCursor kohdistin(document());
+    kohdistin.beginEditBlock();
+    kohdistin.select(QTextCursor::Document);
+    kohdistin.removeSelectedText();
+    for (int i = 0; i < sizeOf(teksti); ++i)
+        kohdistin.insertText(teksti[i], Värillä(värit[i]));
+    kohdistin.endEditBlock();
+    setTextCursor(kohdistin);
+}
+
+void Vastauslaatikko::Lukitse(const QString& teksti, const QColor& väri)
+{
+    Tulosta_Palaute_Näytölle(teksti, std::vector(teksti.size(), väri));
+    moveCursor(QTextCursor::Start);
+    setReadOnly(true);
+}
+
+QString Vastauslaatikko::Haettava_sana() const
+{
+    const QString teksti = toPlainText();
+    if (trimBlanks(teksti).isEmpty())
+        return {};
+    if (textCursor().hasSelection())
+        return textCursor().selectedText();
+    if (!isReadOnly())
+        return Sana_kohdassa(teksti, textCursor().position());
+    return teksti.contains(u' ') ? Poista_loppumerkki(Sana_kohdassa(teksti, m_painalluksen_kohta)) : teksti;
+}
+
+void Vastauslaatikko::keyPressEvent(QKeyEvent* event)
+{
+    const int näppäin = event->key();
+    const QString teksti = event->text();
+    m_kirjaimet.Seuraa(näppäin, teksti, event->modifiers());
+
+    if (näppäin == Qt::Key_Return || näppäin == Qt::Key_Enter)
+        Enter_painettu();
+    else if (näppäin == Qt::Key_Tab || näppäin == Qt::Key_Backtab)
+        Sarkain_painettu(näppäin == Qt::Key_Backtab || event->modifiers().testFlag(Qt::ShiftModifier) ? -1 : +1);
+    else if (const auto merkki = Erikoismerkki(*event))
+        Lisää(*merkki);
+    else if (!teksti.isEmpty() && teksti[0].category() != QChar::Other_Control && !Ctrl_painettu(event->modifiers()))
+        Lisää(Suodata(teksti));
+    else if (!Estetty(*event))
+        QTextEdit::keyPressEvent(event);
+}
+
+std::optional<QChar> Vastauslaatikko::Erikoismerkki(const QKeyEvent& näppäily) const
+{
+    if (isReadOnly() || (näppäily.key() == Qt::Key_C && !m_säännöt.Saksan_ja_ranskan_kirjaimet))
+        return std::nullopt;
+    if (näppäily.key() == Qt::Key_S && m_säännöt.Saksan_ja_ranskan_kirjaimet)
+        return näppäily.modifiers() == Qt::ControlModifier ? std::optional<QChar>(u'ß') : std::nullopt;
+    return m_kirjaimet.Tulosta_Erikoismerkki(näppäily.key(), näppäily.modifiers());
+}
+
+/// Letters made with a dead key arrive here.
+void Vastauslaatikko::inputMethodEvent(QInputMethodEvent* event)
+{
+    QInputMethodEvent keskeneräinen(event->preeditString(), event->attributes());
+    QTextEdit::inputMethodEvent(&keskeneräinen);
+    Lisää(Suodata(event->commitString()));
+}
+
+void Vastauslaatikko::insertFromMimeData(const QMimeData* source)
+{
+    Lisää(Suodata(source->text().simplified()));
+}
+
+QString Vastauslaatikko::Suodata(QString teksti) const
+{
+    const QString& sallitut = m_säännöt.Sallitut_merkit;
+    return teksti.removeIf([&](QChar merkki) { return !sallitut.isEmpty() && !sallitut.contains(merkki); });
+}
+
+void Vastauslaatikko::Lisää(const QString& teksti)
+{
+    QTextCursor kohdistin = textCursor();
+    const int tilaa = m_enimmäispituus - sizeOf(toPlainText()) + sizeOf(kohdistin.selectedText());
+    if (isReadOnly() || teksti.isEmpty() || tilaa <= 0)
+        return;
+    kohdistin.insertText(teksti.left(tilaa), Värillä(Qt::black));
+    setTextCursor(kohdistin);
+}
+
+void Vastauslaatikko::mousePressEvent(QMouseEvent* event)
+{
+    m_painalluksen_kohta = cursorForPosition(event->pos()).position();
+    QTextEdit::mousePressEvent(event);
+    event->accept();
+    Painettu(event->button(), event->globalPosition().toPoint());
+}
+
+void Vastauslaatikko::mouseMoveEvent(QMouseEvent* event)
+{
+    QTextEdit::mouseMoveEvent(event);
+    event->accept();
+    Osoitettu();
+}
+
+} // namespace orvi

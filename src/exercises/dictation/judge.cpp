@@ -1,0 +1,146 @@
+#include "exercises/dictation/judge.h"
+
+#include "framework/exercise/comparison.h"
+#include "platform/base/text.h"
+
+#include <algorithm>
+
+namespace orvi {
+
+namespace {
+
+using namespace mLausetarkastus;
+using Tulos = Sanelutuomio::Tulos;
+
+constexpr QChar puuttuvan_merkki = u'*';
+/// An error above this share of a sentence costs as much as a wholly wrong one.
+constexpr float pienen_virheen_raja = 15;
+
+bool Sana_Kelpaa_Muuten(const Sanelurivi& rivi, const QString& vastaus)
+{
+    return std::ranges::find(rivi.Vaihtoehdot, vastaus, &Hyväksytty_vaihtoehto::Teksti) != rivi.Vaihtoehdot.end();
+}
+
+Sanelutuomio Merkitse_sana(const QString& malli, const QString& vastaus)
+{
+    const Merkkivertailu vertailu = Vertaa_merkit(malli, vastaus, Vertailutapa::Molemmat);
+    Sanelutuomio tuomio;
+    for (qsizetype i = 0; i < vastaus.size(); ++i) {
+        const Merkkiluokka luokka = vertailu.Merkkien_värit[i];
+        // A red blank could not be seen.
+        tuomio.Teksti += vastaus[i] == u' ' && luokka == Merkkiluokka::Väärin ? QChar(u'_') : vastaus[i];
+        tuomio.Värit.push_back(Väri(luokka));
+    }
+    if (vastaus.size() < malli.size()) {
+        tuomio.Teksti += puuttuvan_merkki;
+        tuomio.Värit.push_back(Väri(Merkkiluokka::Väärin));
+    }
+    return tuomio;
+}
+
+Sanelutuomio Tarkista_sana(const Sanelurivi& rivi, QString vastaus)
+{
+    // The hyphen after the first part of a compound cannot be heard.
+    if (rivi.Malli.endsWith(u'-') && !vastaus.endsWith(u'-'))
+        vastaus += u'-';
+    if (vastaus == rivi.Malli || Sana_Kelpaa_Muuten(rivi, vastaus))
+        return {Tulos::Oikein, vastaus};
+    return Merkitse_sana(rivi.Malli, vastaus);
+}
+
+/// The model, then its alternatives.
+QStringList Hyväksytyt_lauseet(const Sanelurivi& rivi)
+{
+    QStringList lauseet{Korjaa_heittomerkit(rivi.Malli)};
+    for (const Hyväksytty_vaihtoehto& vaihtoehto : rivi.Vaihtoehdot)
+        lauseet.append(Korjaa_heittomerkit(vaihtoehto.Teksti));
+    return lauseet;
+}
+
+Lausevertailu Vertaa_välimerkeittä(const QString& malli, const QString& vastaus)
+{
+    return Vertaa_lauseet(poista_välimerkit(malli), poista_välimerkit(vastaus));
+}
+
+/// Of equally near sentences the first alternative wins, and the model comes last.
+QString Lähin_lause(QStringList lauseet, const QString& vastaus)
+{
+    std::ranges::rotate(lauseet, lauseet.begin() + 1);
+    return std::ranges::max(lauseet, {},
+                            [&](const QString& lause) { return Vertaa_välimerkeittä(lause, vastaus).pisteet; });
+}
+
+/// A character without a class, such as a blank, continues the colour before it.
+std::vector<QColor> Lauseen_värit(const Lausevertailu& vertailu)
+{
+    std::vector<QColor> värit;
+    QColor väri = Qt::black;
+    for (qsizetype i = 0; i < vertailu.merkitty.size(); ++i) {
+        if (i < vertailu.luokat.size() && QStringView(u"VKP").contains(vertailu.luokat[i]))
+            väri = Väri(Merkkiluokka(vertailu.luokat[i].toLatin1()));
+        värit.push_back(väri);
+    }
+    return värit;
+}
+
+double Virheprosentti(int täydet, int saadut)
+{
+    if (täydet <= 0)
+        return 100;
+    const auto prosentti = float(100.0 * (täydet - saadut) / täydet);
+    return prosentti > pienen_virheen_raja ? 100 : std::max(prosentti, 0.0F);
+}
+
+Sanelutuomio Vertaa_lähimpään(const QStringList& lauseet, const QString& vastaus)
+{
+    const QString lähin = Lähin_lause(lauseet, vastaus);
+    const int täydet = Vertaa_välimerkeittä(lähin, lähin).pisteet;
+    const Lausevertailu vertailu = Vertaa_välimerkeittä(lähin, vastaus);
+    if (täydet > 0 && vertailu.pisteet == täydet)
+        return {Tulos::Oikein_vertailussa, lauseet.front()};
+    return {Tulos::Väärin, vertailu.merkitty, Lauseen_värit(vertailu), Virheprosentti(täydet, vertailu.pisteet)};
+}
+
+Sanelutuomio Tarkista_lause(const Sanelurivi& rivi, QString vastaus)
+{
+    vastaus = Korjaa_heittomerkit(Korjaa_tuplavälit(vastaus));
+    const QStringList lauseet = Hyväksytyt_lauseet(rivi);
+    const QString sanat = poista_välimerkit(trimBlanks(Poista_merkkijono(vastaus, u',')));
+    const auto samat_sanat = [&sanat](const QString& lause) { return poista_välimerkit(lause) == sanat; };
+    if (!lauseet.contains(vastaus) && !samat_sanat(lauseet.front()))
+        return Vertaa_lähimpään(lauseet, vastaus);
+
+    // The sentence is shown with the punctuation that the exercise gives it.
+    const auto näytettävä = std::find_if(lauseet.rbegin(), lauseet.rend(), samat_sanat);
+    return {Tulos::Oikein, näytettävä == lauseet.rend() ? vastaus : *näytettävä};
+}
+
+} // namespace
+
+QString Korjaa_tuplavälit(QString teksti)
+{
+    while (teksti.contains("  "))
+        teksti.replace("  ", " ");
+    return teksti;
+}
+
+QString poista_välimerkit(QString teksti)
+{
+    return teksti.removeIf([](QChar merkki) { return QStringView(u".!?,:;").contains(merkki); });
+}
+
+QString Kirjoitettu_vastaus(QString teksti)
+{
+    return trimBlanks(teksti.remove(puuttuvan_merkki));
+}
+
+Sanelutuomio Tarkista_kohta(Sanelun_laji laji, const Sanelurivi& rivi, const QString& teksti,
+                            bool iso_alkukirjain_kelpaa)
+{
+    QString vastaus = Kirjoitettu_vastaus(teksti);
+    if (iso_alkukirjain_kelpaa && rivi.Malli.front().isLower() && !vastaus.isEmpty())
+        vastaus[0] = vastaus[0].toLower();
+    return laji == Sanelun_laji::Sanat ? Tarkista_sana(rivi, vastaus) : Tarkista_lause(rivi, vastaus);
+}
+
+} // namespace orvi

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "framework/content/product.h"
+
+#include <optional>
+
+namespace orvi {
+
+enum class Sanelun_laji { Sanat = 1, Lauseet = 2 };
+
+/// The dictations of `Mettiset`, numbered as its menu numbers them.
+enum class Sanelumuunnelma { Sanat = 1, Lauseet = 2, Kuvat = 3, Kuvat_ja_sanat = 4 };
+
+/// What differs between the programs' dictations.
+struct Sanelusäännöt {
+    /// Set in `Mettiset`, where it decides the kind and the choice of rows. Otherwise the exercise file does.
+    std::optional<Sanelumuunnelma> Muunnelma;
+    /// An item that reads as a number names the exercise's picture and is not dictated.
+    bool Luku_on_kuva = false;
+    /// A capital first letter is right also where the model has a small one.
+    bool Iso_alkukirjain_kelpaa = false;
+    /// Each row has a speaker beside it, and many rows scroll.
+    bool Kaiuttimet = true;
+    bool Ponnahdusvalikot = true;
+    /// The items' own hints and topics are shown.
+    bool Vihjeet_ja_aiheet = true;
+    /// A right answer is white on green, not green on white.
+    bool Oikea_vihreällä_pohjalla = false;
+    /// The result line follows every check; otherwise it waits for the pointer to move.
+    bool Tulosrivi_heti = false;
+    /// Ctrl+S gives ß instead of š, and Ctrl+C gives ç instead of copying.
+    bool Saksan_ja_ranskan_kirjaimet = false;
+    /// What can be typed; empty allows everything.
+    QString Sallitut_merkit;
+    /// The member of "pin.kiz" that is tiled in place of the pupil's background; 0 = none.
+    int Taustalaatta = 0;
+};
+
+inline Sanelusäännöt Valitse_sanelusäännöt(Ohjelma ohjelma, int muunnelma)
+{
+    if (ohjelma != Ohjelma::Mettiset)
+        return {};
+    const auto valittu = muunnelma >= 1 && muunnelma <= 4 ? Sanelumuunnelma(muunnelma) : Sanelumuunnelma::Sanat;
+    return {.Muunnelma = valittu,
+            .Luku_on_kuva = true,
+            .Iso_alkukirjain_kelpaa = valittu == Sanelumuunnelma::Lauseet,
+            .Kaiuttimet = false,
+            .Ponnahdusvalikot = false,
+            .Vihjeet_ja_aiheet = false,
+            .Oikea_vihreällä_pohjalla = valittu <= Sanelumuunnelma::Lauseet,
+            .Tulosrivi_heti = true,
+            .Saksan_ja_ranskan_kirjaimet = true,
+            .Sallitut_merkit = "abcçdëéèÈÉefghiíìÍÌjklmnopqrsßtuvwxyüzåäöABCÇDEFGHIJKLMNOPQRSTUVWXYÜZÅÄÖ"
+                               "0123456789 .,;:-'!()[]?+\"",
+            .Taustalaatta = 64};
+}
+
+} // namespace orvi

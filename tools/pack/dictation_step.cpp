@@ -1,0 +1,42 @@
+#include "pack/exercise_file.h"
+#include "pack/steps.h"
+
+namespace orvi {
+namespace {
+
+Harjoituskohde readItem(Course& course, const Source& source, bool sentence)
+{
+    Harjoituskohde item = readItemHead(course, source);
+    const Source model = source[sentence ? "lause" : "sana"];
+    const QString text = model.text().trimmed();
+    if (text.isEmpty() || text.contains(u'*'))
+        model.fail("nobody could type this: it is empty or holds a *");
+    const int clip = course.speech.number(Utterance::from(source, source.text("puhe", text)));
+    if (sentence) {
+        item.Lause = text;
+        item.Ääninumero = clip;
+    } else {
+        item.Osat.push_back({.Sana = text, .Vihje = item.Vihje, .Ääninumero = clip});
+    }
+    return item;
+}
+
+} // namespace
+
+void packDictations(Course& course)
+{
+    for (const ExerciseSource& exercise : course.exercises()) {
+        if (exercise.row.Tyyppinimi != "Kuuntelu" && exercise.row.Tyyppinimi != "Sanelu")
+            continue;
+        Harjoitustietue record = readExerciseHead(course, exercise, "sanelu");
+        const std::vector<Source> items = exercise.source["kohdat"].list();
+        const bool sentences = !items.empty() && items.front().has("lause");
+        if (sentences)
+            record.Alatyyppi = "lausesanelu";
+        for (const Source& item : items)
+            record.Harjoituskohteet.push_back(readItem(course, item, sentences));
+        writeExerciseFile(course, record);
+    }
+}
+
+} // namespace orvi
