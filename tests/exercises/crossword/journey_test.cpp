@@ -4,6 +4,7 @@
 #include "platform/base/numbers.h"
 #include "platform/richtext/text_view.h"
 #include "support/crossword_player.h"
+#include "support/tiles.h"
 
 #include <QApplication>
 #include <QTextDocumentFragment>
@@ -352,11 +353,7 @@ TEST_F(Crossword, TarinvoIsSilentAndOffersItsTerms)
 TEST_F(Crossword, MettisetTilesJoinsItsCluesAndHasNoTopics)
 {
     journey.emplace(Ohjelma::Mettiset);
-    const QString tile = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
-        <rect width="8" height="8" fill="%1"/></svg>)";
-    std::vector<Ohjelmapaketti::Member> tiles(54, {"", tile.arg("#ffffcc").toUtf8()});
-    tiles[32] = {"", tile.arg("#ccffcc").toUtf8()};
-    saveFile(journey->contentPath("Kuvat/pin.kiz"), Ohjelmapaketti::write(tiles));
+    installTiles(*journey, 33);
     journey->signIn();
     journey->workbook().arviointi().apu.Alakoulun_paikka.Valittu_luokka = 3; // the help is not read aloud
     replace(81, {.Harjoituskohteet = {{.Osat = {{.Sana = "kissa", .Vihje = "lemmikki", .Selite = "naukuu"}},
