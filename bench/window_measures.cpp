@@ -159,8 +159,6 @@ void measureFrames()
 
     const auto exercises = listExercises(journey);
     const auto hit = std::ranges::find(exercises, "Osuma", &MenuExercise::type);
-    if (hit == exercises.end())
-        return;
     openPastHelp(journey, *hit);
     journey.wait(3000);
     report("One frame of the hit exercise", median(301, [&] { return milliseconds([&] { journey.wait(10); }); }), 2,
