@@ -96,16 +96,22 @@ void measureGrowth()
     Journey journey;
     journey.signIn();
     const std::vector<MenuExercise> exercises = listExercises(journey);
-    const auto sizeAfter = [&](int count) {
+    // The peak, because at any one moment the picture cache holds a few megabytes more or less.
+    const auto peakOver = [&](int count) {
+        double peak = 0;
         for (int i = 0; i < count; ++i) {
             openPastHelp(journey, exercises[i % exercises.size()]);
+            peak = std::max(peak, residentMegabytes(QCoreApplication::applicationPid()));
             returnToMenu(journey);
         }
-        return residentMegabytes(QCoreApplication::applicationPid());
+        return peak;
     };
-    const double warm = sizeAfter(200);
-    report("Growth over 200 exercises, the caches full", sizeAfter(200) - warm, 1, "MB",
-           "the allocator's noise is about this large");
+    const int filling = qRound(peakOver(400));
+    const double warm = peakOver(200);
+    const double later = peakOver(200);
+    report(
+        "Growth over 200 exercises, the caches full", later - warm, 1, "MB",
+        QString("peaks: %1 MB in the first 400, then %2 and %3 MB").arg(filling).arg(qRound(warm)).arg(qRound(later)));
 }
 
 void measureSignIn()

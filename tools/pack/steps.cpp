@@ -27,8 +27,6 @@ void compileCourse(Course& course)
     if (course.product.ohjelma == Ohjelma::Kielivo)
         packHitExercises(course);
 
-    // (kielivo)
-
     if (course.product.ohjelma == Ohjelma::Tarinvo) {
         packNotebookTemplate(course);
         packTerms(course);

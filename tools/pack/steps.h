@@ -38,8 +38,6 @@ void packCrosswords(Course& course);
 /// The hit exercises and the pictures of their device.
 void packHitExercises(Course& course);
 
-// (kielivo)
-
 /// These two are for the literature workbook alone.
 void packNotebookTemplate(Course& course);
 void packTerms(Course& course);

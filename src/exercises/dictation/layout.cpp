@@ -76,7 +76,7 @@ Kirjasin Sovita_kirjasin(const QString& malli, int leveys, int sivu, int vara, b
         return {koko, laatikko(koko)};
     }
     const double tila = 0.9 * korkeus(sovita(malli, 0, sivu + 1, 49));
-    return {sovita(malli, leveys - vara, 0.9 * tila, 60), laatikko(sovita(malli, leveys - vara / 5, tila, 60))};
+    return {sovita(malli, leveys - vara, 0.9 * tila, 60), laatikko(sovita(malli, leveys - vara / 5.0, tila, 60))};
 }
 
 } // namespace
