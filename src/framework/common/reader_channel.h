@@ -18,7 +18,6 @@ class Komentokuuntelija {
 public:
     explicit Komentokuuntelija(const QString& kanava);
 
-    bool Kuuntelee() const { return m_palvelin.isListening(); }
     Signal<const QString&> Komento_saapui;
 
 private:

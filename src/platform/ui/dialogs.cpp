@@ -73,15 +73,6 @@ bool askYesNo(const QString& title, const QString& text)
     return runBox(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-Answer askYesNoCancel(const QString& title, const QString& text)
-{
-    const int answer =
-        runBox(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    if (answer == QMessageBox::Yes)
-        return Answer::Yes;
-    return answer == QMessageBox::No ? Answer::No : Answer::Cancel;
-}
-
 bool askOkCancel(const QString& title, const QString& text)
 {
     return runBox(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;

@@ -24,9 +24,7 @@ void showInformation(const QString& title, const QString& text);
 void showWarning(const QString& title, const QString& text);
 void showError(const QString& title, const QString& text);
 
-enum class Answer { Yes, No, Cancel };
 bool askYesNo(const QString& title, const QString& text);
-Answer askYesNoCancel(const QString& title, const QString& text);
 bool askOkCancel(const QString& title, const QString& text);
 std::optional<QString> askText(const QString& title, const QString& prompt, const QString& initial = {});
 
