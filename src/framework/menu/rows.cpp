@@ -125,7 +125,9 @@ Harjoitusrivin_ulkoasu mValikkoPiirto::Harjoituksen_ulkoasu(const Tietokantarivi
                                    .Alleviivattu = !säännöt.Alakoulu && harjoitus.Tasokoodi.contains(u'M'),
                                    .Palkkikenttä = tapa == Tulostapa::Palkki || tapa == Tulostapa::Jaettu_palkki};
     if (tapa == Tulostapa::Arvosana) {
-        ulkoasu.Tulosteksti = m_tiedot.Asteikko.Arvosana(tulos);
+        // An exercise not yet tried has no grade, as it has no percent or number.
+        if (tulos > 0)
+            ulkoasu.Tulosteksti = m_tiedot.Asteikko.Arvosana(tulos);
     } else if (tulos > 0 && ulkoasu.Palkkikenttä) {
         ulkoasu.Palkki = Palkki(tulos, tapa == Tulostapa::Jaettu_palkki);
         if (!aktiivinen)

@@ -179,6 +179,30 @@ TEST(CrosswordGrid, AlternativesAndTwinsGiveLettersAway)
     EXPECT_THROW(grid(exercise({"--"}, "0;--;0;1;1;0;0;0\n")), Ristikkovirhe);
 }
 
+TEST(CrosswordModel, AWordTypedWholeOverItsGivenLetterDoesNotShift)
+{
+    // TIE begins with the T of TALO, which its twin gives away, so the cursor enters it at the I.
+    Ristikkotehtävä twins = house();
+    twins.Ristikkosanat[2].Vihje = twins.Ristikkosanat[0].Vihje;
+    for (const char* typed : {"ie", "tie", "TIE"}) {
+        SCOPED_TRACE(typed);
+        mIsoristikko crossword(grid(twins));
+        crossword.Siirry_avoimeen_sanaan(+1);
+        ASSERT_EQ(crossword.Nykyinen_ruutu(), QPoint(0, 1));
+        type(crossword, typed);
+        crossword.Tarkista_valmiit_sanat();
+        EXPECT_TRUE(crossword.Ratkaistu(1));
+    }
+
+    // Only right at the jump: a T typed into an open cell later is a letter.
+    mIsoristikko crossword(grid(twins));
+    crossword.Siirry_avoimeen_sanaan(+1);
+    type(crossword, "x");
+    crossword.Valitse_ruutu({0, 1});
+    type(crossword, "t");
+    EXPECT_EQ(crossword.Ruudukko().Kirjoitettu(1), "TT");
+}
+
 TEST(CrosswordGrid, ItemsAreNumberedByColumnAndSkipGivenCells)
 {
     const Ristikkoruudukko cells = grid(house());

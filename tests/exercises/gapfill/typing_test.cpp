@@ -59,10 +59,13 @@ TEST(GapTyping, KeysEditOnlyTheInsideOfTheGap)
 {
     GapRun run("Yksi [abc] ja [def].", Tyyppi::Aukko);
     Aukko_ohjain& controller = run.start();
-    controller.Kirjoita("x");
-    EXPECT_EQ(run.gap(1), "______") << "the first key only takes the caret into the gap";
     controller.Kirjoita("Kþ");
-    EXPECT_EQ(run.gap(1), "_Kþ___");
+    EXPECT_EQ(run.gap(1), "_Kþ___") << "the caret starts in the first gap, so the first key goes in";
+    run.model().Aseta_kohdistin({});
+    controller.Kirjoita("x");
+    EXPECT_EQ(run.gap(1), "_Kþ___") << "a key outside the gaps only takes the caret into the active one";
+    run.key(Qt::Key_Right);
+    run.key(Qt::Key_Right);
 
     run.key(Qt::Key_S, Qt::ControlModifier);
     run.key(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);

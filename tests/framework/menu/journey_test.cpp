@@ -119,7 +119,7 @@ TEST(MenuJourney, OptionsRedrawTheOpenMenus)
 
     const std::tuple<Tulostapa, const char*, const char*> modes[] = {{Tulostapa::Ei_näytetä, "", ""},
                                                                      {Tulostapa::Luku, "90", ""},
-                                                                     {Tulostapa::Arvosana, "9", "4"},
+                                                                     {Tulostapa::Arvosana, "9", ""},
                                                                      {Tulostapa::Palkki, "", ""}};
     for (const auto& [mode, done, notDone] : modes) {
         journey.changeOptions([mode = mode](auto& options) { options.Tuloksen_esitystapa = mode; });

@@ -16,6 +16,7 @@ mIsoristikko::mIsoristikko(Ristikkoruudukko ruudukko) : m_ruudukko(std::move(ruu
 /// A stored layout may have parallel words side by side, and then the cell may lack a word in the wanted direction.
 void mIsoristikko::Siirry(QPoint paikka, Sanan_suunta suunta)
 {
+    m_annetut_edellä.clear();
     m_paikka = paikka;
     m_suunta = m_ruudukko[paikka].Sana(suunta) ? suunta : Poikittain(suunta);
 }
@@ -64,7 +65,24 @@ void mIsoristikko::Siirry_sanaan(int askel)
     const bool kesken = std::ranges::any_of(Sana(sana).Ruudut(), [this](QPoint paikka) {
         return m_ruudukko[paikka].Kirjoitettu.isNull() || m_ruudukko[paikka].Tila == Kirjaimen_tila::Väärin;
     });
-    Siirry(kesken ? *m_ruudukko.Ensimmäinen_avoin(sana) : Sana(sana).Alku, Sana(sana).Suunta);
+    if (kesken)
+        Siirry_avoimeen_ruutuun(*m_ruudukko.Ensimmäinen_avoin(sana), Sana(sana).Suunta);
+    else
+        Siirry(Sana(sana).Alku, Sana(sana).Suunta);
+}
+
+/// The cursor skips the given and solved letters at the start of a word. A pupil who types the whole word types them
+/// again, and then they only move the cursor past them, so that the rest of the word does not shift.
+void mIsoristikko::Siirry_avoimeen_ruutuun(QPoint paikka, Sanan_suunta suunta)
+{
+    Siirry(paikka, suunta);
+    QString valmiit;
+    for (const QPoint ruutu : Sana(Nykyinen_sana()).Ruudut()) {
+        if (ruutu == m_paikka)
+            break;
+        valmiit += m_ruudukko[ruutu].Ratkaisu;
+    }
+    m_annetut_edellä = valmiit;
 }
 
 void mIsoristikko::Siirry_avoimeen_sanaan(int askel)
@@ -87,6 +105,13 @@ void mIsoristikko::Aseta_kirjain(QChar kirjain)
 
 void mIsoristikko::Kirjoita(QChar merkki)
 {
+    if (!m_annetut_edellä.isEmpty()) {
+        const QString annetut = std::exchange(m_annetut_edellä, {});
+        if (upper(merkki).front() == annetut.front()) {
+            m_annetut_edellä = annetut.mid(1);
+            return;
+        }
+    }
     const bool tyhjä = merkki == u' ';
     if (!m_ruudukko[m_paikka].Valmis()) {
         m_kirjaimia_tarkistamatta |= !tyhjä;
@@ -120,7 +145,7 @@ std::optional<mIsoristikko::Tarkistus> mIsoristikko::Tarkista_valmiit_sanat()
         Tuomitse(m_ruudukko[paikka], tarkistus.tuomiot);
 
     if (const auto aukko = m_ruudukko.Ensimmäinen_avoin(Nykyinen_sana())) {
-        Siirry(*aukko, m_suunta);
+        Siirry_avoimeen_ruutuun(*aukko, m_suunta);
         return tarkistus;
     }
     if (yksi_linja)

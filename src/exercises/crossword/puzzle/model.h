@@ -58,6 +58,7 @@ public:
 private:
     void Siirry(QPoint paikka, Sanan_suunta suunta);
     void Siirry_sanaan(int askel);
+    void Siirry_avoimeen_ruutuun(QPoint paikka, Sanan_suunta suunta);
     void Aseta_kirjain(QChar kirjain);
     void Merkitse_ratkaistut_sanat();
     bool Kirjoitettu_yhteen_linjaan() const;
@@ -69,6 +70,8 @@ private:
     Sanan_suunta m_suunta = Sanan_suunta::Vaaka;
     std::vector<QPoint> m_käydyt_ruudut; ///< typed into since the last check, each once
     bool m_kirjaimia_tarkistamatta = false;
+    /// The finished letters in front of the cell that the cursor jumped to, which a pupil may type again.
+    QString m_annetut_edellä;
     int m_oikeat = 0;
     int m_väärät = 0;
 };

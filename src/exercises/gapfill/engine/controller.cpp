@@ -37,8 +37,8 @@ Aukko_ohjain::Aukko_ohjain(Aukkoajo ajo, std::unique_ptr<QTextDocument> asiakirj
 void Aukko_ohjain::Aloita()
 {
     // The first entry by position, which in a choice may be a wrong alternative: anything else would be a hint.
+    // The caret starts in it, so that the pupil's first key goes into the gap.
     m_harjoitus.Siirry_seuraavaan(0);
-    m_harjoitus.Aseta_kohdistin({});
 }
 
 void Aukko_ohjain::Paina_näppäintä(const Näppäily& näppäily)
