@@ -73,10 +73,10 @@ void mRamoPalkkiKutsut::Näytä_erikoismerkit()
 {
     Avaa_modaalisena(Palkkiosa::Erikoismerkit, [] {
         showInformation("Erikoismerkit",
-                        "Aksenttimerkit saa painamalla ensin haluttua aksentti-näppäintä\n"
-                        "ja sen jälkeen kirjainta, johon aksentti halutaan.\n\n"
-                        "Esim. sanaa kafé kirjoitettaessa é-kirjain saadaan painamalla ensin askelpalauttimen\n"
-                        "vasemmalla puolella olevaa aksenttinäppäintä ja sen jälkeen painamalla e-näppäintä.");
+                        "Aksenttimerkit saat painamalla ensin aksenttinäppäintä ja sen jälkeen kirjainta, jonka "
+                        "päälle merkki tulee.\n\n"
+                        "Esimerkiksi nimen René é-kirjaimen saat, kun painat ensin askelpalauttimen vasemmalla "
+                        "puolella olevaa aksenttinäppäintä ja sen jälkeen e-näppäintä.");
     });
 }
 

@@ -30,7 +30,7 @@ Vihkopuu::Vihkopuu(mVihko& vihko, const Harjoitustietokanta& tietokanta)
     setHeaderHidden(true);
     setExpandsOnDoubleClick(false);
     setEditTriggers(SelectedClicked | EditKeyPressed);
-    setToolTip("Sirry valitsemaasi tekstiin kaksoisnapauttamalla sitä");
+    setToolTip("Siirry valitsemaasi tekstiin kaksoisnapsauttamalla sitä");
     connect(this, &QTreeWidget::currentItemChanged, this, [this] { Lähetä_myöhemmin(Rivi_valittu); });
     connect(this, &QTreeWidget::itemClicked, this, [this] { Lähetä_myöhemmin(Rivi_valittu); });
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { Lähetä_myöhemmin(Rivi_avattu); });

@@ -176,17 +176,20 @@ TEST(Choices, ABlockInTheTextGivesWayToTheRightWord)
 {
     const std::pair<Ohjelma, QString> blocks[] = {{Ohjelma::Kielivo, "On _(tuli / tuuli) _ ja_(, / _) _ loppu"},
                                                   {Ohjelma::Tarinvo, "On a) tuli\nb) tuuli jaa) ,\nb) _ loppu"}};
+    // The options stand one under another, so Down steps to the next as Right does.
     for (const auto& [program, shown] : blocks) {
-        GapRun run("On [tuuli] ja[_] loppu", Tyyppi::Valinta, 1, program);
-        run.item(1).Vaihtoehdot = {{"tuli"}};
-        run.item(2).Vaihtoehdot = {{","}};
-        run.start();
-        EXPECT_EQ(run.text(), shown);
-        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Right, Qt::Key_Return, Qt::Key_Right, Qt::Key_Return})
-            run.key(key);
-        EXPECT_EQ(run.text(), "On tuuli ja loppu");
-        EXPECT_THAT(run.booked, ElementsAre("1:3:100", "1:7:100", "2:7:100"));
-        EXPECT_TRUE(run.ended);
+        for (const Qt::Key next : {Qt::Key_Right, Qt::Key_Down}) {
+            GapRun run("On [tuuli] ja[_] loppu", Tyyppi::Valinta, 1, program);
+            run.item(1).Vaihtoehdot = {{"tuli"}};
+            run.item(2).Vaihtoehdot = {{","}};
+            run.start();
+            EXPECT_EQ(run.text(), shown);
+            for (const Qt::Key key : {Qt::Key_Return, next, Qt::Key_Return, next, Qt::Key_Return})
+                run.key(key);
+            EXPECT_EQ(run.text(), "On tuuli ja loppu");
+            EXPECT_THAT(run.booked, ElementsAre("1:3:100", "1:7:100", "2:7:100"));
+            EXPECT_TRUE(run.ended);
+        }
     }
 }
 

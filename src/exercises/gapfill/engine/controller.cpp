@@ -92,7 +92,11 @@ bool Aukko_ohjain::Liiku(const Näppäily& näppäily)
 
 void Aukko_ohjain::Askella(int suunta)
 {
-    if (m_harjoitus.Aktiivinen_tyyppi() == Valinta2 && m_listat)
+    // The options of a choice in the text stand one under another, so Up and Down step through them as Left and Right
+    // do.
+    if (m_harjoitus.Aktiivinen_tyyppi() == Valinta1)
+        Siirry(suunta < 0);
+    else if (m_harjoitus.Aktiivinen_tyyppi() == Valinta2 && m_listat)
         m_listat->Askella(suunta);
     else if (m_laatikot)
         m_laatikot->Askella(suunta);

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <map>
+
 namespace orvi {
 
 namespace {
@@ -174,7 +176,7 @@ class Vaihtoehtopaneeli : public Sivupaneeli {
 public:
     using Sivupaneeli::Sivupaneeli;
 
-    void Mitoita() override
+    void Mitoita_fontti()
     {
         QStringList otsikot;
         for (const Vaihtoehtolappu& lappu : m_ohjain.Listat()->Laput())
@@ -207,10 +209,35 @@ public:
         for (size_t i = 0; i < ryhmät.size(); ++i)
             for (const Lappu& lappu : yläreunat[i] ? ryhmien_laput[i] : std::vector<Lappu>())
                 näkyvät.emplace_back(lappu).Alue.translate(0, qRound(*yläreunat[i]));
-        return näkyvät;
+        return Pysyvinä(std::move(näkyvät));
+    }
+
+    void Mitoita() override
+    {
+        m_paikat.clear();
+        Mitoita_fontti();
     }
 
 private:
+    /// An answer shortens the text and moves the lists beside it. While the pointer is over the panel the options stay
+    /// where the pupil saw them, so that the next double click lands on the option aimed at; they move on leaving.
+    std::vector<Lappu> Pysyvinä(std::vector<Lappu> laput) const
+    {
+        if (!underMouse()) {
+            m_paikat.clear();
+            return laput;
+        }
+        for (Lappu& lappu : laput)
+            lappu.Alue = m_paikat.try_emplace(lappu.Numero, lappu.Alue).first->second;
+        return laput;
+    }
+
+    void leaveEvent(QEvent*) override
+    {
+        m_paikat.clear();
+        update();
+    }
+
     bool Numeroin() const { return m_harjoitus.Ajo().Numeroidaan(Aukkotyyppi::Valinta2); }
     int Vasen() const { return Numeroin() ? qRound(0.14 * width()) : Reuna; }
     int Leveys() const { return width() - Vasen() - Reuna; }
@@ -249,6 +276,7 @@ private:
     }
 
     QFont m_fontti;
+    mutable std::map<int, QRect> m_paikat; ///< where each option was seen
 };
 
 /// A tile of wood grain that repeats without a seam.
