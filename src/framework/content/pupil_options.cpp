@@ -17,7 +17,7 @@ QString Oppilasasetukset::Tasosuodatin() const
 Väripaletti Oppilasasetukset::Värit() const
 {
     if (Taustojen_vaalennus)
-        return {{0, 128, 0}, {0, 0, 255}, {192, 0, 0}, {0, 0, 192}, {192, 192, 0}, {192, 0, 0}};
+        return {{0, 128, 0}, {0, 0, 255}, {192, 0, 0}, {0, 0, 192}, {112, 92, 0}, {192, 0, 0}};
     return {{0, 255, 0}, {128, 128, 255}, {255, 0, 0}, {255, 255, 255}, {255, 255, 0}, {255, 0, 0}};
 }
 

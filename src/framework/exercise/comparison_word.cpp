@@ -102,7 +102,7 @@ Luokat Vertaa_osajonoin(QStringView malli, QStringView vastaus)
 
 QColor Väri(Merkkiluokka luokka)
 {
-    return luokka == Oikein ? QColor(0, 128, 0) : luokka == Siirtynyt ? QColor(192, 192, 0) : QColor(192, 0, 0);
+    return luokka == Oikein ? QColor(0, 128, 0) : luokka == Siirtynyt ? QColor(112, 92, 0) : QColor(192, 0, 0);
 }
 
 Merkkivertailu Vertaa_merkit(const QString& malli, const QString& vastaus, Vertailutapa tapa)
