@@ -75,8 +75,9 @@ void Painikenauha::paintEvent(QPaintEvent*)
         m_kuvat.Venytä(painter, Solu::Erotin, 0, 0, width());
     m_kuvat.Piirrä_rivin_pohja(painter, int(m_reunus), width());
     if (m_reunus == Reunus::Viiva) {
+        // Black, then two white lines, the second over the bar's top row.
         painter.fillRect(0, 0, width(), 1, Qt::black);
-        painter.fillRect(0, 1, width(), 1, Qt::white);
+        painter.fillRect(0, 1, width(), 2, Qt::white);
     }
 }
 

@@ -71,6 +71,10 @@ TEST(ToolbarJourney, ACommandNeedsPressAndReleaseOnTheSameButton)
     journey.click(menu, menu.Osan_alue(Ohjekirja).center(), Qt::RightButton);
     journey.screenshot("toolbar-manual");
     auto& strip = journey.get<Painikenauha>();
+    const QImage edge = strip.grab().toImage();
+    const double scale = edge.devicePixelRatio();
+    for (const auto& [row, colour] : {std::pair{0, Qt::black}, {1, Qt::white}, {2, Qt::white}})
+        EXPECT_EQ(edge.pixelColor(edge.width() / 2, int(row * scale)), QColor(colour)) << "row " << row;
     journey.drag(strip, {40, 30}, strip, {300, 30});
     EXPECT_NE(journey.window(), &menu);
     journey.clickButton("Sulje");
