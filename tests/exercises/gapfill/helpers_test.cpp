@@ -73,6 +73,28 @@ TEST(GapLayout, HintsStayInViewAndApart)
     EXPECT_THAT(Sijoita_sivuvihjeet({{100, 60}, {120, 60, true}}, 200, 0), ElementsAre(Top(80), Top(140)));
 }
 
+TEST(GapLayout, TheZoomComesFromTheTextPanelAndTheViewBoundsIt)
+{
+    struct Case {
+        int windowWidth;
+        Paneelijako split;
+        int panel, view;
+        double leftMargin, reduction;
+        int zoom;
+    };
+    // The panel is 97, 77 or 57 per cent of the width, its scroll bar beside it; the view holds both.
+    const Case cases[] = {{1024, Paneelijako::Pelkkä_teksti, 993, 1000, 1152, 25, 119},
+                          {1024, Paneelijako::Kapea, 788, 790, 576, 12.5, 96},
+                          {1024, Paneelijako::Kirja, 584, 590, 576, 12.5, 68},
+                          {1920, Paneelijako::Pelkkä_teksti, 1862, 1890, 1152, 25, 235}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.windowWidth);
+        const int panel = Jaa_paneelit({0, 0, c.windowWidth, 700}, c.split, true).Tekstipaneelin_leveys;
+        EXPECT_EQ(panel, c.panel);
+        EXPECT_EQ(Tekstin_zoomi(panel, c.view, c.leftMargin, c.reduction), c.zoom);
+    }
+}
+
 TEST(GapListening, OffersWhatThePlaceAllows)
 {
     const QString text = "Nimi\nYksi. Kaksi. Kolme.\nLoppu.";

@@ -14,6 +14,7 @@ constexpr double Vasen_väli = 0.5; ///< per cent of the window's width, like th
 constexpr int Käytettävä_osuus = 99;
 constexpr int Kapean_osuus = 20;
 constexpr int Kirjan_osuus = 40;
+constexpr int Vierityspalkin_osuus = 2;
 
 /// How much of a gap's line may have scrolled out above the view before its label goes too.
 constexpr double Yläreunan_vara = 20;
@@ -29,16 +30,18 @@ Paneelit Jaa_paneelit(const QRect& alue, Paneelijako sivu, bool teksti_vasemmall
         return QRect(alue.left() + vasen, alue.top(), oikea - vasen, alue.height());
     };
     const int tekstin_osuus = Käytettävä_osuus - sivun_osuus;
+    const int paneeli = roundToEven((tekstin_osuus - Vierityspalkin_osuus) * alue.width() / 100.0);
     if (teksti_vasemmalla)
-        return {kaista(0, tekstin_osuus), kaista(tekstin_osuus, sivun_osuus)};
-    return {kaista(sivun_osuus, tekstin_osuus), kaista(0, sivun_osuus)};
+        return {kaista(0, tekstin_osuus), kaista(tekstin_osuus, sivun_osuus), paneeli};
+    return {kaista(sivun_osuus, tekstin_osuus), kaista(0, sivun_osuus), paneeli};
 }
 
-int Tekstin_zoomi(int leveys, double vasen_reunus, double vähennys)
+int Tekstin_zoomi(int paneelin_leveys, int näkymän_leveys, double vasen_reunus, double vähennys)
 {
-    const double twipit = leveys * TwipsPerDocumentPixel;
-    const double palstan_mukaan = std::floor(100 * twipit / (Aukkosivu.width() - vasen_reunus - Aukkosivun_reunus));
-    return std::min(roundToEven(palstan_mukaan - vähennys), static_cast<int>(100 * twipit / Aukkosivu.width()));
+    const double paneeli = paneelin_leveys * TwipsPerDocumentPixel;
+    const double palstan_mukaan = std::floor(100 * paneeli / (Aukkosivu.width() - vasen_reunus - Aukkosivun_reunus));
+    const auto mahtuu = static_cast<int>(100 * näkymän_leveys * TwipsPerDocumentPixel / Aukkosivu.width());
+    return std::min(roundToEven(palstan_mukaan - vähennys), mahtuu);
 }
 
 std::vector<QRectF> Sijoita_vastauskenttä(const std::vector<Vihjepaikka>& vihjeet, double leveys, double väli,

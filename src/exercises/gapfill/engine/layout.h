@@ -18,12 +18,15 @@ enum class Paneelijako { Pelkkä_teksti, Kapea, Kirja };
 struct Paneelit {
     QRect Teksti; ///< with its scroll bar
     QRect Sivu;   ///< empty without a side panel
+    /// The text's own share of the width, its scroll bar's left out, from which the text's zoom comes.
+    int Tekstipaneelin_leveys = 0;
 };
 
 Paneelit Jaa_paneelit(const QRect& alue, Paneelijako sivu, bool teksti_vasemmalla);
 
-/// The zoom, in per cent, of the exercise text in a view of this width: large, but never wider than the view.
-int Tekstin_zoomi(int leveys, double vasen_reunus, double vähennys);
+/// The zoom, in per cent, of the exercise text in a panel of this width. The page is laid out at its own width, so
+/// the zoom never lets it grow wider than the view, which would cut its lines.
+int Tekstin_zoomi(int paneelin_leveys, int näkymän_leveys, double vasen_reunus, double vähennys);
 
 struct Vihjepaikka {
     QRectF Aukko; ///< the gap on its first line

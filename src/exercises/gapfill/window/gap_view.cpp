@@ -33,9 +33,22 @@ PageSetup Sivunäkymä::Sivu(const Aukkosäännöt& säännöt)
     return {Aukkosivu, {double(säännöt.Vasen_reunus), Aukkosivun_reunus, Aukkosivun_reunus, Aukkosivun_reunus}};
 }
 
+void Sivunäkymä::Aseta_paneelin_leveys(int leveys)
+{
+    m_paneelin_leveys = leveys;
+    Sovita_zoomi();
+}
+
 void Sivunäkymä::resizeEvent(QResizeEvent*)
 {
-    setZoom(Tekstin_zoomi(viewport()->width(), m_säännöt.Vasen_reunus, m_säännöt.Zoomin_vähennys));
+    Sovita_zoomi();
+}
+
+void Sivunäkymä::Sovita_zoomi()
+{
+    const int näkymä = viewport()->width();
+    setZoom(
+        Tekstin_zoomi(m_paneelin_leveys.value_or(näkymä), näkymä, m_säännöt.Vasen_reunus, m_säännöt.Zoomin_vähennys));
 }
 
 Aukkonäkymä::Aukkonäkymä(Aukko_ohjain& ohjain, QWidget* parent)

@@ -5,18 +5,23 @@
 
 namespace orvi {
 
-/// A text on the gap window's fixed page, zoomed to the view's width.
+/// A text on the gap window's fixed page, zoomed to the width of its panel.
 class Sivunäkymä : public TextView {
 public:
     Sivunäkymä(QTextDocument& asiakirja, const Aukkosäännöt& säännöt, QWidget* parent);
 
     static PageSetup Sivu(const Aukkosäännöt& säännöt);
+    /// The panel's share of the window, which sets the zoom; until it is known, the view's own width does.
+    void Aseta_paneelin_leveys(int leveys);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void Sovita_zoomi();
+
     const Aukkosäännöt& m_säännöt;
+    std::optional<int> m_paneelin_leveys;
 };
 
 /// The exercise text: paints what the controller says, with the hint boxes on top, and hands it the keys. The

@@ -202,11 +202,14 @@ void FrmAukko::Asettele_näkymä()
         fC->setGeometry(paneelit.Sivu);
     if (TXKirja)
         TXKirja->setGeometry(paneelit.Sivu);
-    if (txtulkinta)
+    if (txtulkinta) {
         txtulkinta->setGeometry(paneelit.Teksti);
+        txtulkinta->Aseta_paneelin_leveys(paneelit.Tekstipaneelin_leveys);
+    }
     if (Pic_sääntö)
         Pic_sääntö->move(paneelit.Teksti.right() - Pic_sääntö->width() - 30, paneelit.Teksti.top() + 10);
     TXa->setGeometry(paneelit.Teksti);
+    TXa->Aseta_paneelin_leveys(paneelit.Tekstipaneelin_leveys);
     TXa->Keskitä_vihjeet(Valinnat().Vihje_keskellä);
 }
 
