@@ -57,9 +57,10 @@ TEST_F(WordBookJourney, AnInflectedWordOfAMatchingExerciseInBothLanguages)
     journey.screenshot("wordbook-languages");
     EXPECT_EQ(journey.window()->windowTitle(), "Sanasto");
     EXPECT_THAT(tabs(), ElementsAre("Englanti", "Venäjä"));
-    EXPECT_EQ(page(), "juusto [substantiivi]\nсыр");
+    // A line feed before each heading and after the last translation.
+    EXPECT_EQ(page(), "\njuusto [substantiivi]\nсыр\n");
     clickTab("Englanti");
-    EXPECT_EQ(page(), "juusto [substantiivi]\ncheese");
+    EXPECT_EQ(page(), "\njuusto [substantiivi]\ncheese\n");
 
     journey.key(Qt::Key_Escape);
     EXPECT_TRUE(journey.find<frmYhdistely>());
@@ -83,7 +84,7 @@ TEST_F(WordBookJourney, TheSettingsChooseWhatAWordOfAGapTextShows)
     journey.choosePopupEntry("Sanasto");
     journey.screenshot("wordbook-base-forms");
     EXPECT_THAT(tabs(), ElementsAre("maksaa [verbi]", "maksa [substantiivi]"));
-    EXPECT_EQ(page(), "Englanti\nto pay, to cost");
+    EXPECT_EQ(page(), "\nEnglanti\nto pay, to cost\n");
 }
 
 TEST_F(WordBookJourney, ACrosswordWordAndTheTeachersHiddenActions)
@@ -104,12 +105,12 @@ TEST_F(WordBookJourney, ACrosswordWordAndTheTeachersHiddenActions)
     rightPress("Sana", all);
     journey.type("koko talven\n");
     journey.screenshot("wordbook-sentence");
-    EXPECT_EQ(page(), "koko [adjektiivi, substantiivi]\nwhole (koko päivä), size (kengän koko)\n\n"
-                      "talvi [substantiivi]\nwinter");
+    EXPECT_EQ(page(), "\nkoko [adjektiivi, substantiivi]\nwhole (koko päivä), size (kengän koko)\n\n"
+                      "talvi [substantiivi]\nwinter\n");
     rightPress("Sanaotsikko", all);
     EXPECT_THAT(tabs(), ElementsAre("koko [adjektiivi, substantiivi]", "talvi [substantiivi]"));
     clickTab("talvi [substantiivi]");
-    EXPECT_EQ(page(), "Englanti\nwinter\n\nVenäjä\nзима");
+    EXPECT_EQ(page(), "\nEnglanti\nwinter\n\nVenäjä\nзима\n");
 }
 
 } // namespace

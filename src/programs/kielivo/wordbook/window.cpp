@@ -111,11 +111,11 @@ void frmMamukirja::Näytä_välilehti()
     if (m_välilehdet.empty())
         return;
     QTextCursor kohdistin(&m_näkymä->document());
+    // Every heading has a line of its own before and after it, and the translations end their line.
     for (const Sanaston_kappale& kappale : m_välilehdet[m_välilehtirivi->currentIndex()].Kappaleet) {
-        if (!kohdistin.atStart())
-            kohdistin.insertText("\n\n");
-        kohdistin.insertText(kappale.Otsikko, Kirjasin(14, QFont::Bold));
-        kohdistin.insertText(u'\n' + kappale.Käännökset.join(", "), Kirjasin(12, QFont::Normal));
+        kohdistin.insertText(u'\n' + kappale.Otsikko + u'\n', Kirjasin(14, QFont::Bold));
+        if (!kappale.Käännökset.isEmpty())
+            kohdistin.insertText(kappale.Käännökset.join(", ") + u'\n', Kirjasin(12, QFont::Normal));
     }
     m_näkymä->scrollToTop(0);
 }
