@@ -207,6 +207,8 @@ void frmYhdistely::ppSanakirja()
 void frmYhdistely::Hae(const QString& sana)
 {
     const auto maksaja = m_harjoitus->Sanaston_maksaja();
+    if (!maksaja)
+        m_ympäristö.pisteytys.Laske_sanaston_avaus();
     Hae_sanastosta(sana, maksaja ? std::optional(Kohta(*maksaja)) : std::nullopt);
 }
 

@@ -53,6 +53,8 @@ public:
 
     /// Books an event on item 1 to n. `prosentti` is the share of the table's deduction that applies.
     void Kirjaa_tapahtuma(int kohta, Tapahtuma tapahtuma, bool vähennä = true, double prosentti = 100);
+    /// A look-up in the word book that costs nothing still counts among the pupil's openings of it.
+    void Laske_sanaston_avaus() { ++m_oppilas.Sanakirjakerrat; }
     /// The share of an item's full value that the event costs in the running exercise.
     float Anna_vähennyskerroin(Tapahtuma tapahtuma) const;
     /// Sent at every event with the item's remaining and full value, for the progress meter.

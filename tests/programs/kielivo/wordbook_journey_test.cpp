@@ -85,6 +85,7 @@ TEST_F(WordBookJourney, TheSettingsChooseWhatAWordOfAGapTextShows)
     journey.screenshot("wordbook-base-forms");
     EXPECT_THAT(tabs(), ElementsAre("maksaa [verbi]", "maksa [substantiivi]"));
     EXPECT_EQ(page(), "\nEnglanti\nto pay, to cost\n");
+    EXPECT_EQ(journey.services().oppilas.Tiedot().Sanakirjakerrat, 1) << "an opening that costs nothing still counts";
 }
 
 TEST_F(WordBookJourney, ACrosswordWordAndTheTeachersHiddenActions)

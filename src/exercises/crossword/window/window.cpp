@@ -178,6 +178,8 @@ void frmIsoristikko::Kirjaa_sanalle(Tapahtuma tapahtuma)
 void frmIsoristikko::ppSanakirja()
 {
     const bool ratkaistu = Sana_ratkaistu();
+    if (m_säännöt.Sanahaku && ratkaistu)
+        m_ympäristö.pisteytys.Laske_sanaston_avaus();
     if (m_säännöt.Sanahaku) {
         const QString kirjoitettu = m_ristikko->Ruudukko().Kirjoitettu(m_ristikko->Nykyinen_sana());
         Hae_sanastosta(ratkaistu ? Sana().Tiedot.Sana : orvi::lower(kirjoitettu), std::nullopt);

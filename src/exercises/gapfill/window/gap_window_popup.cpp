@@ -62,7 +62,10 @@ void FrmAukko::Lisää_apukeinot(Valikko& valikko, bool apunäyttö)
     if (säännöt.Kirjallisuus && Käytössä(Palkkiosa::Apuohje) && Sanasto_tarjolla())
         valikko.push_back({"Termistö", [this] { ppTermistö(); }});
     if (const QString sana = Painettu_sana(); säännöt.Konteksti_ja_sanasto && Sanasto_tarjolla() && !sana.isEmpty())
-        valikko.push_back({"Sanasto", [this, sana] { Hae_sanastosta(sana, {}); }});
+        valikko.push_back({"Sanasto", [this, sana] {
+                               m_ympäristö.pisteytys.Laske_sanaston_avaus();
+                               Hae_sanastosta(sana, {});
+                           }});
 }
 
 void FrmAukko::Avaa_tekstin_valikko(QPoint piste, QPoint näytöllä)
