@@ -54,8 +54,8 @@ QByteArray drawPanel(const QColor& colour)
 void packGapPictures(Course& course)
 {
     const QColor colour = course.product.Korostusväri;
-    const QByteArray closed = drawButton({128, 32}, "expand_more", "Lisäohje", colour, false);
-    const QByteArray open = drawButton({128, 32}, "expand_less", "Lisäohje", colour, true);
+    const QByteArray closed = drawButton({150, 38}, "expand_more", "Lisäohje", colour, false);
+    const QByteArray open = drawButton({150, 38}, "expand_less", "Lisäohje", colour, true);
     std::map<QString, QByteArray> links{{"JVAukko.jpg", closed}, {"alas.jpg", closed}, {"ylös.jpg", open}};
     if (course.product.ohjelma == Ohjelma::Tarinvo)
         links = {{"pic1.jpg", closed},
