@@ -1,4 +1,5 @@
 #include "framework/menu/launch.h"
+#include "framework/menu/rows.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,25 @@ TEST(ExerciseLaunch, SearchesBookSeriesByGrade)
     EXPECT_EQ(Kirjasarjan_päätteet(1, 4).join(' '), "_1.EAT _0.EAT .eat");
     EXPECT_EQ(Kirjasarjan_päätteet(0, 6).join(' '), "_0.EAT _5.EAT .eat");
     EXPECT_EQ(Kirjasarjan_päätteet(9, 1).join(' '), "_5.EAT .eat");
+}
+
+TEST(MenuInfo, AMainRowShowsTheFiguresOfItsTopic)
+{
+    // With these levels the second main row is topic 3, so its figures are not those of group 2.
+    const Valikkotiedot tiedot{.Rakenne = {{{{"1. Sanaluokat", 1}, {"2. Verbit", 2}}}}, .Tasotiedot = {{1, 3}}};
+    Oppilastiedosto tulokset;
+    tulokset.Ryhmäsuoritukset[2] = 1;
+    tulokset.Ryhmätulokset[2] = 10;
+    tulokset.Ryhmävastaukset[2] = 9;
+    tulokset.Ryhmäsuoritukset[3] = 2;
+    tulokset.Ryhmätulokset[3] = 80.5;
+    tulokset.Ryhmävastaukset[3] = 5;
+    tulokset.Ryhmävirheet[3] = 1;
+    const Harjoitustietokanta tietokanta(std::vector<Tietokantarivi>{});
+    const Oppilasasetukset valinnat;
+    const mValikkoPiirto piirto(tiedot, tietokanta, tulokset, valinnat);
+    EXPECT_EQ(piirto.Muodosta_rivin_tietoteksti(0, 2),
+              "#n000Valikko: #o100¤2. Verbit¤#n000   Tulos: #v10080#n000   Yritykset: #v1004#n000 / 5 oikein.");
 }
 
 } // namespace
