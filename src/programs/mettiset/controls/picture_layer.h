@@ -42,7 +42,7 @@ public:
     const QImage& Työpinta() const { return m_työ; }
 
     /// The area's size at the last refresh; empty before the first.
-    QSize koon_merkki;
+    QSize koon_merkki{0, 0};
 
 private:
     void Tallenna(const Kuvalähde& lähde, QImage pidike);
