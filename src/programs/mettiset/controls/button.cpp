@@ -96,36 +96,42 @@ void Näppäin::Aseta_ToolTipShowTime(int millisekunnit)
 
 void Näppäin::HaeTopKuva(const Kuvalähde& lähde, bool venytä)
 {
+    Tahdista_koko();
     m_malli.HaeTopKuva(lähde, venytä);
     update();
 }
 
 void Näppäin::PinnoitaTopKuva(const Kuvalähde& lähde)
 {
+    Tahdista_koko();
     m_malli.PinnoitaTopKuva(lähde);
     update();
 }
 
 void Näppäin::HaePalloKuva(const Kuvalähde& lähde, bool venytä)
 {
+    Tahdista_koko();
     m_malli.HaePalloKuva(lähde, venytä);
     update();
 }
 
 void Näppäin::RefreshTopPicture(bool reload)
 {
+    Tahdista_koko();
     m_malli.RefreshTopPicture(reload);
     update();
 }
 
 void Näppäin::RefreshBall()
 {
+    Tahdista_koko();
     m_malli.RefreshBall();
     update();
 }
 
 void Näppäin::PiirräProgressBar()
 {
+    Tahdista_koko();
     m_malli.PiirräProgressBar();
     update();
 }
@@ -182,7 +188,16 @@ void Näppäin::paintEvent(QPaintEvent*)
 
 void Näppäin::resizeEvent(QResizeEvent*)
 {
-    m_malli.Aseta_koko(QSizeF(toTwips(width()), toTwips(height())));
+    Tahdista_koko();
+}
+
+void Näppäin::Tahdista_koko()
+{
+    // A hidden widget hears of its size only when it is shown, but hosts load pictures before that.
+    const QSizeF koko(toTwips(width()), toTwips(height()));
+    if (koko == m_malli.Koko())
+        return;
+    m_malli.Aseta_koko(koko);
     m_piirto_odottaa = true;
 }
 

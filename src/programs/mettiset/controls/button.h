@@ -78,6 +78,7 @@ protected:
 private:
     enum class Alue { Ei, Kuva, Pallo };
 
+    void Tahdista_koko();
     QRect Alueen_pikselit(Alue alue) const;
     Alue Alue_kohdassa(QPoint kohta) const;
     void Liike(Alue alue, const Hiiren_tila& tila);

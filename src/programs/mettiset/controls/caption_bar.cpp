@@ -174,6 +174,7 @@ void CaptionBar::mousePressEvent(QMouseEvent* event)
     const Hiiren_tila tila = Hiiren_tila_tapahtumasta(*event, Sulkija().topLeft());
     m_painuma += QPoint(roundToEven(0.1 * m_lepo.width()), roundToEven(0.1 * m_lepo.height()));
     m_painettu = true;
+    m_sisällä = m_edellinen = true;
     update();
     ButtonMouseDown(tila);
 }
