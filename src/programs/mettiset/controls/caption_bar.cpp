@@ -92,10 +92,7 @@ void CaptionBar::Lataa(const Ominaisuusvarasto& varasto)
 void CaptionBar::Tallenna(Ominaisuusvarasto& varasto) const
 {
     const auto kirjoita = [&](const char* avain, const QVariant& arvo, const QVariant& oletus) {
-        if (arvo == oletus)
-            varasto.remove(QString::fromLatin1(avain));
-        else
-            varasto.insert(QString::fromLatin1(avain), arvo);
+        Kirjoita_ominaisuus(varasto, QString::fromLatin1(avain), arvo, oletus);
     };
     kirjoita("ButtonVisible", m_näkyy, true);
     kirjoita("BrushDirection", m_suunta, 0);

@@ -32,15 +32,9 @@ void CheckBox::Lataa(const Ominaisuusvarasto& varasto)
 
 void CheckBox::Tallenna(Ominaisuusvarasto& varasto) const
 {
-    const auto kirjoita = [&](const QString& avain, const QVariant& arvo, bool oletus) {
-        if (oletus)
-            varasto.remove(avain);
-        else
-            varasto.insert(avain, arvo);
-    };
-    kirjoita(QStringLiteral("TaustaVäri"), Väri_luvuksi(m_tausta), m_tausta == Qt::white);
-    kirjoita(QStringLiteral("Arvo"), m_arvo, m_arvo == 0);
-    kirjoita(QStringLiteral("ToolTippi"), m_vihje, m_vihje.isEmpty());
+    Kirjoita_ominaisuus(varasto, QStringLiteral("TaustaVäri"), Väri_luvuksi(m_tausta), 0xFFFFFF);
+    Kirjoita_ominaisuus(varasto, QStringLiteral("Arvo"), m_arvo, 0);
+    Kirjoita_ominaisuus(varasto, QStringLiteral("ToolTippi"), m_vihje, QString());
 }
 
 bool CheckBox::event(QEvent* event)

@@ -14,6 +14,14 @@ QColor Väri_luvusta(int luku)
     return {luku & 0xFF, luku >> 8 & 0xFF, luku >> 16 & 0xFF};
 }
 
+void Kirjoita_ominaisuus(Ominaisuusvarasto& varasto, const QString& avain, const QVariant& arvo, const QVariant& oletus)
+{
+    if (arvo == oletus)
+        varasto.remove(avain);
+    else
+        varasto.insert(avain, arvo);
+}
+
 namespace {
 
 template <typename Arvo>
@@ -109,11 +117,8 @@ void Näppäimen_ominaisuudet::Tallenna(Ominaisuusvarasto& varasto) const
     std::apply(
         [&](const auto&... avain) {
             const auto kirjoita = [&](const auto& a) {
-                const QString nimi = QString::fromLatin1(a.nimi);
-                if (this->*a.kenttä == oletus.*a.kenttä)
-                    varasto.remove(nimi);
-                else
-                    varasto.insert(nimi, Tallenteeksi(this->*a.kenttä));
+                Kirjoita_ominaisuus(varasto, QString::fromLatin1(a.nimi), Tallenteeksi(this->*a.kenttä),
+                                    Tallenteeksi(oletus.*a.kenttä));
             };
             (kirjoita(avain), ...);
         },

@@ -110,10 +110,7 @@ void TextControl::Lataa(const Ominaisuusvarasto& v)
 void TextControl::Tallenna(Ominaisuusvarasto& v) const
 {
     const auto kirjoita = [&](const char* avain, const QVariant& arvo, const QVariant& oletus) {
-        if (arvo == oletus)
-            v.remove(QString::fromLatin1(avain));
-        else
-            v.insert(QString::fromLatin1(avain), arvo);
+        Kirjoita_ominaisuus(v, QString::fromLatin1(avain), arvo, oletus);
     };
     kirjoita("BackColor", Väri_luvuksi(m_tausta), 0xFFFFFF);
     kirjoita("ForeColor", Väri_luvuksi(m_väri), 0);
