@@ -140,14 +140,15 @@ bool Näppäin::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         const auto* vihje = static_cast<QHelpEvent*>(event);
-        const QString& teksti = m_malli.Ominaisuudet().ToolTipTeksti;
-        if (Alue_kohdassa(vihje->pos()) != Alue::Ei && !teksti.isEmpty())
-            QToolTip::showText(vihje->globalPos(), teksti, this, {}, m_näyttöaika.value_or(-1));
-        else
-            QToolTip::hideText();
+        QToolTip::showText(vihje->globalPos(), Vihje_kohdassa(vihje->pos()), this, {}, m_näyttöaika.value_or(-1));
         return true;
     }
     return QWidget::event(event);
+}
+
+QString Näppäin::Vihje_kohdassa(QPoint kohta) const
+{
+    return Alue_kohdassa(kohta) == Alue::Ei ? QString() : m_malli.Ominaisuudet().ToolTipTeksti;
 }
 
 namespace {

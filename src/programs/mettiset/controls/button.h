@@ -54,6 +54,9 @@ public:
     int GetTopPictureWidth() const { return m_malli.GetTopPictureWidth(); }
     int GetTopPictureHeight() const { return m_malli.GetTopPictureHeight(); }
 
+    /// The tooltip over a point of the button: only the face and the ball have one.
+    QString Vihje_kohdassa(QPoint kohta) const;
+
     Signal<> Click;
     Signal<const Hiiren_tila&> MouseMove;
     Signal<> MouseEnter;

@@ -155,10 +155,7 @@ bool CaptionBar::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         const auto* vihje = static_cast<QHelpEvent*>(event);
-        if (Sulkimella(vihje->pos()) && !m_vihje.isEmpty())
-            QToolTip::showText(vihje->globalPos(), m_vihje, this);
-        else
-            QToolTip::hideText();
+        QToolTip::showText(vihje->globalPos(), Sulkimella(vihje->pos()) ? m_vihje : QString(), this);
         return true;
     }
     return QWidget::event(event);

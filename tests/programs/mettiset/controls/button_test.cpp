@@ -3,7 +3,9 @@
 #include "programs/mettiset/controls/mouse.h"
 #include "support/grid_measurer.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -112,9 +114,15 @@ TEST_F(Napin_testi, a_gradient_frame_turns_once_on_entering_and_back_on_leaving_
     EXPECT_EQ(nappi.Malli().Kehys(), lepo);
 }
 
-TEST_F(Napin_testi, disabled_it_ignores_the_mouse_but_keeps_its_look_and_keys)
+TEST_F(Napin_testi, disabled_it_ignores_the_mouse_but_keeps_its_look_tooltip_and_keys)
 {
+    nappi.Aseta_ToolTipTeksti("Harjoitus 1");
     nappi.Aseta_Enabled(false);
+    QHelpEvent kasvolla(QEvent::ToolTip, kasvo, nappi.mapToGlobal(kasvo));
+    QApplication::sendEvent(&nappi, &kasvolla);
+    EXPECT_EQ(QToolTip::text(), "Harjoitus 1");
+    EXPECT_TRUE(nappi.Vihje_kohdassa(rengas).isEmpty()) << "the ring is outside the button, also for the tooltip";
+
     Liiku(nappi, kasvo);
     Paina(nappi, kasvo);
     Päästä(nappi, kasvo);
@@ -151,6 +159,28 @@ TEST_F(Napin_testi, without_its_picture_flag_the_face_shows_its_colour)
     nappi.HaeTopKuva({"pin.kiz", 2, {}, 1});
     nappi.RefreshTopPicture();
     EXPECT_EQ(nappi.Malli().Kuvan_näkymä().pixelColor(68, 43), QColor(0, 128, 0));
+}
+
+TEST_F(Napin_testi, drawing_on_its_own_image_centres_the_text_at_the_top)
+{
+    auto& o = nappi.Muokkaa();
+    o.TopPictureAutoRedraw = true;
+    o.toptext = "ii";
+    o.toptextColor = Qt::white;
+    o.toptextLeft = o.toptextTop = 0;
+    nappi.RefreshTopPicture();
+    // Two grid characters of 15 points: 30 pixels wide round the middle of 137, 30 high from the top.
+    const QImage näkymä = nappi.Malli().Kuvan_näkymä();
+    const auto valkoista = [&](int x0, int x1, int y0, int y1) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (näkymä.pixelColor(x, y) == QColor(Qt::white))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(valkoista(53, 84, 0, 30));
+    EXPECT_FALSE(valkoista(0, 45, 0, näkymä.height()));
+    EXPECT_FALSE(valkoista(92, näkymä.width(), 0, näkymä.height()));
 }
 
 TEST_F(Napin_testi, a_tiled_face_stays_tiled_through_refreshes_and_a_resize)
@@ -210,11 +240,18 @@ TEST(Näppäinmalli, the_bar_lies_by_its_shares_and_fills_by_its_value)
     EXPECT_EQ(pinta.pixelColor(QPoint(104, 82) - siirto), QColor(0, 192, 0));
     EXPECT_EQ(pinta.pixelColor(QPoint(110, 82) - siirto), QColor(207, 207, 207));
 
-    malli.Muokkaa().ProgressBarDirection = 2; // vertical: fills from the bottom
+    // Vertical, 20 thick (a fifth of the height) and 60 long (three tenths of the width), from 20, 10: the
+    // inner length is 55, so half of it fills from y = 66 up to 38.
+    auto& o = malli.Muokkaa();
+    o.ProgressBarDirection = 2;
+    o.ProgressBarLeft = o.ProgressBarTop = 0.1f;
+    o.ProgressBarWidth = 0.2f;
+    o.ProgressBarHeight = 0.3f;
     malli.RefreshTopPicture();
     const QImage pysty = malli.Kuvan_näkymä();
-    // Vertical: x 22..37, y 75..245 runs out of the face; only the fill's start at the bottom edge is off it.
-    EXPECT_EQ(pysty.pixelColor(QPoint(30, 80) - siirto), QColor(207, 207, 207));
+    EXPECT_EQ(pysty.pixelColor(QPoint(30, 64) - siirto), QColor(0, 192, 0));
+    EXPECT_EQ(pysty.pixelColor(QPoint(30, 41) - siirto), QColor(0, 192, 0));
+    EXPECT_EQ(pysty.pixelColor(QPoint(30, 20) - siirto), QColor(207, 207, 207));
 }
 
 TEST(Näppäinmalli, font_searches_keep_their_own_bounds)
