@@ -2,21 +2,12 @@
 
 #include "platform/base/error.h"
 
+#include "support/scripted_random.h"
+
 #include <gtest/gtest.h>
 
 namespace orvi {
 namespace {
-
-/// A source whose draws are given in advance.
-class Draws : public Random {
-public:
-    explicit Draws(std::vector<double> draws) : Random(0), m_draws(std::move(draws)) {}
-    double next() override { return m_draws.at(m_next++); }
-
-private:
-    std::vector<double> m_draws;
-    std::size_t m_next = 0;
-};
 
 const std::vector<Aihepiiri> aihepiirit = {
     {" ja muut eläimet", "Lemmikit", {{"", "Koirat", 2}, {" ja hiiret", "Kissat", 3}}, 1},
@@ -78,7 +69,7 @@ TEST_F(Sanakoe, takes_the_whole_vocabulary_or_the_words_of_the_chosen_sub_topics
 
 TEST_F(Sanakoe, rows_come_in_a_new_order_and_one_word_starts_no_test)
 {
-    Draws draws({0.9, 0.1, 0.5});
+    ScriptedRandom draws({0.9, 0.1, 0.5});
     const auto lista = std::vector<Sanalistan_sana>{{"koira", 1, 7}, {"kissa", 2, 8}, {"omena", 3, 9}};
     const auto harjoitus = mSanasto::Generoi_harjoitus(lista, draws);
     ASSERT_TRUE(harjoitus);

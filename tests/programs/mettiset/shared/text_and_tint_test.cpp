@@ -3,6 +3,8 @@
 
 #include "support/grid_measurer.h"
 
+#include "support/scripted_random.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,21 +12,10 @@
 namespace orvi {
 namespace {
 
-/// A source whose draws are given in advance.
-class Draws : public Random {
-public:
-    explicit Draws(std::vector<double> draws) : Random(0), m_draws(std::move(draws)) {}
-    double next() override { return m_draws.at(m_next++); }
-
-private:
-    std::vector<double> m_draws;
-    std::size_t m_next = 0;
-};
-
 TEST(Arvo_satunnaisjärjestys, puts_every_step_once_probing_forward_from_each_draw)
 {
     // 0 lands at 2; 1 at 2 too, so on to 3; 2 at 4; 3 at 4, then past the end to 0; 4 at the one left, 1.
-    Draws draws({0.5, 0.45, 0.99, 0.8, 0.0});
+    ScriptedRandom draws({0.5, 0.45, 0.99, 0.8, 0.0});
     EXPECT_EQ(Arvo_satunnaisjärjestys(4, 0, 1, draws), std::vector<int>({3, 4, 0, 1, 2}));
 
     Random random(7);
@@ -32,7 +23,7 @@ TEST(Arvo_satunnaisjärjestys, puts_every_step_once_probing_forward_from_each_dr
     std::sort(kahdet.begin(), kahdet.end());
     EXPECT_EQ(kahdet, std::vector<int>({0, 2, 4, 6, 8}));
 
-    Draws loppuun({0.99999999, 0.99999999});
+    ScriptedRandom loppuun({0.99999999, 0.99999999});
     EXPECT_EQ(Arvo_satunnaisjärjestys(1, 0, 1, loppuun), std::vector<int>({0, 1})) << "a draw that rounds to the end";
 }
 
