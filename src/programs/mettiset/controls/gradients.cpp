@@ -15,13 +15,6 @@ QSizeF Pikselikoko(QSizeF twipit)
     return twipit / twipsPerPixel;
 }
 
-void Täytä_suorakulmio(QImage& kuva, int x1, int y1, int x2, int y2, const QColor& väri)
-{
-    QPainter piirtäjä(&kuva);
-    piirtäjä.fillRect(
-        QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1)), väri);
-}
-
 namespace {
 
 /// One step lighter, never past white: a small frame would otherwise carry a component into the next.
@@ -132,8 +125,10 @@ void Piirrä_kehysliukuväri(QImage& kuva, QSizeF twipit, int kulma, const QColo
     QColor sävy = väri;
     QPoint rivin_alku = rivit.alku;
     QPoint p = rivin_alku;
+    QPainter piirtäjä(&kuva);
     while (!rivit.Valmis(p)) {
-        Täytä_suorakulmio(kuva, p.x(), p.y(), p.x() + sivu, p.y() + sivu, sävy);
+        // The square's right and bottom edges are left out, as the painters have always drawn them.
+        piirtäjä.fillRect(p.x(), p.y(), sivu, sivu, sävy);
         p = rivit.Askel(p);
         if (rivit.Rivin_loppu(p)) {
             p = rivin_alku = rivit.Seuraava_rivi(rivin_alku);

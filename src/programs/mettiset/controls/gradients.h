@@ -16,7 +16,4 @@ void Piirrä_kehysliukuväri(QImage& kuva, QSizeF twipit, int kulma, const QColo
 /// Straight bands fading from one edge: 1 the top, 2 the right, 3 the bottom, 4 the left.
 void Piirrä_suora_liukuväri(QImage& kuva, QSizeF twipit, int suunta, const QColor& väri);
 
-/// A rectangle from (x1, y1) up to but not including (x2, y2), as the frame and bar painters draw them.
-void Täytä_suorakulmio(QImage& kuva, int x1, int y1, int x2, int y2, const QColor& väri);
-
 } // namespace orvi
