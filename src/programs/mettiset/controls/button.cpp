@@ -136,6 +136,36 @@ void Näppäin::PiirräProgressBar()
     update();
 }
 
+void Näppäin::settoptextToCenter()
+{
+    Tahdista_koko();
+    m_malli.settoptextToCenter();
+}
+
+int Näppäin::TopTextFontMax(const QString& teksti, int pienin, int suurin)
+{
+    Tahdista_koko();
+    return m_malli.TopTextFontMax(teksti, pienin, suurin);
+}
+
+double Näppäin::BallFontMax(const QString& teksti)
+{
+    Tahdista_koko();
+    return m_malli.BallFontMax(teksti);
+}
+
+int Näppäin::GetTopPictureWidth()
+{
+    Tahdista_koko();
+    return m_malli.GetTopPictureWidth();
+}
+
+int Näppäin::GetTopPictureHeight()
+{
+    Tahdista_koko();
+    return m_malli.GetTopPictureHeight();
+}
+
 bool Näppäin::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {

@@ -45,14 +45,12 @@ public:
     void RefreshTopPicture(bool reload = true);
     void RefreshBall();
     void PiirräProgressBar();
-    void settoptextToCenter() { m_malli.settoptextToCenter(); }
-    int TopTextFontMax(const QString& teksti, int pienin, int suurin) const
-    {
-        return m_malli.TopTextFontMax(teksti, pienin, suurin);
-    }
-    double BallFontMax(const QString& teksti) const { return m_malli.BallFontMax(teksti); }
-    int GetTopPictureWidth() const { return m_malli.GetTopPictureWidth(); }
-    int GetTopPictureHeight() const { return m_malli.GetTopPictureHeight(); }
+    // These measure the top picture or the ball, so they take the size the host gave, also before showing.
+    void settoptextToCenter();
+    int TopTextFontMax(const QString& teksti, int pienin, int suurin);
+    double BallFontMax(const QString& teksti);
+    int GetTopPictureWidth();
+    int GetTopPictureHeight();
 
     /// The tooltip over a point of the button: only the face and the ball have one.
     QString Vihje_kohdassa(QPoint kohta) const;

@@ -15,8 +15,12 @@ const QColor Punainen(255, 0, 0);
 } // namespace
 
 Jaksovalikko::Jaksovalikko(Kuvanlataaja lataaja, QWidget* parent, TextMeasurer mittaa)
-    : QWidget(parent), m_lataaja(std::move(lataaja))
+    : QWidget(parent), m_lataaja(std::move(lataaja)), m_teksti(this), m_tietoisku(m_lataaja, this, mittaa),
+      m_muistipeli(m_lataaja, this, mittaa)
 {
+    m_teksti.setMode(TextView::Mode::Display);
+    m_yhteydet.push_back(m_tietoisku.MouseUp.connect([this](const Hiiren_tila&) { Tietoisku_valittu(); }));
+    m_yhteydet.push_back(m_muistipeli.MouseUp.connect([this](const Hiiren_tila&) { Muistipeli_valittu(); }));
     for (int k = 1; k <= Kohtia_jaksossa; ++k) {
         auto& nappi = m_napit.emplace_back(std::make_unique<Näppäin>(m_lataaja, this, mittaa));
         m_yhteydet.push_back(nappi->MouseUp.connect([this, k](const Hiiren_tila&) { Harjoitus_valittu(k); }));
@@ -73,11 +77,66 @@ void Jaksovalikko::Pukeudu(int k)
     nappi.show();
 }
 
+void Jaksovalikko::Näytä_kehys(const QByteArray& rtf, const Edistyminen& edistyminen, int pelejä_jäljellä)
+{
+    m_teksti.setRtf(rtf);
+    m_edistyminen = edistyminen;
+    m_pelejä = pelejä_jäljellä;
+    Asettele_kehys();
+}
+
+void Jaksovalikko::Asettele_kehys()
+{
+    const int i = roundToEven(0.01 * width());
+    const QRect& toinen = m_asettelu.napit[1];
+    const QRect& kahdeskymmenes = m_asettelu.napit[19];
+    m_kehys = QRect(toinen.left() - i, kahdeskymmenes.top() - i, roundToEven(2.34 * kahdeskymmenes.width()),
+                    roundToEven(4.75 * kahdeskymmenes.height()));
+    const bool napit = m_edistyminen.Tietoisku || m_edistyminen.Muistipeli;
+    const int SW = m_kehys.width(), SH = m_kehys.height();
+    m_teksti.setGeometry(m_kehys.left(), m_kehys.top(), SW, roundToEven((napit ? 0.86 : 1.0) * SH));
+
+    Näppäin* laatikot[] = {&m_tietoisku, &m_muistipeli};
+    const QString sanat[] = {QStringLiteral("Tietoisku"), QStringLiteral("Muistipeli")};
+    int koko = 60;
+    for (int t = 0; t < 2; ++t) {
+        Näppäin& nappi = *laatikot[t];
+        nappi.setGeometry(m_kehys.left() + roundToEven((t == 0 ? 0.05 : 0.55) * SW),
+                          m_teksti.geometry().bottom() + 1 + roundToEven(0.015 * SH), roundToEven(0.45 * SW),
+                          roundToEven(0.1 * SH));
+        auto& o = nappi.Muokkaa();
+        o.TopTextFontName = QStringLiteral("Arial");
+        o.toptext = sanat[t];
+        o.toptextFontSize = nappi.TopTextFontMax(sanat[t], 8, 60);
+        nappi.settoptextToCenter();
+        o.ProgressBarVisible = false;
+        nappi.Aseta_ballVisible(false);
+        nappi.Aseta_FrameRounding(30);
+        o.toptextColor = QColor(0, 0, 255);
+        o.TopColor = QColor(0, 0, 255);
+        nappi.Aseta_frameColor(Vihreä);
+        nappi.HaeTopKuva({"pin.kiz", 2, {}, 1});
+        o.TopPicture = true;
+        koko = std::min(koko, o.toptextFontSize);
+    }
+    // Both words at the smaller size, each where its first size centred it.
+    for (Näppäin* nappi : laatikot) {
+        nappi->Muokkaa().toptextFontSize = koko;
+        nappi->RefreshTopPicture();
+    }
+    m_tietoisku.setVisible(m_edistyminen.Tietoisku);
+    m_muistipeli.setVisible(m_edistyminen.Muistipeli);
+    m_muistipeli.Aseta_Enabled(m_pelejä >= 1);
+    m_muistipeli.Aseta_frameColor(m_pelejä >= 1 ? Vihreä : QColor(0xC0, 0xC0, 0xC0));
+    m_teksti.show();
+}
+
 void Jaksovalikko::resizeEvent(QResizeEvent*)
 {
     m_asettelu = Asettele_jaksovalikko(size());
     for (int k = 1; k <= Kohtia_jaksossa; ++k)
         Pukeudu(k);
+    Asettele_kehys();
 }
 
 void Jaksovalikko::paintEvent(QPaintEvent*)

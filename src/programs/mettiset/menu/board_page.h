@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/signal.h"
+#include "platform/richtext/text_view.h"
 #include "programs/mettiset/controls/button.h"
 #include "programs/mettiset/menu/board.h"
 
@@ -20,13 +21,23 @@ public:
     /// first running number on.
     void Näytä(const Jakson_tulokset& tulokset, int ensimmäinen_numero);
 
+    /// The frame inside the track: the section's text above "Tietoisku" and "Muistipeli", which show as the results
+    /// open them; "Muistipeli" is grey and dead without plays left.
+    void Näytä_kehys(const QByteArray& rtf, const Edistyminen& edistyminen, int pelejä_jäljellä);
+
     Näppäin& Nappi(int k) { return *m_napit.at(k - 1); }
+    Näppäin& Tietoisku() { return m_tietoisku; }
+    Näppäin& Muistipeli() { return m_muistipeli; }
+    const TextView& Kehyksen_teksti() const { return m_teksti; }
+    QRect Kehys() const { return m_kehys; }
     const Jaksovalikon_asettelu& Asettelu() const { return m_asettelu; }
 
     /// A button was released over: the exercise to open, 1 to 20.
     Signal<int> Harjoitus_valittu;
     /// The pointer moves over exercise k: the host shows its hover text.
     Signal<int> Osoitin_harjoituksella;
+    Signal<> Tietoisku_valittu;
+    Signal<> Muistipeli_valittu;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -34,6 +45,7 @@ protected:
 
 private:
     void Pukeudu(int k);
+    void Asettele_kehys();
 
     Kuvanlataaja m_lataaja;
     std::vector<std::unique_ptr<Näppäin>> m_napit;
@@ -42,6 +54,12 @@ private:
     Jakson_tulokset m_tulokset{};
     int m_ensimmäinen = 1;
     QImage m_kirja;
+    QRect m_kehys;
+    TextView m_teksti;
+    Näppäin m_tietoisku;
+    Näppäin m_muistipeli;
+    Edistyminen m_edistyminen;
+    int m_pelejä = 0;
 };
 
 } // namespace orvi

@@ -115,5 +115,41 @@ TEST(Jaksovalikko, done_exercises_show_pictures_bars_and_a_green_track)
     EXPECT_EQ(valittu, 2);
 }
 
+TEST(Jaksovalikko, a_memory_game_without_plays_left_stays_grey_and_dead)
+{
+    Jaksovalikko valikko(Kuva);
+    valikko.resize(960, 640);
+    Jakson_tulokset tulokset{};
+    std::fill_n(tulokset.begin(), 10, 65);
+    valikko.Näytä(tulokset, 1);
+    valikko.Näytä_kehys("{\\rtf1\\ansi Aakkoset ja \\b tavut\\b0 .}", Laske_edistyminen(tulokset), 0);
+    valikko.show();
+    int pelit = 0;
+    const Connection yhteys = valikko.Muistipeli_valittu.connect([&] { ++pelit; });
+
+    Näppäin& peli = valikko.Muistipeli();
+    EXPECT_TRUE(valikko.Tietoisku().isVisible());
+    ASSERT_TRUE(peli.isVisible());
+    const int koko = peli.Malli().Ominaisuudet().toptextFontSize;
+    EXPECT_EQ(koko, valikko.Tietoisku().Malli().Ominaisuudet().toptextFontSize) << "both at the smaller size";
+    EXPECT_LT(koko, 30) << "fitted to the button, not to an unknown size";
+    const QPoint kasvo = peli.rect().center();
+    Liiku(peli, kasvo);
+    Paina(peli, kasvo);
+    Päästä(peli, kasvo);
+    EXPECT_EQ(peli.Malli().Kehys().pixelColor(1, 1), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(pelit, 0);
+    EXPECT_TRUE(valikko.Kehyksen_teksti().document().toPlainText().startsWith("Aakkoset ja tavut"));
+    const QImage kuva = valikko.grab().toImage();
+    kuva.save(QT_TESTCASE_BUILDDIR "/../screens/mettiset-board-frame.png");
+
+    // A new best above 70 gives three plays: green, and the game starts.
+    valikko.Näytä_kehys("{\\rtf1\\ansi Aakkoset}", Laske_edistyminen(tulokset), 3);
+    Liiku(peli, kasvo);
+    Paina(peli, kasvo);
+    Päästä(peli, kasvo);
+    EXPECT_EQ(pelit, 1);
+}
+
 } // namespace
 } // namespace orvi
