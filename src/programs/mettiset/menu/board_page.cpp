@@ -1,5 +1,7 @@
 #include "programs/mettiset/menu/board_page.h"
 
+#include "programs/mettiset/menu/numbered_ball.h"
+
 #include "platform/base/numbers.h"
 #include "platform/ui/units.h"
 
@@ -54,12 +56,7 @@ void Jaksovalikko::Pukeudu(int k)
     nappi.Aseta_BallWidth(roundToEven(twipsPerPixel * W * 0.2));
     nappi.Aseta_BallLeft(roundToEven(twipsPerPixel * W * 0.66));
     nappi.Aseta_BallTop(roundToEven(H * twipsPerPixel * 0.03));
-    o.BallText = QString::number(k);
-    o.BallTextFontSize = float(nappi.BallFontMax(o.BallText));
-    o.BallPicture = true;
-    nappi.HaePalloKuva({"muu.kiz", 0, "nt02.jpg", 1});
-    nappi.Aseta_ballVisible(true);
-    nappi.RefreshBall();
+    Näytä_numeropallo(nappi, k);
 
     o.TopPicture = true;
     if (kuva == 0) {

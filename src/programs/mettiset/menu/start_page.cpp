@@ -1,5 +1,7 @@
 #include "programs/mettiset/menu/start_page.h"
 
+#include "programs/mettiset/menu/numbered_ball.h"
+
 #include "platform/base/numbers.h"
 #include "platform/ui/units.h"
 
@@ -59,12 +61,7 @@ void Aloitussivu::Rakenna()
             roundToEven(nappi.GetTopPictureWidth() / 2.0 - nappi.Malli().Ominaisuudet().BallWidth / 2.0));
         nappi.Aseta_BallTop(
             roundToEven(nappi.GetTopPictureHeight() / 2.0 - nappi.Malli().Ominaisuudet().BallWidth / 2.0));
-        o.BallText = QString::number(k);
-        o.BallTextFontSize = float(nappi.BallFontMax(o.BallText));
-        o.BallPicture = true;
-        nappi.HaePalloKuva({"muu.kiz", 0, "nt02.jpg", 1});
-        nappi.Aseta_ballVisible(true);
-        nappi.RefreshBall();
+        Näytä_numeropallo(nappi, k);
         o.ProgressBarVisible = false;
         // A section won with all twenty done wears its trophy instead.
         if (k <= int(m_tiedot.tulokset.size()))
