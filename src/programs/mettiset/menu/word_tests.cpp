@@ -23,6 +23,32 @@ std::optional<Sanakoe> Sanakoe_laatikossa(int laatikko, bool tavuviivat)
     return kokeet[laatikko];
 }
 
+std::optional<Avattava_harjoitus> Valmistele_sanakoe(int laatikko, const mSanasto& sanasto, int jakson_indeksi,
+                                                     Random& random)
+{
+    const auto koe = Sanakoe_laatikossa(laatikko, sanasto.Tavuviivat_käytössä);
+    if (!koe)
+        return std::nullopt;
+    auto rivit = mSanasto::Generoi_harjoitus(sanasto.Kokoa_sanalista(), random);
+    if (!rivit)
+        return std::nullopt;
+    Avattava_harjoitus avattava;
+    avattava.Tyyppinimi = koe->Tyyppinimi;
+    Nykyinen_harjoitus& arvot = avattava.Arvot;
+    arvot.Harjoituksen_numero = koe->Harjoitusnumero;
+    arvot.Harjoitustyyppi = koe->Tyyppi;
+    arvot.Harjoituksen_alatyyppi = koe->Sovellus;
+    arvot.Harjoituksen_nimi = koe->Otsikko;
+    arvot.Harjoituksen_aihe = jakson_indeksi;
+    arvot.Harjoituksen_taso = 1;
+    arvot.Levyn_numero = 1;
+    arvot.Sisällön_lähde = Sisältölähde::Harjoitustiedosto;
+    // The words' own clips, as for a book series' file.
+    arvot.Kirjasarjasta_ladattu = true;
+    arvot.Tietue = std::move(*rivit);
+    return avattava;
+}
+
 void Aihevalinta::Avaa_pääaihepiiri(int aihe)
 {
     m_avoin = aihe;

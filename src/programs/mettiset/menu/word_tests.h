@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/menu/launch.h"
 #include "programs/mettiset/menu/vocabulary.h"
 
 #include <QString>
@@ -21,6 +22,12 @@ struct Sanakoe {
 /// Boxes 0 to 8 round the topic button, which stands in box 4. Box 8's hidden-word test is not offered with
 /// hyphenated words.
 std::optional<Sanakoe> Sanakoe_laatikossa(int laatikko, bool tavuviivat);
+
+/// A box's test on the chosen words in a new order, with the values the dispatch gives a menu entry: its window
+/// reads the rows as an exercise file's, and the clips as words'. None for a box that starts nothing and for a list
+/// of one word or none.
+std::optional<Avattava_harjoitus> Valmistele_sanakoe(int laatikko, const mSanasto& sanasto, int jakson_indeksi,
+                                                     Random& random);
 
 inline const QString Ei_ala_aihepiirejä = QStringLiteral("Valitse vähintään yksi ala-aihepiiri!");
 

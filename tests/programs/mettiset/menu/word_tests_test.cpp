@@ -73,5 +73,35 @@ TEST_F(Aihevalinnan_testi, the_close_square_keeps_the_earlier_choice_and_a_new_p
     EXPECT_EQ(Sanat(), QStringList({"koira", "kissa", "kynä"}));
 }
 
+TEST_F(Aihevalinnan_testi, a_box_starts_its_test_on_the_words_in_a_new_order)
+{
+    Random random(3);
+    const auto koe = Valmistele_sanakoe(1, sanasto, 11, random);
+    ASSERT_TRUE(koe);
+    EXPECT_EQ(koe->Tyyppinimi, "Kuvasana");
+    EXPECT_EQ(koe->Arvot.Harjoituksen_numero, 209);
+    EXPECT_EQ(koe->Arvot.Harjoituksen_alatyyppi, 5);
+    EXPECT_EQ(koe->Arvot.Harjoituksen_nimi, "202. Sanakoe 2");
+    EXPECT_TRUE(koe->Arvot.Kirjasarjasta_ladattu);
+    EXPECT_EQ(koe->Arvot.Tietue.Harjoituskohteet.size(), 3u);
+
+    // Over many starts the words come in more than one order.
+    QSet<QString> järjestykset;
+    for (int kerta = 0; kerta < 20; ++kerta) {
+        QString järjestys;
+        const auto uusi = Valmistele_sanakoe(0, sanasto, 11, random);
+        ASSERT_TRUE(uusi);
+        for (const auto& kohde : uusi->Arvot.Tietue.Harjoituskohteet)
+            järjestys += kohde.Osat.at(0).Sana + ' ';
+        järjestykset.insert(järjestys);
+    }
+    EXPECT_GT(järjestykset.size(), 1);
+
+    EXPECT_FALSE(Valmistele_sanakoe(4, sanasto, 11, random));
+    valinta.Avaa_pääaihepiiri(1);
+    ASSERT_TRUE(valinta.Hyväksy());
+    EXPECT_FALSE(Valmistele_sanakoe(0, sanasto, 11, random)) << "one word starts no test";
+}
+
 } // namespace
 } // namespace orvi
