@@ -25,6 +25,10 @@ QString rtfToText(const QByteArray& rtf);
 /// The result is pure ASCII, so it can be kept in any string.
 QByteArray writeRtf(const QTextDocument& document, const PageSetup& page = {});
 
+/// A text as RTF source, in ASCII: specials are escaped, tabs and line separators written as control words, and
+/// other control characters dropped.
+QByteArray rtfEscaped(const QString& text);
+
 /// The selection of `cursor` as a document of its own.
 QByteArray writeRtf(const QTextCursor& cursor);
 

@@ -31,27 +31,6 @@ QByteArray wordUnlessZero(const char* name, qsizetype value)
     return value == 0 ? QByteArray() : word(name, value);
 }
 
-QByteArray escaped(const QString& text)
-{
-    QByteArray out;
-    for (const QChar c : text) {
-        const char16_t code = c.unicode();
-        if (c == u'\\' || c == u'{' || c == u'}')
-            out += '\\' + QByteArray(1, c.toLatin1());
-        else if (c == u'\t')
-            out += "\\tab ";
-        else if (c == QChar::LineSeparator)
-            out += "\\line ";
-        else if (code >= 0x20 && code < 0x7F)
-            out += c.toLatin1();
-        else if (code >= 0xA0 && code <= 0xFF)
-            out += "\\'" + QByteArray::number(code, 16);
-        else if (code >= 0x20)
-            out += word("u", static_cast<qint16>(code)) + "\\'3f";
-    }
-    return out;
-}
-
 QByteArray underlineWord(const QTextCharFormat& format)
 {
     switch (format.underlineStyle()) {
@@ -103,7 +82,7 @@ QByteArray tabWords(const QTextBlockFormat& format)
 
 QByteArray pictureProperty(const char* name, const QString& value)
 {
-    return "{\\sp{\\sn " + QByteArray(name) + "}{\\sv " + escaped(value) + "}}";
+    return "{\\sp{\\sn " + QByteArray(name) + "}{\\sv " + rtfEscaped(value) + "}}";
 }
 
 QByteArray pictureGroup(TextPicture picture)
@@ -191,7 +170,7 @@ QByteArray Writer::header() const
 {
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0\\deflang1035\r\n{\\fonttbl";
     for (qsizetype i = 0; i < m_fonts.size(); ++i)
-        out += '{' + word("f", i) + "\\fnil\\fcharset0 " + escaped(m_fonts[i]) + ";}";
+        out += '{' + word("f", i) + "\\fnil\\fcharset0 " + rtfEscaped(m_fonts[i]) + ";}";
     out += "}\r\n{\\colortbl;";
     for (const QColor& colour : m_colours)
         out += word("red", colour.red()) + word("green", colour.green()) + word("blue", colour.blue()) + ';';
@@ -321,17 +300,38 @@ void Writer::writeFragment(const QTextFragment& fragment)
 {
     const QTextCharFormat format = fragment.charFormat();
     for (const QString& place : format.anchorNames())
-        m_body += "{\\*\\bkmkstart " + escaped(place) + "}{\\*\\bkmkend " + escaped(place) + '}';
+        m_body += "{\\*\\bkmkstart " + rtfEscaped(place) + "}{\\*\\bkmkend " + rtfEscaped(place) + '}';
 
     m_body += '{' + characterWords(format) + ' ';
     if (format.isImageFormat())
         m_body += pictureGroup(pictureOfFormat(m_document, format.toImageFormat())).repeated(fragment.length());
     else
-        m_body += escaped(fragment.text());
+        m_body += rtfEscaped(fragment.text());
     m_body += '}';
 }
 
 } // namespace
+
+QByteArray rtfEscaped(const QString& text)
+{
+    QByteArray out;
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (c == u'\\' || c == u'{' || c == u'}')
+            out += '\\' + QByteArray(1, c.toLatin1());
+        else if (c == u'\t')
+            out += "\\tab ";
+        else if (c == QChar::LineSeparator)
+            out += "\\line ";
+        else if (code >= 0x20 && code < 0x7F)
+            out += c.toLatin1();
+        else if (code >= 0xA0 && code <= 0xFF)
+            out += "\\'" + QByteArray::number(code, 16);
+        else if (code >= 0x20)
+            out += word("u", static_cast<qint16>(code)) + "\\'3f";
+    }
+    return out;
+}
 
 QByteArray writeRtf(const QTextDocument& document, const PageSetup& page)
 {

@@ -1,0 +1,348 @@
+#include "programs/mettiset/controls/button.h"
+
+#include "platform/base/numbers.h"
+#include "platform/ui/units.h"
+#include "programs/mettiset/controls/button_geometry.h"
+
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QToolTip>
+
+#include <cmath>
+
+namespace orvi {
+
+Näppäin::Näppäin(Kuvanlataaja lataaja, QWidget* parent, TextMeasurer mittaa)
+    : QWidget(parent), m_malli(std::move(lataaja), std::move(mittaa))
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    m_malli.ilmoita = [this](const QString& viesti) {
+        QMessageBox::information(this, QApplication::applicationDisplayName(), viesti);
+    };
+}
+
+void Näppäin::Lataa(const Ominaisuusvarasto& varasto)
+{
+    m_malli.Lataa(varasto);
+    m_näyttöaika.reset(); // a loaded show time takes effect only when the host sets it
+    update();
+}
+
+void Näppäin::Aseta_frameWidth(double leveys)
+{
+    m_malli.Aseta_frameWidth(leveys);
+    m_piirto_odottaa = true;
+    update();
+}
+
+void Näppäin::Aseta_frameStyle(int tyyli)
+{
+    m_malli.Aseta_frameStyle(tyyli);
+    update();
+}
+
+void Näppäin::Aseta_frameColor(const QColor& väri)
+{
+    m_malli.Aseta_frameColor(väri);
+    update();
+}
+
+void Näppäin::Aseta_FrameRounding(int pyöristys)
+{
+    m_malli.Aseta_FrameRounding(pyöristys);
+    update();
+}
+
+void Näppäin::Aseta_ballVisible(bool näkyy)
+{
+    m_malli.Aseta_ballVisible(näkyy);
+    update();
+}
+
+void Näppäin::Aseta_BallRounding(int pyöristys)
+{
+    m_malli.Aseta_BallRounding(pyöristys);
+    update();
+}
+
+void Näppäin::Aseta_BallWidth(int leveys)
+{
+    m_malli.Aseta_BallWidth(leveys);
+    update();
+}
+
+void Näppäin::Aseta_BallLeft(int vasen)
+{
+    m_malli.Aseta_BallLeft(vasen);
+    update();
+}
+
+void Näppäin::Aseta_BallTop(int ylä)
+{
+    m_malli.Aseta_BallTop(ylä);
+    update();
+}
+
+void Näppäin::Aseta_ToolTipShowTime(int millisekunnit)
+{
+    m_malli.Muokkaa().ToolTipShowTime = millisekunnit;
+    m_näyttöaika = millisekunnit;
+}
+
+void Näppäin::HaeTopKuva(const Kuvalähde& lähde, bool venytä)
+{
+    Tahdista_koko();
+    m_malli.HaeTopKuva(lähde, venytä);
+    update();
+}
+
+void Näppäin::PinnoitaTopKuva(const Kuvalähde& lähde)
+{
+    Tahdista_koko();
+    m_malli.PinnoitaTopKuva(lähde);
+    update();
+}
+
+void Näppäin::HaePalloKuva(const Kuvalähde& lähde, bool venytä)
+{
+    Tahdista_koko();
+    m_malli.HaePalloKuva(lähde, venytä);
+    update();
+}
+
+void Näppäin::RefreshTopPicture(bool reload)
+{
+    Tahdista_koko();
+    m_malli.RefreshTopPicture(reload);
+    update();
+}
+
+void Näppäin::RefreshBall()
+{
+    Tahdista_koko();
+    m_malli.RefreshBall();
+    update();
+}
+
+void Näppäin::PiirräProgressBar()
+{
+    Tahdista_koko();
+    m_malli.PiirräProgressBar();
+    update();
+}
+
+void Näppäin::settoptextToCenter()
+{
+    Tahdista_koko();
+    m_malli.settoptextToCenter();
+}
+
+int Näppäin::TopTextFontMax(const QString& teksti, int pienin, int suurin)
+{
+    Tahdista_koko();
+    return m_malli.TopTextFontMax(teksti, pienin, suurin);
+}
+
+double Näppäin::BallFontMax(const QString& teksti)
+{
+    Tahdista_koko();
+    return m_malli.BallFontMax(teksti);
+}
+
+int Näppäin::GetTopPictureWidth()
+{
+    Tahdista_koko();
+    return m_malli.GetTopPictureWidth();
+}
+
+int Näppäin::GetTopPictureHeight()
+{
+    Tahdista_koko();
+    return m_malli.GetTopPictureHeight();
+}
+
+bool Näppäin::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* vihje = static_cast<QHelpEvent*>(event);
+        QToolTip::showText(vihje->globalPos(), Vihje_kohdassa(vihje->pos()), this, {}, m_näyttöaika.value_or(-1));
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+QString Näppäin::Vihje_kohdassa(QPoint kohta) const
+{
+    return Alue_kohdassa(kohta) == Alue::Ei ? QString() : m_malli.Ominaisuudet().ToolTipTeksti;
+}
+
+namespace {
+
+QPainterPath Pyöristetty(const QRect& alue, int halkaisija)
+{
+    QPainterPath polku;
+    polku.addRoundedRect(alue, halkaisija / 2.0, halkaisija / 2.0);
+    return polku;
+}
+
+} // namespace
+
+void Näppäin::paintEvent(QPaintEvent*)
+{
+    if (std::exchange(m_piirto_odottaa, false))
+        m_malli.RefreshTopPicture(true);
+    const auto& o = m_malli.Ominaisuudet();
+    QPainter piirtäjä(this);
+    piirtäjä.setRenderHint(QPainter::Antialiasing);
+    piirtäjä.setClipPath(Pyöristetty(rect(), m_malli.Napin_kulma()));
+    piirtäjä.drawImage(0, 0, m_malli.Kehys());
+
+    const QRect kuva = Alueen_pikselit(Alue::Kuva);
+    piirtäjä.setClipPath(Pyöristetty(kuva, m_malli.Kuvan_kulma()), Qt::IntersectClip);
+    piirtäjä.fillRect(kuva, o.TopColor);
+    if (const QImage näkymä = m_malli.Kuvan_näkymä(); !näkymä.isNull())
+        piirtäjä.drawImage(kuva.topLeft(), näkymä);
+
+    if (!o.ballVisible)
+        return;
+    const QRect pallo = Alueen_pikselit(Alue::Pallo);
+    piirtäjä.setClipPath(Pyöristetty(pallo, m_malli.Pallon_kulma()), Qt::IntersectClip);
+    piirtäjä.fillRect(pallo, o.BallColor);
+    if (const QImage näkymä = m_malli.Pallon_näkymä(); !näkymä.isNull())
+        piirtäjä.drawImage(pallo.topLeft(), näkymä);
+}
+
+void Näppäin::resizeEvent(QResizeEvent*)
+{
+    Tahdista_koko();
+}
+
+void Näppäin::Tahdista_koko()
+{
+    // A hidden widget hears of its size only when it is shown, but hosts load pictures before that.
+    const QSizeF koko(toTwips(width()), toTwips(height()));
+    if (koko == m_malli.Koko())
+        return;
+    m_malli.Aseta_koko(koko);
+    m_piirto_odottaa = true;
+}
+
+QRect Näppäin::Alueen_pikselit(Alue alue) const
+{
+    const QRect kuva = toPixels(m_malli.Kuvan_alue());
+    if (alue == Alue::Pallo)
+        return toPixels(m_malli.Pallon_alue()).translated(kuva.topLeft());
+    return kuva;
+}
+
+Näppäin::Alue Näppäin::Alue_kohdassa(QPoint kohta) const
+{
+    if (m_malli.Ominaisuudet().ballVisible && Alueen_pikselit(Alue::Pallo).contains(kohta))
+        return Alue::Pallo;
+    if (Alueen_pikselit(Alue::Kuva).contains(kohta))
+        return Alue::Kuva;
+    return Alue::Ei;
+}
+
+void Näppäin::mouseMoveEvent(QMouseEvent* event)
+{
+    const Alue alue = m_kaappaus != Alue::Ei ? m_kaappaus : Alue_kohdassa(event->pos());
+    if (alue == Alue::Ei || !m_malli.Ominaisuudet().Enabled)
+        return;
+    Liike(alue, Hiiren_tila_tapahtumasta(*event, Alueen_pikselit(alue).topLeft()));
+}
+
+void Näppäin::leaveEvent(QEvent*)
+{
+    // The pointer left the window without a move on the ring: what a move outside would have done.
+    if (m_kaappaus != Alue::Ei && m_malli.Ominaisuudet().Enabled)
+        Liike(m_kaappaus, {0, 0, -1, -1});
+}
+
+void Näppäin::Liike(Alue alue, const Hiiren_tila& tila)
+{
+    const QSizeF koko = alue == Alue::Pallo ? m_malli.Pallon_alue().size() : m_malli.Kuvan_alue().size();
+    const bool sisällä = Osuu_alueeseen({tila.X, tila.Y}, koko);
+    m_kaappaus = sisällä ? alue : Alue::Ei;
+    if (sisällä && alue == Alue::Kuva && m_malli.Ominaisuudet().ballVisible) {
+        // Inside the ball's circle the ball takes over.
+        const QRectF pallo = m_malli.Pallon_alue();
+        const int etäisyys = roundToEven(std::hypot(tila.X - pallo.center().x(), tila.Y - pallo.center().y()));
+        if (pallo.width() / 2 >= etäisyys)
+            m_kaappaus = Alue::Pallo;
+    }
+    const auto tapahtumat = m_malli.Liike(sisällä);
+    update();
+    Raportoi(tapahtumat, tila);
+}
+
+void Näppäin::mousePressEvent(QMouseEvent* event)
+{
+    const Alue alue = m_kaappaus != Alue::Ei ? m_kaappaus : Alue_kohdassa(event->pos());
+    if (alue == Alue::Ei || !m_malli.Ominaisuudet().Enabled)
+        return;
+    const auto tapahtumat = m_malli.Painallus();
+    update();
+    Raportoi(tapahtumat, Hiiren_tila_tapahtumasta(*event, Alueen_pikselit(alue).topLeft()));
+}
+
+void Näppäin::mouseReleaseEvent(QMouseEvent* event)
+{
+    // Qt gives the release to the widget that took the press; it counts only where the pointer is now.
+    const Alue alue = m_kaappaus != Alue::Ei ? m_kaappaus : Alue_kohdassa(event->pos());
+    if (alue == Alue::Ei || !m_malli.Ominaisuudet().Enabled)
+        return;
+    const auto tapahtumat = m_malli.Vapautus();
+    update();
+    Raportoi(tapahtumat, Hiiren_tila_tapahtumasta(*event, Alueen_pikselit(alue).topLeft()));
+}
+
+void Näppäin::keyPressEvent(QKeyEvent* event)
+{
+    const int vaihto = Vaihtonäppäimet(event->modifiers());
+    KeyDown(event->key(), vaihto);
+    if (!event->text().isEmpty())
+        KeyPress(event->text().at(0).unicode());
+}
+
+void Näppäin::keyReleaseEvent(QKeyEvent* event)
+{
+    KeyUp(event->key(), Vaihtonäppäimet(event->modifiers()));
+}
+
+void Näppäin::Raportoi(const std::vector<Napin_tapahtuma>& tapahtumat, const Hiiren_tila& tila)
+{
+    // A host may close a window or hide this button from a handler: stop if it is gone.
+    const QPointer<QWidget> olemassa(this);
+    for (const Napin_tapahtuma tapahtuma : tapahtumat) {
+        if (!olemassa)
+            return;
+        switch (tapahtuma) {
+        case Napin_tapahtuma::MouseMove:
+            MouseMove(tila);
+            break;
+        case Napin_tapahtuma::MouseEnter:
+            MouseEnter();
+            break;
+        case Napin_tapahtuma::MouseLeave:
+            MouseLeave();
+            break;
+        case Napin_tapahtuma::MouseDown:
+            MouseDown(tila);
+            break;
+        case Napin_tapahtuma::MouseUp:
+            MouseUp(tila);
+            break;
+        case Napin_tapahtuma::Click:
+            Click();
+            break;
+        }
+    }
+}
+
+} // namespace orvi

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/base/signal.h"
+#include "programs/mettiset/controls/button_model.h"
+#include "programs/mettiset/controls/mouse_event.h"
+
+#include <QWidget>
+
+#include <optional>
+
+namespace orvi {
+
+/// The rounded picture button of `Mettiset`: a frame ring, a face with a picture or colour, a text and a bar, and
+/// a ball. Only the face and the ball take the pointer; the ring counts as outside, for the tooltip too.
+///
+/// Its name has an ä, so it has no Q_OBJECT: hosts connect to the Signals.
+class Näppäin : public QWidget {
+public:
+    explicit Näppäin(Kuvanlataaja lataaja, QWidget* parent = nullptr, TextMeasurer mittaa = measureText);
+
+    const Näppäinmalli& Malli() const { return m_malli; }
+    /// The settings whose set only stores: the host refreshes afterwards.
+    Näppäimen_ominaisuudet& Muokkaa() { return m_malli.Muokkaa(); }
+
+    void Lataa(const Ominaisuusvarasto& varasto);
+    void Tallenna(Ominaisuusvarasto& varasto) const { m_malli.Tallenna(varasto); }
+
+    void Aseta_frameWidth(double leveys);
+    void Aseta_frameStyle(int tyyli);
+    void Aseta_frameColor(const QColor& väri);
+    void Aseta_FrameRounding(int pyöristys);
+    void Aseta_ballVisible(bool näkyy);
+    void Aseta_BallRounding(int pyöristys);
+    void Aseta_BallWidth(int leveys);
+    void Aseta_BallLeft(int vasen);
+    void Aseta_BallTop(int ylä);
+    void Aseta_ProgressBarValue(int arvo) { m_malli.Aseta_ProgressBarValue(arvo); }
+    void Aseta_Enabled(bool käytössä) { m_malli.Muokkaa().Enabled = käytössä; }
+    void Aseta_ToolTipTeksti(const QString& teksti) { m_malli.Muokkaa().ToolTipTeksti = teksti; }
+    void Aseta_ToolTipShowTime(int millisekunnit);
+
+    void HaeTopKuva(const Kuvalähde& lähde, bool venytä = true);
+    void PinnoitaTopKuva(const Kuvalähde& lähde);
+    void HaePalloKuva(const Kuvalähde& lähde, bool venytä = true);
+    void RefreshTopPicture(bool reload = true);
+    void RefreshBall();
+    void PiirräProgressBar();
+    // These measure the top picture or the ball, so they take the size the host gave, also before showing.
+    void settoptextToCenter();
+    int TopTextFontMax(const QString& teksti, int pienin, int suurin);
+    double BallFontMax(const QString& teksti);
+    int GetTopPictureWidth();
+    int GetTopPictureHeight();
+
+    /// The tooltip over a point of the button: only the face and the ball have one.
+    QString Vihje_kohdassa(QPoint kohta) const;
+
+    Signal<> Click;
+    Signal<const Hiiren_tila&> MouseMove;
+    Signal<> MouseEnter;
+    Signal<> MouseLeave;
+    Signal<const Hiiren_tila&> MouseDown;
+    Signal<const Hiiren_tila&> MouseUp;
+    Signal<int> KeyPress;
+    Signal<int, int> KeyUp;
+    Signal<int, int> KeyDown;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent*) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    enum class Alue { Ei, Kuva, Pallo };
+
+    void Tahdista_koko();
+    QRect Alueen_pikselit(Alue alue) const;
+    Alue Alue_kohdassa(QPoint kohta) const;
+    void Liike(Alue alue, const Hiiren_tila& tila);
+    void Raportoi(const std::vector<Napin_tapahtuma>& tapahtumat, const Hiiren_tila& tila);
+
+    Näppäinmalli m_malli;
+    Alue m_kaappaus = Alue::Ei;   // the part that follows the pointer until it is found outside
+    bool m_piirto_odottaa = true; // a new size or first showing: the face is refreshed before it is painted
+    std::optional<int> m_näyttöaika;
+};
+
+} // namespace orvi

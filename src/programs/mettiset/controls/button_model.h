@@ -1,0 +1,108 @@
+#pragma once
+
+#include "platform/ui/fonts.h"
+#include "programs/mettiset/controls/button_pointer.h"
+#include "programs/mettiset/controls/picture_layer.h"
+#include "programs/mettiset/controls/properties.h"
+
+#include <QImage>
+#include <QRectF>
+
+namespace orvi {
+
+/// Everything a `Näppäin` is, without its window: its settings, layout, the composed face and ball, the frame, and
+/// what the pointer does to them. Lengths are twips; the pictures are pixels.
+///
+/// A host sets properties and then calls the refresh methods, as it always has: only the sets that say so draw.
+class Näppäinmalli {
+public:
+    explicit Näppäinmalli(Kuvanlataaja lataaja, TextMeasurer mittaa = measureText);
+
+    const Näppäimen_ominaisuudet& Ominaisuudet() const { return m_o; }
+    /// The settings whose set only stores the value: texts, colours, fonts, the bar's placement.
+    Näppäimen_ominaisuudet& Muokkaa() { return m_o; }
+
+    void Lataa(const Ominaisuusvarasto& varasto);
+    void Tallenna(Ominaisuusvarasto& varasto) const { m_o.Tallenna(varasto); }
+
+    // The sets that do more than store.
+    void Aseta_frameWidth(double leveys);
+    void Aseta_frameStyle(int tyyli);
+    void Aseta_frameColor(const QColor& väri);
+    void Aseta_FrameRounding(int pyöristys) { m_o.FrameRounding = pyöristys; }
+    void Aseta_ballVisible(bool näkyy) { m_o.ballVisible = näkyy; }
+    void Aseta_BallRounding(int pyöristys);
+    void Aseta_BallWidth(int leveys);
+    void Aseta_BallLeft(int vasen);
+    void Aseta_BallTop(int ylä);
+    /// Above 100 becomes 100; nothing bounds it below.
+    void Aseta_ProgressBarValue(int arvo) { m_o.ProgressBarValue = std::min(arvo, 100); }
+
+    /// The control's size, from its window.
+    void Aseta_koko(QSizeF twipit);
+    QSizeF Koko() const { return m_koko; }
+    /// The top picture within the control.
+    QRectF Kuvan_alue() const;
+    /// The ball within the top picture, as it stands now (held or not).
+    QRectF Pallon_alue() const { return m_pallo; }
+    /// Diameters of the rounded corners, in pixels.
+    int Napin_kulma() const;
+    int Kuvan_kulma() const;
+    int Pallon_kulma() const;
+
+    void HaeTopKuva(const Kuvalähde& lähde, bool venytä = true);
+    void PinnoitaTopKuva(const Kuvalähde& lähde);
+    void HaePalloKuva(const Kuvalähde& lähde, bool venytä = true);
+    void RefreshTopPicture(bool reload = true);
+    void RefreshBall();
+    void PiirräProgressBar();
+    int GetTopPictureWidth() const;
+    int GetTopPictureHeight() const;
+    void settoptextToCenter();
+    /// The largest top-text size from `pienin` up to but not including `suurin` that stays under 90 % of the top
+    /// picture (0 as the bounds means 8 and 70).
+    int TopTextFontMax(const QString& teksti, int pienin, int suurin) const;
+    /// The first size from 5 whose text reaches 75 % of the ball; 5 when none up to the limit does.
+    double BallFontMax(const QString& teksti) const;
+
+    /// The frame as the pointer leaves it; call after a change of size, style, colour or angle.
+    void Piirrä_kehys();
+    const QImage& Kehys() const { return m_kehys; }
+    /// What the top picture and the ball show now.
+    QImage Kuvan_näkymä() const;
+    QImage Pallon_näkymä() const;
+
+    /// Pointer input, already hit-tested by the view. Returns the events to raise, in order.
+    std::vector<Napin_tapahtuma> Liike(bool sisällä);
+    std::vector<Napin_tapahtuma> Painallus();
+    std::vector<Napin_tapahtuma> Vapautus();
+    bool Painettu() const { return m_osoitin.Painettu(); }
+
+    /// Called when tiling finds no picture to tile by.
+    std::function<void(const QString&)> ilmoita;
+
+private:
+    void Toteuta(const Napin_osoitin::Tulos& tulos);
+    void Painettu_asettelu(bool painettu);
+    QSize Kuvan_pikselit() const;
+    QSize Pallon_pikselit() const;
+    QFont Kuvan_fontti() const;
+    QFont Pallon_fontti() const;
+    void Piirrä_yläteksti();
+    void Käännä_kulma();
+
+    Kuvanlataaja m_lataaja;
+    TextMeasurer m_mittaa;
+    Näppäimen_ominaisuudet m_o;
+    QSizeF m_koko;
+    QRectF m_pallo;
+    int m_pallon_pyöristys = 100;
+    Kuvakerros m_yläkuva;
+    Kuvakerros m_pallokuva;
+    QImage m_pysyvä; // the top picture's own image while TopPictureAutoRedraw is on
+    QImage m_kehys;
+    Kehyksen_ilme m_ilme = Kehyksen_ilme::Lepo;
+    Napin_osoitin m_osoitin;
+};
+
+} // namespace orvi

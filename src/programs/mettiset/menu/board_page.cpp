@@ -1,0 +1,153 @@
+#include "programs/mettiset/menu/board_page.h"
+
+#include "programs/mettiset/menu/numbered_ball.h"
+
+#include "platform/base/numbers.h"
+#include "platform/ui/units.h"
+
+#include <QPainter>
+
+namespace orvi {
+
+namespace {
+
+const QColor Vihreä(0, 192, 0);
+const QColor Punainen(255, 0, 0);
+
+} // namespace
+
+Jaksovalikko::Jaksovalikko(Kuvanlataaja lataaja, QWidget* parent, TextMeasurer mittaa)
+    : QWidget(parent), m_lataaja(std::move(lataaja)), m_teksti(this), m_tietoisku(m_lataaja, this, mittaa),
+      m_muistipeli(m_lataaja, this, mittaa)
+{
+    m_teksti.setMode(TextView::Mode::Display);
+    m_yhteydet.push_back(m_tietoisku.MouseUp.connect([this](const Hiiren_tila&) { Tietoisku_valittu(); }));
+    m_yhteydet.push_back(m_muistipeli.MouseUp.connect([this](const Hiiren_tila&) { Muistipeli_valittu(); }));
+    for (int k = 1; k <= Kohtia_jaksossa; ++k) {
+        auto& nappi = m_napit.emplace_back(std::make_unique<Näppäin>(m_lataaja, this, mittaa));
+        m_yhteydet.push_back(nappi->MouseUp.connect([this, k](const Hiiren_tila&) { Harjoitus_valittu(k); }));
+        m_yhteydet.push_back(nappi->MouseMove.connect([this, k](const Hiiren_tila&) { Osoitin_harjoituksella(k); }));
+    }
+}
+
+void Jaksovalikko::Näytä(const Jakson_tulokset& tulokset, int ensimmäinen_numero)
+{
+    m_tulokset = tulokset;
+    m_ensimmäinen = ensimmäinen_numero;
+    m_kirja = m_lataaja({"Suomi.kiz", 0, "kirja1.jpg", 1});
+    for (int k = 1; k <= Kohtia_jaksossa; ++k)
+        Pukeudu(k);
+    update();
+}
+
+void Jaksovalikko::Pukeudu(int k)
+{
+    Näppäin& nappi = Nappi(k);
+    const int W = m_asettelu.nappi.width(), H = m_asettelu.nappi.height();
+    const int tulos = m_tulokset[k - 1];
+    const int kuva = Tehtyjen_kuvat(m_tulokset, m_ensimmäinen)[k - 1];
+    nappi.setGeometry(m_asettelu.napit[k - 1]);
+
+    auto& o = nappi.Muokkaa();
+    o.ProgressBarVisible = false;
+    nappi.Aseta_FrameRounding(40);
+    nappi.Aseta_frameWidth(W * 0.05 * twipsPerPixel);
+    o.BallTextColor = Qt::black;
+    nappi.Aseta_BallWidth(roundToEven(twipsPerPixel * W * 0.2));
+    nappi.Aseta_BallLeft(roundToEven(twipsPerPixel * W * 0.66));
+    nappi.Aseta_BallTop(roundToEven(H * twipsPerPixel * 0.03));
+    Näytä_numeropallo(nappi, k);
+
+    o.TopPicture = true;
+    if (kuva == 0) {
+        nappi.HaeTopKuva({"paitau.kiz", 1, {}, 1});
+    } else {
+        nappi.HaeTopKuva({"jvpkuvat.zad", kuva, {}, 1});
+        o.ProgressBarDirection = 1;
+        nappi.Aseta_frameStyle(0);
+        nappi.Aseta_ProgressBarValue(tulos);
+        o.ProgressBarVisible = true;
+    }
+    nappi.Aseta_ToolTipTeksti(QStringLiteral("Harjoitus %1").arg(k));
+    nappi.Aseta_frameColor(tulos != 0 ? Vihreä : Punainen);
+    nappi.RefreshTopPicture(false);
+    nappi.show();
+}
+
+void Jaksovalikko::Näytä_kehys(const QByteArray& rtf, const Edistyminen& edistyminen, int pelejä_jäljellä)
+{
+    m_teksti.setRtf(rtf);
+    m_edistyminen = edistyminen;
+    m_pelejä = pelejä_jäljellä;
+    Asettele_kehys();
+}
+
+void Jaksovalikko::Asettele_kehys()
+{
+    const int i = roundToEven(0.01 * width());
+    const QRect& toinen = m_asettelu.napit[1];
+    const QRect& kahdeskymmenes = m_asettelu.napit[19];
+    m_kehys = QRect(toinen.left() - i, kahdeskymmenes.top() - i, roundToEven(2.34 * kahdeskymmenes.width()),
+                    roundToEven(4.75 * kahdeskymmenes.height()));
+    const bool napit = m_edistyminen.Tietoisku || m_edistyminen.Muistipeli;
+    const int SW = m_kehys.width(), SH = m_kehys.height();
+    m_teksti.setGeometry(m_kehys.left(), m_kehys.top(), SW, roundToEven((napit ? 0.86 : 1.0) * SH));
+
+    Näppäin* laatikot[] = {&m_tietoisku, &m_muistipeli};
+    const QString sanat[] = {QStringLiteral("Tietoisku"), QStringLiteral("Muistipeli")};
+    int koko = 60;
+    for (int t = 0; t < 2; ++t) {
+        Näppäin& nappi = *laatikot[t];
+        nappi.setGeometry(m_kehys.left() + roundToEven((t == 0 ? 0.05 : 0.55) * SW),
+                          m_teksti.geometry().bottom() + 1 + roundToEven(0.015 * SH), roundToEven(0.45 * SW),
+                          roundToEven(0.1 * SH));
+        auto& o = nappi.Muokkaa();
+        o.TopTextFontName = QStringLiteral("Arial");
+        o.toptext = sanat[t];
+        o.toptextFontSize = nappi.TopTextFontMax(sanat[t], 8, 60);
+        nappi.settoptextToCenter();
+        o.ProgressBarVisible = false;
+        nappi.Aseta_ballVisible(false);
+        nappi.Aseta_FrameRounding(30);
+        o.toptextColor = QColor(0, 0, 255);
+        o.TopColor = QColor(0, 0, 255);
+        nappi.Aseta_frameColor(Vihreä);
+        nappi.HaeTopKuva({"pin.kiz", 2, {}, 1});
+        o.TopPicture = true;
+        koko = std::min(koko, o.toptextFontSize);
+    }
+    // Both words at the smaller size, each where its first size centred it.
+    for (Näppäin* nappi : laatikot) {
+        nappi->Muokkaa().toptextFontSize = koko;
+        nappi->RefreshTopPicture();
+    }
+    m_tietoisku.setVisible(m_edistyminen.Tietoisku);
+    m_muistipeli.setVisible(m_edistyminen.Muistipeli);
+    m_muistipeli.Aseta_Enabled(m_pelejä >= 1);
+    m_muistipeli.Aseta_frameColor(m_pelejä >= 1 ? Vihreä : QColor(0xC0, 0xC0, 0xC0));
+    m_teksti.show();
+}
+
+void Jaksovalikko::resizeEvent(QResizeEvent*)
+{
+    m_asettelu = Asettele_jaksovalikko(size());
+    for (int k = 1; k <= Kohtia_jaksossa; ++k)
+        Pukeudu(k);
+    Asettele_kehys();
+}
+
+void Jaksovalikko::paintEvent(QPaintEvent*)
+{
+    QPainter piirtäjä(this);
+    if (!m_kirja.isNull())
+        piirtäjä.drawImage(rect(), m_kirja);
+    else
+        piirtäjä.fillRect(rect(), QColor(0xFA, 0xF7, 0xF0));
+    const auto punainen = Punainen_polku(m_tulokset);
+    for (int k = 2; k <= Kohtia_jaksossa; ++k) {
+        piirtäjä.setPen(QPen(punainen[k - 1] ? Punainen : Vihreä, m_asettelu.viivan_leveys));
+        piirtäjä.drawLine(m_asettelu.Polun_osa(k));
+    }
+}
+
+} // namespace orvi

@@ -1,0 +1,54 @@
+#include "programs/mettiset/menu/section_info.h"
+
+#include "platform/base/text.h"
+#include "platform/richtext/rtf.h"
+
+namespace orvi {
+
+QString Kolmen_merkin_arvosana(const QString& arvosana)
+{
+    switch (arvosana.size()) {
+    case 0:
+        return QStringLiteral("   ");
+    case 1:
+        return u' ' + arvosana + u' ';
+    case 2:
+        return u' ' + arvosana;
+    default:
+        return arvosana;
+    }
+}
+
+namespace {
+
+/// A plain text as RTF source, its line breaks as paragraphs.
+QString Rtf_arvo(const QString& teksti)
+{
+    QStringList osat;
+    for (const QString& rivi : teksti.split(u'\n'))
+        osat << QString::fromLatin1(rtfEscaped(rivi));
+    return osat.join(QStringLiteral("\\par "));
+}
+
+} // namespace
+
+QByteArray Täytä_jakson_tiedot(const QByteArray& pohja, const Jakson_tiedot& t)
+{
+    QString T = decode(pohja);
+    const QString pilkku = QStringLiteral("  - ");
+    // The comma goes in the template and the grade title, not in what is filled in after it.
+    T.replace(QStringLiteral("<luokka>"), Rtf_arvo(t.luokka.Otsikko));
+    T.replace(u',', pilkku);
+    T.replace(QStringLiteral("<jakso>"), Rtf_arvo(t.luokka.Jaksot.at(t.jakso - 1)));
+    T.replace(QStringLiteral("<arvosana>"), Rtf_arvo(t.asteikko.Arvosana(Jakson_keskiarvo(t.tulokset).keskiarvo)));
+    for (int k = Kohtia_jaksossa; k >= 1; --k) {
+        const QString numero = QString::number(k);
+        T.replace("<numero" + numero + ">", Rtf_arvo(Kolmen_merkin_arvosana(t.asteikko.Arvosana(t.tulokset[k - 1]))));
+        T.replace("<harjoitusarvosana" + numero + ">", (k < 10 ? QStringLiteral(" ") : QString()) + numero + u'.');
+        T.replace("<harjoitusnimi" + numero + ">", Rtf_arvo(t.nimet[k - 1]));
+    }
+    T.replace(QStringLiteral("<jaksoinfo>"), Rtf_arvo(t.esittely) + QStringLiteral("\\b0 "));
+    return encode(T);
+}
+
+} // namespace orvi

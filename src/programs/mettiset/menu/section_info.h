@@ -1,0 +1,30 @@
+#pragma once
+
+#include "framework/content/menu_files.h"
+#include "programs/mettiset/menu/catalogue.h"
+#include "programs/mettiset/menu/progress.h"
+
+#include <QByteArray>
+
+namespace orvi {
+
+/// What the frame of a section shows, from the template "jksoinfo.poh".
+struct Jakson_tiedot {
+    const Luokkatietue& luokka;
+    int jakso = 1;
+    std::array<QString, Kohtia_jaksossa> nimet; ///< the exercises' names
+    Jakson_tulokset tulokset{};
+    const Arvosteluasteikko& asteikko;
+    QString esittely; ///< the section's introduction as plain text
+};
+
+/// The grade of a result padded to three characters, as the frame's columns need.
+QString Kolmen_merkin_arvosana(const QString& arvosana);
+
+/// Fills the RTF template: "<luokka>" (whose commas and the template's own become "  - "), "<jakso>",
+/// "<arvosana>" of the average, and for each exercise k its grade "<numerok>", number "<harjoitusarvosanak>"
+/// (" 1." to "20.") and name "<harjoitusnimik>", and "<jaksoinfo>", after which bold ends. The values are
+/// escaped, so a brace or backslash in a name cannot break the document.
+QByteArray Täytä_jakson_tiedot(const QByteArray& pohja, const Jakson_tiedot& tiedot);
+
+} // namespace orvi

@@ -1,0 +1,116 @@
+#include "programs/mettiset/menu/start_page.h"
+
+#include "programs/mettiset/menu/numbered_ball.h"
+
+#include "platform/base/numbers.h"
+#include "platform/ui/units.h"
+
+#include <QPainter>
+
+namespace orvi {
+
+Aloitussivu::Aloitussivu(Kuvanlataaja lataaja, QWidget* parent, TextMeasurer mittaa)
+    : QWidget(parent), m_lataaja(std::move(lataaja)), m_mittaa(std::move(mittaa))
+{
+    for (int k = 1; k <= Jaksoja_enintään; ++k) {
+        auto& nappi = m_jaksot.emplace_back(std::make_unique<Näppäin>(m_lataaja, this, m_mittaa));
+        m_yhteydet.push_back(nappi->MouseUp.connect([this, k](const Hiiren_tila&) { Jakso_valittu(k); }));
+        m_yhteydet.push_back(nappi->MouseMove.connect([this, k](const Hiiren_tila&) { Osoitin_jaksolla(k); }));
+        nappi->hide();
+    }
+    for (int g = 1; g <= Luokkia; ++g) {
+        auto& nappi = m_luokat.emplace_back(std::make_unique<Näppäin>(m_lataaja, this, m_mittaa));
+        m_yhteydet.push_back(nappi->Click.connect([this, g] { Luokka_valittu(g); }));
+    }
+}
+
+void Aloitussivu::Näytä(Aloitussivun_tiedot tiedot)
+{
+    m_tiedot = std::move(tiedot);
+    m_tausta = m_lataaja({"lkuv.kiz", 0, QStringLiteral("L%1.jpg").arg(m_tiedot.luokka), 1});
+    Rakenna();
+}
+
+void Aloitussivu::resizeEvent(QResizeEvent*)
+{
+    Rakenna();
+}
+
+void Aloitussivu::Rakenna()
+{
+    const int s = roundToEven(height() / 10.0);
+    const Asettelupisteet paikat = Skaalaa_asettelu(m_tiedot.paikat, size());
+    for (int k = 1; k <= Jaksoja_enintään; ++k) {
+        Näppäin& nappi = Jaksonappi(k);
+        if (k > m_tiedot.jaksot.Jaksoja) {
+            nappi.hide();
+            continue;
+        }
+        const QPointF keski(paikat[k - 1].x, paikat[k - 1].y);
+        nappi.setGeometry(roundToEven(keski.x() - s / 2.0), roundToEven(keski.y() - s / 2.0), s, s);
+        auto& o = nappi.Muokkaa();
+        nappi.HaeTopKuva({"paitau.kiz", 1, {}, 1});
+        o.TopPicture = true;
+        o.BallTextColor = QColor(0x80, 0x80, 0x80);
+        nappi.Aseta_frameWidth(80);
+        nappi.Aseta_frameColor(QColor(0, 0, 255));
+        nappi.Aseta_frameStyle(0);
+        nappi.Aseta_FrameRounding(100);
+        nappi.Aseta_BallWidth(roundToEven(s * 0.7 * twipsPerPixel));
+        nappi.Aseta_BallLeft(
+            roundToEven(nappi.GetTopPictureWidth() / 2.0 - nappi.Malli().Ominaisuudet().BallWidth / 2.0));
+        nappi.Aseta_BallTop(
+            roundToEven(nappi.GetTopPictureHeight() / 2.0 - nappi.Malli().Ominaisuudet().BallWidth / 2.0));
+        Näytä_numeropallo(nappi, k);
+        o.ProgressBarVisible = false;
+        // A section won with all twenty done wears its trophy instead.
+        if (k <= int(m_tiedot.tulokset.size()))
+            if (const auto pokaali = Jakson_pokaali(m_tiedot.tulokset[k - 1])) {
+                nappi.HaeTopKuva({"pokaali.kiz", 0, *pokaali, 1});
+                nappi.Aseta_ballVisible(false);
+            }
+        nappi.RefreshTopPicture();
+        nappi.show();
+    }
+
+    const Luokkanappien_asettelu sarake = Asettele_luokkanapit(width(), height());
+    for (int g = 1; g <= Luokkia; ++g) {
+        Näppäin& nappi = Luokkanappi(g);
+        nappi.setGeometry(sarake.napit[g - 1]);
+        nappi.Muokkaa().TopPicture = true;
+        nappi.HaeTopKuva({"Lbtns.ozz", g == m_tiedot.valittu_luokka ? g + 7 : g + 1, {}, 1});
+        nappi.RefreshTopPicture();
+        nappi.show();
+    }
+    m_selite = sarake.selite;
+    QStringList otsikot;
+    for (int k = 0; k < m_tiedot.jaksot.Jaksoja; ++k)
+        otsikot << m_tiedot.jaksot.Jaksot[k];
+    m_luettelo =
+        Asettele_jaksoluettelo(otsikot, QSizeF(toTwips(m_selite.width()), toTwips(m_selite.height())), m_mittaa);
+    update();
+}
+
+void Aloitussivu::paintEvent(QPaintEvent*)
+{
+    QPainter piirtäjä(this);
+    if (!m_tausta.isNull())
+        piirtäjä.drawImage(rect(), m_tausta);
+    piirtäjä.fillRect(m_selite, QColor(0xFF, 0xFF, 0xE0));
+    piirtäjä.setClipRect(m_selite);
+    piirtäjä.translate(m_selite.topLeft());
+    piirtäjä.setFont(sansFont(m_luettelo.koko));
+    piirtäjä.setPen(QColor(0x1F, 0x2A, 0x44));
+    const auto kirjoita = [&](QPointF twipit, const QString& teksti) {
+        piirtäjä.drawText(QRect(toPixels(twipit.x()), toPixels(twipit.y()), 100'000, 100'000),
+                          Qt::AlignLeft | Qt::AlignTop, teksti);
+    };
+    for (std::size_t k = 0; k < m_luettelo.jaksot.size(); ++k) {
+        const auto& jakso = m_luettelo.jaksot[k];
+        kirjoita(jakso.numero, QStringLiteral(" %1)").arg(k + 1));
+        for (const auto& [sana, paikka] : jakso.sanat)
+            kirjoita(paikka, sana);
+    }
+}
+
+} // namespace orvi

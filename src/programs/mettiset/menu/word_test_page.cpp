@@ -1,0 +1,133 @@
+#include "programs/mettiset/menu/word_test_page.h"
+
+#include "platform/base/numbers.h"
+#include "platform/ui/pictures.h"
+#include "platform/ui/units.h"
+#include "programs/mettiset/menu/word_tests.h"
+#include "programs/mettiset/shared/areas.h"
+#include "programs/mettiset/shared/text_fitting.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace orvi {
+
+namespace {
+
+const QString Selite = QStringLiteral("Käytä tavuviivoja");
+constexpr int Pienin_selite = 6;
+
+} // namespace
+
+std::array<QRect, 9> Aloitusruudut(int leveys, int korkeus)
+{
+    const int rivi = roundToEven(korkeus / 3.0);
+    const std::vector<QRect> kaista = Jaa_alue_ruutuihin(3, leveys, rivi, 50, 0, true);
+    std::array<QRect, 9> ruudut;
+    for (int b = 0; b < 9; ++b)
+        ruudut[b] = kaista[b % 3].translated(0, roundToEven(b / 3 * korkeus / 3.0));
+    return ruudut;
+}
+
+Sanakokeiden_alku::Sanakokeiden_alku(Kuvanlataaja lataaja, Sanakoesivun_vihjeet vihjeet, QWidget* parent,
+                                     TextMeasurer mittaa)
+    : QWidget(parent), m_lataaja(std::move(lataaja)), m_mittaa(mittaa), m_vihjeet(std::move(vihjeet)),
+      m_aihepiiri(m_lataaja, this, mittaa), m_ruutu(this)
+{
+    m_yhteydet.push_back(m_aihepiiri.MouseUp.connect([this](const Hiiren_tila&) { Aihepiiri_valittu(); }));
+    m_yhteydet.push_back(m_ruutu.Click.connect([this] {
+        Aseta_tavuviivat(m_ruutu.arvo() == 1);
+        Tavuviivat_muuttuivat(m_tavuviivat);
+    }));
+    m_ruutu.setToolTippi(m_vihjeet.tavuviivat);
+}
+
+void Sanakokeiden_alku::Aseta_tavuviivat(bool käytössä)
+{
+    m_tavuviivat = käytössä;
+    m_ruutu.setArvo(käytössä ? 1 : 0);
+    m_ruutu.setToolTippi(käytössä ? m_vihjeet.ei_tavuviivoja : m_vihjeet.tavuviivat);
+    Lataa_kuvat();
+    update();
+}
+
+void Sanakokeiden_alku::Lataa_kuvat()
+{
+    for (int b = 0; b < 9; ++b) {
+        m_kuvat[b] = b == 4 ? QImage() : m_lataaja({"Genpics.ozz", b + 1, {}, 1});
+        if (!m_kuvat[b].isNull())
+            m_kuvat[b] = m_kuvat[b].scaled(toPixels(m_ruudut[b]).size().expandedTo({1, 1}), Qt::IgnoreAspectRatio,
+                                           Qt::SmoothTransformation);
+    }
+    // The hidden-word test cannot show hyphens: its box fades.
+    if (m_tavuviivat && !m_kuvat[8].isNull())
+        Sävytä_kuva(m_kuvat[8], 0, 150);
+}
+
+void Sanakokeiden_alku::resizeEvent(QResizeEvent*)
+{
+    Asettele();
+}
+
+void Sanakokeiden_alku::Asettele()
+{
+    m_ruudut = Aloitusruudut(toTwips(width()), toTwips(height()));
+    const QRect B = toPixels(m_ruudut[4]);
+    m_aihepiiri.setGeometry(B.left(), roundToEven(B.top() + B.height() / 4.0), B.width(),
+                            roundToEven(B.height() / 2.0));
+    m_aihepiiri.raise();
+    auto& o = m_aihepiiri.Muokkaa();
+    m_aihepiiri.Aseta_ToolTipTeksti(m_vihjeet.aihepiiri);
+    m_aihepiiri.HaeTopKuva({"pin.kiz", 17, {}, 1});
+    o.TopPicture = true;
+    o.toptext = QStringLiteral("Valitse aihepiiri");
+    o.toptextFontSize = m_aihepiiri.TopTextFontMax(o.toptext, 8, 60);
+    m_aihepiiri.settoptextToCenter();
+    m_aihepiiri.RefreshTopPicture();
+
+    const QRect nappi = m_aihepiiri.geometry();
+    const int sivu = roundToEven(0.3 * nappi.height());
+    const int rako = toPixels(m_ruudut[6]).top() - (nappi.top() + nappi.height());
+    m_ruutu.setGeometry(nappi.left(), roundToEven((rako - sivu) / 2.0 + nappi.top() + nappi.height()), sivu, sivu);
+    m_selite = QPoint(roundToEven(m_ruutu.x() + m_ruutu.width() + 0.01 * width()), m_ruutu.y());
+    m_selitteen_koko = 60;
+    while (m_selitteen_koko > Pienin_selite &&
+           m_selite.x() + m_mittaa(Selite, sansFont(m_selitteen_koko), 0).width() > nappi.left() + nappi.width())
+        m_selitteen_koko -= 2;
+
+    const QImage pinta = m_lataaja({"pin.kiz", 28, {}, 1});
+    m_pinta = pinta.isNull() ? QPixmap() : QPixmap::fromImage(pinta);
+    Lataa_kuvat();
+    update();
+}
+
+void Sanakokeiden_alku::paintEvent(QPaintEvent*)
+{
+    QPainter piirtäjä(this);
+    if (!m_pinta.isNull())
+        drawTiled(piirtäjä, rect(), m_pinta);
+    else
+        piirtäjä.fillRect(rect(), QColor(0xFA, 0xF7, 0xF0));
+    for (int b = 0; b < 9; ++b) {
+        if (b == 4)
+            continue;
+        const QRect ruutu = toPixels(m_ruudut[b]);
+        piirtäjä.fillRect(ruutu, Qt::white);
+        if (!m_kuvat[b].isNull())
+            piirtäjä.drawImage(ruutu.topLeft(), m_kuvat[b]);
+    }
+    piirtäjä.setFont(sansFont(m_selitteen_koko));
+    piirtäjä.setPen(QColor(0x1F, 0x2A, 0x44));
+    piirtäjä.drawText(QRect(m_selite, QSize(width(), height())), Qt::AlignLeft | Qt::AlignTop, Selite);
+}
+
+void Sanakokeiden_alku::mouseReleaseEvent(QMouseEvent* event)
+{
+    for (int b = 0; b < 9; ++b)
+        if (toPixels(m_ruudut[b]).contains(event->pos()) && Sanakoe_laatikossa(b, m_tavuviivat)) {
+            Sanakoe_valittu(b);
+            return;
+        }
+}
+
+} // namespace orvi

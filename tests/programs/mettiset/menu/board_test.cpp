@@ -1,0 +1,155 @@
+#include "programs/mettiset/menu/board.h"
+#include "programs/mettiset/menu/board_page.h"
+
+#include "framework/toolbar/info_text.h"
+
+#include "programs/mettiset/controls/mouse.h"
+#include "support/grid_measurer.h"
+
+#include <QDir>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+TEST(Jaksovalikon_asettelu, places_the_buttons_round_a_square)
+{
+    const Jaksovalikon_asettelu a = Asettele_jaksovalikko({800, 640});
+    // Buttons of 100 x 80 in cells of 130 x 104, from x0 = -100, y0 = -26.
+    EXPECT_EQ(a.nappi, QSize(100, 80));
+    EXPECT_EQ(a.napit[0], QRect(30, 26, 100, 80));
+    EXPECT_EQ(a.napit[5], QRect(680, 26, 100, 80));
+    EXPECT_EQ(a.napit[6], QRect(680, 130, 100, 80));
+    EXPECT_EQ(a.napit[10], QRect(680, 546, 100, 80));
+    EXPECT_EQ(a.napit[15], QRect(30, 546, 100, 80));
+    EXPECT_EQ(a.napit[19], QRect(30, 130, 100, 80));
+    EXPECT_EQ(a.Polun_osa(2), QLine(80, 66, 210, 66));
+    EXPECT_EQ(a.viivan_leveys, 5);
+}
+
+TEST(Jaksovalikon_asettelu, hover_texts_name_the_exercise_and_its_grade)
+{
+    Arvosteluasteikko asteikko;
+    asteikko.Portaat = {{49, "Harjoittele lisää"}, {79, "Hyvä"}, {100, "Erinomainen"}};
+    const Luokkaharjoitus harjoitus{.Nimi = "Tavuta sanat", .Numero = 5, .Tyyppinimi = "L/K ymmärtäminen"};
+    const QString teksti = Harjoituksen_infoteksti(harjoitus, 80, asteikko);
+    EXPECT_TRUE(teksti.contains("¤Tavuta sanat¤"));
+    EXPECT_TRUE(teksti.contains("Ymmärtäminen"));
+    EXPECT_TRUE(teksti.endsWith("Erinomainen"));
+    EXPECT_TRUE(Harjoituksen_infoteksti(harjoitus, 0, asteikko).endsWith("-"));
+    EXPECT_TRUE(Jakson_infoteksti(2, 3, "Hyvä")
+                    .endsWith("Tehty: " + Muodosta_koodietuliite(u'v', 4) + "3" + Muodosta_koodietuliite(u'n', 0) +
+                              " / 20 harjoitusta."));
+    EXPECT_TRUE(Jakson_infoteksti(8, 0, "").endsWith("Siirry aihepiirisanastoharjoituksiin"));
+}
+
+/// Pictures drawn here: the book in paper colours, faces in soft greens, the reward pictures with a sun.
+QImage Kuva(const Kuvalähde& lähde)
+{
+    QImage kuva(lähde.paketti == "Suomi.kiz" ? QSize(400, 320) : QSize(90, 70), QImage::Format_RGB32);
+    if (lähde.paketti == "Suomi.kiz") {
+        kuva.fill(QColor(0xFA, 0xF7, 0xF0));
+        return kuva;
+    }
+    if (lähde.paketti == "muu.kiz") {
+        kuva.fill(QColor(0xFA, 0xF7, 0xF0));
+        return kuva;
+    }
+    kuva.fill(lähde.paketti == "jvpkuvat.zad" ? QColor(0xB9, 0xDE, 0xC1) : QColor(0x9C, 0xB8, 0xD6));
+    if (lähde.paketti == "jvpkuvat.zad") {
+        QPainter piirtäjä(&kuva);
+        piirtäjä.setBrush(QColor(0xC0, 0x76, 0x2B));
+        piirtäjä.setPen(Qt::NoPen);
+        piirtäjä.drawEllipse(QPoint(45, 30), 14, 14);
+    }
+    return kuva;
+}
+
+TEST(Jaksovalikko, done_exercises_show_pictures_bars_and_a_green_track)
+{
+    std::vector<int> kuvat;
+    Jaksovalikko valikko([&](const Kuvalähde& lähde) {
+        if (lähde.paketti == "jvpkuvat.zad")
+            kuvat.push_back(lähde.numero);
+        return Kuva(lähde);
+    });
+    valikko.resize(960, 640);
+    Jakson_tulokset tulokset{};
+    tulokset[0] = 80;
+    tulokset[1] = 55;
+    tulokset[4] = 95;
+    valikko.Näytä(tulokset, 41);
+    valikko.show();
+    int valittu = 0;
+    const Connection yhteys = valikko.Harjoitus_valittu.connect([&](int k) { valittu = k; });
+
+    EXPECT_EQ(valikko.Nappi(1).Malli().Ominaisuudet().frameColor, QColor(0, 192, 0));
+    EXPECT_EQ(valikko.Nappi(3).Malli().Ominaisuudet().frameColor, QColor(255, 0, 0));
+    EXPECT_TRUE(valikko.Nappi(1).Malli().Ominaisuudet().ProgressBarVisible);
+    EXPECT_FALSE(valikko.Nappi(3).Malli().Ominaisuudet().ProgressBarVisible);
+    EXPECT_EQ(valikko.Nappi(5).Malli().Ominaisuudet().ToolTipTeksti, "Harjoitus 5");
+    EXPECT_NE(std::find(kuvat.begin(), kuvat.end(), 43), kuvat.end()) << "exercise 5 is the third done";
+
+    // The pointer on the face turns the frame yellow; on the ring it is green again.
+    Näppäin& ensimmäinen = valikko.Nappi(1);
+    const QPoint kasvo = ensimmäinen.rect().center();
+    Liiku(ensimmäinen, kasvo);
+    EXPECT_EQ(ensimmäinen.Malli().Kehys().pixelColor(1, 40), QColor(255, 255, 0));
+    const QImage kuva = valikko.grab().toImage();
+    QDir().mkpath(QT_TESTCASE_BUILDDIR "/../screens");
+    kuva.save(QT_TESTCASE_BUILDDIR "/../screens/mettiset-board.png");
+    Liiku(ensimmäinen, {1, 40});
+    EXPECT_EQ(ensimmäinen.Malli().Kehys().pixelColor(1, 40), QColor(0, 192, 0));
+
+    const QLine vihreä = valikko.Asettelu().Polun_osa(2);
+    const QLine punainen = valikko.Asettelu().Polun_osa(4);
+    EXPECT_EQ(kuva.pixelColor((vihreä.p1() + vihreä.p2()) / 2), QColor(0, 192, 0));
+    EXPECT_EQ(kuva.pixelColor((punainen.p1() + punainen.p2()) / 2), QColor(255, 0, 0));
+
+    Näppäin& toinen = valikko.Nappi(2);
+    Liiku(toinen, toinen.rect().center());
+    Paina(toinen, toinen.rect().center());
+    Päästä(toinen, toinen.rect().center());
+    EXPECT_EQ(valittu, 2);
+}
+
+TEST(Jaksovalikko, a_memory_game_without_plays_left_stays_grey_and_dead)
+{
+    Jaksovalikko valikko(Kuva);
+    valikko.resize(960, 640);
+    Jakson_tulokset tulokset{};
+    std::fill_n(tulokset.begin(), 10, 65);
+    valikko.Näytä(tulokset, 1);
+    valikko.Näytä_kehys("{\\rtf1\\ansi Aakkoset ja \\b tavut\\b0 .}", Laske_edistyminen(tulokset), 0);
+    valikko.show();
+    int pelit = 0;
+    const Connection yhteys = valikko.Muistipeli_valittu.connect([&] { ++pelit; });
+
+    Näppäin& peli = valikko.Muistipeli();
+    EXPECT_TRUE(valikko.Tietoisku().isVisible());
+    ASSERT_TRUE(peli.isVisible());
+    const int koko = peli.Malli().Ominaisuudet().toptextFontSize;
+    EXPECT_EQ(koko, valikko.Tietoisku().Malli().Ominaisuudet().toptextFontSize) << "both at the smaller size";
+    EXPECT_LT(koko, 30) << "fitted to the button, not to an unknown size";
+    const QPoint kasvo = peli.rect().center();
+    Liiku(peli, kasvo);
+    Paina(peli, kasvo);
+    Päästä(peli, kasvo);
+    EXPECT_EQ(peli.Malli().Kehys().pixelColor(1, 1), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(pelit, 0);
+    EXPECT_TRUE(valikko.Kehyksen_teksti().document().toPlainText().startsWith("Aakkoset ja tavut"));
+    const QImage kuva = valikko.grab().toImage();
+    kuva.save(QT_TESTCASE_BUILDDIR "/../screens/mettiset-board-frame.png");
+
+    // A new best above 70 gives three plays: green, and the game starts.
+    valikko.Näytä_kehys("{\\rtf1\\ansi Aakkoset}", Laske_edistyminen(tulokset), 3);
+    Liiku(peli, kasvo);
+    Paina(peli, kasvo);
+    Päästä(peli, kasvo);
+    EXPECT_EQ(pelit, 1);
+}
+
+} // namespace
+} // namespace orvi

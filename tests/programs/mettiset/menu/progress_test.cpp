@@ -1,0 +1,112 @@
+#include "programs/mettiset/menu/progress.h"
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+/// The first results as given, the rest 0.
+Jakson_tulokset Tulokset(std::initializer_list<int> alku)
+{
+    Jakson_tulokset tulokset{};
+    std::copy(alku.begin(), alku.end(), tulokset.begin());
+    return tulokset;
+}
+
+Jakson_tulokset Kaikki(int tulos)
+{
+    Jakson_tulokset tulokset;
+    tulokset.fill(tulos);
+    return tulokset;
+}
+
+TEST(Jakson_edistyminen, rounds_results_and_averages_the_done_ones)
+{
+    std::array<double, Kohtia_jaksossa> tallennetut{};
+    tallennetut[0] = 0.5;
+    tallennetut[1] = 1.5;
+    tallennetut[2] = 72.5;
+    const Jakson_tulokset tulokset = Pyöristä_tulokset(tallennetut);
+    EXPECT_EQ(tulokset[0], 0) << "0.5 is not done";
+    EXPECT_EQ(tulokset[1], 2);
+    EXPECT_EQ(tulokset[2], 72);
+    EXPECT_EQ(Jakson_keskiarvo(tulokset).keskiarvo, 37);
+    EXPECT_EQ(Jakson_keskiarvo(tulokset).tuloksia, 2);
+    EXPECT_EQ(Jakson_keskiarvo({}).keskiarvo, 0);
+}
+
+TEST(Jakson_edistyminen, a_trophy_needs_all_twenty_done)
+{
+    Jakson_tulokset yksi_puuttuu = Kaikki(100);
+    yksi_puuttuu[7] = 0;
+    EXPECT_FALSE(Jakson_pokaali(yksi_puuttuu));
+    EXPECT_EQ(Jakson_pokaali(Kaikki(90)), "Pokaali1.jpg");
+    EXPECT_EQ(Jakson_pokaali(Kaikki(89)), "Pokaali2.jpg");
+    EXPECT_EQ(Jakson_pokaali(Kaikki(70)), "Pokaali3.jpg");
+    EXPECT_FALSE(Jakson_pokaali(Kaikki(69)));
+}
+
+TEST(Jakson_edistyminen, done_faces_take_consecutive_pictures_and_the_track_turns_red_at_the_first_gap)
+{
+    const Jakson_tulokset tulokset = Tulokset({0, 80, 0, 0, 55});
+    const auto kuvat = Tehtyjen_kuvat(tulokset, 41);
+    EXPECT_EQ(kuvat[1], 41);
+    EXPECT_EQ(kuvat[4], 42);
+    EXPECT_EQ(kuvat[0], 0);
+
+    const auto punainen = Punainen_polku(Tulokset({90, 90, 90, 90, 90, 0, 90}));
+    EXPECT_FALSE(punainen[4]) << "into exercise 5";
+    EXPECT_TRUE(punainen[5]);
+    EXPECT_TRUE(punainen[6]) << "still red although exercise 7 is done";
+}
+
+TEST(Jakson_edistyminen, the_figure_walks_the_stages_as_the_results_grow)
+{
+    struct Tapaus {
+        Jakson_tulokset tulokset;
+        double matka;
+        bool lähtö, tietoisku, muistipeli, maali;
+    };
+    Jakson_tulokset neljä_kuuttakymmentä = Tulokset({60, 60, 60, 60});
+    Jakson_tulokset kymmenen_kuuttakymmentä = Tulokset({60, 60, 60, 60, 60, 60, 60, 60, 60, 60});
+    const Tapaus tapaukset[] = {
+        {{}, 0, true, false, false, false},
+        {Tulokset({50}), 0, false, false, false, false},
+        {Tulokset({50, 50, 50}), 50, false, false, false, false},
+        // Four at 50 and none at 60: the figure steps back to point 1, and nothing is open.
+        {Tulokset({50, 50, 50, 55}), 0, false, false, false, false},
+        {neljä_kuuttakymmentä, 80, false, false, false, false},
+        {Tulokset({60, 60, 60, 60, 60}), 100, false, true, false, false},
+        {kymmenen_kuuttakymmentä, 100, false, true, true, false},
+        {Kaikki(69), 100, false, true, true, false},
+        {Kaikki(70), 300, false, true, true, true},
+    };
+    for (const Tapaus& t : tapaukset) {
+        const Edistyminen e = Laske_edistyminen(t.tulokset);
+        EXPECT_EQ(e.matka, t.matka) << e.c1 << "/" << e.c2 << "/" << e.c3;
+        EXPECT_EQ(e.Lähtöpaikalla, t.lähtö) << e.c1;
+        EXPECT_EQ(e.Tietoisku, t.tietoisku) << e.c1;
+        EXPECT_EQ(e.Muistipeli, t.muistipeli) << e.c2;
+        EXPECT_EQ(e.Maalissa, t.maali) << e.c3;
+    }
+    // With 10 at 70, the second stage is done: point 3.
+    Jakson_tulokset kymmenen = Kaikki(60);
+    std::fill_n(kymmenen.begin(), 10, 70);
+    EXPECT_EQ(Laske_edistyminen(kymmenen).matka, 200);
+}
+
+TEST(Jakson_edistyminen, the_figure_stands_between_two_points_of_its_stage)
+{
+    const std::array<Puupohjan_piste, 4> polku{{{10, 100, 100}, {110, 60, 80}, {30, 20, 60}, {90, 0, 50}}};
+    const Hahmon_paikka ensimmäinen = Hahmon_paikka_polulla(50, polku);
+    EXPECT_EQ(ensimmäinen.keskipiste, QPointF(60, 80));
+    EXPECT_EQ(ensimmäinen.koko, 90);
+    EXPECT_FALSE(ensimmäinen.vasemmalle);
+    const Hahmon_paikka toinen = Hahmon_paikka_polulla(125, polku);
+    EXPECT_EQ(toinen.keskipiste, QPointF(90, 50));
+    EXPECT_TRUE(toinen.vasemmalle);
+    EXPECT_EQ(Hahmon_paikka_polulla(300, polku).keskipiste, QPointF(90, 0));
+}
+
+} // namespace
+} // namespace orvi

@@ -1,0 +1,60 @@
+#include "programs/mettiset/menu/section_info.h"
+
+#include "platform/richtext/rtf.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+TEST(Jakson_tiedot, fill_the_frame_with_grades_numbers_and_names)
+{
+    Luokkatietue luokka;
+    luokka.Otsikko = "2. luokka, syksy";
+    luokka.Jaksoja = 2;
+    luokka.Jaksot = {"Aakkoset", "Tavut, sanat {ja} lauseet"};
+    Arvosteluasteikko asteikko;
+    asteikko.Portaat = {{0, ""}, {49, "5"}, {79, "8"}, {100, "10"}};
+    Jakson_tiedot tiedot{.luokka = luokka, .jakso = 2, .asteikko = asteikko, .esittely = "Tässä jaksossa\ntavutetaan."};
+    tiedot.nimet[0] = "Tavuta \\ sanat";
+    tiedot.nimet[9] = "Kymmenes";
+    tiedot.tulokset[0] = 85;
+    tiedot.tulokset[1] = 60;
+
+    const QByteArray pohja =
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 <luokka>, <jakso>\\par Arvosana: <arvosana>\\par "
+        "<harjoitusarvosana1><numero1><harjoitusnimi1>\\par "
+        "<harjoitusarvosana10><numero10><harjoitusnimi10>\\par "
+        "<harjoitusarvosana2><numero2>\\par {\\b <jaksoinfo>lihavoimatta}}";
+    QTextDocument dokumentti;
+    ASSERT_TRUE(readRtf(dokumentti, Täytä_jakson_tiedot(pohja, tiedot)));
+    const QStringList rivit = dokumentti.toPlainText().split(u'\n');
+    ASSERT_GE(rivit.size(), 7);
+    EXPECT_EQ(rivit[0], "2. luokka  -  syksy  -  Tavut, sanat {ja} lauseet") << "the section's own comma stays";
+    EXPECT_EQ(rivit[1], "Arvosana: 8") << "the average of 85 and 60 is 72";
+    EXPECT_EQ(rivit[2], " 1. 10Tavuta \\ sanat");
+    EXPECT_EQ(rivit[3], "10.   Kymmenes") << "an exercise without a result gets the grade of 0";
+    EXPECT_EQ(rivit[4], " 2. 8 ");
+    EXPECT_EQ(rivit[5], "Tässä jaksossa");
+    EXPECT_EQ(rivit[6], "tavutetaan.lihavoimatta");
+
+    const QTextBlock viimeinen = dokumentti.lastBlock();
+    const auto muodot = viimeinen.textFormats();
+    ASSERT_FALSE(muodot.empty());
+    EXPECT_EQ(muodot.front().format.fontWeight(), QFont::Bold);
+    EXPECT_NE(muodot.back().format.fontWeight(), QFont::Bold) << "bold ends after the introduction";
+}
+
+TEST(Jakson_tiedot, grades_are_padded_to_three_characters)
+{
+    EXPECT_EQ(Kolmen_merkin_arvosana(""), "   ");
+    EXPECT_EQ(Kolmen_merkin_arvosana("8"), " 8 ");
+    EXPECT_EQ(Kolmen_merkin_arvosana("10"), " 10");
+    EXPECT_EQ(Kolmen_merkin_arvosana("8-9"), "8-9");
+}
+
+} // namespace
+} // namespace orvi

@@ -1,0 +1,73 @@
+#include "programs/mettiset/menu/word_test_page.h"
+
+#include "platform/ui/units.h"
+
+#include "programs/mettiset/controls/mouse.h"
+
+#include <QDir>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+TEST(Aloitusruudut, three_squares_a_row_spread_with_their_gaps)
+{
+    // A strip of 9000 x 3000: boxes of 2933 x 2900 squared to 2900, the gaps round(50 + 3 x 33 / 4) = 75.
+    const auto ruudut = Aloitusruudut(9000, 9000);
+    EXPECT_EQ(ruudut[0], QRect(75, 50, 2900, 2900));
+    EXPECT_EQ(ruudut[2], QRect(75 * 3 + 2 * 2900, 50, 2900, 2900));
+    EXPECT_EQ(ruudut[4], QRect(75 * 2 + 2900, 3050, 2900, 2900));
+    EXPECT_EQ(ruudut[8].top(), 6050);
+}
+
+QImage Kuva(const Kuvalähde& lähde)
+{
+    QImage kuva(100, 100, QImage::Format_RGB32);
+    kuva.fill(lähde.paketti == "pin.kiz" ? QColor(0xB9, 0xDE, 0xC1) : QColor(0x2F, 0x6F, 0xB0));
+    if (lähde.paketti == "Genpics.ozz") {
+        QPainter piirtäjä(&kuva);
+        piirtäjä.setPen(Qt::white);
+        piirtäjä.setFont(QFont("Arial", 40, QFont::Bold));
+        piirtäjä.drawText(kuva.rect(), Qt::AlignCenter, QString::number(lähde.numero));
+    }
+    return kuva;
+}
+
+TEST(Sanakokeiden_alku, hyphens_fade_box_8_and_it_then_starts_nothing)
+{
+    Sanakokeiden_alku sivu(Kuva, {"Valitse aihepiiri", "Käytä tavuviivoja", "Älä käytä tavuviivoja"});
+    sivu.resize(660, 600);
+    sivu.show();
+    std::vector<int> valitut;
+    bool tavuviivat = false;
+    const Connection yhteys = sivu.Sanakoe_valittu.connect([&](int b) { valitut.push_back(b); });
+    const Connection muutos = sivu.Tavuviivat_muuttuivat.connect([&](bool päällä) { tavuviivat = päällä; });
+
+    const QRect kahdeksas = toPixels(sivu.Ruutu(8));
+    const QColor ennen = sivu.Ruudun_kuva(8).pixelColor(5, 5);
+    Päästä(sivu, kahdeksas.center());
+    Päästä(sivu, toPixels(sivu.Ruutu(4)).topLeft() + QPoint(2, 2));
+
+    CheckBox& ruutu = sivu.Tavuviivaruutu();
+    Paina(ruutu, ruutu.rect().center());
+    Päästä(ruutu, ruutu.rect().center());
+    EXPECT_TRUE(tavuviivat);
+    EXPECT_EQ(sivu.Ruudun_kuva(8).pixelColor(5, 5),
+              QColor(std::min(255, ennen.red() + 150), std::min(255, ennen.green() + 150), 255));
+    Päästä(sivu, kahdeksas.center());
+    Päästä(sivu, toPixels(sivu.Ruutu(0)).center());
+    EXPECT_EQ(valitut, std::vector<int>({8, 0}));
+
+    const QRect nappi = sivu.Aihepiirinappi().geometry();
+    EXPECT_EQ(nappi.width(), toPixels(sivu.Ruutu(4)).width());
+    EXPECT_GT(ruutu.y(), nappi.bottom());
+    EXPECT_LT(ruutu.y() + ruutu.height(), toPixels(sivu.Ruutu(6)).top());
+    const QImage kuva = sivu.grab().toImage();
+    QDir().mkpath(QT_TESTCASE_BUILDDIR "/../screens");
+    kuva.save(QT_TESTCASE_BUILDDIR "/../screens/mettiset-word-tests.png");
+}
+
+} // namespace
+} // namespace orvi
