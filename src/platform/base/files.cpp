@@ -9,6 +9,9 @@
 #include <QTemporaryFile>
 #include <QUuid>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace orvi {
 namespace {
 
@@ -30,7 +33,27 @@ QString locateClean(const QString& path)
     return parent.filePath(name);
 }
 
+/// A real folder of this user's that nobody else can enter, made so if need be.
+bool isPrivateFolder(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (mkdir(native.constData(), S_IRWXU) != 0 && errno != EEXIST)
+        return false;
+    if (lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid())
+        return false;
+    return (info.st_mode & (S_IRWXG | S_IRWXO)) == 0 || chmod(native.constData(), S_IRWXU) == 0;
+}
+
 } // namespace
+
+QString privateRuntimeFolder(const QString& runtime, const QString& cache)
+{
+    if (!runtime.isEmpty() && isPrivateFolder(runtime))
+        return runtime;
+    const QString own = cache + "/orvi-" + QString::number(getuid());
+    return !cache.isEmpty() && QDir().mkpath(cache) && isPrivateFolder(own) ? own : QString();
+}
 
 QString locate(const QString& path)
 {

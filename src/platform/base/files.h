@@ -9,6 +9,11 @@ class QFile;
 
 namespace orvi {
 
+/// The desktop user's private folder for locks and sockets: the session's `runtime` folder when it is the user's own
+/// and nobody else can enter it, else such a folder (mode 0700) below `cache`, made if need be. Empty when neither
+/// can be had.
+QString privateRuntimeFolder(const QString& runtime, const QString& cache);
+
 /// The path as it is on this disk: "\" becomes "/", and every part is looked for in any letter case.
 /// Parts that do not exist stay as given.
 QString locate(const QString& path);
