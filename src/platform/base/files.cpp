@@ -2,9 +2,11 @@
 
 #include "platform/base/text.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <QUuid>
@@ -43,6 +45,26 @@ bool isPrivateFolder(const QString& path)
     if (lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid())
         return false;
     return (info.st_mode & (S_IRWXG | S_IRWXO)) == 0 || chmod(native.constData(), S_IRWXU) == 0;
+}
+
+/// A save that is cut short leaves its draft beside the file: QSaveFile's "name.XXXXXX" or createFile's
+/// "name.<uuid>". One that another machine is still writing is younger than this.
+constexpr int staleDraftSeconds = 60;
+
+void removeStaleDrafts(const QString& target)
+{
+    static const QRegularExpression draftSuffix("^(?:[A-Za-z0-9]{6}|[0-9a-f]{32})$");
+    const QFileInfo info(target);
+    const QString prefix = info.fileName() + u'.';
+    const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-staleDraftSeconds);
+    const QDir folder = info.dir();
+    for (const QString& name :
+         folder.entryList({prefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive)) {
+        const QFileInfo draft(folder.filePath(name));
+        if (draftSuffix.match(QStringView(name).sliced(prefix.size())).hasMatch() && !draft.isSymLink() &&
+            draft.lastModified() < stale)
+            QFile::remove(draft.filePath());
+    }
 }
 
 } // namespace
@@ -125,6 +147,7 @@ QByteArray readFile(const QString& path)
 
 void saveFile(const QString& path, const QByteArray& bytes)
 {
+    removeStaleDrafts(locate(path));
     QSaveFile file(locate(path));
     // commit() does not notice a failure of its own flush, so a full disk has to be caught before it.
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
@@ -135,6 +158,7 @@ bool createFile(const QString& path, const QByteArray& bytes)
 {
     // A rename never replaces a file, so the name appears with all its bytes or not at all.
     const QString target = locate(path);
+    removeStaleDrafts(target);
     const QString draft = target + u'.' + QUuid::createUuid().toString(QUuid::Id128);
     saveFile(draft, bytes);
     if (QDir().rename(draft, target))

@@ -42,7 +42,8 @@ void openForReading(QFile& file);
 /// The whole file. Throws like openForReading.
 QByteArray readFile(const QString& path);
 
-/// Replaces the file atomically: it holds the old bytes or the new, whatever happens. Throws FileError.
+/// Replaces the file atomically: it holds the old bytes or the new, whatever happens. Drafts that an earlier save of
+/// the file left behind when it was cut short are removed. Throws FileError.
 void saveFile(const QString& path, const QByteArray& bytes);
 /// Like saveFile, but returns false and changes nothing when the file exists.
 bool createFile(const QString& path, const QByteArray& bytes);
