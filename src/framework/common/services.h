@@ -28,6 +28,7 @@ struct Palvelut {
     mKuvaPaketti& kuvat;
     mSounds& äänet;
     mOppilastiedot& oppilas;
+    const Virheloki& loki;
     clOdotusDlg& odotus;
     mSendMessage& oppikirja;
 

@@ -36,6 +36,7 @@ Työkirja::Työkirja(const Ympäristö& ympäristö, mAsetukset& asetukset, frmK
                  .kuvat = m_kuvat,
                  .äänet = m_äänet,
                  .oppilas = m_oppilas,
+                 .loki = m_loki,
                  .odotus = m_odotus,
                  .oppikirja = m_oppikirja,
                  .Vaihda_käyttäjää = [this] { Päätä_istunto(Vaihda_käyttäjää); },

@@ -91,6 +91,21 @@ QString pathIn(const QString& folder, const QString& name)
     return locate(QDir(folder).filePath(relative));
 }
 
+void refuseLinks(const QString& folder, const QString& path, FileError::Kind kind)
+{
+    const QString file = locate(path);
+    const QDir root(locate(folder));
+    const QString relative = root.relativeFilePath(file);
+    // A path outside the folder has only its own name checked.
+    const bool below = !folder.isEmpty() && relative != u".." && !relative.startsWith(u"../");
+    QString step = below ? root.path() : QFileInfo(file).path();
+    for (const QString& part : (below ? relative : QFileInfo(file).fileName()).split(u'/', Qt::SkipEmptyParts)) {
+        step += u'/' + part;
+        if (QFileInfo(step).isSymLink())
+            throw FileError(kind, path, "Paikalla on linkki muualle, joten sitä ei käytetä: " + step);
+    }
+}
+
 bool isPlainName(const QString& name)
 {
     const auto forbidden = [](QChar c) { return c == u'/' || c == u'\\' || c == u':' || c.unicode() < 32; };
@@ -147,8 +162,11 @@ QByteArray readFile(const QString& path)
 
 void saveFile(const QString& path, const QByteArray& bytes)
 {
-    removeStaleDrafts(locate(path));
-    QSaveFile file(locate(path));
+    const QString target = locate(path);
+    // QSaveFile would write to where a link points.
+    refuseLinks(QFileInfo(target).path(), target);
+    removeStaleDrafts(target);
+    QSaveFile file(target);
     // commit() does not notice a failure of its own flush, so a full disk has to be caught before it.
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         throw FileError(FileError::Kind::Unwritable, path, file.errorString());

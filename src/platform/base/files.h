@@ -22,6 +22,10 @@ QString locate(const QString& path);
 /// the way to use every name that comes from a content file or a pupil's file.
 QString pathIn(const QString& folder, const QString& name);
 
+/// Throws FileError of the kind when the path, or a folder on its way from `folder`, is a link, even a dangling one.
+/// Pupils can write the shared folders, so a link there could make another pupil's program read or write elsewhere.
+void refuseLinks(const QString& folder, const QString& path, FileError::Kind kind = FileError::Kind::Unwritable);
+
 /// Whether the name is one step of a path: not empty, no separator, no "..".
 bool isPlainName(const QString& name);
 
@@ -42,8 +46,9 @@ void openForReading(QFile& file);
 /// The whole file. Throws like openForReading.
 QByteArray readFile(const QString& path);
 
-/// Replaces the file atomically: it holds the old bytes or the new, whatever happens. Drafts that an earlier save of
-/// the file left behind when it was cut short are removed. Throws FileError.
+/// Replaces the file atomically: it holds the old bytes or the new, whatever happens. A link in the file's place is
+/// refused, and drafts that an earlier save of the file left behind when it was cut short are removed. Throws
+/// FileError.
 void saveFile(const QString& path, const QByteArray& bytes);
 /// Like saveFile, but returns false and changes nothing when the file exists.
 bool createFile(const QString& path, const QByteArray& bytes);

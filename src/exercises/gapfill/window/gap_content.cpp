@@ -92,6 +92,7 @@ QStringList Aukkosisältö::lataa_kesken_jäänyt_tulkinta_harjoitus() const
         if (askYesNo(Aikaisempi_löytyi, "Haluatko jatkaa aikaisempaa harjoitusta?"))
             return Lue_tulkinta(polku);
     } catch (const FileError& virhe) {
+        m_palvelut.loki.Kirjaa(m_palvelut.oppilas.Käyttäjä().Nimi, "Keskeneräisen harjoituksen luku", virhe.what());
         showError("Virhe", "Aikaisempaa harjoitusta ei voitu avata.\n\n" + virhe.path());
     }
     return {};
@@ -106,6 +107,8 @@ void Aukkosisältö::tallenna_kesken_jäänyt_tulkinta_harjoitus(const QStringLi
         if (!fileExists(polku) || askYesNo(Aikaisempi_löytyi, "Haluatko korvata aikaisemman harjoituksen?"))
             Tallenna_tulkinta(polku, vastaukset);
     } catch (const FileError& virhe) {
+        m_palvelut.loki.Kirjaa(m_palvelut.oppilas.Käyttäjä().Nimi, "Keskeneräisen harjoituksen tallennus",
+                               virhe.what());
         showError("Virhe", "Keskeneräistä harjoitusta ei voitu tallentaa.\n\n" + virhe.path() + '\n' + virhe.detail());
     }
 }
