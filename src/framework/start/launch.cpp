@@ -5,6 +5,7 @@
 #include "framework/start/splash.h"
 #include "framework/start/workbook.h"
 #include "platform/base/files.h"
+#include "platform/base/termination.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/theme.h"
 
@@ -33,6 +34,9 @@ int Lataa_ja_suorita(const Ohjelmakuvaus& ohjelma, const Ympäristö& ympärist�
     Työkirja työkirja(ympäristö, asetukset, *käynnistys);
     const auto omat_osat = ohjelma.Asenna(työkirja);
     käynnistys.reset();
+    const TerminationWatch lopetus([&työkirja] { työkirja.Lopeta_pyynnöstä(); });
+    const QObject istunto;
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &istunto, [&työkirja] { työkirja.Lopeta_pyynnöstä(); });
     return työkirja.Suorita();
 }
 
