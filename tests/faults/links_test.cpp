@@ -80,6 +80,7 @@ TEST_P(ALinkInASharedFolder, IsRefusedToldAndLogged)
     link.use(journey);
     if (*link.told) {
         EXPECT_THAT(journey.messageText().toStdString(), HasSubstr(link.told));
+        journey.screenshot(QString("faults-link-") + link.what);
     }
 
     EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),

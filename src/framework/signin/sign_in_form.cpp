@@ -228,9 +228,9 @@ bool frmKirjautuminen::Avaa_oppilas()
                                     "tuloksesi alkavat alusta. Kerro asiasta opettajalle.");
         return true;
     } catch (const FileError& virhe) {
-        showError("Virhe",
-                  "Oppilastietoja ei voitu avata. Yritä hetken päästä uudelleen tai kerro opettajalle.\n\nTiedosto: " +
-                      virhe.path());
+        const QString neuvo =
+            virhe.ownMessage.isEmpty() ? "Yritä hetken päästä uudelleen tai kerro opettajalle." : virhe.ownMessage;
+        showError("Virhe", "Oppilastietoja ei voitu avata. " + neuvo + "\n\nTiedosto: " + virhe.path());
         return false;
     }
 }

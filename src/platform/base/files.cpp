@@ -101,8 +101,13 @@ void refuseLinks(const QString& folder, const QString& path, FileError::Kind kin
     QString step = below ? root.path() : QFileInfo(file).path();
     for (const QString& part : (below ? relative : QFileInfo(file).fileName()).split(u'/', Qt::SkipEmptyParts)) {
         step += u'/' + part;
-        if (QFileInfo(step).isSymLink())
-            throw FileError(kind, path, "Paikalla on linkki muualle, joten sitä ei käytetä: " + step);
+        if (QFileInfo(step).isSymLink()) {
+            FileError error(kind, path,
+                            (step == file ? QString("Tiedoston") : "Kansion " + step) +
+                                " paikalla on linkki muualle, joten sitä ei käytetä. Kerro asiasta opettajalle.");
+            error.ownMessage = error.detail();
+            throw error;
+        }
     }
 }
 
