@@ -9,9 +9,10 @@
 namespace orvi {
 namespace {
 
-/// The profile is changed in milliseconds; a lock older than this is left by a machine that went down.
-constexpr int Lukon_vanhenemis_ms = 10'000;
-constexpr int Lukon_odotus_ms = 5'000;
+/// The profile is changed in milliseconds. A lock older than this was left by a sign-in that was cut short, even one
+/// cut before it could write whose it is, so a sign-in waits long enough to see it go stale.
+constexpr int Lukon_vanhenemis_ms = 3'000;
+constexpr int Lukon_odotus_ms = 2 * Lukon_vanhenemis_ms;
 
 } // namespace
 
