@@ -11,6 +11,7 @@
 #include <QTemporaryFile>
 #include <QUuid>
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
