@@ -220,9 +220,16 @@ void frmKirjautuminen::Jatka(Kirjautuminen::Tulos tulos)
 
 bool frmKirjautuminen::Avaa_oppilas()
 {
+    const auto tili = [this] {
+        try {
+            return Avaa_tili(m_rekisteri, m_asetukset, m_kirjautuminen.Nimi(), m_kirjautuminen.Salasana());
+        } catch (const FileError& virhe) {
+            m_oppilas.Kirjaa_virhe(m_kirjautuminen.Nimi(), "Kirjautuminen", virhe); // Avaa logs its own
+            throw;
+        }
+    };
     try {
-        const auto avaus =
-            m_oppilas.Avaa(Avaa_tili(m_rekisteri, m_asetukset, m_kirjautuminen.Nimi(), m_kirjautuminen.Salasana()));
+        const auto avaus = m_oppilas.Avaa(tili());
         if (avaus == mOppilastiedot::Avaus::Vioittunut)
             showWarning("Varoitus", "Tulostiedostosi oli vioittunut. Se on pantu talteen toisella nimellä, ja "
                                     "tuloksesi alkavat alusta. Kerro asiasta opettajalle.");
