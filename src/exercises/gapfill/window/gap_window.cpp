@@ -363,16 +363,17 @@ void FrmAukko::Tallenna_välillä()
 void FrmAukko::Tallenna_kirjoitelma(Kysymys kysymys)
 {
     m_ohjain->Vahvista_kirjoitelma();
+    const QStringList vastaukset = Kirjoitelman_vastaukset();
+    // At the end of the session the file goes first, since the notebook may show a box that nobody will answer.
+    if (kysymys == Kysymys::Ei_kysytä && m_oma_tulkintatiedosto)
+        m_sisältö.Tallenna_tulkinta_kysymättä(vastaukset);
     if (m_lisät.Lisää_teksti_vihkoon)
         m_lisät.Lisää_teksti_vihkoon(Ajo().Kuvaus.Harjoituksen_numero,
                                      Anna_tulkinta_vihkoteksti(*m_ohjeet->Muodosta_tulkinta()),
                                      Vihkon_viitteet(Ajo().Tehtävä));
     // Back asks before replacing answers of an earlier visit; a file made by the saves of this one is replaced.
-    const QStringList vastaukset = Kirjoitelman_vastaukset();
     if (kysymys == Kysymys::Kysytään)
         m_sisältö.tallenna_kesken_jäänyt_tulkinta_harjoitus(vastaukset, m_aiempi_tulkinta);
-    else if (m_oma_tulkintatiedosto)
-        m_sisältö.Tallenna_tulkinta_kysymättä(vastaukset);
 }
 
 /// Swaps the exercise text and the composition made of it.
