@@ -1,6 +1,9 @@
+#include "exercises/gapfill/engine/saved_answers.h"
 #include "framework/signin/pupil_record.h"
 #include "platform/base/files.h"
 #include "support/desktop_pupil.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +46,26 @@ TEST(RealDesktop, AResultOutlivesExitAndCrash)
     EXPECT_EQ(exitCodeOf(*program), 0);
     EXPECT_EQ(stored().Käyttökerrat, 2);
     EXPECT_NEAR(stored().Pura_tulos(exercise), 100, 0.01);
+}
+
+TEST(RealDesktop, AShutdownKeepsTheCompositionBeingWritten)
+{
+    constexpr int essay = 18;
+    const DesktopPupil pupil(Ohjelma::Tarinvo);
+    const Desktop& desktop = pupil.desktop;
+    auto program = pupil.start();
+    pupil.signIn(true);
+    pupil.openExercise(essay);
+    desktop.type("Kirjoitin tämän juuri.");
+    program->terminate(); // what a logout or a shutdown sends
+    ASSERT_TRUE(program->waitForFinished());
+    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+    const QDir answers(desktop.dataPath("Orvi/Tulkinta"));
+    const QString pupilsFolder = answers.entryList(QDir::Dirs | QDir::NoDotAndDotDot).value(0);
+    const QStringList saved = listFiles(answers.filePath(pupilsFolder), "*.TLK");
+    ASSERT_EQ(saved.size(), 1) << "in " << answers.path().toStdString();
+    const QString text = Lue_tulkinta(saved[0]).join(u'|');
+    EXPECT_TRUE(text.contains("tämän juuri")) << text.toStdString();
 }
 
 } // namespace

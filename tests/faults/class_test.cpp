@@ -1,6 +1,7 @@
 #include "framework/signin/workbook_account.h"
 #include "platform/base/files.h"
 
+#include <QDateTime>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -105,6 +106,86 @@ TEST(AClass, EveryFinishedSaveSurvivesWhenPupilsAreKilled)
         for (int exercise = 1; exercise < child.steps; ++exercise)
             EXPECT_EQ(teacher.results.Tiedot().Pura_tulos(exercise), pupil + 1) << pupil << ' ' << exercise;
     }
+}
+
+TEST(AClass, DraftsThatKilledSavesLeftAreRemovedAtTheNextSave)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("ABCDEFGH.VOL");
+    saveFile(file, "ennen");
+    struct Draft {
+        QString name;
+        bool old;
+        bool removed;
+    };
+    const std::vector<Draft> drafts{
+        {"ABCDEFGH.VOL.sEmwyy", true, true},      {"ABCDEFGH.VOL.00bac8438c4d4c27b0ee1f1807c49893", true, true},
+        {"ABCDEFGH.VOL.Xy12Zq", false, false}, // perhaps another machine's save under way
+        {"ABCDEFGH.VOL.vioittunut", true, false}, {"ABCDEFGH.VOL.abc", true, false},
+        {"ABCDEFGH.vol.sEmwyy", true, false},     {"OTHERONE.VOL.sEmwyy", true, false},
+    };
+    for (const Draft& draft : drafts) {
+        QFile made(folder.filePath(draft.name));
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        if (draft.old)
+            made.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime);
+    }
+    saveFile(file, "jälkeen");
+    for (const Draft& draft : drafts)
+        EXPECT_EQ(QFile::exists(folder.filePath(draft.name)), !draft.removed) << draft.name.toStdString();
+    EXPECT_EQ(readFile(file), "jälkeen");
+}
+
+/// Reads what a child writes until it ends.
+QByteArray readAll(int pipe)
+{
+    QByteArray bytes;
+    std::array<char, 256> buffer{};
+    for (ssize_t got = 0; (got = read(pipe, buffer.data(), buffer.size())) > 0;)
+        bytes.append(buffer.data(), got);
+    close(pipe);
+    return bytes;
+}
+
+TEST(AClass, MachinesThatSignOneNewPupilInAtOnceAllFindTheSameFiles)
+{
+    constexpr int machines = 6;
+    const QTemporaryDir folder;
+    const QString name = "Uusi Oppilas";
+    Machine teacher(folder.path(), 0);
+    ASSERT_TRUE(teacher.users.Luo_käyttäjä(name, Alusta_käyttäjätiedot(name, "kuu")));
+
+    std::array<int, 2> start{};
+    ASSERT_EQ(pipe(start.data()), 0);
+    std::vector<Child> children;
+    for (int machine = 1; machine <= machines; ++machine) {
+        std::array<int, 2> ends{};
+        ASSERT_EQ(pipe(ends.data()), 0);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            char go = 0;
+            close(start[1]);
+            if (read(start[0], &go, 1) != 0) // all begin when the parent closes its end
+                _exit(1);
+            Machine own(folder.path(), machine);
+            const QByteArray file = Avaa_tili(own.users, own.settings, name, "kuu").Tulostiedosto.toUtf8();
+            _exit(write(ends[1], file.data(), file.size()) == file.size() ? 0 : 1);
+        }
+        close(ends[1]);
+        children.push_back({pid, ends[0]});
+    }
+    close(start[0]);
+    close(start[1]);
+
+    QStringList told;
+    for (Child& child : children) {
+        told << QString::fromUtf8(readAll(child.pipe));
+        int status = 0;
+        waitpid(child.pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const QString file = Avaa_tili(teacher.users, teacher.settings, name, "kuu").Tulostiedosto;
+    EXPECT_EQ(told, QStringList(machines, file));
 }
 
 } // namespace

@@ -8,10 +8,12 @@
 
 namespace orvi {
 
-DesktopPupil::DesktopPupil() : desktop(QGuiApplication::primaryScreen()->size())
+DesktopPupil::DesktopPupil(Ohjelma program)
+    : desktop(QGuiApplication::primaryScreen()->size()),
+      m_program(Aseta_tuotetiedot(program).Ohjelman_otsikko.toLower())
 {
     // An offscreen run tells where things are.
-    Journey rehearsal;
+    Journey rehearsal(program);
     rehearsal.signIn("");
     m_database = rehearsal.services().tietokanta;
     for (const Palkkiosa part : {Palkkiosa::Palaa, Palkkiosa::Harjoitusnumero, Palkkiosa::Sulje})
@@ -25,7 +27,7 @@ QString DesktopPupil::programPath(const QString& name)
 
 Desktop::Program DesktopPupil::start() const
 {
-    auto program = desktop.start(programPath());
+    auto program = desktop.start(programPath(m_program));
     desktop.await("Kirjautuminen");
     return program;
 }

@@ -10,10 +10,10 @@
 
 namespace orvi {
 
-/// A pupil at the real Kielivo, on a desktop as large as the offscreen one.
+/// A pupil at a real workbook, on a desktop as large as the offscreen one.
 class DesktopPupil {
 public:
-    DesktopPupil();
+    explicit DesktopPupil(Ohjelma program = Ohjelma::Kielivo);
 
     Desktop desktop;
 
@@ -26,6 +26,7 @@ public:
     void clickBar(Palkkiosa part) const { desktop.click(m_barParts.at(part)); }
 
 private:
+    QString m_program;
     Harjoitustietokanta m_database;
     std::map<Palkkiosa, QPoint> m_barParts;
 };

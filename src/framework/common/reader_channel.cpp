@@ -13,7 +13,8 @@ constexpr int pisin_komento = 65536;
 
 QString Oppikirjan_kanava(const QString& ajokansio, const QString& kieli)
 {
-    return QDir(ajokansio).filePath("orvi-lukumo-" + kieli);
+    // A bare name would put the socket in the shared temporary folder.
+    return ajokansio.isEmpty() ? QString() : QDir(ajokansio).filePath("orvi-lukumo-" + kieli);
 }
 
 QByteArray Koodaa_oppikirjakomento(const QString& komento)

@@ -8,7 +8,7 @@
 
 namespace orvi {
 
-/// The socket of a language edition, inside a folder that only this desktop user can reach.
+/// The socket of a language edition, inside a folder that only this desktop user can reach; empty without one.
 QString Oppikirjan_kanava(const QString& ajokansio, const QString& kieli);
 
 QByteArray Koodaa_oppikirjakomento(const QString& komento);

@@ -80,7 +80,7 @@ void mSendMessage::Sulje_oppikirja()
 
 bool mSendMessage::Käytössä() const
 {
-    return m_asetukset.tuote.Oppikirja && m_asetukset.Oppikirja;
+    return m_asetukset.tuote.Oppikirja && m_asetukset.Oppikirja && !m_kanava.isEmpty();
 }
 
 bool mSendMessage::Yhdistä()

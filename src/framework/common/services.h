@@ -28,8 +28,11 @@ struct Palvelut {
     mKuvaPaketti& kuvat;
     mSounds& äänet;
     mOppilastiedot& oppilas;
+    const Virheloki& loki;
     clOdotusDlg& odotus;
     mSendMessage& oppikirja;
+    /// Sent when a logout or a shutdown ends the program: save what the pupil has not saved, asking nothing.
+    const Signal<>& Istunto_päättyy;
 
     /// These return at once; the open windows close and the rest happens from the event loop.
     std::function<void()> Vaihda_käyttäjää;

@@ -2,6 +2,15 @@
 
 namespace orvi {
 
+QString Tunnetut_tasot(QStringView kirjaimet)
+{
+    QString tasot;
+    for (const QChar taso : Kaikki_tasot)
+        if (kirjaimet.contains(taso, Qt::CaseInsensitive))
+            tasot += taso;
+    return tasot.isEmpty() ? QString(Kaikki_tasot) : tasot;
+}
+
 QString Oppilasasetukset::Tasosuodatin() const
 {
     QString suodatin;

@@ -24,6 +24,12 @@ struct Väripaletti {
     QColor Merkkiväri_punainen;
 };
 
+/// The levels of the menus: beginner, intermediate and advanced.
+inline constexpr QLatin1StringView Kaikki_tasot("AKE");
+/// The known levels among the letters, in their order; all levels when none is known, since every menu file is named
+/// after some of them.
+QString Tunnetut_tasot(QStringView kirjaimet);
+
 /// What a pupil has chosen; saved with their results. File choices are bare names, and an empty one means the first.
 struct Oppilasasetukset {
     QString Tasokirjaimet = "AKE"; ///< the chosen levels, in this order

@@ -170,6 +170,7 @@ mAsetukset::mAsetukset(Tuote tuote, Käynnistysasetukset käynnistys)
 void mAsetukset::Aseta_valinnat(Oppilasasetukset valinnat)
 {
     m_valinnat = std::move(valinnat);
+    m_valinnat.Tasokirjaimet = Tunnetut_tasot(m_valinnat.Tasokirjaimet);
     m_valinnat.Taustojen_vaalennus = Taustavaalennus.value_or(m_valinnat.Taustojen_vaalennus);
     Valinnat_muuttuivat();
 }

@@ -11,6 +11,11 @@ namespace {
 constexpr qsizetype välimuistin_tavut = qsizetype{12} << 20;
 constexpr int taustoja = 10;
 constexpr int pintoja = 5;
+
+QString Avain(const QString& paketti, const mKuvaPaketti::Jäsen& jäsen)
+{
+    return std::visit([&](const auto& j) { return paketti + QStringLiteral("|%1").arg(j); }, jäsen);
+}
 } // namespace
 
 mKuvaPaketti::mKuvaPaketti(const mAsetukset& asetukset, Random& random)
@@ -22,7 +27,7 @@ QImage mKuvaPaketti::Kuva(const QString& paketti, const Jäsen& jäsen)
 {
     if (jäsen == Jäsen(0))
         return {};
-    const QString avain = std::visit([&](const auto& j) { return paketti + QStringLiteral("|%1").arg(j); }, jäsen);
+    const QString avain = Avain(paketti, jäsen);
     if (const QImage* valmis = m_kuvat.object(avain))
         return *valmis;
     try {
@@ -43,7 +48,32 @@ QImage mKuvaPaketti::Kuva(const QString& paketti, const Jäsen& jäsen)
 
 QPixmap mKuvaPaketti::Näytä_pakettikuva(const QString& paketti, const Jäsen& jäsen, QSize koko)
 {
+    if (const QByteArray* piirros = Piirros(paketti, jäsen)) {
+        try {
+            return drawnAt(*piirros, Paketti(paketti).path(), koko);
+        } catch (const FileError&) { // Kuva tells the pupil
+        }
+    }
     return stretched(Kuva(paketti, jäsen), koko);
+}
+
+const QByteArray* mKuvaPaketti::Piirros(const QString& paketti, const Jäsen& jäsen)
+{
+    if (jäsen == Jäsen(0))
+        return nullptr;
+    const QString avain = Avain(paketti, jäsen);
+    auto löydetty = m_piirrokset.find(avain);
+    if (löydetty == m_piirrokset.end()) {
+        std::optional<QByteArray> piirros;
+        try {
+            QByteArray tavut = std::visit([&](const auto& j) { return Paketti(paketti).member(j); }, jäsen);
+            if (isDrawing(tavut))
+                piirros = std::move(tavut);
+        } catch (const FileError&) { // Kuva tells the pupil
+        }
+        löydetty = m_piirrokset.emplace(avain, std::move(piirros)).first;
+    }
+    return löydetty->second ? &*löydetty->second : nullptr;
 }
 
 bool mKuvaPaketti::Onko_kuvaa(const QString& paketti, const Jäsen& jäsen)

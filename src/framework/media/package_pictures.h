@@ -9,6 +9,7 @@
 #include <QPixmap>
 
 #include <map>
+#include <optional>
 #include <variant>
 
 namespace orvi {
@@ -26,7 +27,7 @@ public:
 
     /// At its own size. Member number 0 is no picture.
     QImage Kuva(const QString& paketti, const Jäsen& jäsen);
-    /// Stretched to a size in logical pixels.
+    /// At a size in logical pixels: a drawing is drawn at that size, a photo stretched to it.
     QPixmap Näytä_pakettikuva(const QString& paketti, const Jäsen& jäsen, QSize koko);
     bool Onko_kuvaa(const QString& paketti, const Jäsen& jäsen);
     /// The names of the members; none when the package cannot be read.
@@ -43,12 +44,15 @@ public:
 
 private:
     const Ohjelmapaketti& Paketti(const QString& nimi);
+    /// The bytes of a member that is a drawing; null for a photo or a member that cannot be read.
+    const QByteArray* Piirros(const QString& paketti, const Jäsen& jäsen);
 
     const mAsetukset& m_asetukset;
     Random& m_random;
     std::map<QString, Ohjelmapaketti> m_paketit;
     QStringList m_ilmoitetut;
     QCache<QString, QImage> m_kuvat;
+    std::map<QString, std::optional<QByteArray>> m_piirrokset;
 };
 
 } // namespace orvi

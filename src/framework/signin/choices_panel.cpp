@@ -100,7 +100,7 @@ void Valintapaneeli::Näytä(const Oppilasasetukset& valinnat)
 {
     if (!m_tasot_valittu)
         for (const auto& [kirjain, taso] : m_tasot)
-            taso->setChecked(valinnat.Tasokirjaimet.contains(kirjain));
+            taso->setChecked(Tunnetut_tasot(valinnat.Tasokirjaimet).contains(kirjain));
     if (m_olemus_valittu)
         return;
     for (const Olemus& olemus : m_olemukset)
@@ -133,7 +133,7 @@ QString Valintapaneeli::Tasokirjaimet() const
 
 Oppilasasetukset Valintapaneeli::Valittuina(Oppilasasetukset valinnat) const
 {
-    valinnat.Tasokirjaimet = Tasokirjaimet();
+    valinnat.Tasokirjaimet = Tunnetut_tasot(Tasokirjaimet());
     valinnat.Taustojen_vaalennus = m_vaalennus->isChecked();
     for (const Olemus& olemus : m_olemukset)
         valinnat.*Olemusvalinta(olemus.laji) = olemus.lista->currentData().toString();

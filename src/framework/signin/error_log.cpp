@@ -48,13 +48,20 @@ void Virheloki::Kirjoita_raportti(const QString& käyttäjä, const FileError& v
 
 void Virheloki::Lisää(const QString& tiedosto, const QString& teksti) const
 {
+    QString rivit = teksti + Rivinvaihto;
     for (const QString& kansio : {m_asetukset.Käyttäjäkansio, m_varakansio}) {
-        QFile file(pathIn(kansio, tiedosto));
-        if (Luo_kansiopolku(kansio) && file.open(QIODevice::Append | QIODevice::Unbuffered) &&
-            file.write((teksti + Rivinvaihto).toUtf8()) > 0)
-            return;
+        try {
+            const QString polku = pathIn(kansio, tiedosto);
+            refuseLinks(kansio, polku);
+            QFile file(polku);
+            if (Luo_kansiopolku(kansio) && file.open(QIODevice::Append | QIODevice::Unbuffered) &&
+                file.write(rivit.toUtf8()) > 0)
+                return;
+        } catch (const FileError& virhe) {
+            rivit.prepend(virhe.what() + Rivinvaihto); // told in the spare folder
+        }
     }
-    qWarning().noquote() << teksti;
+    qWarning().noquote() << rivit;
 }
 
 } // namespace orvi

@@ -18,8 +18,10 @@ mOppilastiedot::Avaus mOppilastiedot::Avaa(Kirjautunut käyttäjä)
     Oppilastiedosto tiedot = Uudet_tiedot();
     Avaus tulos = Avaus::Luettu;
     try {
-        if (!käyttäjä.Tulostiedosto.isEmpty())
+        if (!käyttäjä.Tulostiedosto.isEmpty()) {
+            refuseLinks(m_asetukset.Käyttäjäkansio, käyttäjä.Tulostiedosto, FileError::Kind::Unreadable);
             tiedot = Lue_oppilastiedosto(käyttäjä.Tulostiedosto);
+        }
     } catch (const FileError& virhe) {
         if (virhe.kind() != FileError::Kind::Missing) {
             m_loki.Kirjaa(käyttäjä.Nimi, "Oppilastietojen luku", virhe.what());
@@ -49,6 +51,7 @@ bool mOppilastiedot::Tallenna_oppilastiedot()
     };
     for (int yritys = 1; yritys <= yrityksiä; ++yritys) {
         try {
+            refuseLinks(m_asetukset.Käyttäjäkansio, m_käyttäjä.Tulostiedosto);
             Tallenna_oppilastiedosto(m_käyttäjä.Tulostiedosto, m_tiedot);
             if (yritys > 1)
                 kirjaa("Oppilastietojen uudelleentallennus onnistui.");

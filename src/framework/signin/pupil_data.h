@@ -35,6 +35,11 @@ public:
     bool Tallenna_oppilastiedot();
     /// Sent when all three attempts failed.
     Signal<> Tallennus_epäonnistui;
+    /// For the sign-in, whose errors go to the same log.
+    void Kirjaa_virhe(const QString& käyttäjä, const QString& yhteys, const FileError& virhe) const
+    {
+        m_loki.Kirjaa(käyttäjä, yhteys, virhe.what());
+    }
 
 private:
     void Aloita(Kirjautunut käyttäjä, Oppilastiedosto tiedot);

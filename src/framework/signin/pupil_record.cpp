@@ -8,7 +8,42 @@
 namespace orvi {
 namespace {
 const RecordFormat muoto{"OOPP"};
+
+/// Counters stop here, far enough below the largest int that a session's additions and the differences of two
+/// counters never wrap.
+constexpr int Laskurin_yläraja = 1'000'000'000;
+
+void Rajaa(int& laskuri)
+{
+    laskuri = std::clamp(laskuri, 0, Laskurin_yläraja);
 }
+
+void Rajaa(std::map<int, int>& laskurit)
+{
+    for (auto& [avain, laskuri] : laskurit)
+        Rajaa(laskuri);
+}
+
+void Rajaa(Oppilastiedosto::Ryhmittäin<int>& laskurit)
+{
+    for (int& laskuri : laskurit)
+        Rajaa(laskuri);
+}
+
+/// A counter read from a file may hold anything; one that has grown past the bound stays there.
+void Rajaa_laskurit(Oppilastiedosto& tiedot)
+{
+    for (int* laskuri :
+         {&tiedot.Käyttökerrat, &tiedot.Käyttöaika_sekunnit, &tiedot.Apunäyttökerrat, &tiedot.Sanakirjakerrat})
+        Rajaa(*laskuri);
+    for (auto* laskurit : {&tiedot.Aihevastaukset, &tiedot.Aihevirheet, &tiedot.Suorituskerrat, &tiedot.Jaksojen_tehdyt,
+                           &tiedot.Muistipelejä_jäljellä})
+        Rajaa(*laskurit);
+    for (auto* laskurit : {&tiedot.Ryhmäsuoritukset, &tiedot.Ryhmävirheet, &tiedot.Ryhmävastaukset})
+        Rajaa(*laskurit);
+}
+
+} // namespace
 
 double Oppilastiedosto::Pura_tulos(int numero, int osa) const
 {
@@ -23,7 +58,9 @@ int Oppilastiedosto::Suoritukset(int numero) const
 
 Oppilastiedosto Lue_oppilastiedosto(const QString& polku)
 {
-    return readRecord<Oppilastiedosto>(muoto, readFile(polku), polku);
+    Oppilastiedosto tiedot = readRecord<Oppilastiedosto>(muoto, readFile(polku), polku);
+    Rajaa_laskurit(tiedot);
+    return tiedot;
 }
 
 void Tallenna_oppilastiedosto(const QString& polku, const Oppilastiedosto& tiedot)

@@ -220,17 +220,24 @@ void frmKirjautuminen::Jatka(Kirjautuminen::Tulos tulos)
 
 bool frmKirjautuminen::Avaa_oppilas()
 {
+    const auto tili = [this] {
+        try {
+            return Avaa_tili(m_rekisteri, m_asetukset, m_kirjautuminen.Nimi(), m_kirjautuminen.Salasana());
+        } catch (const FileError& virhe) {
+            m_oppilas.Kirjaa_virhe(m_kirjautuminen.Nimi(), "Kirjautuminen", virhe); // Avaa logs its own
+            throw;
+        }
+    };
     try {
-        const auto avaus =
-            m_oppilas.Avaa(Avaa_tili(m_rekisteri, m_asetukset, m_kirjautuminen.Nimi(), m_kirjautuminen.Salasana()));
+        const auto avaus = m_oppilas.Avaa(tili());
         if (avaus == mOppilastiedot::Avaus::Vioittunut)
             showWarning("Varoitus", "Tulostiedostosi oli vioittunut. Se on pantu talteen toisella nimellä, ja "
                                     "tuloksesi alkavat alusta. Kerro asiasta opettajalle.");
         return true;
     } catch (const FileError& virhe) {
-        showError("Virhe",
-                  "Oppilastietoja ei voitu avata. Yritä hetken päästä uudelleen tai kerro opettajalle.\n\nTiedosto: " +
-                      virhe.path());
+        const QString neuvo =
+            virhe.ownMessage.isEmpty() ? "Yritä hetken päästä uudelleen tai kerro opettajalle." : virhe.ownMessage;
+        showError("Virhe", "Oppilastietoja ei voitu avata. " + neuvo + "\n\nTiedosto: " + virhe.path());
         return false;
     }
 }

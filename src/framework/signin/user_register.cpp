@@ -21,6 +21,7 @@ QString Käyttäjärekisteri::Polku(const QString& nimi) const
 std::optional<Profiilitietue> Käyttäjärekisteri::Lue_käyttäjätiedosto(const QString& nimi) const
 {
     const QString polku = Polku(nimi);
+    refuseLinks(m_kansio, polku, FileError::Kind::Unreadable);
     if (!QFile::exists(polku))
         return std::nullopt;
     return Pura_profiili(readFile(polku), polku);
@@ -29,6 +30,7 @@ std::optional<Profiilitietue> Käyttäjärekisteri::Lue_käyttäjätiedosto(cons
 void Käyttäjärekisteri::Tallenna_käyttäjätiedosto(const QString& nimi, const Profiilitietue& profiili) const
 {
     Luo_kansiopolku(m_kansio);
+    refuseLinks(m_kansio, Polku(nimi));
     saveFile(Polku(nimi), Koodaa_profiili(profiili));
 }
 

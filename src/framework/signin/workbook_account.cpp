@@ -4,8 +4,17 @@
 #include "platform/ui/dialogs.h"
 
 #include <QDir>
+#include <QLockFile>
 
 namespace orvi {
+namespace {
+
+/// The profile is changed in milliseconds. A lock older than this was left by a sign-in that was cut short, even one
+/// cut before it could write whose it is, so a sign-in waits long enough to see it go stale.
+constexpr int Lukon_vanhenemis_ms = 3'000;
+constexpr int Lukon_odotus_ms = 2 * Lukon_vanhenemis_ms;
+
+} // namespace
 
 QString Tulostiedoston_polku(const Profiilitietue& profiili, const mAsetukset& asetukset)
 {
@@ -18,6 +27,12 @@ QString Tulostiedoston_polku(const Profiilitietue& profiili, const mAsetukset& a
 Kirjautunut Avaa_tili(const Käyttäjärekisteri& rekisteri, const mAsetukset& asetukset, const QString& nimi,
                       const QString& salasana)
 {
+    // Several machines may sign one new pupil in at once: each must find the names that the others drew.
+    QLockFile lukko(rekisteri.Polku(nimi) + ".lock");
+    lukko.setStaleLockTime(Lukon_vanhenemis_ms);
+    if (!lukko.tryLock(Lukon_odotus_ms) && lukko.error() == QLockFile::LockFailedError)
+        throw FileError(FileError::Kind::Unwritable, rekisteri.Polku(nimi), "another sign-in holds the lock");
+
     auto profiili = rekisteri.Lue_käyttäjätiedosto(nimi);
     if (!profiili || !profiili->Tunnukset_täsmäävät(nimi, salasana))
         throw FileError(FileError::Kind::Unreadable, rekisteri.Polku(nimi), "the user has just been changed");

@@ -5,6 +5,7 @@
 #include "framework/start/splash.h"
 #include "framework/start/workbook.h"
 #include "platform/base/files.h"
+#include "platform/base/termination.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/theme.h"
 
@@ -33,6 +34,9 @@ int Lataa_ja_suorita(const Ohjelmakuvaus& ohjelma, const Ympäristö& ympärist�
     Työkirja työkirja(ympäristö, asetukset, *käynnistys);
     const auto omat_osat = ohjelma.Asenna(työkirja);
     käynnistys.reset();
+    const TerminationWatch lopetus([&työkirja] { työkirja.Lopeta_pyynnöstä(); });
+    const QObject istunto;
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &istunto, [&työkirja] { työkirja.Lopeta_pyynnöstä(); });
     return työkirja.Suorita();
 }
 
@@ -40,11 +44,16 @@ int Lataa_ja_suorita(const Ohjelmakuvaus& ohjelma, const Ympäristö& ympärist�
 
 int Käynnistä_työkirja(const Ohjelmakuvaus& ohjelma, const Ympäristö& ympäristö)
 {
-    // The lock goes stale only when its process is gone, however long a lesson lasts.
-    QLockFile lukko(QDir(ympäristö.Ajokansio).filePath("orvi-" + ohjelma.tuote.Ohjelman_otsikko.toLower() + ".lock"));
-    lukko.setStaleLockTime(0);
-    if (!lukko.tryLock() && lukko.error() == QLockFile::LockFailedError)
-        return 0;
+    // The lock goes stale only when its process is gone, however long a lesson lasts. Without a private folder there
+    // is none, rather than one in a folder that others can write.
+    std::optional<QLockFile> lukko;
+    if (!ympäristö.Ajokansio.isEmpty())
+        lukko.emplace(QDir(ympäristö.Ajokansio).filePath("orvi-" + ohjelma.tuote.Ohjelman_otsikko.toLower() + ".lock"));
+    if (lukko) {
+        lukko->setStaleLockTime(0);
+        if (!lukko->tryLock() && lukko->error() == QLockFile::LockFailedError)
+            return 0;
+    }
 
     QApplication::setQuitOnLastWindowClosed(false);
     applyTheme(ohjelma.tuote.Korostusväri);
@@ -66,14 +75,16 @@ int Main(int argc, char** argv, const Ohjelmakuvaus& ohjelma)
     const auto kaiuttimet = makeSystemAudioOutput();
     const auto mikrofoni = makeSystemAudioInput();
     return Käynnistä_työkirja(
-        ohjelma, {.Ohjelmakansio = QApplication::applicationDirPath(),
-                  .Argumentit = QApplication::arguments().mid(1),
-                  .Ajokansio = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
-                  .Omat_tiedot = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Orvi",
-                  .clock = clock,
-                  .random = random,
-                  .kaiuttimet = *kaiuttimet,
-                  .mikrofoni = *mikrofoni});
+        ohjelma,
+        {.Ohjelmakansio = QApplication::applicationDirPath(),
+         .Argumentit = QApplication::arguments().mid(1),
+         .Ajokansio = privateRuntimeFolder(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
+                                           QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)),
+         .Omat_tiedot = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Orvi",
+         .clock = clock,
+         .random = random,
+         .kaiuttimet = *kaiuttimet,
+         .mikrofoni = *mikrofoni});
 }
 
 } // namespace orvi

@@ -36,8 +36,10 @@ Työkirja::Työkirja(const Ympäristö& ympäristö, mAsetukset& asetukset, frmK
                  .kuvat = m_kuvat,
                  .äänet = m_äänet,
                  .oppilas = m_oppilas,
+                 .loki = m_loki,
                  .odotus = m_odotus,
                  .oppikirja = m_oppikirja,
+                 .Istunto_päättyy = m_istunto_päättyy,
                  .Vaihda_käyttäjää = [this] { Päätä_istunto(Vaihda_käyttäjää); },
                  .Lopeta_ohjelma = [this] { Päätä_istunto(Lopeta); },
                  .Lopeta_virheeseen = [this](const FileError& virhe) { Lopeta_virheeseen(virhe); }}
@@ -139,6 +141,12 @@ void Työkirja::Poistu_päävalikosta()
     m_oppikirja.Sulje_oppikirja();
     m_päävalikko.reset();
     m_oppilas.Sulje();
+}
+
+void Työkirja::Lopeta_pyynnöstä()
+{
+    m_istunto_päättyy();
+    Päätä_istunto(Lopeta);
 }
 
 void Työkirja::Päätä_istunto(Jatko jatko)

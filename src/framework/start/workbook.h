@@ -24,6 +24,9 @@ public:
 
     /// Returns when the program ends, with its exit code.
     int Suorita();
+    /// A logout or a shutdown: what the pupil has not saved is saved without questions, and the program ends as its
+    /// exit command ends it. Returns at once.
+    void Lopeta_pyynnöstä();
 
     Palvelut& palvelut() { return m_palvelut; }
     mRamoPalkkiKoodi& palkki() { return m_palkki; }
@@ -62,6 +65,7 @@ private:
     mOppilastiedot m_oppilas;
     clOdotusDlg m_odotus;
     mSendMessage m_oppikirja;
+    Signal<> m_istunto_päättyy;
     Palvelut m_palvelut;
     mRamoPalkkiKoodi m_palkki{m_palvelut};
     Arviointi m_arviointi{m_palvelut, m_palkki};

@@ -2,12 +2,18 @@
 
 #include "platform/base/text.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <QUuid>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orvi {
 namespace {
@@ -30,7 +36,47 @@ QString locateClean(const QString& path)
     return parent.filePath(name);
 }
 
+/// A real folder of this user's that nobody else can enter, made so if need be.
+bool isPrivateFolder(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (mkdir(native.constData(), S_IRWXU) != 0 && errno != EEXIST)
+        return false;
+    if (lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid())
+        return false;
+    return (info.st_mode & (S_IRWXG | S_IRWXO)) == 0 || chmod(native.constData(), S_IRWXU) == 0;
+}
+
+/// A save that is cut short leaves its draft beside the file: QSaveFile's "name.XXXXXX" or createFile's
+/// "name.<uuid>". One that another machine is still writing is younger than this.
+constexpr int staleDraftSeconds = 60;
+
+void removeStaleDrafts(const QString& target)
+{
+    static const QRegularExpression draftSuffix("^(?:[A-Za-z0-9]{6}|[0-9a-f]{32})$");
+    const QFileInfo info(target);
+    const QString prefix = info.fileName() + u'.';
+    const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-staleDraftSeconds);
+    const QDir folder = info.dir();
+    for (const QString& name :
+         folder.entryList({prefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive)) {
+        const QFileInfo draft(folder.filePath(name));
+        if (draftSuffix.match(QStringView(name).sliced(prefix.size())).hasMatch() && !draft.isSymLink() &&
+            draft.lastModified() < stale)
+            QFile::remove(draft.filePath());
+    }
+}
+
 } // namespace
+
+QString privateRuntimeFolder(const QString& runtime, const QString& cache)
+{
+    if (!runtime.isEmpty() && isPrivateFolder(runtime))
+        return runtime;
+    const QString own = cache + "/orvi-" + QString::number(getuid());
+    return !cache.isEmpty() && QDir().mkpath(cache) && isPrivateFolder(own) ? own : QString();
+}
 
 QString locate(const QString& path)
 {
@@ -44,6 +90,26 @@ QString pathIn(const QString& folder, const QString& name)
         relative.split(u'/').contains(u".."))
         throw FileError::damaged(name, "the name leads out of " + folder);
     return locate(QDir(folder).filePath(relative));
+}
+
+void refuseLinks(const QString& folder, const QString& path, FileError::Kind kind)
+{
+    const QString file = locate(path);
+    const QDir root(locate(folder));
+    const QString relative = root.relativeFilePath(file);
+    // A path outside the folder has only its own name checked.
+    const bool below = !folder.isEmpty() && relative != u".." && !relative.startsWith(u"../");
+    QString step = below ? root.path() : QFileInfo(file).path();
+    for (const QString& part : (below ? relative : QFileInfo(file).fileName()).split(u'/', Qt::SkipEmptyParts)) {
+        step += u'/' + part;
+        if (QFileInfo(step).isSymLink()) {
+            FileError error(kind, path,
+                            (step == file ? QString("Tiedoston") : "Kansion " + step) +
+                                " paikalla on linkki muualle, joten sitä ei käytetä. Kerro asiasta opettajalle.");
+            error.ownMessage = error.detail();
+            throw error;
+        }
+    }
 }
 
 bool isPlainName(const QString& name)
@@ -102,7 +168,11 @@ QByteArray readFile(const QString& path)
 
 void saveFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(locate(path));
+    const QString target = locate(path);
+    // QSaveFile would write to where a link points.
+    refuseLinks(QFileInfo(target).path(), target);
+    removeStaleDrafts(target);
+    QSaveFile file(target);
     // commit() does not notice a failure of its own flush, so a full disk has to be caught before it.
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         throw FileError(FileError::Kind::Unwritable, path, file.errorString());
@@ -112,6 +182,7 @@ bool createFile(const QString& path, const QByteArray& bytes)
 {
     // A rename never replaces a file, so the name appears with all its bytes or not at all.
     const QString target = locate(path);
+    removeStaleDrafts(target);
     const QString draft = target + u'.' + QUuid::createUuid().toString(QUuid::Id128);
     saveFile(draft, bytes);
     if (QDir().rename(draft, target))

@@ -15,6 +15,9 @@ namespace orvi {
 namespace {
 
 constexpr int largestSide = 8192;
+/// A drawing declares whatever size it likes in a few bytes, so at its own size it is drawn at no more than this a
+/// side; where it is shown, it is drawn at the size that it is shown.
+constexpr int largestDrawnSide = 2048;
 
 bool isReasonable(QSize size)
 {
@@ -24,9 +27,14 @@ bool isReasonable(QSize size)
 QImage renderSvg(const QByteArray& bytes, QSize size)
 {
     QSvgRenderer renderer(bytes);
+    if (!renderer.isValid())
+        return {};
+    const QSize declared = renderer.defaultSize();
     if (size.isEmpty())
-        size = renderer.defaultSize();
-    if (!renderer.isValid() || !isReasonable(size))
+        size = declared.width() > largestDrawnSide || declared.height() > largestDrawnSide
+                   ? declared.scaled(largestDrawnSide, largestDrawnSide, Qt::KeepAspectRatio).expandedTo({1, 1})
+                   : declared;
+    if (!isReasonable(size))
         return {};
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
@@ -53,10 +61,14 @@ std::array<uchar, 256> brightnessCurve(double factor)
 
 } // namespace
 
+bool isDrawing(const QByteArray& bytes)
+{
+    return bytes.left(64).trimmed().startsWith('<');
+}
+
 QImage decodePicture(const QByteArray& bytes, const QString& path, QSize size)
 {
-    const bool svg = bytes.left(64).trimmed().startsWith('<');
-    QImage picture = svg ? renderSvg(bytes, size) : decodeRaster(bytes);
+    QImage picture = isDrawing(bytes) ? renderSvg(bytes, size) : decodeRaster(bytes);
     if (picture.isNull())
         throw FileError::damaged(path, "not a picture");
     return picture;
@@ -73,6 +85,16 @@ QPixmap stretched(const QImage& picture, QSize size)
         return {};
     const qreal scale = qGuiApp->devicePixelRatio();
     QPixmap pixmap = QPixmap::fromImage(picture.scaled(size * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    pixmap.setDevicePixelRatio(scale);
+    return pixmap;
+}
+
+QPixmap drawnAt(const QByteArray& drawing, const QString& path, QSize size)
+{
+    if (size.isEmpty())
+        return {};
+    const qreal scale = qGuiApp->devicePixelRatio();
+    QPixmap pixmap = QPixmap::fromImage(decodePicture(drawing, path, size * scale));
     pixmap.setDevicePixelRatio(scale);
     return pixmap;
 }

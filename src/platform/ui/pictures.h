@@ -7,12 +7,18 @@ class QPainter;
 
 namespace orvi {
 
-/// Decodes JPEG, PNG, BMP or SVG by content; SVG is drawn at `size` when one is given. Throws FileError naming `path`.
+/// Whether the bytes are a drawing (SVG) rather than a photo.
+bool isDrawing(const QByteArray& bytes);
+/// Decodes JPEG, PNG, BMP or SVG by content; SVG is drawn at `size` when one is given, else at the size it declares
+/// but at most 2048 pixels a side. Throws FileError naming `path`.
 QImage decodePicture(const QByteArray& bytes, const QString& path, QSize size = {});
 QImage readPicture(const QString& path);
 
 /// The picture smoothly stretched to a size in logical pixels, sharp at the screen's scale factor.
 QPixmap stretched(const QImage& picture, QSize size);
+
+/// A drawing drawn at a size in logical pixels, sharp at the screen's scale factor. Throws like decodePicture.
+QPixmap drawnAt(const QByteArray& drawing, const QString& path, QSize size);
 
 /// Repeats the picture over the rectangle from its top left corner.
 void drawTiled(QPainter& painter, const QRect& rect, const QPixmap& tile);

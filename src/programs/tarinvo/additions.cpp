@@ -22,7 +22,12 @@ Tarinvon_lisät::Tarinvon_lisät(Työkirja& työkirja)
     : m_työkirja(työkirja),
       m_vihko(työkirja.palvelut().asetukset, työkirja.palvelut().tietokanta, työkirja.palvelut().clock),
       m_yhteydet{työkirja.Oppilas_kirjautui.connect([this] { Oppilas_kirjautui(); }),
-                 m_vihko.Ilmoita.connect(Näytä_ilmoitus)}
+                 m_vihko.Ilmoita.connect([this](const Ilmoitus& ilmoitus) {
+                     if (ilmoitus.laji == Ilmoitus::Laji::Virhe)
+                         m_työkirja.palvelut().loki.Kirjaa(m_työkirja.palvelut().oppilas.Käyttäjä().Nimi, "Tekstivihko",
+                                                           ilmoitus.Teksti + u' ' + ilmoitus.Syy);
+                     Näytä_ilmoitus(ilmoitus);
+                 })}
 {
     työkirja.harjoitukset().Sanahaku = [this](const QString& sana) { Avaa_termistö(sana); };
 }

@@ -56,11 +56,11 @@ void mVihko::Luo_vihko(const QString& oppilas)
 void mVihko::Lue_vihko(const QString& oppilas)
 {
     try {
+        refuseLinks(m_asetukset.Vihkokansio, m_tiedosto, FileError::Kind::Unreadable);
         m_vihko = Lue_vihkotiedosto(readFile(m_tiedosto), m_tiedosto);
     } catch (const FileError& virhe) {
         const int vaihe = virhe.kind() == FileError::Kind::Damaged ? Tiedoston_luku : Tiedoston_avaus;
-        return Ilmoita(
-            Virheilmoitus(Anna_syy(virhe), vaihe, "luettaessa käyttäjän vihkoa. Vihko ei ole käytettävissä."));
+        return Ilmoita(Virheilmoitus(virhe, vaihe, "luettaessa käyttäjän vihkoa. Vihko ei ole käytettävissä."));
     }
     if (m_vihko.Versio == 0)
         return Luo_vihko(oppilas);
@@ -85,10 +85,11 @@ void mVihko::Tallenna_vihko()
         teksti.Salaa_vihkoteksti();
     }
     try {
+        refuseLinks(m_asetukset.Vihkokansio, m_tiedosto);
         saveFile(m_tiedosto, Kirjoita_vihkotiedosto(m_vihko));
         m_muutettu = false;
     } catch (const FileError& virhe) {
-        Ilmoita(Virheilmoitus(Anna_syy(virhe), Tiedoston_kirjoitus,
+        Ilmoita(Virheilmoitus(virhe, Tiedoston_kirjoitus,
                               "tallennettaessa käyttäjän vihkoa. Vihkon mahdollisia muutoksia ei tallenneta."));
     }
 }

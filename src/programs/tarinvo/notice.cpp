@@ -17,6 +17,13 @@ Virheen_syy Anna_syy(const FileError& virhe)
     return {4, "Kirjoittaminen epäonnistui"};
 }
 
+Ilmoitus Virheilmoitus(const FileError& virhe, int vaihe, const QString& yhteys)
+{
+    Ilmoitus ilmoitus = Virheilmoitus(Anna_syy(virhe), vaihe, yhteys);
+    ilmoitus.Syy = virhe.what();
+    return ilmoitus;
+}
+
 Ilmoitus Virheilmoitus(const Virheen_syy& syy, int vaihe, const QString& yhteys)
 {
     return {QString("Virhe %1.%2 ").arg(syy.Numero).arg(vaihe) + syy.Kuvaus + u' ' + yhteys};

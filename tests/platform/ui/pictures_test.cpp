@@ -15,12 +15,12 @@ QImage filled(const QColor& colour)
     return picture;
 }
 
-TEST(Pictures, AreDecodedByContentAndRefusedWhenHuge)
+TEST(Pictures, AreDecodedByContentAndDrawingsKeptSmall)
 {
     const QString svg =
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="%1" height="%1"><rect width="4" height="4" fill="red"/></svg>)";
     EXPECT_EQ(decodePicture(svg.arg(4).toUtf8(), "kyltti.emf").pixelColor(1, 1), QColor(Qt::red));
-    EXPECT_THROW(decodePicture(svg.arg(90000).toUtf8(), "a"), FileError);
+    EXPECT_EQ(decodePicture(svg.arg(90000).toUtf8(), "a").size(), QSize(2048, 2048));
     EXPECT_THROW(decodePicture("\xFF\xD8\xFF", "a"), FileError);
 }
 

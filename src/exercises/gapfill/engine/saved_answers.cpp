@@ -14,6 +14,12 @@ namespace {
 
 constexpr int Pisin_vastaus = 0xffff;
 
+/// The file and the pupil's folder above it are in the shared folder of unfinished answers.
+void Hylkää_linkit(const QString& polku, FileError::Kind laji)
+{
+    refuseLinks(QFileInfo(QFileInfo(polku).path()).path(), polku, laji);
+}
+
 } // namespace
 
 QString Tulkinnan_polku(const QString& tulkintakansio, const QString& oppilaan_kansio, int harjoitus)
@@ -34,6 +40,7 @@ void Tallenna_tulkinta(const QString& polku, const QStringList& vastaukset)
         tiedosto.int16(static_cast<qint16>(vastaus.size()));
         tiedosto.raw(SalaaTeksti(encode(vastaus)));
     }
+    Hylkää_linkit(polku, FileError::Kind::Unwritable);
     if (!Luo_kansiopolku(QFileInfo(polku).path()))
         throw FileError(FileError::Kind::Unwritable, polku, "Kansiota ei voi luoda.");
     saveFile(polku, tiedosto.data());
@@ -41,6 +48,7 @@ void Tallenna_tulkinta(const QString& polku, const QStringList& vastaukset)
 
 QStringList Lue_tulkinta(const QString& polku)
 {
+    Hylkää_linkit(polku, FileError::Kind::Unreadable);
     BinaryReader tiedosto(readFile(polku), polku);
     const auto lue_teksti = [&] { return decode(PuraSalaus(tiedosto.raw(static_cast<quint16>(tiedosto.int16())))); };
     const int määrä = tiedosto.checkedCount(tiedosto.int16(), 2);

@@ -9,6 +9,7 @@ namespace orvi {
 /// The pupil's file for an exercise. Throws FileError when the pupil's folder name would lead elsewhere.
 QString Tulkinnan_polku(const QString& tulkintakansio, const QString& oppilaan_kansio, int harjoitus);
 
+/// Both refuse a file or pupil's folder that is a link.
 /// Replaces the file atomically. Throws FileError, also for a text too long for the format.
 void Tallenna_tulkinta(const QString& polku, const QStringList& vastaukset);
 

@@ -92,21 +92,47 @@ QStringList Aukkosisältö::lataa_kesken_jäänyt_tulkinta_harjoitus() const
         if (askYesNo(Aikaisempi_löytyi, "Haluatko jatkaa aikaisempaa harjoitusta?"))
             return Lue_tulkinta(polku);
     } catch (const FileError& virhe) {
+        m_palvelut.loki.Kirjaa(m_palvelut.oppilas.Käyttäjä().Nimi, "Keskeneräisen harjoituksen luku", virhe.what());
         showError("Virhe", "Aikaisempaa harjoitusta ei voitu avata.\n\n" + virhe.path());
     }
     return {};
 }
 
-void Aukkosisältö::tallenna_kesken_jäänyt_tulkinta_harjoitus(const QStringList& vastaukset) const
+void Aukkosisältö::tallenna_kesken_jäänyt_tulkinta_harjoitus(const QStringList& vastaukset, bool kysy) const
 {
     try {
         const QString polku = Tulkintatiedosto();
         if (polku.isEmpty())
             return;
-        if (!fileExists(polku) || askYesNo(Aikaisempi_löytyi, "Haluatko korvata aikaisemman harjoituksen?"))
+        if (!kysy || !fileExists(polku) || askYesNo(Aikaisempi_löytyi, "Haluatko korvata aikaisemman harjoituksen?"))
             Tallenna_tulkinta(polku, vastaukset);
     } catch (const FileError& virhe) {
+        m_palvelut.loki.Kirjaa(m_palvelut.oppilas.Käyttäjä().Nimi, "Keskeneräisen harjoituksen tallennus",
+                               virhe.what());
         showError("Virhe", "Keskeneräistä harjoitusta ei voitu tallentaa.\n\n" + virhe.path() + '\n' + virhe.detail());
+    }
+}
+
+bool Aukkosisältö::Tallenna_tulkinta_kysymättä(const QStringList& vastaukset) const
+{
+    try {
+        if (const QString polku = Tulkintatiedosto(); !polku.isEmpty())
+            Tallenna_tulkinta(polku, vastaukset);
+        return true;
+    } catch (const FileError& virhe) {
+        m_palvelut.loki.Kirjaa(m_palvelut.oppilas.Käyttäjä().Nimi, "Keskeneräisen harjoituksen tallennus",
+                               virhe.what());
+        return false;
+    }
+}
+
+bool Aukkosisältö::Tulkinta_tallessa() const
+{
+    try {
+        const QString polku = Tulkintatiedosto();
+        return !polku.isEmpty() && fileExists(polku);
+    } catch (const FileError&) {
+        return false; // the name is no good, which opening tells
     }
 }
 

@@ -20,8 +20,12 @@ public:
 
     /// Offers to go on from the pupil's saved answers; empty when there are none or the pupil declines.
     QStringList lataa_kesken_jäänyt_tulkinta_harjoitus() const;
-    /// Asks before replacing earlier answers, and tells of a failure.
-    void tallenna_kesken_jäänyt_tulkinta_harjoitus(const QStringList& vastaukset) const;
+    /// Asks before replacing earlier answers when `kysy`, and tells of a failure.
+    void tallenna_kesken_jäänyt_tulkinta_harjoitus(const QStringList& vastaukset, bool kysy = true) const;
+    /// The program's own save: it asks and shows nothing, and a failure is logged. Whether it was saved.
+    bool Tallenna_tulkinta_kysymättä(const QStringList& vastaukset) const;
+    /// Whether the pupil has answers of this exercise saved.
+    bool Tulkinta_tallessa() const;
 
     QString Viesti(int numero) override;
     QImage Linkkikuva(const QString& nimi) override;

@@ -18,6 +18,8 @@ namespace orvi {
 namespace {
 
 constexpr int Pankin_täytön_ms = 300;
+/// A composition is saved at most this often while it changes, so a crash loses no more.
+constexpr int Välitallennuksen_ms = 30'000;
 constexpr QSize Videopainikkeen_koko{114, 38};
 
 /// Measures in the font of the text's last paragraph, in twips.
@@ -73,7 +75,8 @@ FrmAukko::FrmAukko(Harjoitusympäristö& ympäristö, const Aukkolisät& lisät,
                           m_ohjain->Pankki()->Täytä_sanapankki();
                           Päivitä();
                       }),
-      TimerInfoPois(m_palvelut.clock, [this] { AsetaINFO(); })
+      TimerInfoPois(m_palvelut.clock, [this] { AsetaINFO(); }),
+      m_välitallennus(m_palvelut.clock, [this] { Tallenna_välillä(); })
 {
 }
 
@@ -81,8 +84,11 @@ bool FrmAukko::Lataa()
 {
     std::optional<Aukkoajo> ajo = m_sisältö.Lue_ajo();
     m_palvelut.odotus.Vaihda(10);
-    if (ajo && ajo->Kuvaus.Kirjoitelma())
+    if (ajo && ajo->Kuvaus.Kirjoitelma()) {
+        m_aiempi_tulkinta = m_sisältö.Tulkinta_tallessa();
         ajo->Tulkintavastaukset = m_sisältö.lataa_kesken_jäänyt_tulkinta_harjoitus();
+        m_oma_tulkintatiedosto = !m_aiempi_tulkinta || !ajo->Tulkintavastaukset.isEmpty();
+    }
     m_palvelut.odotus.Vaihda(25);
     Rakenna_harjoitus(ajo ? std::move(*ajo) : m_sisältö.Puuttuva_ajo());
     m_palvelut.odotus.Vaihda(45);
@@ -103,6 +109,14 @@ bool FrmAukko::Lataa()
 
     m_ohjain->Aloita();
     m_yhteydet.push_back(Harjoitus().Aktiivinen_vaihtui.connect([this](int aukko) { Aktiivinen_vaihtui(aukko); }));
+    if (Ajo().Kuvaus.Kirjoitelma()) {
+        m_tallennetut_vastaukset = Kirjoitelman_vastaukset();
+        m_välitallennus.startRepeating(Välitallennuksen_ms);
+        m_yhteydet.push_back(m_palvelut.Istunto_päättyy.connect([this] {
+            if (!std::exchange(m_kirjoitelma_tallennettu, true))
+                Tallenna_kirjoitelma(Kysymys::Ei_kysytä);
+        }));
+    }
     Päivitä();
     return true;
 }
@@ -321,6 +335,7 @@ void FrmAukko::Lopeta()
     m_merkin_poisto.stop();
     m_pankin_täyttö.stop();
     TimerInfoPois.stop();
+    m_välitallennus.stop();
     m_äänet->SammutaAukkoTimerit();
     Päätä_yhden_kohdan_pisteytys(true);
 }
@@ -328,21 +343,40 @@ void FrmAukko::Lopeta()
 void FrmAukko::ppPalaa()
 {
     if (Ajo().Kuvaus.Kirjoitelma() && !std::exchange(m_kirjoitelma_tallennettu, true))
-        Tallenna_kirjoitelma();
+        Tallenna_kirjoitelma(Kysymys::Kysytään);
     Harjoituslomake::ppPalaa();
 }
 
-void FrmAukko::Tallenna_kirjoitelma()
+QStringList FrmAukko::Kirjoitelman_vastaukset() const
+{
+    QStringList vastaukset;
+    for (const int aukko : Harjoitus().Teksti().Aukkojärjestys())
+        vastaukset << Harjoitus().Teksti().Nykyinen_teksti(aukko);
+    return vastaukset;
+}
+
+void FrmAukko::Tallenna_välillä()
+{
+    const QStringList vastaukset = Kirjoitelman_vastaukset();
+    if (m_oma_tulkintatiedosto && vastaukset != m_tallennetut_vastaukset &&
+        m_sisältö.Tallenna_tulkinta_kysymättä(vastaukset))
+        m_tallennetut_vastaukset = vastaukset;
+}
+
+void FrmAukko::Tallenna_kirjoitelma(Kysymys kysymys)
 {
     m_ohjain->Vahvista_kirjoitelma();
+    const QStringList vastaukset = Kirjoitelman_vastaukset();
+    // At the end of the session the file goes first, since the notebook may show a box that nobody will answer.
+    if (kysymys == Kysymys::Ei_kysytä && m_oma_tulkintatiedosto)
+        m_sisältö.Tallenna_tulkinta_kysymättä(vastaukset);
     if (m_lisät.Lisää_teksti_vihkoon)
         m_lisät.Lisää_teksti_vihkoon(Ajo().Kuvaus.Harjoituksen_numero,
                                      Anna_tulkinta_vihkoteksti(*m_ohjeet->Muodosta_tulkinta()),
                                      Vihkon_viitteet(Ajo().Tehtävä));
-    QStringList vastaukset;
-    for (const int aukko : Harjoitus().Teksti().Aukkojärjestys())
-        vastaukset << Harjoitus().Teksti().Nykyinen_teksti(aukko);
-    m_sisältö.tallenna_kesken_jäänyt_tulkinta_harjoitus(vastaukset);
+    // Back asks before replacing answers of an earlier visit; a file made by the saves of this one is replaced.
+    if (kysymys == Kysymys::Kysytään)
+        m_sisältö.tallenna_kesken_jäänyt_tulkinta_harjoitus(vastaukset, m_aiempi_tulkinta);
 }
 
 /// Swaps the exercise text and the composition made of it.

@@ -62,7 +62,12 @@ private:
     void Päivitä();
     void Päätä_yhden_kohdan_pisteytys(bool virheet_uudelleen);
     void Muokkaa_tulkintaa();
-    void Tallenna_kirjoitelma();
+    enum class Kysymys { Kysytään, Ei_kysytä };
+    /// Back's way: the composition goes to the notebook and to the file of unfinished answers.
+    void Tallenna_kirjoitelma(Kysymys kysymys);
+    QStringList Kirjoitelman_vastaukset() const;
+    /// While the pupil writes, so that a crash loses little.
+    void Tallenna_välillä();
 
     void TXa_MouseDown(const QMouseEvent& event);
     void TXa_MouseMove(const QMouseEvent& event);
@@ -106,6 +111,7 @@ private:
     Timer m_merkin_poisto;
     Timer m_pankin_täyttö;
     Timer TimerInfoPois;
+    Timer m_välitallennus;
     std::vector<Connection> m_yhteydet;
 
     struct Painallus {
@@ -119,6 +125,10 @@ private:
     int Kirjan_painalluskohta = -1;
     bool m_yksi_kohta_päätetty = false;
     bool m_kirjoitelma_tallennettu = false;
+    bool m_aiempi_tulkinta = false; ///< the pupil had answers saved when the exercise opened
+    /// The file holds this composition, or nothing, so the program's own saves may replace it.
+    bool m_oma_tulkintatiedosto = false;
+    QStringList m_tallennetut_vastaukset; ///< what the file holds of this composition
 };
 
 } // namespace orvi

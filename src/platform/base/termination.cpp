@@ -1,0 +1,67 @@
+#include "platform/base/termination.h"
+
+#include <QDebug>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace orvi {
+namespace {
+
+constexpr std::array watchedSignals{SIGTERM, SIGHUP};
+
+/// A signal handler may only write to a file, so it has to find the pipe here.
+volatile sig_atomic_t writeEnd = -1;
+
+void noteSignal(int)
+{
+    const int saved = errno;
+    const char byte = 1;
+    // When the pipe is full, a request is waiting already.
+    [[maybe_unused]] const ssize_t written = writeEnd >= 0 ? write(writeEnd, &byte, 1) : 0;
+    errno = saved;
+}
+
+void handleWith(void (*handler)(int))
+{
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : watchedSignals)
+        sigaction(signal, &action, nullptr);
+}
+
+} // namespace
+
+TerminationWatch::TerminationWatch(std::function<void()> requested)
+{
+    if (pipe2(m_pipe.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
+        qWarning() << "no pipe for termination requests";
+        return;
+    }
+    m_notifier = std::make_unique<QSocketNotifier>(m_pipe[0], QSocketNotifier::Read);
+    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this, requested = std::move(requested)] {
+        std::array<char, 64> waiting{};
+        while (read(m_pipe[0], waiting.data(), waiting.size()) > 0)
+            continue;
+        requested();
+    });
+    writeEnd = m_pipe[1];
+    handleWith(noteSignal);
+}
+
+TerminationWatch::~TerminationWatch()
+{
+    if (!m_notifier)
+        return;
+    handleWith(SIG_DFL);
+    writeEnd = -1;
+    m_notifier.reset();
+    close(m_pipe[0]);
+    close(m_pipe[1]);
+}
+
+} // namespace orvi
