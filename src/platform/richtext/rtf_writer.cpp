@@ -106,7 +106,7 @@ QByteArray pictureProperty(const char* name, const QString& value)
     return "{\\sp{\\sn " + QByteArray(name) + "}{\\sv " + escaped(value) + "}}";
 }
 
-QByteArray pictureGroup(TextPicture picture)
+QByteArray pictureGroup(const TextPicture& picture)
 {
     QByteArray properties;
     if (!picture.name.isEmpty())
@@ -114,15 +114,16 @@ QByteArray pictureGroup(TextPicture picture)
     if (picture.placement != QTextFrameFormat::InFlow)
         properties += pictureProperty("posh", picture.placement == QTextFrameFormat::FloatLeft ? "1" : "3");
 
-    QBuffer buffer(&picture.bytes);
+    QByteArray bytes = picture.encoded();
+    QBuffer buffer(&bytes);
     const QSize own = QImageReader(&buffer).size();
     QByteArray out = "{\\pict";
     if (!properties.isEmpty())
         out += "{\\*\\picprop" + properties + '}';
     out += word("picw", own.width()) + word("pich", own.height()) + word("picwgoal", toTwips(picture.size.width())) +
            word("pichgoal", toTwips(picture.size.height())) +
-           (picture.bytes.startsWith("\xFF\xD8") ? "\\jpegblip" : "\\pngblip");
-    const QByteArray hex = picture.bytes.toHex();
+           (bytes.startsWith("\xFF\xD8") ? "\\jpegblip" : "\\pngblip");
+    const QByteArray hex = bytes.toHex();
     for (qsizetype at = 0; at < hex.size(); at += HexLineLength)
         out += "\r\n" + hex.mid(at, HexLineLength);
     return out + '}';

@@ -5,7 +5,10 @@
 #include "platform/richtext/rtf.h"
 #include "platform/richtext/template_filler.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QTextTable>
 
 #include <gtest/gtest.h>
@@ -122,6 +125,39 @@ TEST(Rtf, DamagedInputIsHarmless)
         EXPECT_GT(document.size().height(), 0);
         EXPECT_TRUE(isRtf(writeRtf(document)));
     }
+}
+
+/// The colour in the middle of the document's first picture, as painted.
+QColor paintedPicture(QTextDocument& document)
+{
+    QImage canvas(100, 60, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    document.drawContents(&painter);
+    const QPointF corner = document.documentLayout()->blockBoundingRect(document.begin()).topLeft();
+    return canvas.pixelColor((corner + QPointF(20, 10)).toPoint());
+}
+
+TEST(InlinePictures, AnImageIsPaintedAsItIsAndEncodedOnlyWhenWrittenOut)
+{
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    insertPicture(cursor, TextPicture::fromImage(square(Qt::darkGreen)));
+    EXPECT_FALSE(formatAt(document, 0).toImageFormat().name().startsWith("data:"));
+    EXPECT_EQ(paintedPicture(document), QColor(Qt::darkGreen));
+
+    const std::unique_ptr<QTextDocument> copy(document.clone());
+    QTextDocument pasted;
+    QTextCursor into(&pasted);
+    insertWithFields(into, QTextDocumentFragment(&document));
+    QTextDocument reread;
+    readRtf(reread, writeRtf(document));
+    for (QTextDocument* other : {copy.get(), &pasted, &reread})
+        EXPECT_EQ(paintedPicture(*other), QColor(Qt::darkGreen));
+
+    encodePictures(document);
+    EXPECT_TRUE(document.toHtml().contains("data:image/png;base64,"));
+    EXPECT_EQ(QImage::fromData(pictures(document).front().bytes).pixelColor(1, 1), QColor(Qt::darkGreen));
 }
 
 TEST(Fields, MoveWithTheTextAndAreRenumberedWhenCopied)
