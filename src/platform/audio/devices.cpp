@@ -141,13 +141,11 @@ private:
 
 class SystemOutput : public AudioOutput {
 public:
-    SystemOutput()
-    {
-        m_feeder.moveToThread(&m_thread);
-        m_thread.start(QThread::TimeCriticalPriority);
-    }
+    SystemOutput() { m_feeder.moveToThread(&m_thread); }
     ~SystemOutput() override
     {
+        if (!m_thread.isRunning())
+            return;
         onFeeder([this] { m_feeder.close(); });
         m_thread.quit();
         m_thread.wait();
@@ -157,13 +155,17 @@ public:
 
     void play(const Pcm& sound, const QString&) override
     {
-        if (available())
-            onFeeder([&] { m_feeder.play(sound); });
+        if (!available())
+            return;
+        if (!m_thread.isRunning())
+            m_thread.start(QThread::TimeCriticalPriority);
+        onFeeder([&] { m_feeder.play(sound); });
     }
 
     void stop() override
     {
-        onFeeder([this] { m_feeder.stop(); });
+        if (m_thread.isRunning())
+            onFeeder([this] { m_feeder.stop(); });
     }
 
     std::optional<int> heardMs() const override { return m_feeder.heardMs(); }
