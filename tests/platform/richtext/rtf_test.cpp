@@ -6,6 +6,7 @@
 #include "platform/richtext/template_filler.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -100,6 +101,36 @@ TEST(Rtf, ReadsWhatOtherWritersProduce)
     };
     for (const auto& [rtf, text] : cases)
         EXPECT_EQ(rtfToText(rtf), text) << rtf;
+}
+
+TEST(Rtf, ReadsAPictureInAShapeWhereItIsAnchored)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    square(Qt::darkGreen).save(&buffer, "PNG");
+    const QByteArray pict = R"({\pict\picw40\pich20\picwgoal600\pichgoal300\pngblip )" + png.toHex() + "}";
+    const QByteArray shape = R"({\shp{\*\shpinst\shpleft0\shptop0\shpright1200\shpbottom600\shpwr3)"
+                             R"({\sp{\sn shapeType}{\sv 75}}{\sp{\sn pib}{\sv )" +
+                             pict + R"(}}}{\shprslt{\*\do\dobxcolumn}}})";
+    // Anchored to the paragraph, to a character, and as a frame in a field; the last has no size of its own.
+    const QByteArray cases[] = {
+        R"({\rtf1\pard a)" + shape + R"(b\par})",
+        R"({\rtf1\pard a)" + QByteArray(shape).replace("\\shpwr3", "\\shpbxchar\\shpbyline\\shpfblwtxt0\\shplid1025") +
+            R"(b\par})",
+        R"({\rtf1\pard a{\field{\*\fldinst SHAPE \\* MERGEFORMAT}{\fldrslt )" +
+            QByteArray(shape).replace("\\picwgoal600\\pichgoal300", "") + R"(}}b\par})",
+    };
+    for (const QByteArray& rtf : cases) {
+        QTextDocument document;
+        ASSERT_TRUE(readRtf(document, rtf));
+        EXPECT_EQ(documentText(document), u"a\uFFFCb") << rtf.left(60).constData();
+        const auto found = pictures(document);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].placement, QTextFrameFormat::InFlow);
+        EXPECT_EQ(QImage::fromData(found[0].bytes).pixelColor(1, 1), QColor(Qt::darkGreen));
+        EXPECT_EQ(found[0].size, &rtf == &cases[2] ? QSizeF(80, 40) : QSizeF(40, 20));
+    }
 }
 
 TEST(Rtf, DamagedInputIsHarmless)
