@@ -276,10 +276,16 @@ void Writer::writeTable(const QTextTable& table)
         for (int column = 0; column < table.columns(); column += cells.back().columnSpan())
             cells.push_back(table.cellAt(row, column));
 
-        m_body += "\\trowd" + word("trgaph", toTwips(table.format().cellPadding()));
+        // Word processors put the row's box a gap left of its edge; so it starts at the margin, as it does here,
+        // and the padding is the same on all sides.
+        const int padding = toTwips(table.format().cellPadding());
+        m_body += "\\trowd" + word("trgaph", padding) + word("trleft", padding);
+        m_body += "\\trpaddl" + QByteArray::number(padding) + "\\trpaddt" + QByteArray::number(padding) + "\\trpaddr" +
+                  QByteArray::number(padding) + "\\trpaddb" + QByteArray::number(padding) +
+                  "\\trpaddfl3\\trpaddft3\\trpaddfr3\\trpaddfb3";
         for (const QTextTableCell& cell : cells) {
             m_body += (table.format().border() > 0 ? rules : "") + colourWord("clcbpat", cell.format().background());
-            m_body += word("cellx", edges[static_cast<size_t>(cell.column() + cell.columnSpan() - 1)]);
+            m_body += word("cellx", padding + edges[static_cast<size_t>(cell.column() + cell.columnSpan() - 1)]);
         }
         m_body += "\r\n";
         for (const QTextTableCell& cell : cells) {

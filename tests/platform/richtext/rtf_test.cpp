@@ -45,6 +45,9 @@ TEST(Rtf, EveryFeatureSurvivesWritingAndReading)
     QTextDocument document;
     ASSERT_TRUE(readRtf(document, first));
     EXPECT_EQ(writeRtf(document), first);
+    // Word processors put a row's box a gap left of its edge, and the padding above and below is a word of its own.
+    EXPECT_TRUE(first.contains("\\trgaph45\\trleft45\\trpaddl45\\trpaddt45\\trpaddr45\\trpaddb45"))
+        << first.constData();
 
     const QString text = documentText(document);
     const auto at = [&](const char* word) { return static_cast<int>(text.indexOf(word)); };
