@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <functional>
 #include <map>
 #include <variant>
 
@@ -26,6 +27,8 @@ public:
 
     /// At its own size. Member number 0 is no picture.
     QImage Kuva(const QString& paketti, const Jäsen& jäsen);
+    /// Its middle, decoded at a size in pixels, as for a preview.
+    QImage Keskiosa(const QString& paketti, const Jäsen& jäsen, QSize koko);
     /// Stretched to a size in logical pixels.
     QPixmap Näytä_pakettikuva(const QString& paketti, const Jäsen& jäsen, QSize koko);
     bool Onko_kuvaa(const QString& paketti, const Jäsen& jäsen);
@@ -43,6 +46,8 @@ public:
 
 private:
     const Ohjelmapaketti& Paketti(const QString& nimi);
+    QImage Lataa(const QString& paketti, const Jäsen& jäsen, const QString& avain,
+                 const std::function<QImage(const QByteArray&, const QString&)>& pura);
 
     const mAsetukset& m_asetukset;
     Random& m_random;

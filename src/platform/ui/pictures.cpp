@@ -62,6 +62,31 @@ QImage decodePicture(const QByteArray& bytes, const QString& path, QSize size)
     return picture;
 }
 
+QImage decodeMiddle(const QByteArray& bytes, const QString& path, QSize size)
+{
+    const auto middle = [&](QSize whole) {
+        QRect part(QPoint(), size.scaled(whole, Qt::KeepAspectRatio));
+        part.moveCenter(QRect(QPoint(), whole).center());
+        return part;
+    };
+    if (bytes.left(64).trimmed().startsWith('<')) {
+        const QImage whole = decodePicture(bytes, path);
+        return whole.copy(middle(whole.size())).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    QImageReader reader(&buffer);
+    QImage picture;
+    if (isReasonable(reader.size()) && isReasonable(size)) {
+        reader.setClipRect(middle(reader.size()));
+        reader.setScaledSize(size);
+        picture = reader.read();
+    }
+    if (picture.isNull())
+        throw FileError::damaged(path, "not a picture");
+    return picture;
+}
+
 QImage readPicture(const QString& path)
 {
     return decodePicture(readFile(path), path);
