@@ -141,7 +141,7 @@ void measureOpening()
         }
     }
     const auto [least, most] = std::ranges::minmax_element(slowest, {}, [](const auto& entry) { return entry.second; });
-    report("Menu click to a painted exercise, slowest type", most->second, 60, "ms",
+    report("Menu click to a painted exercise, slowest type", most->second, 30, "ms",
            QString("%1; the fastest, %2, %3 ms").arg(most->first, least->first).arg(qRound(least->second)));
 }
 

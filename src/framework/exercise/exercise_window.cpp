@@ -88,8 +88,8 @@ Harjoituslomake::Harjoituslomake(Harjoitusympäristö& ympäristö, QWidget* val
 
 namespace {
 
-/// While an exercise covers the whole menu, the menu's window buffer is freed; the menu is painted anew when it shows
-/// again. Without updates the menu cannot take the buffer back meanwhile.
+/// While an exercise covers the whole menu, the menu's window buffer and what it keeps for painting are freed; the
+/// menu is painted anew when it shows again. Without updates the menu cannot take them back meanwhile.
 class Peitetty_valikko {
 public:
     explicit Peitetty_valikko(QWidget& harjoitus) : m_harjoitus(harjoitus)
@@ -104,6 +104,8 @@ public:
             m_valikko = valikko;
             valikko->setUpdatesEnabled(false);
             valikko->backingStore()->resize({1, 1});
+            if (auto* lomake = dynamic_cast<Palkkilomake*>(valikko))
+                lomake->Peitetty();
         });
     }
     ~Peitetty_valikko()
