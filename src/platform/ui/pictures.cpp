@@ -77,14 +77,15 @@ QImage decodeMiddle(const QByteArray& bytes, const QString& path, QSize size)
     QBuffer buffer(&copy);
     QImageReader reader(&buffer);
     QImage picture;
-    if (isReasonable(reader.size()) && isReasonable(size)) {
-        reader.setClipRect(middle(reader.size()));
-        reader.setScaledSize(size);
+    if (const QSize whole = reader.size(); isReasonable(whole) && isReasonable(size)) {
+        // Scaled whole, a JPEG decodes at a fraction of its size; the middle is cut out afterwards.
+        const double scale = std::min(1.0, double(size.width()) / middle(whole).width());
+        reader.setScaledSize((QSizeF(whole) * scale).toSize().expandedTo(size));
         picture = reader.read();
     }
     if (picture.isNull())
         throw FileError::damaged(path, "not a picture");
-    return picture;
+    return picture.copy(middle(picture.size())).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage readPicture(const QString& path)
