@@ -79,7 +79,7 @@ void measureStart()
         return QString("%1 ms; a bare Qt window %2 ms").arg(qRound(ms)).arg(qRound(bare));
     };
     report("Start to the first window", splash / bare, 1.5, "×", remark(splash));
-    report("Start to the sign-in form", form / bare, 2.5, "×", remark(form));
+    report("Start to the sign-in form", form / bare, 1.3, "×", remark(form));
 }
 
 void measureMemoryAndIdling()
@@ -97,7 +97,7 @@ void measureMemoryAndIdling()
     pupil.openExercise(gapExercise);
     report("Processor use, idle in a gap exercise", idlePercent(program->processId()), 1, "%");
     const double used = residentMegabytes(program->processId());
-    report("Resident memory in an exercise", used / bare, 2.5, "×",
+    report("Resident memory in an exercise", used / bare, 1.7, "×",
            QString("%1 MB; a bare Qt window %2 MB").arg(qRound(used)).arg(qRound(bare)));
 }
 

@@ -127,16 +127,21 @@ void measureOpening()
         Journey journey(program);
         journey.signIn();
         for (const MenuExercise& exercise : oneOfEachKind(journey)) {
-            const double time = median(5, [&] {
+            if (qEnvironmentVariableIsSet("ORVI_BENCH_ONLY") &&
+                exercise.number != qEnvironmentVariableIntValue("ORVI_BENCH_ONLY"))
+                continue;
+            const double time = median(qEnvironmentVariableIsSet("ORVI_BENCH_ONLY") ? 41 : 5, [&] {
                 const double opening = milliseconds([&] { journey.openExercise(exercise.number, exercise.part); });
                 returnToMenu(journey);
                 return opening;
             });
             slowest[exercise.type] = std::max(slowest[exercise.type], time);
+            if (qEnvironmentVariableIsSet("ORVI_BENCH_ALL"))
+                std::fprintf(stderr, "%s %d %.1f\n", qPrintable(exercise.type), exercise.number, time);
         }
     }
     const auto [least, most] = std::ranges::minmax_element(slowest, {}, [](const auto& entry) { return entry.second; });
-    report("Menu click to a painted exercise, slowest type", most->second, 60, "ms",
+    report("Menu click to a painted exercise, slowest type", most->second, 30, "ms",
            QString("%1; the fastest, %2, %3 ms").arg(most->first, least->first).arg(qRound(least->second)));
 }
 

@@ -20,6 +20,8 @@ public:
 
     bool present = true;
     std::vector<Played> played;
+    /// What it says has been heard of the last sound; nothing, as where a device cannot tell.
+    std::optional<int> heard;
 
     /// The names of what was played since the last call.
     QStringList takeNames()
@@ -46,6 +48,7 @@ public:
         if (!played.empty())
             played.back().cutOff = true;
     }
+    std::optional<int> heardMs() const override { return heard; }
 };
 
 /// A microphone into which one second is always spoken.

@@ -11,9 +11,12 @@
 #include "platform/ui/pictures.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QPainter>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolTip>
 
 namespace orvi {
@@ -83,12 +86,50 @@ Harjoituslomake::Harjoituslomake(Harjoitusympäristö& ympäristö, QWidget* val
     });
 }
 
+namespace {
+
+/// While an exercise covers the whole menu, the menu's window buffer and what it keeps for painting are freed; the
+/// menu is painted anew when it shows again. Without updates the menu cannot take them back meanwhile.
+class Peitetty_valikko {
+public:
+    explicit Peitetty_valikko(QWidget& harjoitus) : m_harjoitus(harjoitus)
+    {
+        QWidget* valikko = harjoitus.parentWidget() ? harjoitus.parentWidget()->window() : nullptr;
+        if (!valikko || !valikko->backingStore())
+            return;
+        // After the exercise has been shown, when it is where it covers the menu.
+        QTimer::singleShot(0, &harjoitus, [this, valikko] {
+            if (!m_harjoitus.isVisible() || !m_harjoitus.frameGeometry().contains(valikko->frameGeometry()))
+                return;
+            m_valikko = valikko;
+            valikko->setUpdatesEnabled(false);
+            valikko->backingStore()->resize({1, 1});
+            if (auto* lomake = dynamic_cast<Palkkilomake*>(valikko))
+                lomake->Peitetty();
+        });
+    }
+    ~Peitetty_valikko()
+    {
+        if (m_valikko)
+            m_valikko->setUpdatesEnabled(true);
+    }
+
+private:
+    QWidget& m_harjoitus;
+    QPointer<QWidget> m_valikko;
+};
+
+} // namespace
+
 void Harjoituslomake::Suorita()
 {
     if (!Rakenna())
         return;
     m_aloitus.start(Aloitusviive());
-    exec();
+    {
+        const Peitetty_valikko valikko(*this);
+        exec();
+    }
     m_palvelut.äänet.Pysäytä_äänet();
     m_palvelut.äänet.Lopeta_äänitys();
 }

@@ -25,16 +25,28 @@ mKuvaPaketti::mKuvaPaketti(const mAsetukset& asetukset, Random& random)
 
 QImage mKuvaPaketti::Kuva(const QString& paketti, const Jäsen& jäsen)
 {
+    return Lataa(paketti, jäsen, {},
+                 [](const QByteArray& tavut, const QString& polku) { return decodePicture(tavut, polku); });
+}
+
+QImage mKuvaPaketti::Keskiosa(const QString& paketti, const Jäsen& jäsen, QSize koko)
+{
+    return Lataa(paketti, jäsen, QStringLiteral("|%1x%2").arg(koko.width()).arg(koko.height()),
+                 [koko](const QByteArray& tavut, const QString& polku) { return decodeMiddle(tavut, polku, koko); });
+}
+
+QImage mKuvaPaketti::Lataa(const QString& paketti, const Jäsen& jäsen, const QString& avain,
+                           const std::function<QImage(const QByteArray&, const QString&)>& pura)
+{
     if (jäsen == Jäsen(0))
         return {};
-    const QString avain = Avain(paketti, jäsen);
-    if (const QImage* valmis = m_kuvat.object(avain))
+    const QString koko_avain = Avain(paketti, jäsen) + avain;
+    if (const QImage* valmis = m_kuvat.object(koko_avain))
         return *valmis;
     try {
         const Ohjelmapaketti& avattu = Paketti(paketti);
-        const QImage kuva =
-            decodePicture(std::visit([&](const auto& j) { return avattu.member(j); }, jäsen), avattu.path());
-        m_kuvat.insert(avain, new QImage(kuva), kuva.sizeInBytes());
+        const QImage kuva = pura(std::visit([&](const auto& j) { return avattu.member(j); }, jäsen), avattu.path());
+        m_kuvat.insert(koko_avain, new QImage(kuva), kuva.sizeInBytes());
         return kuva;
     } catch (const FileError& virhe) {
         qWarning() << virhe.what();

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <variant>
@@ -27,6 +28,8 @@ public:
 
     /// At its own size. Member number 0 is no picture.
     QImage Kuva(const QString& paketti, const Jäsen& jäsen);
+    /// Its middle, decoded at a size in pixels, as for a preview.
+    QImage Keskiosa(const QString& paketti, const Jäsen& jäsen, QSize koko);
     /// At a size in logical pixels: a drawing is drawn at that size, a photo stretched to it.
     QPixmap Näytä_pakettikuva(const QString& paketti, const Jäsen& jäsen, QSize koko);
     bool Onko_kuvaa(const QString& paketti, const Jäsen& jäsen);
@@ -46,6 +49,8 @@ private:
     const Ohjelmapaketti& Paketti(const QString& nimi);
     /// The bytes of a member that is a drawing; null for a photo or a member that cannot be read.
     const QByteArray* Piirros(const QString& paketti, const Jäsen& jäsen);
+    QImage Lataa(const QString& paketti, const Jäsen& jäsen, const QString& avain,
+                 const std::function<QImage(const QByteArray&, const QString&)>& pura);
 
     const mAsetukset& m_asetukset;
     Random& m_random;

@@ -134,6 +134,8 @@ void frmPäävalikko::Päivitä_laatikot()
 void frmPäävalikko::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    if (m_tausta.isNull() && !m_taustakuva.isNull())
+        m_tausta = stretched(m_taustakuva, size());
     if (m_tausta.isNull())
         painter.fillRect(event->rect(), QColor(0xE0E0E0));
     else

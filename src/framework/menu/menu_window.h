@@ -31,6 +31,8 @@ public:
     void ppEdellinenharjoitus() override;
     void ppSeuraavaharjoitus() override;
 
+    void Peitetty() override { m_tausta = {}; }
+
 protected:
     void Asettele() override;
     void paintEvent(QPaintEvent* event) override;

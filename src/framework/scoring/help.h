@@ -5,6 +5,7 @@
 #include "framework/scoring/help_rules.h"
 #include "framework/scoring/window_guard.h"
 
+#include <functional>
 #include <set>
 
 namespace orvi {
@@ -20,8 +21,9 @@ public:
     void Näytä_näytön_ohje(bool automaattinen = false);
     /// Explains the text notebook, which has emptied the toolbar itself.
     void Näytä_vihkon_ohje();
-    /// A gap exercise gives its instruction here when it loads; that of an exercise file is taken from its record.
-    void Aseta_tehtävän_ohje(Tehtävän_ohje ohje) { m_aukkotehtävän_ohje = std::move(ohje); }
+    /// A gap exercise gives its instruction here when it loads, to be made when it is first shown, and takes it back
+    /// when it closes; that of an exercise file is taken from its record.
+    void Aseta_tehtävän_ohje(std::function<Tehtävän_ohje()> ohje) { m_aukkotehtävän_ohje = std::move(ohje); }
     Ohjeen_ikkuna Alakoulun_paikka;
 
     /// The help on an item of the running exercise.
@@ -47,7 +49,7 @@ private:
     const Palvelut& m_palvelut;
     const Nykyinen_harjoitus& m_harjoitus;
     Apusäännöt m_säännöt;
-    Tehtävän_ohje m_aukkotehtävän_ohje;
+    std::function<Tehtävän_ohje()> m_aukkotehtävän_ohje;
     std::set<int> Ohje_näytetty;
 };
 

@@ -44,7 +44,7 @@ QString mApu::Viestit(const std::vector<int>& numerot) const
 Tehtävän_ohje mApu::Harjoituksen_ohje() const
 {
     if (m_harjoitus.Harjoitustyyppi >= Tyyppi::Aukko)
-        return m_aukkotehtävän_ohje;
+        return m_aukkotehtävän_ohje ? m_aukkotehtävän_ohje() : Tehtävän_ohje{};
     const QString& ohje = m_harjoitus.Tietue.Ohjeteksti;
     return isRtf(ohje.toLatin1()) ? Tehtävän_ohje{.Rtf = {ohje.toLatin1()}} : Tehtävän_ohje{.Teksti = ohje};
 }

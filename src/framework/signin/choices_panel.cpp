@@ -13,14 +13,6 @@ namespace {
 
 constexpr QSize esikatselun_koko(160, 100);
 
-/// The middle of the picture, as much of it as has the preview's shape.
-QImage Rajattuna(const QImage& kuva)
-{
-    QRect osa(QPoint(), esikatselun_koko.scaled(kuva.size(), Qt::KeepAspectRatio));
-    osa.moveCenter(kuva.rect().center());
-    return kuva.copy(osa);
-}
-
 } // namespace
 
 QLabel* Luo_väliotsikko(const QString& teksti)
@@ -115,7 +107,7 @@ void Valintapaneeli::Näytä_esikatselut()
         const QString paketti = olemus.lista->currentData().toString();
         QImage kuva;
         if (m_kuvat.Onko_kuvaa(paketti, "esikatselu.jpg"))
-            kuva = Rajattuna(m_kuvat.Kuva(paketti, "esikatselu.jpg"));
+            kuva = m_kuvat.Keskiosa(paketti, "esikatselu.jpg", esikatselun_koko * devicePixelRatio());
         if (olemus.laji == Olemuslaji::Harjoitustaustat && m_vaalennus->isChecked())
             Säädä_vaaleutta(kuva, 0, 1, 0.6);
         olemus.esikatselu->setPixmap(stretched(kuva, esikatselun_koko));

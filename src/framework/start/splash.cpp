@@ -22,7 +22,11 @@ void frmKäynnistys::Lisää_tilarivi(const QString& teksti)
 {
     m_rivit << teksti;
     Aseta(100 * static_cast<int>(m_rivit.size()) / latausvaiheita, teksti);
-    Näytä_heti();
+    // Painted at once only the first time: the steps are short, and each painting would hold the sign-in back.
+    if (isVisible())
+        update();
+    else
+        Näytä_heti();
 }
 
 void frmKäynnistys::paintEvent(QPaintEvent*)

@@ -4,17 +4,23 @@
 #include <QAudioSource>
 #include <QBuffer>
 #include <QMediaDevices>
-#include <QMutex>
+#include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <deque>
 
 namespace orvi {
 
 namespace {
 
+/// The input's buffer.
 constexpr int bufferMs = 200;
-/// How long the output stays open after its last sound, so that the tail is heard and the next starts smoothly.
+/// The output's: what waits in it is what a new sound waits behind.
+constexpr int outputBufferMs = 15;
+/// How often the output is topped up; well below its buffer, so that it never runs dry.
+constexpr int feedMs = 2;
+/// How long the output stays open after its last sound, so that the tail is heard and the next starts at once.
 constexpr int lingerMs = 2000;
 
 QAudioFormat formatOf(int sampleRate, int channels, QAudioFormat::SampleFormat sampleFormat = QAudioFormat::Int16)
@@ -26,49 +32,124 @@ QAudioFormat formatOf(int sampleRate, int channels, QAudioFormat::SampleFormat s
     return format;
 }
 
-/// The samples waiting for the device, and silence after them: a stream that runs dry may swallow its tail.
-class SampleStream : public QIODevice {
+/// Feeds the device from a thread of its own, so that a busy window never lets it run dry. It is given silence when
+/// no samples wait, since a stream that runs dry may swallow its tail; its buffer is short, so the silence never piles
+/// up in front of the next sound.
+class OutputFeeder : public QObject {
 public:
-    SampleStream() { open(ReadOnly | Unbuffered); }
-
-    /// Returns how many samples now wait.
-    qint64 append(const std::vector<qint16>& samples)
+    OutputFeeder() : m_feeder(this), m_closer(this)
     {
-        const QMutexLocker lock(&m_mutex);
-        m_samples.insert(m_samples.end(), samples.begin(), samples.end());
-        return qint64(m_samples.size());
+        m_feeder.setTimerType(Qt::PreciseTimer);
+        connect(&m_feeder, &QTimer::timeout, this, [this] { feed(); });
+        m_closer.setSingleShot(true);
+        connect(&m_closer, &QTimer::timeout, this, [this] { close(); });
     }
 
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return 1 << 16; }
+    // These run on the feeder's thread.
 
-protected:
-    // Some back ends pull from a thread of their own.
-    qint64 readData(char* data, qint64 size) override
+    void play(const Pcm& sound)
     {
-        const QMutexLocker lock(&m_mutex);
-        std::vector<qint16> block(size / sizeof(qint16));
-        const auto end = m_samples.begin() + qint64(std::min(block.size(), m_samples.size()));
-        std::copy(m_samples.begin(), end, block.begin());
-        m_samples.erase(m_samples.begin(), end);
-        std::copy_n(reinterpret_cast<const char*>(block.data()), block.size() * sizeof(qint16), data);
-        return qint64(block.size()) * qint64(sizeof(qint16));
+        if (!m_device || m_sink->state() == QAudio::StoppedState)
+            open(sound);
+        if (!m_device)
+            return;
+        const QAudioFormat format = m_sink->format();
+        const std::vector<qint16> samples = converted(sound, format.sampleRate(), format.channelCount()).samples;
+        m_lastStart = (m_written + qint64(m_waiting.size())) / format.channelCount();
+        m_waiting.insert(m_waiting.end(), samples.begin(), samples.end());
+        feed();
+        m_closer.start(int(qint64(m_waiting.size()) / format.channelCount() * 1000 / format.sampleRate()) + lingerMs);
     }
-    qint64 writeData(const char*, qint64) override { return -1; }
+
+    /// What waits is dropped; the few milliseconds in the device's buffer still sound.
+    void stop()
+    {
+        m_waiting.clear();
+        m_lastStart = -1;
+    }
+
+    void close()
+    {
+        m_closer.stop();
+        m_feeder.stop();
+        if (m_sink)
+            m_sink->reset();
+        m_device = nullptr;
+        m_sink.reset();
+        m_waiting.clear();
+        m_written = 0;
+        m_lastStart = -1;
+    }
+
+    // This runs on any thread.
+
+    std::optional<int> heardMs() const
+    {
+        const qint64 start = m_lastStart;
+        if (start < 0)
+            return std::nullopt;
+        return int(std::max<qint64>(m_played - start, 0) * 1000 / m_rate);
+    }
 
 private:
-    QMutex m_mutex;
-    std::deque<qint16> m_samples;
+    void open(const Pcm& sound)
+    {
+        close();
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        QAudioFormat format = formatOf(sound.sampleRate, sound.channels);
+        if (!device.isFormatSupported(format))
+            format = formatOf(device.preferredFormat().sampleRate(), device.preferredFormat().channelCount());
+        m_rate = format.sampleRate();
+        m_played = 0;
+        m_sink = std::make_unique<QAudioSink>(device, format);
+        m_sink->setBufferSize(format.bytesForDuration(outputBufferMs * 1000));
+        m_device = m_sink->start();
+        if (m_device)
+            m_feeder.start(feedMs);
+    }
+
+    /// Fills the device's buffer, with silence after the samples.
+    void feed()
+    {
+        if (!m_device)
+            return;
+        m_played = m_sink->processedUSecs() * m_rate / 1'000'000;
+        const int channels = m_sink->format().channelCount();
+        const qint64 free = m_sink->bytesFree() / qint64(sizeof(qint16)) / channels * channels;
+        if (free <= 0)
+            return;
+        std::vector<qint16> block(free);
+        const qint64 taken = std::min<qint64>(free, qint64(m_waiting.size()));
+        std::copy_n(m_waiting.begin(), taken, block.begin());
+        const qint64 written =
+            m_device->write(reinterpret_cast<const char*>(block.data()), qint64(block.size() * sizeof(qint16))) /
+            qint64(sizeof(qint16));
+        m_waiting.erase(m_waiting.begin(), m_waiting.begin() + std::clamp<qint64>(written, 0, taken));
+        m_written += std::max<qint64>(written, 0);
+    }
+
+    std::unique_ptr<QAudioSink> m_sink;
+    QIODevice* m_device = nullptr; ///< the sink's
+    std::deque<qint16> m_waiting;
+    qint64 m_written = 0;                 ///< samples given to the device, silence included
+    std::atomic<qint64> m_lastStart = -1; ///< where the sound last played begins, in frames given to the device
+    std::atomic<qint64> m_played = 0;     ///< frames that the device has played
+    std::atomic<int> m_rate = 44100;
+    QTimer m_feeder;
+    QTimer m_closer; // follows the device's own time, not the program's clock
 };
 
 class SystemOutput : public AudioOutput {
 public:
-    SystemOutput()
+    SystemOutput() { m_feeder.moveToThread(&m_thread); }
+    ~SystemOutput() override
     {
-        m_closer.setSingleShot(true);
-        QObject::connect(&m_closer, &QTimer::timeout, [this] { close(); });
+        if (!m_thread.isRunning())
+            return;
+        onFeeder([this] { m_feeder.close(); });
+        m_thread.quit();
+        m_thread.wait();
     }
-    ~SystemOutput() override { close(); }
 
     bool available() override { return !QMediaDevices::defaultAudioOutput().isNull(); }
 
@@ -76,43 +157,28 @@ public:
     {
         if (!available())
             return;
-        const bool opening = !m_sink || m_sink->state() == QAudio::StoppedState;
-        if (opening)
-            prepare(sound);
-        const QAudioFormat format = m_sink->format();
-        const qint64 waiting = m_stream->append(converted(sound, format.sampleRate(), format.channelCount()).samples);
-        if (opening)
-            m_sink->start(m_stream.get());
-        m_closer.start(int(waiting / format.channelCount() * 1000 / format.sampleRate()) + lingerMs);
+        if (!m_thread.isRunning())
+            m_thread.start(QThread::TimeCriticalPriority);
+        onFeeder([&] { m_feeder.play(sound); });
     }
 
-    void stop() override { close(); }
+    void stop() override
+    {
+        if (m_thread.isRunning())
+            onFeeder([this] { m_feeder.stop(); });
+    }
+
+    std::optional<int> heardMs() const override { return m_feeder.heardMs(); }
 
 private:
-    void prepare(const Pcm& sound)
+    /// Runs `work` on the feeder's thread and waits for it.
+    void onFeeder(const std::function<void()>& work)
     {
-        close();
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        QAudioFormat format = formatOf(sound.sampleRate, sound.channels);
-        if (!device.isFormatSupported(format))
-            format = formatOf(device.preferredFormat().sampleRate(), device.preferredFormat().channelCount());
-        m_stream = std::make_unique<SampleStream>();
-        m_sink = std::make_unique<QAudioSink>(device, format);
-        m_sink->setBufferSize(format.bytesForDuration(bufferMs * 1000));
+        QMetaObject::invokeMethod(&m_feeder, work, Qt::BlockingQueuedConnection);
     }
 
-    void close()
-    {
-        m_closer.stop();
-        if (m_sink)
-            m_sink->reset();
-        m_sink.reset();
-        m_stream.reset();
-    }
-
-    std::unique_ptr<SampleStream> m_stream;
-    std::unique_ptr<QAudioSink> m_sink;
-    QTimer m_closer; // follows the device's own time, not the program's clock
+    QThread m_thread;
+    OutputFeeder m_feeder;
 };
 
 class SystemInput : public AudioInput {

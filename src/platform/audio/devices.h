@@ -5,19 +5,23 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace orvi {
 
-/// Where sound goes. It keeps no time: `Player` does, so that all runs alike without a device.
+/// Where sound goes. `Player` keeps the time, from the output where it can tell what has been heard and from its
+/// own clock elsewhere, so that all runs alike without a device.
 class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
 
     virtual bool available() = 0;
-    /// Sounds after what is still on its way to the speakers. `name` says what the sound is.
+    /// Sounds right after what is still on its way to the speakers. `name` says what the sound is.
     virtual void play(const Pcm& sound, const QString& name) = 0;
-    /// Falls silent at once.
+    /// Falls silent at once; the next sound starts without delay.
     virtual void stop() = 0;
+    /// How much of the sound last played has been heard; nothing where the output cannot tell.
+    virtual std::optional<int> heardMs() const { return std::nullopt; }
 };
 
 /// Where the pupil's voice comes from.

@@ -4,9 +4,23 @@
 
 namespace orvi {
 
-Player::Player(AudioOutput& output, Clock& clock)
-    : m_output(output), m_clock(clock), m_end(clock, [this] { finished(); })
+namespace {
+
+/// How long a sound may wait for an output that has stopped telling what it has played.
+constexpr int stalledMs = 500;
+
+} // namespace
+
+Player::Player(AudioOutput& output, Clock& clock) : m_output(output), m_clock(clock), m_end(clock, [this] { end(); }) {}
+
+void Player::end()
 {
+    // The clock ran from the call; the sound may have begun a little later.
+    const int left = m_toMs - heardPositionMs();
+    if (left > 0 && m_clock.elapsedMs() - m_startedAt < lengthMs() + stalledMs)
+        return m_end.start(left);
+    m_restingAtMs = m_toMs;
+    finished();
 }
 
 Player::~Player()
@@ -35,8 +49,13 @@ void Player::stop()
 
 int Player::positionMs() const
 {
-    if (!isPlaying())
-        return m_restingAtMs;
+    return isPlaying() ? heardPositionMs() : m_restingAtMs;
+}
+
+int Player::heardPositionMs() const
+{
+    if (const std::optional<int> heard = m_output.heardMs())
+        return std::min(m_toMs, m_fromMs + *heard);
     return int(std::min<qint64>(m_toMs, m_fromMs + m_clock.elapsedMs() - m_startedAt));
 }
 

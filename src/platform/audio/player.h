@@ -6,7 +6,8 @@
 
 namespace orvi {
 
-/// Plays one sound at a time. The clock, not the device, says when it ends, so sounds take their time anywhere.
+/// Plays one sound at a time. Its time is what the output has played where the output can tell, and the clock's
+/// otherwise, so sounds take their time anywhere.
 class Player {
 public:
     Player(AudioOutput& output, Clock& clock);
@@ -26,6 +27,9 @@ public:
     Signal<> finished;
 
 private:
+    void end();
+    int heardPositionMs() const;
+
     AudioOutput& m_output;
     Clock& m_clock;
     Timer m_end;

@@ -95,7 +95,7 @@ QTextCharFormat plainFormat(QTextCharFormat format)
     static constexpr int identity[] = {
         FieldNumberProperty,     FieldKindProperty,        FieldDataProperty,        PictureNameProperty,
         QTextFormat::AnchorName, QTextFormat::ObjectType,  QTextFormat::ObjectIndex, QTextFormat::ImageName,
-        QTextFormat::ImageWidth, QTextFormat::ImageHeight,
+        QTextFormat::ImageWidth, QTextFormat::ImageHeight, PictureImageProperty,
     };
     for (const int property : identity)
         format.clearProperty(property);

@@ -32,6 +32,7 @@ enum TextProperty {
     FieldDataProperty,
     PictureNameProperty,
     FilledProperty,
+    PictureImageProperty,
 };
 
 /// Gives a document the defaults under which its lines break alike at every zoom and on paper.

@@ -120,6 +120,10 @@ void insertWithFields(QTextCursor& cursor, const QTextDocumentFragment& fragment
     cursor.beginEditBlock();
     cursor.insertFragment(fragment);
     changeFormat(document, start, cursor.position(), [&](QTextCharFormat& format) {
+        // A picture made from an image brings it along in its format, but not in this document's resources.
+        if (format.hasProperty(PictureImageProperty))
+            document.addResource(QTextDocument::ImageResource, QUrl(format.stringProperty(QTextFormat::ImageName)),
+                                 format.property(PictureImageProperty));
         if (const auto field = fieldOfFormat(format))
             format.setProperty(FieldNumberProperty, field->number + offset);
     });

@@ -37,16 +37,32 @@ QSize declaredSize(QByteArray bytes)
     return size.width() > LargestSide || size.height() > LargestSide ? QSize() : size;
 }
 
-/// The bytes go into the picture's address, which is how they follow it from document to document.
-void setContent(QTextCharFormat& format, const TextPicture& picture)
+bool usable(const QImage& image)
 {
-    const QSize own = declaredSize(picture.bytes);
-    const QByteArray bytes = own.isEmpty() ? placeholderBytes() : picture.bytes;
-    const QSizeF size = picture.size.isEmpty() ? QSizeF(own.expandedTo({1, 1})) : picture.size;
-    const QString type = bytes.startsWith("\x89PNG") ? "png" : "jpeg";
+    return !image.isNull() && image.width() <= LargestSide && image.height() <= LargestSide;
+}
+
+/// Bytes go into the picture's address, which is how they follow it from document to document. An image goes
+/// into the document's resources, ready to paint, and into the format, which follows the picture.
+void setContent(QTextDocument& document, QTextCharFormat& format, const TextPicture& picture)
+{
+    QSizeF own;
     format.setObjectType(QTextFormat::ImageObject);
-    format.setProperty(QTextFormat::ImageName,
-                       "data:image/" + type + ";base64," + QString::fromLatin1(bytes.toBase64()));
+    if (picture.bytes.isEmpty() && usable(picture.image)) {
+        own = picture.image.deviceIndependentSize();
+        const QString name = "orvi-picture:" + QString::number(picture.image.cacheKey());
+        document.addResource(QTextDocument::ImageResource, QUrl(name), picture.image);
+        format.setProperty(QTextFormat::ImageName, name);
+        format.setProperty(PictureImageProperty, picture.image);
+    } else {
+        own = declaredSize(picture.bytes);
+        const QByteArray bytes = own.isEmpty() ? placeholderBytes() : picture.bytes;
+        const QString type = bytes.startsWith("\x89PNG") ? "png" : "jpeg";
+        format.setProperty(QTextFormat::ImageName,
+                           "data:image/" + type + ";base64," + QString::fromLatin1(bytes.toBase64()));
+        format.clearProperty(PictureImageProperty);
+    }
+    const QSizeF size = picture.size.isEmpty() ? own.expandedTo({1, 1}) : picture.size;
     format.setProperty(QTextFormat::ImageWidth, size.width());
     format.setProperty(QTextFormat::ImageHeight, size.height());
 }
@@ -55,13 +71,18 @@ void setContent(QTextCharFormat& format, const TextPicture& picture)
 
 TextPicture TextPicture::fromImage(const QImage& image, QSizeF size)
 {
-    return {toPng(image), size.isEmpty() ? image.deviceIndependentSize() : size};
+    return {.image = image, .size = size.isEmpty() ? image.deviceIndependentSize() : size};
+}
+
+QByteArray TextPicture::encoded() const
+{
+    return bytes.isEmpty() && !image.isNull() ? toPng(image) : bytes;
 }
 
 void insertPicture(QTextCursor& cursor, const TextPicture& picture, const QTextCharFormat& format)
 {
     QTextCharFormat full = format;
-    setContent(full, picture);
+    setContent(*cursor.document(), full, picture);
     if (!picture.name.isEmpty())
         full.setProperty(PictureNameProperty, picture.name);
     if (picture.placement == QTextFrameFormat::InFlow) {
@@ -83,6 +104,7 @@ TextPicture pictureOfFormat(const QTextDocument& document, const QTextImageForma
     TextPicture picture;
     if (format.name().startsWith("data:"))
         picture.bytes = QByteArray::fromBase64(format.name().section(u',', 1).toLatin1());
+    picture.image = format.property(PictureImageProperty).value<QImage>();
     picture.size = {format.width(), format.height()};
     picture.name = format.stringProperty(PictureNameProperty);
     if (const auto* frame = qobject_cast<QTextFrame*>(document.objectForFormat(format)))
@@ -110,8 +132,19 @@ void replacePicture(QTextDocument& document, int position, const QImage& image, 
     const QSizeF size = box.isEmpty() ? QSizeF() : QSizeF(image.size()).scaled(box, Qt::KeepAspectRatio);
     changeFormat(document, position, position + 1, [&](QTextCharFormat& format) {
         if (format.isImageFormat())
-            setContent(format, TextPicture::fromImage(image, size));
+            setContent(document, format, TextPicture::fromImage(image, size));
     });
+}
+
+void encodePictures(QTextDocument& document)
+{
+    for (const TextPicture& picture : pictures(document)) {
+        if (picture.image.isNull())
+            continue;
+        changeFormat(document, picture.position, picture.position + 1, [&](QTextCharFormat& format) {
+            setContent(document, format, {.bytes = picture.encoded(), .size = picture.size});
+        });
+    }
 }
 
 } // namespace orvi

@@ -1,7 +1,8 @@
 #pragma once
 
-// Pictures in a text. A picture takes one position and carries its own bytes, so it survives
-// copying to another document.
+// Pictures in a text. A picture takes one position and carries its own content, so it survives
+// copying to another document. One made from an image stays that image and is encoded only when
+// the text is written out.
 
 #include <QImage>
 #include <QTextCursor>
@@ -13,13 +14,16 @@ namespace orvi {
 
 /// A picture to put into a text, or one found there.
 struct TextPicture {
-    QByteArray bytes{}; ///< PNG or JPEG; none makes an invisible placeholder
+    QByteArray bytes{}; ///< PNG or JPEG; none, and no image, makes an invisible placeholder
+    QImage image{};     ///< used where there are no bytes
     QSizeF size{};      ///< logical pixels; an empty size means the picture's own
     QString name{};
     QTextFrameFormat::Position placement = QTextFrameFormat::InFlow; ///< text flows round a floating one
     int position = 0;                                                ///< set on found pictures
 
     static TextPicture fromImage(const QImage& image, QSizeF size = {});
+    /// The bytes, or the image as PNG.
+    QByteArray encoded() const;
 };
 
 /// Inserts the picture at the cursor; `format` may make it a field.
@@ -31,6 +35,9 @@ std::vector<TextPicture> pictures(const QTextDocument& document);
 /// Shows `image` in the picture at `position`, which keeps its name, placement and field. With a
 /// `box` the image is scaled to fit it, otherwise it has its own size.
 void replacePicture(QTextDocument& document, int position, const QImage& image, QSizeF box = {});
+
+/// Gives each picture made from an image its bytes, for writers that know only those.
+void encodePictures(QTextDocument& document);
 
 /// The picture that a character format of `document` stands for.
 TextPicture pictureOfFormat(const QTextDocument& document, const QTextImageFormat& format);

@@ -46,6 +46,7 @@ struct Group {
     std::optional<Field> field;
     int fallbackLength = 1;
     bool hidden = false;
+    bool inShape = false;
 };
 
 struct Font {
@@ -76,6 +77,7 @@ private:
     bool destinationWord(std::string_view name);
     void headerWord(std::string_view name, int value);
     void pictureWord(std::string_view name, int value);
+    void shapeWord(std::string_view name, int value);
     bool tableWord(std::string_view name, int value);
     void bodyWord(const Token& token);
 
@@ -107,6 +109,7 @@ private:
     QString m_instruction;
     QString m_propertyName;
     PictureState m_picture;
+    QRect m_shape; ///< in twips, of the shape being read
     QStringList m_places;
     int m_highestField = 0;
     bool m_pageBreak = false;
@@ -220,6 +223,8 @@ void Parser::word(const Token& token)
         group().font = value;
     } else if (group().destination == Destination::Picture) {
         pictureWord(token.text, value);
+    } else if (group().inShape && token.text.starts_with("shp")) {
+        shapeWord(token.text, value);
     } else if (group().destination == Destination::Body) {
         bodyWord(token);
     } else {
@@ -248,8 +253,8 @@ bool Parser::destinationWord(std::string_view name)
         {"bkmkstart", Destination::Place},
     };
     static const std::set<std::string_view> skipped{
-        "stylesheet", "info",     "header",     "headerl", "headerr", "headerf", "footer", "footerl",   "footerr",
-        "footerf",    "footnote", "nonshppict", "object",  "shp",     "xe",      "tc",     "listtable",
+        "stylesheet", "info",     "header",     "headerl", "headerr", "headerf", "footer", "footerl", "footerr",
+        "footerf",    "footnote", "nonshppict", "object",  "shptxt",  "shprslt", "xe",     "tc",      "listtable",
     };
 
     if (const auto found = destinations.find(name); found != destinations.end()) {
@@ -261,9 +266,13 @@ bool Parser::destinationWord(std::string_view name)
         group().destination = Destination::Skipped;
     } else if (name == "fldrslt") {
         group().field = fieldOfInstruction();
+    } else if (name == "shp") {
+        // A shape's picture stands in the text where the shape is anchored; its other content is not read.
+        group().inShape = true;
+        m_shape = {};
     } else {
-        // These two are marked as ignorable but only wrap what we do read.
-        return name == "shppict" || name == "picprop";
+        // These are marked as ignorable but only wrap what we do read.
+        return name == "shppict" || name == "picprop" || name == "shpinst";
     }
     return true;
 }
@@ -292,6 +301,19 @@ void Parser::pictureWord(std::string_view name, int value)
         m_picture.scale.setWidth(std::clamp(value, 1, 1000));
     else if (name == "picscaley")
         m_picture.scale.setHeight(std::clamp(value, 1, 1000));
+}
+
+void Parser::shapeWord(std::string_view name, int value)
+{
+    value = std::clamp(value, -WidestRow, WidestRow);
+    if (name == "shpleft")
+        m_shape.setLeft(value);
+    else if (name == "shpright")
+        m_shape.setRight(value);
+    else if (name == "shptop")
+        m_shape.setTop(value);
+    else if (name == "shpbottom")
+        m_shape.setBottom(value);
 }
 
 bool Parser::tableWord(std::string_view name, int value)
@@ -430,12 +452,20 @@ void Parser::addRun(std::variant<QString, TextPicture> content)
 
 void Parser::endPicture()
 {
-    if (!m_picture.supported || group().destination != Destination::Body)
+    // A shape holds its picture in its property "pib".
+    const bool ofShape =
+        group().inShape && group().destination == Destination::PropertyValue && m_propertyName == "pib";
+    if (!m_picture.supported || (group().destination != Destination::Body && !ofShape))
         return;
     TextPicture picture = m_picture.picture;
     picture.bytes += QByteArray::fromHex(m_picture.hex);
-    picture.size = {toPixels(m_picture.goal.width()) * m_picture.scale.width() / 100,
-                    toPixels(m_picture.goal.height()) * m_picture.scale.height() / 100};
+    QSize goal = m_picture.goal;
+    if (ofShape && goal.isEmpty())
+        goal = QSize(m_shape.right() - m_shape.left(), m_shape.bottom() - m_shape.top());
+    picture.size = {toPixels(goal.width()) * m_picture.scale.width() / 100,
+                    toPixels(goal.height()) * m_picture.scale.height() / 100};
+    if (ofShape)
+        picture.placement = QTextFrameFormat::InFlow;
     addRun(picture);
 }
 

@@ -85,7 +85,7 @@ QByteArray pictureProperty(const char* name, const QString& value)
     return "{\\sp{\\sn " + QByteArray(name) + "}{\\sv " + rtfEscaped(value) + "}}";
 }
 
-QByteArray pictureGroup(TextPicture picture)
+QByteArray pictureGroup(const TextPicture& picture)
 {
     QByteArray properties;
     if (!picture.name.isEmpty())
@@ -93,15 +93,16 @@ QByteArray pictureGroup(TextPicture picture)
     if (picture.placement != QTextFrameFormat::InFlow)
         properties += pictureProperty("posh", picture.placement == QTextFrameFormat::FloatLeft ? "1" : "3");
 
-    QBuffer buffer(&picture.bytes);
+    QByteArray bytes = picture.encoded();
+    QBuffer buffer(&bytes);
     const QSize own = QImageReader(&buffer).size();
     QByteArray out = "{\\pict";
     if (!properties.isEmpty())
         out += "{\\*\\picprop" + properties + '}';
     out += word("picw", own.width()) + word("pich", own.height()) + word("picwgoal", toTwips(picture.size.width())) +
            word("pichgoal", toTwips(picture.size.height())) +
-           (picture.bytes.startsWith("\xFF\xD8") ? "\\jpegblip" : "\\pngblip");
-    const QByteArray hex = picture.bytes.toHex();
+           (bytes.startsWith("\xFF\xD8") ? "\\jpegblip" : "\\pngblip");
+    const QByteArray hex = bytes.toHex();
     for (qsizetype at = 0; at < hex.size(); at += HexLineLength)
         out += "\r\n" + hex.mid(at, HexLineLength);
     return out + '}';
@@ -254,10 +255,16 @@ void Writer::writeTable(const QTextTable& table)
         for (int column = 0; column < table.columns(); column += cells.back().columnSpan())
             cells.push_back(table.cellAt(row, column));
 
-        m_body += "\\trowd" + word("trgaph", toTwips(table.format().cellPadding()));
+        // Word processors put the row's box a gap left of its edge; so it starts at the margin, as it does here,
+        // and the padding is the same on all sides.
+        const int padding = toTwips(table.format().cellPadding());
+        m_body += "\\trowd" + word("trgaph", padding) + word("trleft", padding);
+        m_body += "\\trpaddl" + QByteArray::number(padding) + "\\trpaddt" + QByteArray::number(padding) + "\\trpaddr" +
+                  QByteArray::number(padding) + "\\trpaddb" + QByteArray::number(padding) +
+                  "\\trpaddfl3\\trpaddft3\\trpaddfr3\\trpaddfb3";
         for (const QTextTableCell& cell : cells) {
             m_body += (table.format().border() > 0 ? rules : "") + colourWord("clcbpat", cell.format().background());
-            m_body += word("cellx", edges[static_cast<size_t>(cell.column() + cell.columnSpan() - 1)]);
+            m_body += word("cellx", padding + edges[static_cast<size_t>(cell.column() + cell.columnSpan() - 1)]);
         }
         m_body += "\r\n";
         for (const QTextTableCell& cell : cells) {

@@ -74,6 +74,32 @@ QImage decodePicture(const QByteArray& bytes, const QString& path, QSize size)
     return picture;
 }
 
+QImage decodeMiddle(const QByteArray& bytes, const QString& path, QSize size)
+{
+    const auto middle = [&](QSize whole) {
+        QRect part(QPoint(), size.scaled(whole, Qt::KeepAspectRatio));
+        part.moveCenter(QRect(QPoint(), whole).center());
+        return part;
+    };
+    if (bytes.left(64).trimmed().startsWith('<')) {
+        const QImage whole = decodePicture(bytes, path);
+        return whole.copy(middle(whole.size())).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    QImageReader reader(&buffer);
+    QImage picture;
+    if (const QSize whole = reader.size(); isReasonable(whole) && isReasonable(size)) {
+        // Scaled whole, a JPEG decodes at a fraction of its size; the middle is cut out afterwards.
+        const double scale = std::min(1.0, double(size.width()) / middle(whole).width());
+        reader.setScaledSize((QSizeF(whole) * scale).toSize().expandedTo(size));
+        picture = reader.read();
+    }
+    if (picture.isNull())
+        throw FileError::damaged(path, "not a picture");
+    return picture.copy(middle(picture.size())).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 QImage readPicture(const QString& path)
 {
     return decodePicture(readFile(path), path);

@@ -13,6 +13,9 @@ bool isDrawing(const QByteArray& bytes);
 /// but at most 2048 pixels a side. Throws FileError naming `path`.
 QImage decodePicture(const QByteArray& bytes, const QString& path, QSize size = {});
 QImage readPicture(const QString& path);
+/// The middle of the picture, as much of it as has the shape of `size`, decoded at `size` in pixels: a large photo
+/// is never decoded whole. Throws FileError naming `path`.
+QImage decodeMiddle(const QByteArray& bytes, const QString& path, QSize size);
 
 /// The picture smoothly stretched to a size in logical pixels, sharp at the screen's scale factor.
 QPixmap stretched(const QImage& picture, QSize size);

@@ -2,6 +2,7 @@
 
 #include "platform/base/files.h"
 #include "platform/base/text.h"
+#include "platform/richtext/inline_pictures.h"
 #include "platform/richtext/rtf.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/printing.h"
@@ -24,8 +25,11 @@ std::optional<QByteArray> Tiedoston_sisältö(const QTextDocument& teksti, const
         return QString(QChar::ByteOrderMark + documentText(teksti).replace(u'\n', Rivinvaihto)).toUtf8();
     if (pääte == u"RTF" || pääte == u"DOC")
         return writeRtf(teksti, Vihkon_sivu);
-    if (pääte == u"HTM" || pääte == u"HTML")
-        return teksti.toHtml().toUtf8();
+    if (pääte == u"HTM" || pääte == u"HTML") {
+        const std::unique_ptr<QTextDocument> kopio(teksti.clone());
+        encodePictures(*kopio);
+        return kopio->toHtml().toUtf8();
+    }
     return std::nullopt;
 }
 

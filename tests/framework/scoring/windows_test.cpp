@@ -191,11 +191,13 @@ TEST(ScreenHelp, OpensOnceByItselfOnTheInstruction)
     s.close();
 
     s.begin(Tyyppi::Aukko);
-    s.arviointi().apu.Aseta_tehtävän_ohje(
-        {{markupToRtf("[Kuuntele](field:ääninumero) ohje ja kertaa [sijamuodot](field:2.1#Monikko;2.2;id).",
-                      Markup::Markdown),
-          markupToRtf("**Täydennä** aukot.", Markup::Markdown)},
-         "12345"});
+    s.arviointi().apu.Aseta_tehtävän_ohje([] {
+        return Tehtävän_ohje{
+            {markupToRtf("[Kuuntele](field:ääninumero) ohje ja kertaa [sijamuodot](field:2.1#Monikko;2.2;id).",
+                         Markup::Markdown),
+             markupToRtf("**Täydennä** aukot.", Markup::Markdown)},
+            "12345"};
+    });
     s.screenHelp(true);
     s.screenshot("scoring-instruction");
     EXPECT_EQ(s.text(), "Kuuntele ohje ja kertaa sijamuodot.\nTäydennä aukot.");

@@ -121,5 +121,39 @@ TEST(Player, ASoundTakesItsTimeWithoutADeviceAndOnlyAWholeOneIsAnnounced)
     EXPECT_TRUE(output.played[1].cutOff);
 }
 
+TEST(Player, CountsFromWhatTheOutputHasPlayed)
+{
+    ManualClock clock;
+    FakeAudioOutput output;
+    output.heard = 0;
+    Player player(output, clock);
+    int ends = 0;
+    const Connection listening = player.finished.connect([&] { ++ends; });
+
+    // Heard 30 ms after the call.
+    player.play(ramp(), "ramp", 500);
+    clock.advance(30);
+    EXPECT_EQ(player.positionMs(), 500);
+    output.heard = 1970;
+    EXPECT_EQ(player.positionMs(), 2470);
+    clock.advance(1990);
+    EXPECT_TRUE(player.isPlaying());
+    output.heard = 1990;
+    clock.advance(9);
+    EXPECT_EQ(ends, 0);
+    output.heard = 2000;
+    clock.advance(1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(player.positionMs(), 2500);
+
+    // An output that stops telling holds the end back only a while.
+    output.heard = 0;
+    player.play(ramp(), "ramp");
+    clock.advance(3999);
+    EXPECT_EQ(ends, 1);
+    clock.advance(1);
+    EXPECT_EQ(ends, 2);
+}
+
 } // namespace
 } // namespace orvi

@@ -5,7 +5,11 @@
 #include "platform/richtext/rtf.h"
 #include "platform/richtext/template_filler.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QPainter>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QTextTable>
 
 #include <gtest/gtest.h>
@@ -41,6 +45,9 @@ TEST(Rtf, EveryFeatureSurvivesWritingAndReading)
     QTextDocument document;
     ASSERT_TRUE(readRtf(document, first));
     EXPECT_EQ(writeRtf(document), first);
+    // Word processors put a row's box a gap left of its edge, and the padding above and below is a word of its own.
+    EXPECT_TRUE(first.contains("\\trgaph45\\trleft45\\trpaddl45\\trpaddt45\\trpaddr45\\trpaddb45"))
+        << first.constData();
 
     const QString text = documentText(document);
     const auto at = [&](const char* word) { return static_cast<int>(text.indexOf(word)); };
@@ -99,6 +106,36 @@ TEST(Rtf, ReadsWhatOtherWritersProduce)
         EXPECT_EQ(rtfToText(rtf), text) << rtf;
 }
 
+TEST(Rtf, ReadsAPictureInAShapeWhereItIsAnchored)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    square(Qt::darkGreen).save(&buffer, "PNG");
+    const QByteArray pict = R"({\pict\picw40\pich20\picwgoal600\pichgoal300\pngblip )" + png.toHex() + "}";
+    const QByteArray shape = R"({\shp{\*\shpinst\shpleft0\shptop0\shpright1200\shpbottom600\shpwr3)"
+                             R"({\sp{\sn shapeType}{\sv 75}}{\sp{\sn pib}{\sv )" +
+                             pict + R"(}}}{\shprslt{\*\do\dobxcolumn}}})";
+    // Anchored to the paragraph, to a character, and as a frame in a field; the last has no size of its own.
+    const QByteArray cases[] = {
+        R"({\rtf1\pard a)" + shape + R"(b\par})",
+        R"({\rtf1\pard a)" + QByteArray(shape).replace("\\shpwr3", "\\shpbxchar\\shpbyline\\shpfblwtxt0\\shplid1025") +
+            R"(b\par})",
+        R"({\rtf1\pard a{\field{\*\fldinst SHAPE \\* MERGEFORMAT}{\fldrslt )" +
+            QByteArray(shape).replace("\\picwgoal600\\pichgoal300", "") + R"(}}b\par})",
+    };
+    for (const QByteArray& rtf : cases) {
+        QTextDocument document;
+        ASSERT_TRUE(readRtf(document, rtf));
+        EXPECT_EQ(documentText(document), u"a\uFFFCb") << rtf.left(60).constData();
+        const auto found = pictures(document);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].placement, QTextFrameFormat::InFlow);
+        EXPECT_EQ(QImage::fromData(found[0].bytes).pixelColor(1, 1), QColor(Qt::darkGreen));
+        EXPECT_EQ(found[0].size, &rtf == &cases[2] ? QSizeF(80, 40) : QSizeF(40, 20));
+    }
+}
+
 TEST(Rtf, DamagedInputIsHarmless)
 {
     const QByteArray whole = everyFeature();
@@ -122,6 +159,39 @@ TEST(Rtf, DamagedInputIsHarmless)
         EXPECT_GT(document.size().height(), 0);
         EXPECT_TRUE(isRtf(writeRtf(document)));
     }
+}
+
+/// The colour in the middle of the document's first picture, as painted.
+QColor paintedPicture(QTextDocument& document)
+{
+    QImage canvas(100, 60, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    document.drawContents(&painter);
+    const QPointF corner = document.documentLayout()->blockBoundingRect(document.begin()).topLeft();
+    return canvas.pixelColor((corner + QPointF(20, 10)).toPoint());
+}
+
+TEST(InlinePictures, AnImageIsPaintedAsItIsAndEncodedOnlyWhenWrittenOut)
+{
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    insertPicture(cursor, TextPicture::fromImage(square(Qt::darkGreen)));
+    EXPECT_FALSE(formatAt(document, 0).toImageFormat().name().startsWith("data:"));
+    EXPECT_EQ(paintedPicture(document), QColor(Qt::darkGreen));
+
+    const std::unique_ptr<QTextDocument> copy(document.clone());
+    QTextDocument pasted;
+    QTextCursor into(&pasted);
+    insertWithFields(into, QTextDocumentFragment(&document));
+    QTextDocument reread;
+    readRtf(reread, writeRtf(document));
+    for (QTextDocument* other : {copy.get(), &pasted, &reread})
+        EXPECT_EQ(paintedPicture(*other), QColor(Qt::darkGreen));
+
+    encodePictures(document);
+    EXPECT_TRUE(document.toHtml().contains("data:image/png;base64,"));
+    EXPECT_EQ(QImage::fromData(pictures(document).front().bytes).pixelColor(1, 1), QColor(Qt::darkGreen));
 }
 
 TEST(Fields, MoveWithTheTextAndAreRenumberedWhenCopied)

@@ -3,6 +3,8 @@
 #include "platform/base/error.h"
 #include "platform/ui/fonts.h"
 
+#include <QBuffer>
+
 #include <gtest/gtest.h>
 
 namespace orvi {
@@ -22,6 +24,27 @@ TEST(Pictures, AreDecodedByContentAndDrawingsKeptSmall)
     EXPECT_EQ(decodePicture(svg.arg(4).toUtf8(), "kyltti.emf").pixelColor(1, 1), QColor(Qt::red));
     EXPECT_EQ(decodePicture(svg.arg(90000).toUtf8(), "a").size(), QSize(2048, 2048));
     EXPECT_THROW(decodePicture("\xFF\xD8\xFF", "a"), FileError);
+}
+
+TEST(Pictures, APreviewIsTheMiddleAtItsSize)
+{
+    // Wider than a preview: bands of red at both sides fall outside its middle.
+    QImage photo(1600, 900, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    for (const int x : {0, 1540})
+        for (int y = 0; y < photo.height(); ++y)
+            for (int dx = 0; dx < 60; ++dx)
+                photo.setPixelColor(x + dx, y, Qt::red);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "JPEG", 95);
+
+    const QImage preview = decodeMiddle(jpeg, "tausta.jpg", {160, 100});
+    EXPECT_EQ(preview.size(), QSize(160, 100));
+    for (const int x : {0, 80, 159})
+        EXPECT_LT(preview.pixelColor(x, 50).red(), 60) << x;
+    EXPECT_THROW(decodeMiddle("\xFF\xD8\xFF", "tausta.jpg", {160, 100}), FileError);
 }
 
 TEST(Pictures, ABandOfColumnsIsLightenedInEveryRow)

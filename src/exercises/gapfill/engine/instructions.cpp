@@ -1,10 +1,12 @@
 #include "exercises/gapfill/engine/instructions.h"
 
+#include "platform/richtext/fields.h"
 #include "platform/richtext/inline_pictures.h"
 #include "platform/richtext/rtf.h"
 
 #include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 
@@ -45,20 +47,60 @@ Otsikon_avain Hae_otsikon_avain(const Aukkoajo& ajo)
     return avain == avaimet.end() ? Otsikon_avain{} : avain->second;
 }
 
-/// A sound field's clip goes by the field's number here, which changes when the text is copied.
-QByteArray Viimeistele(const QByteArray& rtf, Ääniosa osa, Ohjelähteet& lähteet)
+using Asiakirja = std::unique_ptr<QTextDocument>;
+
+/// A sound field's clip goes by the field's number here, which changes when the text is copied. None for an empty
+/// text.
+Asiakirja Viimeistele(const QByteArray& rtf, Ääniosa osa, Ohjelähteet& lähteet)
 {
-    QTextDocument teksti;
-    if (!readRtf(teksti, rtf) || documentText(teksti).trimmed().isEmpty())
+    auto teksti = std::make_unique<QTextDocument>();
+    if (!readRtf(*teksti, rtf) || documentText(*teksti).trimmed().isEmpty())
         return {};
-    for (const Field& kenttä : fields(teksti))
+    for (const Field& kenttä : fields(*teksti))
         if (Linkin_laji(kenttä) == Linkkilaji::Ääni)
-            setFieldData(teksti, kenttä.number,
+            setFieldData(*teksti, kenttä.number,
                          "Ääninumero:" + QString::number(lähteet.Ohjeen_äänitunnus(osa, kenttä.number)));
-    for (const TextPicture& kuva : pictures(teksti))
+    for (const TextPicture& kuva : pictures(*teksti))
         if (kuva.name == Opettajan_kuva)
-            replacePicture(teksti, kuva.position, lähteet.Viitekuva(Opettajan_kuva), kuva.size);
-    return writeRtf(teksti);
+            replacePicture(*teksti, kuva.position, lähteet.Viitekuva(Opettajan_kuva), kuva.size);
+    return teksti;
+}
+
+QByteArray Rtf_muodossa(const Asiakirja& teksti)
+{
+    return teksti ? writeRtf(*teksti) : QByteArray();
+}
+
+void Lisää_asiakirja(QTextCursor& kohdistin, const Asiakirja& teksti)
+{
+    if (teksti)
+        insertWithFields(kohdistin, QTextDocumentFragment(teksti.get()));
+}
+
+Asiakirja Tehtävänanto(const Aukkoajo& ajo, Ohjelähteet& lähteet)
+{
+    const auto [avainsana, viesti] = Hae_otsikon_avain(ajo);
+    if (viesti == 0 || !ajo.Säännöt.Ohjeet_tekstissä)
+        return {};
+    for (const Otsikkorivi& rivi : ajo.Tehtävä.Otsikkotaulukko)
+        if (rivi.Avainsana.compare(avainsana, Qt::CaseInsensitive) == 0)
+            if (Asiakirja oma = Viimeistele(rivi.Otsikko, Otsikon_ääni, lähteet))
+                return oma;
+
+    const QString teksti = lähteet.Viesti(viesti);
+    if (teksti.isEmpty())
+        return {};
+    auto otsikko = std::make_unique<QTextDocument>();
+    QTextCharFormat muotoilu;
+    muotoilu.setFontFamilies({"Times New Roman"});
+    muotoilu.setFontPointSize(14);
+    QTextCursor(otsikko.get()).insertText(teksti, muotoilu);
+    return otsikko;
+}
+
+Asiakirja Tehtäväteksti(const Aukkoajo& ajo, Ohjelähteet& lähteet)
+{
+    return Viimeistele(ajo.Tehtävä.Tehtävänanto, Tehtävätekstin_ääni, lähteet);
 }
 
 /// Opens a paragraph in front of the one that begins at the cursor, and lets `kirjoita` fill it.
@@ -193,25 +235,12 @@ void Hae_harjoituksen_kuvat(QTextDocument& asiakirja, const Aukkotehtävätietue
 
 QByteArray Muodosta_tehtävänanto(const Aukkoajo& ajo, Ohjelähteet& lähteet)
 {
-    const auto [avainsana, viesti] = Hae_otsikon_avain(ajo);
-    if (viesti == 0 || !ajo.Säännöt.Ohjeet_tekstissä)
-        return {};
-    for (const Otsikkorivi& rivi : ajo.Tehtävä.Otsikkotaulukko)
-        if (rivi.Avainsana.compare(avainsana, Qt::CaseInsensitive) == 0)
-            if (const QByteArray oma = Viimeistele(rivi.Otsikko, Otsikon_ääni, lähteet); !oma.isEmpty())
-                return oma;
-
-    QTextDocument otsikko;
-    QTextCharFormat muotoilu;
-    muotoilu.setFontFamilies({"Times New Roman"});
-    muotoilu.setFontPointSize(14);
-    QTextCursor(&otsikko).insertText(lähteet.Viesti(viesti), muotoilu);
-    return otsikko.isEmpty() ? QByteArray() : writeRtf(otsikko);
+    return Rtf_muodossa(Tehtävänanto(ajo, lähteet));
 }
 
 QByteArray Muodosta_tehtäväteksti(const Aukkoajo& ajo, Ohjelähteet& lähteet)
 {
-    return Viimeistele(ajo.Tehtävä.Tehtävänanto, Tehtävätekstin_ääni, lähteet);
+    return Rtf_muodossa(Tehtäväteksti(ajo, lähteet));
 }
 
 Tehtävän_ohjeet::Tehtävän_ohjeet(Aukkoteksti& teksti, const Aukkoajo& ajo, Ohjelähteet& lähteet)
@@ -235,9 +264,10 @@ Tehtävän_ohjeet::Tehtävän_ohjeet(Aukkoteksti& teksti, const Aukkoajo& ajo, O
                                 Lisäohjeen_tieto);
             });
         }
-        for (const QByteArray& rtf : {Muodosta_tehtävänanto(ajo, lähteet), Muodosta_tehtäväteksti(ajo, lähteet)})
-            if (!rtf.isEmpty())
-                alkuun([&](QTextCursor& kohdistin) { insertRtf(kohdistin, rtf); });
+        const Asiakirja osat[] = {Tehtävänanto(ajo, lähteet), Tehtäväteksti(ajo, lähteet)};
+        for (const Asiakirja& osa : osat)
+            if (osa)
+                alkuun([&](QTextCursor& kohdistin) { Lisää_asiakirja(kohdistin, osa); });
     }
     alkuun([](QTextCursor&) {});
 }
@@ -253,7 +283,7 @@ void Tehtävän_ohjeet::Vaihda_lisäohje()
     } else {
         const auto kirjoita = [&](QTextCursor& kohdistin) {
             kohdistin.insertBlock(kohdistin.blockFormat(), {});
-            insertRtf(kohdistin, Viimeistele(m_ajo.Tehtävä.Lisäohjeteksti, Lisäohjeen_ääni, m_lähteet));
+            Lisää_asiakirja(kohdistin, Viimeistele(m_ajo.Tehtävä.Lisäohjeteksti, Lisäohjeen_ääni, m_lähteet));
         };
         Lisäohjeen_pituus = m_teksti.Lisää(linkki->end, kirjoita).Pituus();
     }

@@ -80,6 +80,11 @@ FrmAukko::FrmAukko(Harjoitusympäristö& ympäristö, const Aukkolisät& lisät,
 {
 }
 
+FrmAukko::~FrmAukko()
+{
+    m_ympäristö.apu.Aseta_tehtävän_ohje({});
+}
+
 bool FrmAukko::Lataa()
 {
     std::optional<Aukkoajo> ajo = m_sisältö.Lue_ajo();
@@ -94,8 +99,9 @@ bool FrmAukko::Lataa()
     m_palvelut.odotus.Vaihda(45);
 
     Alusta_pisteytys();
-    m_ympäristö.apu.Aseta_tehtävän_ohje(
-        {{Muodosta_tehtäväteksti(Ajo(), m_sisältö), Muodosta_tehtävänanto(Ajo(), m_sisältö)}});
+    m_ympäristö.apu.Aseta_tehtävän_ohje([this] {
+        return Tehtävän_ohje{{Muodosta_tehtäväteksti(Ajo(), m_sisältö), Muodosta_tehtävänanto(Ajo(), m_sisältö)}};
+    });
     m_äänet = std::make_unique<Aukkoäänet>(m_palvelut, Harjoitus());
     Luo_tekstinäkymä();
     m_palvelut.odotus.Vaihda(65);

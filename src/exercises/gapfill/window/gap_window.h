@@ -18,6 +18,7 @@ namespace orvi {
 class FrmAukko : public Harjoituslomake, private Aukkotarkkailija {
 public:
     FrmAukko(Harjoitusympäristö& ympäristö, const Aukkolisät& lisät, Aukkotulostus& tulostus, QWidget* valikko);
+    ~FrmAukko() override;
 
     Aukko_ohjain& Ohjain() const { return *m_ohjain; }
     Aukkoharjoitus& Harjoitus() const { return m_ohjain->Harjoitus(); }
