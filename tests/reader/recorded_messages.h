@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 namespace orvi {
 
@@ -12,11 +13,14 @@ namespace orvi {
 class Kirjatut_ilmoitukset : public Lukijan_ilmoitukset {
 public:
     std::deque<Vastaus> vastaukset;
-    QStringList näytetyt; ///< "title: text"
+    QStringList näytetyt;               ///< "title: text"
+    std::function<void()> näytettäessä; ///< what the pupil does meanwhile
 
     Vastaus Näytä_viesti(const QString& otsikko, const QString& teksti, Viestikuvake, Viestipainikkeet) override
     {
         näytetyt << otsikko + ": " + teksti;
+        if (näytettäessä)
+            näytettäessä();
         if (vastaukset.empty())
             return Vastaus::Ei_vastausta;
         const Vastaus vastaus = vastaukset.front();
