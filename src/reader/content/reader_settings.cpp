@@ -6,7 +6,6 @@
 #include "platform/base/text.h"
 #include "reader/services/common.h"
 #include "reader/services/messages.h"
-#include "reader/services/resource_texts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -144,16 +143,9 @@ Lukumon_asetukset Lue_ohjelman_asetukset(const Asetusten_lähde& lähde, Lukijan
     return a;
 }
 
-bool Tarkista_tiedostopolku(const QString& polku, Lukijan_ilmoitukset& ilmoitukset)
+Painoksen_kansiot Lukumon_asetukset::Kansiot() const
 {
-    if (fileExists(polku))
-        return true;
-    const QFileInfo tieto(polku);
-    ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(459),
-                             Lataa_resurssiteksti(458, tieto.fileName()) + "\n\nPolku: \n" +
-                                 QDir::toNativeSeparators(tieto.path()),
-                             Viestikuvake::Huomio, Viestipainikkeet::OK);
-    return false;
+    return {painos, Olemuskansio, tiedostot.Kuvat, tiedostot.Äänet, tiedostot.Tekstit};
 }
 
 } // namespace orvi

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/content/edition.h"
+#include "reader/services/packages.h"
 
 #include <QString>
 
@@ -40,6 +41,8 @@ struct Lukumon_asetukset {
     QString Anna_tiedostopolku(const QString& avain) const;
     /// The file name of the edition's photograph or drawing package.
     QString Anna_kielen_tunnus(bool jv) const;
+    /// What the packages of the edition are found by.
+    Painoksen_kansiot Kansiot() const;
 };
 
 /// What reading the settings needs from outside.
@@ -55,8 +58,5 @@ struct Asetusten_lähde {
 /// A missing INI file gives the defaults. The users folder is created and tested, asking whether to try again
 /// when that fails, unless told to stay quiet.
 Lukumon_asetukset Lue_ohjelman_asetukset(const Asetusten_lähde& lähde, Lukijan_ilmoitukset& ilmoitukset);
-
-/// Whether the content file exists; when it does not, the pupil is told its name and folder.
-bool Tarkista_tiedostopolku(const QString& polku, Lukijan_ilmoitukset& ilmoitukset);
 
 } // namespace orvi
