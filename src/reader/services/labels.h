@@ -4,6 +4,16 @@
 
 namespace orvi {
 
+/// A row of a navigation tree: its key, its text and its icon's key, under the row `isä` (-1 at the top).
+struct Puurivi {
+    QString Avain;
+    QString Teksti;
+    QString Kuvake;
+    int isä = -1;
+    bool sininen = false; ///< a link target
+    bool operator==(const Puurivi&) const = default;
+};
+
 /// How a tree shows a section with numbering on. Each spacing is the one that tree has always shown.
 enum class Nimikemuoto {
     Luku,        ///< "3 Verbit  § 12": chapters, the numbering pass, questions

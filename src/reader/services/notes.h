@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reader/services/common.h"
+#include "reader/services/labels.h"
 #include "reader/services/state_record.h"
 
 #include <QPoint>
@@ -62,15 +63,6 @@ private:
     Kielen_tilatietue& m_tila;
     int m_pykälä;
     std::vector<int> m_paikat; ///< ascending, one a note of the list
-};
-
-/// A row of a navigation tree: its key, its text and its icon's key, under the row `isä` (-1 at the top).
-struct Puurivi {
-    QString Avain;
-    QString Teksti;
-    QString Kuvake;
-    int isä = -1;
-    bool operator==(const Puurivi&) const = default;
 };
 
 class Aiheindeksi;
