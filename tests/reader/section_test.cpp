@@ -96,3 +96,32 @@ TEST(SectionFile, OnlyTheAskedMemberIsReadAndMustBeRtf)
 
 } // namespace
 } // namespace orvi
+
+namespace orvi {
+namespace {
+
+TEST(SectionTags, WrittenBlocksReadBack)
+{
+    Pykälän_tagit tagit;
+    tagit.Kelluvat = {{.Kuvanumero = "00001",
+                       .Formaatti = "J",
+                       .Tyyppi = "V",
+                       .X = 7000,
+                       .Y = 3000,
+                       .Skaalaus_x = 60,
+                       .Skaalaus_y = 60,
+                       .Vasen = 200,
+                       .Ylä = 100,
+                       .Oikea = 0,
+                       .Ala = 150}};
+    tagit.Merkkikuvat = {{"00002", 12, 100, 100}, {"00003", std::nullopt, 100, 100}};
+    tagit.Äänilinkit = {{"kissa", 1}, {"koira", 0}};
+    const Pykälän_tagit luetut = Lue_pykälän_tagit("{\\rtf1 x}" + Kirjoita_pykälän_tagit(tagit));
+    EXPECT_EQ(luetut.Kelluvat, tagit.Kelluvat);
+    EXPECT_EQ(luetut.Merkkikuvat, tagit.Merkkikuvat);
+    EXPECT_EQ(luetut.Äänilinkit, tagit.Äänilinkit);
+    EXPECT_TRUE(luetut.Virheet.isEmpty());
+}
+
+} // namespace
+} // namespace orvi

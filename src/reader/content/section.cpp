@@ -195,6 +195,42 @@ Pykälän_tagit Lue_pykälän_tagit(const QString& teksti)
     return tagit;
 }
 
+QString Kirjoita_pykälän_tagit(const Pykälän_tagit& tagit)
+{
+    const auto kenttä = [](const char* nimi, const QString& arvo) {
+        const QString n = QString::fromUtf8(nimi);
+        return Avaava(n) + arvo + Sulkeva(n);
+    };
+    const auto luku = [](int arvo) { return QString::number(arvo); };
+    QString teksti;
+    if (!tagit.Kelluvat.empty()) {
+        teksti += "<KUVAT>";
+        for (const Kelluva_kuva& k : tagit.Kelluvat)
+            teksti += "<KUVA>" + kenttä("KUVANUMERO", k.Kuvanumero) + kenttä("FORMAATTI", k.Formaatti) +
+                      kenttä("TYYPPI", k.Tyyppi) + kenttä("X-KOORDINAATIT", luku(k.X)) +
+                      kenttä("Y-KOORDINAATIT", luku(k.Y)) + kenttä("X-SKAALAUS", luku(k.Skaalaus_x)) +
+                      kenttä("Y-SKAALAUS", luku(k.Skaalaus_y)) + kenttä("VASEN", luku(k.Vasen)) +
+                      kenttä("YLÄ", luku(k.Ylä)) + kenttä("OIKEA", luku(k.Oikea)) + kenttä("ALA", luku(k.Ala)) +
+                      "</KUVA>";
+        teksti += "</KUVAT>";
+    }
+    if (!tagit.Merkkikuvat.empty()) {
+        teksti += "<CHAR_KUVAT>";
+        for (const Merkkikuva& k : tagit.Merkkikuvat)
+            teksti += "<KUVA>" + kenttä("KUVANUMERO", k.Kuvanumero) + kenttä("FORMAATTI", "W") + kenttä("TYYPPI", "P") +
+                      kenttä("SIJAINTI", k.Sijainti ? luku(*k.Sijainti) : QString()) +
+                      kenttä("X-SKAALAUS", luku(k.Skaalaus_x)) + kenttä("Y-SKAALAUS", luku(k.Skaalaus_y)) + "</KUVA>";
+        teksti += "</CHAR_KUVAT>";
+    }
+    if (!tagit.Äänilinkit.empty()) {
+        teksti += QString::fromUtf8("<ÄÄNILINKIT>");
+        for (const Äänilinkki& l : tagit.Äänilinkit)
+            teksti += kenttä("TEKSTI", l.Teksti) + kenttä("ÄÄNI", luku(l.Ääninumero));
+        teksti += QString::fromUtf8("</ÄÄNILINKIT>");
+    }
+    return teksti;
+}
+
 QString Kuvan_jäsen(const QString& formaatti, const QString& tyyppi, const QString& kuvanumero)
 {
     return formaatti + tyyppi + kuvanumero;

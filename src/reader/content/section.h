@@ -56,6 +56,8 @@ struct Pykälän_tagit {
 
 /// Reads the three tag blocks of a section's text in one pass each.
 Pykälän_tagit Lue_pykälän_tagit(const QString& teksti);
+/// The blocks that carry these, for the end of a section's text.
+QString Kirjoita_pykälän_tagit(const Pykälän_tagit& tagit);
 
 /// The package member of a numbered picture: format, type and the number, "WP00012". Inline pictures always come
 /// from the drawings.
