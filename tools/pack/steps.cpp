@@ -34,6 +34,7 @@ void compileCourse(Course& course)
     if (course.product.ohjelma == Ohjelma::Kielivo)
         packWordBook(course);
 
+    packBook(course);
     course.finish();
 }
 
