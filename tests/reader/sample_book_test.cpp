@@ -3,10 +3,12 @@
 #include "framework/content/topic_index.h"
 #include "platform/base/files.h"
 #include "platform/base/text.h"
+#include "platform/richtext/document.h"
 #include "platform/richtext/rtf.h"
 #include "reader/content/book.h"
 #include "reader/content/reader_settings.h"
 #include "reader/content/section.h"
+#include "reader/content/section_document.h"
 #include "reader/content/terms.h"
 #include "reader/services/packages.h"
 #include "recorded_messages.h"
@@ -55,12 +57,18 @@ TEST_P(SampleBook, EverySectionOpensWithItsPicturesWordsAndTargets)
             EXPECT_FALSE(paketit.Pura_kuva(tyyppi, nimi).isNull()) << i << " " << nimi.toStdString();
             ++kelluvia;
         }
+        QTextDocument dokumentti;
+        const Koottu_pykälä koottu = Rakenna_pykälä(dokumentti, *rtf, paketit, QImage(4, 4, QImage::Format_RGB32));
+        EXPECT_TRUE(koottu.virheet.isEmpty()) << i;
+        const QString näkyvä = documentText(dokumentti);
         for (const Merkkikuva& kuva : tagit.Merkkikuvat) {
             EXPECT_FALSE(paketit.Pura_kuva(Paketin_tyyppi::WP, Kuvan_jäsen("W", "P", kuva.Kuvanumero)).isNull());
             ASSERT_TRUE(kuva.Sijainti);
-            EXPECT_LT(*kuva.Sijainti, rtfToText(*rtf).size());
+            EXPECT_EQ(näkyvä[*kuva.Sijainti], QChar::ObjectReplacementCharacter) << i;
+            EXPECT_EQ(näkyvä[*kuva.Sijainti - 1], u' ') << i << " the picture stands where its mark stood";
             ++merkkikuvia;
         }
+        EXPECT_EQ(näkyvä.back(), QChar::ObjectReplacementCharacter) << "the end mark";
         for (const Äänilinkki& linkki : tagit.Äänilinkit) {
             if (linkki.Ääninumero > 0) {
                 EXPECT_TRUE(paketit.Äänen_tavut(linkki.Ääninumero)) << linkki.Teksti.toStdString();

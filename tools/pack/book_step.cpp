@@ -148,7 +148,7 @@ Koottu_pykälä Kokoa_pykälä(Course& course, Kirjan_mediat& mediat, const Pyk�
         if (o.captured(1) == "kuva") {
             merkitty += Paikkamerkki;
             const int numero = Lisää_kuva(mediat.piirrokset, mediat.piirrosten_numerot, m.emoji, {},
-                                          encodePicture(drawEmoji(m.emoji, 96), "BMP"));
+                                          encodePicture(drawEmoji(m.emoji, 48), "BMP"));
             tagit.Merkkikuvat.push_back({zeroPadded(numero, 5), std::nullopt, 100, 100});
             continue;
         }
@@ -174,10 +174,12 @@ Koottu_pykälä Kokoa_pykälä(Course& course, Kirjan_mediat& mediat, const Pyk�
     }
     merkitty += teksti.mid(edellinen);
 
+    // The reader puts the floating pictures in first, after the heading, and then each inline picture at its place in
+    // turn, so a place counts the floating pictures and the inline ones before it.
     const QString näkyvä = rtfToText(markupToRtf(merkitty, Markup::Markdown));
     qsizetype löydetyt = 0;
     for (qsizetype kohta = näkyvä.indexOf(Paikkamerkki); kohta >= 0; kohta = näkyvä.indexOf(Paikkamerkki, kohta + 1))
-        tagit.Merkkikuvat[löydetyt].Sijainti = int(kohta - löydetyt), ++löydetyt;
+        tagit.Merkkikuvat[löydetyt++].Sijainti = int(kohta + sizeOf(tagit.Kelluvat));
     if (löydetyt != sizeOf(tagit.Merkkikuvat))
         throw SourceError(lähde.polku, lähde.rivi, "an inline picture could not be placed");
 
