@@ -11,7 +11,7 @@
 namespace orvi {
 namespace {
 
-TEST(Terms, ExactlyOneOrFiveThatBeginLikeTheWord)
+TEST(BookTerms, ExactlyOneOrFiveThatBeginLikeTheWord)
 {
     const Termilista lista =
         Pura_termit("Suki031.sal\r\nadjektiivi\r\nx\r\nverbi\r\nverbien taivutus\r\nverbioppi\r\n");
@@ -26,7 +26,7 @@ TEST(Terms, ExactlyOneOrFiveThatBeginLikeTheWord)
     EXPECT_EQ(monta.Hae_vastaavat_termit("kalat"), QStringList({"kala1", "kala2", "kala3", "kala4", "kala5"}));
 }
 
-TEST(Terms, TheWordUnderThePointerLosesItsPunctuation)
+TEST(BookTerms, TheWordUnderThePointerLosesItsPunctuation)
 {
     const QString teksti = QString::fromUtf8("Linja-auto ajoi. (Verbit), “metafora” -sana ja  -");
     const std::pair<int, const char*> cases[] = {
@@ -39,7 +39,7 @@ TEST(Terms, TheWordUnderThePointerLosesItsPunctuation)
                                                                                  "the pointer is on it)";
 }
 
-TEST(Terms, AMissingOrEmptyFileIsToldOnce)
+TEST(BookTerms, AMissingOrEmptyFileIsToldOnce)
 {
     const QTemporaryDir dir;
     Kirjatut_ilmoitukset ilmoitukset;
