@@ -94,6 +94,8 @@ Koottu_pykälä Rakenna_pykälä(QTextDocument& dokumentti, const QByteArray& rt
         insertPicture(kursori, kuva);
     }
     Lisää_loppumerkki(dokumentti, loppumerkki);
+    // The blocks after a floating picture were laid out before it came; lay them out again round it.
+    dokumentti.markContentsDirty(0, dokumentti.characterCount());
     return koottu;
 }
 
