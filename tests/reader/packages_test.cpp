@@ -86,3 +86,38 @@ TEST_F(ReaderPackages, MembersComeWholeAndAMissingOneIsToldUntilSwitchedOff)
 
 } // namespace
 } // namespace orvi
+
+#include "reader/services/dialog_pictures.h"
+
+namespace orvi {
+namespace {
+
+TEST_F(ReaderPackages, DialogPicturesStopAtTheFirstMissingOne)
+{
+    Luo_kansiopolku(dir.filePath("kuvat"));
+    std::vector<Ohjelmapaketti::Member> jäsenet{{"tausta.jpg", Png(Qt::white)}};
+    for (const char* nappi : {"ok", "peruuta", "ei", "kyllä"})
+        for (const char* pääte : {"_a.jpg", "_b.jpg"})
+            jäsenet.push_back({QString::fromUtf8(nappi) + pääte, Png(QColor(pääte[1] == 'a' ? "#2F6FB0" : "#1F2A44"))});
+    saveFile(dir.filePath("kuvat/BFinCommon.ozz"), Ohjelmapaketti::write(jäsenet));
+    Lukijan_paketit paketit = Paketit("suomikir");
+    const Dialogikuvat kaikki = Lataa_dialogikuvat(paketit);
+    EXPECT_TRUE(kaikki.Ladattu);
+    EXPECT_EQ(kaikki.Napin_kuva("KYLLÄ", true).pixelColor(0, 0), QColor("#1F2A44"));
+    EXPECT_TRUE(kaikki.Napin_kuva("lopeta", false).isNull());
+
+    jäsenet.erase(jäsenet.begin() + 5);
+    saveFile(dir.filePath("kuvat/BFinCommon.ozz"), Ohjelmapaketti::write(jäsenet));
+    ilmoitukset.vastaukset = {Vastaus::Ei};
+    const Dialogikuvat vajaat = Lataa_dialogikuvat(paketit);
+    EXPECT_FALSE(vajaat.Ladattu);
+    EXPECT_FALSE(vajaat.Napin_kuva("peruuta", false).isNull());
+    EXPECT_TRUE(vajaat.Napin_kuva("ei", false).isNull());
+
+    EXPECT_EQ(Kirjautumisnapin_jäsen("OK", 2), "ok_a.jpg");
+    EXPECT_EQ(Kirjautumisnapin_jäsen("Uusi", 1), "uusi_b.jpg");
+    EXPECT_EQ(Kirjautumisnapin_jäsen("uusi", 3), "uusi_c.jpg");
+}
+
+} // namespace
+} // namespace orvi
