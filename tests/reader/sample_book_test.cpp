@@ -10,6 +10,7 @@
 #include "reader/content/section.h"
 #include "reader/content/section_document.h"
 #include "reader/content/terms.h"
+#include "reader/services/dialog_pictures.h"
 #include "reader/services/packages.h"
 #include "recorded_messages.h"
 
@@ -90,6 +91,17 @@ TEST_P(SampleBook, EverySectionOpensWithItsPicturesWordsAndTargets)
     const auto rtf = Lue_pykäläteksti(asetukset.Anna_tiedostopolku("teksti"), Avaimen_jäsen(termit.Avain));
     for (const QString& termi : termit.Termit)
         EXPECT_TRUE(rtfToText(*rtf).contains(termi, Qt::CaseInsensitive)) << termi.toStdString();
+
+    const Dialogikuvat kuvat = Lataa_dialogikuvat(paketit);
+    EXPECT_TRUE(kuvat.Ladattu);
+    EXPECT_EQ(paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, "kumi.bmp").pixelColor(0, 0), QColor(0, 255, 0))
+        << "the eraser's see-through green survives";
+    for (const char* nimi : {"end.wmf", "question.bmp", "checkbox_b.bmp", "tietoja_b.jpg"})
+        EXPECT_FALSE(paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, nimi).isNull()) << nimi;
+    EXPECT_FALSE(paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, "otsikko_" + painos.Kieli + ".wmf").isNull());
+    const Kirjautumiskuvat kirjautuminen = Lataa_kirjautumiskuvat(paketit);
+    EXPECT_FALSE(kirjautuminen.Kehys.isNull() || kirjautuminen.Napit.at("lopeta")[2].isNull());
+    EXPECT_FALSE(paketit.Pura_kuva(Paketin_tyyppi::Kirjautuminen, "sisallys.bmp").isNull());
     EXPECT_TRUE(ilmoitukset.näytetyt.isEmpty()) << ilmoitukset.näytetyt.join('\n').toStdString();
 }
 

@@ -35,6 +35,7 @@ void compileCourse(Course& course)
         packWordBook(course);
 
     packBook(course);
+    packReaderPictures(course);
     course.finish();
 }
 

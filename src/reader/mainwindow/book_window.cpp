@@ -9,26 +9,9 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QPainter>
 #include <QTreeWidget>
 
 namespace orvi {
-namespace {
-
-/// The mark at the end of every section: a small rounded bar in the reader's accent.
-QImage Loppumerkki()
-{
-    QImage kuva(48, 12, QImage::Format_ARGB32_Premultiplied);
-    kuva.fill(Qt::transparent);
-    QPainter piirtäjä(&kuva);
-    piirtäjä.setRenderHint(QPainter::Antialiasing);
-    piirtäjä.setPen(Qt::NoPen);
-    piirtäjä.setBrush(QColor("#C0762B"));
-    piirtäjä.drawRoundedRect(QRectF(4, 3, 40, 6), 3, 3);
-    return kuva;
-}
-
-} // namespace
 
 Kirjaikkuna::Kirjaikkuna(const Lukumon_asetukset& asetukset, Kirja kirja, Lukijan_ilmoitukset& ilmoitukset)
     : m_asetukset(asetukset), m_kirja(std::move(kirja)), m_ilmoitukset(ilmoitukset),
@@ -46,6 +29,7 @@ Kirjaikkuna::Kirjaikkuna(const Lukumon_asetukset& asetukset, Kirja kirja, Lukija
     sivu.size = {11850.3, 16839.9};
     sivu.margins = {1134, 567, 567, 1417.5};
     m_teksti->setPage(sivu);
+    m_loppumerkki = m_paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, "end.wmf");
     Täytä_sisällys();
     QObject::connect(m_sisällys, &QTreeWidget::itemClicked, this,
                      [this](QTreeWidgetItem* rivi) { Avaa(rivi->data(0, Qt::UserRole).toString()); });
@@ -90,7 +74,7 @@ void Kirjaikkuna::Lataa_pykälä(const Avattava& kohde)
                                    Viestipainikkeet::OK);
         return;
     }
-    const Koottu_pykälä koottu = Rakenna_pykälä(m_teksti->document(), *rtf, m_paketit, Loppumerkki());
+    const Koottu_pykälä koottu = Rakenna_pykälä(m_teksti->document(), *rtf, m_paketit, m_loppumerkki);
     m_äänilinkit = koottu.tagit.Äänilinkit;
     m_välilehdet.Näkymä() = {false, false, kohde.Numero};
     m_välilehdet.Historia().Lisää_historiaan(kohde.Ankkuri.isEmpty() ? kohde.Numero

@@ -7,6 +7,7 @@
 #include "reader/content/tabs.h"
 #include "reader/services/packages.h"
 
+#include <QImage>
 #include <QWidget>
 
 class QTreeWidget;
@@ -37,6 +38,7 @@ private:
     Lukijan_paketit m_paketit;
     Välilehdet m_välilehdet;
     std::vector<Äänilinkki> m_äänilinkit;
+    QImage m_loppumerkki;
     QTreeWidget* m_sisällys;
     TextView* m_teksti;
     Connection m_kytkentä;
