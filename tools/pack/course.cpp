@@ -109,8 +109,13 @@ QString Course::folderPath(Folder folder) const
                                                  {Folder::Exercises, "Tehtavat"},
                                                  {Folder::Pictures, "Kuvat"},
                                                  {Folder::Sounds, "Aanet"}};
-    return folder == Folder::Program ? m_programFolder
-                                     : m_programFolder + "/sisalto/" + m_name + u'/' + names.at(folder);
+    static const std::map<Folder, QString> book{
+        {Folder::BookTexts, "tekstit"}, {Folder::BookPictures, "kuvat"}, {Folder::BookSounds, "aanet"}};
+    if (folder == Folder::Program)
+        return m_programFolder;
+    if (book.contains(folder))
+        return m_programFolder + "/kirja/" + product.Oppiaineen_tunnus + u'/' + book.at(folder);
+    return m_programFolder + "/sisalto/" + m_name + u'/' + names.at(folder);
 }
 
 void Course::write(Folder folder, const QString& name, const QByteArray& bytes)
@@ -152,7 +157,8 @@ void Course::finish()
     speech.write(*this);
     for (const auto& [name, members] : m_packages)
         write(Folder::Pictures, name, Ohjelmapaketti::write(members));
-    for (const Folder folder : {Folder::Data, Folder::Exercises, Folder::Pictures, Folder::Sounds}) {
+    for (const Folder folder : {Folder::Data, Folder::Exercises, Folder::Pictures, Folder::Sounds, Folder::BookTexts,
+                                Folder::BookPictures, Folder::BookSounds}) {
         Luo_kansiopolku(folderPath(folder));
         for (const QString& path : listFiles(folderPath(folder), "*"))
             if (!m_written.contains(path))

@@ -12,7 +12,7 @@
 
 namespace orvi {
 
-enum class Folder { Program, Data, Exercises, Pictures, Sounds };
+enum class Folder { Program, Data, Exercises, Pictures, Sounds, BookTexts, BookPictures, BookSounds };
 
 struct ExerciseSource {
     Source source;

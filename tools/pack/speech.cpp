@@ -38,6 +38,11 @@ Pcm soundOf(const Utterance& utterance, bool secondVoice, const Cache& cache)
 
 } // namespace
 
+QByteArray spokenWav(const Cache& cache, const QString& text)
+{
+    return encodeWav(soundOf({text}, false, cache));
+}
+
 Utterance Utterance::from(const Source& source, const QString& text, const QString& key)
 {
     if (!source.has(key))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/content/clip_index.h"
+#include "pack/cache.h"
 #include "pack/source.h"
 
 #include <map>
@@ -19,6 +20,9 @@ struct Utterance {
 
     bool operator==(const Utterance&) const = default;
 };
+
+/// The text spoken in the course's voice, as a WAV file.
+QByteArray spokenWav(const Cache& cache, const QString& text);
 
 /// Collects the clips that the steps ask for, and writes them as ".snd" and ".in2" files with the list of them.
 class Speech {

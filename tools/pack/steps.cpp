@@ -34,6 +34,8 @@ void compileCourse(Course& course)
     if (course.product.ohjelma == Ohjelma::Kielivo)
         packWordBook(course);
 
+    packBook(course);
+    packReaderPictures(course);
     course.finish();
 }
 

@@ -42,6 +42,11 @@ void packHitExercises(Course& course);
 void packNotebookTemplate(Course& course);
 void packTerms(Course& course);
 
+/// The reader's book of the workbook's edition: contents, section texts, targets, terms, pictures and spoken words.
+void packBook(Course& course);
+/// The pictures of the reader's boxes, end mark, heading and sign-in window.
+void packReaderPictures(Course& course);
+
 /// The word list and the translation files, for the grammar workbook alone.
 void packWordBook(Course& course);
 

@@ -38,15 +38,12 @@ public:
 
     QString Kansio(const QString& avain, const QString& oletus = {}) const
     {
-        static const QString makro = "$(USERDATA)";
         auto teksti = Teksti(avain);
         if (!teksti)
             return oletus;
-        if (!teksti->startsWith(makro, Qt::CaseInsensitive))
-            return locate(m_kansio.absoluteFilePath(teksti->replace(u'\\', u'/')));
-        const QString polku = locate(m_omat_tiedot + teksti->sliced(makro.size()));
-        Luo_kansiopolku(polku);
-        return polku;
+        if (auto omat = Omat_tiedot_kansio(*teksti, m_omat_tiedot))
+            return *omat;
+        return locate(m_kansio.absoluteFilePath(teksti->replace(u'\\', u'/')));
     }
 
 private:
@@ -135,6 +132,16 @@ QString Paketin_nimi(const QString& polku)
 }
 
 } // namespace
+
+std::optional<QString> Omat_tiedot_kansio(const QString& teksti, const QString& omat_tiedot)
+{
+    static const QString makro = "$(USERDATA)";
+    if (!teksti.startsWith(makro, Qt::CaseInsensitive))
+        return std::nullopt;
+    const QString polku = locate(omat_tiedot + teksti.sliced(makro.size()));
+    Luo_kansiopolku(polku);
+    return polku;
+}
 
 Käynnistysasetukset Lue_käynnistysasetukset(const Tuote& tuote, const QString& ini_polku, const QString& ohjelmakansio,
                                             const QString& omat_tiedot)

@@ -46,6 +46,10 @@ struct Käynnistysasetukset {
 Käynnistysasetukset Lue_käynnistysasetukset(const Tuote& tuote, const QString& ini_polku, const QString& ohjelmakansio,
                                             const QString& omat_tiedot);
 
+/// A folder value that begins with "$(USERDATA)", the desktop user's own data folder `omat_tiedot`: the folder,
+/// created. Nothing for any other value.
+std::optional<QString> Omat_tiedot_kansio(const QString& teksti, const QString& omat_tiedot);
+
 /// Whether Extra.ini of the folder asks for a start without sign-in.
 bool Lue_ExtraIni(const QString& ohjelmakansio);
 

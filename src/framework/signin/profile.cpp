@@ -1,12 +1,12 @@
 #include "framework/signin/profile.h"
 
+#include "framework/content/edition.h"
 #include "framework/signin/user_name.h"
 #include "platform/base/binary.h"
 #include "platform/base/cipher.h"
 #include "platform/base/files.h"
 #include "platform/base/text.h"
 
-#include <map>
 #include <sodium.h>
 
 namespace orvi {
@@ -82,12 +82,11 @@ bool Profiilitietue::Tunnukset_täsmäävät(const QString& nimi, const QString&
 
 QString Profiilitietue::Valitse_kielen_kansio(const QString& kieli) const
 {
-    static const std::map<QString, int> paikat{{"englanti", 0}, {"suomi", 0},  {"ranska", 1},
-                                               {"suomikir", 1}, {"ruotsi", 2}, {"saksa", 3}};
-    const auto paikka = paikat.find(lower(kieli));
-    if (paikka == paikat.end())
+    const Painos* painos = Hae_painos(kieli);
+    if (!painos)
         return {};
-    return Kielipaikat[paikka->second].Kielikansio + Kielipaikat[paikka->second].Tilatiedosto;
+    const Kielipaikka& paikka = Kielipaikat[painos->Paikka];
+    return paikka.Kielikansio + paikka.Tilatiedosto;
 }
 
 Profiilitietue Alusta_käyttäjätiedot(const QString& nimi, const QString& salasana)

@@ -1,0 +1,64 @@
+#include "reader/content/printing.h"
+
+#include "reader/services/common.h"
+#include "reader/services/notes.h"
+
+#include <QTextCursor>
+
+namespace orvi {
+namespace {
+
+QColor Väriksi(Rgb rgb)
+{
+    return QColor(int(rgb & 0xFF), int(rgb >> 8 & 0xFF), int(rgb >> 16 & 0xFF));
+}
+
+void Kirjoita(QTextCursor& kursori, const QString& teksti, double koko, Rgb väri, bool lihava)
+{
+    QTextCharFormat muoto;
+    muoto.setFontFamilies({"Arial"});
+    muoto.setFontPointSize(koko);
+    muoto.setForeground(Väriksi(väri));
+    muoto.setFontWeight(lihava ? QFont::Bold : QFont::Normal);
+    const QStringList rivit = teksti.split(u'\n');
+    for (qsizetype i = 0; i < rivit.size(); ++i) {
+        if (i > 0)
+            kursori.insertBlock();
+        kursori.insertText(rivit[i], muoto);
+    }
+}
+
+} // namespace
+
+std::vector<Tulostesivu> Tulostusjärjestys(int ensimmäinen, int viimeinen, int kopiot, int muistilappusivuja)
+{
+    std::vector<Tulostesivu> sivut;
+    for (int kopio = 0; kopio < kopiot; ++kopio) {
+        for (int sivu = ensimmäinen; sivu <= viimeinen; ++sivu)
+            sivut.push_back({false, sivu});
+        for (int sivu = 1; sivu <= muistilappusivuja; ++sivu)
+            sivut.push_back({true, sivu});
+    }
+    return sivut;
+}
+
+bool Tulostus_sallittu(const Näkymätila& näkymä, bool ohjattu_tila, bool tulostus_sallittu)
+{
+    return näkymä.Pykälä_auki() && (!ohjattu_tila || tulostus_sallittu);
+}
+
+void Kirjoita_muistilaput_tulosteeseen(QTextDocument& dokumentti, const std::vector<Muistilappu_tietue>& laput)
+{
+    dokumentti.clear();
+    if (laput.empty())
+        return;
+    const Rgb vihreä = Anna_väri("vihreä5");
+    QTextCursor kursori(&dokumentti);
+    Kirjoita(kursori, "MUISTILAPUT\n\n", 20, vihreä, true);
+    for (std::size_t k = 0; k < laput.size(); ++k) {
+        Kirjoita(kursori, QString::number(k + 1) + ". muistilappu: \n\n", 14, vihreä, true);
+        Kirjoita(kursori, laput[k].Teksti + "\n\n", 12, Anna_muistilapun_tekstiväri(laput[k].Tyyppi), false);
+    }
+}
+
+} // namespace orvi

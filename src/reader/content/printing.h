@@ -1,0 +1,29 @@
+#pragma once
+
+#include "reader/content/tabs.h"
+#include "reader/services/state_record.h"
+
+#include <QTextDocument>
+
+#include <vector>
+
+namespace orvi {
+
+/// One page of a print job: a page of the section or of its notes, counted from 1.
+struct Tulostesivu {
+    bool Muistilaput = false;
+    int Sivu = 0;
+    bool operator==(const Tulostesivu&) const = default;
+};
+
+/// Each copy is the chosen pages of the section, then every page of its notes.
+std::vector<Tulostesivu> Tulostusjärjestys(int ensimmäinen, int viimeinen, int kopiot, int muistilappusivuja);
+
+/// A section can be printed when a tab shows one; a reader that a workbook steers needs its leave.
+bool Tulostus_sallittu(const Näkymätila& näkymä, bool ohjattu_tila, bool tulostus_sallittu);
+
+/// The notes page that follows a section in print: "MUISTILAPUT", then each note's number and text in its kind's
+/// colour. Empty for a section without notes.
+void Kirjoita_muistilaput_tulosteeseen(QTextDocument& dokumentti, const std::vector<Muistilappu_tietue>& laput);
+
+} // namespace orvi

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "framework/content/edition.h"
+#include "reader/services/packages.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace orvi {
+
+class Lukijan_ilmoitukset;
+
+/// The book files of one edition. Folders are located paths without a final separator.
+struct Kielen_tiedostot {
+    QString index;  ///< the contents list
+    QString target; ///< the link targets
+    QString search; ///< the search package
+    QString bjv;    ///< a file name: the photographs
+    QString bwp;    ///< a file name: the drawings
+    QString text;   ///< the section texts
+    QString info;   ///< the about box's package
+    QString bsound; ///< a file name: the spoken words
+    QString Kuvat;
+    QString Äänet;
+    QString Tekstit;
+};
+
+/// The reader's settings from OrviLM.ini, read once at the start and never written.
+struct Lukumon_asetukset {
+    QString Ohjelmakansio;
+    const Painos* painos = nullptr; ///< the edition that the command line named; null for an unknown word
+    QString Olemuskansio;
+    QString Käyttäjäkansio;
+    bool Käyttäjäkansio_käytössä = false; ///< the pupils' state is saved only then
+    bool Kirjautuminen_pois = false;
+    bool Äänet_käytössä = false;
+    Kielen_tiedostot tiedostot; ///< of the edition
+
+    /// The path for a key word of the edition ("koppitiedosto", "teksti" …) in any case; empty for others.
+    QString Anna_tiedostopolku(const QString& avain) const;
+    /// The file name of the edition's photograph or drawing package.
+    QString Anna_kielen_tunnus(bool jv) const;
+    /// What the packages of the edition are found by.
+    Painoksen_kansiot Kansiot() const;
+};
+
+/// What reading the settings needs from outside.
+struct Asetusten_lähde {
+    QString Ini_polku;
+    QString Ohjelmakansio;
+    QString Omat_tiedot;    ///< what "$(USERDATA)" stands for
+    QString Kieli;          ///< the edition's word
+    bool Äänilaite = false; ///< a sound output exists
+    bool Hiljaa = false;    ///< started with a command line: no questions about the users folder
+};
+
+/// A missing INI file gives the defaults. The users folder is created and tested, asking whether to try again
+/// when that fails, unless told to stay quiet.
+Lukumon_asetukset Lue_ohjelman_asetukset(const Asetusten_lähde& lähde, Lukijan_ilmoitukset& ilmoitukset);
+
+} // namespace orvi

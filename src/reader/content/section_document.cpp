@@ -1,0 +1,102 @@
+#include "reader/content/section_document.h"
+
+#include "platform/base/error.h"
+#include "platform/base/text.h"
+#include "platform/richtext/fields.h"
+#include "platform/richtext/inline_pictures.h"
+#include "platform/richtext/rtf.h"
+#include "platform/ui/pictures.h"
+#include "reader/services/common.h"
+#include "reader/services/packages.h"
+#include "reader/services/resource_texts.h"
+
+namespace orvi {
+namespace {
+
+constexpr double Sivun_puoliväli = 11850.3 / 2; ///< twips
+
+struct Haettava {
+    Paketin_tyyppi tyyppi;
+    QString nimi;
+};
+
+/// Where a picture of the tags lies: a numbered one in its package, a named one among the photographs.
+std::optional<Haettava> Kuvan_paikka(const QString& formaatti, const QString& tyyppi, const QString& kuvanumero)
+{
+    if (Numeroitu_kuva(kuvanumero))
+        return Haettava{formaatti == "W" ? Paketin_tyyppi::WP : Paketin_tyyppi::JV,
+                        Kuvan_jäsen(formaatti, tyyppi, kuvanumero)};
+    const QString nimi = Anna_kuvapolku(kuvanumero);
+    if (nimi.isEmpty())
+        return std::nullopt;
+    return Haettava{Paketin_tyyppi::JV, nimi};
+}
+
+/// The picture, or an empty one in its place when it cannot be had.
+TextPicture Hae_kuva(Lukijan_paketit& paketit, const std::optional<Haettava>& paikka, const QString& kuvanumero,
+                     int skaalaus_x, int skaalaus_y, QStringList& virheet)
+{
+    if (!paikka)
+        return {};
+    const auto tavut = paketit.Pura_kuva_paketista(paikka->tyyppi, paikka->nimi);
+    if (!tavut)
+        return {}; // the package's own box has told of it
+    try {
+        const QImage kuva = decodePicture(*tavut, paikka->nimi);
+        const QSizeF koko = kuva.deviceIndependentSize();
+        return TextPicture::fromImage(kuva, {koko.width() * skaalaus_x / 100, koko.height() * skaalaus_y / 100});
+    } catch (const FileError&) {
+        virheet << Lataa_resurssiteksti(504) + "\r\n\r\n" + Lataa_resurssiteksti(505, kuvanumero);
+        return {};
+    }
+}
+
+void Lisää_loppumerkki(QTextDocument& dokumentti, const QImage& loppumerkki)
+{
+    if (loppumerkki.isNull())
+        return;
+    QTextCursor kursori(&dokumentti);
+    kursori.movePosition(QTextCursor::End);
+    if (!documentText(dokumentti).endsWith(u'\n') && !dokumentti.isEmpty())
+        kursori.insertBlock();
+    const int kohta = kursori.position();
+    insertPicture(kursori, TextPicture::fromImage(loppumerkki));
+    createField(dokumentti, kohta, kohta + 1, FieldKind::Textbook, Loppumerkin_kenttä);
+}
+
+} // namespace
+
+Koottu_pykälä Rakenna_pykälä(QTextDocument& dokumentti, const QByteArray& rtf, Lukijan_paketit& paketit,
+                             const QImage& loppumerkki)
+{
+    Koottu_pykälä koottu;
+    koottu.tagit = Lue_pykälän_tagit(decode(rtf));
+    koottu.virheet = koottu.tagit.Virheet;
+    readRtf(dokumentti, rtf);
+
+    // After the section's heading, the first floating picture first.
+    const auto& kelluvat = koottu.tagit.Kelluvat;
+    const QTextBlock toinen = dokumentti.firstBlock().next();
+    const int kelluvien_kohta = toinen.isValid() ? toinen.position() : 0;
+    for (auto k = kelluvat.rbegin(); k != kelluvat.rend(); ++k) {
+        TextPicture kuva = Hae_kuva(paketit, Kuvan_paikka(k->Formaatti, k->Tyyppi, k->Kuvanumero), k->Kuvanumero,
+                                    k->Skaalaus_x, k->Skaalaus_y, koottu.virheet);
+        kuva.placement = k->X > Sivun_puoliväli ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
+        QTextCursor kursori(&dokumentti);
+        kursori.setPosition(kelluvien_kohta);
+        insertPicture(kursori, kuva);
+    }
+    for (const Merkkikuva& m : koottu.tagit.Merkkikuvat) {
+        const TextPicture kuva = Hae_kuva(paketit, Kuvan_paikka("W", "P", m.Kuvanumero), m.Kuvanumero, m.Skaalaus_x,
+                                          m.Skaalaus_y, koottu.virheet);
+        QTextCursor kursori(&dokumentti);
+        kursori.setPosition(std::clamp(m.Sijainti.value_or(0), 0, dokumentti.characterCount() - 1));
+        insertPicture(kursori, kuva);
+    }
+    Lisää_loppumerkki(dokumentti, loppumerkki);
+    // The blocks after a floating picture were laid out before it came; lay them out again round it.
+    dokumentti.markContentsDirty(0, dokumentti.characterCount());
+    return koottu;
+}
+
+} // namespace orvi

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/base/clock.h"
+#include "platform/base/signal.h"
+#include "reader/content/book.h"
+#include "reader/content/loading.h"
+#include "reader/content/reader_settings.h"
+#include "reader/content/section.h"
+#include "reader/content/tabs.h"
+#include "reader/services/packages.h"
+#include "reader/services/state_file.h"
+
+#include <QWidget>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace orvi {
+
+class Lukijan_ilmoitukset;
+class TextView;
+
+/// The book in one tab: the contents beside the section. The skinned window with its panels and tools comes later;
+/// this one shows what the book's files hold.
+class Kirjaikkuna : public QWidget {
+public:
+    Kirjaikkuna(const Lukumon_asetukset& asetukset, Kirja kirja, Lukijan_ilmoitukset& ilmoitukset);
+
+    /// Opens what a contents key names, as a click on its row does.
+    void Avaa(const QString& avain);
+
+private:
+    void Täytä_sisällys();
+    void Lataa_pykälä(const Avattava& kohde);
+    void Kenttää_napsautettu(const QString& data);
+
+    const Lukumon_asetukset& m_asetukset;
+    Kirja m_kirja;
+    Lukijan_ilmoitukset& m_ilmoitukset;
+    Lukijan_paketit m_paketit;
+    SystemClock m_kello;
+    mKielen_tila m_tila; ///< without a signed-in pupil it keeps nothing
+    Välilehdet m_välilehdet;
+    mPykälän_lataus m_lataus;
+    QTreeWidget* m_sisällys;
+    TextView* m_teksti;
+    Connection m_kytkentä;
+};
+
+} // namespace orvi

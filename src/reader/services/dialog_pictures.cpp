@@ -1,0 +1,51 @@
+#include "reader/services/dialog_pictures.h"
+
+#include "platform/base/text.h"
+#include "reader/services/packages.h"
+
+namespace orvi {
+
+QImage Dialogikuvat::Napin_kuva(const QString& nappi, bool painettu) const
+{
+    const auto kuvat = Napit.find(lower(nappi));
+    return kuvat == Napit.end() ? QImage() : kuvat->second[painettu ? 1 : 0];
+}
+
+Dialogikuvat Lataa_dialogikuvat(Lukijan_paketit& paketit)
+{
+    Dialogikuvat kuvat;
+    kuvat.Tausta = paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, "tausta.jpg");
+    if (kuvat.Tausta.isNull())
+        return kuvat;
+    for (const char* nappi : {"ok", "peruuta", "ei", "kyllä"}) {
+        const QString sana = QString::fromUtf8(nappi);
+        for (int painettu = 0; painettu < 2; ++painettu) {
+            const QImage kuva = paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, sana + (painettu ? "_b.jpg" : "_a.jpg"));
+            if (kuva.isNull())
+                return kuvat;
+            kuvat.Napit[sana][painettu] = kuva;
+        }
+    }
+    kuvat.Ladattu = true;
+    return kuvat;
+}
+
+Kirjautumiskuvat Lataa_kirjautumiskuvat(Lukijan_paketit& paketit)
+{
+    Kirjautumiskuvat kuvat;
+    kuvat.Tausta = paketit.Pura_kuva(Paketin_tyyppi::Kirjautuminen, "tausta.jpg");
+    kuvat.Kehys = paketit.Pura_kuva(Paketin_tyyppi::Kirjautuminen, "kehystausta.jpg");
+    for (const char* nappi : {"ok", "peruuta", "uusi", "muuta", "olemus", "lopeta"})
+        for (int tila = 0; tila < 3; ++tila)
+            kuvat.Napit[nappi][tila] = paketit.Pura_kuva(
+                Paketin_tyyppi::Kirjautuminen, QString::fromLatin1(nappi) + "_" + QChar(u'a' + tila) + ".jpg");
+    return kuvat;
+}
+
+QString Kirjautumisnapin_jäsen(const QString& nappi, int tila)
+{
+    const char* pääte = tila == 2 ? "_a" : tila == 1 ? "_b" : "_c";
+    return lower(nappi) + QString::fromLatin1(pääte) + ".jpg";
+}
+
+} // namespace orvi

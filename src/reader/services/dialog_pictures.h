@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <map>
+
+namespace orvi {
+
+class Lukijan_paketit;
+
+/// The pictures of the reader's own message and input boxes, from the common package.
+struct Dialogikuvat {
+    QImage Tausta;
+    std::map<QString, std::array<QImage, 2>> Napit; ///< by the button's word: normal, pressed
+    bool Ladattu = false;                           ///< all nine came; until then the boxes are the plain ones
+
+    /// The look of a button "ok", "kyllä", "ei" or "peruuta" in any case; null for another word.
+    QImage Napin_kuva(const QString& nappi, bool painettu) const;
+};
+
+/// Loads in order and stops at the first picture that cannot be had, keeping those loaded.
+Dialogikuvat Lataa_dialogikuvat(Lukijan_paketit& paketit);
+
+/// The pictures of the sign-in window, from the edition's sign-in package.
+struct Kirjautumiskuvat {
+    QImage Tausta;
+    QImage Kehys;
+    std::map<QString, std::array<QImage, 3>> Napit; ///< normal, pressed, not available
+};
+Kirjautumiskuvat Lataa_kirjautumiskuvat(Lukijan_paketit& paketit);
+
+/// The member of a sign-in button's state: 2 normal "_a", 1 pressed "_b", any other "_c".
+QString Kirjautumisnapin_jäsen(const QString& nappi, int tila);
+
+} // namespace orvi

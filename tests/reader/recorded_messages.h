@@ -1,0 +1,37 @@
+#pragma once
+
+#include "reader/services/messages.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+namespace orvi {
+
+/// Message boxes that answer from a list (then "no answer") and remember what they showed.
+class Kirjatut_ilmoitukset : public Lukijan_ilmoitukset {
+public:
+    std::deque<Vastaus> vastaukset;
+    QStringList näytetyt;               ///< "title: text"
+    std::function<void()> näytettäessä; ///< what the pupil does meanwhile
+
+    Vastaus Näytä_viesti(const QString& otsikko, const QString& teksti, Viestikuvake, Viestipainikkeet) override
+    {
+        näytetyt << otsikko + ": " + teksti;
+        if (näytettäessä)
+            näytettäessä();
+        if (vastaukset.empty())
+            return Vastaus::Ei_vastausta;
+        const Vastaus vastaus = vastaukset.front();
+        vastaukset.pop_front();
+        return vastaus;
+    }
+    QString Kysy_teksti(const QString& otsikko, const QString& kehote, const QString&) override
+    {
+        näytetyt << otsikko + ": " + kehote;
+        return {};
+    }
+};
+
+} // namespace orvi

@@ -1,0 +1,174 @@
+#include "reader/services/state_file.h"
+
+#include "framework/content/edition.h"
+#include "framework/signin/profile.h"
+#include "platform/base/binary.h"
+#include "platform/base/files.h"
+#include "recorded_messages.h"
+#include "support/full_disk.h"
+#include "support/manual_clock.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+Kielen_tilatietue Täysi_tila()
+{
+    Kielen_tilatietue t;
+    t.Olemuksen_otsikko = "Suomi kirjallisuus";
+    t.Olemuksen_nimi = "bsuomikir.ozp";
+    t.Viimeksi_käytetty = QDate(2026, 12, 28);
+    t.Merkinnät(2).Muistilaput = {{.Tyyppi = 2,
+                                   .Otsikko = "Muistilappu1",
+                                   .Teksti = "Salainen ajatus",
+                                   .Auki = true,
+                                   .Vasen = 300,
+                                   .Ylä = 4500,
+                                   .Korkeus = 2000,
+                                   .Leveys = 3000}};
+    t.Merkinnät(3).Väritykset = {{10, 25, 0x00FFFF}, {30, 31, 0xFF0000}};
+    t.Kokoelmalista = {{.Teksti = "Otsikko 1", .Avain = "o1"},
+                       {.Teksti = "1.2 Faabeli", .Alisolmu = true, .Avain = "key1.2", .Isän_avain = "o1"}};
+    t.Muistilapun_leveys = 3000;
+    t.Sisällyspuun_tila = {{.Valittu = 3}, {.Auki = true}, {}, {.Auki = true}};
+    t.Tallennetut_sivuhistoriat[1] = {{"", "1.2", "2.1#Sanaluokat"}, 2};
+    return t;
+}
+
+TEST(StateRecord, ANewRecordIsItsFixedFieldsAndEmptyArrays)
+{
+    const QByteArray tavut = Koodaa_kielen_tila({});
+    ASSERT_EQ(tavut.size(), 66);
+    EXPECT_EQ(tavut.first(12).toHex(' '), "ff ff ff ff 00 00 00 00 00 00 01 00");
+    BinaryReader in(tavut, "x");
+    in.raw(12 + 4 + 2 + 2 + 2 + 4);
+    EXPECT_EQ(in.float64(), 0.0) << "never used";
+    EXPECT_EQ(in.raw(4).toHex(), "00000000") << "no sections, no collection";
+}
+
+TEST(StateRecord, ListsKeepTheirEmptyFirstElementAndSecretsAreEnciphered)
+{
+    const Kielen_tilatietue tila = Täysi_tila();
+    const QByteArray tavut = Koodaa_kielen_tila(tila);
+    EXPECT_EQ(Pura_kielen_tila(tavut, "x"), tila);
+    for (const char* selvä : {"Salainen", "Muistilappu1", "Otsikko 1", "bsuomikir", "key1.2"})
+        EXPECT_FALSE(tavut.contains(selvä)) << selvä;
+    EXPECT_TRUE(tavut.contains("2.1#Sanaluokat")) << "histories stay plain";
+    EXPECT_TRUE(tavut.contains(QByteArray("\x02\x00o1", 4))) << "so does the parent's key";
+
+    BinaryReader in(tavut, "x");
+    in.raw(6);
+    in.bytes();
+    in.bytes();
+    in.raw(24);
+    EXPECT_EQ(in.array().count, 4) << "element 0 and sections 1-3";
+    EXPECT_EQ(in.array().count, 0) << "section 0 has no notes";
+    EXPECT_EQ(in.array().count, 0);
+    EXPECT_EQ(in.array().count, 0) << "section 1 neither";
+    EXPECT_EQ(in.array().count, 0);
+    EXPECT_EQ(in.array().count, 2) << "section 2: element 0 and its note";
+}
+
+TEST(StateRecord, EveryShortenedFileIsDamagedAndLongTextsSurvive)
+{
+    const QByteArray tavut = Koodaa_kielen_tila(Täysi_tila());
+    for (qsizetype pituus = 0; pituus < tavut.size(); ++pituus)
+        EXPECT_THROW(Pura_kielen_tila(tavut.first(pituus), "x"), FileError) << pituus;
+
+    Kielen_tilatietue pitkä;
+    pitkä.Merkinnät(1).Muistilaput.push_back({.Teksti = QString(70000, u'ä')});
+    EXPECT_EQ(Pura_kielen_tila(Koodaa_kielen_tila(pitkä), "x"), pitkä);
+}
+
+struct StateFile : testing::Test {
+    QTemporaryDir dir;
+    Kirjatut_ilmoitukset ilmoitukset;
+    ManualClock kello;
+    mKielen_tila tila{ilmoitukset, kello};
+    Profiilitietue profiili;
+
+    StateFile()
+    {
+        profiili.Kielipaikat[1] = {"ABCDEFGHIJKLMNOPQRSTUVWXY.ZZZ", "Suomikir\\"};
+        tila.Aseta_paikka(dir.path(), true, profiili, *Hae_painos("ranska"));
+    }
+};
+
+TEST_F(StateFile, WritesAndReadsBackTheSlotsFile)
+{
+    tila.tila = Täysi_tila();
+    int kerätty = 0;
+    tila.Kerää = [&](Kielen_tilatietue& t) { t.Muistilapun_korkeus = 2000 + kerätty++; };
+    ASSERT_TRUE(tila.Tallenna_kielen_tila());
+    EXPECT_EQ(tila.Polku(), dir.filePath("Suomikir/ABCDEFGHIJKLMNOPQRSTUVWXY.ZZZ"));
+    const Kielen_tilatietue kirjoitettu = tila.tila;
+    EXPECT_EQ(kirjoitettu.Viimeksi_käytetty, kello.now().date());
+
+    tila.tila = {};
+    ASSERT_TRUE(tila.Lue_kielen_tila());
+    EXPECT_EQ(tila.tila, kirjoitettu);
+    EXPECT_EQ(tila.tila.Muistilapun_korkeus, 2000);
+    EXPECT_TRUE(ilmoitukset.näytetyt.isEmpty());
+}
+
+TEST_F(StateFile, WithoutAPlaceNothingIsWrittenAndAMissingFileKeepsTheRecord)
+{
+    tila.tila.Muistilapun_leveys = 77;
+    EXPECT_FALSE(tila.Lue_kielen_tila());
+    EXPECT_EQ(tila.tila.Muistilapun_leveys, 77);
+
+    for (const auto& paikka :
+         {Kielipaikka{"", "Suomikir\\"}, Kielipaikka{"..", "Suomikir\\"}, Kielipaikka{"A.B", "..\\"}}) {
+        profiili.Kielipaikat[1] = paikka;
+        tila.Aseta_paikka(dir.path(), true, profiili, *Hae_painos("suomikir"));
+        EXPECT_FALSE(tila.Tallenna_kielen_tila());
+    }
+    profiili.Kielipaikat[1] = {"A.B", "Suomikir\\"};
+    tila.Aseta_paikka(dir.path(), false, profiili, *Hae_painos("suomikir"));
+    EXPECT_FALSE(tila.Tallenna_kielen_tila());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+TEST_F(StateFile, AFailedWriteAsksAgainAndKeepsTheOldFile)
+{
+    ASSERT_TRUE(tila.Tallenna_kielen_tila());
+    const QByteArray vanha = readFile(tila.Polku());
+    tila.tila.Merkinnät(1).Muistilaput.push_back({.Teksti = "uusi"});
+    {
+        const FullDisk täysi;
+        ilmoitukset.vastaukset = {Vastaus::OK, Vastaus::Peruuta};
+        EXPECT_FALSE(tila.Tallenna_kielen_tila());
+    }
+    ASSERT_EQ(ilmoitukset.näytetyt.size(), 2);
+    EXPECT_EQ(ilmoitukset.näytetyt[0], "Virhe!: Käyttäjätietojen tallennus epäonnistui!\n\nYritetäänkö uudestaan?");
+    EXPECT_EQ(readFile(tila.Polku()), vanha);
+
+    std::optional<FullDisk> täysi;
+    täysi.emplace();
+    ilmoitukset.näytettäessä = [&] { täysi.reset(); };
+    ilmoitukset.vastaukset = {Vastaus::OK};
+    EXPECT_TRUE(tila.Tallenna_kielen_tila());
+    const Kielen_tilatietue luettu = Pura_kielen_tila(readFile(tila.Polku()), "x");
+    EXPECT_EQ(luettu.Merkinnät(1)->Muistilaput[0].Teksti, "uusi");
+}
+
+TEST_F(StateFile, ADamagedFileIsToldAndSetAsideAndTheRecordKept)
+{
+    ASSERT_TRUE(tila.Tallenna_kielen_tila());
+    saveFile(tila.Polku(), readFile(tila.Polku()).first(20));
+    tila.tila.Muistilapun_leveys = 55;
+    EXPECT_FALSE(tila.Lue_kielen_tila());
+    EXPECT_EQ(tila.tila.Muistilapun_leveys, 55);
+    ASSERT_EQ(ilmoitukset.näytetyt.size(), 1);
+    EXPECT_TRUE(ilmoitukset.näytetyt[0].startsWith(
+        "Virhe!: Käyttäjätietojen lukeminen epäonnistui!\n\nMuistilapun lisääminen epäonnistui!\n"));
+    EXPECT_FALSE(fileExists(tila.Polku()));
+    EXPECT_TRUE(fileExists(tila.Polku() + ".vioittunut"));
+}
+
+} // namespace
+} // namespace orvi

@@ -1,0 +1,272 @@
+#include "framework/content/edition.h"
+#include "framework/content/program_file.h"
+#include "pack/drawing.h"
+#include "pack/steps.h"
+#include "platform/base/cipher.h"
+#include "platform/base/files.h"
+#include "platform/base/numbers.h"
+#include "platform/base/package.h"
+#include "platform/base/text.h"
+#include "platform/richtext/markup.h"
+#include "platform/richtext/rtf.h"
+#include "reader/content/section.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+// The textbook of the reader, from one Markdown file a chapter in <program>/book. "# 1.2" begins a section's text,
+// "## Heading" gives it a link target, and inline:
+//   [word](ääni)            a spoken word; [word](ääni:0) a link that has no sound
+//   [text](book:1.2#Place)   a link to a section, as in the workbooks
+//   {{kuva 🐈}}             a picture standing in the text, from the drawings
+//   {{kelluva W 🏠 x=7000 y=2500 koko=60 reuna=150}}   a picture on the page; J takes it from the photographs,
+//                            and "a name" after the letter gives the photograph that name
+
+namespace orvi {
+namespace {
+
+const QRegularExpression Pykälän_alku(R"(^# (\d+(?:\.\d+)*)\s*$)");
+const QRegularExpression Kuvamerkki(R"(\{\{(kuva|kelluva)\s+([^}]*)\}\})");
+const QRegularExpression Äänimerkki(R"(\[([^\]]+)\]\(ääni(?::(\d+))?\))");
+constexpr QChar Paikkamerkki = u'\u00A4';
+
+struct Pykälälähde {
+    QString numero;
+    QString teksti;
+    QString polku;
+    int rivi = 0;
+};
+
+/// The pictures and spoken words that the book's sections share.
+struct Kirjan_mediat {
+    std::vector<Ohjelmapaketti::Member> piirrokset; ///< "bwp": BMP
+    std::vector<Ohjelmapaketti::Member> valokuvat;  ///< "bjv": JPEG
+    std::vector<Ohjelmapaketti::Member> äänet;      ///< "bsound": WAV
+    std::map<QString, int> sanojen_numerot;
+    std::map<QString, int> piirrosten_numerot;
+    std::map<QString, int> valokuvien_numerot;
+};
+
+std::vector<Pykälälähde> Lue_lähteet(const Course& course)
+{
+    std::vector<Pykälälähde> lähteet;
+    for (const QString& polku : course.sourcePaths("book", "*.md")) {
+        const QStringList rivit = readSourceText(polku).split(u'\n');
+        for (int i = 0; i < rivit.size(); ++i) {
+            const auto alku = Pykälän_alku.match(rivit[i]);
+            if (alku.hasMatch())
+                lähteet.push_back({alku.captured(1), {}, polku, i + 1});
+            else if (!lähteet.empty())
+                lähteet.back().teksti += rivit[i] + u'\n';
+            else if (!rivit[i].trimmed().isEmpty())
+                throw SourceError(polku, i + 1, "text before the first section");
+        }
+    }
+    return lähteet;
+}
+
+int Lisää_kuva(std::vector<Ohjelmapaketti::Member>& paketti, std::map<QString, int>& numerot, const QString& avain,
+               const QString& nimi, const QByteArray& tavut)
+{
+    if (numerot.contains(avain))
+        return numerot[avain];
+    paketti.push_back({nimi.isEmpty() ? zeroPadded(sizeOf(paketti) + 1, 4) : nimi, tavut});
+    return numerot[avain] = sizeOf(paketti);
+}
+
+/// The words of a picture mark: the letter, a quoted name, the emoji and key=value pairs.
+struct Kuvamerkintä {
+    QString paketti = "W";
+    QString nimi;
+    QString emoji;
+    std::map<QString, int> arvot;
+};
+
+Kuvamerkintä Lue_kuvamerkintä(const QString& teksti, const Pykälälähde& lähde)
+{
+    Kuvamerkintä m;
+    static const QRegularExpression osat(R"re("([^"]*)"|(\S+))re");
+    for (auto osa = osat.globalMatch(teksti); osa.hasNext();) {
+        const auto o = osa.next();
+        const QString sana = o.captured(2);
+        if (!o.captured(1).isEmpty())
+            m.nimi = o.captured(1);
+        else if (sana == "W" || sana == "J")
+            m.paketti = sana;
+        else if (sana.contains(u'='))
+            m.arvot[sana.section(u'=', 0, 0)] = sana.section(u'=', 1).toInt();
+        else
+            m.emoji = sana;
+    }
+    if (m.emoji.isEmpty())
+        throw SourceError(lähde.polku, lähde.rivi, "a picture without its emoji: " + teksti);
+    return m;
+}
+
+/// One section: its RTF with the tag blocks after the closing brace, and its subheadings.
+struct Koottu_pykälä {
+    QByteArray tavut;
+    QStringList alaotsikot;
+};
+
+Koottu_pykälä Kokoa_pykälä(Course& course, Kirjan_mediat& mediat, const Pykälälähde& lähde, const QString& otsikko)
+{
+    Koottu_pykälä koottu;
+    Pykälän_tagit tagit;
+    QString teksti = "# " + lähde.numero + u' ' + otsikko + "\n\n" + lähde.teksti;
+
+    for (const QString& rivi : teksti.split(u'\n'))
+        if (rivi.startsWith("## "))
+            koottu.alaotsikot << rivi.sliced(3).trimmed();
+
+    teksti.replace(Äänimerkki, "[\\1](sound:*\\1#\\2)");
+    static const QRegularExpression ääni_lopuksi(R"(\(sound:\*([^#)]*)#(\d*)\))");
+    for (auto osuma = ääni_lopuksi.globalMatch(teksti); osuma.hasNext();) {
+        const auto o = osuma.next();
+        const QString sana = o.captured(1);
+        int numero = 0;
+        if (o.captured(2).isEmpty()) {
+            if (!mediat.sanojen_numerot.contains(sana)) {
+                mediat.äänet.push_back({zeroPadded(sizeOf(mediat.äänet) + 1, 4), spokenWav(course.cache, sana)});
+                mediat.sanojen_numerot[sana] = sizeOf(mediat.äänet);
+            }
+            numero = mediat.sanojen_numerot[sana];
+        }
+        if (std::ranges::find(tagit.Äänilinkit, sana, &Äänilinkki::Teksti) == tagit.Äänilinkit.end())
+            tagit.Äänilinkit.push_back({sana, numero});
+    }
+    teksti.replace(ääni_lopuksi, "(sound:*\\1)");
+
+    // Inline pictures stand where their marks stood: find those places in the text as the reader will see it.
+    QString merkitty;
+    qsizetype edellinen = 0;
+    for (auto osuma = Kuvamerkki.globalMatch(teksti); osuma.hasNext();) {
+        const auto o = osuma.next();
+        merkitty += teksti.mid(edellinen, o.capturedStart() - edellinen);
+        edellinen = o.capturedEnd();
+        const Kuvamerkintä m = Lue_kuvamerkintä(o.captured(2), lähde);
+        if (o.captured(1) == "kuva") {
+            merkitty += Paikkamerkki;
+            const int numero = Lisää_kuva(mediat.piirrokset, mediat.piirrosten_numerot, m.emoji, {},
+                                          encodePicture(drawEmoji(m.emoji, 48), "BMP"));
+            tagit.Merkkikuvat.push_back({zeroPadded(numero, 5), std::nullopt, 100, 100});
+            continue;
+        }
+        const bool valokuva = m.paketti == "J";
+        const QImage kuva = drawEmoji(m.emoji, 240);
+        const int numero = valokuva ? Lisää_kuva(mediat.valokuvat, mediat.valokuvien_numerot, m.emoji + m.nimi, m.nimi,
+                                                 encodePicture(kuva, "JPG"))
+                                    : Lisää_kuva(mediat.piirrokset, mediat.piirrosten_numerot, m.emoji, {},
+                                                 encodePicture(kuva, "BMP"));
+        const int koko = m.arvot.contains("koko") ? m.arvot.at("koko") : 100;
+        const int reuna = m.arvot.contains("reuna") ? m.arvot.at("reuna") : 150;
+        tagit.Kelluvat.push_back({.Kuvanumero = m.nimi.isEmpty() ? zeroPadded(numero, 5) : m.nimi,
+                                  .Formaatti = valokuva ? "J" : "W",
+                                  .Tyyppi = valokuva ? "V" : "P",
+                                  .X = m.arvot.contains("x") ? m.arvot.at("x") : 0,
+                                  .Y = m.arvot.contains("y") ? m.arvot.at("y") : 0,
+                                  .Skaalaus_x = koko,
+                                  .Skaalaus_y = koko,
+                                  .Vasen = reuna,
+                                  .Ylä = reuna,
+                                  .Oikea = reuna,
+                                  .Ala = reuna});
+    }
+    merkitty += teksti.mid(edellinen);
+
+    // The reader puts the floating pictures in first, after the heading, and then each inline picture at its place in
+    // turn, so a place counts the floating pictures and the inline ones before it.
+    const QString näkyvä = rtfToText(markupToRtf(merkitty, Markup::Markdown));
+    qsizetype löydetyt = 0;
+    for (qsizetype kohta = näkyvä.indexOf(Paikkamerkki); kohta >= 0; kohta = näkyvä.indexOf(Paikkamerkki, kohta + 1))
+        tagit.Merkkikuvat[löydetyt++].Sijainti = int(kohta + sizeOf(tagit.Kelluvat));
+    if (löydetyt != sizeOf(tagit.Merkkikuvat))
+        throw SourceError(lähde.polku, lähde.rivi, "an inline picture could not be placed");
+
+    const QString lopullinen = QString(merkitty).remove(Paikkamerkki);
+    if (!canEncode(lopullinen))
+        throw SourceError(lähde.polku, lähde.rivi, "a character is not in Windows-1252");
+    koottu.tavut = markupToRtf(lopullinen, Markup::Markdown).trimmed() + encode(Kirjoita_pykälän_tagit(tagit));
+    return koottu;
+}
+
+/// The terms of the book that its terms section uses, in the order of the list.
+QStringList Termit_pykälässä(const Course& course, const QString& teksti)
+{
+    QStringList termit;
+    const QString kirjasto = course.sourcePath("book/termit.txt");
+    const QStringList kaikki =
+        fileExists(kirjasto) ? readSourceText(kirjasto).split(u'\n', Qt::SkipEmptyParts) : QStringList();
+    QStringList ehdokkaat = kaikki;
+    if (ehdokkaat.isEmpty())
+        for (const auto& [nimi, selitys] : Source::load(course.sourcePath("terms.yaml")).entries())
+            ehdokkaat << nimi.text();
+    for (const QString& termi : ehdokkaat)
+        if (!termi.startsWith(u';') && teksti.contains(termi.trimmed(), Qt::CaseInsensitive))
+            termit << termi.trimmed();
+    return termit;
+}
+
+} // namespace
+
+void packBook(Course& course)
+{
+    const Painos* painos = Hae_painos(course.product.Oppiaineen_tunnus);
+    if (!painos)
+        return;
+    const QString pääte = painos->Pääte;
+    const QString etuliite = painos->Ini_osio.left(2) + "ki";
+
+    QStringList sisällys;
+    for (const QString& rivi : readSourceText(course.sourcePath("topics.txt")).split(u'\n'))
+        if (!rivi.trimmed().isEmpty())
+            sisällys << rivi.trimmed();
+    const std::vector<Pykälälähde> lähteet = Lue_lähteet(course);
+    // A section that the workbooks do not name goes last, so that no number of theirs moves.
+    const Aiheindeksi aiheet(sisällys.join(u'\n'));
+    for (const Pykälälähde& lähde : lähteet)
+        if (aiheet.Etsi_listasta(lähde.numero) < 0) {
+            const qsizetype väli = lähde.teksti.indexOf(u'\n');
+            sisällys << lähde.numero + u' ' + lähde.teksti.left(väli).remove(u'#').trimmed();
+        }
+    sisällys << "; Rivit ovat työkirjojen aiheet; viimeiset ovat vain kirjan omia.";
+    const Aiheindeksi pykälät(sisällys.join(u'\n'));
+
+    Kirjan_mediat mediat;
+    std::vector<Ohjelmapaketti::Member> tekstit;
+    QStringList kohteet;
+    QString termipykälä;
+    QStringList termit;
+    for (int i = 1; i <= pykälät.Määrä(); ++i) {
+        const auto& aihe = pykälät[i];
+        const auto lähde = std::ranges::find(lähteet, aihe.Avain, &Pykälälähde::numero);
+        if (lähde == lähteet.end())
+            throw SourceError(course.sourcePath("topics.txt"), 0, "section " + aihe.Avain + " has no text in book/");
+        Pykälälähde oma = *lähde;
+        if (aiheet.Etsi_listasta(aihe.Avain) < 0)
+            oma.teksti = oma.teksti.section(u'\n', 1);
+        const bool termeille = oma.teksti.contains("{{termit}}");
+        oma.teksti.remove("{{termit}}");
+        const Koottu_pykälä koottu = Kokoa_pykälä(course, mediat, oma, aihe.Otsikko);
+        const QString avain = etuliite + zeroPadded(i, 3) + ".sal";
+        tekstit.push_back({avain, SalaaTeksti(koottu.tavut)});
+        for (const QString& alaotsikko : koottu.alaotsikot)
+            kohteet << avain + u'|' + alaotsikko;
+        if (termeille) {
+            termipykälä = avain;
+            termit = Termit_pykälässä(course, oma.teksti);
+        }
+    }
+
+    course.write(Folder::BookTexts, "index" + pääte, Kirjoita_ohjelmatiedosto(sisällys));
+    course.write(Folder::BookTexts, "target" + pääte, Kirjoita_ohjelmatiedosto(kohteet));
+    course.write(Folder::BookTexts, "text" + pääte, Ohjelmapaketti::write(tekstit));
+    if (!termipykälä.isEmpty())
+        course.write(Folder::BookTexts, "termit" + pääte, Kirjoita_ohjelmatiedosto(QStringList{termipykälä} + termit));
+    course.write(Folder::BookPictures, "bwp" + pääte, Ohjelmapaketti::write(mediat.piirrokset));
+    course.write(Folder::BookPictures, "bjv" + pääte, Ohjelmapaketti::write(mediat.valokuvat));
+    course.write(Folder::BookSounds, "bsound" + pääte, Ohjelmapaketti::write(mediat.äänet));
+    course.write(Folder::Program, "OrviLM.ini", readFile(course.sourcePath("OrviLM.ini")));
+}
+
+} // namespace orvi
