@@ -9,6 +9,9 @@
 #include <QTemporaryFile>
 #include <QUuid>
 
+#include <cstdio>
+#include <unistd.h>
+
 namespace orvi {
 namespace {
 
@@ -131,6 +134,21 @@ QString setAside(const QString& path)
     if (!QDir().rename(source, target))
         throw FileError(FileError::Kind::Unwritable, path, "cannot be renamed");
     return target;
+}
+
+std::optional<QString> readInputLine()
+{
+    if (isatty(STDIN_FILENO))
+        return std::nullopt;
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray line = input.readLine(4096);
+    if (line.isEmpty())
+        return std::nullopt;
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return QString::fromUtf8(line);
 }
 
 } // namespace orvi
