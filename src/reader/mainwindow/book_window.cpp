@@ -3,7 +3,6 @@
 #include "platform/richtext/fields.h"
 #include "platform/richtext/text_view.h"
 #include "platform/ui/units.h"
-#include "reader/content/section_document.h"
 #include "reader/services/messages.h"
 #include "reader/services/resource_texts.h"
 
@@ -15,7 +14,10 @@ namespace orvi {
 
 Kirjaikkuna::Kirjaikkuna(const Lukumon_asetukset& asetukset, Kirja kirja, Lukijan_ilmoitukset& ilmoitukset)
     : m_asetukset(asetukset), m_kirja(std::move(kirja)), m_ilmoitukset(ilmoitukset),
-      m_paketit(asetukset.Kansiot(), ilmoitukset), m_sisällys(new QTreeWidget(this)), m_teksti(new TextView(this))
+      m_paketit(asetukset.Kansiot(), ilmoitukset), m_tila(ilmoitukset, m_kello),
+      m_lataus(asetukset.Anna_tiedostopolku("teksti"), m_kirja, m_paketit, m_tila, m_välilehdet, ilmoitukset,
+               m_paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, "end.wmf")),
+      m_sisällys(new QTreeWidget(this)), m_teksti(new TextView(this))
 {
     setWindowTitle(asetukset.painos ? asetukset.painos->Otsikko : QString("Lukumo"));
     auto* asettelu = new QHBoxLayout(this);
@@ -29,7 +31,6 @@ Kirjaikkuna::Kirjaikkuna(const Lukumon_asetukset& asetukset, Kirja kirja, Lukija
     sivu.size = {11850.3, 16839.9};
     sivu.margins = {1134, 567, 567, 1417.5};
     m_teksti->setPage(sivu);
-    m_loppumerkki = m_paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, "end.wmf");
     Täytä_sisällys();
     QObject::connect(m_sisällys, &QTreeWidget::itemClicked, this,
                      [this](QTreeWidgetItem* rivi) { Avaa(rivi->data(0, Qt::UserRole).toString()); });
@@ -65,34 +66,25 @@ void Kirjaikkuna::Avaa(const QString& avain)
 
 void Kirjaikkuna::Lataa_pykälä(const Avattava& kohde)
 {
-    const QString tiedosto = m_asetukset.Anna_tiedostopolku("teksti");
-    if (kohde.Tiedostoavain.isEmpty() || !Tarkista_tiedostopolku(tiedosto, m_ilmoitukset))
+    if (!Tarkista_tiedostopolku(m_asetukset.Anna_tiedostopolku("teksti"), m_ilmoitukset) ||
+        m_lataus.Lataa_pykälä(m_teksti->document(), kohde.Tiedostoavain, true) != mPykälän_lataus::Tulos::Ladattu)
         return;
-    const auto rtf = Lue_pykäläteksti(tiedosto, Avaimen_jäsen(kohde.Tiedostoavain));
-    if (!rtf) {
-        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(502), Lataa_resurssiteksti(503), Viestikuvake::Huomio,
-                                   Viestipainikkeet::OK);
-        return;
-    }
-    const Koottu_pykälä koottu = Rakenna_pykälä(m_teksti->document(), *rtf, m_paketit, m_loppumerkki);
-    m_äänilinkit = koottu.tagit.Äänilinkit;
-    m_välilehdet.Näkymä() = {false, false, kohde.Numero};
-    m_välilehdet.Historia().Lisää_historiaan(kohde.Ankkuri.isEmpty() ? kohde.Numero
-                                                                     : kohde.Numero + u'#' + kohde.Ankkuri);
+    std::vector<TextView::Highlight> korostukset;
+    for (const Värityskorostus& k : m_lataus.Korostukset())
+        korostukset.push_back({k.Alku, k.Loppu, k.Väri, {}});
+    m_teksti->setHighlights(std::move(korostukset));
     m_teksti->scrollToTop(0);
     if (!kohde.Ankkuri.isEmpty()) {
         const QTextCursor löytö = m_teksti->document().find(kohde.Ankkuri);
         if (!löytö.isNull())
             m_teksti->scrollToTop(löytö.selectionStart());
     }
-    for (const QString& virhe : koottu.virheet)
-        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(502), virhe, Viestikuvake::Huomio, Viestipainikkeet::OK);
 }
 
 void Kirjaikkuna::Kenttää_napsautettu(const QString& data)
 {
     if (data.startsWith(u'*')) {
-        const auto linkki = Etsi_äänilinkki(m_äänilinkit, data);
+        const auto linkki = Etsi_äänilinkki(m_lataus.Äänilinkit(m_välilehdet.Aktiivinen_TX), data);
         if (linkki && linkki->Ääninumero < 1)
             m_ilmoitukset.Näytä_viesti("Virhe!", "Ääninumero puuttuu!", Viestikuvake::Virhe, Viestipainikkeet::OK);
         return;

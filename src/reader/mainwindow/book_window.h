@@ -1,13 +1,15 @@
 #pragma once
 
+#include "platform/base/clock.h"
 #include "platform/base/signal.h"
 #include "reader/content/book.h"
+#include "reader/content/loading.h"
 #include "reader/content/reader_settings.h"
 #include "reader/content/section.h"
 #include "reader/content/tabs.h"
 #include "reader/services/packages.h"
+#include "reader/services/state_file.h"
 
-#include <QImage>
 #include <QWidget>
 
 class QTreeWidget;
@@ -36,9 +38,10 @@ private:
     Kirja m_kirja;
     Lukijan_ilmoitukset& m_ilmoitukset;
     Lukijan_paketit m_paketit;
+    SystemClock m_kello;
+    mKielen_tila m_tila; ///< without a signed-in pupil it keeps nothing
     Välilehdet m_välilehdet;
-    std::vector<Äänilinkki> m_äänilinkit;
-    QImage m_loppumerkki;
+    mPykälän_lataus m_lataus;
     QTreeWidget* m_sisällys;
     TextView* m_teksti;
     Connection m_kytkentä;

@@ -1,0 +1,71 @@
+#include "reader/content/loading.h"
+
+#include "reader/content/book.h"
+#include "reader/services/common.h"
+#include "reader/services/messages.h"
+#include "reader/services/resource_texts.h"
+#include "reader/services/state_file.h"
+
+namespace orvi {
+
+std::vector<Värityskorostus> Värityskorostukset(const std::vector<Väritys>& väritykset)
+{
+    std::vector<Värityskorostus> korostukset;
+    for (const Väritys& v : väritykset) {
+        const Rgb rgb = Rgb(v.Väri);
+        if (rgb == Valkoinen || v.Loppu <= v.Alku)
+            continue;
+        korostukset.push_back({v.Alku, v.Loppu, QColor(int(rgb & 0xFF), int(rgb >> 8 & 0xFF), int(rgb >> 16 & 0xFF))});
+    }
+    return korostukset;
+}
+
+mPykälän_lataus::mPykälän_lataus(const QString& tekstitiedosto, const Kirja& kirja, Lukijan_paketit& paketit,
+                                 mKielen_tila& tila, Välilehdet& välilehdet, Lukijan_ilmoitukset& ilmoitukset,
+                                 QImage loppumerkki)
+    : m_tekstitiedosto(tekstitiedosto), m_kirja(kirja), m_paketit(paketit), m_tila(tila), m_välilehdet(välilehdet),
+      m_ilmoitukset(ilmoitukset), m_loppumerkki(std::move(loppumerkki))
+{
+}
+
+mPykälän_lataus::Tulos mPykälän_lataus::Lataa_pykälä(QTextDocument& kohde, const QString& tiedostoavain,
+                                                     bool historiaan)
+{
+    if (m_käynnissä)
+        return Tulos::Kesken;
+    m_käynnissä = true;
+    struct Lopuksi {
+        bool& käynnissä;
+        ~Lopuksi() { käynnissä = false; }
+    } lopuksi{m_käynnissä};
+
+    m_tila.Tallenna_kielen_tila();
+    const int tab = m_välilehdet.Aktiivinen_TX;
+    const QString numero = m_kirja.Anna_pykälän_numero(tiedostoavain);
+    const auto rtf = numero.isEmpty() ? std::nullopt : Lue_pykäläteksti(m_tekstitiedosto, Avaimen_jäsen(tiedostoavain));
+    if (!rtf) {
+        kohde.clear();
+        m_linkit[tab].clear();
+        m_välilehdet.Näkymä() = {};
+        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(502), Lataa_resurssiteksti(503), Viestikuvake::Huomio,
+                                   Viestipainikkeet::OK);
+        return Tulos::Ei_luettavissa;
+    }
+    const Koottu_pykälä koottu = Rakenna_pykälä(kohde, *rtf, m_paketit, m_loppumerkki);
+    m_linkit[tab] = koottu.tagit.Äänilinkit;
+    m_välilehdet.Näkymä() = {false, false, numero};
+    if (historiaan)
+        m_välilehdet.Historia().Lisää_historiaan(numero);
+    for (const QString& virhe : koottu.virheet)
+        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(502), virhe, Viestikuvake::Huomio, Viestipainikkeet::OK);
+    return Tulos::Ladattu;
+}
+
+std::vector<Värityskorostus> mPykälän_lataus::Korostukset() const
+{
+    const int indeksi = m_kirja.Anna_pykälän_indeksi(m_välilehdet.Näkymätilat[m_välilehdet.Aktiivinen_TX].Pykälä);
+    const auto* merkinnät = indeksi > 0 ? std::as_const(m_tila.tila).Merkinnät(indeksi) : nullptr;
+    return merkinnät ? Värityskorostukset(merkinnät->Väritykset) : std::vector<Värityskorostus>{};
+}
+
+} // namespace orvi

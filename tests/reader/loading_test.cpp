@@ -1,0 +1,89 @@
+#include "reader/content/loading.h"
+
+#include "framework/content/edition.h"
+#include "framework/content/program_file.h"
+#include "framework/signin/profile.h"
+#include "platform/base/files.h"
+#include "platform/richtext/document.h"
+#include "reader/content/book.h"
+#include "reader/content/reader_settings.h"
+#include "reader/services/highlights.h"
+#include "reader/services/packages.h"
+#include "reader/services/state_file.h"
+#include "recorded_messages.h"
+#include "support/manual_clock.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+TEST(Highlights, TheEraserPaintsNothing)
+{
+    const std::vector<Väritys> väritykset{{0, 5, 0x0000FF}, {5, 9, 0xFFFFFF}, {9, 9, 0xFF0000}};
+    EXPECT_EQ(Värityskorostukset(väritykset), (std::vector<Värityskorostus>{{0, 5, QColor(255, 0, 0)}}));
+}
+
+/// The literature book as the build compiled it, with a pupil's state in a folder of its own.
+struct SectionLoading : testing::Test {
+    QTemporaryDir käyttäjät;
+    Kirjatut_ilmoitukset ilmoitukset;
+    ManualClock kello;
+    Lukumon_asetukset asetukset = Lue_ohjelman_asetukset({.Ini_polku = ORVI_BUILD_DIR "/bin/OrviLM.ini",
+                                                          .Ohjelmakansio = ORVI_BUILD_DIR "/bin",
+                                                          .Omat_tiedot = käyttäjät.path(),
+                                                          .Kieli = "suomikir",
+                                                          .Hiljaa = true},
+                                                         ilmoitukset);
+    Kirja kirja{Lue_aiheindeksi(asetukset.Anna_tiedostopolku("koppitiedosto")), "Su"};
+    Lukijan_paketit paketit{asetukset.Kansiot(), ilmoitukset};
+    mKielen_tila tila{ilmoitukset, kello};
+    Välilehdet välilehdet;
+    mPykälän_lataus lataus{asetukset.Anna_tiedostopolku("teksti"), kirja, paketit, tila, välilehdet, ilmoitukset,
+                           QImage(4, 4, QImage::Format_RGB32)};
+
+    SectionLoading()
+    {
+        Profiilitietue profiili;
+        profiili.Kielipaikat[1] = {"ABC.DEF", "Suomikir\\"};
+        tila.Aseta_paikka(asetukset.Käyttäjäkansio, true, profiili, *Hae_painos("suomikir"));
+    }
+};
+
+TEST_F(SectionLoading, ALoadSavesTheStateAndKeepsTheTabsApart)
+{
+    QTextDocument ensimmäinen;
+    tila.tila.Merkinnät(3).Väritykset = Yhdistä_väritys({{0, 30, 0x0000FF}}, {10, 20, 0xFF0000});
+    ASSERT_EQ(lataus.Lataa_pykälä(ensimmäinen, "Suki003.sal", true), mPykälän_lataus::Tulos::Ladattu);
+    EXPECT_TRUE(documentText(ensimmäinen).startsWith("1.2 Satu ja faabeli"));
+    EXPECT_TRUE(fileExists(tila.Polku())) << "the state is written at each load";
+    EXPECT_EQ(lataus.Korostukset().size(), 3u) << "red, blue, red";
+    EXPECT_EQ(lataus.Äänilinkit(0).size(), 3u);
+
+    välilehdet.Aktiivinen_TX = 1;
+    QTextDocument toinen;
+    lataus.Lataa_pykälä(toinen, "Suki026.sal", true);
+    EXPECT_EQ(välilehdet.Näkymätilat[0].Pykälä, "1.2");
+    EXPECT_EQ(välilehdet.Näkymätilat[1].Pykälä, "5.4");
+    EXPECT_EQ(välilehdet.Sivuhistoriat[1].Tila().Sivut, (std::vector<QString>{"", "5.4"}));
+    EXPECT_TRUE(lataus.Korostukset().empty());
+    EXPECT_EQ(lataus.Äänilinkit(1), (std::vector<Äänilinkki>{{"hiljaisuus", 0}}));
+    EXPECT_TRUE(ilmoitukset.näytetyt.isEmpty()) << ilmoitukset.näytetyt.join('\n').toStdString();
+}
+
+TEST_F(SectionLoading, AnUnreadableSectionIsToldAndTheTabShowsItsContents)
+{
+    QTextDocument dokumentti;
+    lataus.Lataa_pykälä(dokumentti, "Suki003.sal", true);
+    EXPECT_EQ(lataus.Lataa_pykälä(dokumentti, "Suki999.sal", true), mPykälän_lataus::Tulos::Ei_luettavissa);
+    EXPECT_EQ(ilmoitukset.näytetyt, QStringList{"Virhe!: Tiedoston lukeminen paketista epäonnistui!"});
+    EXPECT_TRUE(välilehdet.Näkymä().Sisällysnäkymä);
+    EXPECT_TRUE(dokumentti.isEmpty());
+    EXPECT_FALSE(lataus.Käynnissä()) << "the next load may start";
+    EXPECT_EQ(lataus.Lataa_pykälä(dokumentti, "Suki004.sal", false), mPykälän_lataus::Tulos::Ladattu);
+}
+
+} // namespace
+} // namespace orvi
