@@ -1,6 +1,7 @@
 #include "framework/content/edition.h"
 #include "framework/signin/workbook_account.h"
 #include "platform/base/files.h"
+#include "reader/start/splash_window.h"
 #include "reader/start/start_plan.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,19 @@ TEST(ReaderStart, FourKindsOfStart)
         EXPECT_EQ(tapa.komentorivi.visible, t.visible);
         EXPECT_EQ(tapa.Ensimmäinen_tilateksti, t.teksti);
     }
+}
+
+TEST(ReaderSplash, TheFirstLineIsEmptyAndOverflowDropsTheOldest)
+{
+    const auto kolme_riviä = [](const QString& teksti) { return teksti.count(u"\r\n") < 3; };
+    QString teksti;
+    for (const char* rivi : {"yksi", "kaksi", "kolme"})
+        teksti = Lisää_tilarivi(teksti, rivi, kolme_riviä);
+    EXPECT_EQ(teksti, "yksi\r\nkaksi\r\nkolme"); // the empty first line went first
+    EXPECT_EQ(Lisää_tilarivi(teksti, "neljä", kolme_riviä), "kaksi\r\nkolme\r\nneljä");
+    EXPECT_EQ(Lisää_tilarivi("", "", [](const QString&) { return false; }), "");
+    EXPECT_EQ(Versioteksti(1, 0), "v1.00 NET");
+    EXPECT_EQ(Versioteksti(2, 115), "v2.115 NET");
 }
 
 class ReaderAccount : public ::testing::Test {
