@@ -54,11 +54,12 @@ fKäynnistys::fKäynnistys(const QImage& alkukuva, int ensimmäinen_teksti, Cloc
 {
     setWindowTitle("Lukumo");
     setFixedSize(toPixels(leveys_korkeus).size());
+    setFont(sansFont(8)); // the small type of a start window, which the fixed places are drawn for
     Aseta_nimiö(m_www, this, {6060, 780, 2265, 285});
     Aseta_nimiö(m_versio, this, {3180, 2550, 2265, 345});
     Aseta_nimiö(m_tekijät, this, {3120, 3060, 3945, 285});
     Aseta_nimiö(m_info, this, {3150, 3540, 4125, 1065});
-    m_www.setText("www.orvi-ohjelmat.fi");
+    m_www.setText("orvi-ohjelmat.fi");
     m_versio.setText(Versioteksti(1, 0));
     m_tekijät.setText("© Orvi-ohjelmat");
     m_tekijät.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
