@@ -151,5 +151,23 @@ TEST(SkinChooser, TheRandomOptionDrawsASkinNodeAndMakesItCurrentAtOnce)
     EXPECT_EQ(Olemusvalitsin({}).Anna_valittu_skini(true, kolmas), "");
 }
 
+TEST(SkinChooser, SigningInTakesTheChoiceTheStoredSkinADrawOrTheDefault)
+{
+    using Valinta = Olemusvalitsin::Valinta;
+    const Painos& suomi = *Hae_painos("suomi");
+    Draws random({0.9});
+    Olemusvalitsin valitsin(kolme);
+    EXPECT_EQ(Olemus_kirjautuessa(valitsin, {}, suomi, random), (Valinta{"Suomi", "bsuomi.ozp"}));
+    EXPECT_EQ(Olemus_kirjautuessa(valitsin, {"Kulta", "k.ozp"}, suomi, random), (Valinta{"Kulta", "k.ozp"}));
+    EXPECT_EQ(Olemus_kirjautuessa(valitsin, {"Kulta", ""}, suomi, random), (Valinta{"Suomi", "bsuomi.ozp"}));
+    valitsin.satunnainen = true;
+    EXPECT_EQ(Olemus_kirjautuessa(valitsin, {}, suomi, random), (Valinta{"Kulta", "k.ozp"}));
+    valitsin.valinta = {"Sininen", "s.ozp"};
+    EXPECT_EQ(Olemus_kirjautuessa(valitsin, {"Kulta", "k.ozp"}, suomi, random), (Valinta{"Sininen", "s.ozp"}));
+    Painos tuntematon;
+    Olemusvalitsin tyhjä({});
+    EXPECT_EQ(Olemus_kirjautuessa(tyhjä, {}, tuntematon, random), std::nullopt);
+}
+
 } // namespace
 } // namespace orvi

@@ -112,4 +112,23 @@ QString Olemusvalitsin::Anna_valittu_skini(bool salli_arvonta, Random& random)
     return arvottu.Nimi;
 }
 
+std::optional<Olemusvalitsin::Valinta> Olemus_kirjautuessa(Olemusvalitsin& valitsin,
+                                                           const Olemusvalitsin::Valinta& tallennettu,
+                                                           const Painos& painos, Random& random)
+{
+    Olemusvalitsin::Valinta valinta = valitsin.valinta;
+    if (valinta.nimi.isEmpty())
+        valinta = tallennettu;
+    if (valinta.nimi.isEmpty() && valitsin.satunnainen && !valitsin.Anna_valittu_skini(true, random).isEmpty())
+        valinta = valitsin.valinta;
+    const Olemustietue oletus = Anna_kielen_oletusskini(painos);
+    if (valinta.nimi.isEmpty())
+        valinta = {oletus.Nimi, oletus.Paketti};
+    if (valinta.nimi.isEmpty())
+        return std::nullopt;
+    if (valinta.paketti.isEmpty())
+        valinta = {oletus.Nimi, oletus.Paketti};
+    return valinta;
+}
+
 } // namespace orvi

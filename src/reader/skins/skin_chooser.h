@@ -72,4 +72,11 @@ private:
     QString m_esikatselun_paketti;
 };
 
+/// The skin that signing in gives: the chooser's choice, else the pupil's stored skin, else a drawn one when the
+/// random option is on, else the edition's own. A choice without a package becomes the edition's skin. Nothing when
+/// there is none at all; the form then says so and stays.
+std::optional<Olemusvalitsin::Valinta> Olemus_kirjautuessa(Olemusvalitsin& valitsin,
+                                                           const Olemusvalitsin::Valinta& tallennettu,
+                                                           const Painos& painos, Random& random);
+
 } // namespace orvi
