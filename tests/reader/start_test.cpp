@@ -3,6 +3,7 @@
 #include "platform/base/files.h"
 #include "reader/start/splash_window.h"
 #include "reader/start/start_plan.h"
+#include "support/manual_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,43 @@ TEST(ReaderSplash, TheFirstLineIsEmptyAndOverflowDropsTheOldest)
     EXPECT_EQ(Lisää_tilarivi("", "", [](const QString&) { return false; }), "");
     EXPECT_EQ(Versioteksti(1, 0), "v1.00 NET");
     EXPECT_EQ(Versioteksti(2, 115), "v2.115 NET");
+}
+
+TEST(ReaderSplash, FiveLinesAtRandomIntervalsThenTheHandOverOnce)
+{
+    ManualClock kello;
+    Random random(3);
+    int luovutuksia = 0;
+    fKäynnistys alku(QImage(), 2020, kello, random, [&] { ++luovutuksia; });
+    alku.Käynnistä();
+    kello.advance(499);
+    EXPECT_EQ(alku.Tilarivit(), "");
+    kello.advance(1);
+    EXPECT_EQ(alku.Tilarivit(), "\r\nValmistellaan kirjautumisnäyttöä...");
+    // The other four lines come 50 to 1049 ms apart; the form follows 10 ms after the last.
+    qint64 viides = 0;
+    qint64 luovutus = 0;
+    for (qint64 ms = 1; ms <= 4 * 1049 + 20 && !luovutuksia; ++ms) {
+        kello.advance(1);
+        if (!viides && alku.Tilarivit().endsWith("Etsitään olemukset..."))
+            viides = ms;
+        if (luovutuksia)
+            luovutus = ms;
+    }
+    ASSERT_GT(viides, 4 * 50);
+    EXPECT_EQ(luovutus - viides, 10);
+    EXPECT_EQ(luovutuksia, 1);
+    EXPECT_TRUE(
+        alku.Tilarivit().endsWith("Asetellaan tekstit...\r\nSkaalataan taustakuva...\r\nEtsitään olemukset..."));
+    kello.advance(20000);
+    EXPECT_EQ(luovutuksia, 1);
+
+    // Started by a workbook with its splash: two lines of text and three empty ones.
+    fKäynnistys ohjattu(QImage(), 2030, kello, random, [] {});
+    ohjattu.Käynnistä();
+    kello.advance(500 + 4 * 1049);
+    EXPECT_EQ(ohjattu.Tilarivit().split("\r\n").filter(QRegularExpression(".")),
+              QStringList({"Käynnistetään kielioppikirja...", "Luetaan käyttäjäkohtaiset asetukset..."}));
 }
 
 class ReaderAccount : public ::testing::Test {
