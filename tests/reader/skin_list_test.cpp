@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <deque>
@@ -167,6 +168,26 @@ TEST(SkinChooser, SigningInTakesTheChoiceTheStoredSkinADrawOrTheDefault)
     Painos tuntematon;
     Olemusvalitsin tyhjä({});
     EXPECT_EQ(Olemus_kirjautuessa(tyhjä, {}, tuntematon, random), std::nullopt);
+}
+
+TEST(SkinList, TheSampleSkinsGiveTwoGroupsAndTheEditionsDefaults)
+{
+    const Olemuslistaus listaus = Hae_skinit(ORVI_BUILD_DIR "/bin/kirja/olemukset");
+    ASSERT_FALSE(listaus.virhe);
+    const Olemusvalitsin valitsin(listaus.olemukset);
+    EXPECT_EQ(valitsin.Määräteksti(), "Olemukset (3 kpl)");
+    EXPECT_EQ(std::count_if(valitsin.Solmut().begin(), valitsin.Solmut().end(),
+                            [](const Olemusvalitsin::Solmu& solmu) { return solmu.Ryhmä(); }),
+              2);
+    for (const char* kieli : {"suomi", "suomikir"}) {
+        const Olemustietue oletus = Anna_kielen_oletusskini(*Hae_painos(kieli));
+        EXPECT_TRUE(std::any_of(listaus.olemukset.begin(), listaus.olemukset.end(), [&](const Olemustietue& o) {
+            return o.Nimi == oletus.Nimi && o.Paketti == oletus.Paketti;
+        })) << kieli;
+        const QImage esikatselu = QImage::fromData(
+            Ohjelmapaketti(ORVI_BUILD_DIR "/bin/kirja/olemukset/" + oletus.Paketti).member("esikatselu.jpg"));
+        EXPECT_EQ(esikatselu.size(), QSize(167, 133)) << kieli;
+    }
 }
 
 } // namespace
