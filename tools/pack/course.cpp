@@ -113,6 +113,8 @@ QString Course::folderPath(Folder folder) const
         {Folder::BookTexts, "tekstit"}, {Folder::BookPictures, "kuvat"}, {Folder::BookSounds, "aanet"}};
     if (folder == Folder::Program)
         return m_programFolder;
+    if (folder == Folder::BookSkins) // one skin folder serves every edition
+        return m_programFolder + "/kirja/olemukset";
     if (book.contains(folder))
         return m_programFolder + "/kirja/" + product.Oppiaineen_tunnus + u'/' + book.at(folder);
     return m_programFolder + "/sisalto/" + m_name + u'/' + names.at(folder);

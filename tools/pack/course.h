@@ -12,7 +12,7 @@
 
 namespace orvi {
 
-enum class Folder { Program, Data, Exercises, Pictures, Sounds, BookTexts, BookPictures, BookSounds };
+enum class Folder { Program, Data, Exercises, Pictures, Sounds, BookTexts, BookPictures, BookSounds, BookSkins };
 
 struct ExerciseSource {
     Source source;

@@ -36,6 +36,7 @@ void compileCourse(Course& course)
 
     packBook(course);
     packReaderPictures(course);
+    packReaderSkins(course);
     course.finish();
 }
 

@@ -46,6 +46,8 @@ void packTerms(Course& course);
 void packBook(Course& course);
 /// The pictures of the reader's boxes, end mark, heading and sign-in window.
 void packReaderPictures(Course& course);
+/// The reader's skins: each package's entry and preview; one folder for every edition.
+void packReaderSkins(Course& course);
 
 /// The word list and the translation files, for the grammar workbook alone.
 void packWordBook(Course& course);

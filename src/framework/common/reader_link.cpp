@@ -108,8 +108,8 @@ bool mSendMessage::Käynnistä()
     });
     const Kirjautunut& käyttäjä = m_oppilas.Käyttäjä();
     lukija->setProcessChannelMode(QProcess::ForwardedChannels);
-    lukija->start(ohjelma, {"käyttäjä=" + (m_oppilas.Nimetty() ? käyttäjä.Nimi : QString()) +
-                            "|kieli=" + m_asetukset.tuote.Oppiaineen_tunnus + "|dialogi=false|visible=false"});
+    lukija->start(ohjelma, {Oppikirjan_komentorivi(m_oppilas.Nimetty() ? käyttäjä.Nimi : QString(),
+                                                   m_asetukset.tuote.Oppiaineen_tunnus)});
     // Every user of the machine can read a command line, so the password goes through the standard input.
     lukija->write(käyttäjä.Salasana.toUtf8() + '\n');
     lukija->closeWriteChannel();

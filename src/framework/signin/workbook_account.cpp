@@ -1,6 +1,9 @@
 #include "framework/signin/workbook_account.h"
 
+#include "framework/content/edition.h"
+#include "framework/signin/user_name.h"
 #include "platform/base/files.h"
+#include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
 
 #include <QDir>
@@ -50,6 +53,43 @@ Kirjautunut Avaa_tili(const Käyttäjärekisteri& rekisteri, const mAsetukset& a
             .Salasana = salasana,
             .Tulostiedosto = Tulostiedoston_polku(*profiili, asetukset),
             .Tiedostotunnus = QString(profiili->Ainetiedostot[0][0].Tilatiedosto).remove(u'.')};
+}
+
+Lukijan_tili Avaa_lukijan_tili(const Käyttäjärekisteri& rekisteri, const Painos& painos, const QString& nimi,
+                               const QString& salasana, bool uusi_sallittu, Profiilitietue& profiili)
+{
+    // A name that the form would not let through may share its file with another pupil's name.
+    const QString siisti = nimi.trimmed();
+    if (siisti.isEmpty() || siisti.size() > Nimen_enimmäispituus || lower(Siisti_nimi(siisti)) != lower(siisti))
+        return Lukijan_tili::Ilman_käyttäjää;
+    std::optional<Profiilitietue> luettu;
+    try {
+        luettu = rekisteri.Lue_käyttäjätiedosto(siisti);
+    } catch (const FileError&) {
+        return Lukijan_tili::Ilman_käyttäjää;
+    }
+    const bool uusi = !luettu;
+    if (uusi && !uusi_sallittu)
+        return Lukijan_tili::Ilman_käyttäjää;
+    if (uusi)
+        luettu = Alusta_käyttäjätiedot(siisti, salasana);
+    else if (!luettu->Tunnukset_täsmäävät(siisti, salasana))
+        return Lukijan_tili::Ilman_käyttäjää;
+
+    try {
+        QString kansio = painos.Kielikansio;
+        if (kansio.endsWith(u'\\'))
+            kansio.chop(1);
+        const bool täydennetty = rekisteri.Täydennä(luettu->Kielipaikat[painos.Paikka], kansio);
+        if (uusi && !rekisteri.Luo_käyttäjä(siisti, *luettu))
+            return Lukijan_tili::Tallennus_epäonnistui;
+        if (!uusi && täydennetty)
+            rekisteri.Tallenna_käyttäjätiedosto(siisti, *luettu);
+    } catch (const FileError&) {
+        return Lukijan_tili::Tallennus_epäonnistui;
+    }
+    profiili = *std::move(luettu);
+    return Lukijan_tili::Avattu;
 }
 
 bool Tarkista_käyttäjäkansio(const mAsetukset& asetukset)

@@ -12,6 +12,7 @@
 #include <QUuid>
 
 #include <cerrno>
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -202,6 +203,21 @@ QString setAside(const QString& path)
     if (!QDir().rename(source, target))
         throw FileError(FileError::Kind::Unwritable, path, "cannot be renamed");
     return target;
+}
+
+std::optional<QString> readInputLine()
+{
+    if (isatty(STDIN_FILENO))
+        return std::nullopt;
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray line = input.readLine(4096);
+    if (line.isEmpty())
+        return std::nullopt;
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return QString::fromUtf8(line);
 }
 
 } // namespace orvi

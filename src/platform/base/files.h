@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <optional>
+
 class QFile;
 
 namespace orvi {
@@ -52,6 +54,10 @@ QByteArray readFile(const QString& path);
 void saveFile(const QString& path, const QByteArray& bytes);
 /// Like saveFile, but returns false and changes nothing when the file exists.
 bool createFile(const QString& path, const QByteArray& bytes);
+/// The first line of the standard input, as UTF-8, when another program gives it; nothing from a terminal, so that
+/// a start by hand never waits for a line.
+std::optional<QString> readInputLine();
+
 /// Renames a damaged file to a free name beside it and returns that path. Throws FileError.
 QString setAside(const QString& path);
 

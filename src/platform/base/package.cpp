@@ -53,7 +53,8 @@ void Ohjelmapaketti::readOffsets(const QByteArray& table, qint64 dataStart, qint
 void Ohjelmapaketti::readNames(const QByteArray& list)
 {
     for (const QString& line : decode(list).split(u'\n', Qt::SkipEmptyParts)) {
-        m_names << line.section(u';', 0, -2).section(u'\\', -1);
+        m_storedNames << line.section(u';', 0, -2);
+        m_names << m_storedNames.last().section(u'\\', -1);
         const QString name = upper(m_names.last());
         if (!m_numbers.contains(name))
             m_numbers.insert(name, line.section(u';', -1).toInt());

@@ -27,6 +27,8 @@ public:
     /// The number of the member with this name, in any letter case.
     std::optional<int> find(const QString& name) const;
     const QStringList& names() const { return m_names; }
+    /// The names as the package stores them, folders and backslashes included, in the order of its table.
+    const QStringList& storedNames() const { return m_storedNames; }
 
     QByteArray member(int number) const; ///< numbers start at 1
     QByteArray member(const QString& name) const;
@@ -41,6 +43,7 @@ private:
     QString m_path;
     std::vector<qint64> m_offsets; ///< where each member starts, and the end of the last
     QStringList m_names;
+    QStringList m_storedNames;
     QHash<QString, int> m_numbers; ///< by name in capitals
 };
 

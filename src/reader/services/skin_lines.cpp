@@ -8,11 +8,13 @@ namespace orvi {
 void Käy_skinirivit(const QString& teksti, QChar erotin, const std::function<void(const Skinirivi&)>& käsittele)
 {
     QString osio;
+    int indeksi = -1;
     for (QString rivi : teksti.split(erotin)) {
         rivi = rivi.trimmed().remove(u'\n');
         if (rivi.startsWith(u'[') && rivi.contains(u']')) {
             const qsizetype sulku = rivi.indexOf(u'(');
             osio = rivi.mid(1, (sulku >= 0 ? sulku : rivi.indexOf(u']')) - 1).trimmed();
+            indeksi = sulku >= 0 ? leadingInt(rivi.mid(sulku + 1)) : -1;
             continue;
         }
         if (rivi.isEmpty() || rivi.startsWith(u'[') || rivi.startsWith(u';') || osio.isEmpty())
@@ -23,7 +25,7 @@ void Käy_skinirivit(const QString& teksti, QChar erotin, const std::function<vo
         QString arvo;
         for (qsizetype i = 1; i < osat.size(); ++i)
             arvo += osat[i].trimmed();
-        käsittele({osio, lower(osat[0].trimmed()), arvo});
+        käsittele({osio, indeksi, lower(osat[0].trimmed()), arvo});
     }
 }
 

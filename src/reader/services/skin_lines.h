@@ -9,6 +9,7 @@ namespace orvi {
 /// One key line of a skin's definition text: the section it stands in, its key in lower case and its value.
 struct Skinirivi {
     QString osio;
+    int indeksi = -1; ///< the element of "[name(3)]", -1 for a section without one
     QString avain;
     QString arvo;
 };

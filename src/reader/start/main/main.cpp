@@ -1,0 +1,136 @@
+#include "framework/common/reader_channel.h"
+#include "framework/content/edition.h"
+#include "framework/content/program_file.h"
+#include "framework/content/settings.h"
+#include "framework/signin/workbook_account.h"
+#include "platform/base/files.h"
+#include "platform/base/random.h"
+#include "platform/base/text.h"
+#include "platform/ui/theme.h"
+#include "reader/content/book.h"
+#include "reader/content/reader_settings.h"
+#include "reader/mainwindow/book_window.h"
+#include "reader/mainwindow/plain_messages.h"
+#include "reader/services/packages.h"
+#include "reader/skins/skin_list.h"
+#include "reader/start/splash_window.h"
+#include "reader/start/start_plan.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
+
+int main(int argc, char** argv)
+{
+    using namespace orvi;
+    prepareApplication();
+    QApplication application(argc, argv);
+    applyTheme(QColor("#C0762B"));
+
+    // One lock for every edition: a second reader, of either, ends at once and says nothing.
+    const QString ajokansio = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QLockFile lukko(QDir(ajokansio).filePath("orvi-lukumo.lock"));
+    lukko.setStaleLockTime(0);
+    if (!lukko.tryLock() && lukko.error() == QLockFile::LockFailedError)
+        return 0;
+
+    const QString komentorivi = QApplication::arguments().mid(1).join(u' ');
+    const QString kieli = Käynnistyksen_kieli(Lue_komentorivi(komentorivi));
+    Tavalliset_ilmoitukset ilmoitukset;
+    const QString ohjelmakansio = QApplication::applicationDirPath();
+    Lukumon_asetukset asetukset = Lue_ohjelman_asetukset(
+        {.Ini_polku = pathIn(ohjelmakansio, "OrviLM.ini"),
+         .Ohjelmakansio = ohjelmakansio,
+         .Omat_tiedot = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Orvi",
+         .Kieli = kieli,
+         .Hiljaa = !komentorivi.isEmpty()},
+        ilmoitukset);
+    if (!asetukset.painos) {
+        ilmoitukset.Näytä_viesti("Virhe!", "Anna painos: kieli=suomi tai kieli=suomikir.", Viestikuvake::Huomio,
+                                 Viestipainikkeet::OK);
+        return 1;
+    }
+    asetukset.Kirjautuminen_pois |= Lue_ExtraIni(ohjelmakansio);
+
+    Käynnistystapa tapa = Päätä_käynnistys(komentorivi, asetukset.Kirjautuminen_pois);
+    if (tapa.Lue_salasanarivi)
+        tapa.komentorivi.salasana = readInputLine().value_or(QString());
+
+    // A pupil named by a workbook: their own account, or none at all when name and password disagree.
+    Random random(QRandomGenerator::system()->generate());
+    Profiilitietue profiili;
+    bool käyttäjä = false;
+    if (tapa.Komentorivi_annettu && !tapa.komentorivi.käyttäjä.isEmpty() && asetukset.Käyttäjäkansio_käytössä) {
+        const Käyttäjärekisteri rekisteri(asetukset.Käyttäjäkansio, ".usf", random);
+        const Lukijan_tili tili = Avaa_lukijan_tili(rekisteri, *asetukset.painos, tapa.komentorivi.käyttäjä,
+                                                    tapa.komentorivi.salasana.value_or(QString()), true, profiili);
+        if (tili == Lukijan_tili::Tallennus_epäonnistui)
+            ilmoitukset.Näytä_viesti("Virhe!",
+                                     "Käyttäjätietoja ei voitu tallentaa. Ohjelmaa käytetään ilman käyttäjää.",
+                                     Viestikuvake::Huomio, Viestipainikkeet::OK);
+        käyttäjä = tili == Lukijan_tili::Avattu;
+    }
+    (void)käyttäjä; // the book window takes the pupil's state with the window issue
+
+    // The reader does not run without a skin.
+    const Olemuslistaus olemukset = Hae_skinit(asetukset.Olemuskansio);
+    if (olemukset.virhe) {
+        ilmoitukset.Näytä_viesti("Virhe!", Olemuslistauksen_virheteksti(*olemukset.virhe, asetukset.Olemuskansio),
+                                 Viestikuvake::Huomio, Viestipainikkeet::OK);
+        return 1;
+    }
+
+    std::unique_ptr<Kirjaikkuna> ikkuna;
+    const auto avaa_kirja = [&] {
+        try {
+            Kirja kirja(Lue_aiheindeksi(asetukset.Anna_tiedostopolku("koppitiedosto")),
+                        asetukset.painos->Ini_osio.left(2));
+            kirja.Aseta_kohteet(Lue_ohjelmatiedosto(asetukset.Anna_tiedostopolku("kohdetiedosto")));
+            ikkuna = std::make_unique<Kirjaikkuna>(asetukset, std::move(kirja), ilmoitukset);
+            ikkuna->resize(1100, 760);
+            if (tapa.komentorivi.visible || !tapa.Komentorivi_annettu)
+                ikkuna->show();
+        } catch (const FileError& virhe) {
+            ilmoitukset.Näytä_viesti("Virhe!", Ohjelmatiedoston_virheteksti(virhe) + "\nOhjelmaa ei voida käynnistää!",
+                                     Viestikuvake::Huomio, Viestipainikkeet::OK);
+            QApplication::exit(1);
+        }
+    };
+
+    // The workbook's commands: until the window issue answers them all, it shows and opens the book.
+    Komentokuuntelija kuuntelija(Oppikirjan_kanava(ajokansio, asetukset.painos->Kieli));
+    const Connection komennot = kuuntelija.Komento_saapui.connect([&](const QString& komento) {
+        if (!ikkuna)
+            return;
+        if (komento.startsWith(u"visible=")) {
+            ikkuna->setVisible(lower(komento.mid(8).trimmed()) == u"true");
+            ikkuna->raise();
+        } else if (komento.startsWith(u"open=")) {
+            ikkuna->Avaa("key" + komento.mid(5).trimmed());
+        }
+    });
+
+    SystemClock kello;
+    std::unique_ptr<fKäynnistys> alku;
+    if (!tapa.Alkukuva) {
+        avaa_kirja();
+    } else {
+        Lukijan_paketit paketit(asetukset.Kansiot(), ilmoitukset);
+        const QImage kuva = paketit.Pura_kuva(Paketin_tyyppi::Kirjautuminen, "starttausta.jpg");
+        if (kuva.isNull() && paketit.Paketin_polku(Paketin_tyyppi::Kirjautuminen).isEmpty()) {
+            ilmoitukset.Näytä_viesti("Virhe!",
+                                     "Ohjelmaa ei voida käynnistää, koska kuvien lataus ei onnistunut.\r\n\r\n"
+                                     "Tarkista, että OrviLM.ini -tiedostossa olevat polkumääritykset ovat oikein ja "
+                                     "että kansioihin on riittävät oikeudet.",
+                                     Viestikuvake::Huomio, Viestipainikkeet::OK);
+            return 1;
+        }
+        alku = std::make_unique<fKäynnistys>(kuva, tapa.Ensimmäinen_tilateksti, kello, random, [&] {
+            alku->hide();
+            avaa_kirja();
+        });
+        alku->Käynnistä();
+    }
+    return application.exec();
+}
