@@ -34,6 +34,8 @@ Journey::Journey(Ohjelma program, quint32 seed)
 {
     using enum std::filesystem::copy_options;
     std::filesystem::copy(ORVI_BUILD_DIR "/bin", m_folder.path().toStdString(), recursive | create_hard_links);
+    // The journey's own reader answers the workbook; a real one started beside it would outlive the test.
+    QFile::remove(m_folder.filePath("lukumo"));
 }
 
 Journey::~Journey()

@@ -101,6 +101,10 @@ int main(int argc, char** argv)
     // The workbook's commands: until the window issue answers them all, it shows and opens the book.
     Komentokuuntelija kuuntelija(Oppikirjan_kanava(ajokansio, asetukset.painos->Kieli));
     const Connection komennot = kuuntelija.Komento_saapui.connect([&](const QString& komento) {
+        if (komento == u"quit") {
+            QApplication::quit();
+            return;
+        }
         if (!ikkuna)
             return;
         if (komento.startsWith(u"visible=")) {
