@@ -11,6 +11,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 
 namespace orvi {
 namespace {
@@ -47,6 +48,20 @@ QImage face(const QColor& colour, QSize size = FaceSize)
     glow.setColorAt(0, colour.lighter(160));
     glow.setColorAt(1, colour.darker(120));
     painter.fillRect(picture.rect(), glow);
+    return picture;
+}
+
+/// A light woven surface that tiles without seams; the members differ in their tint.
+QImage tile(int member)
+{
+    const QColor base = QColor::fromHsv((member * 37) % 360, 28, 246);
+    QImage picture = canvas({96, 96}, base);
+    QPainter painter(&picture);
+    painter.setPen(QPen(base.darker(106), 2));
+    for (int d = -96; d < 96; d += 12) {
+        painter.drawLine(d, 0, d + 96, 96);
+        painter.drawLine(d + 96, 0, d, 96);
+    }
     return picture;
 }
 
@@ -301,17 +316,40 @@ void packPictures(Course& course)
     course.addToPackage("Suomi.kiz", "kirja1.jpg", jpeg(bookPicture(QColor(0x3E, 0x8E, 0x4F))));
     course.addToPackage("Suomi.kiz", "kirja2.jpg", jpeg(bookPicture(QColor(0x2F, 0x6D, 0xB5))));
 
-    // The menu's own buttons, by number: 2 the frame's buttons, 17 the topic button, 28 the word-test page.
-    for (int member = 1; member <= 28; ++member) {
-        QImage button = face(member == 28 ? QColor(0xE8, 0xF4, 0xE0) : QColor(0xF4, 0xB8, 0x41));
+    // Surfaces that the menu and the exercise windows tile, and the menu's own buttons: 2 the frame's buttons,
+    // 10 and 22 the reading buttons, 17 the topic button.
+    for (int member = 1; member <= 64; ++member) {
+        const bool button = member == 2 || member == 10 || member == 17 || member == 22;
+        QImage picture = button ? face(QColor(0xF4, 0xB8, 0x41)) : tile(member);
         if (member == 17)
-            drawEmojiOn(button, "📚", 0.6);
-        course.addToPackage("pin.kiz", {}, jpeg(button));
+            drawEmojiOn(picture, "📚", 0.6);
+        course.addToPackage("pin.kiz", {}, jpeg(picture));
     }
     // The word tests' start boxes: 1 to 4 and 6 to 9, each showing its kind of test.
     static const QString tests[] = {"🖼️", "🔤", "🧩", "🔡", "", "👂", "✍️", "🎧", "🔍"};
     for (const QString& test : tests)
         course.addToPackage("Genpics.ozz", {}, jpeg(test.isEmpty() ? face(Qt::white) : emojiFace(test, 0xFFF1C1)));
+}
+
+/// The instruction without its markup, as it is read aloud.
+QString spokenInstruction(const Source& exercise)
+{
+    QString text = exercise.text("ohje", exercise.text("tehtävä"));
+    text.remove(QRegularExpression(R"(\{@[^}]*\})")).remove(u'*');
+    return text.simplified();
+}
+
+/// Each exercise's screen help, which the youngest pupils also hear when it opens.
+void packSpokenHelp(Course& course)
+{
+    for (const ExerciseSource& exercise : course.exercises()) {
+        const QString text = spokenInstruction(exercise.source);
+        if (text.isEmpty())
+            continue;
+        course.speech.add(Leikelaji::Palaute1, exercise.row.Numero, {text});
+        course.write(Folder::Exercises, course.product.Tuotekoodi + zeroPadded(exercise.row.Numero, 3) + ".sa2",
+                     SalaaTeksti(rtf(text)));
+    }
 }
 
 } // namespace
@@ -378,6 +416,7 @@ void packMettiset(Course& course)
     course.writeLines(Folder::Data, "Pelit.sis", source.texts("muistipeli"));
     course.writeLines(Folder::Data, "kuv" + code + ".khk", {"StartTausta.jpg"});
     packVocabulary(course, source["sanasto"]);
+    packSpokenHelp(course);
     packPictures(course);
 }
 
