@@ -84,9 +84,9 @@ void drawEmojiOn(QImage& picture, const QString& emoji, double share)
     painter.drawImage(QPoint((picture.width() - side) / 2, (picture.height() - side) / 2), drawEmoji(emoji, side));
 }
 
-QImage emojiFace(const QString& emoji, const QColor& colour)
+QImage emojiFace(const QString& emoji, const QColor& colour, QSize size = FaceSize)
 {
-    QImage picture = face(colour);
+    QImage picture = face(colour, size);
     drawEmojiOn(picture, emoji, 0.6);
     return picture;
 }
@@ -293,7 +293,7 @@ void packPictures(Course& course)
     static const QString rewards[] = {"⭐", "🌈", "🎈", "🍓", "🌻", "🐞",    "🦋", "🍦", "🎵", "🐢",
                                       "🍀", "🚀", "🐠", "🌟", "🍎", "🦊", "🎨",    "🐝", "🌙", "🏅"};
     for (const QString& reward : rewards)
-        course.addToPackage("jvpkuvat.zad", {}, jpeg(emojiFace(reward, QColor(0x9C, 0xD8, 0x8E))));
+        course.addToPackage("jvpkuvat.zad", {}, jpeg(emojiFace(reward, QColor(0x9C, 0xD8, 0x8E), {360, 150})));
     // The grade buttons: members 2 to 7 at rest, 8 to 13 lit.
     course.addToPackage("Lbtns.ozz", {}, jpeg(canvas(GradeButtonSize, Qt::white)));
     for (const bool lit : {false, true})
@@ -317,12 +317,10 @@ void packPictures(Course& course)
     course.addToPackage("Suomi.kiz", "kirja2.jpg", jpeg(bookPicture(QColor(0x2F, 0x6D, 0xB5))));
 
     // Surfaces that the menu and the exercise windows tile, and the menu's own buttons: 2 the frame's buttons,
-    // 10 and 22 the reading buttons, 17 the topic button.
+    // 10 and 22 the reading buttons, 17 the topic button, which carries its text.
     for (int member = 1; member <= 64; ++member) {
         const bool button = member == 2 || member == 10 || member == 17 || member == 22;
         QImage picture = button ? face(QColor(0xF4, 0xB8, 0x41)) : tile(member);
-        if (member == 17)
-            drawEmojiOn(picture, "📚", 0.6);
         course.addToPackage("pin.kiz", {}, jpeg(picture));
     }
     // The word tests' start boxes: 1 to 4 and 6 to 9, each showing its kind of test.
