@@ -215,6 +215,20 @@ QStringList frameTemplate()
     return {text + u'}'};
 }
 
+/// The contents template of a grade: each section with its introduction and the exercises on its board.
+QStringList contentsTemplate(int grade, const Luokkataulu& grades, const Luokkaharjoitukset& table)
+{
+    QString text = R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Arial;}}\f0\fs20\b Ohjelman sis\'e4lt\'f6\b0\par\par )";
+    for (int n = 1; n <= grades[grade - 1].Jaksoja; ++n) {
+        text += QString(R"(\b <luokka%1>#, <jakso%1>\b0\par <jaksoinfo%1>\par )").arg(n);
+        for (int i = 1; i <= Kohtia_jaksossa; ++i)
+            if (table(grade, n, i).Numero != 0 && !table(grade, n, i).Tyyppinimi.isEmpty())
+                text += QString(R"(<numero%1_%2>. (<juoksevanumero%1_%2>) <harjoitusnimi%1_%2>\par )").arg(n).arg(i);
+        text += R"(\par )";
+    }
+    return {text + u'}'};
+}
+
 struct Word {
     QString hyphenated;
     QString emoji;
@@ -411,6 +425,8 @@ void packMettiset(Course& course)
     course.writeLines(Folder::Data, "LX.ppd", Luokkataulukon_rivit(grades));
     course.write(Folder::Data, code + ".KT", Kirjoita_tehtävätaulukko(table));
     course.writeLines(Folder::Data, "jksoinfo.poh", frameTemplate());
+    for (int g = 1; g <= Luokkia; ++g)
+        course.writeLines(Folder::Data, QString("rapinfo%1.poh").arg(g), contentsTemplate(g, grades, table));
     course.writeLines(Folder::Data, "Pelit.sis", source.texts("muistipeli"));
     course.writeLines(Folder::Data, "kuv" + code + ".khk", {"StartTausta.jpg"});
     packVocabulary(course, source["sanasto"]);

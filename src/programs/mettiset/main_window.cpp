@@ -8,6 +8,7 @@
 #include "platform/ui/dialogs.h"
 #include "programs/mettiset/menu/pictures.h"
 #include "programs/mettiset/menu/section_info.h"
+#include "programs/mettiset/report_windows.h"
 
 #include <QMouseEvent>
 
@@ -20,6 +21,12 @@ constexpr int Sanakoejakso = 8;
 Sanakoesivun_vihjeet Vihjeet(const Viestitaulu& viestit)
 {
     return {viestit.Hae_viesti(561), viestit.Hae_viesti(563), viestit.Hae_viesti(565)};
+}
+
+/// A section's introduction, a program file of RTF, as plain text.
+QString Lue_esittely(const QString& polku)
+{
+    return rtfToText(encode(Lue_ohjelmatiedosto(polku).join("\r\n")));
 }
 
 } // namespace
@@ -67,6 +74,8 @@ frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& t
                                  .Sanakoesivun_tila = m_kulku.sanakoesivu != Valikon_kulku::Sanakoesivu::Kiinni,
                                  .Sanakoesivu_auki = m_kulku.sanakoesivu != Valikon_kulku::Sanakoesivu::Kiinni};
     };
+    toiminnot.Raportti = [this] { Näytä_todistus(); };
+    toiminnot.Asetukset = [this] { Näytä_ohjelmainfo(); };
     auto& pisteytys = m_työkirja.arviointi().pisteytys;
     pisteytys.Laske_harjoitusnumero = [this](int paikka) { return Numero(m_jakso, paikka); };
     m_työkirja.arviointi().apu.Alakoulun_paikka.Ohje_luettu_ääneen = false;
@@ -77,7 +86,10 @@ frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& t
 
 frmMettisetValikko::~frmMettisetValikko()
 {
-    Palkki().Toiminnot().Valikon_tila = [] { return Alakoulun_valikko(); };
+    auto& toiminnot = Palkki().Toiminnot();
+    toiminnot.Valikon_tila = [] { return Alakoulun_valikko(); };
+    toiminnot.Raportti = nullptr;
+    toiminnot.Asetukset = [&työkirja = m_työkirja] { työkirja.Näytä_asetukset(); };
     m_työkirja.arviointi().pisteytys.Laske_harjoitusnumero = nullptr;
 }
 
@@ -186,9 +198,7 @@ void frmMettisetValikko::Näytä_jakso()
     QByteArray rtf;
     try {
         const QByteArray pohja = encode(Lue_ohjelmatiedosto(palvelut.asetukset.Datapolku("jksoinfo.poh")).join(""));
-        const QStringList esittely =
-            Lue_ohjelmatiedosto(palvelut.asetukset.Datapolku(QString("%1%2.jku").arg(m_luokka).arg(m_jakso)));
-        tiedot.esittely = rtfToText(encode(esittely.join("\r\n")));
+        tiedot.esittely = Lue_esittely(palvelut.asetukset.Datapolku(QString("%1%2.jku").arg(m_luokka).arg(m_jakso)));
         rtf = Täytä_jakson_tiedot(pohja, tiedot);
     } catch (const FileError& virhe) {
         return palvelut.Lopeta_virheeseen(virhe);
@@ -232,6 +242,35 @@ void frmMettisetValikko::Aloita_sanakoe(int laatikko)
     m_työkirja.arviointi().apu.Alakoulun_paikka.Ohje_luettu_ääneen = false;
     m_työkirja.valikko().Aja_harjoitus(std::move(*koe));
     Päivitä_palkki();
+}
+
+void frmMettisetValikko::Näytä_todistus()
+{
+    auto& palvelut = m_työkirja.palvelut();
+    const auto todistus = Laske_todistus(palvelut.oppilas.Käyttäjä().Nimi, m_taulut.luokat, m_taulut.harjoitukset,
+                                         palvelut.oppilas.Tiedot(), m_asteikko);
+    frmTodistus(palvelut.kuvat.Kuva("muu.kiz", "Diplomi1.jpg"), todistus, palvelut.asetukset.Tulostus, Palkki().Kuvat(),
+                this)
+        .exec();
+}
+
+void frmMettisetValikko::Näytä_ohjelmainfo()
+{
+    const auto& palvelut = m_työkirja.palvelut();
+    std::vector<QString> esittelyt;
+    QByteArray sisältö;
+    try {
+        for (int jakso = 1; jakso <= m_taulut.luokat[m_luokka - 1].Jaksoja; ++jakso) {
+            const QString polku = palvelut.asetukset.Datapolku(QString("%1%2.jku").arg(m_luokka).arg(jakso));
+            esittelyt.push_back(fileExists(polku) ? Lue_esittely(polku) : QString());
+        }
+        const QString pohja = palvelut.asetukset.Datapolku(QString("rapinfo%1.poh").arg(m_luokka));
+        sisältö = Täytä_ohjelmainfo(encode(Lue_ohjelmatiedosto(pohja).join("")), m_luokka, m_taulut.luokat,
+                                    m_taulut.harjoitukset, esittelyt);
+    } catch (const FileError& virhe) {
+        return palvelut.Lopeta_virheeseen(virhe);
+    }
+    frmOhjelmaInfo(sisältö, palvelut.asetukset.Tulostus, Palkki().Kuvat(), this).exec();
 }
 
 void frmMettisetValikko::Toimi(Valikon_kulku::Seuraus seuraus)

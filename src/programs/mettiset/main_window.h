@@ -51,6 +51,8 @@ private:
     void Näytä_sivu(QWidget* sivu);
     void Päivitä_palkki();
     void Päivitä_ohjeen_paikka();
+    void Näytä_todistus();
+    void Näytä_ohjelmainfo();
 
     int Numero(int jakso, int kohta) const;
     Jakson_tulokset Tulokset(int luokka, int jakso) const;

@@ -1,6 +1,9 @@
 #include "platform/base/files.h"
 #include "platform/ui/units.h"
+#include "programs/mettiset/report_windows.h"
 #include "support/board_journey.h"
+
+#include <QAbstractButton>
 
 #include <gmock/gmock.h>
 
@@ -91,6 +94,31 @@ TEST(MettisetMenu, AWordTestBoxRunsItsTestOnTheVocabularyAndBoxEightNotWithHyphe
     journey.clickBar(Palkkiosa::Palaa);
     EXPECT_EQ(journey.menu().Kulku().sanakoesivu, Valikon_kulku::Sanakoesivu::Kiinni);
     EXPECT_TRUE(journey.menu().Aloitus().isVisible());
+}
+
+TEST(MettisetMenu, TheReportButtonShowsTheDiplomaAndTheSettingsButtonTheGradesContents)
+{
+    for (const bool printing : {true, false}) {
+        SCOPED_TRACE(printing);
+        BoardJourney journey;
+        journey.setIni("Tulostus", printing ? "1" : "0");
+        journey.signIn();
+        journey.clickBar(Palkkiosa::Raportti);
+        const auto& diploma = journey.get<frmTodistus>();
+        EXPECT_TRUE(diploma.Sivu().isValid());
+        EXPECT_EQ(journey.window()->findChildren<QAbstractButton*>().size(), printing ? 2 : 1)
+            << "Close, and Print when printing is allowed";
+        journey.key(Qt::Key_Escape);
+
+        journey.click(journey.menu().Aloitus().Luokkanappi(2));
+        journey.clickBar(Palkkiosa::Asetukset);
+        const QString contents = journey.get<frmOhjelmaInfo>().findChild<TextView*>()->document().toPlainText();
+        EXPECT_THAT(contents.toStdString(), testing::HasSubstr("Toinen luokka  -  Aakkoset"));
+        EXPECT_THAT(contents.toStdString(), testing::HasSubstr("( 61) Aakkosjärjestys (Aukko)"));
+        EXPECT_FALSE(contents.contains(u'<')) << "no placeholder is left";
+        EXPECT_EQ(journey.window()->findChildren<QAbstractButton*>().size(), printing ? 2 : 1);
+        journey.key(Qt::Key_Escape);
+    }
 }
 
 } // namespace
