@@ -1,5 +1,7 @@
+#include "framework/content/gap_record.h"
 #include "framework/content/program_file.h"
 #include "pack/drawing.h"
+#include "pack/gap_markup.h"
 #include "pack/steps.h"
 #include "platform/base/cipher.h"
 #include "platform/base/numbers.h"
@@ -7,6 +9,7 @@
 #include "platform/richtext/markup.h"
 #include "programs/mettiset/menu/catalogue.h"
 #include "programs/mettiset/menu/layout_file.h"
+#include "programs/mettiset/menu/section_list.h"
 #include "programs/mettiset/menu/vocabulary.h"
 
 #include <QPainter>
@@ -229,6 +232,26 @@ QStringList contentsTemplate(int grade, const Luokkataulu& grades, const Luokkah
     return {text + u'}'};
 }
 
+/// A section's info flash: its text, and the same text as the sentences of the task that reads it aloud.
+void packInfoFlash(Course& course, int grade, int section, const QString& text)
+{
+    const QString& code = course.product.Tuotekoodi;
+    const QByteArray document = rtf(text);
+    course.write(Folder::Exercises, QString("%1%2J%3F.sal").arg(code).arg(grade).arg(section), SalaaTeksti(document));
+    const int number = Hae_jakson_tietonumero(grade, section);
+    if (number == 0)
+        return;
+    // The viewer shows the text with an empty line above it.
+    const QString shown = u'\n' + text;
+    Aukkotehtävätietue task{.Asiakirja = document, .Leikenumero = number};
+    task.Tekstin_äänisegmentit.Lauseet = task.Tekstin_äänisegmentit.Kappaleet = findSentences(shown);
+    int sentence = 0;
+    for (const Tekstisegmentti& segment : task.Tekstin_äänisegmentit.Kappaleet)
+        course.speech.add(Leikelaji::Konteksti, number * 10000 + ++sentence,
+                          {shown.mid(segment.Alku, segment.Loppu - segment.Alku + 1)});
+    course.write(Folder::Exercises, Aukkotehtävän_nimi(code, number), Kirjoita_aukkotehtävä(task));
+}
+
 struct Word {
     QString hyphenated;
     QString emoji;
@@ -397,6 +420,7 @@ void packMettiset(Course& course)
             course.addToPackage("Suomi.kiz", picture, jpeg(basePicture(section.text("kuva", "🌳"))));
             course.write(Folder::Pictures, picture + ".ppd", Kirjoita_asettelutiedosto(baseLayout()));
             course.addToPackage("tisku.kiz", {}, jpeg(emojiFace(section.text("kuva", "🌳"), 0xFFF1C1)));
+            packInfoFlash(course, g, s, section.text("tietoisku", section["esittely"].text()));
             if (g == WordTestGrade && s == WordTestSection)
                 continue;
             const std::vector<Source> numbers = section.list("harjoitukset");

@@ -1,13 +1,17 @@
 #include "programs/mettiset/main_window.h"
 
+#include "framework/content/gap_record.h"
 #include "framework/content/program_file.h"
 #include "framework/start/workbook.h"
+#include "platform/base/cipher.h"
 #include "platform/base/files.h"
+#include "platform/base/numbers.h"
 #include "platform/base/text.h"
 #include "platform/richtext/rtf.h"
 #include "platform/ui/dialogs.h"
 #include "programs/mettiset/menu/pictures.h"
 #include "programs/mettiset/menu/section_info.h"
+#include "programs/mettiset/menu/section_list.h"
 #include "programs/mettiset/report_windows.h"
 
 #include <QMouseEvent>
@@ -35,7 +39,8 @@ frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& t
     : Palkkilomake(työkirja.palkki()), m_työkirja(työkirja), m_taulut(taulut), m_aihevalinta(aihevalinta),
       m_aloitus(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), this),
       m_jaksovalikko(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), this),
-      m_sanakokeet(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), Vihjeet(työkirja.palvelut().viestit), this)
+      m_sanakokeet(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), Vihjeet(työkirja.palvelut().viestit), this),
+      m_tietoisku(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), this)
 {
     setObjectName("frmPäävalikko");
     setWindowTitle("Orvi-äidinkieli, luokat 1-6");
@@ -64,6 +69,10 @@ frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& t
         Palkki().Näytä_infoteksti(
             Harjoituksen_infoteksti(Harjoitus(kohta), Tulokset(m_luokka, m_jakso)[kohta - 1], m_asteikko));
     }));
+    m_yhteydet.push_back(m_jaksovalikko.Tietoisku_valittu.connect([this] { Näytä_tietoisku(); }));
+    m_yhteydet.push_back(m_tietoisku.Soitto_pyydetty.connect([this](int lause) { Soita_tietoisku(lause); }));
+    m_yhteydet.push_back(
+        m_tietoisku.Pysäytys_pyydetty.connect([this] { m_työkirja.palvelut().äänet.Pysäytä_äänet(); }));
     m_yhteydet.push_back(m_sanakokeet.Sanakoe_valittu.connect([this](int laatikko) { Aloita_sanakoe(laatikko); }));
     m_yhteydet.push_back(m_sanakokeet.Tavuviivat_muuttuivat.connect(
         [this](bool käytössä) { m_taulut.sanasto->Tavuviivat_käytössä = käytössä; }));
@@ -115,8 +124,7 @@ Jakson_tulokset frmMettisetValikko::Tulokset(int luokka, int jakso) const
 void frmMettisetValikko::Asettele()
 {
     const QRect alue = Työalue();
-    for (QWidget* sivu : {static_cast<QWidget*>(&m_aloitus), static_cast<QWidget*>(&m_jaksovalikko),
-                          static_cast<QWidget*>(&m_sanakokeet)})
+    for (QWidget* sivu : Sivut())
         sivu->setGeometry(alue);
 }
 
@@ -128,8 +136,7 @@ void frmMettisetValikko::mouseMoveEvent(QMouseEvent* event)
 
 void frmMettisetValikko::Näytä_sivu(QWidget* sivu)
 {
-    for (QWidget* muu : {static_cast<QWidget*>(&m_aloitus), static_cast<QWidget*>(&m_jaksovalikko),
-                         static_cast<QWidget*>(&m_sanakokeet)})
+    for (QWidget* muu : Sivut())
         muu->setVisible(muu == sivu);
     Päivitä_ohjeen_paikka();
 }
@@ -244,6 +251,46 @@ void frmMettisetValikko::Aloita_sanakoe(int laatikko)
     Päivitä_palkki();
 }
 
+std::array<QWidget*, 4> frmMettisetValikko::Sivut()
+{
+    return {&m_aloitus, &m_jaksovalikko, &m_sanakokeet, &m_tietoisku};
+}
+
+void frmMettisetValikko::Näytä_tietoisku()
+{
+    auto& palvelut = m_työkirja.palvelut();
+    const auto& asetukset = palvelut.asetukset;
+    m_kulku.näkymä = Valikon_kulku::Näkymä::Tietoisku;
+    // A section without its text shows an empty one, and one without its reading task reads nothing.
+    const QString teksti = pathIn(asetukset.Tehtäväkansio,
+                                  QString("%1%2J%3F.sal").arg(asetukset.tuote.Tuotekoodi).arg(m_luokka).arg(m_jakso));
+    const QByteArray rtf = fileExists(teksti) ? PuraTekstinSalaus(teksti) : QByteArray();
+    m_tietoiskun_tehtävä = 0;
+    int lauseita = 0;
+    if (const int numero = Hae_jakson_tietonumero(m_luokka, m_jakso); numero != 0) {
+        try {
+            const auto tehtävä = Lue_aukkotehtävä(asetukset.Harjoituksen_polku(numero, ".tht"));
+            lauseita = sizeOf(tehtävä.Tekstin_äänisegmentit.Kappaleet);
+            m_tietoiskun_tehtävä = numero;
+        } catch (const FileError&) {
+        }
+    }
+    const int indeksi = Laske_osion_indeksi(m_taulut.luokat, m_luokka, m_jakso);
+    m_tietoisku.Näytä(rtf, palvelut.kuvat.Kuva("tisku.kiz", indeksi), lauseita, palvelut.viestit.Hae_viesti(471),
+                      palvelut.viestit.Hae_viesti(473));
+    Näytä_sivu(&m_tietoisku);
+    Päivitä_palkki();
+}
+
+void frmMettisetValikko::Soita_tietoisku(int lause)
+{
+    const int lauseita = m_tietoisku.Kohta().maximum();
+    if (m_tietoiskun_tehtävä == 0 || lause > lauseita)
+        return;
+    const auto tunnus = [this](int kohta) { return zeroPadded(m_tietoiskun_tehtävä, 3) + zeroPadded(kohta, 4); };
+    m_työkirja.palvelut().äänet.Soita_leikkeet(tunnus(lause), tunnus(lauseita), Leikelaji::Konteksti);
+}
+
 void frmMettisetValikko::Näytä_todistus()
 {
     auto& palvelut = m_työkirja.palvelut();
@@ -297,6 +344,7 @@ void frmMettisetValikko::Toimi(Valikon_kulku::Seuraus seuraus)
         break;
     case Jaksovalikko:
         palvelut.äänet.Pysäytä_äänet();
+        m_tietoiskun_tehtävä = 0;
         Näytä_jakso();
         Näytä_sivu(&m_jaksovalikko);
         break;

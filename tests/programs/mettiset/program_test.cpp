@@ -121,5 +121,35 @@ TEST(MettisetMenu, TheReportButtonShowsTheDiplomaAndTheSettingsButtonTheGradesCo
     }
 }
 
+TEST(MettisetMenu, FiveGoodResultsOpenTheInfoFlashWhichReadsItsTextFromTheSlidersSentence)
+{
+    BoardJourney journey;
+    journey.signIn();
+    journey.openSection(1, 1);
+    EXPECT_TRUE(journey.menu().Jakso().Tietoisku().isHidden());
+    auto& results = journey.services().oppilas.Tiedot().Harjoitustulokset;
+    for (const int number : {1, 2, 3, 4, 5})
+        results[number][0] = 80;
+    journey.clickBar(Palkkiosa::Palaa);
+    journey.openSection(1, 1);
+    ASSERT_TRUE(journey.menu().Jakso().Tietoisku().isVisible());
+
+    journey.click(journey.menu().Jakso().Tietoisku());
+    auto& flash = journey.menu().Tietoisku();
+    ASSERT_TRUE(flash.isVisible());
+    EXPECT_TRUE(flash.Teksti().document().toPlainText().startsWith("\nSuomen aakkosissa on 29 kirjainta."));
+    EXPECT_EQ(flash.Kohta().maximum(), 4) << "its sentences";
+    journey.screenshot("info-flash");
+
+    journey.act([&] { flash.Kohta().setValue(3); });
+    journey.speakers.takeNames();
+    journey.click(flash.Soita());
+    EXPECT_EQ(journey.speakers.takeNames(), QStringList{"zad_TI#4100003"}) << "one stretch to the text's end";
+
+    journey.clickBar(Palkkiosa::Palaa);
+    EXPECT_TRUE(journey.menu().Jakso().isVisible());
+    EXPECT_EQ(journey.menu().Kulku().näkymä, Valikon_kulku::Näkymä::Jakso);
+}
+
 } // namespace
 } // namespace orvi
