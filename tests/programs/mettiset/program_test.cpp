@@ -22,13 +22,7 @@ TEST(MettisetStart, AMissingOrDamagedTableEndsTheStartNamingIt)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         BoardJourney journey;
-        const QString path = journey.contentPath(c.file);
-        if (c.damaged)
-            saveFile(path, readFile(path).chopped(1));
-        else
-            QFile::remove(path);
-        journey.start();
-        EXPECT_THAT(journey.messageText().toStdString(), testing::HasSubstr(c.message));
+        EXPECT_THAT(journey.startWithout(c.file, c.damaged).toStdString(), testing::HasSubstr(c.message));
         journey.clickButton("OK");
         EXPECT_EQ(journey.exitCode(), 1);
     }
