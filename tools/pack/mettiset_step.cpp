@@ -321,8 +321,8 @@ void addWordTests(Luokkaharjoitukset& table)
 
 void packPictures(Course& course)
 {
-    QImage splash = face(QColor(0x3E, 0x8E, 0x4F), {1036, 646});
-    drawCentred(splash, "Mettiset", 0.2, Qt::white);
+    QImage splash = face(QColor(0x3E, 0x8E, 0x4F), {960, 340});
+    drawCentred(splash, "Mettiset", 0.4, Qt::white);
     course.addToPackage("Szad.KIZ", "StartTausta.jpg", jpeg(splash));
 
     course.addToPackage("paitau.kiz", {}, jpeg(face(QColor(0xF4, 0xB8, 0x41))));
