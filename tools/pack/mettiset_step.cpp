@@ -267,11 +267,12 @@ void packVocabulary(Course& course, const Source& source)
         Aihepiiri topic{.Nimi = QString::number(
                             course.addToPackage("AihePics.ozz", {}, jpeg(emojiFace(group["kuva"].text(), 0xBFE3F5)))),
                         .Numero = groups.empty() ? 1 : sizeOf(groups) * 15};
-        topic.Teksti = group["nimi"].text();
+        // The text follows the name, each of its words after a space.
+        topic.Teksti = u' ' + group["nimi"].text();
         counter = topic.Numero;
         for (const Source& sub : group.list("aiheet")) {
             const int code = ++counter;
-            topic.Ala_aihepiirit.push_back({.Teksti = sub["nimi"].text(), .Nimi = "0", .Numero = code});
+            topic.Ala_aihepiirit.push_back({.Teksti = u' ' + sub["nimi"].text(), .Nimi = "0", .Numero = code});
             for (const Source& word : sub.list("sanat")) {
                 const std::vector<Source> parts = word.list();
                 if (parts.size() != 2)
@@ -288,7 +289,7 @@ void packVocabulary(Course& course, const Source& source)
         groups.push_back(std::move(topic));
     }
     // The reader takes the last group for a dummy that the picker does not show.
-    groups.push_back({.Teksti = "-", .Nimi = "0", .Numero = sizeOf(groups) * 15});
+    groups.push_back({.Teksti = " -", .Nimi = "0", .Numero = sizeOf(groups) * 15});
 
     std::vector<Sanastotietue> hyphenated, plain;
     for (const auto& [word, codes] : words) {

@@ -40,7 +40,8 @@ frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& t
       m_aloitus(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), this),
       m_jaksovalikko(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), this),
       m_sanakokeet(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), Vihjeet(työkirja.palvelut().viestit), this),
-      m_tietoisku(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), this)
+      m_tietoisku(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), this),
+      m_aihepiirit(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), aihevalinta, taulut.sanasto->Aihepiirit(), this)
 {
     setObjectName("frmPäävalikko");
     setWindowTitle("Orvi-äidinkieli, luokat 1-6");
@@ -73,6 +74,16 @@ frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& t
     m_yhteydet.push_back(m_tietoisku.Soitto_pyydetty.connect([this](int lause) { Soita_tietoisku(lause); }));
     m_yhteydet.push_back(
         m_tietoisku.Pysäytys_pyydetty.connect([this] { m_työkirja.palvelut().äänet.Pysäytä_äänet(); }));
+    m_yhteydet.push_back(m_sanakokeet.Aihepiiri_valittu.connect([this] {
+        m_kulku.sanakoesivu = Valikon_kulku::Sanakoesivu::Aiheluettelo;
+        m_aihepiirit.Näytä_pääaihepiirit();
+        Näytä_sivu(&m_aihepiirit);
+        Päivitä_palkki();
+    }));
+    // An open main topic empties the toolbar until its choice is accepted or dropped.
+    m_yhteydet.push_back(m_aihepiirit.Pääaihepiiri_avattu.connect([this](int) { Palkki().Tila().Tyhjä(); }));
+    m_yhteydet.push_back(m_aihepiirit.Valinta_hyväksytty.connect([this] { Päivitä_palkki(); }));
+    m_yhteydet.push_back(m_aihepiirit.Valinta_peruttu.connect([this] { Päivitä_palkki(); }));
     m_yhteydet.push_back(m_sanakokeet.Sanakoe_valittu.connect([this](int laatikko) { Aloita_sanakoe(laatikko); }));
     m_yhteydet.push_back(m_sanakokeet.Tavuviivat_muuttuivat.connect(
         [this](bool käytössä) { m_taulut.sanasto->Tavuviivat_käytössä = käytössä; }));
@@ -251,9 +262,9 @@ void frmMettisetValikko::Aloita_sanakoe(int laatikko)
     Päivitä_palkki();
 }
 
-std::array<QWidget*, 4> frmMettisetValikko::Sivut()
+std::array<QWidget*, 5> frmMettisetValikko::Sivut()
 {
-    return {&m_aloitus, &m_jaksovalikko, &m_sanakokeet, &m_tietoisku};
+    return {&m_aloitus, &m_jaksovalikko, &m_sanakokeet, &m_tietoisku, &m_aihepiirit};
 }
 
 void frmMettisetValikko::Näytä_tietoisku()

@@ -9,6 +9,7 @@
 #include "programs/mettiset/menu/start_page.h"
 #include "programs/mettiset/menu/word_test_page.h"
 #include "programs/mettiset/menu/word_tests.h"
+#include "programs/mettiset/topic_picker.h"
 
 namespace orvi {
 
@@ -29,6 +30,7 @@ public:
     Jaksovalikko& Jakso() { return m_jaksovalikko; }
     Sanakokeiden_alku& Sanakokeet() { return m_sanakokeet; }
     Tietoiskusivu& Tietoisku() { return m_tietoisku; }
+    Aihepiirisivu& Aihepiirit() { return m_aihepiirit; }
     const Luokkataulu& Luokat() const { return m_taulut.luokat; }
     /// The exercise of item k of the section on show; 0 for an item that has none.
     int Harjoitusnumero(int kohta) const { return Harjoitus(kohta).Numero; }
@@ -51,7 +53,7 @@ private:
     void Avaa_sanakoesivu();
     void Aloita_sanakoe(int laatikko);
     void Näytä_sivu(QWidget* sivu);
-    std::array<QWidget*, 4> Sivut();
+    std::array<QWidget*, 5> Sivut();
     void Päivitä_palkki();
     void Päivitä_ohjeen_paikka();
     void Näytä_tietoisku();
@@ -74,6 +76,7 @@ private:
     Jaksovalikko m_jaksovalikko;
     Sanakokeiden_alku m_sanakokeet;
     Tietoiskusivu m_tietoisku;
+    Aihepiirisivu m_aihepiirit;
     int m_tietoiskun_tehtävä = 0; ///< the reading task of the info flash on show, 0 for none
     std::vector<Connection> m_yhteydet;
 };

@@ -145,5 +145,59 @@ TEST(MettisetMenu, FiveGoodResultsOpenTheInfoFlashWhichReadsItsTextFromTheSlider
     EXPECT_EQ(journey.menu().Kulku().näkymä, Valikon_kulku::Näkymä::Jakso);
 }
 
+TEST(MettisetMenu, TheTopicPickerAppliesOnlyAnAcceptedChoiceAndItsCloseSquareKeepsTheOldOne)
+{
+    BoardJourney journey;
+    journey.signIn();
+    journey.openSection(2, 8);
+    auto& page = journey.menu().Sanakokeet();
+    auto& picker = journey.menu().Aihepiirit();
+    // The menu is built anew at each sign-in.
+    const auto testWords = [&journey] {
+        auto& boxes = journey.menu().Sanakokeet();
+        journey.click(boxes, toPixels(boxes.Ruutu(5)).center());
+        journey.wait(0);
+        const auto count = journey.services().harjoitus.Tietue.Harjoituskohteet.size();
+        EXPECT_TRUE(journey.returnToBoard());
+        return count;
+    };
+    const auto everything = testWords();
+
+    journey.click(page.Aihepiirinappi());
+    ASSERT_TRUE(picker.isVisible());
+    journey.click(picker.Pääaihepiiri(0));
+    EXPECT_TRUE(picker.Alaluettelo_auki());
+    EXPECT_FALSE(journey.toolbar().Tila().Käytössä(Palkkiosa::Palaa)) << "the toolbar is empty while a topic is open";
+    journey.click(picker.Ala_aihepiiri(0));
+    journey.click(picker.Ala_aihepiiri(1));
+    journey.click(picker.Hyväksy());
+    EXPECT_EQ(journey.messageText(), "Valitse vähintään yksi ala-aihepiiri!");
+    journey.clickButton("OK");
+    journey.click(picker.Ala_aihepiiri(0));
+    journey.click(picker.Hyväksy());
+    EXPECT_FALSE(picker.Alaluettelo_auki());
+    EXPECT_TRUE(journey.toolbar().Tila().Käytössä(Palkkiosa::Palaa));
+    journey.clickBar(Palkkiosa::Palaa);
+    ASSERT_TRUE(page.isVisible());
+    EXPECT_EQ(testWords(), 6u) << "the pets alone";
+
+    // The close square drops the marks and restores the toolbar; the choice made before holds.
+    journey.click(page.Aihepiirinappi());
+    journey.click(picker.Pääaihepiiri(1));
+    journey.click(picker.Otsikko(), QPoint(picker.Otsikko().width() - 5, picker.Otsikko().height() / 2));
+    EXPECT_FALSE(picker.Alaluettelo_auki());
+    EXPECT_TRUE(journey.toolbar().Tila().Käytössä(Palkkiosa::Palaa));
+    journey.clickBar(Palkkiosa::Palaa);
+    EXPECT_EQ(testWords(), 6u);
+
+    // The next pupil has the whole vocabulary again.
+    journey.clickBar(Palkkiosa::Palaa);
+    journey.clickBar(Palkkiosa::Palaa);
+    journey.choosePopupEntry("Palaa kirjautumisnäyttöön");
+    journey.signIn("Eero", "tähti");
+    journey.openSection(2, 8);
+    EXPECT_EQ(testWords(), everything);
+}
+
 } // namespace
 } // namespace orvi
