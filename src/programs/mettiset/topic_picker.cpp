@@ -139,7 +139,7 @@ void Aihepiirisivu::paintEvent(QPaintEvent*)
         piirtäjä.setFont(sansFont(std::max(8, int(merkki.height() * 0.45))));
         piirtäjä.drawText(
             QRect(merkki.right() + merkki.width() / 2, merkki.top(), lista.right() - merkki.right(), merkki.height()),
-            Qt::AlignLeft | Qt::AlignVCenter, avoin[ala].Teksti);
+            Qt::AlignLeft | Qt::AlignVCenter, avoin[ala].Teksti.trimmed());
     }
 }
 
