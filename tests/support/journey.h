@@ -15,7 +15,8 @@ namespace orvi {
 ///     journey.setIni("Tulostus", "0");
 ///     journey.signIn();
 ///
-/// Mettiset has no content of its own yet: its journeys run Kielivo's content under Mettiset's rules.
+/// Journey(Ohjelma::Mettiset) runs Kielivo's content under Mettiset's rules, for the exercise windows; BoardJourney
+/// runs Mettiset itself on its own course.
 class Journey : public Driver {
 public:
     explicit Journey(Ohjelma program = Ohjelma::Kielivo, quint32 seed = 1);
