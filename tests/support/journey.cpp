@@ -72,11 +72,22 @@ void Journey::start(const QStringList& arguments)
             return std::shared_ptr<void>(nullptr,
                                          [this, own = description.Asenna(workbook)](void*) { m_workbook = nullptr; });
         };
-        m_exitCode =
-            Käynnistä_työkirja({description.tuote, install}, {m_folder.path(), arguments, m_runtimeFolder.path(),
-                                                              path("oppilaat"), clock, random, speakers, microphone});
+        m_exitCode = Käynnistä_työkirja({description.tuote, install, description.Oma_kuori},
+                                        {m_folder.path(), arguments, m_runtimeFolder.path(), path("oppilaat"), clock,
+                                         random, speakers, microphone});
         m_running = false;
     });
+}
+
+QString Journey::startWithout(const QString& file, bool damaged)
+{
+    const QString path = contentPath(file);
+    if (damaged)
+        saveFile(path, readFile(path).chopped(1));
+    else
+        QFile::remove(path);
+    start();
+    return messageText();
 }
 
 void Journey::signIn(const QString& name, const QString& password)

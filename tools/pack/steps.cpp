@@ -33,10 +33,15 @@ void compileCourse(Course& course)
     }
     if (course.product.ohjelma == Ohjelma::Kielivo)
         packWordBook(course);
+    if (course.product.ohjelma == Ohjelma::Mettiset)
+        packMettiset(course);
 
-    packBook(course);
-    packReaderPictures(course);
-    packReaderSkins(course);
+    // The reader's book is the textbook of the workbooks that have one.
+    if (course.product.Oppikirja) {
+        packBook(course);
+        packReaderPictures(course);
+        packReaderSkins(course);
+    }
     course.finish();
 }
 

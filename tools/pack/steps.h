@@ -48,6 +48,8 @@ void packBook(Course& course);
 void packReaderPictures(Course& course);
 /// The reader's skins: each package's entry and preview; one folder for every edition.
 void packReaderSkins(Course& course);
+/// Mettiset's grades, sections and exercise table, its vocabulary and topic groups, and the menu's pictures.
+void packMettiset(Course& course);
 
 /// The word list and the translation files, for the grammar workbook alone.
 void packWordBook(Course& course);
