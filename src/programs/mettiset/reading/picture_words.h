@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/content/exercise_record.h"
+#include "platform/base/numbers.h"
 #include "platform/base/random.h"
 
 namespace orvi {
