@@ -48,7 +48,8 @@ struct Merkitty_vastaus {
     QString Teksti;
     std::vector<QColor> Värit;
 };
-Merkitty_vastaus Merkitse_sana(const QString& malli, const QString& vastaus);
+Merkitty_vastaus Merkitse_sana(const QString& malli, const QString& vastaus,
+                               Vertailutapa tapa = Vertailutapa::Molemmat);
 
 Lausevertailu Vertaa_lauseet(const QString& malli, const QString& vastaus);
 

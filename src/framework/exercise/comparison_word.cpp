@@ -122,9 +122,9 @@ Merkkivertailu Vertaa_merkit(const QString& malli, const QString& vastaus, Verta
     return paikoittain.pisteet > osajonoin.pisteet ? paikoittain : osajonoin;
 }
 
-Merkitty_vastaus Merkitse_sana(const QString& malli, const QString& vastaus)
+Merkitty_vastaus Merkitse_sana(const QString& malli, const QString& vastaus, Vertailutapa tapa)
 {
-    const Merkkivertailu vertailu = Vertaa_merkit(malli, vastaus, Vertailutapa::Molemmat);
+    const Merkkivertailu vertailu = Vertaa_merkit(malli, vastaus, tapa);
     Merkitty_vastaus merkitty;
     for (qsizetype i = 0; i < vastaus.size(); ++i) {
         const Merkkiluokka luokka = vertailu.Merkkien_värit[i];

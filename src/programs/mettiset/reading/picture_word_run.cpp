@@ -326,7 +326,7 @@ void Kuvasana::Yhdistelyyn()
     m_palvelut.Yhdistelyyn();
 }
 
-std::optional<Kuvasana::Kirjoitustulos> Kuvasana::Kirjoita(const QString& teksti)
+std::optional<Kirjoitustulos> Kuvasana::Kirjoita(const QString& teksti)
 {
     if (!m_kirjoituskohta || teksti.isEmpty() || !m_muuttunut)
         return std::nullopt;
@@ -347,11 +347,7 @@ std::optional<Kuvasana::Kirjoitustulos> Kuvasana::Kirjoita(const QString& teksti
     m_muuttunut = false;
     ++m_väärät;
     m_palvelut.Kirjaa(kohta + 1, Tapahtuma::Väärin);
-    // Up to the last letter typed: blanks in front are part of what the pupil wrote.
-    qsizetype loppu = vastaus.size();
-    while (loppu > 0 && vastaus[loppu - 1].isSpace())
-        --loppu;
-    return Kirjoitustulos{.merkitty = mLausetarkastus::Merkitse_sana(sana, vastaus.left(loppu))};
+    return Kirjoitustulos{.merkitty = mLausetarkastus::Merkitse_sana(sana, Kirjoitettu_alku(vastaus))};
 }
 
 std::optional<int> Kuvasana::Apunäytön_kohta() const

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/exercise/comparison.h"
 #include "framework/scoring/scoring.h"
 #include "programs/mettiset/reading/picture_words.h"
+#include "programs/mettiset/reading/typed_answer.h"
 
 #include <functional>
 #include <optional>
@@ -84,10 +84,6 @@ public:
     std::optional<int> Kirjoituskohta() const { return m_kirjoituskohta; }
     bool Kirjoitettu_väärin() const { return m_kirjoitus_väärin; }
     void Vastaus_muuttui() { m_muuttunut = true; }
-    struct Kirjoitustulos {
-        bool oikein = false;
-        mLausetarkastus::Merkitty_vastaus merkitty; ///< of a wrong answer, for the box to show
-    };
     /// Enter in the box. Nothing for an empty text or one not edited since it was marked wrong.
     std::optional<Kirjoitustulos> Kirjoita(const QString& teksti);
 
