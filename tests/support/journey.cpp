@@ -70,9 +70,9 @@ void Journey::start(const QStringList& arguments)
             return std::shared_ptr<void>(nullptr,
                                          [this, own = description.Asenna(workbook)](void*) { m_workbook = nullptr; });
         };
-        m_exitCode =
-            Käynnistä_työkirja({description.tuote, install}, {m_folder.path(), arguments, m_runtimeFolder.path(),
-                                                              path("oppilaat"), clock, random, speakers, microphone});
+        m_exitCode = Käynnistä_työkirja({description.tuote, install, description.Oma_kuori},
+                                        {m_folder.path(), arguments, m_runtimeFolder.path(), path("oppilaat"), clock,
+                                         random, speakers, microphone});
         m_running = false;
     });
 }

@@ -30,8 +30,12 @@ int Lataa_ja_suorita(const Ohjelmakuvaus& ohjelma, const Ympäristö& ympärist�
     mAsetukset asetukset(ohjelma.tuote, Lue_käynnistysasetukset(ohjelma.tuote, Ini_polku(ympäristö),
                                                                 ympäristö.Ohjelmakansio, ympäristö.Omat_tiedot));
     std::optional<frmKäynnistys> käynnistys(std::in_place, ohjelma.tuote);
-    Työkirja työkirja(ympäristö, asetukset, *käynnistys);
+    Työkirja työkirja(ympäristö, asetukset);
+    if (!ohjelma.Oma_kuori)
+        työkirja.Lataa(*käynnistys);
     const auto omat_osat = ohjelma.Asenna(työkirja);
+    if (ohjelma.Oma_kuori)
+        työkirja.Lataa(*käynnistys);
     käynnistys.reset();
     return työkirja.Suorita();
 }

@@ -20,7 +20,7 @@ std::vector<Harjoitusryhmä> Päävalikon_ryhmät(const Valikkotiedot& valikko)
 
 } // namespace
 
-Työkirja::Työkirja(const Ympäristö& ympäristö, mAsetukset& asetukset, frmKäynnistys& käynnistys)
+Työkirja::Työkirja(const Ympäristö& ympäristö, mAsetukset& asetukset)
     : m_ympäristö(ympäristö), m_asetukset(asetukset), m_kuvat(asetukset, ympäristö.random),
       m_äänet(asetukset, m_harjoitus, ympäristö.kaiuttimet, ympäristö.mikrofoni, ympäristö.clock),
       m_loki(asetukset, ympäristö.clock, ympäristö.Omat_tiedot), m_oppilas(asetukset, m_loki, ympäristö.clock),
@@ -49,13 +49,14 @@ Työkirja::Työkirja(const Ympäristö& ympäristö, mAsetukset& asetukset, frmK
     m_yhteydet.push_back(m_äänet.Ohjelmatiedosto_puuttuu.connect(m_palvelut.Lopeta_virheeseen));
     m_palkki.Toiminnot().Asetukset = [this] { Näytä_asetukset(); };
     m_arviointi.Harjoitusryhmät = [this] { return Päävalikon_ryhmät(m_valikko.Tiedot()); };
-    Lataa(käynnistys);
 }
 
 Työkirja::~Työkirja() = default;
 
 void Työkirja::Lataa(frmKäynnistys& käynnistys)
 {
+    if (m_kuori.Lataa)
+        return m_kuori.Lataa(käynnistys);
     const Tuote& tuote = m_asetukset.tuote;
     const QString& koodi = tuote.Tuotekoodi;
 
@@ -64,18 +65,33 @@ void Työkirja::Lataa(frmKäynnistys& käynnistys)
     m_levyluettelo = Lue_pak_tiedosto(m_asetukset.Datapolku(koodi + QString::number(tuote.Tasojen_määrä) + ".Pak"));
 
     käynnistys.Lisää_tilarivi("Haetaan ääniviestit...");
-    m_viestit = Lataa_viestit(m_asetukset.Datapolku(koodi + Viestitiedosto));
+    Lataa_viestit();
 
     käynnistys.Lisää_tilarivi("Haetaan kielioppiasiat...");
     m_aiheindeksi = Lue_aiheindeksi(m_asetukset.Datapolku("index." + koodi));
 
     käynnistys.Lisää_tilarivi("Ladataan pisteytystiedot...");
-    m_arviointi.Lue_pisteytystaulukko();
+    Lataa_pisteytys();
 
     käynnistys.Lisää_tilarivi("Ladataan palautetiedot...");
-    m_arviointi.palaute.Lue_palautetekstit();
+    Lataa_palaute();
 
     käynnistys.Lisää_tilarivi("Alustetaan kirjautuminen...");
+}
+
+void Työkirja::Lataa_viestit()
+{
+    m_viestit = orvi::Lataa_viestit(m_asetukset.Datapolku(m_asetukset.tuote.Tuotekoodi + Viestitiedosto));
+}
+
+void Työkirja::Lataa_pisteytys()
+{
+    m_arviointi.Lue_pisteytystaulukko();
+}
+
+void Työkirja::Lataa_palaute()
+{
+    m_arviointi.palaute.Lue_palautetekstit();
 }
 
 int Työkirja::Suorita()
@@ -119,14 +135,19 @@ void Työkirja::Siirry_päävalikkoon()
     m_oppikirja.Käynnistä_oppikirja();
     Oppilas_kirjautui();
 
-    m_odotus.Lisää(10, "Ladataan tasotiedot");
-    m_valikko.Lue_tasotiedot();
+    if (!m_kuori.Päävalikko) {
+        m_odotus.Lisää(10, "Ladataan tasotiedot");
+        m_valikko.Lue_tasotiedot();
+    }
     m_odotus.Lisää(10, "Ladataan painikepalkki");
     m_palkki.Alusta_palkki();
     m_odotus.Lisää(10, "Ladataan harjoitustyyppitiedot");
     m_valikko.Lue_harjoitustyypit();
     m_odotus.Lisää(10, "Näytetään päävalikko");
-    m_päävalikko = std::make_unique<frmPäävalikko>(m_palvelut, m_palkki, m_valikko);
+    if (m_kuori.Päävalikko)
+        m_päävalikko = m_kuori.Päävalikko();
+    else
+        m_päävalikko = std::make_unique<frmPäävalikko>(m_palvelut, m_palkki, m_valikko);
     m_päävalikko->show();
     m_odotus.Sulje();
 }

@@ -15,12 +15,29 @@ namespace orvi {
 class frmKäynnistys;
 class frmPäävalikko;
 
+/// The load steps and main window of a program that has a shell of its own in place of the workbooks' menus.
+struct Työkirjan_kuori {
+    /// Runs with the splash on show and gives it a status line a step. Throws FileError.
+    std::function<void(frmKäynnistys&)> Lataa;
+    /// The window after sign-in, built with the wait dialog open. Throws FileError.
+    std::function<std::unique_ptr<Palkkilomake>()> Päävalikko;
+};
+
 /// A running workbook: it builds and owns every module, and leads from sign-in to the main menu and on to the exit.
 class Työkirja {
 public:
-    /// Runs the load steps. Throws FileError.
-    Työkirja(const Ympäristö& ympäristö, mAsetukset& asetukset, frmKäynnistys& käynnistys);
+    Työkirja(const Ympäristö& ympäristö, mAsetukset& asetukset);
     ~Työkirja();
+
+    /// Runs the load steps: the shell's when one is set, else the workbooks'. Throws FileError.
+    void Lataa(frmKäynnistys& käynnistys);
+    void Aseta_kuori(Työkirjan_kuori kuori) { m_kuori = std::move(kuori); }
+
+    // The load steps that a shell shares with the workbooks.
+    void Aseta_tietokanta(Harjoitustietokanta tietokanta) { m_tietokanta = std::move(tietokanta); }
+    void Lataa_viestit();
+    void Lataa_pisteytys();
+    void Lataa_palaute();
 
     /// Returns when the program ends, with its exit code.
     int Suorita();
@@ -42,7 +59,6 @@ public:
 private:
     enum Jatko { Lopeta = 0, Virhe = 1, Vaihda_käyttäjää = 2 };
 
-    void Lataa(frmKäynnistys& käynnistys);
     bool Avaa_kirjautuminen();
     void Siirry_päävalikkoon();
     void Poistu_päävalikosta();
@@ -69,7 +85,8 @@ private:
     Harjoitusympäristö m_harjoitukset{m_palvelut,          m_palkki,        m_arviointi.pisteytys,
                                       m_arviointi.palaute, m_arviointi.apu, m_harjoitustyypit};
     mValikkoMain m_valikko{m_palvelut, m_palkki, m_harjoitustyypit};
-    std::unique_ptr<frmPäävalikko> m_päävalikko;
+    Työkirjan_kuori m_kuori;
+    std::unique_ptr<Palkkilomake> m_päävalikko;
 
     std::vector<Connection> m_yhteydet;
     QEventLoop m_istunto;

@@ -1,0 +1,60 @@
+#include "programs/mettiset/course_tables.h"
+
+#include "framework/content/program_file.h"
+#include "framework/start/splash.h"
+#include "framework/start/workbook.h"
+#include "platform/base/files.h"
+
+#include <QCoreApplication>
+
+namespace orvi {
+Mettisten_taulut Lataa_mettisten_taulut(Työkirja& työkirja, frmKäynnistys& käynnistys)
+{
+    const auto& asetukset = työkirja.palvelut().asetukset;
+    const QString koodi = asetukset.tuote.Tuotekoodi;
+    const auto vaihe = [&käynnistys](const QString& tilarivi) {
+        käynnistys.Lisää_tilarivi(tilarivi);
+        QCoreApplication::processEvents();
+    };
+    Mettisten_taulut taulut;
+
+    vaihe("Ladataan valikkotietokanta...");
+    const QString luokkapolku = asetukset.Datapolku("LX.ppd");
+    taulut.luokat = Lue_luokkataulukko(Lue_ohjelmatiedosto(luokkapolku), luokkapolku);
+
+    vaihe("Ladataan harjoitustietokanta...");
+    const QString taulukkopolku = asetukset.Datapolku(koodi + ".KT");
+    taulut.harjoitukset = Lue_tehtävätaulukko(readFile(taulukkopolku), taulukkopolku);
+    taulut.lista = Harjoituslista(taulut.harjoitukset, taulut.luokat);
+    työkirja.Aseta_tietokanta(Harjoituslistan_tietokanta(taulut.lista));
+
+    vaihe("Ladataan sanastot...");
+    auto tavutettu = Lue_sanasto(readFile(asetukset.Datapolku("sanasto1.dic")));
+    auto tavuttamaton = Lue_sanasto(readFile(asetukset.Datapolku("sanasto2.dic")));
+
+    vaihe("Ladataan aihepiirit...");
+    const QString aihepolku = asetukset.Datapolku("AP3.SAL");
+    taulut.sanasto = std::make_unique<mSanasto>(std::move(tavutettu), std::move(tavuttamaton),
+                                                Lue_aihepiirit(Lue_ohjelmatiedosto(aihepolku), aihepolku));
+
+    vaihe("Ladataan muistipelin sisältö...");
+    taulut.pelisisältö = Lue_ohjelmatiedosto(asetukset.Datapolku("Pelit.sis"));
+
+    vaihe("Haetaan ääniviestit...");
+    työkirja.Lataa_viestit();
+
+    vaihe("Ladataan pisteytystiedot...");
+    työkirja.Lataa_pisteytys();
+
+    vaihe("Ladataan palautetiedot...");
+    työkirja.Lataa_palaute();
+
+    vaihe("Alustetaan taustakuvat...");
+    taulut.kuvanimet = Lue_ohjelmatiedosto(asetukset.Datapolku("kuv" + koodi + ".khk"));
+
+    vaihe("Alustetaan kirjautuminen...");
+    vaihe("Siirrytään kirjautumisnäyttöön...");
+    return taulut;
+}
+
+} // namespace orvi

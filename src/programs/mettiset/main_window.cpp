@@ -1,0 +1,283 @@
+#include "programs/mettiset/main_window.h"
+
+#include "framework/content/program_file.h"
+#include "framework/start/workbook.h"
+#include "platform/base/files.h"
+#include "platform/base/text.h"
+#include "platform/richtext/rtf.h"
+#include "platform/ui/dialogs.h"
+#include "programs/mettiset/menu/pictures.h"
+#include "programs/mettiset/menu/section_info.h"
+
+#include <QMouseEvent>
+
+namespace orvi {
+namespace {
+
+constexpr int Sanakoeluokka = 2;
+constexpr int Sanakoejakso = 8;
+
+Sanakoesivun_vihjeet Vihjeet(const Viestitaulu& viestit)
+{
+    return {viestit.Hae_viesti(561), viestit.Hae_viesti(563), viestit.Hae_viesti(565)};
+}
+
+} // namespace
+
+frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& taulut, Aihevalinta& aihevalinta)
+    : Palkkilomake(työkirja.palkki()), m_työkirja(työkirja), m_taulut(taulut), m_aihevalinta(aihevalinta),
+      m_aloitus(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), this),
+      m_jaksovalikko(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), this),
+      m_sanakokeet(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), Vihjeet(työkirja.palvelut().viestit), this)
+{
+    setObjectName("frmPäävalikko");
+    setWindowTitle("Orvi-äidinkieli, luokat 1-6");
+    setMouseTracking(true);
+    auto& palvelut = työkirja.palvelut();
+    palvelut.odotus.Lisää(5, "Oppilaskohtaiset asetukset");
+    m_asteikko = Lue_arvosteluasteikko(palvelut.asetukset.Datapolku("arvosana.asr"));
+    palvelut.odotus.Lisää(5, "Luodaan valikko");
+
+    // The grade is kept with the pupil; one who has none starts in grade 1.
+    m_luokka = std::clamp(palvelut.oppilas.Tiedot().Oppilaan_luokka, 1, Luokkia);
+    m_aihevalinta.Uusi_oppilas();
+    m_sanakokeet.Aseta_tavuviivat(false);
+
+    m_yhteydet.push_back(m_aloitus.Luokka_valittu.connect([this](int luokka) { Valitse_luokka(luokka); }));
+    m_yhteydet.push_back(m_aloitus.Jakso_valittu.connect([this](int jakso) { Avaa_jakso(jakso); }));
+    m_yhteydet.push_back(m_aloitus.Osoitin_jaksolla.connect([this](int jakso) {
+        const bool sanakokeet = m_luokka == Sanakoeluokka && jakso == Sanakoejakso;
+        const auto yhteenveto = Jakson_keskiarvo(Tulokset(m_luokka, jakso));
+        Palkki().Näytä_infoteksti(
+            Jakson_infoteksti(jakso, sanakokeet ? 0 : yhteenveto.tuloksia,
+                              sanakokeet ? QString() : m_asteikko.Arvosana(yhteenveto.keskiarvo)));
+    }));
+    m_yhteydet.push_back(m_jaksovalikko.Harjoitus_valittu.connect([this](int kohta) { Avaa_harjoitus(kohta); }));
+    m_yhteydet.push_back(m_jaksovalikko.Osoitin_harjoituksella.connect([this](int kohta) {
+        Palkki().Näytä_infoteksti(
+            Harjoituksen_infoteksti(Harjoitus(kohta), Tulokset(m_luokka, m_jakso)[kohta - 1], m_asteikko));
+    }));
+    m_yhteydet.push_back(m_sanakokeet.Sanakoe_valittu.connect([this](int laatikko) { Aloita_sanakoe(laatikko); }));
+    m_yhteydet.push_back(m_sanakokeet.Tavuviivat_muuttuivat.connect(
+        [this](bool käytössä) { m_taulut.sanasto->Tavuviivat_käytössä = käytössä; }));
+
+    auto& toiminnot = Palkki().Toiminnot();
+    toiminnot.Valikon_tila = [this] {
+        return Alakoulun_valikko{.Ylin_taso = m_kulku.näkymä == Valikon_kulku::Näkymä::Aloitus,
+                                 .Sanakoesivun_tila = m_kulku.sanakoesivu != Valikon_kulku::Sanakoesivu::Kiinni,
+                                 .Sanakoesivu_auki = m_kulku.sanakoesivu != Valikon_kulku::Sanakoesivu::Kiinni};
+    };
+    auto& pisteytys = m_työkirja.arviointi().pisteytys;
+    pisteytys.Laske_harjoitusnumero = [this](int paikka) { return Numero(m_jakso, paikka); };
+    m_työkirja.arviointi().apu.Alakoulun_paikka.Ohje_luettu_ääneen = false;
+
+    palvelut.odotus.Lisää(5, "Siirrytään valikkoon");
+    Näytä_aloitus();
+}
+
+frmMettisetValikko::~frmMettisetValikko()
+{
+    Palkki().Toiminnot().Valikon_tila = [] { return Alakoulun_valikko(); };
+    m_työkirja.arviointi().pisteytys.Laske_harjoitusnumero = nullptr;
+}
+
+int frmMettisetValikko::Numero(int jakso, int kohta) const
+{
+    return Laske_harjoitusnumero(m_taulut.luokat, m_luokka, jakso, kohta);
+}
+
+const Luokkaharjoitus& frmMettisetValikko::Harjoitus(int kohta) const
+{
+    return m_taulut.harjoitukset(m_luokka, m_jakso, kohta);
+}
+
+Jakson_tulokset frmMettisetValikko::Tulokset(int luokka, int jakso) const
+{
+    const auto& oppilas = m_työkirja.palvelut().oppilas.Tiedot();
+    std::array<double, Kohtia_jaksossa> tulokset{};
+    for (int kohta = 1; kohta <= Kohtia_jaksossa; ++kohta)
+        tulokset[kohta - 1] = oppilas.Pura_tulos(m_taulut.harjoitukset(luokka, jakso, kohta).Numero);
+    return Pyöristä_tulokset(tulokset);
+}
+
+void frmMettisetValikko::Asettele()
+{
+    const QRect alue = Työalue();
+    for (QWidget* sivu : {static_cast<QWidget*>(&m_aloitus), static_cast<QWidget*>(&m_jaksovalikko),
+                          static_cast<QWidget*>(&m_sanakokeet)})
+        sivu->setGeometry(alue);
+}
+
+void frmMettisetValikko::mouseMoveEvent(QMouseEvent* event)
+{
+    Palkki().Näytä_infoteksti({});
+    Palkkilomake::mouseMoveEvent(event);
+}
+
+void frmMettisetValikko::Näytä_sivu(QWidget* sivu)
+{
+    for (QWidget* muu : {static_cast<QWidget*>(&m_aloitus), static_cast<QWidget*>(&m_jaksovalikko),
+                         static_cast<QWidget*>(&m_sanakokeet)})
+        muu->setVisible(muu == sivu);
+    Päivitä_ohjeen_paikka();
+}
+
+void frmMettisetValikko::Päivitä_palkki()
+{
+    Palkki().Tila().Päävalikko();
+}
+
+void frmMettisetValikko::Päivitä_ohjeen_paikka()
+{
+    auto& paikka = m_työkirja.arviointi().apu.Alakoulun_paikka;
+    paikka.Valittu_luokka = m_luokka;
+    paikka.Valittu_jakso = m_jakso;
+    paikka.Päävalikon_näkymä = int(m_kulku.näkymä);
+    paikka.Alasivu = int(m_kulku.sanakoesivu);
+}
+
+void frmMettisetValikko::Valitse_luokka(int luokka)
+{
+    m_luokka = luokka;
+    m_jakso = 1;
+    m_työkirja.palvelut().oppilas.Tiedot().Oppilaan_luokka = luokka;
+    Näytä_aloitus();
+}
+
+void frmMettisetValikko::Näytä_aloitus()
+{
+    const auto& asetukset = m_työkirja.palvelut().asetukset;
+    m_kulku.näkymä = Valikon_kulku::Näkymä::Aloitus;
+    Aloitussivun_tiedot tiedot{.luokka = m_luokka, .valittu_luokka = m_luokka, .jaksot = m_taulut.luokat[m_luokka - 1]};
+    const QString polku = asetukset.Datapolku(QString("L%1.ppd").arg(m_luokka));
+    try {
+        tiedot.paikat = Lue_asettelutiedosto(readFile(polku), polku);
+    } catch (const FileError& virhe) {
+        m_työkirja.palvelut().Lopeta_virheeseen(virhe);
+        return;
+    }
+    for (int jakso = 1; jakso <= tiedot.jaksot.Jaksoja; ++jakso)
+        tiedot.tulokset.push_back(Tulokset(m_luokka, jakso));
+    m_aloitus.Näytä(std::move(tiedot));
+    Näytä_sivu(&m_aloitus);
+    Päivitä_palkki();
+}
+
+void frmMettisetValikko::Avaa_jakso(int jakso)
+{
+    m_jakso = jakso;
+    if (m_luokka == Sanakoeluokka && jakso == Sanakoejakso)
+        return Avaa_sanakoesivu();
+    m_kulku.näkymä = Valikon_kulku::Näkymä::Jakso;
+    Näytä_jakso();
+    Näytä_sivu(&m_jaksovalikko);
+    Päivitä_palkki();
+}
+
+void frmMettisetValikko::Näytä_jakso()
+{
+    const auto& palvelut = m_työkirja.palvelut();
+    const auto tulokset = Tulokset(m_luokka, m_jakso);
+    m_jaksovalikko.Näytä(tulokset, Numero(m_jakso, 1));
+    Jakson_tiedot tiedot{
+        .luokka = m_taulut.luokat[m_luokka - 1], .jakso = m_jakso, .tulokset = tulokset, .asteikko = m_asteikko};
+    for (int kohta = 1; kohta <= Kohtia_jaksossa; ++kohta)
+        tiedot.nimet[kohta - 1] = Harjoitus(kohta).Nimi;
+    QByteArray rtf;
+    try {
+        const QByteArray pohja = encode(Lue_ohjelmatiedosto(palvelut.asetukset.Datapolku("jksoinfo.poh")).join(""));
+        const QStringList esittely =
+            Lue_ohjelmatiedosto(palvelut.asetukset.Datapolku(QString("%1%2.jku").arg(m_luokka).arg(m_jakso)));
+        tiedot.esittely = rtfToText(encode(esittely.join("\r\n")));
+        rtf = Täytä_jakson_tiedot(pohja, tiedot);
+    } catch (const FileError& virhe) {
+        return palvelut.Lopeta_virheeseen(virhe);
+    }
+    const int indeksi = Laske_osion_indeksi(m_taulut.luokat, m_luokka, m_jakso);
+    const auto& pelit = palvelut.oppilas.Tiedot().Muistipelejä_jäljellä;
+    m_jaksovalikko.Näytä_kehys(rtf, Laske_edistyminen(tulokset), pelit.contains(indeksi) ? pelit.at(indeksi) : 0);
+}
+
+void frmMettisetValikko::Avaa_harjoitus(int kohta)
+{
+    const Luokkaharjoitus& harjoitus = Harjoitus(kohta);
+    if (harjoitus.Numero == 0)
+        return;
+    m_työkirja.arviointi().apu.Alakoulun_paikka.Ohje_luettu_ääneen = false;
+    m_työkirja.valikko().Avaa_harjoitus({.Numero = harjoitus.Numero,
+                                         .Jakson_indeksi = Laske_osion_indeksi(m_taulut.luokat, m_luokka, m_jakso),
+                                         .Luokka = m_luokka});
+    if (m_kulku.näkymä == Valikon_kulku::Näkymä::Jakso)
+        Näytä_jakso();
+    Päivitä_palkki();
+}
+
+void frmMettisetValikko::Avaa_sanakoesivu()
+{
+    m_kulku.sanakoesivu = Valikon_kulku::Sanakoesivu::Aloitusruudut;
+    m_sanakokeet.Aseta_tavuviivat(m_taulut.sanasto->Tavuviivat_käytössä);
+    Näytä_sivu(&m_sanakokeet);
+    Päivitä_palkki();
+}
+
+void frmMettisetValikko::Aloita_sanakoe(int laatikko)
+{
+    auto& palvelut = m_työkirja.palvelut();
+    if (palvelut.harjoitus.Harjoitus_käynnissä)
+        return;
+    auto koe = Valmistele_sanakoe(laatikko, *m_taulut.sanasto,
+                                  Laske_osion_indeksi(m_taulut.luokat, Sanakoeluokka, Sanakoejakso), palvelut.random);
+    if (!koe)
+        return;
+    m_työkirja.arviointi().apu.Alakoulun_paikka.Ohje_luettu_ääneen = false;
+    m_työkirja.valikko().Aja_harjoitus(std::move(*koe));
+    Päivitä_palkki();
+}
+
+void frmMettisetValikko::Toimi(Valikon_kulku::Seuraus seuraus)
+{
+    const auto& palvelut = m_työkirja.palvelut();
+    using enum Valikon_kulku::Seuraus;
+    switch (seuraus) {
+    case Aloitusruudut:
+        Näytä_sivu(&m_sanakokeet);
+        break;
+    case Sulje_sanakoesivu:
+        Näytä_aloitus();
+        break;
+    case Ponnahdusvalikko:
+        // Above the button, so that a double click on it cannot land on the exit command.
+        return showPopupMenu(this, mapToGlobal(QPoint(Päädyn_leveys, Palkin_yläreuna())),
+                             {{"Palaa kirjautumisnäyttöön", palvelut.Vaihda_käyttäjää},
+                              {"-"},
+                              {"Poistu ohjelmasta", palvelut.Lopeta_ohjelma}});
+    case Lopeta:
+        return palvelut.Lopeta_ohjelma();
+    case Aloitusnäkymä:
+        Näytä_aloitus();
+        break;
+    case Jaksovalikko:
+        palvelut.äänet.Pysäytä_äänet();
+        Näytä_jakso();
+        Näytä_sivu(&m_jaksovalikko);
+        break;
+    }
+    Päivitä_palkki();
+}
+
+void frmMettisetValikko::ppPalaa()
+{
+    Toimi(m_kulku.Palaa(m_työkirja.palvelut().asetukset.Kirjautuminen_päällä));
+}
+
+void frmMettisetValikko::ppPoistu()
+{
+    m_työkirja.palvelut().Lopeta_ohjelma();
+}
+
+void frmMettisetValikko::ppExit()
+{
+    Toimi(m_kulku.Sulje(m_työkirja.palvelut().asetukset.Kirjautuminen_päällä));
+}
+
+} // namespace orvi

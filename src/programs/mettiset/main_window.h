@@ -1,0 +1,69 @@
+#pragma once
+
+#include "framework/content/menu_files.h"
+#include "framework/toolbar/bar_window.h"
+#include "programs/mettiset/course_tables.h"
+#include "programs/mettiset/menu/board_page.h"
+#include "programs/mettiset/menu/menu_flow.h"
+#include "programs/mettiset/menu/start_page.h"
+#include "programs/mettiset/menu/word_test_page.h"
+#include "programs/mettiset/menu/word_tests.h"
+
+namespace orvi {
+
+class Työkirja;
+
+/// Mettiset's one window after sign-in: the start screen of a grade, a section's board and grade 2's word-test
+/// page between the caption bar and the toolbar.
+class frmMettisetValikko : public Palkkilomake {
+public:
+    /// Reads the grade scale. Throws FileError.
+    frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& taulut, Aihevalinta& aihevalinta);
+    ~frmMettisetValikko() override;
+
+    const Valikon_kulku& Kulku() const { return m_kulku; }
+    int Valittu_luokka() const { return m_luokka; }
+    int Valittu_jakso() const { return m_jakso; }
+    Aloitussivu& Aloitus() { return m_aloitus; }
+    Jaksovalikko& Jakso() { return m_jaksovalikko; }
+    Sanakokeiden_alku& Sanakokeet() { return m_sanakokeet; }
+
+    void ppPalaa() override;
+    void ppPoistu() override;
+    void ppExit() override;
+
+protected:
+    void Asettele() override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void Toimi(Valikon_kulku::Seuraus seuraus);
+    void Valitse_luokka(int luokka);
+    void Näytä_aloitus();
+    void Avaa_jakso(int jakso);
+    void Näytä_jakso();
+    void Avaa_harjoitus(int kohta);
+    void Avaa_sanakoesivu();
+    void Aloita_sanakoe(int laatikko);
+    void Näytä_sivu(QWidget* sivu);
+    void Päivitä_palkki();
+    void Päivitä_ohjeen_paikka();
+
+    int Numero(int jakso, int kohta) const;
+    Jakson_tulokset Tulokset(int luokka, int jakso) const;
+    const Luokkaharjoitus& Harjoitus(int kohta) const;
+
+    Työkirja& m_työkirja;
+    Mettisten_taulut& m_taulut;
+    Aihevalinta& m_aihevalinta;
+    Arvosteluasteikko m_asteikko;
+    Valikon_kulku m_kulku;
+    int m_luokka = 1;
+    int m_jakso = 1;
+    Aloitussivu m_aloitus;
+    Jaksovalikko m_jaksovalikko;
+    Sanakokeiden_alku m_sanakokeet;
+    std::vector<Connection> m_yhteydet;
+};
+
+} // namespace orvi

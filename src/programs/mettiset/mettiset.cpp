@@ -1,0 +1,45 @@
+#include "programs/mettiset/mettiset.h"
+
+#include "exercises/crossword/window/window.h"
+#include "exercises/dictation/window.h"
+#include "exercises/gapfill/window/extras.h"
+#include "exercises/matching/window.h"
+#include "framework/start/workbook.h"
+#include "programs/mettiset/main_window.h"
+
+namespace orvi {
+namespace {
+
+/// What lives from the load steps to the end: the tables and the pupil's choice of topics.
+struct Mettisten_osat {
+    Mettisten_taulut taulut;
+    std::optional<Aihevalinta> aihevalinta;
+};
+
+std::shared_ptr<void> Asenna(Työkirja& työkirja)
+{
+    Rekisteröi_aukkoharjoitukset(työkirja.harjoitukset());
+    Rekisteröi_harjoitus<frmYhdistely>(työkirja.harjoitukset(), "Yhdistely");
+    Rekisteröi_harjoitus<frmIsoristikko>(työkirja.harjoitukset(), "Ristikko");
+    Rekisteröi_harjoitus<frmSanelu>(työkirja.harjoitukset(), "Sanelu");
+
+    auto osat = std::make_shared<Mettisten_osat>();
+    työkirja.Aseta_kuori({.Lataa =
+                              [&työkirja, osat = osat.get()](frmKäynnistys& käynnistys) {
+                                  osat->taulut = Lataa_mettisten_taulut(työkirja, käynnistys);
+                                  osat->aihevalinta.emplace(*osat->taulut.sanasto);
+                              },
+                          .Päävalikko = [&työkirja, osat = osat.get()]() -> std::unique_ptr<Palkkilomake> {
+                              return std::make_unique<frmMettisetValikko>(työkirja, osat->taulut, *osat->aihevalinta);
+                          }});
+    return osat;
+}
+
+} // namespace
+
+Ohjelmakuvaus Mettiset()
+{
+    return {.tuote = Aseta_tuotetiedot(Ohjelma::Mettiset), .Asenna = Asenna, .Oma_kuori = true};
+}
+
+} // namespace orvi
