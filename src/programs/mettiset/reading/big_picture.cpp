@@ -100,11 +100,6 @@ Vihjekartta Sekoita_vihjeet(const std::vector<Isokuvakohde>& kohteet, Random& ra
     return kartta;
 }
 
-int Pienennä_fonttikokoa(int koko)
-{
-    return koko > 30 ? koko - 4 : koko > 20 ? koko - 2 : koko - 1;
-}
-
 QRect Pidä_kuvan_sisällä(QRect laatikko, QSize kuva)
 {
     const int mx = roundToEven(kuva.width() * 0.02), my = roundToEven(kuva.height() * 0.02);

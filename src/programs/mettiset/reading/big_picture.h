@@ -57,9 +57,6 @@ struct Vihjekartta {
 };
 Vihjekartta Sekoita_vihjeet(const std::vector<Isokuvakohde>& kohteet, Random& random);
 
-/// The next smaller size: by 4 above 30, by 2 from 21, else by 1.
-int Pienennä_fonttikokoa(int koko);
-
 /// A box moved back inside a picture of `kuva`, 2 % in from each edge it crossed.
 QRect Pidä_kuvan_sisällä(QRect laatikko, QSize kuva);
 

@@ -1,6 +1,7 @@
 #include "programs/mettiset/reading/big_picture_layout.h"
 
 #include "platform/base/numbers.h"
+#include "programs/mettiset/shared/text_fitting.h"
 
 #include <algorithm>
 
@@ -34,6 +35,11 @@ Isokuvan_asettelu Asettele_isokuva(int sovellus, int leveys, int ylä, int ala, 
         }
     }
     return a;
+}
+
+double Korttien_fonttikoko(QSize kortti, const QFont& fontti, const QString& pisin_sana, const TextMeasurer& mittaa)
+{
+    return std::max(8.0, Sovita_teksti_labeliin(kortti, fontti, "000. " + pisin_sana, 60, mittaa));
 }
 
 QRect Keskitä(QPointF keskipiste, QSize koko)

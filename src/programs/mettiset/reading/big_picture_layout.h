@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/fonts.h"
+
 #include <QRect>
 
 #include <vector>
@@ -17,6 +19,11 @@ struct Isokuvan_asettelu {
 
 /// `ylä` and `ala` bound the room between the caption bar and the button bar.
 Isokuvan_asettelu Asettele_isokuva(int sovellus, int leveys, int ylä, int ala, int kohtia);
+
+/// The one size of the word cards: the widest word with room for the "000. " that a matched card gets in front,
+/// from 60 points down and not below 8.
+double Korttien_fonttikoko(QSize kortti, const QFont& fontti, const QString& pisin_sana,
+                           const TextMeasurer& mittaa = measureText);
 
 /// A number box of `koko` centred on a spot.
 QRect Keskitä(QPointF keskipiste, QSize koko);

@@ -1,4 +1,5 @@
 #include "programs/mettiset/reading/big_picture_layout.h"
+#include "support/grid_measurer.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,14 @@ TEST(Asettele_isokuva, gives_each_variant_its_picture_and_cards)
     EXPECT_EQ(yksi.kortit[3], yksi.kortit[0]);
     EXPECT_EQ(yksi.ruudut[0], QRect(170, 9905 + (10600 - 9905 - 185) / 2, 3538, 185));
     EXPECT_EQ(yksi.ruudut[1].left(), 170 + 3538 + 170);
+}
+
+TEST(Korttien_fonttikoko, leaves_room_for_the_number_and_stops_at_eight)
+{
+    // On the grid a card 900 twips (60 pixels) wide takes "kuppi" at 12 points at most, 5 x 12 pixels; wrapped,
+    // "000. kuppi" then needs three lines of 24 pixels, 1080 twips, lower than the card.
+    EXPECT_EQ(Korttien_fonttikoko({900, 2000}, QFont("Arial"), "kuppi", measureOnGrid), 12);
+    EXPECT_EQ(Korttien_fonttikoko({30, 30}, QFont("Arial"), "kuppi", measureOnGrid), 8);
 }
 
 TEST(Keskitä, puts_a_box_on_its_spot)

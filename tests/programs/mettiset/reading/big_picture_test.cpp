@@ -56,13 +56,8 @@ TEST(Sekoita_vihjeet, maps_cards_and_items_both_ways_and_a_repeated_word_to_its_
     EXPECT_EQ(kartta.Vihjeen_paikka, std::vector<int>({1, 0, 1}));
 }
 
-TEST(Isokuvan_laatikot, step_the_font_down_and_stay_inside_the_picture)
+TEST(Pidä_kuvan_sisällä, moves_a_box_in_from_the_edges_it_crossed)
 {
-    std::vector<int> koot{60};
-    while (koot.back() > 17)
-        koot.push_back(Pienennä_fonttikokoa(koot.back()));
-    EXPECT_EQ(koot, std::vector<int>({60, 56, 52, 48, 44, 40, 36, 32, 28, 26, 24, 22, 20, 19, 18, 17}));
-
     const QSize kuva(10000, 5000); // 2 % in: 200 across, 100 down
     EXPECT_EQ(Pidä_kuvan_sisällä({-50, 0, 1000, 300}, kuva), QRect(200, 100, 1000, 300));
     EXPECT_EQ(Pidä_kuvan_sisällä({9500, 4800, 1000, 300}, kuva), QRect(8800, 4600, 1000, 300));
