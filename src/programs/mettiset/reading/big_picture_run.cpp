@@ -34,22 +34,24 @@ QString Isokuva::Numeron_teksti(int kohde) const
     return " " + QString::number(kohde) + " ";
 }
 
+namespace {
+
+Isokuva::Ilme Laatikon_ilme(bool vastattu, bool väärin, bool valittu)
+{
+    using enum Isokuva::Ilme;
+    return vastattu ? Vastattu : väärin ? Väärin : valittu ? Valittu : Tavallinen;
+}
+
+} // namespace
+
 Isokuva::Ilme Isokuva::Numeron_ilme(int kohde) const
 {
-    if (Kohde_vastattu(kohde))
-        return Ilme::Vastattu;
-    if (kohde == m_väärä_numero)
-        return Ilme::Väärin;
-    return kohde == m_valittu_numero ? Ilme::Valittu : Ilme::Tavallinen;
+    return Laatikon_ilme(Kohde_vastattu(kohde), kohde == m_väärä_numero, kohde == m_valittu_numero);
 }
 
 Isokuva::Ilme Isokuva::Kortin_ilme(int kortti) const
 {
-    if (Kortti_vastattu(kortti))
-        return Ilme::Vastattu;
-    if (kortti == m_väärä_kortti)
-        return Ilme::Väärin;
-    return kortti == m_valittu_vihje ? Ilme::Valittu : Ilme::Tavallinen;
+    return Laatikon_ilme(Kortti_vastattu(kortti), kortti == m_väärä_kortti, kortti == m_valittu_vihje);
 }
 
 int Isokuva::Ensimmäinen_avoin_kohde() const

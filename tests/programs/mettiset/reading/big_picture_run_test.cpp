@@ -1,16 +1,11 @@
 #include "programs/mettiset/reading/big_picture_run.h"
+#include "programs/mettiset/reading/booked_events.h"
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
 
 namespace orvi {
 namespace {
-
-struct Kirjattu {
-    int kohta;
-    Tapahtuma tapahtuma;
-    bool operator==(const Kirjattu&) const = default;
-};
 
 /// Three items; draws of 0.99 keep the cards in item order.
 struct Ajo {

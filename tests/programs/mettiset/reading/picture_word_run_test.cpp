@@ -1,3 +1,4 @@
+#include "programs/mettiset/reading/booked_events.h"
 #include "programs/mettiset/reading/picture_word_run.h"
 #include "support/scripted_random.h"
 
@@ -5,12 +6,6 @@
 
 namespace orvi {
 namespace {
-
-struct Kirjattu {
-    int kohta;
-    Tapahtuma tapahtuma;
-    bool operator==(const Kirjattu&) const = default;
-};
 
 std::vector<Kuvasanataulun_kohta> Taulu(const QStringList& sanat)
 {

@@ -1,3 +1,4 @@
+#include "programs/mettiset/reading/booked_events.h"
 #include "programs/mettiset/reading/questions.h"
 #include "support/scripted_random.h"
 
@@ -35,12 +36,6 @@ TEST(Lue_ymmärtämiskysymykset, a_question_row_starts_a_question_and_its_last_r
     EXPECT_FALSE(kysymykset[2].Vastattu);
     EXPECT_TRUE(Lue_ymmärtämiskysymykset({Rivi("a"), Rivi("b")}).empty());
 }
-
-struct Kirjattu {
-    int kohta;
-    Tapahtuma tapahtuma;
-    bool operator==(const Kirjattu&) const = default;
-};
 
 /// Three questions; draws of 0.99 keep every option where it is, so label j shows option j.
 struct Ajo {
