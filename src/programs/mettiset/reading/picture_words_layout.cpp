@@ -1,6 +1,7 @@
 #include "programs/mettiset/reading/picture_words_layout.h"
 
 #include "platform/base/numbers.h"
+#include "platform/ui/units.h"
 #include "programs/mettiset/reading/picture_words.h"
 #include "programs/mettiset/shared/areas.h"
 
@@ -31,6 +32,33 @@ Sanalista Asettele_sanalista(QRect alue, int kohtia, int sanan_korkeus)
     for (int viiva = 1; viiva < lista.sarakkeet; ++viiva)
         lista.viivat.push_back(alue.x() + viiva * (lista.sarakkeen_leveys + väli) - väli / 2);
     return lista;
+}
+
+int Sanalistan_fonttikoko(const QStringList& sanat, int sarakkeen_leveys, int rivin_korkeus, const TextMeasurer& mittaa)
+{
+    for (int koko = 30; koko >= 8; --koko) {
+        const QFont fontti = sansFont(koko);
+        const bool mahtuu = std::ranges::all_of(sanat, [&](const QString& sana) {
+            const QSize mitat = mittaa(sana, fontti, 0) * twipsPerPixel;
+            return mitat.width() <= sarakkeen_leveys && mitat.height() <= rivin_korkeus;
+        });
+        if (mahtuu)
+            return koko;
+    }
+    return 8;
+}
+
+std::vector<int> Kuuntelussa_piilotettavat(const std::vector<QRect>& kuvat)
+{
+    if (kuvat.empty())
+        return {};
+    const int oikein = std::ranges::max(kuvat, {}, &QRect::left).left();
+    const int ylin = std::ranges::min(kuvat, {}, &QRect::top).top();
+    std::vector<int> piiloon;
+    for (int i = 1; i < sizeOf(kuvat); ++i)
+        if (kuvat[i].left() < oikein && kuvat[i].top() == ylin)
+            piiloon.push_back(i);
+    return piiloon;
 }
 
 std::vector<QRect> Asettele_sanakoe(int kuvia, int leveys, int korkeus)

@@ -1,4 +1,5 @@
 #include "programs/mettiset/reading/picture_words_layout.h"
+#include "support/grid_measurer.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,22 @@ TEST(Asettele_sanalista, has_a_cell_more_than_words_in_one_to_three_columns)
     const Sanalista kolme = Asettele_sanalista({1000, 500, 6000, 3000}, 11, 400);
     EXPECT_EQ(kolme.solut[2], QRect(1000 + 2 * 1900, 500, 1800, 400));
     EXPECT_EQ(kolme.solut[3], QRect(1000, 1000, 1800, 400)); // rows step by the word's height and 100
+}
+
+TEST(Sanalistan_fonttikoko, takes_the_largest_size_at_which_every_word_fits_and_eight_when_none_does)
+{
+    // On the grid "pallo" is 5 x p pixels wide and 2p high: a cell of 1500 x 900 twips (100 x 60 pixels) takes
+    // 20 points by width, 30 by height.
+    EXPECT_EQ(Sanalistan_fonttikoko({"kuu", "pallo"}, 1500, 900, measureOnGrid), 20);
+    EXPECT_EQ(Sanalistan_fonttikoko({"kuu", "pallo"}, 1500, 450, measureOnGrid), 15);
+    EXPECT_EQ(Sanalistan_fonttikoko({"pallo"}, 150, 450, measureOnGrid), 8);
+}
+
+TEST(Kuuntelussa_piilotettavat, leaves_the_top_row_its_first_and_right_most_picture)
+{
+    const std::vector<QRect> kuvat{{0, 0, 10, 10},  {20, 0, 10, 10}, {40, 0, 10, 10},
+                                   {60, 0, 10, 10}, {0, 20, 10, 10}, {60, 20, 10, 10}};
+    EXPECT_EQ(Kuuntelussa_piilotettavat(kuvat), std::vector<int>({1, 2}));
 }
 
 TEST(Asettele_sanakoe, fills_the_rows_of_the_grid_with_squares)
