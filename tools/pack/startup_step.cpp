@@ -40,7 +40,9 @@ void packStartupFiles(Course& course)
     for (const char* name : {"OrviVR.ini", "Extra.ini"})
         course.write(Folder::Program, name, readFile(course.sourcePath(name)));
     const QString& code = course.product.Tuotekoodi;
-    course.write(Folder::Data, code + ".KT", Kirjoita_harjoitustietokanta(course.database()));
+    // Mettiset's table of grades and sections has a form of its own.
+    if (course.product.ohjelma != Ohjelma::Mettiset)
+        course.write(Folder::Data, code + ".KT", Kirjoita_harjoitustietokanta(course.database()));
     course.write(Folder::Data, code + Viestitiedosto, Kirjoita_viestit(readMessages(course)));
     packTopics(course);
 }

@@ -33,6 +33,8 @@ void compileCourse(Course& course)
     }
     if (course.product.ohjelma == Ohjelma::Kielivo)
         packWordBook(course);
+    if (course.product.ohjelma == Ohjelma::Mettiset)
+        packMettiset(course);
 
     course.finish();
 }

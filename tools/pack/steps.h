@@ -42,6 +42,9 @@ void packHitExercises(Course& course);
 void packNotebookTemplate(Course& course);
 void packTerms(Course& course);
 
+/// Mettiset's grades, sections and exercise table, its vocabulary and topic groups, and the menu's pictures.
+void packMettiset(Course& course);
+
 /// The word list and the translation files, for the grammar workbook alone.
 void packWordBook(Course& course);
 

@@ -14,9 +14,10 @@ int main(int argc, char** argv)
     const QApplication application(argc, argv);
 
     const QStringList arguments = QApplication::arguments();
-    const std::map<QString, Ohjelma> programs{{"kielivo", Ohjelma::Kielivo}, {"tarinvo", Ohjelma::Tarinvo}};
+    const std::map<QString, Ohjelma> programs{
+        {"kielivo", Ohjelma::Kielivo}, {"tarinvo", Ohjelma::Tarinvo}, {"mettiset", Ohjelma::Mettiset}};
     if (arguments.size() != 5 || !programs.contains(arguments[1])) {
-        std::cerr << "usage: orvi-pack kielivo|tarinvo <sources> <program folder> <cache folder>\n";
+        std::cerr << "usage: orvi-pack kielivo|tarinvo|mettiset <sources> <program folder> <cache folder>\n";
         return 2;
     }
     try {

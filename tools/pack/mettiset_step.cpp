@@ -1,0 +1,421 @@
+#include "framework/content/program_file.h"
+#include "pack/drawing.h"
+#include "pack/steps.h"
+#include "platform/base/cipher.h"
+#include "platform/base/numbers.h"
+#include "platform/base/text.h"
+#include "platform/richtext/markup.h"
+#include "programs/mettiset/menu/catalogue.h"
+#include "programs/mettiset/menu/layout_file.h"
+#include "programs/mettiset/menu/vocabulary.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+
+namespace orvi {
+namespace {
+
+constexpr int WordTestGrade = 2;
+constexpr int WordTestSection = 8;
+
+// The pictures are stretched to their places, so their sizes only keep them sharp on a large screen.
+constexpr QSize GradePictureSize(1600, 900);
+constexpr QSize FaceSize(240, 240);
+constexpr QSize GradeButtonSize(480, 120);
+
+const QColor Ink(0x1F, 0x2A, 0x44);
+
+QByteArray jpeg(const QImage& picture)
+{
+    return encodePicture(picture, "JPG");
+}
+
+QImage canvas(QSize size, const QColor& colour)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+/// A face of a round button: a soft gradient with a lighter middle, where the subject stands.
+QImage face(const QColor& colour, QSize size = FaceSize)
+{
+    QImage picture = canvas(size, colour);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient glow(QPointF(size.width() * 0.45, size.height() * 0.4), size.width() * 0.7);
+    glow.setColorAt(0, colour.lighter(160));
+    glow.setColorAt(1, colour.darker(120));
+    painter.fillRect(picture.rect(), glow);
+    return picture;
+}
+
+/// A light woven surface that tiles without seams; the members differ in their tint.
+QImage tile(int member)
+{
+    const QColor base = QColor::fromHsv((member * 37) % 360, 28, 246);
+    QImage picture = canvas({96, 96}, base);
+    QPainter painter(&picture);
+    painter.setPen(QPen(base.darker(106), 2));
+    for (int d = -96; d < 96; d += 12) {
+        painter.drawLine(d, 0, d + 96, 96);
+        painter.drawLine(d + 96, 0, d, 96);
+    }
+    return picture;
+}
+
+void drawCentred(QImage& picture, const QString& text, double share, const QColor& colour = Ink)
+{
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font("Liberation Sans");
+    font.setBold(true);
+    font.setPixelSize(std::max(8, int(picture.height() * share)));
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(picture.rect(), Qt::AlignCenter, text);
+}
+
+void drawEmojiOn(QImage& picture, const QString& emoji, double share)
+{
+    const int side = int(std::min(picture.width(), picture.height()) * share);
+    QPainter painter(&picture);
+    painter.drawImage(QPoint((picture.width() - side) / 2, (picture.height() - side) / 2), drawEmoji(emoji, side));
+}
+
+QImage emojiFace(const QString& emoji, const QColor& colour, QSize size = FaceSize)
+{
+    QImage picture = face(colour, size);
+    drawEmojiOn(picture, emoji, 0.6);
+    return picture;
+}
+
+/// The path of a grade's sections across its landscape: section k's button stands on point k.
+Asettelupisteet gradeLayout(int sections)
+{
+    Asettelupisteet points{};
+    for (int k = 0; k < int(points.size()); ++k) {
+        const double t = sections <= 1 ? 0.5 : double(std::min(k, sections - 1)) / (sections - 1);
+        points[k] = {0.32 + 0.58 * t, 0.3 + 0.42 * (k % 2 == 0 ? t : 1 - t) * 0.8 + 0.08 * (k % 3), 100};
+    }
+    return points;
+}
+
+QImage gradePicture(int grade, const Asettelupisteet& points, int sections)
+{
+    static const QColor skies[] = {0x9FD3F0, 0xB7E0C8, 0xF6D9A8, 0xC9C2F0, 0xF3C1C1, 0xA9DCDA};
+    const QSize size = GradePictureSize;
+    QImage picture = canvas(size, skies[grade - 1]);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, size.height());
+    sky.setColorAt(0, QColor(skies[grade - 1]).lighter(115));
+    sky.setColorAt(1, QColor(skies[grade - 1]).darker(105));
+    painter.fillRect(picture.rect(), sky);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x6F, 0xB5, 0x4E));
+    painter.drawEllipse(QRectF(-0.2 * size.width(), 0.45 * size.height(), 0.9 * size.width(), 0.9 * size.height()));
+    painter.setBrush(QColor(0x58, 0x9E, 0x3E));
+    painter.drawEllipse(QRectF(0.35 * size.width(), 0.5 * size.height(), 0.9 * size.width(), 0.8 * size.height()));
+    painter.setBrush(QColor(0xFF, 0xE0, 0x66));
+    painter.drawEllipse(QPointF(0.88 * size.width(), 0.14 * size.height()), 0.05 * size.height(), 0.05 * size.height());
+    // The path that joins the sections, in the order of their numbers.
+    QPainterPath path;
+    for (int k = 0; k < sections; ++k) {
+        const QPointF point(points[k].x * size.width(), points[k].y * size.height());
+        k == 0 ? path.moveTo(point) : path.lineTo(point);
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0xD9, 0xB8, 0x7A), size.height() * 0.025, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(path);
+    return picture;
+}
+
+/// The open book of a section board; its spine runs down the middle.
+QImage bookPicture(const QColor& cover)
+{
+    const QSize size(1600, 1000);
+    QImage picture = canvas(size, cover);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF pages(size.width() * 0.03, size.height() * 0.04, size.width() * 0.94, size.height() * 0.92);
+    painter.setPen(QPen(cover.darker(140), 6));
+    painter.setBrush(QColor(0xFB, 0xF6, 0xE9));
+    painter.drawRoundedRect(pages, 24, 24);
+    QLinearGradient spine(size.width() * 0.46, 0, size.width() * 0.54, 0);
+    spine.setColorAt(0, QColor(0xFB, 0xF6, 0xE9));
+    spine.setColorAt(0.5, QColor(0xD8, 0xCF, 0xB8));
+    spine.setColorAt(1, QColor(0xFB, 0xF6, 0xE9));
+    painter.fillRect(QRectF(size.width() * 0.46, pages.top() + 3, size.width() * 0.08, pages.height() - 6), spine);
+    return picture;
+}
+
+/// The wooden base of a board's figure: the path of points 1 to 4, the objects at 5 to 7 and the goal at 8.
+Asettelupisteet baseLayout()
+{
+    return {{{0.1, 0.8, 100},
+             {0.35, 0.6, 90},
+             {0.6, 0.7, 80},
+             {0.9, 0.4, 70},
+             {0.2, 0.3, 100},
+             {0.5, 0.25, 100},
+             {0.8, 0.2, 100},
+             {0.9, 0.4, 100},
+             {0.5, 0.5, 100}}};
+}
+
+QImage basePicture(const QString& emoji)
+{
+    QImage picture = canvas({800, 500}, QColor(0xB0, 0x7A, 0x46));
+    {
+        QPainter painter(&picture);
+        for (int y = 0; y < picture.height(); y += 25)
+            painter.fillRect(0, y, picture.width(), 3, QColor(0x9A, 0x66, 0x38));
+    }
+    drawEmojiOn(picture, emoji, 0.5);
+    return picture;
+}
+
+QImage diplomaPicture()
+{
+    // Portrait, with the middle free for the name, the count and the grade.
+    QImage picture = canvas({1240, 1754}, QColor(0xFF, 0xFC, 0xF0));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x3E, 0x8E, 0x4F), 28));
+    painter.drawRect(picture.rect().adjusted(40, 40, -40, -40));
+    QFont font("DejaVu Serif");
+    font.setBold(true);
+    font.setPixelSize(150);
+    painter.setFont(font);
+    painter.setPen(QColor(0x3E, 0x8E, 0x4F));
+    painter.drawText(QRect(0, 220, picture.width(), 260), Qt::AlignCenter, "Kunniakirja");
+    painter.end();
+    for (const auto& [emoji, x] : {std::pair{QString("⭐"), 0.15}, {QString("🏆"), 0.42}, {QString("⭐"), 0.69}}) {
+        QPainter stars(&picture);
+        stars.drawImage(QPoint(int(x * picture.width()), int(0.76 * picture.height())), drawEmoji(emoji, 200));
+    }
+    return picture;
+}
+
+QByteArray rtf(const QString& markdown)
+{
+    return markupToRtf(markdown, Markup::Markdown, {.pointSize = 10});
+}
+
+/// The template of a board's frame, with the placeholders that the menu fills.
+QStringList frameTemplate()
+{
+    // The menu turns the template's commas into dashes.
+    QString text = R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Arial;}}\f0\fs20\b <luokka>: <jakso>\b0\par )"
+                   R"(Arvosana: \b <arvosana>\b0\par\par\b <jaksoinfo>\par\par )";
+    for (int k = 1; k <= Kohtia_jaksossa; ++k)
+        text += QString(R"(<harjoitusarvosana%1>\tab <numero%1>\tab <harjoitusnimi%1>\par )").arg(k);
+    return {text + u'}'};
+}
+
+struct Word {
+    QString hyphenated;
+    QString emoji;
+};
+
+/// The vocabulary and its topic groups: each group a main topic whose sub-topics list their words.
+void packVocabulary(Course& course, const Source& source)
+{
+    std::vector<Aihepiiri> groups;
+    std::vector<std::pair<Word, std::vector<int>>> words;
+    int counter = 1;
+    for (const Source& group : source.list()) {
+        Aihepiiri topic{.Nimi = QString::number(
+                            course.addToPackage("AihePics.ozz", {}, jpeg(emojiFace(group["kuva"].text(), 0xBFE3F5)))),
+                        .Numero = groups.empty() ? 1 : sizeOf(groups) * 15};
+        topic.Teksti = group["nimi"].text();
+        counter = topic.Numero;
+        for (const Source& sub : group.list("aiheet")) {
+            const int code = ++counter;
+            topic.Ala_aihepiirit.push_back({.Teksti = sub["nimi"].text(), .Nimi = "0", .Numero = code});
+            for (const Source& word : sub.list("sanat")) {
+                const std::vector<Source> parts = word.list();
+                if (parts.size() != 2)
+                    word.fail("a word is [hyphenated word, picture]");
+                const QString hyphenated = parts[0].text();
+                const auto known =
+                    std::ranges::find(words, hyphenated, [](const auto& w) { return w.first.hyphenated; });
+                if (known != words.end())
+                    known->second.push_back(code);
+                else
+                    words.push_back({{hyphenated, parts[1].text()}, {code}});
+            }
+        }
+        groups.push_back(std::move(topic));
+    }
+    // The reader takes the last group for a dummy that the picker does not show.
+    groups.push_back({.Teksti = "-", .Nimi = "0", .Numero = sizeOf(groups) * 15});
+
+    std::vector<Sanastotietue> hyphenated, plain;
+    for (const auto& [word, codes] : words) {
+        const QString plainWord = QString(word.hyphenated).remove(u'-');
+        const int picture = course.addToPackage("PW.KIZ", {}, jpeg(emojiFace(word.emoji, Qt::white)));
+        const int clip = course.speech.number({plainWord});
+        hyphenated.push_back({word.hyphenated, picture, clip, ' ', codes});
+        plain.push_back({plainWord, picture, clip, ' ', codes});
+    }
+    course.write(Folder::Data, "sanasto1.dic", Kirjoita_sanasto(hyphenated, "sanasto1.dic"));
+    course.write(Folder::Data, "sanasto2.dic", Kirjoita_sanasto(plain, "sanasto2.dic"));
+    course.writeLines(Folder::Data, "AP3.SAL", Aihepiirien_rivit(groups));
+}
+
+/// The word tests of grade 2's last section, named by the numbers that they run as.
+void addWordTests(Luokkaharjoitukset& table)
+{
+    static const QString names[] = {"Sanakoe 1", "Sanakoe 3", "Sanakoe 6", "Sanakoe 7", "Sanakoe 4",
+                                    "Sanakoe 8", "",          "Sanakoe 5", "Sanakoe 2"};
+    static const QString types[] = {"Kuvasana",  "Kuvasana", "Sanelu", "Sanelu",  "Kuvasana",
+                                    "Piilosana", "",         "Sanelu", "Kuvasana"};
+    for (int k = 1; k <= 9; ++k) {
+        auto& item = table(WordTestGrade, WordTestSection, k);
+        item.Numero = 200 + k;
+        item.Nimi = names[k - 1];
+        item.Tyyppinimi = types[k - 1];
+        item.Tasokirjaimet = "A";
+    }
+}
+
+void packPictures(Course& course)
+{
+    QImage splash = face(QColor(0x3E, 0x8E, 0x4F), {1036, 646});
+    drawCentred(splash, "Mettiset", 0.2, Qt::white);
+    course.addToPackage("Szad.KIZ", "StartTausta.jpg", jpeg(splash));
+
+    course.addToPackage("paitau.kiz", {}, jpeg(face(QColor(0xF4, 0xB8, 0x41))));
+    // Pictures that reward a done exercise, in turn.
+    static const QString rewards[] = {"⭐", "🌈", "🎈", "🍓", "🌻", "🐞",    "🦋", "🍦", "🎵", "🐢",
+                                      "🍀", "🚀", "🐠", "🌟", "🍎", "🦊", "🎨",    "🐝", "🌙", "🏅"};
+    for (const QString& reward : rewards)
+        course.addToPackage("jvpkuvat.zad", {}, jpeg(emojiFace(reward, QColor(0x9C, 0xD8, 0x8E), {360, 150})));
+    // The grade buttons: members 2 to 7 at rest, 8 to 13 lit.
+    course.addToPackage("Lbtns.ozz", {}, jpeg(canvas(GradeButtonSize, Qt::white)));
+    for (const bool lit : {false, true})
+        for (int grade = 1; grade <= Luokkia; ++grade) {
+            QImage button = face(lit ? QColor(0xFF, 0xC8, 0x3C) : QColor(0x7F, 0xB8, 0xE6), GradeButtonSize);
+            drawCentred(button, QString("%1. luokka").arg(grade), 0.42);
+            course.addToPackage("Lbtns.ozz", {}, jpeg(button));
+        }
+    static const QColor trophies[] = {0xF2C94C, 0xC0C6CC, 0xD08B4B};
+    for (int place = 1; place <= 3; ++place)
+        course.addToPackage("pokaali.kiz", QString("Pokaali%1.jpg").arg(place),
+                            jpeg(emojiFace("🏆", trophies[place - 1])));
+
+    QImage ball = face(QColor(0xFF, 0xFF, 0xFF), {120, 120});
+    course.addToPackage("muu.kiz", "nt02.jpg", jpeg(ball));
+    course.addToPackage("muu.kiz", "play.jpg", jpeg(emojiFace("▶️", QColor(0x9C, 0xD8, 0x8E))));
+    course.addToPackage("muu.kiz", "stop.jpg", jpeg(emojiFace("⏹️", QColor(0xF3, 0xA6, 0xA6))));
+    course.addToPackage("muu.kiz", "Diplomi1.jpg", jpeg(diplomaPicture()));
+
+    course.addToPackage("Suomi.kiz", "kirja1.jpg", jpeg(bookPicture(QColor(0x3E, 0x8E, 0x4F))));
+    course.addToPackage("Suomi.kiz", "kirja2.jpg", jpeg(bookPicture(QColor(0x2F, 0x6D, 0xB5))));
+
+    // Surfaces that the menu and the exercise windows tile, and the menu's own buttons: 2 the frame's buttons,
+    // 10 and 22 the reading buttons, 17 the topic button, which carries its text.
+    for (int member = 1; member <= 64; ++member) {
+        const bool button = member == 2 || member == 10 || member == 17 || member == 22;
+        QImage picture = button ? face(QColor(0xF4, 0xB8, 0x41)) : tile(member);
+        course.addToPackage("pin.kiz", {}, jpeg(picture));
+    }
+    // The word tests' start boxes: 1 to 4 and 6 to 9, each showing its kind of test.
+    static const QString tests[] = {"🖼️", "🔤", "🧩", "🔡", "", "👂", "✍️", "🎧", "🔍"};
+    for (const QString& test : tests)
+        course.addToPackage("Genpics.ozz", {}, jpeg(test.isEmpty() ? face(Qt::white) : emojiFace(test, 0xFFF1C1)));
+}
+
+/// The instruction without its markup, as it is read aloud.
+QString spokenInstruction(const Source& exercise)
+{
+    QString text = exercise.text("ohje", exercise.text("tehtävä"));
+    text.remove(QRegularExpression(R"(\{@[^}]*\})")).remove(u'*');
+    return text.simplified();
+}
+
+/// Each exercise's screen help, which the youngest pupils also hear when it opens.
+void packSpokenHelp(Course& course)
+{
+    for (const ExerciseSource& exercise : course.exercises()) {
+        const QString text = spokenInstruction(exercise.source);
+        if (text.isEmpty())
+            continue;
+        course.speech.add(Leikelaji::Palaute1, exercise.row.Numero, {text});
+        course.write(Folder::Exercises, course.product.Tuotekoodi + zeroPadded(exercise.row.Numero, 3) + ".sa2",
+                     SalaaTeksti(rtf(text)));
+    }
+}
+
+} // namespace
+
+void packMettiset(Course& course)
+{
+    const Source source = Source::load(course.sourcePath("course.yaml"));
+    Luokkataulu grades{};
+    Luokkaharjoitukset table;
+    std::map<int, const ExerciseSource*> exercises;
+    for (const ExerciseSource& exercise : course.exercises())
+        exercises[exercise.row.Numero] = &exercise;
+
+    const std::vector<Source> gradeSources = source.list("luokat");
+    if (gradeSources.size() != Luokkia)
+        source["luokat"].fail("there must be six grades");
+    for (int g = 1; g <= Luokkia; ++g) {
+        const std::vector<Source> sections = gradeSources[g - 1].list("jaksot");
+        grades[g - 1] = {.Otsikko = gradeSources[g - 1]["otsikko"].text(), .Jaksoja = sizeOf(sections)};
+        for (int s = 1; s <= sizeOf(sections); ++s)
+            grades[g - 1].Jaksot[s - 1] = sections[s - 1]["otsikko"].text();
+    }
+    for (int g = 1; g <= Luokkia; ++g) {
+        const std::vector<Source> sections = gradeSources[g - 1].list("jaksot");
+        const Asettelupisteet points = gradeLayout(sizeOf(sections));
+        course.write(Folder::Data, QString("L%1.ppd").arg(g), Kirjoita_asettelutiedosto(points));
+        course.addToPackage("lkuv.kiz", QString("L%1.jpg").arg(g), jpeg(gradePicture(g, points, sizeOf(sections))));
+        for (int s = 1; s <= sizeOf(sections); ++s) {
+            const Source& section = sections[s - 1];
+            course.writeLines(Folder::Data, QString("%1%2.jku").arg(g).arg(s),
+                              decode(rtf(section["esittely"].text())).split(u'\n'));
+            const QString picture = QString("Suomi%1.jpg").arg(zeroPadded(Laske_osion_indeksi(grades, g, s), 2));
+            course.addToPackage("Suomi.kiz", picture, jpeg(basePicture(section.text("kuva", "🌳"))));
+            course.write(Folder::Pictures, picture + ".ppd", Kirjoita_asettelutiedosto(baseLayout()));
+            course.addToPackage("tisku.kiz", {}, jpeg(emojiFace(section.text("kuva", "🌳"), 0xFFF1C1)));
+            if (g == WordTestGrade && s == WordTestSection)
+                continue;
+            const std::vector<Source> numbers = section.list("harjoitukset");
+            for (int k = 1; k <= sizeOf(numbers); ++k) {
+                const int number = numbers[k - 1].number();
+                if (number != Laske_harjoitusnumero(grades, g, s, k))
+                    numbers[k - 1].fail(QString("item %1 of this section must be exercise %2")
+                                            .arg(k)
+                                            .arg(Laske_harjoitusnumero(grades, g, s, k)));
+                if (!exercises.contains(number))
+                    numbers[k - 1].fail("there is no exercise of this number");
+                const Tietokantarivi& row = exercises.at(number)->row;
+                table(g, s, k) = {.Nimi = row.Otsikko,
+                                  .Numero = number,
+                                  .Tasokirjaimet = row.Tasokoodi,
+                                  .Tyyppinimi = row.Tyyppinimi,
+                                  .Alatyyppi = row.Alatyyppi};
+            }
+        }
+    }
+    if (grades[WordTestGrade - 1].Jaksoja < WordTestSection)
+        source["luokat"].fail("grade 2 needs its eight sections, the last of them the word tests");
+    addWordTests(table);
+
+    const QString& code = course.product.Tuotekoodi;
+    course.writeLines(Folder::Data, "LX.ppd", Luokkataulukon_rivit(grades));
+    course.write(Folder::Data, code + ".KT", Kirjoita_tehtävätaulukko(table));
+    course.writeLines(Folder::Data, "jksoinfo.poh", frameTemplate());
+    course.writeLines(Folder::Data, "Pelit.sis", source.texts("muistipeli"));
+    course.writeLines(Folder::Data, "kuv" + code + ".khk", {"StartTausta.jpg"});
+    packVocabulary(course, source["sanasto"]);
+    packSpokenHelp(course);
+    packPictures(course);
+}
+
+} // namespace orvi
