@@ -1,6 +1,7 @@
 #include "support/any_exercise.h"
 
 #include "framework/menu/menu_window.h"
+#include "support/big_picture_player.h"
 #include "support/crossword_player.h"
 #include "support/dictation_player.h"
 #include "support/gap_player.h"
@@ -42,6 +43,9 @@ void openPastHelp(Journey& journey, const MenuExercise& exercise)
 
 void solveExercise(Journey& journey)
 {
+    journey.wait(1);
+    if (journey.find<frmIsokuva>())
+        return solveBigPicture(journey);
     switch (journey.services().harjoitus.Harjoitustyyppi) {
     case Tyyppi::Ristikko:
         return solveCrossword(journey);

@@ -33,8 +33,10 @@ void compileCourse(Course& course)
     }
     if (course.product.ohjelma == Ohjelma::Kielivo)
         packWordBook(course);
-    if (course.product.ohjelma == Ohjelma::Mettiset)
+    if (course.product.ohjelma == Ohjelma::Mettiset) {
         packMettiset(course);
+        packBigPictures(course);
+    }
 
     course.finish();
 }
