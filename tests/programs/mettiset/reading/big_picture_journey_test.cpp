@@ -56,5 +56,40 @@ TEST(BigPictureJourney, TypingNamesTheSpotsOfTheYard)
     EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(24), 100 - 100.0 / 7 / 5, 0.01);
 }
 
+// The classroom's card list and the kitchen's one card at a time: a wrong drop turns card and number red for a
+// second, a right one marks both green; the player then solves the rest for the full score.
+TEST(BigPictureJourney, CardsGoOntoTheirNumbers)
+{
+    BoardJourney journey;
+    journey.signIn();
+    journey.openSection(1, 2);
+    for (const int numero : {25, 26}) {
+        SCOPED_TRACE(numero);
+        journey.openBoardExercise(Board_button(journey, numero));
+        frmIsokuva& window = journey.get<frmIsokuva>();
+        const Isokuva& model = window.Harjoitus();
+        const int kortti = model.Valittu_vihje();
+        const int oikea = model.Vihjeen_kohde(kortti);
+        const int väärä = oikea % model.Kohtia() + 1;
+        QLabel& vedettävä = model.Sovellus() == 3 ? window.Ruutu(kortti) : window.Kortti(kortti);
+        journey.drag(vedettävä, vedettävä.rect().center(), window.Numero(väärä), window.Numero(väärä).rect().center());
+        EXPECT_EQ(model.Kortin_ilme(kortti), Isokuva::Ilme::Väärin);
+        EXPECT_EQ(model.Numeron_ilme(väärä), Isokuva::Ilme::Väärin);
+        journey.screenshot(QString("bigpicture-%1-wrong").arg(numero));
+        journey.wait(1000);
+        EXPECT_EQ(model.Numeron_ilme(väärä), Isokuva::Ilme::Tavallinen);
+
+        solveBigPicture(journey);
+        EXPECT_TRUE(model.Valmis());
+        if (model.Sovellus() == 2) {
+            EXPECT_EQ(window.Kortti(kortti).text(), QString("%1. %2").arg(oikea).arg(model.Kohde(oikea).Sana));
+        }
+        journey.screenshot(QString("bigpicture-%1-done").arg(numero));
+        journey.wait(3000);
+        ASSERT_TRUE(journey.returnToBoard());
+        EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(numero), 100 - 100.0 / 7 / 5, 0.01);
+    }
+}
+
 } // namespace
 } // namespace orvi

@@ -129,10 +129,14 @@ void frmIsokuva::Asettele_näkymä()
         numero->setFont(sansFont(numerokoko, true));
     m_kirjoitus->resize(laatikko);
     m_kirjoitus->setFont(sansFont(numerokoko));
+    // One size for all cards: the one that the widest word allows.
+    double korttikoko = 60;
+    for (int kohde = 1; kohde <= sizeOf(asettelu.kortit); ++kohde)
+        korttikoko = std::min(korttikoko, Korttien_fonttikoko(asettelu.kortit.front().size(), sansFont(12),
+                                                              m_harjoitus->Kohde(kohde).Sana));
     for (std::size_t i = 0; i < m_kortit.size(); ++i) {
         m_kortit[i]->setGeometry(toPixels(QRectF(asettelu.kortit[i])));
-        m_kortit[i]->setFont(sansFont(Korttien_fonttikoko(
-            asettelu.kortit[i].size(), sansFont(12), m_harjoitus->Kohde(m_harjoitus->Vihjeen_kohde(int(i) + 1)).Sana)));
+        m_kortit[i]->setFont(sansFont(korttikoko));
     }
     for (std::size_t i = 0; i < m_ruudut.size(); ++i)
         m_ruudut[i]->setGeometry(toPixels(QRectF(asettelu.ruudut[i])));
