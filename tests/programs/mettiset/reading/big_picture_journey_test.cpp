@@ -27,6 +27,8 @@ TEST(BigPictureJourney, TypingNamesTheSpotsOfTheYard)
     frmIsokuva& window = journey.get<frmIsokuva>();
     const Isokuva& model = window.Harjoitus();
     journey.screenshot("bigpicture-open");
+    journey.hover(window.Numero(1), window.Numero(1).rect().center());
+    EXPECT_EQ(journey.infoText(), "Napsauta numeroa ja kirjoita, mitä sen kohdalla on.");
 
     journey.click(window.Numero(2));
     EXPECT_EQ(model.Kirjoituskohta(), 2);

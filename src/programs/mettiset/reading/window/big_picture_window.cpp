@@ -3,6 +3,7 @@
 #include "framework/content/messages.h"
 #include "framework/media/package_pictures.h"
 #include "framework/media/sounds.h"
+#include "framework/toolbar/info_text.h"
 #include "framework/toolbar/toolbar.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fonts.h"
@@ -63,6 +64,8 @@ frmIsokuva::frmIsokuva(Harjoitusympäristö& ympäristö, QWidget* valikko)
     setObjectName("frmIsokuva");
     m_kuva->setScaledContents(true);
     m_kuva->installEventFilter(this);
+    m_kuva->setMouseTracking(true);
+    m_kirjoitus->installEventFilter(this);
     m_kirjoitus->setStyleSheet("background:white; border:2px solid #3E8E4F;");
     m_kirjoitus->hide();
     m_kytkennät.push_back(m_kirjoitus->Enter_painettu.connect([this] { Kirjoita(); }));
@@ -264,10 +267,49 @@ void frmIsokuva::Pudota(QPoint ikkunassa)
     }
 }
 
+void frmIsokuva::Näytä_osoitettu(QObject* kohde)
+{
+    const auto indeksi = [kohde](const std::vector<QLabel*>& joukko) {
+        const auto löytö = std::ranges::find(joukko, kohde);
+        return löytö == joukko.end() ? 0 : int(löytö - joukko.begin()) + 1;
+    };
+    const Isokuva& h = *m_harjoitus;
+    int viesti = 0;
+    if (kohde == m_kirjoitus) {
+        viesti = h.Vastaus_odottaa() ? 332 : 336;
+    } else if (const int numero = indeksi(m_numerot)) {
+        const Isokuva::Ilme ilme = h.Numeron_ilme(numero);
+        viesti = h.Sovellus() == 1                 ? (ilme == Isokuva::Ilme::Vastattu ? 334 : 338)
+                 : ilme == Isokuva::Ilme::Vastattu ? 344
+                 : ilme == Isokuva::Ilme::Väärin   ? 0
+                                                   : 342;
+    } else if (const int kortti = indeksi(m_kortit)) {
+        const Isokuva::Ilme ilme = h.Kortin_ilme(kortti);
+        viesti = ilme == Isokuva::Ilme::Vastattu ? 344 : ilme == Isokuva::Ilme::Väärin ? 0 : 340;
+    } else if (indeksi(m_ruudut)) {
+        viesti = 346;
+    } else {
+        return;
+    }
+    Palkki().Näytä_infoteksti(viesti == 0 ? QString()
+                                          : Muodosta_koodietuliite(u'c', 0) + m_palvelut.viestit.Hae_viesti(viesti));
+}
+
 bool frmIsokuva::eventFilter(QObject* kohde, QEvent* tapahtuma)
 {
     if (!m_harjoitus)
         return false;
+    if (tapahtuma->type() == QEvent::Enter)
+        Näytä_osoitettu(kohde);
+    if (kohde == m_kuva && tapahtuma->type() == QEvent::MouseMove && m_harjoitus->Sovellus() == 1) {
+        // The picture tells the translation of the last spot under the pointer.
+        QString selitys;
+        for (int osuva : Kohdat_pisteessä(static_cast<QMouseEvent*>(tapahtuma)->position().toPoint(), true))
+            selitys = "Suomennos: " + m_harjoitus->Kohde(osuva).Käännös;
+        Aseta_tooltip(*m_kuva, selitys);
+    }
+    if (kohde == m_kirjoitus)
+        return Harjoituslomake::eventFilter(kohde, tapahtuma);
     const auto* hiiri = dynamic_cast<QMouseEvent*>(tapahtuma);
     if (!hiiri || hiiri->button() != Qt::LeftButton)
         return Harjoituslomake::eventFilter(kohde, tapahtuma);

@@ -41,6 +41,8 @@ private:
     std::vector<int> Kohdat_pisteessä(QPoint kuvassa, bool päällä) const;
     void Kuvaa_painettu(QPoint kuvassa);
     void Jälkeen_tuomion();
+    /// What the info bar says while the pointer is over a box, a card or the typing box.
+    void Näytä_osoitettu(QObject* kohde);
 
     std::optional<Isokuva> m_harjoitus;
     Isokuvan_kohdat m_murtokohdat{}; ///< as the spot file has them, read once
