@@ -7,6 +7,7 @@
 #include "support/gap_player.h"
 #include "support/hit_player.h"
 #include "support/matching_player.h"
+#include "support/picture_word_player.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -46,6 +47,8 @@ void solveExercise(Journey& journey)
     journey.wait(1);
     if (journey.find<frmIsokuva>())
         return solveBigPicture(journey);
+    if (journey.find<frmKuvasana>())
+        return solvePictureWords(journey);
     switch (journey.services().harjoitus.Harjoitustyyppi) {
     case Tyyppi::Ristikko:
         return solveCrossword(journey);

@@ -36,6 +36,7 @@ void compileCourse(Course& course)
     if (course.product.ohjelma == Ohjelma::Mettiset) {
         packMettiset(course);
         packBigPictures(course);
+        packPictureWords(course);
     }
 
     course.finish();

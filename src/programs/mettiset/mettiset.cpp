@@ -7,6 +7,7 @@
 #include "framework/start/workbook.h"
 #include "programs/mettiset/main_window.h"
 #include "programs/mettiset/reading/window/big_picture_window.h"
+#include "programs/mettiset/reading/window/picture_word_window.h"
 
 namespace orvi {
 namespace {
@@ -24,6 +25,7 @@ std::shared_ptr<void> Asenna(Työkirja& työkirja)
     Rekisteröi_harjoitus<frmIsoristikko>(työkirja.harjoitukset(), "Ristikko");
     Rekisteröi_harjoitus<frmSanelu>(työkirja.harjoitukset(), "Sanelu");
     Rekisteröi_harjoitus<frmIsokuva>(työkirja.harjoitukset(), "Isokuva");
+    Rekisteröi_harjoitus<frmKuvasana>(työkirja.harjoitukset(), "Kuvasana");
 
     auto osat = std::make_shared<Mettisten_osat>();
     työkirja.Aseta_kuori({.Lataa =
