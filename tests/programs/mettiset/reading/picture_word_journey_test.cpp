@@ -1,6 +1,8 @@
 #include "support/board_journey.h"
 #include "support/picture_word_player.h"
 
+#include "platform/ui/units.h"
+
 #include <gtest/gtest.h>
 
 namespace orvi {
@@ -64,6 +66,43 @@ TEST(PictureWordJourney, PartsAndHeardWords)
         journey.wait(3000);
         ASSERT_TRUE(journey.returnToBoard());
         EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(numero), 100, 0.01);
+    }
+}
+
+// Word tests 1 and 2 from the picker: revealing each picture, and typing each heard word, where a short answer
+// comes back with a red star and a second Enter on it counts nothing.
+TEST(PictureWordJourney, WordTestsRevealAndType)
+{
+    BoardJourney journey;
+    journey.signIn();
+    journey.openSection(2, 8);
+    auto& page = journey.menu().Sanakokeet();
+    for (const int laatikko : {1, 2}) {
+        SCOPED_TRACE(laatikko);
+        journey.click(page, toPixels(page.Ruutu(laatikko - 1)).center());
+        journey.wait(0);
+        if (!journey.find<frmKuvasana>())
+            journey.key(Qt::Key_Escape);
+        frmKuvasana& window = journey.get<frmKuvasana>();
+        const Kuvasana& model = window.Harjoitus();
+        EXPECT_EQ(model.Sovellus(), laatikko == 1 ? 4 : 5);
+        journey.screenshot(QString("wordtest-%1-open").arg(laatikko));
+        if (laatikko == 2) {
+            journey.click(window.Kuva(0));
+            const QString sana = model.Kohta(0).Sijoitettava;
+            journey.type(sana.left(sana.size() - 1));
+            journey.key(Qt::Key_Return);
+            EXPECT_EQ(window.Kirjoituslaatikko().toPlainText(), sana.left(sana.size() - 1) + "*");
+            journey.key(Qt::Key_Return);
+            EXPECT_EQ(model.Väärät(), 1);
+            journey.screenshot("wordtest-2-wrong");
+            journey.act([&] { window.Kirjoituslaatikko().clear(); });
+        }
+        solvePictureWords(journey);
+        EXPECT_TRUE(model.Valmis());
+        journey.screenshot(QString("wordtest-%1-done").arg(laatikko));
+        journey.wait(3000);
+        ASSERT_TRUE(journey.returnToBoard());
     }
 }
 
