@@ -39,6 +39,8 @@ public:
 
     /// Starts the program, or starts it again after it has ended.
     void start(const QStringList& arguments = {});
+    /// Removes a content file, or when `damaged` cuts its last byte, starts, and gives the message that came up.
+    QString startWithout(const QString& file, bool damaged = false);
     /// Starts if need be, creates the pupil when new, and signs in. An empty name is the default user.
     void signIn(const QString& name = "Maija", const QString& password = "kuu");
     /// Ends the program as its exit command does.
