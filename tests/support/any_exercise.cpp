@@ -1,11 +1,13 @@
 #include "support/any_exercise.h"
 
 #include "framework/menu/menu_window.h"
+#include "support/big_picture_player.h"
 #include "support/crossword_player.h"
 #include "support/dictation_player.h"
 #include "support/gap_player.h"
 #include "support/hit_player.h"
 #include "support/matching_player.h"
+#include "support/picture_word_player.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -42,6 +44,11 @@ void openPastHelp(Journey& journey, const MenuExercise& exercise)
 
 void solveExercise(Journey& journey)
 {
+    journey.wait(1);
+    if (journey.find<frmIsokuva>())
+        return solveBigPicture(journey);
+    if (journey.find<frmKuvasana>())
+        return solvePictureWords(journey);
     switch (journey.services().harjoitus.Harjoitustyyppi) {
     case Tyyppi::Ristikko:
         return solveCrossword(journey);

@@ -159,8 +159,11 @@ void Course::finish()
     speech.write(*this);
     for (const auto& [name, members] : m_packages)
         write(Folder::Pictures, name, Ohjelmapaketti::write(members));
-    for (const Folder folder : {Folder::Data, Folder::Exercises, Folder::Pictures, Folder::Sounds, Folder::BookTexts,
-                                Folder::BookPictures, Folder::BookSounds}) {
+    std::vector<Folder> own{Folder::Data, Folder::Exercises, Folder::Pictures, Folder::Sounds};
+    // A program without a textbook shares an edition's book folders with one that has it, and must leave them alone.
+    if (product.Oppikirja)
+        own.insert(own.end(), {Folder::BookTexts, Folder::BookPictures, Folder::BookSounds});
+    for (const Folder folder : own) {
         Luo_kansiopolku(folderPath(folder));
         for (const QString& path : listFiles(folderPath(folder), "*"))
             if (!m_written.contains(path))

@@ -33,8 +33,11 @@ void compileCourse(Course& course)
     }
     if (course.product.ohjelma == Ohjelma::Kielivo)
         packWordBook(course);
-    if (course.product.ohjelma == Ohjelma::Mettiset)
+    if (course.product.ohjelma == Ohjelma::Mettiset) {
         packMettiset(course);
+        packBigPictures(course);
+        packPictureWords(course);
+    }
 
     // The reader's book is the textbook of the workbooks that have one.
     if (course.product.Oppikirja) {

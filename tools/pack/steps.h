@@ -51,6 +51,11 @@ void packReaderSkins(Course& course);
 /// Mettiset's grades, sections and exercise table, its vocabulary and topic groups, and the menu's pictures.
 void packMettiset(Course& course);
 
+/// Mettiset's picture words, each with its picture in PW.KIZ and its clip.
+void packPictureWords(Course& course);
+/// Mettiset's big pictures: the exercise files, the spot files and the scenes, all from one source.
+void packBigPictures(Course& course);
+
 /// The word list and the translation files, for the grammar workbook alone.
 void packWordBook(Course& course);
 

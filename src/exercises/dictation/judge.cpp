@@ -21,23 +21,6 @@ bool Sana_Kelpaa_Muuten(const Sanelurivi& rivi, const QString& vastaus)
     return std::ranges::find(rivi.Vaihtoehdot, vastaus, &Hyväksytty_vaihtoehto::Teksti) != rivi.Vaihtoehdot.end();
 }
 
-Sanelutuomio Merkitse_sana(const QString& malli, const QString& vastaus)
-{
-    const Merkkivertailu vertailu = Vertaa_merkit(malli, vastaus, Vertailutapa::Molemmat);
-    Sanelutuomio tuomio;
-    for (qsizetype i = 0; i < vastaus.size(); ++i) {
-        const Merkkiluokka luokka = vertailu.Merkkien_värit[i];
-        // A red blank could not be seen.
-        tuomio.Teksti += vastaus[i] == u' ' && luokka == Merkkiluokka::Väärin ? QChar(u'_') : vastaus[i];
-        tuomio.Värit.push_back(Väri(luokka));
-    }
-    if (vastaus.size() < malli.size()) {
-        tuomio.Teksti += puuttuvan_merkki;
-        tuomio.Värit.push_back(Väri(Merkkiluokka::Väärin));
-    }
-    return tuomio;
-}
-
 Sanelutuomio Tarkista_sana(const Sanelurivi& rivi, QString vastaus)
 {
     // The hyphen after the first part of a compound cannot be heard.
@@ -45,7 +28,8 @@ Sanelutuomio Tarkista_sana(const Sanelurivi& rivi, QString vastaus)
         vastaus += u'-';
     if (vastaus == rivi.Malli || Sana_Kelpaa_Muuten(rivi, vastaus))
         return {Tulos::Oikein, vastaus};
-    return Merkitse_sana(rivi.Malli, vastaus);
+    Merkitty_vastaus merkitty = Merkitse_sana(rivi.Malli, vastaus);
+    return {Tulos::Väärin, std::move(merkitty.Teksti), std::move(merkitty.Värit)};
 }
 
 /// The model, then its alternatives.

@@ -42,4 +42,11 @@ QByteArray Kirjoita_äänisegmentit(const Äänisegmenttitietue& segmentit)
     return {};
 }
 
+int Äänen_alku(const std::vector<Tekstisegmentti>& segmentit, int numero)
+{
+    while (numero > 1 && segmentit[numero - 1].Jatkuu && segmentit[--numero - 1].Ohitetaan) {
+    }
+    return numero;
+}
+
 } // namespace orvi

@@ -47,6 +47,10 @@ int Hae_segmentti_kohdasta(const std::vector<Segmentti>& segmentit, int kohta)
     return 0;
 }
 
+/// The segment, numbered from 1, whose clip also speaks segment `numero`: back over the segments that continue the
+/// sound of the one before them, as long as that one runs on.
+int Äänen_alku(const std::vector<Tekstisegmentti>& segmentit, int numero);
+
 /// The package, in the sound folder, of the book texts' segments.
 inline constexpr QLatin1StringView Segmenttipaketti("rul_rtf.rec");
 QString Segmenttijäsenen_nimi(int harjoitus);

@@ -42,6 +42,15 @@ struct Lausevertailu {
     int puuttuvat = 0;
 };
 
+/// A wrong word as its answer box shows it: each character in its colour, a red blank as "_", and a red "*" at the
+/// end when the answer is shorter than the model.
+struct Merkitty_vastaus {
+    QString Teksti;
+    std::vector<QColor> Värit;
+};
+Merkitty_vastaus Merkitse_sana(const QString& malli, const QString& vastaus,
+                               Vertailutapa tapa = Vertailutapa::Molemmat);
+
 Lausevertailu Vertaa_lauseet(const QString& malli, const QString& vastaus);
 
 /// Inserts `sana` after space number `väli` (0 = in front), spaces counted in the trimmed text.

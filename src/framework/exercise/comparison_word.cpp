@@ -122,4 +122,21 @@ Merkkivertailu Vertaa_merkit(const QString& malli, const QString& vastaus, Verta
     return paikoittain.pisteet > osajonoin.pisteet ? paikoittain : osajonoin;
 }
 
+Merkitty_vastaus Merkitse_sana(const QString& malli, const QString& vastaus, Vertailutapa tapa)
+{
+    const Merkkivertailu vertailu = Vertaa_merkit(malli, vastaus, tapa);
+    Merkitty_vastaus merkitty;
+    for (qsizetype i = 0; i < vastaus.size(); ++i) {
+        const Merkkiluokka luokka = vertailu.Merkkien_värit[i];
+        // A red blank could not be seen.
+        merkitty.Teksti += vastaus[i] == u' ' && luokka == Väärin ? QChar(u'_') : vastaus[i];
+        merkitty.Värit.push_back(Väri(luokka));
+    }
+    if (vastaus.size() < malli.size()) {
+        merkitty.Teksti += u'*';
+        merkitty.Värit.push_back(Väri(Väärin));
+    }
+    return merkitty;
+}
+
 } // namespace orvi::mLausetarkastus

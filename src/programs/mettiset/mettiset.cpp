@@ -6,6 +6,8 @@
 #include "exercises/matching/window.h"
 #include "framework/start/workbook.h"
 #include "programs/mettiset/main_window.h"
+#include "programs/mettiset/reading/window/big_picture_window.h"
+#include "programs/mettiset/reading/window/picture_word_window.h"
 
 namespace orvi {
 namespace {
@@ -22,6 +24,8 @@ std::shared_ptr<void> Asenna(Työkirja& työkirja)
     Rekisteröi_harjoitus<frmYhdistely>(työkirja.harjoitukset(), "Yhdistely");
     Rekisteröi_harjoitus<frmIsoristikko>(työkirja.harjoitukset(), "Ristikko");
     Rekisteröi_harjoitus<frmSanelu>(työkirja.harjoitukset(), "Sanelu");
+    Rekisteröi_harjoitus<frmIsokuva>(työkirja.harjoitukset(), "Isokuva");
+    Rekisteröi_harjoitus<frmKuvasana>(työkirja.harjoitukset(), "Kuvasana");
 
     auto osat = std::make_shared<Mettisten_osat>();
     työkirja.Aseta_kuori({.Lataa =

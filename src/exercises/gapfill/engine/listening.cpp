@@ -18,12 +18,7 @@ public:
     int Määrä() const { return sizeOf(m_kappaleet); }
 
     /// The segment whose clip also speaks this one.
-    int Äänen_alku(int numero) const
-    {
-        while (numero > 1 && (*this)[numero].Jatkuu && (*this)[--numero].Ohitetaan) {
-        }
-        return numero;
-    }
+    int Äänen_alku(int numero) const { return orvi::Äänen_alku(m_kappaleet, numero); }
 
     int Äänen_loppu(int numero) const
     {

@@ -1,0 +1,78 @@
+#include "programs/mettiset/reading/picture_words_layout.h"
+
+#include "platform/base/numbers.h"
+#include "platform/ui/units.h"
+#include "programs/mettiset/reading/picture_words.h"
+#include "programs/mettiset/shared/areas.h"
+
+namespace orvi {
+
+namespace {
+
+constexpr int väli = 100;
+
+} // namespace
+
+Sanalista Asettele_sanalista(QRect alue, int kohtia, int sanan_korkeus)
+{
+    Sanalista lista;
+    lista.sarakkeet = Sanasarakkeita(kohtia);
+    const double leveys = alue.width();
+    lista.sarakkeen_leveys = lista.sarakkeet == 1   ? alue.width()
+                             : lista.sarakkeet == 2 ? roundToEven(leveys / 2 - 100)
+                                                    : roundToEven(leveys / 3 - 200);
+    const int soluja = kohtia + 1;
+    const int rivejä = (soluja + lista.sarakkeet - 1) / lista.sarakkeet;
+    lista.rivin_korkeus = roundToEven(double(alue.height() - (rivejä - 1) * väli) / rivejä);
+    for (int k = 0; k < soluja; ++k) {
+        const int sarake = k % lista.sarakkeet, rivi = k / lista.sarakkeet;
+        lista.solut.push_back({alue.x() + (lista.sarakkeen_leveys + väli) * sarake,
+                               alue.y() + (sanan_korkeus + väli) * rivi, lista.sarakkeen_leveys, sanan_korkeus});
+    }
+    for (int viiva = 1; viiva < lista.sarakkeet; ++viiva)
+        lista.viivat.push_back(alue.x() + viiva * (lista.sarakkeen_leveys + väli) - väli / 2);
+    return lista;
+}
+
+int Sanalistan_fonttikoko(const QStringList& sanat, int sarakkeen_leveys, int rivin_korkeus, const TextMeasurer& mittaa)
+{
+    for (int koko = 30; koko >= 8; --koko) {
+        const QFont fontti = sansFont(koko);
+        const bool mahtuu = std::ranges::all_of(sanat, [&](const QString& sana) {
+            const QSize mitat = mittaa(sana, fontti, 0) * twipsPerPixel;
+            return mitat.width() <= sarakkeen_leveys && mitat.height() <= rivin_korkeus;
+        });
+        if (mahtuu)
+            return koko;
+    }
+    return 8;
+}
+
+std::vector<int> Kuuntelussa_piilotettavat(const std::vector<QRect>& kuvat)
+{
+    if (kuvat.empty())
+        return {};
+    const int oikein = std::ranges::max(kuvat, {}, &QRect::left).left();
+    const int ylin = std::ranges::min(kuvat, {}, &QRect::top).top();
+    std::vector<int> piiloon;
+    for (int i = 1; i < sizeOf(kuvat); ++i)
+        if (kuvat[i].left() < oikein && kuvat[i].top() == ylin)
+            piiloon.push_back(i);
+    return piiloon;
+}
+
+std::vector<QRect> Asettele_sanakoe(int kuvia, int leveys, int korkeus)
+{
+    const Sanakoeruudukko ruudukko = Sanakokeen_ruudukko(kuvia);
+    const double rivin_korkeus = double(korkeus) / ruudukko.rivit;
+    std::vector<QRect> kuvat;
+    for (int rivi = 0; rivi < ruudukko.rivit; ++rivi) {
+        const std::vector<QRect> ruudut =
+            Jaa_alue_ruutuihin(ruudukko.sarakkeet, leveys, roundToEven(rivin_korkeus), väli, 0, true);
+        for (int sarake = 0; sarake < ruudukko.sarakkeet && sizeOf(kuvat) < kuvia; ++sarake)
+            kuvat.push_back(ruudut[sarake].translated(0, roundToEven(rivi * rivin_korkeus)));
+    }
+    return kuvat;
+}
+
+} // namespace orvi

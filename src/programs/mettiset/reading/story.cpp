@@ -1,0 +1,46 @@
+#include "programs/mettiset/reading/story.h"
+
+#include "platform/base/numbers.h"
+
+#include <QTextCursor>
+
+namespace orvi {
+
+void Valmistele_tarina(QTextDocument& tarina, int kysymyksiä, qreal pistekoko)
+{
+    QTextCursor kursori(&tarina);
+    kursori.select(QTextCursor::Document);
+    QTextCharFormat koko;
+    koko.setFontPointSize(pistekoko);
+    kursori.mergeCharFormat(koko);
+
+    const QString teksti = tarina.toPlainText();
+    if (!teksti.startsWith(u'\n')) {
+        kursori.movePosition(QTextCursor::Start);
+        kursori.insertBlock(kursori.blockFormat(), kursori.charFormat());
+    }
+    for (int i = 1; i <= kysymyksiä; ++i) {
+        QTextCursor merkki = tarina.find(QString("(%1)").arg(i), 0, QTextDocument::FindCaseSensitively);
+        if (!merkki.isNull())
+            merkki.removeSelectedText();
+    }
+}
+
+std::optional<int> Tarinan_aloitussegmentti(const std::vector<Tekstisegmentti>& kappaleet, int liukusäädin)
+{
+    if (kappaleet.empty())
+        return std::nullopt;
+    return Äänen_alku(kappaleet, std::clamp(liukusäädin, 1, sizeOf(kappaleet)));
+}
+
+std::optional<int> Tarinan_liukusäädin(int alku, int viimeinen, qint64 ensimmäinen_ms, qint64 loppu_ms, qint64 kohta)
+{
+    if (alku >= viimeinen)
+        return std::nullopt;
+    const qint64 pituus = (loppu_ms - ensimmäinen_ms) / (viimeinen - alku);
+    if (pituus <= 0)
+        return std::nullopt;
+    return int((kohta - ensimmäinen_ms) / pituus + alku);
+}
+
+} // namespace orvi

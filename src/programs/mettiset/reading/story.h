@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/content/segments.h"
+
+#include <QTextDocument>
+
+#include <optional>
+
+namespace orvi {
+
+/// The story as the pupil reads it: in one size, a line feed in front, and without the question markers "(1)",
+/// "(2)", ... of which the first of each is removed.
+void Valmistele_tarina(QTextDocument& tarina, int kysymyksiä, qreal pistekoko = 22);
+
+/// Where playing starts for the slider's segment (0 counts as 1). None without segments, as when the story's task
+/// file is missing.
+std::optional<int> Tarinan_aloitussegmentti(const std::vector<Tekstisegmentti>& kappaleet, int liukusäädin);
+
+/// The slider while a story plays from segment `alku` to the last one, `viimeinen`: `kohta` within the clip range
+/// `ensimmäinen_ms` to `loppu_ms`. None while it cannot be told, and the slider stays.
+std::optional<int> Tarinan_liukusäädin(int alku, int viimeinen, qint64 ensimmäinen_ms, qint64 loppu_ms, qint64 kohta);
+
+} // namespace orvi

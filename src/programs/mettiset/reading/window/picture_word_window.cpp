@@ -1,0 +1,399 @@
+#include "programs/mettiset/reading/window/picture_word_window.h"
+
+#include "framework/content/messages.h"
+#include "framework/media/package_pictures.h"
+#include "framework/media/sounds.h"
+#include "framework/toolbar/toolbar.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/pictures.h"
+#include "platform/ui/units.h"
+#include "programs/mettiset/reading/picture_words_layout.h"
+#include "programs/mettiset/shared/areas.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace orvi {
+
+namespace {
+
+QLabel* Uusi_nimiö(QWidget* isä, QObject* suodatin)
+{
+    auto* nimiö = new QLabel(isä);
+    nimiö->setAlignment(Qt::AlignCenter);
+    nimiö->installEventFilter(suodatin);
+    return nimiö;
+}
+
+QRect Pikseleinä(const QRect& twipeinä, QPoint alku)
+{
+    return toPixels(QRectF(twipeinä)).translated(alku);
+}
+
+} // namespace
+
+frmKuvasana::frmKuvasana(Harjoitusympäristö& ympäristö, QWidget* valikko)
+    : Harjoituslomake(ympäristö, valikko), m_kuuntele(Uusi_nimiö(this, this)), m_osoitin(new QLabel("▼", this)),
+      m_kirjoitus(new Vastauslaatikko(m_kirjoitussäännöt, 40, m_erikoiskirjaimet, this)),
+      m_kello(m_palvelut.clock, [this] {
+          m_harjoitus->Kellon_tikitys();
+          Jälkeen();
+      })
+{
+    setObjectName("frmKuvasana");
+    m_kuuntele->setText("Kuuntele");
+    m_kuuntele->setStyleSheet("background:#3E8E4F; color:white; border-radius:12px; font-weight:bold;");
+    m_kuuntele->hide();
+    m_osoitin->setStyleSheet("color:#2F6FB0; font-size:22px;");
+    m_osoitin->hide();
+    m_kirjoitus->setStyleSheet("background:white; border:2px solid #3E8E4F;");
+    m_kirjoitus->hide();
+    m_kytkennät.push_back(m_kirjoitus->Enter_painettu.connect([this] { Kirjoita(); }));
+    m_kytkennät.push_back(m_kirjoitus->Muokattu.connect([this] { m_harjoitus->Vastaus_muuttui(); }));
+}
+
+bool frmKuvasana::Lataa()
+{
+    const int sovellus = m_palvelut.harjoitus.Harjoituksen_alatyyppi;
+    std::vector<Kuvasanakohta> kohdat = Lue_kuvasanat(m_palvelut.harjoitus.Tietue.Harjoituskohteet, sovellus, false);
+    Sekoita_kohdat(kohdat, m_palvelut.random);
+    std::vector<Kuvasanataulun_kohta> taulu = Muodosta_kuvasanat(kohdat, sovellus);
+    if (taulu.empty()) {
+        showWarning(Palkki().Ohjelman_otsikko(), "Kuvasanaharjoitusta ei saatu ladattua.");
+        return false;
+    }
+    const int n = sizeOf(taulu);
+    m_ympäristö.pisteytys.Alusta_pisteytys(n);
+    // Heard first and matched then, each word is scored twice at half the value.
+    const auto puoliksi = [this, n] {
+        for (Kohtatulos& tulos : m_ympäristö.pisteytys.Kohtatulokset())
+            tulos.Arvo = 100.0f / (2 * n);
+    };
+    if (sovellus == 3)
+        puoliksi();
+    m_ympäristö.pisteytys.Vähennys_ratkaistusta(sovellus != 3);
+    m_harjoitus.emplace(std::move(taulu), sovellus, m_palvelut.random,
+                        Kuvasana::Palvelut{.Kirjaa = [this](int kohta, Tapahtuma t) { Kirjaa(kohta, t); },
+                                           .Sano =
+                                               [this](int i) {
+                                                   m_palvelut.äänet.Pysäytä_äänet();
+                                                   m_palvelut.äänet.Soita_leike(m_harjoitus->Kohta(i).Ääninumero);
+                                               },
+                                           .Jonossa_ms = [] { return 0; },
+                                           .Yhdistelyyn =
+                                               [this, puoliksi] {
+                                                   puoliksi();
+                                                   m_ympäristö.pisteytys.Vähennys_ratkaistusta(true);
+                                               }});
+    for (auto* joukko : {&m_kuvat, &m_kuvatekstit, &m_sanat}) {
+        for (QLabel* nimiö : *joukko)
+            delete nimiö;
+        joukko->clear();
+    }
+    for (int i = 0; i <= n; ++i) {
+        if (i < n) {
+            m_kuvat.push_back(Uusi_nimiö(this, this));
+            m_kuvat.back()->setScaledContents(true);
+            m_kuvatekstit.push_back(Uusi_nimiö(this, this));
+        }
+        m_sanat.push_back(Uusi_nimiö(this, this));
+    }
+    return true;
+}
+
+QPixmap frmKuvasana::Kuvan_pixmap(int i, QSize koko) const
+{
+    QImage kuva = m_palvelut.kuvat.Kuva("PW.KIZ", m_harjoitus->Kohta(i).Kuvanumero);
+    if (kuva.isNull())
+        return {};
+    kuva = kuva.scaled(koko, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (m_harjoitus->Nykyinen_vaihe() == Kuvasana::Vaihe::Kuuntelu)
+        Säädä_vaaleutta(kuva, 0, 1, 0.8);
+    return QPixmap::fromImage(kuva);
+}
+
+void frmKuvasana::Asettele_näkymä()
+{
+    const QRect alue = Työalue();
+    const QPoint alku = alue.topLeft();
+    const int W = toTwips(alue.width()), H = toTwips(alue.height());
+    const int n = m_harjoitus->Kohtia();
+    const bool ruudukko = m_harjoitus->Sovellus() >= 4;
+
+    std::vector<QRect> kuvat;
+    QRect sisä;
+    if (ruudukko) {
+        kuvat = Asettele_sanakoe(n, W, H);
+    } else {
+        const Kuvien_asettelu asettelu = SkaalaaKuvat(n, W, H);
+        kuvat.assign(asettelu.paikat.begin(), asettelu.paikat.begin() + n);
+        sisä = asettelu.sisä;
+    }
+    QStringList sanat;
+    for (int i = 0; i < n; ++i)
+        sanat << m_harjoitus->Sanan_teksti(i);
+
+    for (int i = 0; i < n; ++i) {
+        const QRect kuva = Pikseleinä(kuvat[i], alku);
+        m_kuvat[i]->setGeometry(kuva);
+        m_kuvat[i]->setPixmap(Kuvan_pixmap(i, kuva.size()));
+        m_kuvat[i]->setStyleSheet("border:1px solid #1F2A44; background:white;");
+        m_kuvat[i]->setToolTip(ruudukko ? m_harjoitus->Kohta(i).Lisäteksti : m_palvelut.viestit.Hae_viesti(261));
+        const int korkeus = kuva.height() / 4;
+        m_kuvatekstit[i]->setGeometry(kuva.x(), kuva.bottom() + 1 - korkeus, kuva.width(), korkeus);
+        m_kuvatekstit[i]->setFont(sansFont(Sovita_fonttikoko("  " + m_harjoitus->Kohta(i).Sana, sansFont(12),
+                                                             toTwips(kuva.width()), toTwips(korkeus), 8, 31),
+                                           true));
+    }
+    if (ruudukko) {
+        for (int i = 0; i < n; ++i) {
+            const QRect kuva = m_kuvat[i]->geometry();
+            const int korkeus = kuva.height() / 3;
+            m_sanat[i]->setGeometry(kuva.x() + 2, kuva.bottom() + 1 - korkeus, kuva.width() - 4, korkeus);
+            m_sanat[i]->setFont(sansFont(Sovita_fonttikoko(m_harjoitus->Kohta(i).Sana + "  ", sansFont(12),
+                                                           toTwips(kuva.width()), toTwips(korkeus / 2), 7, 31)));
+        }
+    } else {
+        const Sanalista mitat = Asettele_sanalista(sisä, n, 0);
+        const int koko = Sanalistan_fonttikoko(sanat, mitat.sarakkeen_leveys, mitat.rivin_korkeus);
+        const int korkeus = toTwips(measureText("ÅÄgy", sansFont(koko)).height());
+        const Sanalista lista = Asettele_sanalista(sisä, n, korkeus);
+        for (int k = 0; k <= n; ++k) {
+            QLabel& sana = *m_sanat[m_harjoitus->Sanajärjestys()[k]];
+            sana.setGeometry(Pikseleinä(lista.solut[k], alku));
+            sana.setFont(sansFont(koko, true));
+        }
+        const QRect nappi = Pikseleinä(
+            {sisä.x() + sisä.width() * 3 / 8, sisä.y() - sisä.height() / 5, sisä.width() / 4, sisä.height() / 6}, alku);
+        m_kuuntele->setGeometry(nappi);
+        m_kuuntele->setFont(sansFont(std::max(8, Sovita_fonttikoko("Kuuntele", sansFont(12), toTwips(nappi.width()),
+                                                                   toTwips(nappi.height()), 8, 60)),
+                                     true));
+    }
+    m_piilossa.assign(n, false);
+    if (m_harjoitus->Nykyinen_vaihe() == Kuvasana::Vaihe::Kuuntelu)
+        for (int i : Kuuntelussa_piilotettavat(kuvat))
+            m_piilossa[i] = true;
+    Päivitä();
+}
+
+void frmKuvasana::Päivitä()
+{
+    const Kuvasana& h = *m_harjoitus;
+    const int n = h.Kohtia();
+    const bool kuuntelu = h.Nykyinen_vaihe() == Kuvasana::Vaihe::Kuuntelu;
+    const bool ruudukko =
+        h.Nykyinen_vaihe() == Kuvasana::Vaihe::Paljastus || h.Nykyinen_vaihe() == Kuvasana::Vaihe::Kirjoitus;
+    for (int i = 0; i < n; ++i) {
+        m_kuvat[i]->setVisible(!m_piilossa[i]);
+        QLabel& teksti = *m_kuvatekstit[i];
+        const bool sijoitettu = h.Sijoitettu(i);
+        if (!ruudukko && sijoitettu) {
+            teksti.setText(h.Kohta(i).Sana);
+            teksti.setStyleSheet("background:#008000; color:white; border:1px solid #1F2A44;");
+            teksti.setToolTip(m_palvelut.viestit.Hae_viesti(265));
+        } else if (h.Sovellus() == 2 && !sijoitettu) {
+            teksti.setText(h.Kohta(i).Kuvateksti);
+            teksti.setStyleSheet("background:white; color:#008000; border:1px solid #1F2A44;");
+        }
+        teksti.setVisible(!ruudukko && (sijoitettu || h.Sovellus() == 2));
+        teksti.raise();
+    }
+    for (int i = 0; i <= n; ++i) {
+        QLabel& sana = *m_sanat[i];
+        if (ruudukko) {
+            sana.setText(h.Nykyinen_vaihe() == Kuvasana::Vaihe::Paljastus && i < n
+                             ? h.Kohta(i).Sana + "\n" + h.Kohta(i).Lisäteksti
+                             : h.Sanan_teksti(i));
+            sana.setStyleSheet("background:#008000; color:white;");
+            sana.setVisible(h.Sana_näkyy(i));
+            sana.raise();
+            continue;
+        }
+        sana.setText(h.Sanan_teksti(i));
+        const bool löydetty = kuuntelu && h.Sana_löydetty(i);
+        const QString väri = h.Sana_väärin(i)        ? "#C00000"
+                             : löydetty              ? "white"
+                             : h.Valittu_sana() == i ? "#0000FF"
+                                                     : "black";
+        sana.setStyleSheet(QString("color:%1; background:%2;").arg(väri, löydetty ? "#008000" : "transparent"));
+        sana.setToolTip(m_palvelut.viestit.Hae_viesti(kuuntelu ? (löydetty ? 422 : 429) : 261));
+        sana.setVisible(h.Sana_näkyy(i));
+    }
+    m_kuuntele->setVisible(kuuntelu);
+    m_kuuntele->setToolTip(m_palvelut.viestit.Hae_viesti(428));
+    const bool osoitin = !kuuntelu && !ruudukko && !h.Valmis();
+    if (osoitin) {
+        const QRect kuva = m_kuvat[h.Valittu_kuva()]->geometry();
+        m_osoitin->adjustSize();
+        m_osoitin->move(kuva.right() - m_osoitin->width(), kuva.top());
+        m_osoitin->raise();
+    }
+    m_osoitin->setVisible(osoitin);
+    if (const auto kohta = h.Kirjoituskohta()) {
+        m_kirjoitus->setGeometry(m_sanat[*kohta]->geometry());
+        m_kirjoitus->setFont(m_sanat[*kohta]->font());
+        m_kirjoitus->setToolTip(h.Kohta(*kohta).Lisäteksti);
+        if (m_kirjoitus->property("kohta").toInt() != *kohta + 1 || !m_kirjoitus->isVisible())
+            m_kirjoitus->clear();
+        m_kirjoitus->setProperty("kohta", *kohta + 1);
+        m_kirjoitus->show();
+        m_kirjoitus->raise();
+        m_kirjoitus->setFocus();
+    } else {
+        m_kirjoitus->hide();
+    }
+}
+
+void frmKuvasana::Jälkeen()
+{
+    const Kuvasana::Kello& kello = m_harjoitus->Lausuntakello();
+    if (!kello.käy) {
+        m_kello.stop();
+    } else if (kello.kierros != m_kellon_kierros) {
+        m_kellon_kierros = kello.kierros;
+        m_kello.startRepeating(kello.väli_ms);
+    }
+    if (m_harjoitus->Nykyinen_vaihe() != Kuvasana::Vaihe::Kuuntelu && std::ranges::count(m_piilossa, true) > 0)
+        Yhdistelyyn();
+    AsetaINFO();
+    if (m_harjoitus->Valmis() && !Loppukello().Käynnissä())
+        Harjoitus_valmis();
+    Päivitä();
+}
+
+void frmKuvasana::Yhdistelyyn()
+{
+    // The listening is over: the pictures come back whole and unfaded.
+    m_piilossa.assign(m_piilossa.size(), false);
+    for (int i = 0; i < m_harjoitus->Kohtia(); ++i)
+        m_kuvat[i]->setPixmap(Kuvan_pixmap(i, m_kuvat[i]->size()));
+}
+
+void frmKuvasana::Aloita()
+{
+    m_harjoitus->Kuuntele_seuraava();
+    Jälkeen();
+}
+
+void frmKuvasana::Kirjoita()
+{
+    if (const auto tulos = m_harjoitus->Kirjoita(m_kirjoitus->toPlainText())) {
+        if (!tulos->oikein)
+            m_kirjoitus->Tulosta_Palaute_Näytölle(tulos->merkitty.Teksti, tulos->merkitty.Värit);
+        Jälkeen();
+    }
+}
+
+void frmKuvasana::Pudota(QPoint ikkunassa)
+{
+    for (int i = 0; i < m_harjoitus->Kohtia(); ++i) {
+        if (m_kuvatekstit[i]->isVisible() && m_kuvatekstit[i]->geometry().contains(ikkunassa)) {
+            m_harjoitus->Pudota_kuvatekstille(i);
+            return Jälkeen();
+        }
+        if (m_kuvat[i]->isVisible() && m_kuvat[i]->geometry().contains(ikkunassa)) {
+            m_harjoitus->Pudota_kuvalle(i);
+            return Jälkeen();
+        }
+    }
+    Päivitä();
+}
+
+bool frmKuvasana::eventFilter(QObject* kohde, QEvent* tapahtuma)
+{
+    if (!m_harjoitus)
+        return false;
+    const auto* hiiri = dynamic_cast<QMouseEvent*>(tapahtuma);
+    if (!hiiri || hiiri->button() != Qt::LeftButton)
+        return Harjoituslomake::eventFilter(kohde, tapahtuma);
+    const auto indeksi = [kohde](const std::vector<QLabel*>& joukko) {
+        const auto löytö = std::ranges::find(joukko, kohde);
+        return löytö == joukko.end() ? -1 : int(löytö - joukko.begin());
+    };
+    const int kuva = indeksi(m_kuvat), teksti = indeksi(m_kuvatekstit), sana = indeksi(m_sanat);
+    const QPoint ikkunassa = static_cast<QWidget*>(kohde)->mapTo(this, hiiri->position().toPoint());
+    switch (tapahtuma->type()) {
+    case QEvent::MouseButtonPress:
+        if (kohde == m_kuuntele) {
+            m_harjoitus->Kuuntele_seuraava();
+        } else if (sana >= 0) {
+            m_harjoitus->Paina_sanaa(sana);
+            if (m_harjoitus->Nykyinen_vaihe() == Kuvasana::Vaihe::Yhdistely && m_harjoitus->Valittu_sana() == sana)
+                m_raahattu = sana;
+        } else if (kuva >= 0 || teksti >= 0) {
+            m_harjoitus->Paina_kuvaa(std::max(kuva, teksti));
+        }
+        m_ympäristö.pisteytys.Näytä_kohdan_arvo(m_harjoitus->Nykyinen_kohta() + 1);
+        Jälkeen();
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (std::exchange(m_raahattu, std::nullopt) &&
+            !static_cast<QWidget*>(kohde)->rect().contains(hiiri->position().toPoint())) {
+            Pudota(ikkunassa);
+        } else if (kuva >= 0) {
+            m_harjoitus->Napsauta_kuvaa(kuva);
+        } else if (teksti >= 0) {
+            m_harjoitus->Napsauta_kuvatekstiä(teksti);
+        }
+        return true;
+    case QEvent::MouseButtonDblClick:
+        if (kuva >= 0)
+            m_harjoitus->Kaksoisnapsauta_kuvaa(kuva);
+        else if (teksti >= 0)
+            m_harjoitus->Kaksoisnapsauta_kuvatekstiä(teksti);
+        else if (sana >= 0)
+            m_harjoitus->Kaksoisnapsauta_sanaa(sana);
+        Jälkeen();
+        return true;
+    default:
+        return Harjoituslomake::eventFilter(kohde, tapahtuma);
+    }
+}
+
+void frmKuvasana::keyPressEvent(QKeyEvent* tapahtuma)
+{
+    if (tapahtuma->key() == Qt::Key_Return || tapahtuma->key() == Qt::Key_Enter) {
+        m_harjoitus->Enter();
+        return Jälkeen();
+    }
+    Harjoituslomake::keyPressEvent(tapahtuma);
+}
+
+void frmKuvasana::AsetaINFO()
+{
+    if (m_harjoitus)
+        Näytä_pysyvä_inforivi(m_harjoitus->Oikeat(), m_harjoitus->Väärät());
+}
+
+void frmKuvasana::ppKuuntelu()
+{
+    const int kohta = m_harjoitus->Nykyinen_kohta();
+    m_palvelut.äänet.Pysäytä_äänet();
+    m_palvelut.äänet.Soita_leike(m_harjoitus->Kohta(kohta).Ääninumero);
+    if (m_harjoitus->Nykyinen_vaihe() != Kuvasana::Vaihe::Kirjoitus || m_harjoitus->Kirjoituskohta())
+        Kirjaa(kohta + 1, Tapahtuma::Kuuntelu);
+}
+
+void frmKuvasana::ppApunäyttö()
+{
+    const std::optional<int> kohta = m_harjoitus->Apunäytön_kohta();
+    if (!kohta)
+        return;
+    const Kuvasanataulun_kohta& k = m_harjoitus->Kohta(*kohta);
+    Apunäytön_tiedot tiedot;
+    tiedot.Oikea_ratkaisu = k.Sijoitettava;
+    tiedot.Ratkaisun_ääni = k.Ääninumero;
+    tiedot.Kuvan_numero = k.Kuvanumero;
+    tiedot.Lisävihje_1 = k.Lisäteksti;
+    Näytä_apunäyttö(*kohta + 1, tiedot, {});
+    Päivitä();
+}
+
+void frmKuvasana::Lopeta()
+{
+    m_kello.stop();
+}
+
+} // namespace orvi

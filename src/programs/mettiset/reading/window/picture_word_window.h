@@ -1,0 +1,61 @@
+#pragma once
+
+#include "exercises/dictation/answer_box.h"
+#include "framework/exercise/exercise_window.h"
+#include "programs/mettiset/reading/picture_word_run.h"
+
+#include <QLabel>
+
+namespace orvi {
+
+/// Pictures and their words: matched by dragging (variants 1 to 3, the third heard first), revealed or typed on a
+/// grid of pictures (the word tests' variants 4 and 5).
+class frmKuvasana : public Harjoituslomake {
+public:
+    frmKuvasana(Harjoitusympäristö& ympäristö, QWidget* valikko);
+
+    const Kuvasana& Harjoitus() const { return *m_harjoitus; }
+    QLabel& Kuva(int i) const { return *m_kuvat[i]; }
+    QLabel& Sana(int i) const { return *m_sanat[i]; }
+    QLabel& Kuvateksti(int i) const { return *m_kuvatekstit[i]; }
+    QLabel& Kuuntelunappi() const { return *m_kuuntele; }
+    Vastauslaatikko& Kirjoituslaatikko() const { return *m_kirjoitus; }
+
+    void ppKuuntelu() override;
+    void ppApunäyttö() override;
+
+protected:
+    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
+    void keyPressEvent(QKeyEvent* tapahtuma) override;
+
+private:
+    bool Lataa() override;
+    void Asettele_näkymä() override;
+    void AsetaINFO() override;
+    void Aloita() override;
+    void Lopeta() override;
+
+    void Päivitä();
+    void Jälkeen();
+    void Kirjoita();
+    void Pudota(QPoint ikkunassa);
+    QPixmap Kuvan_pixmap(int i, QSize koko) const;
+    void Yhdistelyyn();
+
+    std::optional<Kuvasana> m_harjoitus;
+    std::vector<QLabel*> m_kuvat;
+    std::vector<QLabel*> m_kuvatekstit;
+    std::vector<QLabel*> m_sanat; ///< n + 1: the last is the empty cell
+    QLabel* m_kuuntele;
+    QLabel* m_osoitin;
+    Sanelusäännöt m_kirjoitussäännöt;
+    Erikoiskirjaimet m_erikoiskirjaimet;
+    Vastauslaatikko* m_kirjoitus;
+    std::vector<bool> m_piilossa; ///< pictures hidden while listening
+    std::optional<int> m_raahattu;
+    Timer m_kello;
+    int m_kellon_kierros = 0;
+    std::vector<Connection> m_kytkennät;
+};
+
+} // namespace orvi

@@ -1,0 +1,97 @@
+#include "support/big_picture_player.h"
+#include "support/board_journey.h"
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+int Board_button(BoardJourney& journey, int number)
+{
+    for (int k = 1; k <= Kohtia_jaksossa; ++k)
+        if (journey.menu().Harjoitusnumero(k) == number)
+            return k;
+    return 0;
+}
+
+// The yard: a press on a number opens the box there, a wrong word comes back marked, and the right one turns the
+// number into its word with the translation at its answer place.
+TEST(BigPictureJourney, TypingNamesTheSpotsOfTheYard)
+{
+    BoardJourney journey;
+    journey.signIn();
+    journey.openSection(1, 2);
+    const int nappi = Board_button(journey, 24);
+    ASSERT_NE(nappi, 0);
+    journey.openBoardExercise(nappi);
+    frmIsokuva& window = journey.get<frmIsokuva>();
+    const Isokuva& model = window.Harjoitus();
+    journey.screenshot("bigpicture-open");
+    journey.hover(window.Numero(1), window.Numero(1).rect().center());
+    EXPECT_EQ(journey.infoText(), "Napsauta numeroa ja kirjoita, mitä sen kohdalla on.");
+
+    journey.click(window.Numero(2));
+    EXPECT_EQ(model.Kirjoituskohta(), 2);
+    EXPECT_TRUE(window.Kirjoituslaatikko().isVisible());
+    journey.type("pu");
+    journey.key(Qt::Key_Return);
+    EXPECT_EQ(window.Kirjoituslaatikko().toPlainText(), "pu*");
+    EXPECT_EQ(model.Väärät(), 1);
+    journey.key(Qt::Key_Return); // unedited: nothing counts
+    EXPECT_EQ(model.Väärät(), 1);
+    journey.screenshot("bigpicture-wrong");
+
+    journey.act([&] { window.Kirjoituslaatikko().clear(); });
+    journey.type("puu");
+    journey.key(Qt::Key_Return);
+    EXPECT_TRUE(model.Kohde_vastattu(2));
+    EXPECT_EQ(window.Numero(2).text(), " puu - Se kasvaa ja sillä on lehtiä. ");
+    EXPECT_EQ(model.Kirjoituskohta(), 1); // the first open spot
+    journey.screenshot("bigpicture-right");
+
+    solveBigPicture(journey);
+    EXPECT_TRUE(model.Valmis());
+    journey.screenshot("bigpicture-done");
+    journey.wait(3000);
+    ASSERT_TRUE(journey.returnToBoard());
+    // One wrong answer cost a fifth of one of the seven spots.
+    EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(24), 100 - 100.0 / 7 / 5, 0.01);
+}
+
+// The classroom's card list and the kitchen's one card at a time: a wrong drop turns card and number red for a
+// second, a right one marks both green; the player then solves the rest for the full score.
+TEST(BigPictureJourney, CardsGoOntoTheirNumbers)
+{
+    BoardJourney journey;
+    journey.signIn();
+    journey.openSection(1, 2);
+    for (const int numero : {25, 26}) {
+        SCOPED_TRACE(numero);
+        journey.openBoardExercise(Board_button(journey, numero));
+        frmIsokuva& window = journey.get<frmIsokuva>();
+        const Isokuva& model = window.Harjoitus();
+        const int kortti = model.Valittu_vihje();
+        const int oikea = model.Vihjeen_kohde(kortti);
+        const int väärä = oikea % model.Kohtia() + 1;
+        QLabel& vedettävä = model.Sovellus() == 3 ? window.Ruutu(kortti) : window.Kortti(kortti);
+        journey.drag(vedettävä, vedettävä.rect().center(), window.Numero(väärä), window.Numero(väärä).rect().center());
+        EXPECT_EQ(model.Kortin_ilme(kortti), Isokuva::Ilme::Väärin);
+        EXPECT_EQ(model.Numeron_ilme(väärä), Isokuva::Ilme::Väärin);
+        journey.screenshot(QString("bigpicture-%1-wrong").arg(numero));
+        journey.wait(1000);
+        EXPECT_EQ(model.Numeron_ilme(väärä), Isokuva::Ilme::Tavallinen);
+
+        solveBigPicture(journey);
+        EXPECT_TRUE(model.Valmis());
+        if (model.Sovellus() == 2) {
+            EXPECT_EQ(window.Kortti(kortti).text(), QString("%1. %2").arg(oikea).arg(model.Kohde(oikea).Sana));
+        }
+        journey.screenshot(QString("bigpicture-%1-done").arg(numero));
+        journey.wait(3000);
+        ASSERT_TRUE(journey.returnToBoard());
+        EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(numero), 100 - 100.0 / 7 / 5, 0.01);
+    }
+}
+
+} // namespace
+} // namespace orvi

@@ -1,0 +1,110 @@
+#include "support/board_journey.h"
+#include "support/picture_word_player.h"
+
+#include "platform/ui/units.h"
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+int Board_button(BoardJourney& journey, int number)
+{
+    for (int k = 1; k <= Kohtia_jaksossa; ++k)
+        if (journey.menu().Harjoitusnumero(k) == number)
+            return k;
+    return 0;
+}
+
+// A word dropped on a wrong picture turns dark red; on its own picture it leaves the list and the caption shows it.
+TEST(PictureWordJourney, WordsGoOntoTheirPictures)
+{
+    BoardJourney journey;
+    journey.signIn();
+    journey.openSection(1, 1);
+    journey.openBoardExercise(Board_button(journey, 6));
+    frmKuvasana& window = journey.get<frmKuvasana>();
+    const Kuvasana& model = window.Harjoitus();
+    journey.screenshot("picturewords-open");
+
+    const int sana = *model.Valittu_sana();
+    const int väärä = (sana + 1) % model.Kohtia();
+    journey.drag(window.Sana(sana), window.Sana(sana).rect().center(), window.Kuva(väärä),
+                 window.Kuva(väärä).rect().center());
+    EXPECT_TRUE(model.Sana_väärin(sana));
+    EXPECT_TRUE(window.Sana(sana).styleSheet().contains("#C00000"));
+    journey.drag(window.Sana(sana), window.Sana(sana).rect().center(), window.Kuva(sana),
+                 window.Kuva(sana).rect().center());
+    EXPECT_FALSE(window.Sana(sana).isVisible());
+    EXPECT_TRUE(window.Kuvateksti(sana).isVisible());
+    EXPECT_EQ(window.Kuvateksti(sana).text(), model.Kohta(sana).Sana);
+    journey.screenshot("picturewords-placed");
+
+    solvePictureWords(journey);
+    EXPECT_TRUE(model.Valmis());
+    journey.wait(3000);
+    ASSERT_TRUE(journey.returnToBoard());
+    EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(6), 100 - 100.0 / 11 / 5, 0.01);
+}
+
+// The missing parts, and the words heard first: both solved for the full score.
+TEST(PictureWordJourney, PartsAndHeardWords)
+{
+    BoardJourney journey;
+    journey.signIn();
+    journey.openSection(1, 1);
+    for (const int numero : {7, 8}) {
+        SCOPED_TRACE(numero);
+        journey.openBoardExercise(Board_button(journey, numero));
+        frmKuvasana& window = journey.get<frmKuvasana>();
+        journey.screenshot(QString("picturewords-%1-open").arg(numero));
+        if (numero == 8) {
+            EXPECT_TRUE(window.Kuuntelunappi().isVisible());
+        }
+        solvePictureWords(journey);
+        EXPECT_TRUE(window.Harjoitus().Valmis());
+        journey.wait(3000);
+        ASSERT_TRUE(journey.returnToBoard());
+        EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(numero), 100, 0.01);
+    }
+}
+
+// Word tests 1 and 2 from the picker: revealing each picture, and typing each heard word, where a short answer
+// comes back with a red star and a second Enter on it counts nothing.
+TEST(PictureWordJourney, WordTestsRevealAndType)
+{
+    BoardJourney journey;
+    journey.signIn();
+    journey.openSection(2, 8);
+    auto& page = journey.menu().Sanakokeet();
+    for (const int laatikko : {1, 2}) {
+        SCOPED_TRACE(laatikko);
+        journey.click(page, toPixels(page.Ruutu(laatikko - 1)).center());
+        journey.wait(0);
+        if (!journey.find<frmKuvasana>())
+            journey.key(Qt::Key_Escape);
+        frmKuvasana& window = journey.get<frmKuvasana>();
+        const Kuvasana& model = window.Harjoitus();
+        EXPECT_EQ(model.Sovellus(), laatikko == 1 ? 4 : 5);
+        journey.screenshot(QString("wordtest-%1-open").arg(laatikko));
+        if (laatikko == 2) {
+            journey.click(window.Kuva(0));
+            const QString sana = model.Kohta(0).Sijoitettava;
+            journey.type(sana.left(sana.size() - 1));
+            journey.key(Qt::Key_Return);
+            EXPECT_EQ(window.Kirjoituslaatikko().toPlainText(), sana.left(sana.size() - 1) + "*");
+            journey.key(Qt::Key_Return);
+            EXPECT_EQ(model.Väärät(), 1);
+            journey.screenshot("wordtest-2-wrong");
+            journey.act([&] { window.Kirjoituslaatikko().clear(); });
+        }
+        solvePictureWords(journey);
+        EXPECT_TRUE(model.Valmis());
+        journey.screenshot(QString("wordtest-%1-done").arg(laatikko));
+        journey.wait(3000);
+        ASSERT_TRUE(journey.returnToBoard());
+    }
+}
+
+} // namespace
+} // namespace orvi

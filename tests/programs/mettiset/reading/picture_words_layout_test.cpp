@@ -1,0 +1,64 @@
+#include "programs/mettiset/reading/picture_words_layout.h"
+#include "support/grid_measurer.h"
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+TEST(Asettele_sanalista, has_a_cell_more_than_words_in_one_to_three_columns)
+{
+    struct Tapaus {
+        int kohtia, sarakkeet, leveys, rivin_korkeus;
+        std::vector<int> viivat;
+    };
+    // An area of 6000 x 3000 at (1000, 500). Four words: 5 cells in one column, (3000 - 400) / 5 = 520 a row.
+    // Five: 6 cells in 2 columns of 2900, 3 rows of (3000 - 200) / 3 = 933.3. Eleven: 12 cells in 3 columns of
+    // 1800, 4 rows of 675.
+    const Tapaus tapaukset[] = {
+        {4, 1, 6000, 520, {}},
+        {5, 2, 2900, 933, {1000 + 2950}},
+        {11, 3, 1800, 675, {1000 + 1850, 1000 + 3750}},
+    };
+    for (const Tapaus& t : tapaukset) {
+        const Sanalista lista = Asettele_sanalista({1000, 500, 6000, 3000}, t.kohtia, 400);
+        EXPECT_EQ(lista.sarakkeet, t.sarakkeet) << t.kohtia;
+        EXPECT_EQ(lista.sarakkeen_leveys, t.leveys) << t.kohtia;
+        EXPECT_EQ(lista.rivin_korkeus, t.rivin_korkeus) << t.kohtia;
+        EXPECT_EQ(lista.viivat, t.viivat) << t.kohtia;
+        EXPECT_EQ(int(lista.solut.size()), t.kohtia + 1);
+    }
+    const Sanalista kolme = Asettele_sanalista({1000, 500, 6000, 3000}, 11, 400);
+    EXPECT_EQ(kolme.solut[2], QRect(1000 + 2 * 1900, 500, 1800, 400));
+    EXPECT_EQ(kolme.solut[3], QRect(1000, 1000, 1800, 400)); // rows step by the word's height and 100
+}
+
+TEST(Sanalistan_fonttikoko, takes_the_largest_size_at_which_every_word_fits_and_eight_when_none_does)
+{
+    // On the grid "pallo" is 5 x p pixels wide and 2p high: a cell of 1500 x 900 twips (100 x 60 pixels) takes
+    // 20 points by width, 30 by height.
+    EXPECT_EQ(Sanalistan_fonttikoko({"kuu", "pallo"}, 1500, 900, measureOnGrid), 20);
+    EXPECT_EQ(Sanalistan_fonttikoko({"kuu", "pallo"}, 1500, 450, measureOnGrid), 15);
+    EXPECT_EQ(Sanalistan_fonttikoko({"pallo"}, 150, 450, measureOnGrid), 8);
+}
+
+TEST(Kuuntelussa_piilotettavat, leaves_the_top_row_its_first_and_right_most_picture)
+{
+    const std::vector<QRect> kuvat{{0, 0, 10, 10},  {20, 0, 10, 10}, {40, 0, 10, 10},
+                                   {60, 0, 10, 10}, {0, 20, 10, 10}, {60, 20, 10, 10}};
+    EXPECT_EQ(Kuuntelussa_piilotettavat(kuvat), std::vector<int>({1, 2}));
+}
+
+TEST(Asettele_sanakoe, fills_the_rows_of_the_grid_with_squares)
+{
+    // Seven pictures in three rows of three on 9600 x 6000: each row 2000 high, squares of 1800 spread along it.
+    const std::vector<QRect> kuvat = Asettele_sanakoe(7, 9600, 6000);
+    ASSERT_EQ(kuvat.size(), 7u);
+    EXPECT_EQ(kuvat[0].size(), QSize(1800, 1800));
+    EXPECT_EQ(kuvat[3].top(), kuvat[0].top() + 2000);
+    EXPECT_EQ(kuvat[6].topLeft(), QPoint(kuvat[0].left(), kuvat[0].top() + 4000));
+    EXPECT_LT(kuvat[2].right(), 9600);
+}
+
+} // namespace
+} // namespace orvi

@@ -1,0 +1,26 @@
+#include "support/big_picture_player.h"
+
+namespace orvi {
+
+void solveBigPicture(Journey& journey)
+{
+    frmIsokuva& window = journey.get<frmIsokuva>();
+    const Isokuva& model = window.Harjoitus();
+    for (int kohde = 1; kohde <= model.Kohtia(); ++kohde) {
+        if (model.Kohde_vastattu(kohde))
+            continue;
+        if (model.Sovellus() == 1) {
+            journey.click(window.Numero(kohde));
+            journey.type(model.Kohde(kohde).Sana);
+            journey.key(Qt::Key_Return);
+            continue;
+        }
+        const int kortti = model.Vihjeen_paikka(kohde);
+        QLabel& vedettävä = model.Sovellus() == 3 ? window.Ruutu(kortti) : window.Kortti(kortti);
+        journey.drag(vedettävä, vedettävä.rect().center(), window.Numero(kohde), window.Numero(kohde).rect().center());
+        // The clip, and in variant 3 the second before the next card.
+        journey.wait(3000);
+    }
+}
+
+} // namespace orvi

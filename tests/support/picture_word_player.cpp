@@ -1,0 +1,55 @@
+#include "support/picture_word_player.h"
+
+namespace orvi {
+
+namespace {
+
+void Yhdistä(Journey& journey, frmKuvasana& window)
+{
+    const Kuvasana& model = window.Harjoitus();
+    for (int sana = 0; sana < model.Kohtia(); ++sana) {
+        if (!model.Sana_näkyy(sana))
+            continue;
+        for (int kuva = 0; kuva < model.Kohtia(); ++kuva) {
+            if (!model.Sijoitettu(kuva) && model.Kohta(kuva).Sijoitettava == model.Sanan_teksti(sana)) {
+                journey.drag(window.Sana(sana), window.Sana(sana).rect().center(), window.Kuva(kuva),
+                             window.Kuva(kuva).rect().center());
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+void solvePictureWords(Journey& journey)
+{
+    frmKuvasana& window = journey.get<frmKuvasana>();
+    const Kuvasana& model = window.Harjoitus();
+    for (int kierros = 0; model.Nykyinen_vaihe() == Kuvasana::Vaihe::Kuuntelu && kierros < 100; ++kierros) {
+        const int kysytty = model.Nykyinen_kohta();
+        if (!model.Sana_löydetty(kysytty))
+            journey.click(window.Sana(kysytty));
+        // The next word comes with the clock.
+        journey.wait(3100);
+    }
+    switch (model.Nykyinen_vaihe()) {
+    case Kuvasana::Vaihe::Yhdistely:
+        return Yhdistä(journey, window);
+    case Kuvasana::Vaihe::Paljastus:
+        for (int kuva = 0; kuva < model.Kohtia(); ++kuva)
+            journey.click(window.Kuva(kuva));
+        return;
+    case Kuvasana::Vaihe::Kirjoitus:
+        for (int kuva = 0; kuva < model.Kohtia(); ++kuva) {
+            journey.click(window.Kuva(kuva));
+            journey.type(model.Kohta(kuva).Sijoitettava);
+            journey.key(Qt::Key_Return);
+        }
+        return;
+    case Kuvasana::Vaihe::Kuuntelu:
+        return;
+    }
+}
+
+} // namespace orvi

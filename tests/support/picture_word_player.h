@@ -1,0 +1,12 @@
+#pragma once
+
+#include "programs/mettiset/reading/window/picture_word_window.h"
+#include "support/journey.h"
+
+namespace orvi {
+
+/// Solves the open picture-word window in any variant: clicks each word heard, drags each word onto its picture,
+/// reveals each picture or types each word.
+void solvePictureWords(Journey& journey);
+
+} // namespace orvi
