@@ -11,6 +11,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 
 namespace orvi {
 namespace {
@@ -50,6 +51,20 @@ QImage face(const QColor& colour, QSize size = FaceSize)
     return picture;
 }
 
+/// A light woven surface that tiles without seams; the members differ in their tint.
+QImage tile(int member)
+{
+    const QColor base = QColor::fromHsv((member * 37) % 360, 28, 246);
+    QImage picture = canvas({96, 96}, base);
+    QPainter painter(&picture);
+    painter.setPen(QPen(base.darker(106), 2));
+    for (int d = -96; d < 96; d += 12) {
+        painter.drawLine(d, 0, d + 96, 96);
+        painter.drawLine(d + 96, 0, d, 96);
+    }
+    return picture;
+}
+
 void drawCentred(QImage& picture, const QString& text, double share, const QColor& colour = Ink)
 {
     QPainter painter(&picture);
@@ -69,9 +84,9 @@ void drawEmojiOn(QImage& picture, const QString& emoji, double share)
     painter.drawImage(QPoint((picture.width() - side) / 2, (picture.height() - side) / 2), drawEmoji(emoji, side));
 }
 
-QImage emojiFace(const QString& emoji, const QColor& colour)
+QImage emojiFace(const QString& emoji, const QColor& colour, QSize size = FaceSize)
 {
-    QImage picture = face(colour);
+    QImage picture = face(colour, size);
     drawEmojiOn(picture, emoji, 0.6);
     return picture;
 }
@@ -278,7 +293,7 @@ void packPictures(Course& course)
     static const QString rewards[] = {"⭐", "🌈", "🎈", "🍓", "🌻", "🐞",    "🦋", "🍦", "🎵", "🐢",
                                       "🍀", "🚀", "🐠", "🌟", "🍎", "🦊", "🎨",    "🐝", "🌙", "🏅"};
     for (const QString& reward : rewards)
-        course.addToPackage("jvpkuvat.zad", {}, jpeg(emojiFace(reward, QColor(0x9C, 0xD8, 0x8E))));
+        course.addToPackage("jvpkuvat.zad", {}, jpeg(emojiFace(reward, QColor(0x9C, 0xD8, 0x8E), {360, 150})));
     // The grade buttons: members 2 to 7 at rest, 8 to 13 lit.
     course.addToPackage("Lbtns.ozz", {}, jpeg(canvas(GradeButtonSize, Qt::white)));
     for (const bool lit : {false, true})
@@ -301,17 +316,38 @@ void packPictures(Course& course)
     course.addToPackage("Suomi.kiz", "kirja1.jpg", jpeg(bookPicture(QColor(0x3E, 0x8E, 0x4F))));
     course.addToPackage("Suomi.kiz", "kirja2.jpg", jpeg(bookPicture(QColor(0x2F, 0x6D, 0xB5))));
 
-    // The menu's own buttons, by number: 2 the frame's buttons, 17 the topic button, 28 the word-test page.
-    for (int member = 1; member <= 28; ++member) {
-        QImage button = face(member == 28 ? QColor(0xE8, 0xF4, 0xE0) : QColor(0xF4, 0xB8, 0x41));
-        if (member == 17)
-            drawEmojiOn(button, "📚", 0.6);
-        course.addToPackage("pin.kiz", {}, jpeg(button));
+    // Surfaces that the menu and the exercise windows tile, and the menu's own buttons: 2 the frame's buttons,
+    // 10 and 22 the reading buttons, 17 the topic button, which carries its text.
+    for (int member = 1; member <= 64; ++member) {
+        const bool button = member == 2 || member == 10 || member == 17 || member == 22;
+        QImage picture = button ? face(QColor(0xF4, 0xB8, 0x41)) : tile(member);
+        course.addToPackage("pin.kiz", {}, jpeg(picture));
     }
     // The word tests' start boxes: 1 to 4 and 6 to 9, each showing its kind of test.
     static const QString tests[] = {"🖼️", "🔤", "🧩", "🔡", "", "👂", "✍️", "🎧", "🔍"};
     for (const QString& test : tests)
         course.addToPackage("Genpics.ozz", {}, jpeg(test.isEmpty() ? face(Qt::white) : emojiFace(test, 0xFFF1C1)));
+}
+
+/// The instruction without its markup, as it is read aloud.
+QString spokenInstruction(const Source& exercise)
+{
+    QString text = exercise.text("ohje", exercise.text("tehtävä"));
+    text.remove(QRegularExpression(R"(\{@[^}]*\})")).remove(u'*');
+    return text.simplified();
+}
+
+/// Each exercise's screen help, which the youngest pupils also hear when it opens.
+void packSpokenHelp(Course& course)
+{
+    for (const ExerciseSource& exercise : course.exercises()) {
+        const QString text = spokenInstruction(exercise.source);
+        if (text.isEmpty())
+            continue;
+        course.speech.add(Leikelaji::Palaute1, exercise.row.Numero, {text});
+        course.write(Folder::Exercises, course.product.Tuotekoodi + zeroPadded(exercise.row.Numero, 3) + ".sa2",
+                     SalaaTeksti(rtf(text)));
+    }
 }
 
 } // namespace
@@ -378,6 +414,7 @@ void packMettiset(Course& course)
     course.writeLines(Folder::Data, "Pelit.sis", source.texts("muistipeli"));
     course.writeLines(Folder::Data, "kuv" + code + ".khk", {"StartTausta.jpg"});
     packVocabulary(course, source["sanasto"]);
+    packSpokenHelp(course);
     packPictures(course);
 }
 

@@ -27,6 +27,9 @@ public:
     Aloitussivu& Aloitus() { return m_aloitus; }
     Jaksovalikko& Jakso() { return m_jaksovalikko; }
     Sanakokeiden_alku& Sanakokeet() { return m_sanakokeet; }
+    const Luokkataulu& Luokat() const { return m_taulut.luokat; }
+    /// The exercise of item k of the section on show; 0 for an item that has none.
+    int Harjoitusnumero(int kohta) const { return Harjoitus(kohta).Numero; }
 
     void ppPalaa() override;
     void ppPoistu() override;

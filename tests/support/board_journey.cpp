@@ -1,0 +1,48 @@
+#include "support/board_journey.h"
+
+#include "programs/mettiset/mettiset.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace orvi {
+
+BoardJourney::BoardJourney() : Journey(Ohjelma::Mettiset)
+{
+    description = Mettiset();
+}
+
+void BoardJourney::openSection(int grade, int section)
+{
+    if (menu().Valittu_luokka() != grade)
+        click(menu().Aloitus().Luokkanappi(grade));
+    click(menu().Aloitus().Jaksonappi(section));
+}
+
+void BoardJourney::openBoardExercise(int k)
+{
+    click(menu().Jakso().Nappi(k));
+    wait(0);
+    if (!dynamic_cast<Palkkilomake*>(window()) && !find<QMessageBox>())
+        key(Qt::Key_Escape);
+}
+
+bool BoardJourney::returnToBoard()
+{
+    for (int step = 0; step < 20; ++step) {
+        if (QApplication::activePopupWidget())
+            key(Qt::Key_Escape);
+        else if (onMenu())
+            return true;
+        else if (const auto* box = find<QMessageBox>())
+            click(*box->defaultButton());
+        else if (dynamic_cast<Palkkilomake*>(window()))
+            clickBar(Palkkiosa::Palaa);
+        else if (QWidget* front = window())
+            act([front] { front->close(); });
+    }
+    return false;
+}
+
+} // namespace orvi

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "programs/mettiset/main_window.h"
+#include "support/journey.h"
+
+namespace orvi {
+
+/// Mettiset with its own sample course, driven through its grades, section boards and word tests.
+class BoardJourney : public Journey {
+public:
+    BoardJourney();
+
+    frmMettisetValikko& menu() const { return get<frmMettisetValikko>(); }
+    /// Whether the menu is the front window, with nothing open over it.
+    bool onMenu() const { return dynamic_cast<frmMettisetValikko*>(window()) != nullptr; }
+    /// On the start screen: picks the grade and opens its section.
+    void openSection(int grade, int section);
+    /// On a section board: releases button k, and closes the screen help if it comes up.
+    void openBoardExercise(int k);
+    /// Closes what the exercise left open and presses Back until the board or page is on show again.
+    bool returnToBoard();
+};
+
+} // namespace orvi
