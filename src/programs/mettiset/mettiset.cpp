@@ -5,6 +5,7 @@
 #include "exercises/gapfill/window/extras.h"
 #include "exercises/matching/window.h"
 #include "framework/start/workbook.h"
+#include "programs/mettiset/games/hidden_window.h"
 #include "programs/mettiset/main_window.h"
 
 namespace orvi {
@@ -22,6 +23,7 @@ std::shared_ptr<void> Asenna(Työkirja& työkirja)
     Rekisteröi_harjoitus<frmYhdistely>(työkirja.harjoitukset(), "Yhdistely");
     Rekisteröi_harjoitus<frmIsoristikko>(työkirja.harjoitukset(), "Ristikko");
     Rekisteröi_harjoitus<frmSanelu>(työkirja.harjoitukset(), "Sanelu");
+    Rekisteröi_harjoitus<frmPiilosana>(työkirja.harjoitukset(), "Piilosana");
 
     auto osat = std::make_shared<Mettisten_osat>();
     työkirja.Aseta_kuori({.Lataa =

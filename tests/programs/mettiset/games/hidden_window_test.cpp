@@ -1,0 +1,70 @@
+#include "framework/scoring/help.h"
+#include "framework/start/workbook.h"
+#include "programs/mettiset/games/hidden_window.h"
+#include "support/board_journey.h"
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+Harjoituskohde Sana(const QString& sana, int leike)
+{
+    return {.Osat = {{.Sana = sana, .Vihje = "Se on " + sana + ".", .Ääninumero = leike}}};
+}
+
+class HiddenWords : public testing::Test {
+protected:
+    /// Opens the puzzle of a grade-1 pupil on these rows, and closes the screen help.
+    frmPiilosana& open(std::vector<Harjoituskohde> rows)
+    {
+        journey.signIn();
+        auto& ympäristö = journey.workbook().harjoitukset();
+        ympäristö.apu.Alakoulun_paikka.Valittu_luokka = 1;
+        auto& nykyinen = journey.services().harjoitus;
+        nykyinen.Harjoitus_käynnissä = true;
+        nykyinen.Harjoitustyyppi = Mettisten_tyyppi::Piilosana;
+        nykyinen.Harjoituksen_nimi = "Piilosana";
+        nykyinen.Tietue = {.Tyyppi = "Piilosana", .Harjoituskohteet = std::move(rows)};
+        journey.act([&] { ympäristö.tyypit.Avaa("Piilosana", &journey.menu()); });
+        journey.wait(0);
+        if (!journey.find<frmPiilosana>() || journey.window() != journey.find<frmPiilosana>())
+            journey.key(Qt::Key_Escape);
+        return journey.get<frmPiilosana>();
+    }
+
+    BoardJourney journey;
+};
+
+TEST_F(HiddenWords, marking_a_word_scores_it_uncovers_its_cells_and_the_last_one_ends)
+{
+    auto& ikkuna = open({Sana("kala", 4), Sana("talo", 5), Sana("kuu", 6)});
+    const Piilosana& peli = ikkuna.Peli();
+    ASSERT_EQ(peli.Koko(), 8);
+    ASSERT_EQ(peli.Sanojen_määrä(), 3);
+    journey.screenshot("mettiset-hidden-words-start");
+    for (int k = 0; k < peli.Sanojen_määrä(); ++k) {
+        const auto& sana = peli.Sanat()[static_cast<size_t>(k)];
+        journey.click(ikkuna, ikkuna.Ruudun_alue(sana.Alkuruutu()).center());
+        EXPECT_EQ(peli.Merkinnän_alku(), sana.Alkuruutu());
+        journey.click(ikkuna, ikkuna.Ruudun_alue(sana.Loppuruutu()).center());
+        EXPECT_TRUE(peli.Löydetty(k)) << k;
+        if (k == 0)
+            journey.screenshot("mettiset-hidden-words-found");
+    }
+    EXPECT_TRUE(peli.Valmis());
+    EXPECT_EQ(journey.workbook().arviointi().pisteytys.Kohtatulokset().front().Ansaittu, 100);
+    journey.screenshot("mettiset-hidden-words-solved");
+}
+
+TEST_F(HiddenWords, without_a_word_that_fits_the_pupil_is_told_and_nothing_opens)
+{
+    journey.signIn();
+    auto& ympäristö = journey.workbook().harjoitukset();
+    journey.services().harjoitus.Tietue = {.Harjoituskohteet = {Sana("a", 1), Sana("liianpitkäsana", 2)}};
+    journey.act([&] { ympäristö.tyypit.Avaa("Piilosana", &journey.menu()); });
+    EXPECT_EQ(journey.messageText(), "Tehtävää ei saada ladattua!");
+}
+
+} // namespace
+} // namespace orvi
