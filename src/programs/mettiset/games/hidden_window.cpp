@@ -3,9 +3,12 @@
 #include "framework/content/messages.h"
 #include "framework/scoring/help.h"
 #include "framework/toolbar/toolbar.h"
+#include "platform/base/files.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/pictures.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -64,7 +67,8 @@ protected:
             for (int sarake = 0; sarake < n; ++sarake) {
                 const QPoint paikka(sarake, rivi);
                 const QRect alue = Ruutu(paikka);
-                if (peli.Paljastettu(paikka)) {
+                // The last word uncovers the whole picture, fillers too.
+                if (peli.Paljastettu(paikka) || peli.Valmis()) {
                     const QRectF lähde(kuva.width() * sarake / double(n), kuva.height() * rivi / double(n),
                                        kuva.width() / double(n), kuva.height() / double(n));
                     piirtäjä.drawImage(alue, kuva, lähde);
@@ -198,19 +202,28 @@ void frmPiilosana::Asettele_näkymä()
     const int reuna = alue.height() * 3 / 100;
     const QRect vihjeet(alue.left() + reuna, alue.top() + reuna, alue.width() / 5, alue.height() - 2 * reuna);
     m_vihjeet->setGeometry(vihjeet);
-    // The sign is square, and the grid takes 83 % of it.
-    const int sivu = std::min(vihjeet.height(), alue.right() - vihjeet.right() - 3 * reuna);
-    const QRect kyltti(vihjeet.right() + 2 * reuna, vihjeet.top(), sivu, sivu);
-    m_kyltti->setGeometry(kyltti);
+    // The sign keeps its proportions; the square grid starts at 8.5 % of its width and 5.5 % of its height and is
+    // 83 % of its width. Without a sign picture a plain square stands in.
+    const QString kyltin_polku = pathIn(m_palvelut.asetukset.Kuvakansio, "Piilokyltti.emf");
+    const QImage kyltti = QFileInfo::exists(kyltin_polku) ? readPicture(kyltin_polku) : QImage();
+    const int korkeus = vihjeet.height();
+    const int tilaa = alue.right() - vihjeet.right() - 3 * reuna;
+    const int leveys =
+        std::min(tilaa, kyltti.isNull() ? korkeus : korkeus * kyltti.width() / std::max(1, kyltti.height()));
+    m_kyltti->setGeometry(vihjeet.right() + 2 * reuna, vihjeet.top(), leveys, korkeus);
     QPalette paletti = m_kyltti->palette();
-    paletti.setColor(QPalette::Window, QColor(0x3E, 0x8E, 0x4F));
+    if (kyltti.isNull())
+        paletti.setColor(QPalette::Window, QColor(0x3E, 0x8E, 0x4F));
+    else
+        paletti.setBrush(QPalette::Window, QPixmap::fromImage(kyltti.scaled(m_kyltti->size())));
     m_kyltti->setPalette(paletti);
     const int n = m_peli->Koko();
-    const int ruutu = sivu * 83 / 100 / n;
+    const int ruutu = std::min(leveys, korkeus) * 83 / 100 / n;
     const int ruudukko = ruutu * n;
-    m_ruudukko->setGeometry((sivu - ruudukko) / 2, (sivu - ruudukko) / 2, ruudukko, ruudukko);
+    const QPoint kulma = kyltti.isNull() ? QPoint((leveys - ruudukko) / 2, (korkeus - ruudukko) / 2)
+                                         : QPoint(leveys * 85 / 1000, korkeus * 55 / 1000);
+    m_ruudukko->setGeometry(QRect(kulma, QSize(ruudukko, ruudukko)));
     m_piilokuva = m_piilokuva.isNull() ? QImage() : m_piilokuva.scaled(ruudukko, ruudukko);
-    setStyleSheet({});
     QPalette tausta = palette();
     tausta.setColor(QPalette::Window, QColor(0x1F, 0x2A, 0x44));
     setPalette(tausta);
