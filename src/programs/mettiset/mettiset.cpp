@@ -6,6 +6,7 @@
 #include "exercises/matching/window.h"
 #include "framework/start/workbook.h"
 #include "programs/mettiset/games/hidden_window.h"
+#include "programs/mettiset/games/which_one_window.h"
 #include "programs/mettiset/main_window.h"
 
 namespace orvi {
@@ -24,6 +25,7 @@ std::shared_ptr<void> Asenna(Työkirja& työkirja)
     Rekisteröi_harjoitus<frmIsoristikko>(työkirja.harjoitukset(), "Ristikko");
     Rekisteröi_harjoitus<frmSanelu>(työkirja.harjoitukset(), "Sanelu");
     Rekisteröi_harjoitus<frmPiilosana>(työkirja.harjoitukset(), "Piilosana");
+    Rekisteröi_harjoitus<frmKummankuulet>(työkirja.harjoitukset(), "Kumman kuulet");
 
     auto osat = std::make_shared<Mettisten_osat>();
     työkirja.Aseta_kuori({.Lataa =

@@ -51,6 +51,7 @@ public:
     Kumman_kuulet(std::vector<Kummankuulet_tehtävä> tehtävät, Random& satunnainen);
 
     int Tehtäviä() const { return static_cast<int>(m_tehtävät.size()); }
+    const std::vector<Kummankuulet_tehtävä>& Tehtävät() const { return m_tehtävät; }
     /// The task shown, from 1.
     int Nykyinen() const { return m_nykyinen; }
     const Kummankuulet_tehtävä& Nykyinen_tehtävä() const { return m_tehtävät[static_cast<size_t>(m_nykyinen - 1)]; }
