@@ -1,7 +1,5 @@
-#include "framework/scoring/help.h"
-#include "framework/start/workbook.h"
 #include "programs/mettiset/games/hidden_window.h"
-#include "support/board_journey.h"
+#include "programs/mettiset/games/open_game.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +16,7 @@ protected:
     /// Opens the puzzle of a grade-1 pupil on these rows, and closes the screen help.
     frmPiilosana& open(std::vector<Harjoituskohde> rows)
     {
-        journey.signIn();
-        auto& ympäristö = journey.workbook().harjoitukset();
-        ympäristö.apu.Alakoulun_paikka.Valittu_luokka = 1;
-        auto& nykyinen = journey.services().harjoitus;
-        nykyinen.Harjoitus_käynnissä = true;
-        nykyinen.Harjoitustyyppi = Mettisten_tyyppi::Piilosana;
-        nykyinen.Harjoituksen_nimi = "Piilosana";
-        nykyinen.Tietue = {.Tyyppi = "Piilosana", .Harjoituskohteet = std::move(rows)};
-        journey.act([&] { ympäristö.tyypit.Avaa("Piilosana", &journey.menu()); });
-        journey.wait(0);
-        if (!journey.find<frmPiilosana>() || journey.window() != journey.find<frmPiilosana>())
-            journey.key(Qt::Key_Escape);
+        Avaa_peli(journey, "Piilosana", Mettisten_tyyppi::Piilosana, std::move(rows), 1);
         return journey.get<frmPiilosana>();
     }
 
@@ -59,10 +46,7 @@ TEST_F(HiddenWords, marking_a_word_scores_it_uncovers_its_cells_and_the_last_one
 
 TEST_F(HiddenWords, without_a_word_that_fits_the_pupil_is_told_and_nothing_opens)
 {
-    journey.signIn();
-    auto& ympäristö = journey.workbook().harjoitukset();
-    journey.services().harjoitus.Tietue = {.Harjoituskohteet = {Sana("a", 1), Sana("liianpitkäsana", 2)}};
-    journey.act([&] { ympäristö.tyypit.Avaa("Piilosana", &journey.menu()); });
+    Avaa_peli(journey, "Piilosana", Mettisten_tyyppi::Piilosana, {Sana("a", 1), Sana("liianpitkäsana", 2)}, 1);
     EXPECT_EQ(journey.messageText(), "Tehtävää ei saada ladattua!");
 }
 

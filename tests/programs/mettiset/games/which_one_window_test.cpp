@@ -1,7 +1,5 @@
-#include "framework/scoring/help.h"
-#include "framework/start/workbook.h"
+#include "programs/mettiset/games/open_game.h"
 #include "programs/mettiset/games/which_one_window.h"
-#include "support/board_journey.h"
 
 #include <gtest/gtest.h>
 
@@ -19,18 +17,7 @@ class WhichOne : public testing::Test {
 protected:
     frmKummankuulet& open(std::vector<Harjoituskohde> rows)
     {
-        journey.signIn();
-        auto& ympäristö = journey.workbook().harjoitukset();
-        ympäristö.apu.Alakoulun_paikka.Valittu_luokka = 3;
-        auto& nykyinen = journey.services().harjoitus;
-        nykyinen.Harjoitus_käynnissä = true;
-        nykyinen.Harjoitustyyppi = Mettisten_tyyppi::Kumman_kuulet;
-        nykyinen.Harjoituksen_nimi = "Kumman kuulet";
-        nykyinen.Tietue = {.Tyyppi = "Kumman kuulet", .Harjoituskohteet = std::move(rows)};
-        journey.act([&] { ympäristö.tyypit.Avaa("Kumman kuulet", &journey.menu()); });
-        journey.wait(0);
-        if (journey.window() != journey.find<frmKummankuulet>())
-            journey.key(Qt::Key_Escape);
+        Avaa_peli(journey, "Kumman kuulet", Mettisten_tyyppi::Kumman_kuulet, std::move(rows), 3);
         return journey.get<frmKummankuulet>();
     }
     /// Presses and releases the alternative on this side.
@@ -73,10 +60,7 @@ TEST_F(WhichOne, the_word_wakes_the_alternatives_two_seconds_after_the_help_and_
 
 TEST_F(WhichOne, one_row_leaves_no_task)
 {
-    journey.signIn();
-    journey.services().harjoitus.Tietue = {.Harjoituskohteet = {Rivi("tuli", 1)}};
-    auto& ympäristö = journey.workbook().harjoitukset();
-    journey.act([&] { ympäristö.tyypit.Avaa("Kumman kuulet", &journey.menu()); });
+    Avaa_peli(journey, "Kumman kuulet", Mettisten_tyyppi::Kumman_kuulet, {Rivi("tuli", 1)}, 3);
     EXPECT_EQ(journey.messageText(), "Tehtävää ei saada ladattua!");
 }
 
