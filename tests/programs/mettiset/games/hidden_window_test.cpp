@@ -44,6 +44,26 @@ TEST_F(HiddenWords, marking_a_word_scores_it_uncovers_its_cells_and_the_last_one
     journey.screenshot("mettiset-hidden-words-solved");
 }
 
+TEST_F(HiddenWords, a_word_can_be_marked_with_the_keys_alone)
+{
+    auto& ikkuna = open({Sana("kala", 4), Sana("talo", 5)});
+    const Piilosana& peli = ikkuna.Peli();
+    const auto& sana = peli.Sanat().front();
+    for (int i = 0; i < 64 && peli.Kursori() != sana.Alkuruutu(); ++i)
+        journey.key(Qt::Key_Right);
+    ASSERT_EQ(peli.Kursori(), sana.Alkuruutu());
+    journey.key(Qt::Key_Return);
+    EXPECT_EQ(peli.Merkinnän_alku(), sana.Alkuruutu());
+    journey.key(Qt::Key_Escape);
+    EXPECT_FALSE(peli.Merkinnän_alku());
+    journey.key(Qt::Key_Return);
+    for (int i = 1; i < sana.Sana.size(); ++i)
+        journey.key(sana.Suunta == 2 ? Qt::Key_Right : Qt::Key_Down);
+    journey.key(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(peli.Löydetty(0));
+    EXPECT_EQ(journey.window(), &ikkuna);
+}
+
 TEST_F(HiddenWords, without_a_word_that_fits_the_pupil_is_told_and_nothing_opens)
 {
     Avaa_peli(journey, "Piilosana", Mettisten_tyyppi::Piilosana, {Sana("a", 1), Sana("liianpitkäsana", 2)}, 1);
