@@ -87,4 +87,16 @@ Korttiruudukko Asettele_kortit(int n, int leveys, int korkeus)
     return ruudukko;
 }
 
+int Kortin_fonttikoko(const QString& sana, QSize kortti, const TextMeasurer& mittaa)
+{
+    constexpr int Alku = 50, Pienin = 6;
+    const auto koko = [&](int pisteet) { return mittaa(sana, sansFont(pisteet), 0); };
+    int pisteet = Alku;
+    while (pisteet > Pienin && koko(pisteet).width() > 0.9 * kortti.width())
+        pisteet -= 2;
+    while (pisteet > Pienin && koko(pisteet).height() > 0.9 * kortti.height())
+        pisteet -= 2;
+    return std::max(pisteet, Pienin);
+}
+
 } // namespace orvi

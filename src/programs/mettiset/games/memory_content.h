@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/random.h"
+#include "platform/ui/fonts.h"
 
 #include <QRect>
 #include <QString>
@@ -41,5 +42,9 @@ struct Korttiruudukko {
     std::vector<QRect> paikat; ///< N places in reading order
 };
 Korttiruudukko Asettele_kortit(int n, int leveys, int korkeus);
+
+/// The size of a word face: from Arial 50 down by 2 points while the word is wider than 90 % of the card (pixels),
+/// then while it is higher; never below 6 points.
+int Kortin_fonttikoko(const QString& sana, QSize kortti, const TextMeasurer& mittaa = measureText);
 
 } // namespace orvi

@@ -74,6 +74,17 @@ TEST(Asettele_kortit, squares_in_a_grid_of_about_the_root_of_the_count)
     EXPECT_EQ(ruudukko.paikat[4], QRect(3840 + 240, 3840 + 880, 3840, 3840));
 }
 
+TEST(Kortin_fonttikoko, shrinks_from_fifty_by_two_for_width_then_height_and_stops_at_a_floor)
+{
+    // A measurer of 1 pixel a point a character, 2 pixels a point high.
+    const TextMeasurer mittaa = [](const QString& teksti, const QFont& fontti, int) {
+        return QSize(static_cast<int>(teksti.size() * fontti.pointSizeF()), static_cast<int>(2 * fontti.pointSizeF()));
+    };
+    EXPECT_EQ(Kortin_fonttikoko("kissa", QSize(200, 200), mittaa), 36); // 5 x 36 = 180 fits 180
+    EXPECT_EQ(Kortin_fonttikoko("ui", QSize(200, 60), mittaa), 26);     // 2 x 26 = 52 fits 54
+    EXPECT_EQ(Kortin_fonttikoko("hyvin pitkä sana", QSize(10, 10), mittaa), 6);
+}
+
 /// Runs the timer until it stops, and returns the last tick and how many ticks it took.
 std::pair<Muistipeli::Tikki, int> Aja(Muistipeli& peli)
 {
