@@ -77,6 +77,17 @@ void Journey::start(const QStringList& arguments)
     });
 }
 
+QString Journey::startWithout(const QString& file, bool damaged)
+{
+    const QString path = contentPath(file);
+    if (damaged)
+        saveFile(path, readFile(path).chopped(1));
+    else
+        QFile::remove(path);
+    start();
+    return messageText();
+}
+
 void Journey::signIn(const QString& name, const QString& password)
 {
     if (!m_running)

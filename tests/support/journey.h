@@ -15,7 +15,8 @@ namespace orvi {
 ///     journey.setIni("Tulostus", "0");
 ///     journey.signIn();
 ///
-/// Mettiset has no content of its own yet: its journeys run Kielivo's content under Mettiset's rules.
+/// Journey(Ohjelma::Mettiset) runs Kielivo's content under Mettiset's rules, for the exercise windows; BoardJourney
+/// runs Mettiset itself on its own course.
 class Journey : public Driver {
 public:
     explicit Journey(Ohjelma program = Ohjelma::Kielivo, quint32 seed = 1);
@@ -39,6 +40,8 @@ public:
 
     /// Starts the program, or starts it again after it has ended.
     void start(const QStringList& arguments = {});
+    /// Removes a content file, or when `damaged` cuts its last byte, starts, and gives the message that came up.
+    QString startWithout(const QString& file, bool damaged = false);
     /// Starts if need be, creates the pupil when new, and signs in. An empty name is the default user.
     void signIn(const QString& name = "Maija", const QString& password = "kuu");
     /// Ends the program as its exit command does.

@@ -1,5 +1,7 @@
+#include "framework/content/gap_record.h"
 #include "framework/content/program_file.h"
 #include "pack/drawing.h"
+#include "pack/gap_markup.h"
 #include "pack/steps.h"
 #include "platform/base/cipher.h"
 #include "platform/base/numbers.h"
@@ -7,6 +9,7 @@
 #include "platform/richtext/markup.h"
 #include "programs/mettiset/menu/catalogue.h"
 #include "programs/mettiset/menu/layout_file.h"
+#include "programs/mettiset/menu/section_list.h"
 #include "programs/mettiset/menu/vocabulary.h"
 
 #include <QPainter>
@@ -215,6 +218,40 @@ QStringList frameTemplate()
     return {text + u'}'};
 }
 
+/// The contents template of a grade: each section with its introduction and the exercises on its board.
+QStringList contentsTemplate(int grade, const Luokkataulu& grades, const Luokkaharjoitukset& table)
+{
+    QString text = R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Arial;}}\f0\fs20\b Ohjelman sis\'e4lt\'f6\b0\par\par )";
+    for (int n = 1; n <= grades[grade - 1].Jaksoja; ++n) {
+        text += QString(R"(\b <luokka%1>#, <jakso%1>\b0\par <jaksoinfo%1>\par )").arg(n);
+        for (int i = 1; i <= Kohtia_jaksossa; ++i)
+            if (table(grade, n, i).Numero != 0 && !table(grade, n, i).Tyyppinimi.isEmpty())
+                text += QString(R"(<numero%1_%2>. (<juoksevanumero%1_%2>) <harjoitusnimi%1_%2>\par )").arg(n).arg(i);
+        text += R"(\par )";
+    }
+    return {text + u'}'};
+}
+
+/// A section's info flash: its text, and the same text as the sentences of the task that reads it aloud.
+void packInfoFlash(Course& course, int grade, int section, const QString& text)
+{
+    const QString& code = course.product.Tuotekoodi;
+    const QByteArray document = rtf(text);
+    course.write(Folder::Exercises, QString("%1%2J%3F.sal").arg(code).arg(grade).arg(section), SalaaTeksti(document));
+    const int number = Hae_jakson_tietonumero(grade, section);
+    if (number == 0)
+        return;
+    // The viewer shows the text with an empty line above it.
+    const QString shown = u'\n' + text;
+    Aukkotehtävätietue task{.Asiakirja = document, .Leikenumero = number};
+    task.Tekstin_äänisegmentit.Lauseet = task.Tekstin_äänisegmentit.Kappaleet = findSentences(shown);
+    int sentence = 0;
+    for (const Tekstisegmentti& segment : task.Tekstin_äänisegmentit.Kappaleet)
+        course.speech.add(Leikelaji::Konteksti, number * 10000 + ++sentence,
+                          {shown.mid(segment.Alku, segment.Loppu - segment.Alku + 1)});
+    course.write(Folder::Exercises, Aukkotehtävän_nimi(code, number), Kirjoita_aukkotehtävä(task));
+}
+
 struct Word {
     QString hyphenated;
     QString emoji;
@@ -230,11 +267,12 @@ void packVocabulary(Course& course, const Source& source)
         Aihepiiri topic{.Nimi = QString::number(
                             course.addToPackage("AihePics.ozz", {}, jpeg(emojiFace(group["kuva"].text(), 0xBFE3F5)))),
                         .Numero = groups.empty() ? 1 : sizeOf(groups) * 15};
-        topic.Teksti = group["nimi"].text();
+        // The text follows the name, each of its words after a space.
+        topic.Teksti = u' ' + group["nimi"].text();
         counter = topic.Numero;
         for (const Source& sub : group.list("aiheet")) {
             const int code = ++counter;
-            topic.Ala_aihepiirit.push_back({.Teksti = sub["nimi"].text(), .Nimi = "0", .Numero = code});
+            topic.Ala_aihepiirit.push_back({.Teksti = u' ' + sub["nimi"].text(), .Nimi = "0", .Numero = code});
             for (const Source& word : sub.list("sanat")) {
                 const std::vector<Source> parts = word.list();
                 if (parts.size() != 2)
@@ -251,7 +289,7 @@ void packVocabulary(Course& course, const Source& source)
         groups.push_back(std::move(topic));
     }
     // The reader takes the last group for a dummy that the picker does not show.
-    groups.push_back({.Teksti = "-", .Nimi = "0", .Numero = sizeOf(groups) * 15});
+    groups.push_back({.Teksti = " -", .Nimi = "0", .Numero = sizeOf(groups) * 15});
 
     std::vector<Sanastotietue> hyphenated, plain;
     for (const auto& [word, codes] : words) {
@@ -284,8 +322,8 @@ void addWordTests(Luokkaharjoitukset& table)
 
 void packPictures(Course& course)
 {
-    QImage splash = face(QColor(0x3E, 0x8E, 0x4F), {1036, 646});
-    drawCentred(splash, "Mettiset", 0.2, Qt::white);
+    QImage splash = face(QColor(0x3E, 0x8E, 0x4F), {960, 340});
+    drawCentred(splash, "Mettiset", 0.4, Qt::white);
     course.addToPackage("Szad.KIZ", "StartTausta.jpg", jpeg(splash));
 
     course.addToPackage("paitau.kiz", {}, jpeg(face(QColor(0xF4, 0xB8, 0x41))));
@@ -383,6 +421,7 @@ void packMettiset(Course& course)
             course.addToPackage("Suomi.kiz", picture, jpeg(basePicture(section.text("kuva", "🌳"))));
             course.write(Folder::Pictures, picture + ".ppd", Kirjoita_asettelutiedosto(baseLayout()));
             course.addToPackage("tisku.kiz", {}, jpeg(emojiFace(section.text("kuva", "🌳"), 0xFFF1C1)));
+            packInfoFlash(course, g, s, section.text("tietoisku", section["esittely"].text()));
             if (g == WordTestGrade && s == WordTestSection)
                 continue;
             const std::vector<Source> numbers = section.list("harjoitukset");
@@ -411,6 +450,8 @@ void packMettiset(Course& course)
     course.writeLines(Folder::Data, "LX.ppd", Luokkataulukon_rivit(grades));
     course.write(Folder::Data, code + ".KT", Kirjoita_tehtävätaulukko(table));
     course.writeLines(Folder::Data, "jksoinfo.poh", frameTemplate());
+    for (int g = 1; g <= Luokkia; ++g)
+        course.writeLines(Folder::Data, QString("rapinfo%1.poh").arg(g), contentsTemplate(g, grades, table));
     course.writeLines(Folder::Data, "Pelit.sis", source.texts("muistipeli"));
     course.writeLines(Folder::Data, "kuv" + code + ".khk", {"StartTausta.jpg"});
     packVocabulary(course, source["sanasto"]);

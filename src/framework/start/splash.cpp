@@ -11,17 +11,27 @@ namespace {
 constexpr int näkyviä_rivejä = 3;
 constexpr int latausvaiheita = 6;
 constexpr int nimiön_korkeus = 170;
+constexpr QSize kuvan_koko(480, 290);
 } // namespace
 
-frmKäynnistys::frmKäynnistys(Tuote tuote) : Edistymisikkuna(tuote.Ohjelman_otsikko), m_tuote(std::move(tuote))
+frmKäynnistys::frmKäynnistys(Tuote tuote)
+    : Edistymisikkuna(tuote.Ohjelman_otsikko), m_tuote(std::move(tuote)), m_vaiheita(latausvaiheita)
 {
-    resize(480, 290);
+    resize(kuvan_koko);
 }
 
 void frmKäynnistys::Lisää_tilarivi(const QString& teksti)
 {
     m_rivit << teksti;
-    Aseta(100 * static_cast<int>(m_rivit.size()) / latausvaiheita, teksti);
+    Aseta(std::min(100, 100 * static_cast<int>(m_rivit.size()) / m_vaiheita), teksti);
+    Näytä_heti();
+}
+
+void frmKäynnistys::Aseta_kuva(const QImage& kuva, const QString& versio)
+{
+    m_kuva = kuva;
+    m_versio = versio;
+    resize(kuvan_koko);
     Näytä_heti();
 }
 
@@ -29,7 +39,14 @@ void frmKäynnistys::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), paperColour);
-    Piirrä_nimiö(painter, QRect(0, 0, width(), nimiön_korkeus), m_tuote);
+    if (m_kuva.isNull()) {
+        Piirrä_nimiö(painter, QRect(0, 0, width(), nimiön_korkeus), m_tuote);
+    } else {
+        painter.drawImage(QRect(0, 0, width(), nimiön_korkeus), m_kuva);
+        painter.setPen(inkColour);
+        painter.setFont(sansFont(9));
+        painter.drawText(QRect(0, nimiön_korkeus + 4, width() - 32, 16), Qt::AlignRight, m_versio);
+    }
     painter.setPen(inkColour);
     painter.setFont(sansFont(10));
     painter.drawText(QRect(32, nimiön_korkeus + 14, width() - 64, 62), Qt::AlignBottom,

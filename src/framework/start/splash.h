@@ -11,6 +11,10 @@ public:
     explicit frmKäynnistys(Tuote tuote);
 
     void Lisää_tilarivi(const QString& teksti);
+    /// How many status lines fill the bar.
+    void Aseta_vaiheita(int vaiheita) { m_vaiheita = std::max(1, vaiheita); }
+    /// A program's own splash: its picture, with the version under the status lines, in place of the name plate.
+    void Aseta_kuva(const QImage& kuva, const QString& versio);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -18,6 +22,9 @@ protected:
 private:
     Tuote m_tuote;
     QStringList m_rivit;
+    int m_vaiheita;
+    QImage m_kuva;
+    QString m_versio;
 };
 
 } // namespace orvi

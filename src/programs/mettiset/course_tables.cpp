@@ -17,6 +17,8 @@ Mettisten_taulut Lataa_mettisten_taulut(Työkirja& työkirja, frmKäynnistys& k�
         QCoreApplication::processEvents();
     };
     Mettisten_taulut taulut;
+    käynnistys.Aseta_vaiheita(11);
+    käynnistys.Aseta_kuva(työkirja.palvelut().kuvat.Kuva("S" + koodi + ".KIZ", "StartTausta.jpg"), "versio 1.0 NET");
 
     vaihe("Ladataan valikkotietokanta...");
     const QString luokkapolku = asetukset.Datapolku("LX.ppd");

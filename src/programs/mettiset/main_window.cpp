@@ -1,13 +1,18 @@
 #include "programs/mettiset/main_window.h"
 
+#include "framework/content/gap_record.h"
 #include "framework/content/program_file.h"
 #include "framework/start/workbook.h"
+#include "platform/base/cipher.h"
 #include "platform/base/files.h"
+#include "platform/base/numbers.h"
 #include "platform/base/text.h"
 #include "platform/richtext/rtf.h"
 #include "platform/ui/dialogs.h"
 #include "programs/mettiset/menu/pictures.h"
 #include "programs/mettiset/menu/section_info.h"
+#include "programs/mettiset/menu/section_list.h"
+#include "programs/mettiset/report_windows.h"
 
 #include <QMouseEvent>
 
@@ -22,13 +27,21 @@ Sanakoesivun_vihjeet Vihjeet(const Viestitaulu& viestit)
     return {viestit.Hae_viesti(561), viestit.Hae_viesti(563), viestit.Hae_viesti(565)};
 }
 
+/// A section's introduction, a program file of RTF, as plain text.
+QString Lue_esittely(const QString& polku)
+{
+    return rtfToText(encode(Lue_ohjelmatiedosto(polku).join("\r\n")));
+}
+
 } // namespace
 
 frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& taulut, Aihevalinta& aihevalinta)
     : Palkkilomake(työkirja.palkki()), m_työkirja(työkirja), m_taulut(taulut), m_aihevalinta(aihevalinta),
       m_aloitus(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), this),
       m_jaksovalikko(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), this),
-      m_sanakokeet(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), Vihjeet(työkirja.palvelut().viestit), this)
+      m_sanakokeet(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), Vihjeet(työkirja.palvelut().viestit), this),
+      m_tietoisku(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), this),
+      m_aihepiirit(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), aihevalinta, taulut.sanasto->Aihepiirit(), this)
 {
     setObjectName("frmPäävalikko");
     setWindowTitle("Orvi-äidinkieli, luokat 1-6");
@@ -57,6 +70,20 @@ frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& t
         Palkki().Näytä_infoteksti(
             Harjoituksen_infoteksti(Harjoitus(kohta), Tulokset(m_luokka, m_jakso)[kohta - 1], m_asteikko));
     }));
+    m_yhteydet.push_back(m_jaksovalikko.Tietoisku_valittu.connect([this] { Näytä_tietoisku(); }));
+    m_yhteydet.push_back(m_tietoisku.Soitto_pyydetty.connect([this](int lause) { Soita_tietoisku(lause); }));
+    m_yhteydet.push_back(
+        m_tietoisku.Pysäytys_pyydetty.connect([this] { m_työkirja.palvelut().äänet.Pysäytä_äänet(); }));
+    m_yhteydet.push_back(m_sanakokeet.Aihepiiri_valittu.connect([this] {
+        m_kulku.sanakoesivu = Valikon_kulku::Sanakoesivu::Aiheluettelo;
+        m_aihepiirit.Näytä_pääaihepiirit();
+        Näytä_sivu(&m_aihepiirit);
+        Päivitä_palkki();
+    }));
+    // An open main topic empties the toolbar until its choice is accepted or dropped.
+    m_yhteydet.push_back(m_aihepiirit.Pääaihepiiri_avattu.connect([this](int) { Palkki().Tila().Tyhjä(); }));
+    m_yhteydet.push_back(m_aihepiirit.Valinta_hyväksytty.connect([this] { Päivitä_palkki(); }));
+    m_yhteydet.push_back(m_aihepiirit.Valinta_peruttu.connect([this] { Päivitä_palkki(); }));
     m_yhteydet.push_back(m_sanakokeet.Sanakoe_valittu.connect([this](int laatikko) { Aloita_sanakoe(laatikko); }));
     m_yhteydet.push_back(m_sanakokeet.Tavuviivat_muuttuivat.connect(
         [this](bool käytössä) { m_taulut.sanasto->Tavuviivat_käytössä = käytössä; }));
@@ -67,6 +94,8 @@ frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& t
                                  .Sanakoesivun_tila = m_kulku.sanakoesivu != Valikon_kulku::Sanakoesivu::Kiinni,
                                  .Sanakoesivu_auki = m_kulku.sanakoesivu != Valikon_kulku::Sanakoesivu::Kiinni};
     };
+    toiminnot.Raportti = [this] { Näytä_todistus(); };
+    toiminnot.Asetukset = [this] { Näytä_ohjelmainfo(); };
     auto& pisteytys = m_työkirja.arviointi().pisteytys;
     pisteytys.Laske_harjoitusnumero = [this](int paikka) { return Numero(m_jakso, paikka); };
     m_työkirja.arviointi().apu.Alakoulun_paikka.Ohje_luettu_ääneen = false;
@@ -77,7 +106,10 @@ frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& t
 
 frmMettisetValikko::~frmMettisetValikko()
 {
-    Palkki().Toiminnot().Valikon_tila = [] { return Alakoulun_valikko(); };
+    auto& toiminnot = Palkki().Toiminnot();
+    toiminnot.Valikon_tila = [] { return Alakoulun_valikko(); };
+    toiminnot.Raportti = nullptr;
+    toiminnot.Asetukset = [&työkirja = m_työkirja] { työkirja.Näytä_asetukset(); };
     m_työkirja.arviointi().pisteytys.Laske_harjoitusnumero = nullptr;
 }
 
@@ -103,8 +135,7 @@ Jakson_tulokset frmMettisetValikko::Tulokset(int luokka, int jakso) const
 void frmMettisetValikko::Asettele()
 {
     const QRect alue = Työalue();
-    for (QWidget* sivu : {static_cast<QWidget*>(&m_aloitus), static_cast<QWidget*>(&m_jaksovalikko),
-                          static_cast<QWidget*>(&m_sanakokeet)})
+    for (QWidget* sivu : Sivut())
         sivu->setGeometry(alue);
 }
 
@@ -116,8 +147,7 @@ void frmMettisetValikko::mouseMoveEvent(QMouseEvent* event)
 
 void frmMettisetValikko::Näytä_sivu(QWidget* sivu)
 {
-    for (QWidget* muu : {static_cast<QWidget*>(&m_aloitus), static_cast<QWidget*>(&m_jaksovalikko),
-                         static_cast<QWidget*>(&m_sanakokeet)})
+    for (QWidget* muu : Sivut())
         muu->setVisible(muu == sivu);
     Päivitä_ohjeen_paikka();
 }
@@ -186,9 +216,7 @@ void frmMettisetValikko::Näytä_jakso()
     QByteArray rtf;
     try {
         const QByteArray pohja = encode(Lue_ohjelmatiedosto(palvelut.asetukset.Datapolku("jksoinfo.poh")).join(""));
-        const QStringList esittely =
-            Lue_ohjelmatiedosto(palvelut.asetukset.Datapolku(QString("%1%2.jku").arg(m_luokka).arg(m_jakso)));
-        tiedot.esittely = rtfToText(encode(esittely.join("\r\n")));
+        tiedot.esittely = Lue_esittely(palvelut.asetukset.Datapolku(QString("%1%2.jku").arg(m_luokka).arg(m_jakso)));
         rtf = Täytä_jakson_tiedot(pohja, tiedot);
     } catch (const FileError& virhe) {
         return palvelut.Lopeta_virheeseen(virhe);
@@ -234,6 +262,75 @@ void frmMettisetValikko::Aloita_sanakoe(int laatikko)
     Päivitä_palkki();
 }
 
+std::array<QWidget*, 5> frmMettisetValikko::Sivut()
+{
+    return {&m_aloitus, &m_jaksovalikko, &m_sanakokeet, &m_tietoisku, &m_aihepiirit};
+}
+
+void frmMettisetValikko::Näytä_tietoisku()
+{
+    auto& palvelut = m_työkirja.palvelut();
+    const auto& asetukset = palvelut.asetukset;
+    m_kulku.näkymä = Valikon_kulku::Näkymä::Tietoisku;
+    // A section without its text shows an empty one, and one without its reading task reads nothing.
+    const QString teksti = pathIn(asetukset.Tehtäväkansio,
+                                  QString("%1%2J%3F.sal").arg(asetukset.tuote.Tuotekoodi).arg(m_luokka).arg(m_jakso));
+    const QByteArray rtf = fileExists(teksti) ? PuraTekstinSalaus(teksti) : QByteArray();
+    m_tietoiskun_tehtävä = 0;
+    int lauseita = 0;
+    if (const int numero = Hae_jakson_tietonumero(m_luokka, m_jakso); numero != 0) {
+        try {
+            const auto tehtävä = Lue_aukkotehtävä(asetukset.Harjoituksen_polku(numero, ".tht"));
+            lauseita = sizeOf(tehtävä.Tekstin_äänisegmentit.Kappaleet);
+            m_tietoiskun_tehtävä = numero;
+        } catch (const FileError&) {
+        }
+    }
+    const int indeksi = Laske_osion_indeksi(m_taulut.luokat, m_luokka, m_jakso);
+    m_tietoisku.Näytä(rtf, palvelut.kuvat.Kuva("tisku.kiz", indeksi), lauseita, palvelut.viestit.Hae_viesti(471),
+                      palvelut.viestit.Hae_viesti(473));
+    Näytä_sivu(&m_tietoisku);
+    Päivitä_palkki();
+}
+
+void frmMettisetValikko::Soita_tietoisku(int lause)
+{
+    const int lauseita = m_tietoisku.Kohta().maximum();
+    if (m_tietoiskun_tehtävä == 0 || lause > lauseita)
+        return;
+    const auto tunnus = [this](int kohta) { return zeroPadded(m_tietoiskun_tehtävä, 3) + zeroPadded(kohta, 4); };
+    m_työkirja.palvelut().äänet.Soita_leikkeet(tunnus(lause), tunnus(lauseita), Leikelaji::Konteksti);
+}
+
+void frmMettisetValikko::Näytä_todistus()
+{
+    auto& palvelut = m_työkirja.palvelut();
+    const auto todistus = Laske_todistus(palvelut.oppilas.Käyttäjä().Nimi, m_taulut.luokat, m_taulut.harjoitukset,
+                                         palvelut.oppilas.Tiedot(), m_asteikko);
+    frmTodistus(palvelut.kuvat.Kuva("muu.kiz", "Diplomi1.jpg"), todistus, palvelut.asetukset.Tulostus, Palkki().Kuvat(),
+                this)
+        .exec();
+}
+
+void frmMettisetValikko::Näytä_ohjelmainfo()
+{
+    const auto& palvelut = m_työkirja.palvelut();
+    std::vector<QString> esittelyt;
+    QByteArray sisältö;
+    try {
+        for (int jakso = 1; jakso <= m_taulut.luokat[m_luokka - 1].Jaksoja; ++jakso) {
+            const QString polku = palvelut.asetukset.Datapolku(QString("%1%2.jku").arg(m_luokka).arg(jakso));
+            esittelyt.push_back(fileExists(polku) ? Lue_esittely(polku) : QString());
+        }
+        const QString pohja = palvelut.asetukset.Datapolku(QString("rapinfo%1.poh").arg(m_luokka));
+        sisältö = Täytä_ohjelmainfo(encode(Lue_ohjelmatiedosto(pohja).join("")), m_luokka, m_taulut.luokat,
+                                    m_taulut.harjoitukset, esittelyt);
+    } catch (const FileError& virhe) {
+        return palvelut.Lopeta_virheeseen(virhe);
+    }
+    frmOhjelmaInfo(sisältö, palvelut.asetukset.Tulostus, Palkki().Kuvat(), this).exec();
+}
+
 void frmMettisetValikko::Toimi(Valikon_kulku::Seuraus seuraus)
 {
     const auto& palvelut = m_työkirja.palvelut();
@@ -258,6 +355,7 @@ void frmMettisetValikko::Toimi(Valikon_kulku::Seuraus seuraus)
         break;
     case Jaksovalikko:
         palvelut.äänet.Pysäytä_äänet();
+        m_tietoiskun_tehtävä = 0;
         Näytä_jakso();
         Näytä_sivu(&m_jaksovalikko);
         break;

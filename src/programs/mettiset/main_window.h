@@ -3,11 +3,13 @@
 #include "framework/content/menu_files.h"
 #include "framework/toolbar/bar_window.h"
 #include "programs/mettiset/course_tables.h"
+#include "programs/mettiset/info_flash.h"
 #include "programs/mettiset/menu/board_page.h"
 #include "programs/mettiset/menu/menu_flow.h"
 #include "programs/mettiset/menu/start_page.h"
 #include "programs/mettiset/menu/word_test_page.h"
 #include "programs/mettiset/menu/word_tests.h"
+#include "programs/mettiset/topic_picker.h"
 
 namespace orvi {
 
@@ -27,6 +29,8 @@ public:
     Aloitussivu& Aloitus() { return m_aloitus; }
     Jaksovalikko& Jakso() { return m_jaksovalikko; }
     Sanakokeiden_alku& Sanakokeet() { return m_sanakokeet; }
+    Tietoiskusivu& Tietoisku() { return m_tietoisku; }
+    Aihepiirisivu& Aihepiirit() { return m_aihepiirit; }
     const Luokkataulu& Luokat() const { return m_taulut.luokat; }
     /// The exercise of item k of the section on show; 0 for an item that has none.
     int Harjoitusnumero(int kohta) const { return Harjoitus(kohta).Numero; }
@@ -49,8 +53,13 @@ private:
     void Avaa_sanakoesivu();
     void Aloita_sanakoe(int laatikko);
     void Näytä_sivu(QWidget* sivu);
+    std::array<QWidget*, 5> Sivut();
     void Päivitä_palkki();
     void Päivitä_ohjeen_paikka();
+    void Näytä_tietoisku();
+    void Soita_tietoisku(int lause);
+    void Näytä_todistus();
+    void Näytä_ohjelmainfo();
 
     int Numero(int jakso, int kohta) const;
     Jakson_tulokset Tulokset(int luokka, int jakso) const;
@@ -66,6 +75,9 @@ private:
     Aloitussivu m_aloitus;
     Jaksovalikko m_jaksovalikko;
     Sanakokeiden_alku m_sanakokeet;
+    Tietoiskusivu m_tietoisku;
+    Aihepiirisivu m_aihepiirit;
+    int m_tietoiskun_tehtävä = 0; ///< the reading task of the info flash on show, 0 for none
     std::vector<Connection> m_yhteydet;
 };
 

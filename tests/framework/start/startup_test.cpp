@@ -21,13 +21,7 @@ TEST(Startup, NamesAMissingOrDamagedFileAndEnds)
                  {"Data/FIN.KT", true, "Tiedosto FIN.KT voi olla varattu tai vioittunut."}};
     for (const auto& c : cases) {
         Journey journey;
-        const QString path = journey.contentPath(c.file);
-        if (c.damaged)
-            saveFile(path, readFile(path).chopped(1));
-        else
-            QFile::remove(path);
-        journey.start();
-        EXPECT_THAT(journey.messageText().toStdString(), testing::HasSubstr(c.message));
+        EXPECT_THAT(journey.startWithout(c.file, c.damaged).toStdString(), testing::HasSubstr(c.message));
         journey.clickButton("OK");
         EXPECT_EQ(journey.exitCode(), 1);
     }

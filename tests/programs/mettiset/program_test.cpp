@@ -1,6 +1,9 @@
 #include "platform/base/files.h"
 #include "platform/ui/units.h"
+#include "programs/mettiset/report_windows.h"
 #include "support/board_journey.h"
+
+#include <QAbstractButton>
 
 #include <gmock/gmock.h>
 
@@ -19,13 +22,7 @@ TEST(MettisetStart, AMissingOrDamagedTableEndsTheStartNamingIt)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         BoardJourney journey;
-        const QString path = journey.contentPath(c.file);
-        if (c.damaged)
-            saveFile(path, readFile(path).chopped(1));
-        else
-            QFile::remove(path);
-        journey.start();
-        EXPECT_THAT(journey.messageText().toStdString(), testing::HasSubstr(c.message));
+        EXPECT_THAT(journey.startWithout(c.file, c.damaged).toStdString(), testing::HasSubstr(c.message));
         journey.clickButton("OK");
         EXPECT_EQ(journey.exitCode(), 1);
     }
@@ -91,6 +88,115 @@ TEST(MettisetMenu, AWordTestBoxRunsItsTestOnTheVocabularyAndBoxEightNotWithHyphe
     journey.clickBar(Palkkiosa::Palaa);
     EXPECT_EQ(journey.menu().Kulku().sanakoesivu, Valikon_kulku::Sanakoesivu::Kiinni);
     EXPECT_TRUE(journey.menu().Aloitus().isVisible());
+}
+
+TEST(MettisetMenu, TheReportButtonShowsTheDiplomaAndTheSettingsButtonTheGradesContents)
+{
+    for (const bool printing : {true, false}) {
+        SCOPED_TRACE(printing);
+        BoardJourney journey;
+        journey.setIni("Tulostus", printing ? "1" : "0");
+        journey.signIn();
+        journey.clickBar(Palkkiosa::Raportti);
+        const auto& diploma = journey.get<frmTodistus>();
+        EXPECT_TRUE(diploma.Sivu().isValid());
+        EXPECT_EQ(journey.window()->findChildren<QAbstractButton*>().size(), printing ? 2 : 1)
+            << "Close, and Print when printing is allowed";
+        journey.key(Qt::Key_Escape);
+
+        journey.click(journey.menu().Aloitus().Luokkanappi(2));
+        journey.clickBar(Palkkiosa::Asetukset);
+        const QString contents = journey.get<frmOhjelmaInfo>().findChild<TextView*>()->document().toPlainText();
+        EXPECT_THAT(contents.toStdString(), testing::HasSubstr("Toinen luokka  -  Aakkoset"));
+        EXPECT_THAT(contents.toStdString(), testing::HasSubstr("( 61) Aakkosjärjestys (Aukko)"));
+        EXPECT_FALSE(contents.contains(u'<')) << "no placeholder is left";
+        EXPECT_EQ(journey.window()->findChildren<QAbstractButton*>().size(), printing ? 2 : 1);
+        journey.key(Qt::Key_Escape);
+    }
+}
+
+TEST(MettisetMenu, FiveGoodResultsOpenTheInfoFlashWhichReadsItsTextFromTheSlidersSentence)
+{
+    BoardJourney journey;
+    journey.signIn();
+    journey.openSection(1, 1);
+    EXPECT_TRUE(journey.menu().Jakso().Tietoisku().isHidden());
+    auto& results = journey.services().oppilas.Tiedot().Harjoitustulokset;
+    for (const int number : {1, 2, 3, 4, 5})
+        results[number][0] = 80;
+    journey.clickBar(Palkkiosa::Palaa);
+    journey.openSection(1, 1);
+    ASSERT_TRUE(journey.menu().Jakso().Tietoisku().isVisible());
+
+    journey.click(journey.menu().Jakso().Tietoisku());
+    auto& flash = journey.menu().Tietoisku();
+    ASSERT_TRUE(flash.isVisible());
+    EXPECT_TRUE(flash.Teksti().document().toPlainText().startsWith("\nSuomen aakkosissa on 29 kirjainta."));
+    EXPECT_EQ(flash.Kohta().maximum(), 4) << "its sentences";
+    journey.screenshot("info-flash");
+
+    journey.act([&] { flash.Kohta().setValue(3); });
+    journey.speakers.takeNames();
+    journey.click(flash.Soita());
+    EXPECT_EQ(journey.speakers.takeNames(), QStringList{"zad_TI#4100003"}) << "one stretch to the text's end";
+
+    journey.clickBar(Palkkiosa::Palaa);
+    EXPECT_TRUE(journey.menu().Jakso().isVisible());
+    EXPECT_EQ(journey.menu().Kulku().näkymä, Valikon_kulku::Näkymä::Jakso);
+}
+
+TEST(MettisetMenu, TheTopicPickerAppliesOnlyAnAcceptedChoiceAndItsCloseSquareKeepsTheOldOne)
+{
+    BoardJourney journey;
+    journey.signIn();
+    journey.openSection(2, 8);
+    auto& page = journey.menu().Sanakokeet();
+    auto& picker = journey.menu().Aihepiirit();
+    // The menu is built anew at each sign-in.
+    const auto testWords = [&journey] {
+        auto& boxes = journey.menu().Sanakokeet();
+        journey.click(boxes, toPixels(boxes.Ruutu(5)).center());
+        journey.wait(0);
+        const auto count = journey.services().harjoitus.Tietue.Harjoituskohteet.size();
+        EXPECT_TRUE(journey.returnToBoard());
+        return count;
+    };
+    const auto everything = testWords();
+
+    journey.click(page.Aihepiirinappi());
+    ASSERT_TRUE(picker.isVisible());
+    journey.click(picker.Pääaihepiiri(0));
+    EXPECT_TRUE(picker.Alaluettelo_auki());
+    EXPECT_FALSE(journey.toolbar().Tila().Käytössä(Palkkiosa::Palaa)) << "the toolbar is empty while a topic is open";
+    journey.click(picker.Ala_aihepiiri(0));
+    journey.click(picker.Ala_aihepiiri(1));
+    journey.click(picker.Hyväksy());
+    EXPECT_EQ(journey.messageText(), "Valitse vähintään yksi ala-aihepiiri!");
+    journey.clickButton("OK");
+    journey.click(picker.Ala_aihepiiri(0));
+    journey.click(picker.Hyväksy());
+    EXPECT_FALSE(picker.Alaluettelo_auki());
+    EXPECT_TRUE(journey.toolbar().Tila().Käytössä(Palkkiosa::Palaa));
+    journey.clickBar(Palkkiosa::Palaa);
+    ASSERT_TRUE(page.isVisible());
+    EXPECT_EQ(testWords(), 6u) << "the pets alone";
+
+    // The close square drops the marks and restores the toolbar; the choice made before holds.
+    journey.click(page.Aihepiirinappi());
+    journey.click(picker.Pääaihepiiri(1));
+    journey.click(picker.Otsikko(), QPoint(picker.Otsikko().width() - 5, picker.Otsikko().height() / 2));
+    EXPECT_FALSE(picker.Alaluettelo_auki());
+    EXPECT_TRUE(journey.toolbar().Tila().Käytössä(Palkkiosa::Palaa));
+    journey.clickBar(Palkkiosa::Palaa);
+    EXPECT_EQ(testWords(), 6u);
+
+    // The next pupil has the whole vocabulary again.
+    journey.clickBar(Palkkiosa::Palaa);
+    journey.clickBar(Palkkiosa::Palaa);
+    journey.choosePopupEntry("Palaa kirjautumisnäyttöön");
+    journey.signIn("Eero", "tähti");
+    journey.openSection(2, 8);
+    EXPECT_EQ(testWords(), everything);
 }
 
 } // namespace

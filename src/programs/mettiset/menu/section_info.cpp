@@ -1,5 +1,6 @@
 #include "programs/mettiset/menu/section_info.h"
 
+#include "platform/base/numbers.h"
 #include "platform/base/text.h"
 #include "platform/richtext/rtf.h"
 
@@ -48,6 +49,31 @@ QByteArray Täytä_jakson_tiedot(const QByteArray& pohja, const Jakson_tiedot& t
         T.replace("<harjoitusnimi" + numero + ">", Rtf_arvo(t.nimet[k - 1]));
     }
     T.replace(QStringLiteral("<jaksoinfo>"), Rtf_arvo(t.esittely) + QStringLiteral("\\b0 "));
+    return encode(T);
+}
+
+QByteArray Täytä_ohjelmainfo(const QByteArray& pohja, int luokka, const Luokkataulu& luokat,
+                             const Luokkaharjoitukset& taulukko, const std::vector<QString>& esittelyt)
+{
+    if (luokka < 1 || luokka > Luokkia)
+        return {};
+    QString T = decode(pohja);
+    const Luokkatietue& tiedot = luokat[luokka - 1];
+    for (int n = 1; n <= tiedot.Jaksoja; ++n) {
+        const QString jakso = QString::number(n);
+        T.replace("<luokka" + jakso + u'>', Rtf_arvo(tiedot.Otsikko));
+        T.replace(QStringLiteral("#,"), QStringLiteral("  - "));
+        T.replace("<jakso" + jakso + u'>', Rtf_arvo(tiedot.Jaksot.at(n - 1)));
+        for (int i = 1; i <= Kohtia_jaksossa; ++i) {
+            const QString kohta = jakso + u'_' + QString::number(i);
+            const Luokkaharjoitus& harjoitus = taulukko(luokka, n, i);
+            T.replace("<numero" + kohta + u'>', QString::number(i).rightJustified(2));
+            T.replace("<juoksevanumero" + kohta + u'>',
+                      QString::number(Laske_harjoitusnumero(luokat, luokka, n, i)).rightJustified(3));
+            T.replace("<harjoitusnimi" + kohta + u'>', Rtf_arvo(harjoitus.Nimi + " (" + harjoitus.Tyyppinimi + u')'));
+        }
+        T.replace("<jaksoinfo" + jakso + u'>', Rtf_arvo(n <= sizeOf(esittelyt) ? esittelyt[n - 1] : QString()));
+    }
     return encode(T);
 }
 

@@ -27,4 +27,10 @@ QString Kolmen_merkin_arvosana(const QString& arvosana);
 /// escaped, so a brace or backslash in a name cannot break the document.
 QByteArray Täytä_jakson_tiedot(const QByteArray& pohja, const Jakson_tiedot& tiedot);
 
+/// Fills the contents template of a grade: for each section n and exercise i "<luokkan>", "<jakson>",
+/// "<numeron_i>", "<juoksevanumeron_i>", "<harjoitusnimin_i>" (the name and its type) and "<jaksoinfon>" with the
+/// section's introduction, at n - 1 of `esittelyt`; and "#," as a dash. The values are escaped for RTF.
+QByteArray Täytä_ohjelmainfo(const QByteArray& pohja, int luokka, const Luokkataulu& luokat,
+                             const Luokkaharjoitukset& taulukko, const std::vector<QString>& esittelyt);
+
 } // namespace orvi

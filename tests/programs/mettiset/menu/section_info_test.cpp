@@ -56,5 +56,28 @@ TEST(Jakson_tiedot, grades_are_padded_to_three_characters)
     EXPECT_EQ(Kolmen_merkin_arvosana("8-9"), "8-9");
 }
 
+TEST(Ohjelmainfo, fills_every_section_of_the_grade_and_leaves_no_placeholder)
+{
+    Luokkataulu luokat{};
+    luokat[0] = {.Otsikko = "1. luokka", .Jaksoja = 3};
+    luokat[1] = {.Otsikko = "2. luokka, kevät", .Jaksoja = 2, .Jaksot = {"Aakkoset", "Tavut {ja} sanat"}};
+    Luokkaharjoitukset taulukko;
+    taulukko(2, 1, 1) = {.Nimi = "Aakkosjärjestys", .Numero = 61, .Tyyppinimi = "Aukko"};
+    taulukko(2, 2, 10) = {.Nimi = "Tavuta \\ sanat", .Numero = 90, .Tyyppinimi = "Sanelu"};
+
+    const QByteArray pohja = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 "
+                             "<luokka1>#, <jakso1>\\par <numero1_1>.<juoksevanumero1_1> <harjoitusnimi1_1>\\par "
+                             "<jaksoinfo1>\\par <jakso2>\\par <numero2_10>.<juoksevanumero2_10> <harjoitusnimi2_10>"
+                             "\\par <jaksoinfo2>\\par <luokka1>}";
+    QTextDocument dokumentti;
+    ASSERT_TRUE(readRtf(dokumentti, Täytä_ohjelmainfo(pohja, 2, luokat, taulukko, {"Aakkoset järjestykseen."})));
+    const QStringList rivit = dokumentti.toPlainText().split(u'\n');
+    EXPECT_EQ(rivit,
+              (QStringList{"2. luokka, kevät  -  Aakkoset", " 1. 61 Aakkosjärjestys (Aukko)", "Aakkoset järjestykseen.",
+                           "Tavut {ja} sanat", "10. 90 Tavuta \\ sanat (Sanelu)", "", "2. luokka, kevät"}))
+        << "numbers run on through the grades; a section without its text has an empty one";
+    EXPECT_TRUE(Täytä_ohjelmainfo(pohja, 7, luokat, taulukko, {}).isEmpty());
+}
+
 } // namespace
 } // namespace orvi
