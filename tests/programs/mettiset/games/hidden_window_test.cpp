@@ -30,6 +30,9 @@ TEST_F(HiddenWords, marking_a_word_scores_it_uncovers_its_cells_and_the_last_one
     ASSERT_EQ(peli.Koko(), 8);
     ASSERT_EQ(peli.Sanojen_määrä(), 3);
     journey.screenshot("mettiset-hidden-words-start");
+    journey.hover(ikkuna, ikkuna.Ruudun_alue({0, 0}).center());
+    EXPECT_EQ(journey.infoText(), journey.services().viestit.Hae_viesti(281));
+    EXPECT_FALSE(journey.infoText().isEmpty());
     for (int k = 0; k < peli.Sanojen_määrä(); ++k) {
         const auto& sana = peli.Sanat()[static_cast<size_t>(k)];
         journey.click(ikkuna, ikkuna.Ruudun_alue(sana.Alkuruutu()).center());
