@@ -271,6 +271,10 @@ void frmKummankuulet::ppKuuntelu()
 
 void frmKummankuulet::ppApunäyttö()
 {
+    // The timers wait while the answer screen is open, and then run their full time again.
+    const bool sanomaan = m_sanomaan.isActive(), jatkamaan = m_jatkamaan.isActive();
+    m_sanomaan.stop();
+    m_jatkamaan.stop();
     const auto& tehtävä = m_peli->Nykyinen_tehtävä();
     Näytä_apunäyttö(m_peli->Nykyinen(),
                     {.Oikea_ratkaisu = tehtävä.Sana1,
@@ -279,6 +283,10 @@ void frmKummankuulet::ppApunäyttö()
                      .Kuvan_numero = leadingInt(tehtävä.Kuva1),
                      .Lisävihje_1 = tehtävä.Lisävihje},
                     {});
+    if (sanomaan)
+        m_sanomaan.start(Odotus);
+    if (jatkamaan)
+        m_jatkamaan.start(Odotus);
 }
 
 void frmKummankuulet::ppSanakirja()
