@@ -5,6 +5,8 @@
 #include "exercises/gapfill/window/extras.h"
 #include "exercises/matching/window.h"
 #include "framework/start/workbook.h"
+#include "programs/mettiset/games/hidden_window.h"
+#include "programs/mettiset/games/which_one_window.h"
 #include "programs/mettiset/main_window.h"
 #include "programs/mettiset/reading/window/big_picture_window.h"
 #include "programs/mettiset/reading/window/picture_word_window.h"
@@ -26,6 +28,8 @@ std::shared_ptr<void> Asenna(Työkirja& työkirja)
     Rekisteröi_harjoitus<frmSanelu>(työkirja.harjoitukset(), "Sanelu");
     Rekisteröi_harjoitus<frmIsokuva>(työkirja.harjoitukset(), "Isokuva");
     Rekisteröi_harjoitus<frmKuvasana>(työkirja.harjoitukset(), "Kuvasana");
+    Rekisteröi_harjoitus<frmPiilosana>(työkirja.harjoitukset(), "Piilosana");
+    Rekisteröi_harjoitus<frmKummankuulet>(työkirja.harjoitukset(), "Kumman kuulet");
 
     auto osat = std::make_shared<Mettisten_osat>();
     työkirja.Aseta_kuori({.Lataa =

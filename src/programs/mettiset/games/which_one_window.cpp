@@ -1,0 +1,297 @@
+#include "programs/mettiset/games/which_one_window.h"
+
+#include "framework/content/messages.h"
+#include "framework/toolbar/toolbar.h"
+#include "platform/base/numbers.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/fonts.h"
+#include "programs/mettiset/menu/pictures.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace orvi {
+
+namespace {
+
+constexpr int Odotus = 2000;
+constexpr QColor Avoin_pinta(0, 0, 255);
+constexpr QColor Kehys(255, 128, 0);
+constexpr QColor Ratkaistu(0, 192, 0);
+constexpr QColor Väärin(255, 0, 0);
+const QString Latausvirhe = QStringLiteral("Tehtävää ei saada ladattua!");
+
+QColor Tekstin_väri(Kumman_kuulet::Väri väri)
+{
+    switch (väri) {
+    case Kumman_kuulet::Väri::Vihreä:
+        return Ratkaistu;
+    case Kumman_kuulet::Väri::Punainen:
+        return Väärin;
+    default:
+        return Qt::black;
+    }
+}
+
+} // namespace
+
+std::vector<QRect> Numeropainikkeiden_paikat(int n, QSize alue, int yläraja, int palkin_korkeus)
+{
+    const int W = alue.width(), H = alue.height();
+    const int G = H / 40;
+    const int x0 = roundToEven(W / 20.0);
+    const auto rivejä = [&](int sivu) {
+        const int rivissä = std::max(1, (W - W / 60 - x0) / (sivu + G) + 1);
+        return std::pair((n + rivissä - 1) / rivissä, rivissä);
+    };
+    // The trial size shrinks until the simulated rows end above the limit.
+    int T = roundToEven(W / 10.0);
+    while (T > 4 && yläraja + rivejä(T).first * (T + G) > H - T - palkin_korkeus - W / 34.9)
+        T -= 2;
+    const int S = std::max(2, roundToEven(T / 1.5));
+    const auto [rivit, rivissä] = rivejä(S);
+    const int ensimmäinen_rivi = std::min(n, rivissä);
+    const int leveys = ensimmäinen_rivi * S + (ensimmäinen_rivi - 1) * G;
+    const int korkeus = rivit * S + (rivit - 1) * G;
+    const int vasen = (W - leveys) / 2;
+    const int ylä = roundToEven((yläraja + (H - yläraja - korkeus) / 2) * 1.2);
+    std::vector<QRect> paikat;
+    for (int k = 0; k < n; ++k)
+        paikat.emplace_back(vasen + (k % rivissä) * (S + G), ylä + (k / rivissä) * (S + G), S, S);
+    return paikat;
+}
+
+frmKummankuulet::frmKummankuulet(Harjoitusympäristö& ympäristö, QWidget* valikko)
+    : Harjoituslomake(ympäristö, valikko), m_kuuntele(Pakettikuvien_lataaja(m_palvelut.kuvat), this),
+      m_vasen(Pakettikuvien_lataaja(m_palvelut.kuvat), this), m_oikea(Pakettikuvien_lataaja(m_palvelut.kuvat), this),
+      m_sanomaan(m_palvelut.clock, [this] { Toteuta(m_peli->Sanomisaika()); }), m_jatkamaan(m_palvelut.clock, [this] {
+          m_peli->Jatkoaika();
+          Päivitä();
+      })
+{
+    setObjectName("frmKummankuulet");
+    using Puoli = Kumman_kuulet::Puoli;
+    m_yhteydet.push_back(m_kuuntele.MouseDown.connect([this](const Hiiren_tila&) { Puhu(); }));
+    m_yhteydet.push_back(m_kuuntele.MouseMove.connect(
+        [this](const Hiiren_tila&) { Palkki().Näytä_infoteksti("#c100Kuuntele#c000 oikea ratkaisu"); }));
+    for (const Puoli puoli : {Puoli::Vasen, Puoli::Oikea}) {
+        Näppäin& nappi = Vaihtoehto(puoli);
+        m_yhteydet.push_back(nappi.MouseDown.connect([this](const Hiiren_tila&) { m_peli->Vaihtoehtoa_painettu(); }));
+        m_yhteydet.push_back(
+            nappi.MouseUp.connect([this, puoli](const Hiiren_tila&) { Toteuta(m_peli->Valitse(puoli)); }));
+        m_yhteydet.push_back(nappi.MouseEnter.connect([this, &nappi] {
+            Palkki().Näytä_infoteksti("#c100Valitse#c000 vaihtoehto #p100'" + nappi.Malli().Ominaisuudet().toptext +
+                                      "'");
+        }));
+    }
+}
+
+bool frmKummankuulet::Lataa()
+{
+    m_peli.reset();
+    auto tehtävät = Lue_kummankuulet_tehtävät(m_palvelut.harjoitus.Tietue.Harjoituskohteet);
+    if (tehtävät.empty()) {
+        m_palvelut.odotus.Sulje();
+        showInformation(Palkki().Ohjelman_otsikko(), Latausvirhe);
+        return false;
+    }
+    m_peli.emplace(std::move(tehtävät), m_palvelut.random);
+    m_ympäristö.pisteytys.Alusta_pisteytys(m_peli->Tehtäviä());
+    m_numerot.clear();
+    for (int k = 1; k <= m_peli->Tehtäviä(); ++k) {
+        auto nappi = std::make_unique<Näppäin>(Pakettikuvien_lataaja(m_palvelut.kuvat), this);
+        m_yhteydet.push_back(nappi->MouseDown.connect([this, k](const Hiiren_tila&) { Näytä_arvo(k); }));
+        m_yhteydet.push_back(nappi->MouseUp.connect([this, k](const Hiiren_tila&) { Toteuta(m_peli->Siirry(k)); }));
+        m_yhteydet.push_back(nappi->MouseEnter.connect(
+            [this, k] { Palkki().Näytä_infoteksti("#c100Siirry#c000 harjoituskohtaan #p100" + QString::number(k)); }));
+        nappi->show();
+        m_numerot.push_back(std::move(nappi));
+    }
+    m_aloitettu = false;
+    return true;
+}
+
+void frmKummankuulet::Asettele_näkymä()
+{
+    const QRect alue = Työalue();
+    const int W = alue.width(), H = alue.height();
+    const int u = roundToEven(H / 80.0);
+    QPalette tausta = palette();
+    QPixmap laatat(size());
+    laatat.fill(QColor(0xFA, 0xF7, 0xF0));
+    QPainter(&laatat).drawPixmap(alue.topLeft(), Pinnoita_kuva(alue.size(), 64));
+    tausta.setBrush(QPalette::Window, laatat);
+    setPalette(tausta);
+    setAutoFillBackground(true);
+    const auto valmistele = [this](Näppäin& nappi, const QColor& kehys) {
+        auto& o = nappi.Muokkaa();
+        o.TopPicture = true;
+        o.TopTextFontName = QStringLiteral("Arial");
+        nappi.Aseta_frameStyle(1);
+        nappi.Aseta_frameColor(kehys);
+        nappi.Aseta_ballVisible(false);
+        o.ProgressBarVisible = false;
+        nappi.HaeTopKuva({"pin.kiz", 2, {}, 1});
+    };
+    const int kuuntelun_leveys = W / 4;
+    m_kuuntele.setGeometry(alue.left() + W / 2 - kuuntelun_leveys / 2, alue.top() + 3 * u, kuuntelun_leveys,
+                           H / 7 - 2 * u);
+    valmistele(m_kuuntele, Avoin_pinta);
+    m_kuuntele.Muokkaa().toptext = QStringLiteral("Kuuntele");
+    m_kuuntele.Muokkaa().toptextFontSize = m_kuuntele.TopTextFontMax("Kuuntele", 2, 100);
+    m_kuuntele.Aseta_ToolTipTeksti(QStringLiteral("Kuuntele sana"));
+    m_kuuntele.settoptextToCenter();
+
+    const int korkeus = H / 5 - 2 * u;
+    const int leveys = roundToEven(1.5 * korkeus);
+    const int ylä = alue.top() + 2 * (H / 7) + u;
+    m_vasen.setGeometry(alue.left() + H / 10, ylä, leveys, korkeus);
+    m_oikea.setGeometry(alue.left() + W - W / 10 - leveys, ylä, leveys, korkeus);
+    // One size for every task, from the exercise's widest word.
+    for (const auto& puoli : {Kumman_kuulet::Puoli::Vasen, Kumman_kuulet::Puoli::Oikea}) {
+        valmistele(Vaihtoehto(puoli), Väärin);
+        Vaihtoehto(puoli).Aseta_ToolTipTeksti(m_palvelut.viestit.Hae_viesti(301));
+    }
+    QString levein;
+    const QFontMetrics mitat(sansFont(12));
+    for (const auto& tehtävä : m_peli->Tehtävät())
+        for (const QString& sana : {tehtävä.Sana1, tehtävä.Sana2})
+            if (mitat.horizontalAdvance(sana) > mitat.horizontalAdvance(levein))
+                levein = sana;
+    m_fonttikoko = m_vasen.TopTextFontMax(levein, 2, 100);
+
+    const auto paikat = Numeropainikkeiden_paikat(m_peli->Tehtäviä(), alue.size(), ylä - alue.top() + korkeus, 0);
+    int numerokoko = 0;
+    for (int k = 1; k <= m_peli->Tehtäviä(); ++k) {
+        Näppäin& nappi = Numero(k);
+        nappi.setGeometry(paikat[static_cast<size_t>(k - 1)].translated(alue.topLeft()));
+        valmistele(nappi, Kehys);
+        nappi.Aseta_frameWidth(100);
+        nappi.Aseta_FrameRounding(100);
+        nappi.Aseta_ToolTipTeksti(QStringLiteral("Siirry tehtäväkohtaan"));
+        nappi.Muokkaa().toptext = QString::number(k);
+        if (k == 1)
+            numerokoko = nappi.TopTextFontMax("1", 8, 60);
+        nappi.Muokkaa().toptextFontSize = numerokoko;
+    }
+    Päivitä();
+}
+
+void frmKummankuulet::Aloita()
+{
+    // The first word comes two seconds after the screen help has gone.
+    m_aloitettu = true;
+    Päivitä();
+}
+
+void frmKummankuulet::Lopeta()
+{
+    m_sanomaan.stop();
+    m_jatkamaan.stop();
+    if (m_peli)
+        m_peli->Pysäytä();
+}
+
+void frmKummankuulet::AsetaINFO()
+{
+    Näytä_pysyvä_inforivi(m_peli->Oikeat_vastaukset(), m_peli->Väärät_vastaukset());
+}
+
+void frmKummankuulet::Näytä_arvo(int tehtävä)
+{
+    const auto& tulokset = m_ympäristö.pisteytys.Kohtatulokset();
+    Palkki().Aseta_edistyminen(tulokset.at(static_cast<size_t>(tehtävä)).Arvo, tulokset.front().Arvo);
+}
+
+void frmKummankuulet::Puhu()
+{
+    m_palvelut.äänet.Pysäytä_äänet();
+    m_palvelut.äänet.Soita_leike(m_peli->Kuuntele());
+}
+
+void frmKummankuulet::Toteuta(const Kumman_kuulet::Vaikutus& vaikutus)
+{
+    if (vaikutus.tapahtuma)
+        Kirjaa(vaikutus.kohta, *vaikutus.tapahtuma);
+    if (vaikutus.leike) {
+        m_palvelut.äänet.Pysäytä_äänet();
+        m_palvelut.äänet.Soita_leike(*vaikutus.leike);
+    }
+    Päivitä();
+    if (vaikutus.lopetus)
+        Harjoitus_valmis();
+}
+
+/// The buttons and timers show the model's state.
+void frmKummankuulet::Päivitä()
+{
+    if (!m_peli)
+        return;
+    const Kumman_kuulet& peli = *m_peli;
+    using Puoli = Kumman_kuulet::Puoli;
+    for (const Puoli puoli : {Puoli::Vasen, Puoli::Oikea}) {
+        Näppäin& nappi = Vaihtoehto(puoli);
+        auto& o = nappi.Muokkaa();
+        o.toptext = peli.Teksti(puoli);
+        o.toptextColor = Tekstin_väri(peli.Tekstin_väri(puoli));
+        o.toptextFontSize = m_fonttikoko;
+        nappi.Aseta_Enabled(peli.Vaihtoehdot_käytössä());
+        nappi.settoptextToCenter();
+        nappi.RefreshTopPicture(false);
+    }
+    m_kuuntele.Aseta_Enabled(peli.Kuuntelu_käytössä());
+    m_kuuntele.RefreshTopPicture(false);
+    for (int k = 1; k <= peli.Tehtäviä(); ++k) {
+        Näppäin& nappi = Numero(k);
+        auto& o = nappi.Muokkaa();
+        const bool nykyinen = k == peli.Nykyinen() && peli.Nykyinen_vaihe() != Kumman_kuulet::Vaihe::Valmis;
+        const QColor pinta = peli.Ratkaistu(k) ? Ratkaistu : Avoin_pinta;
+        o.TopColor = nykyinen && !peli.Ratkaistu(k) ? QColor(Qt::white) : pinta;
+        // The face picture hides the face colour, so a solved number shows its green in the caption.
+        o.toptextColor = peli.Ratkaistu(k) ? Ratkaistu : nykyinen ? Avoin_pinta : QColor(Qt::white);
+        nappi.Aseta_Enabled(peli.Numerot_käytössä());
+        nappi.settoptextToCenter();
+        nappi.RefreshTopPicture(false);
+    }
+    // The timers wait for the screen help; then they run as the model asks.
+    const auto aja = [this](Timer& ajastin, bool käy) {
+        if (käy && m_aloitettu && !ajastin.isActive())
+            ajastin.start(Odotus);
+        else if (!käy)
+            ajastin.stop();
+    };
+    aja(m_sanomaan, peli.Sanomaan_käynnissä());
+    aja(m_jatkamaan, peli.Jatkamaan_käynnissä());
+}
+
+void frmKummankuulet::ppKuuntelu()
+{
+    Puhu();
+}
+
+void frmKummankuulet::ppApunäyttö()
+{
+    // The timers wait while the answer screen is open, and then run their full time again.
+    const bool sanomaan = m_sanomaan.isActive(), jatkamaan = m_jatkamaan.isActive();
+    m_sanomaan.stop();
+    m_jatkamaan.stop();
+    const auto& tehtävä = m_peli->Nykyinen_tehtävä();
+    Näytä_apunäyttö(m_peli->Nykyinen(),
+                    {.Oikea_ratkaisu = tehtävä.Sana1,
+                     .Ratkaisun_ääni = tehtävä.Ääni1,
+                     .Suomennos = tehtävä.Selite1 + "\r\n",
+                     .Kuvan_numero = leadingInt(tehtävä.Kuva1),
+                     .Lisävihje_1 = tehtävä.Lisävihje},
+                    {});
+    if (sanomaan)
+        m_sanomaan.start(Odotus);
+    if (jatkamaan)
+        m_jatkamaan.start(Odotus);
+}
+
+void frmKummankuulet::ppSanakirja()
+{
+    Hae_sanastosta({}, m_peli->Nykyinen());
+}
+
+} // namespace orvi

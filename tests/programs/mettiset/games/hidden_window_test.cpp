@@ -1,0 +1,77 @@
+#include "programs/mettiset/games/hidden_window.h"
+#include "programs/mettiset/games/open_game.h"
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+Harjoituskohde Sana(const QString& sana, int leike)
+{
+    return {.Osat = {{.Sana = sana, .Vihje = "Se on " + sana + ".", .Ääninumero = leike}}};
+}
+
+class HiddenWords : public testing::Test {
+protected:
+    /// Opens the puzzle of a grade-1 pupil on these rows, and closes the screen help.
+    frmPiilosana& open(std::vector<Harjoituskohde> rows)
+    {
+        Avaa_peli(journey, "Piilosana", Mettisten_tyyppi::Piilosana, std::move(rows), 1);
+        return journey.get<frmPiilosana>();
+    }
+
+    BoardJourney journey;
+};
+
+TEST_F(HiddenWords, marking_a_word_scores_it_uncovers_its_cells_and_the_last_one_ends)
+{
+    auto& ikkuna = open({Sana("kala", 4), Sana("talo", 5), Sana("kuu", 6)});
+    const Piilosana& peli = ikkuna.Peli();
+    ASSERT_EQ(peli.Koko(), 8);
+    ASSERT_EQ(peli.Sanojen_määrä(), 3);
+    journey.screenshot("mettiset-hidden-words-start");
+    journey.hover(ikkuna, ikkuna.Ruudun_alue({0, 0}).center());
+    EXPECT_EQ(journey.infoText(), journey.services().viestit.Hae_viesti(281));
+    EXPECT_FALSE(journey.infoText().isEmpty());
+    for (int k = 0; k < peli.Sanojen_määrä(); ++k) {
+        const auto& sana = peli.Sanat()[static_cast<size_t>(k)];
+        journey.click(ikkuna, ikkuna.Ruudun_alue(sana.Alkuruutu()).center());
+        EXPECT_EQ(peli.Merkinnän_alku(), sana.Alkuruutu());
+        journey.click(ikkuna, ikkuna.Ruudun_alue(sana.Loppuruutu()).center());
+        EXPECT_TRUE(peli.Löydetty(k)) << k;
+        if (k == 0)
+            journey.screenshot("mettiset-hidden-words-found");
+    }
+    EXPECT_TRUE(peli.Valmis());
+    EXPECT_EQ(journey.workbook().arviointi().pisteytys.Kohtatulokset().front().Ansaittu, 100);
+    journey.screenshot("mettiset-hidden-words-solved");
+}
+
+TEST_F(HiddenWords, a_word_can_be_marked_with_the_keys_alone)
+{
+    auto& ikkuna = open({Sana("kala", 4), Sana("talo", 5)});
+    const Piilosana& peli = ikkuna.Peli();
+    const auto& sana = peli.Sanat().front();
+    for (int i = 0; i < 64 && peli.Kursori() != sana.Alkuruutu(); ++i)
+        journey.key(Qt::Key_Right);
+    ASSERT_EQ(peli.Kursori(), sana.Alkuruutu());
+    journey.key(Qt::Key_Return);
+    EXPECT_EQ(peli.Merkinnän_alku(), sana.Alkuruutu());
+    journey.key(Qt::Key_Escape);
+    EXPECT_FALSE(peli.Merkinnän_alku());
+    journey.key(Qt::Key_Return);
+    for (int i = 1; i < sana.Sana.size(); ++i)
+        journey.key(sana.Suunta == 2 ? Qt::Key_Right : Qt::Key_Down);
+    journey.key(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(peli.Löydetty(0));
+    EXPECT_EQ(journey.window(), &ikkuna);
+}
+
+TEST_F(HiddenWords, without_a_word_that_fits_the_pupil_is_told_and_nothing_opens)
+{
+    Avaa_peli(journey, "Piilosana", Mettisten_tyyppi::Piilosana, {Sana("a", 1), Sana("liianpitkäsana", 2)}, 1);
+    EXPECT_EQ(journey.messageText(), "Tehtävää ei saada ladattua!");
+}
+
+} // namespace
+} // namespace orvi

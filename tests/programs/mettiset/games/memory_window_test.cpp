@@ -1,0 +1,78 @@
+#include "framework/start/workbook.h"
+#include "programs/mettiset/games/memory_window.h"
+#include "support/board_journey.h"
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+const QStringList Sisältö{"[1:1]", "", "kissa;koira", "talo;tupa", "kuu;aurinko", "", "omena;päärynä"};
+
+class Memory : public testing::Test {
+protected:
+    frmMuistipeli& open()
+    {
+        journey.signIn();
+        journey.act([this] {
+            pelattu = Pelaa_muistipeliä(journey.services(), journey.toolbar(), Sisältö, 1, 1, parhaat, &journey.menu());
+        });
+        return journey.get<frmMuistipeli>();
+    }
+    /// Clicks card k and lets its turn run.
+    void turn(frmMuistipeli& peli, int k)
+    {
+        journey.click(peli, peli.Kortin_alue(k).center());
+        journey.wait(500);
+    }
+
+    BoardJourney journey;
+    Muistipelin_parhaat parhaat;
+    bool pelattu = false;
+};
+
+TEST_F(Memory, a_won_game_enters_the_best_results_congratulates_and_closes)
+{
+    journey.random = Random(1);
+    auto& peli = open();
+    const int n = peli.Peli().Korttien_määrä();
+    ASSERT_TRUE(n == 6 || n == 2);
+    journey.screenshot("mettiset-memory-start");
+    turn(peli, 0);
+    turn(peli, n / 2 == 3 ? 1 : 0);
+    journey.screenshot("mettiset-memory-wrong");
+    journey.wait(2000);
+    for (int k = 0; k < n / 2; ++k) {
+        turn(peli, k);
+        turn(peli, k + n / 2);
+        if (k == 0)
+            journey.screenshot("mettiset-memory-pair");
+        journey.wait(1500);
+    }
+    EXPECT_EQ(journey.messageText(), "Onneksi olkoon!\r\n\r\nOnnistuit avaamaan kaikki kortit!");
+    journey.key(Qt::Key_Return);
+    EXPECT_FALSE(journey.find<frmMuistipeli>());
+    EXPECT_TRUE(pelattu);
+    EXPECT_GT(parhaat.Tulokset()[0].Tulospisteet, 0);
+}
+
+TEST_F(Memory, closing_before_a_pair_costs_no_play)
+{
+    auto& peli = open();
+    turn(peli, 0);
+    journey.act([&] { peli.ppPalaa(); });
+    EXPECT_FALSE(journey.find<frmMuistipeli>());
+    EXPECT_FALSE(pelattu);
+}
+
+TEST_F(Memory, a_section_without_pairs_is_reported)
+{
+    journey.signIn();
+    journey.act([this] {
+        pelattu = Pelaa_muistipeliä(journey.services(), journey.toolbar(), Sisältö, 1, 2, parhaat, &journey.menu());
+    });
+    EXPECT_EQ(journey.messageText(), "Sisällön luvussa virhe!");
+}
+
+} // namespace
+} // namespace orvi
