@@ -3,14 +3,17 @@
 #include "framework/content/edition.h"
 #include "framework/content/program_file.h"
 #include "framework/signin/profile.h"
+#include "platform/audio/player.h"
 #include "platform/base/files.h"
 #include "platform/richtext/document.h"
 #include "reader/content/book.h"
 #include "reader/content/reader_settings.h"
+#include "reader/content/sound_links.h"
 #include "reader/services/highlights.h"
 #include "reader/services/packages.h"
 #include "reader/services/state_file.h"
 #include "recorded_messages.h"
+#include "support/fake_audio.h"
 #include "support/manual_clock.h"
 
 #include <QTemporaryDir>
@@ -83,6 +86,38 @@ TEST_F(SectionLoading, AnUnreadableSectionIsToldAndTheTabShowsItsContents)
     EXPECT_TRUE(dokumentti.isEmpty());
     EXPECT_FALSE(lataus.Käynnissä()) << "the next load may start";
     EXPECT_EQ(lataus.Lataa_pykälä(dokumentti, "Suki004.sal", false), mPykälän_lataus::Tulos::Ladattu);
+}
+
+TEST_F(SectionLoading, ASoundLinkSpeaksItsWordFromTheSoundPackage)
+{
+    QTextDocument dokumentti;
+    ASSERT_EQ(lataus.Lataa_pykälä(dokumentti, "Suki003.sal", true), mPykälän_lataus::Tulos::Ladattu);
+    const std::vector<Äänilinkki>& linkit = lataus.Äänilinkit(0);
+    ASSERT_FALSE(linkit.empty());
+    FakeAudioOutput kaiuttimet;
+    Player soitin(kaiuttimet, kello);
+    Äänilinkkien_soitto soitto(paketit, soitin, ilmoitukset, true);
+    for (const Äänilinkki& linkki : linkit) {
+        if (linkki.Ääninumero < 1)
+            continue;
+        SCOPED_TRACE(linkki.Teksti.toStdString());
+        EXPECT_EQ(soitto.Napsautettu(linkit, " * " + linkki.Teksti.toUpper() + " "), Äänilinkkien_soitto::Tulos::Soi);
+        ASSERT_EQ(kaiuttimet.played.size(), 1u);
+        EXPECT_EQ(kaiuttimet.takeClips(), std::vector<int>{linkki.Ääninumero});
+        EXPECT_TRUE(soitin.isPlaying());
+        EXPECT_GT(soitin.lengthMs(), 100) << "the spoken word itself";
+    }
+    EXPECT_EQ(soitto.Napsautettu(linkit, "*sana jota ei ole"), Äänilinkkien_soitto::Tulos::Ei_linkki);
+    EXPECT_TRUE(ilmoitukset.näytetyt.isEmpty());
+
+    lataus.Lataa_pykälä(dokumentti, "Suki026.sal", true);
+    EXPECT_EQ(soitto.Napsautettu(lataus.Äänilinkit(0), "*hiljaisuus"), Äänilinkkien_soitto::Tulos::Ei_ääntä);
+    EXPECT_EQ(ilmoitukset.näytetyt, QStringList{"Virhe!: Ääninumero puuttuu!"});
+    EXPECT_TRUE(kaiuttimet.played.empty());
+
+    Äänilinkkien_soitto hiljaa(paketit, soitin, ilmoitukset, false);
+    EXPECT_EQ(hiljaa.Napsautettu(linkit, "*" + linkit.front().Teksti), Äänilinkkien_soitto::Tulos::Äänet_pois);
+    EXPECT_TRUE(kaiuttimet.played.empty());
 }
 
 } // namespace

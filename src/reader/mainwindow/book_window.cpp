@@ -12,11 +12,13 @@
 
 namespace orvi {
 
-Kirjaikkuna::Kirjaikkuna(const Lukumon_asetukset& asetukset, Kirja kirja, Lukijan_ilmoitukset& ilmoitukset)
+Kirjaikkuna::Kirjaikkuna(const Lukumon_asetukset& asetukset, Kirja kirja, Lukijan_ilmoitukset& ilmoitukset,
+                         AudioOutput& kaiuttimet)
     : m_asetukset(asetukset), m_kirja(std::move(kirja)), m_ilmoitukset(ilmoitukset),
       m_paketit(asetukset.Kansiot(), ilmoitukset), m_tila(ilmoitukset, m_kello),
       m_lataus(asetukset.Anna_tiedostopolku("teksti"), m_kirja, m_paketit, m_tila, m_välilehdet, ilmoitukset,
                m_paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, "end.wmf")),
+      m_soitin(kaiuttimet, m_kello), m_äänilinkit(m_paketit, m_soitin, ilmoitukset, asetukset.Äänet_käytössä),
       m_sisällys(new QTreeWidget(this)), m_teksti(new TextView(this))
 {
     setWindowTitle(asetukset.painos ? asetukset.painos->Otsikko : QString("Lukumo"));
@@ -83,10 +85,8 @@ void Kirjaikkuna::Lataa_pykälä(const Avattava& kohde)
 
 void Kirjaikkuna::Kenttää_napsautettu(const QString& data)
 {
-    if (data.startsWith(u'*')) {
-        const auto linkki = Etsi_äänilinkki(m_lataus.Äänilinkit(m_välilehdet.Aktiivinen_TX), data);
-        if (linkki && linkki->Ääninumero < 1)
-            m_ilmoitukset.Näytä_viesti("Virhe!", "Ääninumero puuttuu!", Viestikuvake::Virhe, Viestipainikkeet::OK);
+    if (data.trimmed().startsWith(u'*')) {
+        m_äänilinkit.Napsautettu(m_lataus.Äänilinkit(m_välilehdet.Aktiivinen_TX), data);
         return;
     }
     if (data == Loppumerkin_kenttä)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/audio/player.h"
 #include "platform/base/clock.h"
 #include "platform/base/signal.h"
 #include "reader/content/book.h"
 #include "reader/content/loading.h"
 #include "reader/content/reader_settings.h"
 #include "reader/content/section.h"
+#include "reader/content/sound_links.h"
 #include "reader/content/tabs.h"
 #include "reader/services/packages.h"
 #include "reader/services/state_file.h"
@@ -17,6 +19,7 @@ class QTreeWidgetItem;
 
 namespace orvi {
 
+class AudioOutput;
 class Lukijan_ilmoitukset;
 class TextView;
 
@@ -24,7 +27,8 @@ class TextView;
 /// this one shows what the book's files hold.
 class Kirjaikkuna : public QWidget {
 public:
-    Kirjaikkuna(const Lukumon_asetukset& asetukset, Kirja kirja, Lukijan_ilmoitukset& ilmoitukset);
+    Kirjaikkuna(const Lukumon_asetukset& asetukset, Kirja kirja, Lukijan_ilmoitukset& ilmoitukset,
+                AudioOutput& kaiuttimet);
 
     /// Opens what a contents key names, as a click on its row does.
     void Avaa(const QString& avain);
@@ -42,6 +46,8 @@ private:
     mKielen_tila m_tila; ///< without a signed-in pupil it keeps nothing
     Välilehdet m_välilehdet;
     mPykälän_lataus m_lataus;
+    Player m_soitin;
+    Äänilinkkien_soitto m_äänilinkit;
     QTreeWidget* m_sisällys;
     TextView* m_teksti;
     Connection m_kytkentä;

@@ -1,4 +1,5 @@
 #include "framework/content/program_file.h"
+#include "platform/audio/devices.h"
 #include "platform/base/files.h"
 #include "platform/ui/theme.h"
 #include "reader/content/book.h"
@@ -27,12 +28,14 @@ int main(int argc, char** argv)
                 avaa = osa.sliced(5);
         }
     Tavalliset_ilmoitukset ilmoitukset;
+    const auto kaiuttimet = makeSystemAudioOutput();
     const QString ohjelmakansio = QApplication::applicationDirPath();
     const Lukumon_asetukset asetukset = Lue_ohjelman_asetukset(
         {.Ini_polku = pathIn(ohjelmakansio, "OrviLM.ini"),
          .Ohjelmakansio = ohjelmakansio,
          .Omat_tiedot = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Orvi",
          .Kieli = kieli,
+         .Äänilaite = kaiuttimet->available(),
          .Hiljaa = !kieli.isEmpty()},
         ilmoitukset);
     if (!asetukset.painos) {
@@ -43,7 +46,7 @@ int main(int argc, char** argv)
     try {
         Kirja kirja(Lue_aiheindeksi(asetukset.Anna_tiedostopolku("koppitiedosto")), asetukset.painos->Ini_osio.left(2));
         kirja.Aseta_kohteet(Lue_ohjelmatiedosto(asetukset.Anna_tiedostopolku("kohdetiedosto")));
-        Kirjaikkuna ikkuna(asetukset, std::move(kirja), ilmoitukset);
+        Kirjaikkuna ikkuna(asetukset, std::move(kirja), ilmoitukset, *kaiuttimet);
         ikkuna.resize(1100, 760);
         ikkuna.show();
         if (!avaa.isEmpty())

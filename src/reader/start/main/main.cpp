@@ -3,6 +3,7 @@
 #include "framework/content/program_file.h"
 #include "framework/content/settings.h"
 #include "framework/signin/workbook_account.h"
+#include "platform/audio/devices.h"
 #include "platform/base/files.h"
 #include "platform/base/random.h"
 #include "platform/base/text.h"
@@ -38,12 +39,14 @@ int main(int argc, char** argv)
     const QString komentorivi = QApplication::arguments().mid(1).join(u' ');
     const QString kieli = Käynnistyksen_kieli(Lue_komentorivi(komentorivi));
     Tavalliset_ilmoitukset ilmoitukset;
+    const auto kaiuttimet = makeSystemAudioOutput();
     const QString ohjelmakansio = QApplication::applicationDirPath();
     Lukumon_asetukset asetukset = Lue_ohjelman_asetukset(
         {.Ini_polku = pathIn(ohjelmakansio, "OrviLM.ini"),
          .Ohjelmakansio = ohjelmakansio,
          .Omat_tiedot = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Orvi",
          .Kieli = kieli,
+         .Äänilaite = kaiuttimet->available(),
          .Hiljaa = !komentorivi.isEmpty()},
         ilmoitukset);
     if (!asetukset.painos) {
@@ -87,7 +90,7 @@ int main(int argc, char** argv)
             Kirja kirja(Lue_aiheindeksi(asetukset.Anna_tiedostopolku("koppitiedosto")),
                         asetukset.painos->Ini_osio.left(2));
             kirja.Aseta_kohteet(Lue_ohjelmatiedosto(asetukset.Anna_tiedostopolku("kohdetiedosto")));
-            ikkuna = std::make_unique<Kirjaikkuna>(asetukset, std::move(kirja), ilmoitukset);
+            ikkuna = std::make_unique<Kirjaikkuna>(asetukset, std::move(kirja), ilmoitukset, *kaiuttimet);
             ikkuna->resize(1100, 760);
             if (tapa.komentorivi.visible || !tapa.Komentorivi_annettu)
                 ikkuna->show();
