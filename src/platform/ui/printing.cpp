@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextBlock>
+#include <algorithm>
 
 #include <memory>
 
@@ -96,15 +97,24 @@ int PrintJob::pageCount() const
 
 std::vector<PrintJob::Sheet> PrintJob::sheets(const QPageRanges& range, int copies) const
 {
-    std::vector<Sheet> all;
-    for (const Part& part : m_parts) {
-        const bool once = part.copies == Copies::Once;
-        for (int copy = 0; copy < (once ? 1 : copies); ++copy) {
-            for (int page = 1; page <= part.pageCount; ++page) {
-                if (once || range.isEmpty() || range.contains(page))
-                    all.push_back({&part, page});
-            }
+    const auto pagesOf = [&](const Part& part, std::vector<Sheet>& all) {
+        for (int page = 1; page <= part.pageCount; ++page) {
+            if (part.copies != Copies::Chosen || range.isEmpty() || range.contains(page))
+                all.push_back({&part, page});
         }
+    };
+    std::vector<Sheet> all;
+    const bool collated = std::ranges::any_of(m_parts, [](const Part& p) { return p.copies == Copies::EveryCopy; });
+    if (collated) {
+        for (int copy = 0; copy < copies; ++copy)
+            for (const Part& part : m_parts)
+                if (copy == 0 || part.copies != Copies::Once)
+                    pagesOf(part, all);
+        return all;
+    }
+    for (const Part& part : m_parts) {
+        for (int copy = 0; copy < (part.copies == Copies::Once ? 1 : copies); ++copy)
+            pagesOf(part, all);
     }
     return all;
 }

@@ -20,6 +20,8 @@ public:
     enum class Copies {
         Chosen, ///< the chosen pages, in as many copies as asked for
         Once,   ///< whole and once, whatever was chosen
+        /// Whole, after the chosen pages of every copy: the copies then run through all parts in turn.
+        EveryCopy,
     };
 
     /// The lines at the top of a page, counted from 1. The first is bold, and what follows the last tab of a line

@@ -61,10 +61,15 @@ mPykälän_lataus::Tulos mPykälän_lataus::Lataa_pykälä(QTextDocument& kohde,
     return Tulos::Ladattu;
 }
 
-std::vector<Värityskorostus> mPykälän_lataus::Korostukset() const
+const Pykälän_merkinnät* mPykälän_lataus::Merkinnät() const
 {
     const int indeksi = m_kirja.Anna_pykälän_indeksi(m_välilehdet.Näkymätilat[m_välilehdet.Aktiivinen_TX].Pykälä);
-    const auto* merkinnät = indeksi > 0 ? std::as_const(m_tila.tila).Merkinnät(indeksi) : nullptr;
+    return indeksi > 0 ? std::as_const(m_tila.tila).Merkinnät(indeksi) : nullptr;
+}
+
+std::vector<Värityskorostus> mPykälän_lataus::Korostukset() const
+{
+    const Pykälän_merkinnät* merkinnät = Merkinnät();
     return merkinnät ? Värityskorostukset(merkinnät->Väritykset) : std::vector<Värityskorostus>{};
 }
 

@@ -44,6 +44,8 @@ public:
     const std::vector<Äänilinkki>& Äänilinkit(int välilehti) const { return m_linkit[välilehti]; }
     /// The highlights of the section open in the active tab.
     std::vector<Värityskorostus> Korostukset() const;
+    /// The pupil's marks of the section open in the active tab; nothing when it has none.
+    const Pykälän_merkinnät* Merkinnät() const;
 
 private:
     QString m_tekstitiedosto;

@@ -1,9 +1,12 @@
 #include "reader/content/printing.h"
 
+#include "platform/ui/printing.h"
 #include "reader/services/common.h"
 #include "reader/services/notes.h"
 
 #include <QTextCursor>
+
+#include <memory>
 
 namespace orvi {
 namespace {
@@ -59,6 +62,27 @@ void Kirjoita_muistilaput_tulosteeseen(QTextDocument& dokumentti, const std::vec
         Kirjoita(kursori, QString::number(k + 1) + ". muistilappu: \n\n", 14, vihreä, true);
         Kirjoita(kursori, laput[k].Teksti + "\n\n", 12, Anna_muistilapun_tekstiväri(laput[k].Tyyppi), false);
     }
+}
+
+void Lisää_pykälä_tulosteeseen(PrintJob& työ, const QTextDocument& pykälä, const PageSetup& sivu,
+                               const std::vector<Värityskorostus>& korostukset,
+                               const std::vector<Muistilappu_tietue>& laput)
+{
+    const std::unique_ptr<QTextDocument> tuloste(pykälä.clone());
+    for (const Värityskorostus& korostus : korostukset) {
+        QTextCursor kursori(tuloste.get());
+        kursori.setPosition(korostus.Alku);
+        kursori.setPosition(korostus.Loppu, QTextCursor::KeepAnchor);
+        QTextCharFormat väri;
+        väri.setBackground(korostus.Väri);
+        kursori.mergeCharFormat(väri);
+    }
+    työ.add(*tuloste, sivu);
+    if (laput.empty())
+        return;
+    QTextDocument lista;
+    Kirjoita_muistilaput_tulosteeseen(lista, laput);
+    työ.add(lista, sivu, {}, PrintJob::Copies::EveryCopy);
 }
 
 } // namespace orvi

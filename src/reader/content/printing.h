@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reader/content/loading.h"
 #include "reader/content/tabs.h"
 #include "reader/services/state_record.h"
 
@@ -8,6 +9,9 @@
 #include <vector>
 
 namespace orvi {
+
+class PrintJob;
+struct PageSetup;
 
 /// One page of a print job: a page of the section or of its notes, counted from 1.
 struct Tulostesivu {
@@ -25,5 +29,11 @@ bool Tulostus_sallittu(const Näkymätila& näkymä, bool ohjattu_tila, bool tul
 /// The notes page that follows a section in print: "MUISTILAPUT", then each note's number and text in its kind's
 /// colour. Empty for a section without notes.
 void Kirjoita_muistilaput_tulosteeseen(QTextDocument& dokumentti, const std::vector<Muistilappu_tietue>& laput);
+
+/// A section as its tab shows it, painted with the pupil's highlights, for the chosen pages of each copy; its
+/// notes page follows every copy whole.
+void Lisää_pykälä_tulosteeseen(PrintJob& työ, const QTextDocument& pykälä, const PageSetup& sivu,
+                               const std::vector<Värityskorostus>& korostukset,
+                               const std::vector<Muistilappu_tietue>& laput);
 
 } // namespace orvi

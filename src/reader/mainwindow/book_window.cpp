@@ -2,13 +2,18 @@
 
 #include "platform/richtext/fields.h"
 #include "platform/richtext/text_view.h"
+#include "platform/ui/printing.h"
 #include "platform/ui/units.h"
+#include "reader/content/printing.h"
 #include "reader/services/messages.h"
 #include "reader/services/resource_texts.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace orvi {
 
@@ -25,14 +30,24 @@ Kirjaikkuna::Kirjaikkuna(const Lukumon_asetukset& asetukset, Kirja kirja, Lukija
     auto* asettelu = new QHBoxLayout(this);
     asettelu->setContentsMargins(0, 0, 0, 0);
     asettelu->addWidget(m_sisällys, 1);
-    asettelu->addWidget(m_teksti, 3);
+    auto* oikea = new QVBoxLayout;
+    auto* työkalut = new QHBoxLayout;
+    auto* tulosta = new QToolButton(this);
+    tulosta->setText("Tulosta");
+    tulosta->setToolTip("Tulostus");
+    tulosta->setObjectName("Tulosta");
+    työkalut->addWidget(tulosta);
+    työkalut->addStretch(1);
+    oikea->addLayout(työkalut);
+    oikea->addWidget(m_teksti, 1);
+    asettelu->addLayout(oikea, 3);
+    QObject::connect(tulosta, &QToolButton::clicked, this, [this] { Tulosta_pykälä(); });
     m_sisällys->header()->hide();
     m_teksti->setMode(TextView::Mode::Select);
     m_teksti->setPaper(Qt::white);
-    PageSetup sivu;
-    sivu.size = {11850.3, 16839.9};
-    sivu.margins = {1134, 567, 567, 1417.5};
-    m_teksti->setPage(sivu);
+    m_sivu.size = {11850.3, 16839.9};
+    m_sivu.margins = {1134, 567, 567, 1417.5};
+    m_teksti->setPage(m_sivu);
     Täytä_sisällys();
     QObject::connect(m_sisällys, &QTreeWidget::itemClicked, this,
                      [this](QTreeWidgetItem* rivi) { Avaa(rivi->data(0, Qt::UserRole).toString()); });
@@ -81,6 +96,19 @@ void Kirjaikkuna::Lataa_pykälä(const Avattava& kohde)
         if (!löytö.isNull())
             m_teksti->scrollToTop(löytö.selectionStart());
     }
+}
+
+void Kirjaikkuna::Tulosta_pykälä()
+{
+    if (!Tulostus_sallittu(m_välilehdet.Näkymä(), m_ohjattu_tila, m_tulostus_sallittu) || m_lataus.Käynnissä())
+        return;
+    const Pykälän_merkinnät* merkinnät = m_lataus.Merkinnät();
+    PrintJob työ(windowTitle());
+    Lisää_pykälä_tulosteeseen(työ, m_teksti->document(), m_sivu, m_lataus.Korostukset(),
+                              merkinnät ? merkinnät->Muistilaput : std::vector<Muistilappu_tietue>{});
+    const int kohta = m_teksti->verticalScrollBar()->value();
+    print(this, työ, PageChoice::Range);
+    m_teksti->verticalScrollBar()->setValue(kohta);
 }
 
 void Kirjaikkuna::Kenttää_napsautettu(const QString& data)

@@ -3,6 +3,7 @@
 #include "platform/audio/player.h"
 #include "platform/base/clock.h"
 #include "platform/base/signal.h"
+#include "platform/richtext/document.h"
 #include "reader/content/book.h"
 #include "reader/content/loading.h"
 #include "reader/content/reader_settings.h"
@@ -33,6 +34,12 @@ public:
     /// Opens what a contents key names, as a click on its row does.
     void Avaa(const QString& avain);
 
+    /// Started by a workbook, the reader prints only while the workbook allows it ("enable_print").
+    void Aseta_ohjattu_tila(bool ohjattu) { m_ohjattu_tila = ohjattu; }
+    void Salli_tulostus(bool sallittu) { m_tulostus_sallittu = sallittu; }
+    /// The print button: the active tab's section with its highlights, then its notes, in each copy.
+    void Tulosta_pykälä();
+
 private:
     void Täytä_sisällys();
     void Lataa_pykälä(const Avattava& kohde);
@@ -50,6 +57,9 @@ private:
     Äänilinkkien_soitto m_äänilinkit;
     QTreeWidget* m_sisällys;
     TextView* m_teksti;
+    PageSetup m_sivu;
+    bool m_ohjattu_tila = false;
+    bool m_tulostus_sallittu = false;
     Connection m_kytkentä;
 };
 

@@ -44,6 +44,15 @@ TEST_F(Printing, RangeAndCopiesApplyToTheTextButNotToAListPrintedOnce)
     EXPECT_EQ(pdfPages(folder.filePath("a.pdf")), (QStringList{second, third, second, third, "vihjeet"}));
 }
 
+TEST_F(Printing, ACollatedJobRepeatsItsWholePartsAfterEachCopy)
+{
+    add("yksi\\page kaksi\\page kolme");
+    add("lappu", {}, PrintJob::Copies::EveryCopy);
+    openDialog();
+    printToPdf(driver, folder.filePath("a.pdf"), {2, 3, 2});
+    EXPECT_EQ(pdfPages(folder.filePath("a.pdf")), (QStringList{"kaksi", "kolme", "lappu", "kaksi", "kolme", "lappu"}));
+}
+
 TEST_F(Printing, AFailedJobIsReportedAndACancelledOneIsNot)
 {
     add("teksti");

@@ -92,6 +92,7 @@ int main(int argc, char** argv)
             kirja.Aseta_kohteet(Lue_ohjelmatiedosto(asetukset.Anna_tiedostopolku("kohdetiedosto")));
             ikkuna = std::make_unique<Kirjaikkuna>(asetukset, std::move(kirja), ilmoitukset, *kaiuttimet);
             ikkuna->resize(1100, 760);
+            ikkuna->Aseta_ohjattu_tila(tapa.Ohjattu_tila);
             if (tapa.komentorivi.visible || !tapa.Komentorivi_annettu)
                 ikkuna->show();
         } catch (const FileError& virhe) {
@@ -115,6 +116,9 @@ int main(int argc, char** argv)
             ikkuna->raise();
         } else if (komento.startsWith(u"open=")) {
             ikkuna->Avaa("key" + komento.mid(5).trimmed());
+        } else if (komento.startsWith(u"enable_print=")) {
+            const QString arvo = lower(komento.mid(13).trimmed());
+            ikkuna->Salli_tulostus(arvo == u"true" || arvo.toInt() != 0);
         }
     });
 
