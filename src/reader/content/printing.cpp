@@ -11,17 +11,12 @@
 namespace orvi {
 namespace {
 
-QColor Väriksi(Rgb rgb)
-{
-    return QColor(int(rgb & 0xFF), int(rgb >> 8 & 0xFF), int(rgb >> 16 & 0xFF));
-}
-
 void Kirjoita(QTextCursor& kursori, const QString& teksti, double koko, Rgb väri, bool lihava)
 {
     QTextCharFormat muoto;
     muoto.setFontFamilies({"Arial"});
     muoto.setFontPointSize(koko);
-    muoto.setForeground(Väriksi(väri));
+    muoto.setForeground(Rgb_väriksi(väri));
     muoto.setFontWeight(lihava ? QFont::Bold : QFont::Normal);
     const QStringList rivit = teksti.split(u'\n');
     for (qsizetype i = 0; i < rivit.size(); ++i) {

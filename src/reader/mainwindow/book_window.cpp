@@ -5,6 +5,7 @@
 #include "platform/ui/printing.h"
 #include "platform/ui/units.h"
 #include "reader/content/printing.h"
+#include "reader/mainwindow/note_widget.h"
 #include "reader/services/messages.h"
 #include "reader/services/resource_texts.h"
 
@@ -37,6 +38,15 @@ Kirjaikkuna::Kirjaikkuna(const Lukumon_asetukset& asetukset, Kirja kirja, Lukija
     tulosta->setToolTip("Tulostus");
     tulosta->setObjectName("Tulosta");
     työkalut->addWidget(tulosta);
+    for (int tyyppi = 0; tyyppi < 4; ++tyyppi) {
+        auto* valitsin = new Muistilappuvalitsin(this, tyyppi);
+        valitsin->Pudotettu = [this](int laji, QPoint kohta) {
+            const QPoint paikka = m_teksti->viewport()->mapFromGlobal(kohta);
+            if (m_teksti->viewport()->rect().contains(paikka))
+                Lisää_muistilappu(laji, paikka);
+        };
+        työkalut->addWidget(valitsin);
+    }
     työkalut->addStretch(1);
     oikea->addLayout(työkalut);
     oikea->addWidget(m_teksti, 1);
@@ -51,6 +61,8 @@ Kirjaikkuna::Kirjaikkuna(const Lukumon_asetukset& asetukset, Kirja kirja, Lukija
     Täytä_sisällys();
     QObject::connect(m_sisällys, &QTreeWidget::itemClicked, this,
                      [this](QTreeWidgetItem* rivi) { Avaa(rivi->data(0, Qt::UserRole).toString()); });
+    m_vieritys = m_teksti->scrolled.connect([this] { Asettele_muistilaput(); });
+    m_asettelu = m_teksti->relaid.connect([this] { Asettele_muistilaput(); });
     m_kytkentä = m_teksti->fieldClicked.connect([this](const Field& kenttä) { Kenttää_napsautettu(kenttä.data); });
 }
 
@@ -91,6 +103,7 @@ void Kirjaikkuna::Lataa_pykälä(const Avattava& kohde)
         korostukset.push_back({k.Alku, k.Loppu, k.Väri, {}});
     m_teksti->setHighlights(std::move(korostukset));
     m_teksti->scrollToTop(0);
+    Näytä_muistilaput();
     if (!kohde.Ankkuri.isEmpty()) {
         const QTextCursor löytö = m_teksti->document().find(kohde.Ankkuri);
         if (!löytö.isNull())
@@ -109,6 +122,86 @@ void Kirjaikkuna::Tulosta_pykälä()
     const int kohta = m_teksti->verticalScrollBar()->value();
     print(this, työ, PageChoice::Range);
     m_teksti->verticalScrollBar()->setValue(kohta);
+}
+
+void Kirjaikkuna::Näytä_muistilaput()
+{
+    for (Muistilappu_ikkuna* ikkuna : std::exchange(m_lappuikkunat, {}))
+        delete ikkuna;
+    m_muistilaput.reset();
+    const int pykälä = m_kirja.Anna_pykälän_indeksi(m_välilehdet.Näkymä().Pykälä);
+    if (pykälä < 1)
+        return;
+    m_muistilaput.emplace(m_tila.tila, pykälä);
+    for (int paikka : m_muistilaput->Paikat()) {
+        const Muistilappu_tietue& lappu = m_muistilaput->Lappu(paikka);
+        auto* ikkuna = new Muistilappu_ikkuna(m_teksti->viewport(), paikka, lappu.Tyyppi, lappu.Teksti, lappu.Auki);
+        ikkuna->Teksti_muuttui = [this, paikka](const QString& teksti) { m_muistilaput->Aseta_teksti(paikka, teksti); };
+        ikkuna->Auki_muuttui = [this, paikka](bool auki) {
+            m_muistilaput->Aseta_auki(paikka, auki);
+            Asettele_muistilaput();
+            Muistilaput_muuttuneet();
+        };
+        ikkuna->Siirretty = [this, paikka, ikkuna](QPoint kohta) {
+            const QPoint alku = m_teksti->positionRect(0).topLeft().toPoint();
+            const QRect ruutu = Muistilapun_ruutu(paikka);
+            const QRect laatikko((kohta.x() - alku.x()) * 15, (kohta.y() - alku.y()) * 15, ruutu.width() * 15,
+                                 ruutu.height() * 15);
+            m_muistilaput->Aseta_laatikko(paikka, laatikko, m_teksti->zoom());
+            ikkuna->move(kohta);
+            Muistilaput_muuttuneet();
+        };
+        ikkuna->Kohdistus_lähti = [this] { Muistilaput_muuttuneet(); };
+        ikkuna->show();
+        m_lappuikkunat.push_back(ikkuna);
+    }
+    Asettele_muistilaput();
+}
+
+QRect Kirjaikkuna::Muistilapun_ruutu(int paikka) const
+{
+    const QRectF twipit = m_muistilaput->Laatikko(paikka, m_teksti->zoom());
+    const QPointF alku = m_teksti->positionRect(0).topLeft();
+    return QRectF(alku + twipit.topLeft() / 15, twipit.size() / 15).toRect();
+}
+
+void Kirjaikkuna::Asettele_muistilaput()
+{
+    if (!m_muistilaput)
+        return;
+    for (Muistilappu_ikkuna* ikkuna : m_lappuikkunat) {
+        QRect ruutu = Muistilapun_ruutu(ikkuna->Paikka());
+        if (!ikkuna->Auki())
+            ruutu.setSize({Muistilappu_ikkuna::Kuvakkeen_koko, Muistilappu_ikkuna::Kuvakkeen_koko});
+        else
+            ruutu.setHeight(ruutu.height() + Muistilappu_ikkuna::Kuvakkeen_koko);
+        ikkuna->setGeometry(ruutu);
+    }
+}
+
+void Kirjaikkuna::Muistilaput_muuttuneet()
+{
+    if (m_muistilaput && m_muistilaput->muutettu && m_tila.Tallenna_kielen_tila())
+        m_muistilaput->muutettu = false;
+}
+
+void Kirjaikkuna::Lisää_muistilappu(int tyyppi, QPoint kohta)
+{
+    if (!m_muistilaput)
+        return;
+    const QPoint alku = m_teksti->positionRect(0).topLeft().toPoint();
+    const std::optional<int> paikka =
+        m_muistilaput->Lisää((kohta - alku) * 15, tyyppi, m_teksti->zoom(), m_teksti->viewport()->size());
+    if (!paikka) {
+        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(702), Lataa_resurssiteksti(701, "10"), Viestikuvake::Huomio,
+                                   Viestipainikkeet::OK);
+        return;
+    }
+    Muistilaput_muuttuneet();
+    Näytä_muistilaput();
+    for (Muistilappu_ikkuna* ikkuna : m_lappuikkunat)
+        if (ikkuna->Paikka() == *paikka)
+            ikkuna->Valitse_teksti();
 }
 
 void Kirjaikkuna::Kenttää_napsautettu(const QString& data)

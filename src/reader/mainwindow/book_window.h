@@ -10,6 +10,7 @@
 #include "reader/content/section.h"
 #include "reader/content/sound_links.h"
 #include "reader/content/tabs.h"
+#include "reader/services/notes.h"
 #include "reader/services/packages.h"
 #include "reader/services/state_file.h"
 
@@ -23,6 +24,7 @@ namespace orvi {
 class AudioOutput;
 class Lukijan_ilmoitukset;
 class TextView;
+class Muistilappu_ikkuna;
 
 /// The book in one tab: the contents beside the section. The skinned window with its panels and tools comes later;
 /// this one shows what the book's files hold.
@@ -40,10 +42,20 @@ public:
     /// The print button: the active tab's section with its highlights, then its notes, in each copy.
     void Tulosta_pykälä();
 
+    /// A note of a kind (0-3, the swatch) made where a swatch is let go, in the text view's viewport's pixels.
+    void Lisää_muistilappu(int tyyppi, QPoint kohta);
+
+    /// The pupil's state that the window edits; the sign-in gives it its file.
+    mKielen_tila& Tila() { return m_tila; }
+
 private:
     void Täytä_sisällys();
     void Lataa_pykälä(const Avattava& kohde);
     void Kenttää_napsautettu(const QString& data);
+    void Näytä_muistilaput();
+    void Asettele_muistilaput();
+    QRect Muistilapun_ruutu(int paikka) const;
+    void Muistilaput_muuttuneet();
 
     const Lukumon_asetukset& m_asetukset;
     Kirja m_kirja;
@@ -61,6 +73,10 @@ private:
     bool m_ohjattu_tila = false;
     bool m_tulostus_sallittu = false;
     Connection m_kytkentä;
+    Connection m_vieritys;
+    Connection m_asettelu;
+    std::optional<Pykälän_muistilaput> m_muistilaput; ///< of the section shown
+    std::vector<Muistilappu_ikkuna*> m_lappuikkunat;
 };
 
 } // namespace orvi

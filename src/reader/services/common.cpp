@@ -6,6 +6,12 @@
 #include <map>
 
 namespace orvi {
+
+QColor Rgb_väriksi(Rgb rgb)
+{
+    return QColor(int(rgb & 0xFF), int(rgb >> 8 & 0xFF), int(rgb >> 16 & 0xFF));
+}
+
 namespace {
 
 bool Kenoviiva_lopussa(const QString& teksti)

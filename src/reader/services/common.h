@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 #include <cstdint>
@@ -10,6 +11,8 @@ namespace orvi {
 
 /// A colour as the reader's files store it: red in the lowest byte.
 using Rgb = std::uint32_t;
+/// The colour that a stored value names, red in its lowest byte.
+QColor Rgb_väriksi(Rgb rgb);
 constexpr Rgb Rgb_arvo(int r, int g, int b)
 {
     return Rgb(r) | Rgb(g) << 8 | Rgb(b) << 16;

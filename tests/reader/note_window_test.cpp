@@ -1,0 +1,111 @@
+#include "framework/content/edition.h"
+#include "framework/content/program_file.h"
+#include "framework/signin/profile.h"
+#include "platform/richtext/text_view.h"
+#include "reader/content/book.h"
+#include "reader/content/reader_settings.h"
+#include "reader/mainwindow/book_window.h"
+#include "reader/mainwindow/note_widget.h"
+#include "recorded_messages.h"
+#include "support/driver.h"
+#include "support/fake_audio.h"
+
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+/// The literature book's window on section 1.2, its notes kept for one pupil in a folder of its own.
+struct NoteWindow : testing::Test {
+    QTemporaryDir käyttäjät;
+    Kirjatut_ilmoitukset ilmoitukset;
+    FakeAudioOutput kaiuttimet;
+    Lukumon_asetukset asetukset = Lue_ohjelman_asetukset({.Ini_polku = ORVI_BUILD_DIR "/bin/OrviLM.ini",
+                                                          .Ohjelmakansio = ORVI_BUILD_DIR "/bin",
+                                                          .Omat_tiedot = käyttäjät.path(),
+                                                          .Kieli = "suomikir",
+                                                          .Hiljaa = true},
+                                                         ilmoitukset);
+    Driver driver;
+
+    std::unique_ptr<Kirjaikkuna> Avaa_ikkuna(const QString& tilatiedosto)
+    {
+        Kirja kirja(Lue_aiheindeksi(asetukset.Anna_tiedostopolku("koppitiedosto")), "Su");
+        auto ikkuna = std::make_unique<Kirjaikkuna>(asetukset, std::move(kirja), ilmoitukset, kaiuttimet);
+        Profiilitietue profiili;
+        profiili.Kielipaikat[1] = {tilatiedosto, "Suomikir\\"};
+        ikkuna->Tila().Aseta_paikka(asetukset.Käyttäjäkansio, true, profiili, *Hae_painos("suomikir"));
+        ikkuna->Tila().Lue_kielen_tila();
+        ikkuna->resize(1000, 700);
+        driver.act([&] {
+            ikkuna->show();
+            ikkuna->Avaa("key1.2");
+        });
+        return ikkuna;
+    }
+
+    Muistilappu_ikkuna* Lappu(int paikka) const
+    {
+        return driver.window()->findChild<Muistilappu_ikkuna*>("Muistilappu" + QString::number(paikka));
+    }
+
+    void Pudota(int tyyppi, QPoint kohta)
+    {
+        QWidget& valitsin = driver.named("Muistilappuvalitsin" + QString::number(tyyppi));
+        QWidget& teksti = *driver.get<TextView>().viewport();
+        driver.drag(valitsin, valitsin.rect().center(), teksti, kohta);
+    }
+};
+
+TEST_F(NoteWindow, NotesAreDroppedTypedMovedAndMinimisedAndComeBackForTheirPupilAlone)
+{
+    auto ikkuna = Avaa_ikkuna("ABC.DEF");
+    for (int tyyppi = 0; tyyppi < 4; ++tyyppi) {
+        Pudota(tyyppi, {60 + 120 * tyyppi, 80});
+        Muistilappu_ikkuna* lappu = Lappu(tyyppi + 1);
+        ASSERT_TRUE(lappu) << tyyppi;
+        EXPECT_EQ(lappu->Teksti(), "Muistilappu" + QString::number(tyyppi + 1));
+        EXPECT_EQ(lappu->Tekstikenttä()->palette().color(QPalette::Base), Rgb_väriksi(Anna_muistilapun_väri(tyyppi)));
+    }
+    driver.type("Kysy opettajalta");
+    EXPECT_EQ(Lappu(4)->Teksti(), "Kysy opettajalta") << "typing replaces the selected text";
+
+    const QPoint ennen = Lappu(1)->pos();
+    QWidget& teksti = *driver.get<TextView>().viewport();
+    driver.drag(*Lappu(1)->childAt(3, 3), {3, 3}, teksti, ennen + QPoint(3 + 40, 3 + 200));
+    const QPoint siirretty = Lappu(1)->pos();
+    EXPECT_EQ(siirretty, ennen + QPoint(40, 200));
+    QWidget& kuvake = *Lappu(2)->childAt(3, 3);
+    driver.doubleClick(kuvake, {3, 3});
+    EXPECT_FALSE(Lappu(2)->Auki());
+    EXPECT_EQ(Lappu(2)->height(), Muistilappu_ikkuna::Kuvakkeen_koko);
+
+    for (int tyyppi = 5; tyyppi <= 10; ++tyyppi)
+        Pudota(tyyppi % 4, {40 * tyyppi, 400});
+    EXPECT_TRUE(Lappu(10));
+    EXPECT_TRUE(ilmoitukset.näytetyt.isEmpty());
+    Pudota(1, {300, 300});
+    EXPECT_EQ(ilmoitukset.näytetyt, QStringList{"Muistilappua ei voi lisätä: Muistilappuja voi olla yhdessä pykälässä "
+                                                "maksimissaan 10 kappaletta."});
+    EXPECT_FALSE(Lappu(11));
+    driver.screenshot("reader-notes");
+    ikkuna->Avaa("key1.1"); // a load saves the state
+    ikkuna.reset();
+
+    ikkuna = Avaa_ikkuna("ABC.DEF");
+    ASSERT_TRUE(Lappu(10));
+    EXPECT_EQ(Lappu(4)->Teksti(), "Kysy opettajalta");
+    EXPECT_EQ(Lappu(1)->pos(), siirretty);
+    EXPECT_FALSE(Lappu(2)->Auki());
+    EXPECT_TRUE(Lappu(3)->Auki());
+    ikkuna.reset();
+
+    ikkuna = Avaa_ikkuna("XYZ.DEF");
+    EXPECT_FALSE(Lappu(1)) << "another pupil's notes";
+}
+
+} // namespace
+} // namespace orvi
