@@ -13,6 +13,7 @@
 #include "reader/services/packages.h"
 #include "reader/services/state_file.h"
 #include "recorded_messages.h"
+#include "sample_settings.h"
 #include "support/fake_audio.h"
 #include "support/manual_clock.h"
 
@@ -34,12 +35,7 @@ struct SectionLoading : testing::Test {
     QTemporaryDir käyttäjät;
     Kirjatut_ilmoitukset ilmoitukset;
     ManualClock kello;
-    Lukumon_asetukset asetukset = Lue_ohjelman_asetukset({.Ini_polku = ORVI_BUILD_DIR "/bin/OrviLM.ini",
-                                                          .Ohjelmakansio = ORVI_BUILD_DIR "/bin",
-                                                          .Omat_tiedot = käyttäjät.path(),
-                                                          .Kieli = "suomikir",
-                                                          .Hiljaa = true},
-                                                         ilmoitukset);
+    Lukumon_asetukset asetukset = Kirjallisuuden_asetukset(käyttäjät.path(), ilmoitukset);
     Kirja kirja{Lue_aiheindeksi(asetukset.Anna_tiedostopolku("koppitiedosto")), "Su"};
     Lukijan_paketit paketit{asetukset.Kansiot(), ilmoitukset};
     mKielen_tila tila{ilmoitukset, kello};

@@ -7,6 +7,7 @@
 #include "reader/mainwindow/book_window.h"
 #include "reader/mainwindow/note_widget.h"
 #include "recorded_messages.h"
+#include "sample_settings.h"
 #include "support/driver.h"
 #include "support/fake_audio.h"
 
@@ -23,12 +24,7 @@ struct NoteWindow : testing::Test {
     QTemporaryDir käyttäjät;
     Kirjatut_ilmoitukset ilmoitukset;
     FakeAudioOutput kaiuttimet;
-    Lukumon_asetukset asetukset = Lue_ohjelman_asetukset({.Ini_polku = ORVI_BUILD_DIR "/bin/OrviLM.ini",
-                                                          .Ohjelmakansio = ORVI_BUILD_DIR "/bin",
-                                                          .Omat_tiedot = käyttäjät.path(),
-                                                          .Kieli = "suomikir",
-                                                          .Hiljaa = true},
-                                                         ilmoitukset);
+    Lukumon_asetukset asetukset = Kirjallisuuden_asetukset(käyttäjät.path(), ilmoitukset);
     Driver driver;
 
     std::unique_ptr<Kirjaikkuna> Avaa_ikkuna(const QString& tilatiedosto)
