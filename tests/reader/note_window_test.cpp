@@ -12,6 +12,8 @@
 #include "support/fake_audio.h"
 
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -101,6 +103,22 @@ TEST_F(NoteWindow, NotesAreDroppedTypedMovedAndMinimisedAndComeBackForTheirPupil
 
     ikkuna = Avaa_ikkuna("XYZ.DEF");
     EXPECT_FALSE(Lappu(1)) << "another pupil's notes";
+}
+
+TEST_F(NoteWindow, ABookThatAWorkbookStartedPrintsOnlyWhenAllowed)
+{
+    auto ikkuna = Avaa_ikkuna("ABC.DEF");
+    ikkuna->Aseta_ohjattu_tila(true);
+    driver.clickButton("Tulosta");
+    EXPECT_FALSE(driver.find<QPrintDialog>());
+
+    ikkuna->Salli_tulostus(true);
+    const int kohta = driver.get<TextView>().verticalScrollBar()->value();
+    driver.clickButton("Tulosta");
+    ASSERT_TRUE(driver.find<QPrintDialog>());
+    driver.key(Qt::Key_Escape);
+    EXPECT_FALSE(driver.find<QPrintDialog>());
+    EXPECT_EQ(driver.get<TextView>().verticalScrollBar()->value(), kohta) << "the text stays in place";
 }
 
 } // namespace
