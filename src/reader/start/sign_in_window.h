@@ -1,0 +1,78 @@
+#pragma once
+
+#include "framework/signin/sign_in.h"
+#include "platform/base/clock.h"
+#include "reader/start/picture_button.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+
+namespace orvi {
+
+class Lukijan_ilmoitukset;
+struct Painos;
+
+/// How the pupil left the reader's sign-in form.
+enum class Kirjautumisen_loppu { Käyttäjä, Ilman_käyttäjää, Lopeta };
+
+/// The reader's full-screen sign-in form: the stretched background and, in the lower middle, the framed user-data
+/// box with name, password and the picture buttons. The rules are the shared `Kirjautuminen`; on OK the edition's
+/// slot of the signed-in user is opened with `Avaa_lukijan_tili`.
+class fKirjautuminen : public QWidget {
+public:
+    /// A sign-in picture by member name ("tausta.jpg", "ok_a.jpg" …); null when missing.
+    using Kuvahaku = std::function<QImage(const QString& nimi)>;
+    /// Runs once: the user's profile is filled only for `Käyttäjä`.
+    using Loppu = std::function<void(Kirjautumisen_loppu loppu, const Profiilitietue& profiili)>;
+
+    fKirjautuminen(const Käyttäjärekisteri& rekisteri, const Painos& painos, bool käyttäjäkansio_käytössä,
+                   const Kuvahaku& kuvat, Lukijan_ilmoitukset& ilmoitukset, Clock& kello, Loppu loppu);
+
+    /// Covers the screen and puts the focus into the name field.
+    void Näytä();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* kohde, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Kuvanappi* Luo_nappi(const Kuvahaku& kuvat, const QString& laji, const QString& vihje, int ylä,
+                         std::function<void()> toiminto);
+    QLineEdit* Luo_kenttä(const QString& otsikko, int ylä, int leveys, int pituus);
+    void Päivitä();
+    void Jatka(Kirjautuminen::Tulos tulos);
+    void Peruuta_tai_lopeta();
+    void Lopeta();
+    void Päätä(Kirjautumisen_loppu loppu, const Profiilitietue& profiili = {});
+
+    const Käyttäjärekisteri& m_rekisteri;
+    const Painos& m_painos;
+    Lukijan_ilmoitukset& m_ilmoitukset;
+    Kirjautuminen m_kirjautuminen;
+    Loppu m_loppu;
+    Timer m_otsikkoajastin;
+    std::vector<Connection> m_yhteydet;
+    QImage m_tausta;
+    QImage m_kehys;
+    bool m_päättynyt = false;
+
+    QWidget* m_laatikko = nullptr;
+    QLabel* m_otsikko = nullptr;
+    QLineEdit* m_nimi = nullptr;
+    QLineEdit* m_salasana = nullptr;
+    Kuvanappi* m_ok = nullptr;
+    Kuvanappi* m_peruuta = nullptr;
+    Kuvanappi* m_lopeta = nullptr;
+    Kuvanappi* m_uusi = nullptr;
+    Kuvanappi* m_muuta = nullptr;
+};
+
+} // namespace orvi
