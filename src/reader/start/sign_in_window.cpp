@@ -20,7 +20,6 @@ namespace {
 constexpr int otsikon_kesto_ms = 2000;
 constexpr int kehyksen_leveys = 3;
 constexpr int napin_vasen = 24; // the box's places in pixels of a twip layout (15 twips a pixel)
-constexpr int kentän_vasen = 113;
 
 QLabel* Luo_teksti(QWidget* laatikko, const QString& teksti, QRect paikka, QFont fontti)
 {
@@ -57,15 +56,6 @@ fKirjautuminen::fKirjautuminen(const Käyttäjärekisteri& rekisteri, const Pain
         m_laatikko->setPalette(värit);
     }
 
-    m_otsikko = Luo_teksti(m_laatikko, {}, {96, 16, 281, 49}, sansFont(16));
-    m_otsikko->setObjectName("lblOtsikko");
-    m_otsikko->setAlignment(Qt::AlignCenter);
-    m_nimi = Luo_kenttä("Nimi:", 56, 198, Nimen_enimmäispituus);
-    m_nimi->setObjectName("txtNimi");
-    m_salasana = Luo_kenttä("Salasana:", 103, 113, Salasanan_enimmäispituus);
-    m_salasana->setObjectName("txtSalasana");
-    m_salasana->setEchoMode(QLineEdit::Password);
-
     m_ok = Luo_nappi(kuvat, "ok", "OK", 32, [this] { Jatka(m_kirjautuminen.OK()); });
     m_peruuta = Luo_nappi(kuvat, "peruuta", "Peruuta", 64, [this] { Peruuta_tai_lopeta(); });
     m_lopeta = Luo_nappi(kuvat, "lopeta", {}, 64, [this] { Peruuta_tai_lopeta(); });
@@ -78,6 +68,18 @@ fKirjautuminen::fKirjautuminen(const Käyttäjärekisteri& rekisteri, const Pain
                                {"btnUusi", m_uusi},
                                {"btnMuuta", m_muuta}})
         nappi->setObjectName(nimi);
+    // The fields' column starts right of the widest button, whatever the size of the package's pictures.
+    for (const Kuvanappi* nappi : {m_ok, m_peruuta, m_lopeta, m_uusi, m_muuta})
+        m_sarake = std::max(m_sarake, nappi->geometry().right() + 16);
+    m_otsikko = Luo_teksti(m_laatikko, {}, {m_sarake - 17, 16, m_laatikko->width() - m_sarake + 4, 49}, sansFont(16));
+    m_otsikko->setObjectName("lblOtsikko");
+    m_otsikko->setAlignment(Qt::AlignCenter);
+    m_nimi = Luo_kenttä("Nimi:", 56, 198, Nimen_enimmäispituus);
+    m_nimi->setObjectName("txtNimi");
+    m_salasana = Luo_kenttä("Salasana:", 103, 113, Salasanan_enimmäispituus);
+    m_salasana->setObjectName("txtSalasana");
+    m_salasana->setEchoMode(QLineEdit::Password);
+
     setTabOrder(m_nimi, m_salasana);
     setTabOrder(m_salasana, m_ok);
 
@@ -114,9 +116,9 @@ QLineEdit* fKirjautuminen::Luo_kenttä(const QString& otsikko, int ylä, int lev
 {
     QFont lihava = sansFont(8);
     lihava.setBold(true);
-    Luo_teksti(m_laatikko, otsikko, {112, ylä, 205, 15}, lihava);
+    Luo_teksti(m_laatikko, otsikko, {m_sarake - 1, ylä, 205, 15}, lihava);
     auto* kenttä = new QLineEdit(m_laatikko);
-    kenttä->setGeometry(kentän_vasen, ylä + 17, leveys, 22);
+    kenttä->setGeometry(m_sarake, ylä + 17, std::min(leveys, m_laatikko->width() - m_sarake - 12), 22);
     kenttä->setMaxLength(pituus);
     kenttä->setFrame(false);
     QFont fontti = sansFont(12);

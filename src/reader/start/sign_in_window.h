@@ -63,6 +63,7 @@ private:
     QImage m_tausta;
     QImage m_kehys;
     bool m_päättynyt = false;
+    int m_sarake = 113; ///< left edge of the name and password fields
 
     QWidget* m_laatikko = nullptr;
     QLabel* m_otsikko = nullptr;
