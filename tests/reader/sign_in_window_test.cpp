@@ -1,6 +1,7 @@
 #include "framework/content/edition.h"
 #include "framework/signin/user_register.h"
 #include "platform/base/files.h"
+#include "reader/services/state_file.h"
 #include "reader/start/sign_in_window.h"
 #include "recorded_messages.h"
 #include "support/manual_clock.h"
@@ -34,8 +35,9 @@ struct Lomake {
             kuva.fill(nimi.endsWith(u"_b.jpg") ? Qt::darkGray : Qt::white);
             return kuva;
         };
-        ikkuna = std::make_unique<fKirjautuminen>(rekisteri, *Hae_painos(painos), käyttäjäkansio, kuva, ilmoitukset,
-                                                  kello, [this](Kirjautumisen_loppu l, const Profiilitietue& p) {
+        ikkuna = std::make_unique<fKirjautuminen>(rekisteri, *Hae_painos(painos), kansio.path() + "/", käyttäjäkansio,
+                                                  kuva, ilmoitukset, kello,
+                                                  [this](Kirjautumisen_loppu l, const Profiilitietue& p) {
                                                       loppu = l;
                                                       profiili = p;
                                                   });
@@ -87,6 +89,17 @@ TEST(ReaderSignInForm, ANewPupilSignsInAgainWithTheSamePasswordInEitherEdition)
     EXPECT_EQ(lomake.rekisteri.Lue_käyttäjätiedosto("Anna")->Kielipaikat[Hae_painos("suomi")->Paikka].Tilatiedosto,
               suomi.Tilatiedosto);
 
+    // The book keeps the day of use in the pupil's state file, which the next sign-in reads after the match.
+    mKielen_tila tila(lomake.ilmoitukset, lomake.kello);
+    tila.Aseta_paikka(lomake.kansio.path() + "/", true, lomake.profiili, *Hae_painos("suomi"));
+    ASSERT_TRUE(tila.Tallenna_kielen_tila());
+    lomake.Avaa();
+    lomake.Kirjoita("txtNimi", "Anna");
+    lomake.Kirjoita("txtSalasana", "kisSA ", false);
+    EXPECT_EQ(lomake.Osa<QLabel>("lblViimeksiKäytetty").text(), "Käytit ohjelmaa viimeksi: tänään.");
+    lomake.Kirjoita("txtSalasana", "x", false);
+    EXPECT_EQ(lomake.Osa<QLabel>("lblViimeksiKäytetty").text(), "");
+
     // Next start: a wrong password is refused, the right one in any case opens the other edition's slot too.
     lomake.Avaa("suomikir");
     lomake.Kirjoita("txtNimi", "Anna");
@@ -95,6 +108,7 @@ TEST(ReaderSignInForm, ANewPupilSignsInAgainWithTheSamePasswordInEitherEdition)
     EXPECT_FALSE(lomake.Osa("btnOK").isEnabled());
     lomake.Kirjoita("txtSalasana", "KISSA", false);
     EXPECT_TRUE(lomake.Osa("btnOK").isEnabled());
+    EXPECT_EQ(lomake.Osa<QLabel>("lblViimeksiKäytetty").text(), ""); // not used in this edition yet
     QTest::keyClick(&lomake.Osa("btnOK"), Qt::Key_Space);
     ASSERT_EQ(lomake.loppu, Kirjautumisen_loppu::Käyttäjä);
     const Profiilitietue tallennettu = *lomake.rekisteri.Lue_käyttäjätiedosto("Anna");

@@ -5,6 +5,7 @@
 #include "framework/signin/workbook_account.h"
 #include "platform/ui/fonts.h"
 #include "reader/services/messages.h"
+#include "reader/services/state_file.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -32,14 +33,16 @@ QLabel* Luo_teksti(QWidget* laatikko, const QString& teksti, QRect paikka, QFont
 
 } // namespace
 
-fKirjautuminen::fKirjautuminen(const Käyttäjärekisteri& rekisteri, const Painos& painos, bool käyttäjäkansio_käytössä,
-                               const Kuvahaku& kuvat, Lukijan_ilmoitukset& ilmoitukset, Clock& kello, Loppu loppu)
-    : m_rekisteri(rekisteri), m_painos(painos), m_ilmoitukset(ilmoitukset), m_kirjautuminen(rekisteri),
-      m_loppu(std::move(loppu)), m_otsikkoajastin(kello,
-                                                  [this] {
-                                                      m_kirjautuminen.Palauta_otsikko();
-                                                      Päivitä();
-                                                  }),
+fKirjautuminen::fKirjautuminen(const Käyttäjärekisteri& rekisteri, const Painos& painos, const QString& käyttäjäkansio,
+                               bool käyttäjäkansio_käytössä, const Kuvahaku& kuvat, Lukijan_ilmoitukset& ilmoitukset,
+                               Clock& kello, Loppu loppu)
+    : m_rekisteri(rekisteri), m_painos(painos), m_käyttäjäkansio(käyttäjäkansio), m_ilmoitukset(ilmoitukset),
+      m_kello(kello), m_kirjautuminen(rekisteri), m_loppu(std::move(loppu)),
+      m_otsikkoajastin(kello,
+                       [this] {
+                           m_kirjautuminen.Palauta_otsikko();
+                           Päivitä();
+                       }),
       m_tausta(kuvat("tausta.jpg")), m_kehys(kuvat("kehystausta.jpg"))
 {
     setWindowTitle(painos.Otsikko);
@@ -79,6 +82,10 @@ fKirjautuminen::fKirjautuminen(const Käyttäjärekisteri& rekisteri, const Pain
     m_salasana = Luo_kenttä("Salasana:", 103, 113, Salasanan_enimmäispituus);
     m_salasana->setObjectName("txtSalasana");
     m_salasana->setEchoMode(QLineEdit::Password);
+    QFont lihava = sansFont(8);
+    lihava.setBold(true);
+    m_viimeksi = Luo_teksti(m_laatikko, {}, {m_sarake - 1, 168, m_laatikko->width() - m_sarake - 8, 15}, lihava);
+    m_viimeksi->setObjectName("lblViimeksiKäytetty");
 
     setTabOrder(m_nimi, m_salasana);
     setTabOrder(m_salasana, m_ok);
@@ -166,6 +173,8 @@ void fKirjautuminen::Päivitä()
     if (tila.Otsikko_ilmoittaa_onnistumisen() && !m_otsikkoajastin.isActive())
         m_otsikkoajastin.start(otsikon_kesto_ms);
 
+    if (std::exchange(m_tunnistettu, tila.Tunnistettu() != nullptr) != m_tunnistettu)
+        Näytä_viimeksi_käytetty();
     m_ok->setEnabled(tila.OK_käytössä());
     m_uusi->setEnabled(tila.Uusi_käytössä());
     m_muuta->setEnabled(tila.Muuta_käytössä());
@@ -177,6 +186,23 @@ void fKirjautuminen::Päivitä()
         m_peruuta->setFocus();
     m_peruuta->setVisible(peruuta);
     m_lopeta->setVisible(!peruuta);
+}
+
+/// The day the matched pupil last used this edition, from their state file; nothing before a match or their first use.
+void fKirjautuminen::Näytä_viimeksi_käytetty()
+{
+    QDate päivä;
+    if (const Profiilitietue* profiili = m_kirjautuminen.Tunnistettu()) {
+        mKielen_tila tila(m_ilmoitukset, m_kello);
+        tila.Aseta_paikka(m_käyttäjäkansio, true, *profiili, m_painos);
+        if (!tila.Polku().isEmpty() && tila.Lue_kielen_tila())
+            päivä = tila.tila.Viimeksi_käytetty;
+    }
+    const QString alku = "Käytit ohjelmaa viimeksi:";
+    m_viimeksi->setText(!päivä.isValid() ? QString()
+                        : päivä == m_kello.now().date()
+                            ? alku + " tänään."
+                            : alku + u' ' + QLocale().toString(päivä, QLocale::ShortFormat));
 }
 
 void fKirjautuminen::Jatka(Kirjautuminen::Tulos tulos)

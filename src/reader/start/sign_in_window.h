@@ -30,8 +30,9 @@ public:
     /// Runs once: the user's profile is filled only for `Käyttäjä`.
     using Loppu = std::function<void(Kirjautumisen_loppu loppu, const Profiilitietue& profiili)>;
 
-    fKirjautuminen(const Käyttäjärekisteri& rekisteri, const Painos& painos, bool käyttäjäkansio_käytössä,
-                   const Kuvahaku& kuvat, Lukijan_ilmoitukset& ilmoitukset, Clock& kello, Loppu loppu);
+    fKirjautuminen(const Käyttäjärekisteri& rekisteri, const Painos& painos, const QString& käyttäjäkansio,
+                   bool käyttäjäkansio_käytössä, const Kuvahaku& kuvat, Lukijan_ilmoitukset& ilmoitukset, Clock& kello,
+                   Loppu loppu);
 
     /// Covers the screen and puts the focus into the name field.
     void Näytä();
@@ -48,6 +49,7 @@ private:
                          std::function<void()> toiminto);
     QLineEdit* Luo_kenttä(const QString& otsikko, int ylä, int leveys, int pituus);
     void Päivitä();
+    void Näytä_viimeksi_käytetty();
     void Jatka(Kirjautuminen::Tulos tulos);
     void Peruuta_tai_lopeta();
     void Lopeta();
@@ -55,7 +57,9 @@ private:
 
     const Käyttäjärekisteri& m_rekisteri;
     const Painos& m_painos;
+    const QString m_käyttäjäkansio;
     Lukijan_ilmoitukset& m_ilmoitukset;
+    const Clock& m_kello;
     Kirjautuminen m_kirjautuminen;
     Loppu m_loppu;
     Timer m_otsikkoajastin;
@@ -63,12 +67,14 @@ private:
     QImage m_tausta;
     QImage m_kehys;
     bool m_päättynyt = false;
+    bool m_tunnistettu = false;
     int m_sarake = 113; ///< left edge of the name and password fields
 
     QWidget* m_laatikko = nullptr;
     QLabel* m_otsikko = nullptr;
     QLineEdit* m_nimi = nullptr;
     QLineEdit* m_salasana = nullptr;
+    QLabel* m_viimeksi = nullptr;
     Kuvanappi* m_ok = nullptr;
     Kuvanappi* m_peruuta = nullptr;
     Kuvanappi* m_lopeta = nullptr;

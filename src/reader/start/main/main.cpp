@@ -122,8 +122,8 @@ int main(int argc, char** argv)
     std::unique_ptr<fKirjautuminen> lomake;
     const auto kirjaudu = [&] {
         const auto kuvat = [&](const QString& nimi) { return paketit.Pura_kuva(Paketin_tyyppi::Kirjautuminen, nimi); };
-        lomake = std::make_unique<fKirjautuminen>(rekisteri, *asetukset.painos, asetukset.Käyttäjäkansio_käytössä,
-                                                  kuvat, ilmoitukset, kello,
+        lomake = std::make_unique<fKirjautuminen>(rekisteri, *asetukset.painos, asetukset.Käyttäjäkansio,
+                                                  asetukset.Käyttäjäkansio_käytössä, kuvat, ilmoitukset, kello,
                                                   [&](Kirjautumisen_loppu loppu, const Profiilitietue& tili) {
                                                       if (loppu == Kirjautumisen_loppu::Lopeta)
                                                           return QApplication::quit();
