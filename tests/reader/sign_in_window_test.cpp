@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace orvi {
 namespace {
@@ -23,6 +24,9 @@ struct Lomake {
     ManualClock kello;
     Kirjatut_ilmoitukset ilmoitukset;
     Käyttäjärekisteri rekisteri{kansio.path() + "/", ".usf", random};
+    std::vector<Olemustietue> olemukset{{"Suomi kirjallisuus", "Suomi", "bsuomikir.ozp"},
+                                        {"Suomi", "Suomi", "bsuomi.ozp"},
+                                        {"Metsäretki", "Luonto", "b3.ozp"}};
     std::optional<Kirjautumisen_loppu> loppu;
     Profiilitietue profiili;
     std::unique_ptr<fKirjautuminen> ikkuna;
@@ -35,8 +39,16 @@ struct Lomake {
             kuva.fill(nimi.endsWith(u"_b.jpg") ? Qt::darkGray : Qt::white);
             return kuva;
         };
+        Olemuspaneeli::Palvelut palvelut{.kuvat = kuva,
+                                         .esikatselu =
+                                             [](const QString& paketti) {
+                                                 return paketti == "b3.ozp" ? QImage(167, 133, QImage::Format_RGB32)
+                                                                            : QImage();
+                                             },
+                                         .listaa = [this] { return olemukset; },
+                                         .random = &random};
         ikkuna = std::make_unique<fKirjautuminen>(rekisteri, *Hae_painos(painos), kansio.path() + "/", käyttäjäkansio,
-                                                  kuva, ilmoitukset, kello,
+                                                  palvelut, ilmoitukset, kello,
                                                   [this](Kirjautumisen_loppu l, const Profiilitietue& p) {
                                                       loppu = l;
                                                       profiili = p;
@@ -173,6 +185,50 @@ TEST(ReaderSignInForm, ChangedNameAndPasswordSignInAndTheOldNameIsGone)
     ASSERT_TRUE(lomake.rekisteri.Lue_käyttäjätiedosto("Anni"));
     lomake.Napsauta("btnOK");
     EXPECT_EQ(lomake.loppu, Kirjautumisen_loppu::Käyttäjä);
+}
+
+} // namespace
+} // namespace orvi
+
+namespace orvi {
+namespace {
+
+void Napsauta_solmua(QTreeWidget& puu, const QString& teksti)
+{
+    const QList<QTreeWidgetItem*> osumat = puu.findItems(teksti, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(osumat.size(), 1);
+    const QRect paikka = puu.visualItemRect(osumat.front());
+    QTest::mouseClick(puu.viewport(), Qt::LeftButton, {}, paikka.center());
+}
+
+TEST(ReaderSignInForm, TheChooserPreviewsAndEscKeepsTheOldChoiceWhileOKKeepsTheNewOne)
+{
+    Lomake lomake;
+    lomake.Avaa();
+    lomake.Napsauta("btnSkini");
+    QWidget& paneeli = lomake.Osa("PictureSkini");
+    ASSERT_TRUE(paneeli.isVisible());
+    EXPECT_FALSE(lomake.Osa("PictureTiedot").isVisible());
+    auto& puu = lomake.Osa<QTreeWidget>("TV_Skinit");
+    EXPECT_EQ(puu.topLevelItemCount(), 2);
+    Napsauta_solmua(puu, "Metsäretki");
+    EXPECT_TRUE(lomake.Osa("PicPreview").isVisible());
+    EXPECT_EQ(lomake.Osa<QLabel>("lblEsikatselu").text(), "Esikatselu: Metsäretki");
+    QTest::keyClick(&puu, Qt::Key_Escape);
+    EXPECT_FALSE(paneeli.isVisible());
+    EXPECT_TRUE(lomake.Osa("PictureTiedot").isVisible());
+
+    // Cancelled, so the edition's own skin; then chosen and kept.
+    lomake.Napsauta("btnOK");
+    EXPECT_EQ(lomake.ikkuna->Olemus(), (Olemusvalitsin::Valinta{"Suomi", "bsuomi.ozp"}));
+    lomake.Avaa();
+    lomake.Napsauta("btnSkini");
+    Napsauta_solmua(lomake.Osa<QTreeWidget>("TV_Skinit"), "Metsäretki");
+    lomake.Napsauta("btnOKP0");
+    EXPECT_FALSE(lomake.Osa("PictureSkini").isVisible());
+    lomake.Napsauta("btnOK");
+    EXPECT_EQ(lomake.loppu, Kirjautumisen_loppu::Ilman_käyttäjää);
+    EXPECT_EQ(lomake.ikkuna->Olemus(), (Olemusvalitsin::Valinta{"Metsäretki", "b3.ozp"}));
 }
 
 } // namespace

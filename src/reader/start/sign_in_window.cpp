@@ -34,8 +34,8 @@ QLabel* Luo_teksti(QWidget* laatikko, const QString& teksti, QRect paikka, QFont
 } // namespace
 
 fKirjautuminen::fKirjautuminen(const Käyttäjärekisteri& rekisteri, const Painos& painos, const QString& käyttäjäkansio,
-                               bool käyttäjäkansio_käytössä, const Kuvahaku& kuvat, Lukijan_ilmoitukset& ilmoitukset,
-                               Clock& kello, Loppu loppu)
+                               bool käyttäjäkansio_käytössä, const Olemuspaneeli::Palvelut& palvelut,
+                               Lukijan_ilmoitukset& ilmoitukset, Clock& kello, Loppu loppu)
     : m_rekisteri(rekisteri), m_painos(painos), m_käyttäjäkansio(käyttäjäkansio), m_ilmoitukset(ilmoitukset),
       m_kello(kello), m_kirjautuminen(rekisteri), m_loppu(std::move(loppu)),
       m_otsikkoajastin(kello,
@@ -43,8 +43,10 @@ fKirjautuminen::fKirjautuminen(const Käyttäjärekisteri& rekisteri, const Pain
                            m_kirjautuminen.Palauta_otsikko();
                            Päivitä();
                        }),
-      m_tausta(kuvat("tausta.jpg")), m_kehys(kuvat("kehystausta.jpg"))
+      m_palvelut(palvelut), m_valitsin(palvelut.listaa()), m_tausta(palvelut.kuvat("tausta.jpg")),
+      m_kehys(palvelut.kuvat("kehystausta.jpg"))
 {
+    const Kuvahaku& kuvat = m_palvelut.kuvat;
     setWindowTitle(painos.Otsikko);
     setWindowFlag(Qt::FramelessWindowHint);
 
@@ -65,14 +67,16 @@ fKirjautuminen::fKirjautuminen(const Käyttäjärekisteri& rekisteri, const Pain
     m_uusi = Luo_nappi(kuvat, "uusi", "Uusi käyttäjä", 96, [this] { m_kirjautuminen.Uusi_käyttäjä(); });
     m_muuta =
         Luo_nappi(kuvat, "muuta", "Muuta käyttäjätiedot", 128, [this] { m_kirjautuminen.Muuta_käyttäjätiedot(); });
-    for (auto [nimi, nappi] : {std::pair{"btnOK", m_ok},
+    m_skini = Luo_nappi(kuvat, "olemus", "Olemus", 160, [this] { Avaa_olemukset(); });
+    for (auto [nimi, nappi] : {std::pair{"btnSkini", m_skini},
+                               std::pair{"btnOK", m_ok},
                                {"btnPeruuta", m_peruuta},
                                {"btnLopeta", m_lopeta},
                                {"btnUusi", m_uusi},
                                {"btnMuuta", m_muuta}})
         nappi->setObjectName(nimi);
     // The fields' column starts right of the widest button, whatever the size of the package's pictures.
-    for (const Kuvanappi* nappi : {m_ok, m_peruuta, m_lopeta, m_uusi, m_muuta})
+    for (const Kuvanappi* nappi : {m_ok, m_peruuta, m_lopeta, m_uusi, m_muuta, m_skini})
         m_sarake = std::max(m_sarake, nappi->geometry().right() + 16);
     m_otsikko = Luo_teksti(m_laatikko, {}, {m_sarake - 17, 16, m_laatikko->width() - m_sarake + 4, 49}, sansFont(16));
     m_otsikko->setObjectName("lblOtsikko");
@@ -86,6 +90,9 @@ fKirjautuminen::fKirjautuminen(const Käyttäjärekisteri& rekisteri, const Pain
     lihava.setBold(true);
     m_viimeksi = Luo_teksti(m_laatikko, {}, {m_sarake - 1, 168, m_laatikko->width() - m_sarake - 8, 15}, lihava);
     m_viimeksi->setObjectName("lblViimeksiKäytetty");
+
+    m_paneeli = new Olemuspaneeli(
+        m_valitsin, m_palvelut, [this] { Sulje_olemukset(); }, this);
 
     setTabOrder(m_nimi, m_salasana);
     setTabOrder(m_salasana, m_ok);
@@ -192,11 +199,14 @@ void fKirjautuminen::Päivitä()
 void fKirjautuminen::Näytä_viimeksi_käytetty()
 {
     QDate päivä;
+    m_tallennettu_olemus = {};
     if (const Profiilitietue* profiili = m_kirjautuminen.Tunnistettu()) {
         mKielen_tila tila(m_ilmoitukset, m_kello);
         tila.Aseta_paikka(m_käyttäjäkansio, true, *profiili, m_painos);
-        if (!tila.Polku().isEmpty() && tila.Lue_kielen_tila())
+        if (!tila.Polku().isEmpty() && tila.Lue_kielen_tila()) {
             päivä = tila.tila.Viimeksi_käytetty;
+            m_tallennettu_olemus = {tila.tila.Olemuksen_otsikko, tila.tila.Olemuksen_nimi};
+        }
     }
     const QString alku = "Käytit ohjelmaa viimeksi:";
     m_viimeksi->setText(!päivä.isValid() ? QString()
@@ -207,6 +217,16 @@ void fKirjautuminen::Näytä_viimeksi_käytetty()
 
 void fKirjautuminen::Jatka(Kirjautuminen::Tulos tulos)
 {
+    if (tulos == Kirjautuminen::Tulos::Kesken)
+        return;
+    const Olemusvalitsin::Valinta tallennettu =
+        tulos == Kirjautuminen::Tulos::Kirjautui ? m_tallennettu_olemus : Olemusvalitsin::Valinta();
+    const auto olemus = Olemus_kirjautuessa(m_valitsin, tallennettu, m_painos, *m_palvelut.random);
+    if (!olemus) {
+        m_ilmoitukset.Näytä_viesti("Virhe!", "Olemusta ei ole valittu.", Viestikuvake::Huomio, Viestipainikkeet::OK);
+        return;
+    }
+    m_olemus = *olemus;
     if (tulos == Kirjautuminen::Tulos::Ilman_käyttäjää)
         return Päätä(Kirjautumisen_loppu::Ilman_käyttäjää);
     if (tulos != Kirjautuminen::Tulos::Kirjautui)
@@ -251,6 +271,23 @@ void fKirjautuminen::resizeEvent(QResizeEvent*)
     // Centred, its bottom 0.3 box heights above the bottom of the screen.
     const QSize koko = m_laatikko->size();
     m_laatikko->move((width() - koko.width()) / 2, height() - koko.height() * 13 / 10);
+    m_paneeli->move((width() - m_paneeli->width()) / 2, m_laatikko->y());
+}
+
+void fKirjautuminen::Avaa_olemukset()
+{
+    m_palautettava = m_salasana->hasFocus() ? m_salasana : m_nimi;
+    m_laatikko->hide();
+    m_paneeli->Avaa();
+    update();
+}
+
+void fKirjautuminen::Sulje_olemukset()
+{
+    m_laatikko->show();
+    update();
+    if (m_palautettava && m_palautettava->isEnabled())
+        m_palautettava->setFocus();
 }
 
 void fKirjautuminen::paintEvent(QPaintEvent*)
@@ -261,7 +298,7 @@ void fKirjautuminen::paintEvent(QPaintEvent*)
     else
         painter.drawImage(rect(), m_tausta);
     painter.setPen(QPen(Qt::black, kehyksen_leveys));
-    painter.drawRect(m_laatikko->geometry());
+    painter.drawRect(m_paneeli->isVisible() ? m_paneeli->geometry() : m_laatikko->geometry());
 }
 
 bool fKirjautuminen::eventFilter(QObject* kohde, QEvent* event)
@@ -284,6 +321,8 @@ void fKirjautuminen::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Escape)
         return QWidget::keyPressEvent(event);
+    if (m_paneeli->isVisible())
+        return m_paneeli->Peruuta();
     Peruuta_tai_lopeta();
     Päivitä();
 }

@@ -3,6 +3,7 @@
 #include "framework/signin/sign_in.h"
 #include "platform/base/clock.h"
 #include "reader/start/picture_button.h"
+#include "reader/start/skin_chooser_panel.h"
 
 #include <QImage>
 #include <QWidget>
@@ -25,17 +26,18 @@ enum class Kirjautumisen_loppu { Käyttäjä, Ilman_käyttäjää, Lopeta };
 /// slot of the signed-in user is opened with `Avaa_lukijan_tili`.
 class fKirjautuminen : public QWidget {
 public:
-    /// A sign-in picture by member name ("tausta.jpg", "ok_a.jpg" …); null when missing.
     using Kuvahaku = std::function<QImage(const QString& nimi)>;
     /// Runs once: the user's profile is filled only for `Käyttäjä`.
     using Loppu = std::function<void(Kirjautumisen_loppu loppu, const Profiilitietue& profiili)>;
 
     fKirjautuminen(const Käyttäjärekisteri& rekisteri, const Painos& painos, const QString& käyttäjäkansio,
-                   bool käyttäjäkansio_käytössä, const Kuvahaku& kuvat, Lukijan_ilmoitukset& ilmoitukset, Clock& kello,
-                   Loppu loppu);
+                   bool käyttäjäkansio_käytössä, const Olemuspaneeli::Palvelut& palvelut,
+                   Lukijan_ilmoitukset& ilmoitukset, Clock& kello, Loppu loppu);
 
     /// Covers the screen and puts the focus into the name field.
     void Näytä();
+    /// The skin that signing in gave; set once the form has ended with a user or without one.
+    const Olemusvalitsin::Valinta& Olemus() const { return m_olemus; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -49,6 +51,8 @@ private:
                          std::function<void()> toiminto);
     QLineEdit* Luo_kenttä(const QString& otsikko, int ylä, int leveys, int pituus);
     void Päivitä();
+    void Avaa_olemukset();
+    void Sulje_olemukset();
     void Näytä_viimeksi_käytetty();
     void Jatka(Kirjautuminen::Tulos tulos);
     void Peruuta_tai_lopeta();
@@ -64,8 +68,12 @@ private:
     Loppu m_loppu;
     Timer m_otsikkoajastin;
     std::vector<Connection> m_yhteydet;
+    Olemuspaneeli::Palvelut m_palvelut;
+    Olemusvalitsin m_valitsin;
     QImage m_tausta;
     QImage m_kehys;
+    Olemusvalitsin::Valinta m_tallennettu_olemus; ///< the matched pupil's skin in this edition
+    Olemusvalitsin::Valinta m_olemus;
     bool m_päättynyt = false;
     bool m_tunnistettu = false;
     int m_sarake = 113; ///< left edge of the name and password fields
@@ -80,6 +88,9 @@ private:
     Kuvanappi* m_lopeta = nullptr;
     Kuvanappi* m_uusi = nullptr;
     Kuvanappi* m_muuta = nullptr;
+    Kuvanappi* m_skini = nullptr;
+    Olemuspaneeli* m_paneeli = nullptr;
+    QWidget* m_palautettava = nullptr; ///< the field that had the focus before the chooser opened
 };
 
 } // namespace orvi

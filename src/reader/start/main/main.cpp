@@ -121,9 +121,19 @@ int main(int argc, char** argv)
     const Käyttäjärekisteri rekisteri(asetukset.Käyttäjäkansio, ".usf", random);
     std::unique_ptr<fKirjautuminen> lomake;
     const auto kirjaudu = [&] {
-        const auto kuvat = [&](const QString& nimi) { return paketit.Pura_kuva(Paketin_tyyppi::Kirjautuminen, nimi); };
+        Olemuspaneeli::Palvelut palvelut{
+            .kuvat = [&](const QString& nimi) { return paketit.Pura_kuva(Paketin_tyyppi::Kirjautuminen, nimi); },
+            .esikatselu =
+                [&](const QString& paketti) {
+                    const QString nykyinen = std::exchange(paketit.Olemuksen_nimi, paketti);
+                    const QImage kuva = paketit.Pura_kuva(Paketin_tyyppi::Olemus, "esikatselu.jpg");
+                    paketit.Olemuksen_nimi = nykyinen;
+                    return kuva;
+                },
+            .listaa = [&] { return Hae_skinit(asetukset.Olemuskansio).olemukset; },
+            .random = &random};
         lomake = std::make_unique<fKirjautuminen>(rekisteri, *asetukset.painos, asetukset.Käyttäjäkansio,
-                                                  asetukset.Käyttäjäkansio_käytössä, kuvat, ilmoitukset, kello,
+                                                  asetukset.Käyttäjäkansio_käytössä, palvelut, ilmoitukset, kello,
                                                   [&](Kirjautumisen_loppu loppu, const Profiilitietue& tili) {
                                                       if (loppu == Kirjautumisen_loppu::Lopeta)
                                                           return QApplication::quit();
