@@ -32,7 +32,7 @@ Olemuspaneeli::Olemuspaneeli(Olemusvalitsin& valitsin, Palvelut palvelut, std::f
 {
     setObjectName("PictureSkini");
     resize(481, 211);
-    auto* otsikko = Luo_nimiö(this, "Valitse olemus", {120, 15, 353, 25}, 16, false);
+    auto* otsikko = Luo_nimiö(this, "Valitse olemus", {120, 15, width() - 128, 25}, 16, false);
     otsikko->setAlignment(Qt::AlignCenter);
 
     const auto nappi = [&](const char* laji, const char* nimi, const QString& vihje, int ylä, bool ok) {
@@ -58,7 +58,10 @@ Olemuspaneeli::Olemuspaneeli(Olemusvalitsin& valitsin, Palvelut palvelut, std::f
     m_satunnainen->setVisible(m_valitsin.Satunnainen_näkyy());
     connect(m_satunnainen, &QCheckBox::toggled, [this](bool päällä) { m_valitsin.satunnainen = päällä; });
 
+    // The tree and the preview stand right of the buttons, however wide the package's pictures are.
     const int vasen = std::max(120, ok->geometry().right() + 16);
+    resize(std::max(width(), vasen + 2 * 167 + 9 + 14), height());
+    otsikko->setGeometry(vasen, 15, width() - vasen - 8, 25);
     m_puu = new QTreeWidget(this);
     m_puu->setObjectName("TV_Skinit");
     m_puu->setHeaderHidden(true);
