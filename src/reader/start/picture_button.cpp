@@ -15,6 +15,11 @@ bool Painikenäppäin(const QKeyEvent& event)
 
 } // namespace
 
+std::array<QImage, 3> Napin_kuvat(const std::function<QImage(const QString& nimi)>& kuvat, const QString& laji)
+{
+    return {kuvat(laji + "_a.jpg"), kuvat(laji + "_b.jpg"), kuvat(laji + "_c.jpg")};
+}
+
 Kuvanappi::Kuvanappi(std::array<QImage, 3> kuvat, std::function<void()> toiminto, QWidget* parent)
     : QWidget(parent), m_kuvat(std::move(kuvat)), m_toiminto(std::move(toiminto))
 {

@@ -149,7 +149,7 @@ Kuvanappi* fKirjautuminen::Luo_nappi(const Kuvahaku& kuvat, const QString& laji,
                                      std::function<void()> toiminto)
 {
     auto* nappi = new Kuvanappi(
-        {kuvat(laji + "_a.jpg"), kuvat(laji + "_b.jpg"), kuvat(laji + "_c.jpg")},
+        Napin_kuvat(kuvat, laji),
         [this, toiminto = std::move(toiminto)] {
             toiminto();
             Päivitä();

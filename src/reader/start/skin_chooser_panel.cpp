@@ -37,9 +37,7 @@ Olemuspaneeli::Olemuspaneeli(Olemusvalitsin& valitsin, Palvelut palvelut, std::f
 
     const auto nappi = [&](const char* laji, const char* nimi, const QString& vihje, int ylä, bool ok) {
         auto* n = new Kuvanappi(
-            {m_palvelut.kuvat(QString(laji) + "_a.jpg"), m_palvelut.kuvat(QString(laji) + "_b.jpg"),
-             m_palvelut.kuvat(QString(laji) + "_c.jpg")},
-            [this, ok] { Sulje(ok); }, this);
+            Napin_kuvat(m_palvelut.kuvat, laji), [this, ok] { Sulje(ok); }, this);
         n->setObjectName(nimi);
         n->setToolTip(vihje);
         n->move(24, ylä);
