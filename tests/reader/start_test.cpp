@@ -54,6 +54,8 @@ TEST(ReaderStart, FourKindsOfStart)
     };
     const Tapaus tapaukset[] = {
         {"", false, false, false, true, true, false, false, false, 2020},
+        {" Kieli = suomi ", false, false, false, true, true, false, false, false, 2020},
+        {"kieli=suomi", true, true, true, true, false, true, false, true, 2030},
         {"  ", false, true, false, false, false, true, false, false, 2030},
         {"", true, true, true, true, false, true, false, true, 2030},
         {"käyttäjä=Anna|kieli=suomi|dialogi=false|visible=false", true, true, false, false, true, false, true, false,
@@ -72,7 +74,9 @@ TEST(ReaderStart, FourKindsOfStart)
         EXPECT_EQ(tapa.Lue_salasanarivi, t.salasanarivi);
         EXPECT_EQ(tapa.komentorivi.visible, t.visible);
         EXPECT_EQ(tapa.Ensimmäinen_tilateksti, t.teksti);
+        EXPECT_EQ(tapa.Komentorivi_annettu, t.ohjattu && !t.suora);
     }
+    EXPECT_EQ(Päätä_käynnistys("kieli=suomi", false).komentorivi.kieli, "suomi");
 }
 
 TEST(ReaderSplash, TheFirstLineIsEmptyAndOverflowDropsTheOldest)

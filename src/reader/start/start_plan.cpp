@@ -1,14 +1,34 @@
 #include "reader/start/start_plan.h"
 
+#include "platform/base/text.h"
+
 namespace orvi {
+namespace {
+
+/// A command line that only picks the edition, as a shortcut for one edition has it, starts like no command line.
+bool Vain_painos(const QString& komentorivi)
+{
+    bool painos = false;
+    for (const QString& osa : komentorivi.split(u'|')) {
+        const QString avain = lower(osa.section(u'=', 0, 0).trimmed());
+        if (avain == u"kieli")
+            painos = true;
+        else if (!osa.trimmed().isEmpty())
+            return false;
+    }
+    return painos;
+}
+
+} // namespace
 
 QString Käynnistyksen_kieli(const Komentoriviasetukset& komentorivi)
 {
     return komentorivi.kieli.isEmpty() ? QStringLiteral("suomikir") : komentorivi.kieli;
 }
 
-Käynnistystapa Päätä_käynnistys(const QString& komentorivi, bool kirjautuminen_pois)
+Käynnistystapa Päätä_käynnistys(const QString& annettu, bool kirjautuminen_pois)
 {
+    const QString komentorivi = Vain_painos(annettu) ? QString() : annettu;
     Käynnistystapa tapa;
     tapa.komentorivi = Lue_komentorivi(QString());
     if (komentorivi.trimmed().isEmpty() && kirjautuminen_pois) {
@@ -31,6 +51,7 @@ Käynnistystapa Päätä_käynnistys(const QString& komentorivi, bool kirjautumi
             tapa.Oletusnäkymä = true;
         }
     }
+    tapa.komentorivi.kieli = Lue_komentorivi(annettu).kieli;
     tapa.Ensimmäinen_tilateksti = tapa.Ohjattu_tila ? 2030 : 2020;
     return tapa;
 }

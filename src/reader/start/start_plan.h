@@ -28,6 +28,7 @@ struct Käynnistystapa {
 };
 
 /// A command line of blanks counts as given, but for the defaults of a start without sign-in it counts as none.
+/// One that gives only `kieli` counts as none: it picks the edition of a plain start.
 Käynnistystapa Päätä_käynnistys(const QString& komentorivi, bool kirjautuminen_pois);
 
 } // namespace orvi

@@ -14,6 +14,7 @@
 #include "reader/mainwindow/plain_messages.h"
 #include "reader/services/packages.h"
 #include "reader/skins/skin_list.h"
+#include "reader/start/sign_in_window.h"
 #include "reader/start/splash_window.h"
 #include "reader/start/start_plan.h"
 
@@ -74,7 +75,6 @@ int main(int argc, char** argv)
                                      Viestikuvake::Huomio, Viestipainikkeet::OK);
         käyttäjä = tili == Lukijan_tili::Avattu;
     }
-    (void)käyttäjä; // the book window takes the pupil's state with the window issue
 
     // The reader does not run without a skin.
     const Olemuslistaus olemukset = Hae_skinit(asetukset.Olemuskansio);
@@ -122,12 +122,40 @@ int main(int argc, char** argv)
         }
     });
 
+    // A plain start with sign-in on: the pupil signs in on the form, which opens the same account.
     SystemClock kello;
+    Lukijan_paketit paketit(asetukset.Kansiot(), ilmoitukset);
+    const Käyttäjärekisteri rekisteri(asetukset.Käyttäjäkansio, ".usf", random);
+    std::unique_ptr<fKirjautuminen> lomake;
+    const auto kirjaudu = [&] {
+        Olemuspaneeli::Palvelut palvelut{
+            .kuvat = [&](const QString& nimi) { return paketit.Pura_kuva(Paketin_tyyppi::Kirjautuminen, nimi); },
+            .esikatselu =
+                [&](const QString& paketti) {
+                    const QString nykyinen = std::exchange(paketit.Olemuksen_nimi, paketti);
+                    const QImage kuva = paketit.Pura_kuva(Paketin_tyyppi::Olemus, "esikatselu.jpg");
+                    paketit.Olemuksen_nimi = nykyinen;
+                    return kuva;
+                },
+            .listaa = [&] { return Hae_skinit(asetukset.Olemuskansio).olemukset; },
+            .random = &random};
+        lomake = std::make_unique<fKirjautuminen>(rekisteri, *asetukset.painos, asetukset.Käyttäjäkansio,
+                                                  asetukset.Käyttäjäkansio_käytössä, palvelut, ilmoitukset, kello,
+                                                  [&](Kirjautumisen_loppu loppu, const Profiilitietue& tili) {
+                                                      if (loppu == Kirjautumisen_loppu::Lopeta)
+                                                          return QApplication::quit();
+                                                      käyttäjä = loppu == Kirjautumisen_loppu::Käyttäjä;
+                                                      profiili = tili;
+                                                      avaa_kirja();
+                                                  });
+        lomake->Näytä();
+    };
+    (void)käyttäjä; // the book window takes the pupil's state with the window issue
+
     std::unique_ptr<fKäynnistys> alku;
     if (!tapa.Alkukuva) {
         avaa_kirja();
     } else {
-        Lukijan_paketit paketit(asetukset.Kansiot(), ilmoitukset);
         const QImage kuva = paketit.Pura_kuva(Paketin_tyyppi::Kirjautuminen, "starttausta.jpg");
         if (kuva.isNull() && paketit.Paketin_polku(Paketin_tyyppi::Kirjautuminen).isEmpty()) {
             ilmoitukset.Näytä_viesti("Virhe!",
@@ -139,7 +167,10 @@ int main(int argc, char** argv)
         }
         alku = std::make_unique<fKäynnistys>(kuva, tapa.Ensimmäinen_tilateksti, kello, random, [&] {
             alku->hide();
-            avaa_kirja();
+            if (tapa.Ohjattu_tila)
+                avaa_kirja();
+            else
+                kirjaudu();
         });
         alku->Käynnistä();
     }
