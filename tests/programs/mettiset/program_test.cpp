@@ -1,5 +1,7 @@
 #include "platform/base/files.h"
 #include "platform/ui/units.h"
+#include "programs/mettiset/games/memory_window.h"
+#include "programs/mettiset/menu/catalogue.h"
 #include "programs/mettiset/report_windows.h"
 #include "support/board_journey.h"
 
@@ -143,6 +145,47 @@ TEST(MettisetMenu, FiveGoodResultsOpenTheInfoFlashWhichReadsItsTextFromTheSlider
     journey.clickBar(Palkkiosa::Palaa);
     EXPECT_TRUE(journey.menu().Jakso().isVisible());
     EXPECT_EQ(journey.menu().Kulku().näkymä, Valikon_kulku::Näkymä::Jakso);
+}
+
+TEST(MettisetMenu, TheBoardsMemoryGameUsesUpAPlayOnlyWhenAPairWasFound)
+{
+    BoardJourney journey;
+    journey.signIn();
+    auto& pupil = journey.services().oppilas.Tiedot();
+    for (int number = 1; number <= 10; ++number)
+        pupil.Harjoitustulokset[number][0] = 80;
+    const int index = Laske_osion_indeksi(journey.menu().Luokat(), 1, 1);
+    pupil.Muistipelejä_jäljellä[index] = 3;
+    journey.openSection(1, 1);
+    ASSERT_TRUE(journey.menu().Jakso().Muistipeli().isVisible());
+    auto& help = journey.workbook().arviointi().apu.Alakoulun_paikka;
+    const auto menuState = [&] { return journey.toolbar().Toiminnot().Valikon_tila(); };
+
+    // Closed before a pair: the play is kept.
+    journey.click(journey.menu().Jakso().Muistipeli());
+    auto* game = journey.find<frmMuistipeli>();
+    ASSERT_TRUE(game);
+    EXPECT_TRUE(menuState().Muistipeli_auki);
+    EXPECT_EQ(help.Ikkuna, Ohjeen_ikkuna::Erikoisikkuna::Muistipeli);
+    EXPECT_EQ(game->Peli().Korttien_määrä(), 12) << "a block of six pairs of the section";
+    journey.act([game] { game->ppPalaa(); });
+    EXPECT_TRUE(journey.onMenu());
+    EXPECT_FALSE(menuState().Muistipeli_auki);
+    EXPECT_EQ(help.Ikkuna, Ohjeen_ikkuna::Erikoisikkuna::Ei_mikään);
+    EXPECT_EQ(pupil.Muistipelejä_jäljellä[index], 3);
+
+    // A found pair uses one up.
+    journey.click(journey.menu().Jakso().Muistipeli());
+    game = &journey.get<frmMuistipeli>();
+    const int half = game->Peli().Korttien_määrä() / 2;
+    for (const int card : {0, half}) {
+        journey.click(*game, game->Kortin_alue(card).center());
+        journey.wait(500);
+    }
+    journey.screenshot("mettiset-board-memory-pair");
+    journey.act([game] { game->ppPalaa(); });
+    EXPECT_EQ(pupil.Muistipelejä_jäljellä[index], 2);
+    EXPECT_TRUE(journey.menu().Jakso().Muistipeli().isVisible());
 }
 
 TEST(MettisetMenu, TheTopicPickerAppliesOnlyAnAcceptedChoiceAndItsCloseSquareKeepsTheOldOne)
