@@ -1,8 +1,11 @@
 #include "platform/base/files.h"
 #include "platform/ui/units.h"
+#include "programs/mettiset/games/hidden_window.h"
 #include "programs/mettiset/games/memory_window.h"
+#include "programs/mettiset/games/which_one_window.h"
 #include "programs/mettiset/menu/catalogue.h"
 #include "programs/mettiset/report_windows.h"
+#include "support/any_exercise.h"
 #include "support/board_journey.h"
 
 #include <QAbstractButton>
@@ -90,6 +93,47 @@ TEST(MettisetMenu, AWordTestBoxRunsItsTestOnTheVocabularyAndBoxEightNotWithHyphe
     journey.clickBar(Palkkiosa::Palaa);
     EXPECT_EQ(journey.menu().Kulku().sanakoesivu, Valikon_kulku::Sanakoesivu::Kiinni);
     EXPECT_TRUE(journey.menu().Aloitus().isVisible());
+}
+
+TEST(MettisetMenu, TheFirstSectionsWordGamesAndWordTestEightOpenTheirWindowsAndCanBeSolved)
+{
+    BoardJourney journey;
+    journey.signIn();
+    journey.openSection(1, 1);
+    const auto& exercise = journey.services().harjoitus;
+    for (const int item : {9, 10}) {
+        SCOPED_TRACE(item);
+        journey.openBoardExercise(item);
+        if (item == 9) {
+            ASSERT_TRUE(journey.find<frmPiilosana>());
+            EXPECT_EQ(journey.get<frmPiilosana>().Peli().Koko(), 8) << "grade 1";
+            journey.screenshot("mettiset-board-hidden-words");
+        } else {
+            ASSERT_TRUE(journey.find<frmKummankuulet>());
+            journey.wait(2000);
+            journey.screenshot("mettiset-board-which-one");
+        }
+        const int number = exercise.Harjoituksen_numero;
+        solveExercise(journey);
+        EXPECT_NEAR(journey.workbook().arviointi().pisteytys.Kohtatulokset().front().Ansaittu, 100, 1e-3)
+            << "single-precision sums";
+        ASSERT_TRUE(journey.returnToBoard());
+        EXPECT_EQ(journey.services().oppilas.Tiedot().Pura_tulos(number), 100);
+    }
+
+    journey.clickBar(Palkkiosa::Palaa);
+    journey.openSection(2, 8);
+    auto& page = journey.menu().Sanakokeet();
+    journey.click(page, toPixels(page.Ruutu(8)).center());
+    journey.wait(0);
+    if (!journey.find<frmPiilosana>())
+        journey.key(Qt::Key_Escape);
+    ASSERT_TRUE(journey.find<frmPiilosana>());
+    EXPECT_EQ(exercise.Harjoituksen_nimi, "208. Sanakoe 8");
+    EXPECT_EQ(journey.get<frmPiilosana>().Peli().Koko(), 9) << "grade 2";
+    journey.screenshot("mettiset-word-test-hidden-words");
+    solveExercise(journey);
+    EXPECT_TRUE(journey.get<frmPiilosana>().Peli().Valmis());
 }
 
 TEST(MettisetMenu, TheReportButtonShowsTheDiplomaAndTheSettingsButtonTheGradesContents)
