@@ -121,6 +121,17 @@ TEST(MettisetMenu, TheFirstSectionsWordGamesAndWordTestEightOpenTheirWindowsAndC
         EXPECT_EQ(journey.services().oppilas.Tiedot().Pura_tulos(number), 100);
     }
 
+    // Grade 6's puzzle holds one word inside another.
+    journey.clickBar(Palkkiosa::Palaa);
+    journey.openSection(6, 1);
+    journey.openBoardExercise(3);
+    ASSERT_TRUE(journey.find<frmPiilosana>());
+    EXPECT_GT(journey.get<frmPiilosana>().Peli().Koko(), 9);
+    journey.screenshot("mettiset-board-hidden-words-grade-6");
+    solveExercise(journey);
+    EXPECT_TRUE(journey.get<frmPiilosana>().Peli().Valmis());
+    ASSERT_TRUE(journey.returnToBoard());
+
     journey.clickBar(Palkkiosa::Palaa);
     journey.openSection(2, 8);
     auto& page = journey.menu().Sanakokeet();
