@@ -1,6 +1,8 @@
 #include "support/any_exercise.h"
 
 #include "framework/menu/menu_window.h"
+#include "programs/mettiset/games/hidden_window.h"
+#include "programs/mettiset/games/which_one_window.h"
 #include "support/big_picture_player.h"
 #include "support/crossword_player.h"
 #include "support/dictation_player.h"
@@ -8,6 +10,7 @@
 #include "support/hit_player.h"
 #include "support/matching_player.h"
 #include "support/picture_word_player.h"
+#include "support/word_games_player.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -49,6 +52,10 @@ void solveExercise(Journey& journey)
         return solveBigPicture(journey);
     if (journey.find<frmKuvasana>())
         return solvePictureWords(journey);
+    if (journey.find<frmPiilosana>())
+        return solveHiddenWords(journey);
+    if (journey.find<frmKummankuulet>())
+        return solveWhichOne(journey);
     switch (journey.services().harjoitus.Harjoitustyyppi) {
     case Tyyppi::Ristikko:
         return solveCrossword(journey);

@@ -305,6 +305,33 @@ void packVocabulary(Course& course, const Source& source)
 }
 
 /// The word tests of grade 2's last section, named by the numbers that they run as.
+/// The memory game's pairs as "Pelit.sis": each section "[grade:section]", an empty line, a block of pairs, an empty
+/// line and a block. A side is a word, or a picture given as {kuva: ...}, which becomes its number in PW.KIZ.
+QStringList memoryGameLines(Course& course, const Source& source)
+{
+    const auto side = [&course](const Source& value) {
+        return value.isText() ? value.text() : QString::number(course.wordPicture(value["kuva"]));
+    };
+    QStringList lines;
+    for (const Source& section : source.list()) {
+        lines << QString("[%1]").arg(section["jakso"].text());
+        const auto blocks = section.list("lohkot");
+        if (blocks.empty() || blocks.size() > 2)
+            section.fail("a section of the memory game has one or two blocks of pairs");
+        for (const Source& block : blocks) {
+            lines << QString();
+            for (const Source& pair : block.list()) {
+                const auto sides = pair.list();
+                if (sides.size() != 2)
+                    pair.fail("a pair has two sides");
+                lines << side(sides[0]) + ";" + side(sides[1]);
+            }
+        }
+        lines << QString();
+    }
+    return lines;
+}
+
 void addWordTests(Luokkaharjoitukset& table)
 {
     static const QString names[] = {"Sanakoe 1", "Sanakoe 3", "Sanakoe 6", "Sanakoe 7", "Sanakoe 4",
@@ -452,7 +479,7 @@ void packMettiset(Course& course)
     course.writeLines(Folder::Data, "jksoinfo.poh", frameTemplate());
     for (int g = 1; g <= Luokkia; ++g)
         course.writeLines(Folder::Data, QString("rapinfo%1.poh").arg(g), contentsTemplate(g, grades, table));
-    course.writeLines(Folder::Data, "Pelit.sis", source.texts("muistipeli"));
+    course.writeLines(Folder::Data, "Pelit.sis", memoryGameLines(course, source["muistipeli"]));
     course.writeLines(Folder::Data, "kuv" + code + ".khk", {"StartTausta.jpg"});
     packVocabulary(course, source["sanasto"]);
     packSpokenHelp(course);

@@ -37,6 +37,7 @@ void compileCourse(Course& course)
         packMettiset(course);
         packBigPictures(course);
         packPictureWords(course);
+        packWordGames(course);
     }
 
     // The reader's book is the textbook of the workbooks that have one.

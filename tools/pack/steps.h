@@ -53,6 +53,8 @@ void packMettiset(Course& course);
 
 /// Mettiset's picture words, each with its picture in PW.KIZ and its clip.
 void packPictureWords(Course& course);
+/// The hidden-word puzzles and the which-one exercises.
+void packWordGames(Course& course);
 /// Mettiset's big pictures: the exercise files, the spot files and the scenes, all from one source.
 void packBigPictures(Course& course);
 

@@ -9,6 +9,7 @@
 #include "platform/base/text.h"
 #include "platform/richtext/rtf.h"
 #include "platform/ui/dialogs.h"
+#include "programs/mettiset/games/memory_window.h"
 #include "programs/mettiset/menu/pictures.h"
 #include "programs/mettiset/menu/section_info.h"
 #include "programs/mettiset/menu/section_list.h"
@@ -35,9 +36,10 @@ QString Lue_esittely(const QString& polku)
 
 } // namespace
 
-frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& taulut, Aihevalinta& aihevalinta)
+frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& taulut, Aihevalinta& aihevalinta,
+                                       Muistipelin_parhaat& parhaat)
     : Palkkilomake(työkirja.palkki()), m_työkirja(työkirja), m_taulut(taulut), m_aihevalinta(aihevalinta),
-      m_aloitus(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), this),
+      m_parhaat(parhaat), m_aloitus(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), this),
       m_jaksovalikko(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), this),
       m_sanakokeet(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), Vihjeet(työkirja.palvelut().viestit), this),
       m_tietoisku(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), this),
@@ -71,6 +73,7 @@ frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& t
             Harjoituksen_infoteksti(Harjoitus(kohta), Tulokset(m_luokka, m_jakso)[kohta - 1], m_asteikko));
     }));
     m_yhteydet.push_back(m_jaksovalikko.Tietoisku_valittu.connect([this] { Näytä_tietoisku(); }));
+    m_yhteydet.push_back(m_jaksovalikko.Muistipeli_valittu.connect([this] { Avaa_muistipeli(); }));
     m_yhteydet.push_back(m_tietoisku.Soitto_pyydetty.connect([this](int lause) { Soita_tietoisku(lause); }));
     m_yhteydet.push_back(
         m_tietoisku.Pysäytys_pyydetty.connect([this] { m_työkirja.palvelut().äänet.Pysäytä_äänet(); }));
@@ -92,7 +95,8 @@ frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& t
     toiminnot.Valikon_tila = [this] {
         return Alakoulun_valikko{.Ylin_taso = m_kulku.näkymä == Valikon_kulku::Näkymä::Aloitus,
                                  .Sanakoesivun_tila = m_kulku.sanakoesivu != Valikon_kulku::Sanakoesivu::Kiinni,
-                                 .Sanakoesivu_auki = m_kulku.sanakoesivu != Valikon_kulku::Sanakoesivu::Kiinni};
+                                 .Sanakoesivu_auki = m_kulku.sanakoesivu != Valikon_kulku::Sanakoesivu::Kiinni,
+                                 .Muistipeli_auki = m_muistipeli_auki};
     };
     toiminnot.Raportti = [this] { Näytä_todistus(); };
     toiminnot.Asetukset = [this] { Näytä_ohjelmainfo(); };
@@ -290,6 +294,28 @@ void frmMettisetValikko::Näytä_tietoisku()
     m_tietoisku.Näytä(rtf, palvelut.kuvat.Kuva("tisku.kiz", indeksi), lauseita, palvelut.viestit.Hae_viesti(471),
                       palvelut.viestit.Hae_viesti(473));
     Näytä_sivu(&m_tietoisku);
+    Päivitä_palkki();
+}
+
+void frmMettisetValikko::Avaa_muistipeli()
+{
+    auto& palvelut = m_työkirja.palvelut();
+    const int indeksi = Laske_osion_indeksi(m_taulut.luokat, m_luokka, m_jakso);
+    auto& pelit = palvelut.oppilas.Tiedot().Muistipelejä_jäljellä;
+    if (m_muistipeli_auki || !pelit.contains(indeksi) || pelit.at(indeksi) <= 0)
+        return;
+    auto& paikka = m_työkirja.arviointi().apu.Alakoulun_paikka;
+    m_muistipeli_auki = true;
+    paikka.Ikkuna = Ohjeen_ikkuna::Erikoisikkuna::Muistipeli;
+    Päivitä_palkki();
+    const bool pelattu =
+        Pelaa_muistipeliä(palvelut, Palkki(), m_taulut.pelisisältö, m_luokka, m_jakso, m_parhaat, this);
+    m_muistipeli_auki = false;
+    paikka.Ikkuna = Ohjeen_ikkuna::Erikoisikkuna::Ei_mikään;
+    if (pelattu)
+        pelit[indeksi] = std::max(pelit[indeksi] - 1, 0);
+    if (m_kulku.näkymä == Valikon_kulku::Näkymä::Jakso)
+        Näytä_jakso();
     Päivitä_palkki();
 }
 

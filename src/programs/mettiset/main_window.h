@@ -3,6 +3,7 @@
 #include "framework/content/menu_files.h"
 #include "framework/toolbar/bar_window.h"
 #include "programs/mettiset/course_tables.h"
+#include "programs/mettiset/games/memory_game.h"
 #include "programs/mettiset/info_flash.h"
 #include "programs/mettiset/menu/board_page.h"
 #include "programs/mettiset/menu/menu_flow.h"
@@ -19,8 +20,10 @@ class Työkirja;
 /// page between the caption bar and the toolbar.
 class frmMettisetValikko : public Palkkilomake {
 public:
-    /// Reads the grade scale. Throws FileError.
-    frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& taulut, Aihevalinta& aihevalinta);
+    /// Reads the grade scale. Throws FileError. The memory game's best results belong to the program and outlive the
+    /// menu of one pupil.
+    frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& taulut, Aihevalinta& aihevalinta,
+                       Muistipelin_parhaat& parhaat);
     ~frmMettisetValikko() override;
 
     const Valikon_kulku& Kulku() const { return m_kulku; }
@@ -57,6 +60,7 @@ private:
     void Päivitä_palkki();
     void Päivitä_ohjeen_paikka();
     void Näytä_tietoisku();
+    void Avaa_muistipeli();
     void Soita_tietoisku(int lause);
     void Näytä_todistus();
     void Näytä_ohjelmainfo();
@@ -68,6 +72,7 @@ private:
     Työkirja& m_työkirja;
     Mettisten_taulut& m_taulut;
     Aihevalinta& m_aihevalinta;
+    Muistipelin_parhaat& m_parhaat;
     Arvosteluasteikko m_asteikko;
     Valikon_kulku m_kulku;
     int m_luokka = 1;
@@ -78,6 +83,7 @@ private:
     Tietoiskusivu m_tietoisku;
     Aihepiirisivu m_aihepiirit;
     int m_tietoiskun_tehtävä = 0; ///< the reading task of the info flash on show, 0 for none
+    bool m_muistipeli_auki = false;
     std::vector<Connection> m_yhteydet;
 };
 

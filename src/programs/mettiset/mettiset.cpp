@@ -18,6 +18,7 @@ namespace {
 struct Mettisten_osat {
     Mettisten_taulut taulut;
     std::optional<Aihevalinta> aihevalinta;
+    Muistipelin_parhaat muistipelin_parhaat; ///< kept for the run, shared by all pupils
 };
 
 std::shared_ptr<void> Asenna(Työkirja& työkirja)
@@ -38,7 +39,8 @@ std::shared_ptr<void> Asenna(Työkirja& työkirja)
                                   osat->aihevalinta.emplace(*osat->taulut.sanasto);
                               },
                           .Päävalikko = [&työkirja, osat = osat.get()]() -> std::unique_ptr<Palkkilomake> {
-                              return std::make_unique<frmMettisetValikko>(työkirja, osat->taulut, *osat->aihevalinta);
+                              return std::make_unique<frmMettisetValikko>(työkirja, osat->taulut, *osat->aihevalinta,
+                                                                          osat->muistipelin_parhaat);
                           }});
     return osat;
 }

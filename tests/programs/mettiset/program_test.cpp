@@ -1,6 +1,11 @@
 #include "platform/base/files.h"
 #include "platform/ui/units.h"
+#include "programs/mettiset/games/hidden_window.h"
+#include "programs/mettiset/games/memory_window.h"
+#include "programs/mettiset/games/which_one_window.h"
+#include "programs/mettiset/menu/catalogue.h"
 #include "programs/mettiset/report_windows.h"
+#include "support/any_exercise.h"
 #include "support/board_journey.h"
 
 #include <QAbstractButton>
@@ -90,6 +95,58 @@ TEST(MettisetMenu, AWordTestBoxRunsItsTestOnTheVocabularyAndBoxEightNotWithHyphe
     EXPECT_TRUE(journey.menu().Aloitus().isVisible());
 }
 
+TEST(MettisetMenu, TheFirstSectionsWordGamesAndWordTestEightOpenTheirWindowsAndCanBeSolved)
+{
+    BoardJourney journey;
+    journey.signIn();
+    journey.openSection(1, 1);
+    const auto& exercise = journey.services().harjoitus;
+    for (const int item : {9, 10}) {
+        SCOPED_TRACE(item);
+        journey.openBoardExercise(item);
+        if (item == 9) {
+            ASSERT_TRUE(journey.find<frmPiilosana>());
+            EXPECT_EQ(journey.get<frmPiilosana>().Peli().Koko(), 8) << "grade 1";
+            journey.screenshot("mettiset-board-hidden-words");
+        } else {
+            ASSERT_TRUE(journey.find<frmKummankuulet>());
+            journey.wait(2000);
+            journey.screenshot("mettiset-board-which-one");
+        }
+        const int number = exercise.Harjoituksen_numero;
+        solveExercise(journey);
+        EXPECT_NEAR(journey.workbook().arviointi().pisteytys.Kohtatulokset().front().Ansaittu, 100, 1e-3)
+            << "single-precision sums";
+        ASSERT_TRUE(journey.returnToBoard());
+        EXPECT_EQ(journey.services().oppilas.Tiedot().Pura_tulos(number), 100);
+    }
+
+    // Grade 6's puzzle holds one word inside another.
+    journey.clickBar(Palkkiosa::Palaa);
+    journey.openSection(6, 1);
+    journey.openBoardExercise(3);
+    ASSERT_TRUE(journey.find<frmPiilosana>());
+    EXPECT_GT(journey.get<frmPiilosana>().Peli().Koko(), 9);
+    journey.screenshot("mettiset-board-hidden-words-grade-6");
+    solveExercise(journey);
+    EXPECT_TRUE(journey.get<frmPiilosana>().Peli().Valmis());
+    ASSERT_TRUE(journey.returnToBoard());
+
+    journey.clickBar(Palkkiosa::Palaa);
+    journey.openSection(2, 8);
+    auto& page = journey.menu().Sanakokeet();
+    journey.click(page, toPixels(page.Ruutu(8)).center());
+    journey.wait(0);
+    if (!journey.find<frmPiilosana>())
+        journey.key(Qt::Key_Escape);
+    ASSERT_TRUE(journey.find<frmPiilosana>());
+    EXPECT_EQ(exercise.Harjoituksen_nimi, "208. Sanakoe 8");
+    EXPECT_EQ(journey.get<frmPiilosana>().Peli().Koko(), 9) << "grade 2";
+    journey.screenshot("mettiset-word-test-hidden-words");
+    solveExercise(journey);
+    EXPECT_TRUE(journey.get<frmPiilosana>().Peli().Valmis());
+}
+
 TEST(MettisetMenu, TheReportButtonShowsTheDiplomaAndTheSettingsButtonTheGradesContents)
 {
     for (const bool printing : {true, false}) {
@@ -143,6 +200,47 @@ TEST(MettisetMenu, FiveGoodResultsOpenTheInfoFlashWhichReadsItsTextFromTheSlider
     journey.clickBar(Palkkiosa::Palaa);
     EXPECT_TRUE(journey.menu().Jakso().isVisible());
     EXPECT_EQ(journey.menu().Kulku().näkymä, Valikon_kulku::Näkymä::Jakso);
+}
+
+TEST(MettisetMenu, TheBoardsMemoryGameUsesUpAPlayOnlyWhenAPairWasFound)
+{
+    BoardJourney journey;
+    journey.signIn();
+    auto& pupil = journey.services().oppilas.Tiedot();
+    for (int number = 1; number <= 10; ++number)
+        pupil.Harjoitustulokset[number][0] = 80;
+    const int index = Laske_osion_indeksi(journey.menu().Luokat(), 1, 1);
+    pupil.Muistipelejä_jäljellä[index] = 3;
+    journey.openSection(1, 1);
+    ASSERT_TRUE(journey.menu().Jakso().Muistipeli().isVisible());
+    auto& help = journey.workbook().arviointi().apu.Alakoulun_paikka;
+    const auto menuState = [&] { return journey.toolbar().Toiminnot().Valikon_tila(); };
+
+    // Closed before a pair: the play is kept.
+    journey.click(journey.menu().Jakso().Muistipeli());
+    auto* game = journey.find<frmMuistipeli>();
+    ASSERT_TRUE(game);
+    EXPECT_TRUE(menuState().Muistipeli_auki);
+    EXPECT_EQ(help.Ikkuna, Ohjeen_ikkuna::Erikoisikkuna::Muistipeli);
+    EXPECT_EQ(game->Peli().Korttien_määrä(), 12) << "a block of six pairs of the section";
+    journey.act([game] { game->ppPalaa(); });
+    EXPECT_TRUE(journey.onMenu());
+    EXPECT_FALSE(menuState().Muistipeli_auki);
+    EXPECT_EQ(help.Ikkuna, Ohjeen_ikkuna::Erikoisikkuna::Ei_mikään);
+    EXPECT_EQ(pupil.Muistipelejä_jäljellä[index], 3);
+
+    // A found pair uses one up.
+    journey.click(journey.menu().Jakso().Muistipeli());
+    game = &journey.get<frmMuistipeli>();
+    const int half = game->Peli().Korttien_määrä() / 2;
+    for (const int card : {0, half}) {
+        journey.click(*game, game->Kortin_alue(card).center());
+        journey.wait(500);
+    }
+    journey.screenshot("mettiset-board-memory-pair");
+    journey.act([game] { game->ppPalaa(); });
+    EXPECT_EQ(pupil.Muistipelejä_jäljellä[index], 2);
+    EXPECT_TRUE(journey.menu().Jakso().Muistipeli().isVisible());
 }
 
 TEST(MettisetMenu, TheTopicPickerAppliesOnlyAnAcceptedChoiceAndItsCloseSquareKeepsTheOldOne)

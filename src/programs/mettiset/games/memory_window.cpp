@@ -19,6 +19,12 @@ namespace orvi {
 
 namespace {
 
+/// The frame of a turned card, drawn inside its square.
+int Kehyksen_paksuus(int sivu)
+{
+    return std::max(2, sivu / 16);
+}
+
 /// A member of "pin.kiz" tiled over a size.
 QPixmap Laatoitettu(mKuvaPaketti& kuvat, int jäsen, QSize koko)
 {
@@ -54,7 +60,7 @@ protected:
                 piirtäjä.drawPixmap(QRect(alue.left() + kuva.x, alue.top(), kuva.leveys, alue.height()),
                                     m_ikkuna.m_etupuolet[static_cast<size_t>(k)]);
             if (kuva.kehys != Muistipeli::Kehys::Ei) {
-                const int paksuus = std::max(2, alue.width() / 16);
+                const int paksuus = Kehyksen_paksuus(alue.width());
                 piirtäjä.setPen(QPen(kuva.kehys == Muistipeli::Kehys::Vihreä ? Löydetty : Väärä, paksuus));
                 piirtäjä.setBrush(Qt::NoBrush);
                 piirtäjä.drawRect(alue.adjusted(paksuus / 2, paksuus / 2, -paksuus / 2 - 1, -paksuus / 2 - 1));
@@ -203,7 +209,9 @@ void frmMuistipeli::Piirrä_etupuolet()
                 QPainter(&etupuoli).drawPixmap(etupuoli.rect(), piirros);
         } else {
             QPainter piirtäjä(&etupuoli);
-            piirtäjä.setFont(sansFont(Kortin_fonttikoko(puoli, koko)));
+            // The word fits inside the frame that a turned card gets, so that the frame never covers it.
+            const int kehys = 2 * Kehyksen_paksuus(koko.width());
+            piirtäjä.setFont(sansFont(Kortin_fonttikoko(puoli, koko - QSize(kehys, kehys))));
             piirtäjä.setPen(QColor(0x1F, 0x2A, 0x44));
             piirtäjä.drawText(etupuoli.rect(), Qt::AlignCenter, puoli);
         }

@@ -1,0 +1,41 @@
+#include "support/word_games_player.h"
+
+#include "programs/mettiset/games/hidden_window.h"
+#include "programs/mettiset/games/which_one_window.h"
+
+namespace orvi {
+
+void solveHiddenWords(Journey& journey)
+{
+    auto& window = journey.get<frmPiilosana>();
+    const Piilosana& puzzle = window.Peli();
+    for (int k = 0; k < puzzle.Sanojen_määrä(); ++k) {
+        if (puzzle.Löydetty(k))
+            continue;
+        const auto& word = puzzle.Sanat()[static_cast<size_t>(k)];
+        journey.click(window, window.Ruudun_alue(word.Alkuruutu()).center());
+        journey.click(window, window.Ruudun_alue(word.Loppuruutu()).center());
+    }
+    journey.wait(0);
+}
+
+void solveWhichOne(Journey& journey)
+{
+    using Puoli = Kumman_kuulet::Puoli;
+    auto& window = journey.get<frmKummankuulet>();
+    const Kumman_kuulet& game = window.Peli();
+    // Each task wakes 2 s after it appears; bounded, so that a stuck exercise fails rather than hangs.
+    for (int step = 0; step < 2000 && game.Nykyinen_vaihe() != Kumman_kuulet::Vaihe::Valmis; ++step) {
+        if (!game.Vaihtoehdot_käytössä()) {
+            journey.wait(100);
+            continue;
+        }
+        const Puoli right = game.Teksti(Puoli::Vasen) == game.Nykyinen_tehtävä().Sana1 ? Puoli::Vasen : Puoli::Oikea;
+        journey.click(window.Vaihtoehto(right));
+        journey.wait(100);
+    }
+    // The feedback comes 3 s after the last answer.
+    journey.wait(3100);
+}
+
+} // namespace orvi

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "support/journey.h"
+
+namespace orvi {
+
+/// Solves the open hidden-word puzzle: clicks each unfound word's first and last letter.
+void solveHiddenWords(Journey& journey);
+/// Solves the open which-one exercise: waits for each word to be spoken and picks the alternative heard.
+void solveWhichOne(Journey& journey);
+
+} // namespace orvi
