@@ -2,6 +2,7 @@
 
 #include "framework/menu/menu_window.h"
 #include "support/big_picture_player.h"
+#include "support/comprehension_player.h"
 #include "support/crossword_player.h"
 #include "support/dictation_player.h"
 #include "support/gap_player.h"
@@ -49,6 +50,8 @@ void solveExercise(Journey& journey)
         return solveBigPicture(journey);
     if (journey.find<frmKuvasana>())
         return solvePictureWords(journey);
+    if (journey.find<frmYmmärtäminen>())
+        return solveComprehension(journey);
     switch (journey.services().harjoitus.Harjoitustyyppi) {
     case Tyyppi::Ristikko:
         return solveCrossword(journey);
