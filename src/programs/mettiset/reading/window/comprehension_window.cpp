@@ -193,9 +193,9 @@ void frmYmmärtäminen::Asettele_näkymä()
     for (std::size_t j = 0; j < m_vaihtoehdot.size(); ++j)
         m_vaihtoehdot[j]->setGeometry(paikka(a.vaihtoehdot[j]));
     // One size for the whole exercise, the one that its longest text allows.
-    const QRect mitta = paikka(a.vaihtoehdot.front());
-    m_fonttikoko = Sovita_fonttikoko(m_harjoitus->Pisin_teksti(), sansFont(12, true), mitta.width() - 8,
-                                     mitta.height() - 4, 8, 40);
+    const QRect& mitta = a.vaihtoehdot.front();
+    m_fonttikoko = Sovita_fonttikoko(m_harjoitus->Pisin_teksti(), sansFont(12, true), mitta.width() - toTwips(8),
+                                     mitta.height() - toTwips(12), 8, 40);
     m_kysymys->setFont(sansFont(m_fonttikoko, true));
     for (QLabel* nimiö : m_vaihtoehdot)
         nimiö->setFont(sansFont(m_fonttikoko, true));
@@ -205,6 +205,7 @@ void frmYmmärtäminen::Asettele_näkymä()
         m_numerot[i]->Aseta_frameWidth(100);
         m_numerot[i]->Aseta_FrameRounding(100);
         m_numerot[i]->Muokkaa().ProgressBarVisible = false;
+        m_numerot[i]->HaeTopKuva({"pin.kiz", 2, {}, 1});
         m_numerot[i]->Muokkaa().TopTextFontBold = true;
         m_numerot[i]->Muokkaa().toptextFontSize =
             m_numerot[i]->TopTextFontMax(m_numerot[i]->Malli().Ominaisuudet().toptext, 8, 48);
