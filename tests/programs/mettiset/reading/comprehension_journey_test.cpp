@@ -1,6 +1,8 @@
 #include "support/board_journey.h"
 #include "support/comprehension_player.h"
 
+#include "platform/audio/player.h"
+
 #include <gtest/gtest.h>
 
 namespace orvi {
@@ -76,6 +78,16 @@ TEST(ComprehensionJourney, QuestionsOnTheStory)
     journey.click(*teksti.viewport(), {20, 20});
     journey.key(Qt::Key_Right);
     EXPECT_EQ(model.Nykyinen_kysymys(), 4);
+
+    // Play reads from the slider's sentence to the end of the story; the slider follows, and stop silences it.
+    window.Liukusäädin().setValue(3);
+    journey.click(window.Soita());
+    const Player& soitin = journey.services().äänet.Soitin();
+    EXPECT_TRUE(soitin.isPlaying());
+    journey.wait(10000);
+    EXPECT_GT(window.Liukusäädin().value(), 3);
+    journey.click(window.Pysäytä());
+    EXPECT_FALSE(soitin.isPlaying());
 
     solveComprehension(journey);
     EXPECT_TRUE(model.Valmis());
