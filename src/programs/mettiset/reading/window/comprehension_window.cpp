@@ -94,6 +94,9 @@ frmYmmärtäminen::frmYmmärtäminen(Harjoitusympäristö& ympäristö, QWidget*
         nappi->setFocusPolicy(Qt::NoFocus);
     }
     m_kytkennät.push_back(m_soita.MouseUp.connect([this](const Hiiren_tila&) { Soita_tarina(); }));
+    m_kytkennät.push_back(m_soita.MouseEnter.connect([this] { Näytä_info(375); }));
+    m_kytkennät.push_back(m_pysäytä.MouseEnter.connect([this] { Näytä_info(377); }));
+    m_kohta.installEventFilter(this);
     m_kytkennät.push_back(m_pysäytä.MouseUp.connect([this](const Hiiren_tila&) { m_palvelut.äänet.Pysäytä_äänet(); }));
 }
 
@@ -131,6 +134,7 @@ bool frmYmmärtäminen::Lataa()
             m_sana_tarinasta = false;
             Päivitä();
         }));
+        m_kytkennät.push_back(nappi->MouseEnter.connect([this] { Näytä_info(363); }));
         m_numerot.push_back(nappi);
     }
     Lataa_tarina();
@@ -194,8 +198,8 @@ void frmYmmärtäminen::Asettele_näkymä()
         m_vaihtoehdot[j]->setGeometry(paikka(a.vaihtoehdot[j]));
     // One size for the whole exercise, the one that its longest text allows.
     const QRect& mitta = a.vaihtoehdot.front();
-    m_fonttikoko = Sovita_fonttikoko(m_harjoitus->Pisin_teksti(), sansFont(12, true), mitta.width() - toTwips(8),
-                                     mitta.height() - toTwips(12), 8, 40);
+    m_fonttikoko = Sovita_fonttikoko(m_harjoitus->Pisin_teksti(), sansFont(12, true), mitta.width() - 100,
+                                     mitta.height() - toTwips(8), 7, 100);
     m_kysymys->setFont(sansFont(m_fonttikoko, true));
     for (QLabel* nimiö : m_vaihtoehdot)
         nimiö->setFont(sansFont(m_fonttikoko, true));
@@ -205,10 +209,11 @@ void frmYmmärtäminen::Asettele_näkymä()
         m_numerot[i]->Aseta_frameWidth(100);
         m_numerot[i]->Aseta_FrameRounding(100);
         m_numerot[i]->Muokkaa().ProgressBarVisible = false;
-        m_numerot[i]->HaeTopKuva({"pin.kiz", 2, {}, 1});
+        m_numerot[i]->HaeTopKuva({"pin.kiz", 1, {}, 1});
+        m_numerot[i]->Aseta_frameColor(QColor(0xFF, 0x80, 0x00));
         m_numerot[i]->Muokkaa().TopTextFontBold = true;
         m_numerot[i]->Muokkaa().toptextFontSize =
-            m_numerot[i]->TopTextFontMax(m_numerot[i]->Malli().Ominaisuudet().toptext, 8, 48);
+            m_numerot[i]->TopTextFontMax(m_numerot[i]->Malli().Ominaisuudet().toptext, 8, 60);
     }
     if (m_tarina_näkyy) {
         // The scroll bar is the view's own, at its right edge.
@@ -235,7 +240,7 @@ void frmYmmärtäminen::Päivitä()
         nimiö.setVisible(ilme != Ymmärtäminen::Ilme::Piilossa);
         nimiö.setText(h.Vaihtoehdon_teksti(j));
         nimiö.setStyleSheet("border:1px solid #1F2A44;" + Tyyli(ilme));
-        Aseta_tooltip(nimiö, m_palvelut.viestit.Hae_viesti(h.Nykyinen().Vastattu ? 363 : 362));
+        Aseta_tooltip(nimiö, m_palvelut.viestit.Hae_viesti(364));
     }
     for (int i = 0; i < sizeOf(m_numerot); ++i) {
         Näppäimen_ominaisuudet& nappi = m_numerot[i]->Muokkaa();
@@ -243,8 +248,7 @@ void frmYmmärtäminen::Päivitä()
         const bool nykyinen = i == h.Nykyinen_kysymys();
         nappi.TopColor = nykyinen ? Qt::white : pohja;
         nappi.toptextColor = nykyinen ? pohja : Qt::white;
-        m_numerot[i]->Aseta_frameColor(pohja);
-        m_numerot[i]->Aseta_ToolTipTeksti(m_palvelut.viestit.Hae_viesti(h.Nappi_vihreä(i) ? 365 : 364));
+        m_numerot[i]->Aseta_ToolTipTeksti(m_palvelut.viestit.Hae_viesti(362));
         m_numerot[i]->settoptextToCenter();
         m_numerot[i]->RefreshTopPicture(false);
         m_numerot[i]->show();
@@ -285,6 +289,11 @@ bool frmYmmärtäminen::eventFilter(QObject* kohde, QEvent* tapahtuma)
 {
     if (!m_harjoitus)
         return false;
+    if (kohde == &m_kohta) {
+        if (tapahtuma->type() == QEvent::Enter)
+            Näytä_info(379);
+        return Harjoituslomake::eventFilter(kohde, tapahtuma);
+    }
     if (kohde == &m_teksti || kohde == m_teksti.viewport()) {
         if (tapahtuma->type() == QEvent::KeyPress) {
             // The window takes the keys, one step for each.
@@ -305,6 +314,8 @@ bool frmYmmärtäminen::eventFilter(QObject* kohde, QEvent* tapahtuma)
     if (löytö == m_vaihtoehdot.end())
         return Harjoituslomake::eventFilter(kohde, tapahtuma);
     const int j = int(löytö - m_vaihtoehdot.begin());
+    if (tapahtuma->type() == QEvent::Enter)
+        Näytä_info(365);
     const auto* hiiri = dynamic_cast<QMouseEvent*>(tapahtuma);
     if (!hiiri || hiiri->button() != Qt::LeftButton)
         return Harjoituslomake::eventFilter(kohde, tapahtuma);
@@ -349,6 +360,11 @@ void frmYmmärtäminen::keyPressEvent(QKeyEvent* tapahtuma)
     }
     m_harjoitus->Paina(*näppäin);
     Päivitä();
+}
+
+void frmYmmärtäminen::Näytä_info(int viesti)
+{
+    Palkki().Näytä_infoteksti(Muodosta_koodietuliite(u'c', 0) + m_palvelut.viestit.Hae_viesti(viesti));
 }
 
 void frmYmmärtäminen::AsetaINFO()

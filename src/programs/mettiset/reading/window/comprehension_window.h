@@ -46,6 +46,8 @@ private:
     void Jälkeen_vastauksen();
     void Soita_tarina();
     void Seuraa_soittoa();
+    /// What the info bar says while the pointer is over a part.
+    void Näytä_info(int viesti);
 
     std::optional<Ymmärtäminen> m_harjoitus;
     QLabel* m_kuva;
