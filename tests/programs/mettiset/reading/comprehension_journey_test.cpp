@@ -1,6 +1,8 @@
 #include "support/board_journey.h"
 #include "support/comprehension_player.h"
 
+#include "framework/scoring/help_window.h"
+#include "framework/start/workbook.h"
 #include "platform/audio/player.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +75,17 @@ TEST(ComprehensionJourney, QuestionsOnTheStory)
     EXPECT_EQ(näkyvät, 4);
     journey.screenshot("comprehension-four");
 
+    // The answer screen shows the question with its right answer and books its cost on question 4.
+    journey.clickBar(Palkkiosa::Apuohje);
+    ASSERT_TRUE(journey.find<frmApu>());
+    const QString apu = journey.get<TextView>().document().toPlainText();
+    EXPECT_TRUE(apu.contains("Missä Mirri oli?"));
+    EXPECT_TRUE(apu.contains("omenapuun oksalla"));
+    EXPECT_TRUE(apu.contains("Ääni tuli korkealta."));
+    journey.screenshot("comprehension-answer-screen");
+    journey.act([&] { journey.window()->close(); });
+    EXPECT_EQ(journey.workbook().arviointi().pisteytys.Kohtatulokset()[4].Apunäytöt, 1);
+
     // After a click into the story, Right moves one question, not two.
     auto& teksti = const_cast<TextView&>(window.Tarina());
     journey.click(*teksti.viewport(), {20, 20});
@@ -97,7 +110,7 @@ TEST(ComprehensionJourney, QuestionsOnTheStory)
     ASSERT_TRUE(journey.returnToBoard());
     const double tulos = journey.services().oppilas.Tiedot().Pura_tulos(44);
     EXPECT_LT(tulos, 100);
-    EXPECT_GT(tulos, 90);
+    EXPECT_GT(tulos, 80);
 }
 
 } // namespace

@@ -385,7 +385,7 @@ void frmYmmärtäminen::ppApunäyttö()
     Apunäytön_tiedot tiedot;
     tiedot.Oikea_ratkaisu = kysymys.Vaihtoehdot.front();
     tiedot.Ratkaisun_ääni = kysymys.Vaihtoehtojen_äänet.front();
-    tiedot.Vihje = kysymys.Vihje;
+    tiedot.Lisävihje_1 = kysymys.Vihje;
     tiedot.Kysymys = kysymys.Kysymys;
     Näytä_apunäyttö(m_harjoitus->Nykyinen_kysymys() + 1, tiedot, {});
 }
