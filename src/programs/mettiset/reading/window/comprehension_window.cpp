@@ -116,6 +116,7 @@ bool frmYmmärtäminen::Lataa()
         delete nappi;
     m_vaihtoehdot.clear();
     m_numerot.clear();
+    m_numeroyhteydet.clear();
     for (int j = 0; j < m_harjoitus->Vaihtoehtopaikkoja(); ++j) {
         auto* nimiö = new QLabel(this);
         nimiö->setWordWrap(true);
@@ -129,12 +130,12 @@ bool frmYmmärtäminen::Lataa()
         nappi->Aseta_ballVisible(false);
         nappi->setFocusPolicy(Qt::NoFocus);
         nappi->Muokkaa().toptext = QString::number(i + 1);
-        m_kytkennät.push_back(nappi->MouseUp.connect([this, i](const Hiiren_tila&) {
+        m_numeroyhteydet.push_back(nappi->MouseUp.connect([this, i](const Hiiren_tila&) {
             m_harjoitus->Mene_kysymykseen(i);
             m_sana_tarinasta = false;
             Päivitä();
         }));
-        m_kytkennät.push_back(nappi->MouseEnter.connect([this] { Näytä_info(363); }));
+        m_numeroyhteydet.push_back(nappi->MouseEnter.connect([this] { Näytä_info(363); }));
         m_numerot.push_back(nappi);
     }
     Lataa_tarina();

@@ -68,6 +68,7 @@ private:
     Timer m_uusi_kysymys;
     Timer m_seuranta;
     std::vector<Connection> m_kytkennät;
+    std::vector<Connection> m_numeroyhteydet; ///< of the present exercise's number buttons
 };
 
 } // namespace orvi
