@@ -4,6 +4,7 @@
 #include "programs/mettiset/games/hidden_window.h"
 #include "programs/mettiset/games/which_one_window.h"
 #include "support/big_picture_player.h"
+#include "support/comprehension_player.h"
 #include "support/crossword_player.h"
 #include "support/dictation_player.h"
 #include "support/gap_player.h"
@@ -56,6 +57,8 @@ void solveExercise(Journey& journey)
         return solveHiddenWords(journey);
     if (journey.find<frmKummankuulet>())
         return solveWhichOne(journey);
+    if (journey.find<frmYmmärtäminen>())
+        return solveComprehension(journey);
     switch (journey.services().harjoitus.Harjoitustyyppi) {
     case Tyyppi::Ristikko:
         return solveCrossword(journey);

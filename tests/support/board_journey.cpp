@@ -45,4 +45,12 @@ bool BoardJourney::returnToBoard()
     return false;
 }
 
+int BoardJourney::boardButton(int number) const
+{
+    for (int k = 1; k <= Kohtia_jaksossa; ++k)
+        if (menu().Harjoitusnumero(k) == number)
+            return k;
+    return 0;
+}
+
 } // namespace orvi

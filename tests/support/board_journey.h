@@ -17,6 +17,8 @@ public:
     void openSection(int grade, int section);
     /// On a section board: releases button k, and closes the screen help if it comes up.
     void openBoardExercise(int k);
+    /// The board button of exercise `number` on the section on show; 0 when it is not there.
+    int boardButton(int number) const;
     /// Closes what the exercise left open and presses Back until the board or page is on show again.
     bool returnToBoard();
 };

@@ -1,6 +1,7 @@
 #include "framework/content/gap_record.h"
 #include "framework/content/program_file.h"
 #include "pack/drawing.h"
+#include "pack/exercise_file.h"
 #include "pack/gap_markup.h"
 #include "pack/steps.h"
 #include "platform/base/cipher.h"
@@ -232,6 +233,22 @@ QStringList contentsTemplate(int grade, const Luokkataulu& grades, const Luokkah
     return {text + u'}'};
 }
 
+/// A text read aloud sentence by sentence: a task file under `number`, whose segments lie in the text as shown, with
+/// an empty line above it, and the clips of its sentences under the same number. Grouped as one exercise's text, a
+/// playing from any sentence runs to its end.
+void packReadAloud(Course& course, int number, const QByteArray& document, const QString& text, Leikelaji kind,
+                   bool grouped)
+{
+    const QString shown = u'\n' + text;
+    Aukkotehtävätietue task{.Asiakirja = document, .Leikenumero = number};
+    task.Tekstin_äänisegmentit.Lauseet = task.Tekstin_äänisegmentit.Kappaleet = findSentences(shown);
+    int sentence = 0;
+    for (const Tekstisegmentti& segment : task.Tekstin_äänisegmentit.Kappaleet)
+        course.speech.add(kind, number * 10000 + ++sentence,
+                          {shown.mid(segment.Alku, segment.Loppu - segment.Alku + 1)}, grouped ? number : 0);
+    course.write(Folder::Exercises, Aukkotehtävän_nimi(course.product.Tuotekoodi, number), Kirjoita_aukkotehtävä(task));
+}
+
 /// A section's info flash: its text, and the same text as the sentences of the task that reads it aloud.
 void packInfoFlash(Course& course, int grade, int section, const QString& text)
 {
@@ -239,17 +256,45 @@ void packInfoFlash(Course& course, int grade, int section, const QString& text)
     const QByteArray document = rtf(text);
     course.write(Folder::Exercises, QString("%1%2J%3F.sal").arg(code).arg(grade).arg(section), SalaaTeksti(document));
     const int number = Hae_jakson_tietonumero(grade, section);
-    if (number == 0)
-        return;
-    // The viewer shows the text with an empty line above it.
-    const QString shown = u'\n' + text;
-    Aukkotehtävätietue task{.Asiakirja = document, .Leikenumero = number};
-    task.Tekstin_äänisegmentit.Lauseet = task.Tekstin_äänisegmentit.Kappaleet = findSentences(shown);
-    int sentence = 0;
-    for (const Tekstisegmentti& segment : task.Tekstin_äänisegmentit.Kappaleet)
-        course.speech.add(Leikelaji::Konteksti, number * 10000 + ++sentence,
-                          {shown.mid(segment.Alku, segment.Loppu - segment.Alku + 1)});
-    course.write(Folder::Exercises, Aukkotehtävän_nimi(code, number), Kirjoita_aukkotehtävä(task));
+    if (number != 0)
+        packReadAloud(course, number, document, text, Leikelaji::Konteksti, false);
+}
+
+/// A comprehension's story with its question markers, the task that reads it aloud under the exercise number + 80,
+/// and its illustration. Returns the illustration's line of the picture list.
+QString packComprehension(Course& course, const ExerciseSource& exercise)
+{
+    const QString& code = course.product.Tuotekoodi;
+    Harjoitustietue record = readExerciseHead(course, exercise, "ymmärtäminen");
+    const std::vector<Source> questions = exercise.source["kysymykset"].list();
+    if (questions.empty())
+        exercise.source["kysymykset"].fail("a comprehension needs its questions");
+    for (const Source& question : questions) {
+        const std::vector<Source> options = question["vaihtoehdot"].list();
+        if (options.empty() || options.size() > 4)
+            question["vaihtoehdot"].fail("a question has 1 to 4 options, the right one first");
+        // The question stands on its first row, which holds the right option; the hint on its last row.
+        for (std::size_t i = 0; i < options.size(); ++i) {
+            const QString option = options[i].text();
+            record.Harjoituskohteet.push_back({.Osat = {{.Sana = option,
+                                                         .Vihje = i + 1 == options.size() ? question.text("vihje") : "",
+                                                         .Selite = i == 0 ? question.text("kysymys") : "",
+                                                         .Ääninumero = course.speech.number({option})}}});
+        }
+    }
+    writeExerciseFile(course, record);
+
+    const QString story = exercise.source.text("tarina").trimmed();
+    const QByteArray document = rtf(story);
+    course.write(Folder::Exercises, code + zeroPadded(record.Numero, 3) + ".sal", SalaaTeksti(document));
+    // The window shows the story without its markers, and that is what is read aloud.
+    packReadAloud(course, record.Numero + 80, document, QString(story).remove(QRegularExpression("\\(\\d+\\)")),
+                  Leikelaji::Aukko, true);
+
+    const QString name = "tarina" + zeroPadded(record.Numero, 3);
+    course.addToPackage("ymm" + code + ".KIZ", name + ".jpg",
+                        jpeg(emojiFace(exercise.source.text("kuva"), QColor(0xFF, 0xF4, 0xD6), {800, 600})));
+    return zeroPadded(record.Numero, 3) + u';' + name;
 }
 
 struct Word {
@@ -480,7 +525,12 @@ void packMettiset(Course& course)
     for (int g = 1; g <= Luokkia; ++g)
         course.writeLines(Folder::Data, QString("rapinfo%1.poh").arg(g), contentsTemplate(g, grades, table));
     course.writeLines(Folder::Data, "Pelit.sis", memoryGameLines(course, source["muistipeli"]));
-    course.writeLines(Folder::Data, "kuv" + code + ".khk", {"StartTausta.jpg"});
+    // The picture list: the start page's background, then each comprehension's illustration.
+    QStringList pictures{"StartTausta.jpg"};
+    for (const ExerciseSource& exercise : course.exercises())
+        if (exercise.row.Tyyppinimi == "L/K ymmärtäminen")
+            pictures << packComprehension(course, exercise);
+    course.writeLines(Folder::Data, "kuv" + code + ".khk", pictures);
     packVocabulary(course, source["sanasto"]);
     packSpokenHelp(course);
     packPictures(course);

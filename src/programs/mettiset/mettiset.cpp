@@ -9,6 +9,7 @@
 #include "programs/mettiset/games/which_one_window.h"
 #include "programs/mettiset/main_window.h"
 #include "programs/mettiset/reading/window/big_picture_window.h"
+#include "programs/mettiset/reading/window/comprehension_window.h"
 #include "programs/mettiset/reading/window/picture_word_window.h"
 
 namespace orvi {
@@ -29,6 +30,7 @@ std::shared_ptr<void> Asenna(Työkirja& työkirja)
     Rekisteröi_harjoitus<frmSanelu>(työkirja.harjoitukset(), "Sanelu");
     Rekisteröi_harjoitus<frmIsokuva>(työkirja.harjoitukset(), "Isokuva");
     Rekisteröi_harjoitus<frmKuvasana>(työkirja.harjoitukset(), "Kuvasana");
+    Rekisteröi_harjoitus<frmYmmärtäminen>(työkirja.harjoitukset(), "L/K ymmärtäminen");
     Rekisteröi_harjoitus<frmPiilosana>(työkirja.harjoitukset(), "Piilosana");
     Rekisteröi_harjoitus<frmKummankuulet>(työkirja.harjoitukset(), "Kumman kuulet");
 

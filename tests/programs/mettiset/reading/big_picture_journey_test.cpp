@@ -6,14 +6,6 @@
 namespace orvi {
 namespace {
 
-int Board_button(BoardJourney& journey, int number)
-{
-    for (int k = 1; k <= Kohtia_jaksossa; ++k)
-        if (journey.menu().Harjoitusnumero(k) == number)
-            return k;
-    return 0;
-}
-
 // The yard: a press on a number opens the box there, a wrong word comes back marked, and the right one turns the
 // number into its word with the translation at its answer place.
 TEST(BigPictureJourney, TypingNamesTheSpotsOfTheYard)
@@ -21,7 +13,7 @@ TEST(BigPictureJourney, TypingNamesTheSpotsOfTheYard)
     BoardJourney journey;
     journey.signIn();
     journey.openSection(1, 2);
-    const int nappi = Board_button(journey, 24);
+    const int nappi = journey.boardButton(24);
     ASSERT_NE(nappi, 0);
     journey.openBoardExercise(nappi);
     frmIsokuva& window = journey.get<frmIsokuva>();
@@ -67,7 +59,7 @@ TEST(BigPictureJourney, CardsGoOntoTheirNumbers)
     journey.openSection(1, 2);
     for (const int numero : {25, 26}) {
         SCOPED_TRACE(numero);
-        journey.openBoardExercise(Board_button(journey, numero));
+        journey.openBoardExercise(journey.boardButton(numero));
         frmIsokuva& window = journey.get<frmIsokuva>();
         const Isokuva& model = window.Harjoitus();
         const int kortti = model.Valittu_vihje();

@@ -8,21 +8,13 @@
 namespace orvi {
 namespace {
 
-int Board_button(BoardJourney& journey, int number)
-{
-    for (int k = 1; k <= Kohtia_jaksossa; ++k)
-        if (journey.menu().Harjoitusnumero(k) == number)
-            return k;
-    return 0;
-}
-
 // A word dropped on a wrong picture turns dark red; on its own picture it leaves the list and the caption shows it.
 TEST(PictureWordJourney, WordsGoOntoTheirPictures)
 {
     BoardJourney journey;
     journey.signIn();
     journey.openSection(1, 1);
-    journey.openBoardExercise(Board_button(journey, 6));
+    journey.openBoardExercise(journey.boardButton(6));
     frmKuvasana& window = journey.get<frmKuvasana>();
     const Kuvasana& model = window.Harjoitus();
     journey.screenshot("picturewords-open");
@@ -55,7 +47,7 @@ TEST(PictureWordJourney, PartsAndHeardWords)
     journey.openSection(1, 1);
     for (const int numero : {7, 8}) {
         SCOPED_TRACE(numero);
-        journey.openBoardExercise(Board_button(journey, numero));
+        journey.openBoardExercise(journey.boardButton(numero));
         frmKuvasana& window = journey.get<frmKuvasana>();
         journey.screenshot(QString("picturewords-%1-open").arg(numero));
         if (numero == 8) {

@@ -1,0 +1,21 @@
+#include "support/comprehension_player.h"
+
+namespace orvi {
+
+void solveComprehension(Journey& journey)
+{
+    frmYmmärtäminen& window = journey.get<frmYmmärtäminen>();
+    const Ymmärtäminen& model = window.Harjoitus();
+    for (int kierros = 0; kierros < model.Kysymysten_määrä() && !model.Valmis(); ++kierros) {
+        const Ymmärtämiskysymys& kysymys = model.Nykyinen();
+        for (int j = 0; j < model.Vaihtoehtopaikkoja(); ++j)
+            if (window.Vaihtoehto(j).isVisible() && model.Vaihtoehdon_teksti(j) == kysymys.Vaihtoehdot.front()) {
+                journey.doubleClick(window.Vaihtoehto(j), window.Vaihtoehto(j).rect().center());
+                break;
+            }
+        // The next open question comes after the lock.
+        journey.wait(1600);
+    }
+}
+
+} // namespace orvi
