@@ -5,7 +5,7 @@
 #include "platform/base/numbers.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fonts.h"
-#include "programs/mettiset/menu/pictures.h"
+#include "programs/mettiset/controls/package_loader.h"
 
 #include <QFontMetrics>
 #include <QPainter>

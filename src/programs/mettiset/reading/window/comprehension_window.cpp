@@ -17,7 +17,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/units.h"
-#include "programs/mettiset/menu/pictures.h"
+#include "programs/mettiset/controls/package_loader.h"
 #include "programs/mettiset/reading/questions_layout.h"
 #include "programs/mettiset/reading/story.h"
 
