@@ -64,7 +64,13 @@ QString Desktop::xdotool(const QStringList& arguments) const
 
 void Desktop::await(const QString& title) const
 {
-    askUntil([&] { return xdotool({"getactivewindow", "getwindowname"}).contains(title); }, title);
+    QString active;
+    try {
+        askUntil([&] { return (active = xdotool({"getactivewindow", "getwindowname"})).contains(title); }, title);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(error.what() +
+                                 (", the active window being \"" + active.trimmed() + '"').toStdString());
+    }
 }
 
 void Desktop::type(const QString& text) const
