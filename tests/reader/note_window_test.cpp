@@ -1,6 +1,9 @@
 #include "framework/content/edition.h"
 #include "framework/content/program_file.h"
 #include "framework/signin/profile.h"
+#include "framework/signin/user_register.h"
+#include "framework/signin/workbook_account.h"
+#include "platform/base/random.h"
 #include "platform/richtext/text_view.h"
 #include "reader/content/book.h"
 #include "reader/content/reader_settings.h"
@@ -11,6 +14,8 @@
 #include "support/driver.h"
 #include "support/fake_audio.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QScrollBar>
@@ -29,14 +34,24 @@ struct NoteWindow : testing::Test {
     Lukumon_asetukset asetukset = Kirjallisuuden_asetukset(käyttäjät.path(), ilmoitukset);
     Driver driver;
 
-    std::unique_ptr<Kirjaikkuna> Avaa_ikkuna(const QString& tilatiedosto)
+    std::unique_ptr<Kirjaikkuna> Uusi_ikkuna()
     {
         Kirja kirja(Lue_aiheindeksi(asetukset.Anna_tiedostopolku("koppitiedosto")), "Su");
-        auto ikkuna = std::make_unique<Kirjaikkuna>(asetukset, std::move(kirja), ilmoitukset, kaiuttimet);
+        return std::make_unique<Kirjaikkuna>(asetukset, std::move(kirja), ilmoitukset, kaiuttimet);
+    }
+
+    std::unique_ptr<Kirjaikkuna> Avaa_ikkuna(const QString& tilatiedosto)
+    {
         Profiilitietue profiili;
         profiili.Kielipaikat[1] = {tilatiedosto, "Suomikir\\"};
-        ikkuna->Tila().Aseta_paikka(asetukset.Käyttäjäkansio, true, profiili, *Hae_painos("suomikir"));
-        ikkuna->Tila().Lue_kielen_tila();
+        return Näytä(Uusi_ikkuna(), &profiili);
+    }
+
+    /// The window as the start opens it after a sign-in, or without a pupil for a null profile.
+    std::unique_ptr<Kirjaikkuna> Näytä(std::unique_ptr<Kirjaikkuna> ikkuna, const Profiilitietue* profiili,
+                                       const Olemusvalitsin::Valinta& olemus = {})
+    {
+        ikkuna->Kirjaudu(profiili, olemus);
         ikkuna->resize(1000, 700);
         driver.act([&] {
             ikkuna->show();
@@ -103,6 +118,53 @@ TEST_F(NoteWindow, NotesAreDroppedTypedMovedAndMinimisedAndComeBackForTheirPupil
 
     ikkuna = Avaa_ikkuna("XYZ.DEF");
     EXPECT_FALSE(Lappu(1)) << "another pupil's notes";
+}
+
+TEST_F(NoteWindow, ASignedInPupilFindsTheirNoteAndSkinAgainAndNoPupilWritesNothing)
+{
+    Random random(3);
+    const Käyttäjärekisteri rekisteri(asetukset.Käyttäjäkansio, ".usf", random);
+    const auto kirjaudu = [&] {
+        Profiilitietue profiili;
+        EXPECT_EQ(Avaa_lukijan_tili(rekisteri, *asetukset.painos, "Veera", "mustikka", true, profiili),
+                  Lukijan_tili::Avattu);
+        return profiili;
+    };
+
+    const Olemusvalitsin::Valinta metsä{"Metsäretki", "b3.ozp"};
+    Profiilitietue profiili = kirjaudu();
+    auto ikkuna = Näytä(Uusi_ikkuna(), &profiili, metsä);
+    Pudota(2, {120, 90});
+    ASSERT_TRUE(Lappu(1));
+    driver.type("Lue runo ääneen");
+    ikkuna->Avaa("key1.1");
+    ikkuna.reset();
+
+    profiili = kirjaudu();
+    ikkuna = Näytä(Uusi_ikkuna(), &profiili);
+    ASSERT_TRUE(Lappu(1));
+    EXPECT_EQ(Lappu(1)->Teksti(), "Lue runo ääneen");
+    EXPECT_EQ(ikkuna->Tila().tila.Olemuksen_otsikko, "Metsäretki");
+    EXPECT_EQ(ikkuna->Tila().tila.Olemuksen_nimi, "b3.ozp");
+    ikkuna.reset();
+
+    // Without a pupil the book opens with no notes and leaves the users folder as it was.
+    const auto kaikki = [&] {
+        QStringList tiedostot;
+        for (QDirIterator i(asetukset.Käyttäjäkansio, QDir::Files, QDirIterator::Subdirectories); i.hasNext();)
+            tiedostot << i.next() + ":" + QString::number(QFileInfo(i.filePath()).size());
+        tiedostot.sort();
+        return tiedostot;
+    };
+    const QStringList ennen = kaikki();
+    ikkuna = Näytä(Uusi_ikkuna(), nullptr, metsä);
+    EXPECT_FALSE(Lappu(1));
+    Pudota(0, {120, 90});
+    ASSERT_TRUE(Lappu(1));
+    ikkuna->Avaa("key1.1");
+    ikkuna.reset();
+    EXPECT_EQ(kaikki(), ennen);
+    EXPECT_TRUE(ilmoitukset.näytetyt.isEmpty());
 }
 
 TEST_F(NoteWindow, ABookThatAWorkbookStartedPrintsOnlyWhenAllowed)

@@ -81,6 +81,21 @@ void Kirjaikkuna::Täytä_sisällys()
     }
 }
 
+void Kirjaikkuna::Kirjaudu(const Profiilitietue* profiili, const Olemusvalitsin::Valinta& olemus)
+{
+    m_tila.Unohda_paikka();
+    if (profiili && m_asetukset.painos) {
+        m_tila.Aseta_paikka(m_asetukset.Käyttäjäkansio, m_asetukset.Käyttäjäkansio_käytössä, *profiili,
+                            *m_asetukset.painos);
+        m_tila.Lue_kielen_tila();
+    }
+    if (!olemus.paketti.isEmpty()) {
+        m_tila.tila.Olemuksen_otsikko = olemus.nimi;
+        m_tila.tila.Olemuksen_nimi = olemus.paketti;
+        m_paketit.Olemuksen_nimi = olemus.paketti;
+    }
+}
+
 void Kirjaikkuna::Avaa(const QString& avain)
 {
     const Avattava kohde = Lue_solmun_avain(avain, m_kirja);

@@ -13,6 +13,7 @@
 #include "reader/services/notes.h"
 #include "reader/services/packages.h"
 #include "reader/services/state_file.h"
+#include "reader/skins/skin_chooser.h"
 
 #include <QWidget>
 
@@ -47,6 +48,9 @@ public:
 
     /// The pupil's state that the window edits; the sign-in gives it its file.
     mKielen_tila& Tila() { return m_tila; }
+    /// Binds the state to the signed-in pupil's slot and reads it; without a pupil (null) nothing is read or
+    /// written. A skin chosen at the sign-in goes into the record, to be kept with it, and gives the skin's pictures.
+    void Kirjaudu(const Profiilitietue* profiili, const Olemusvalitsin::Valinta& olemus = {});
 
 private:
     void Täytä_sisällys();

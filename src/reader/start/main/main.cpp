@@ -84,6 +84,8 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // The skin that the sign-in form chose; a workbook's start keeps the one in the pupil's state.
+    Olemusvalitsin::Valinta olemus;
     std::unique_ptr<Kirjaikkuna> ikkuna;
     const auto avaa_kirja = [&] {
         try {
@@ -91,6 +93,7 @@ int main(int argc, char** argv)
                         asetukset.painos->Ini_osio.left(2));
             kirja.Aseta_kohteet(Lue_ohjelmatiedosto(asetukset.Anna_tiedostopolku("kohdetiedosto")));
             ikkuna = std::make_unique<Kirjaikkuna>(asetukset, std::move(kirja), ilmoitukset, *kaiuttimet);
+            ikkuna->Kirjaudu(käyttäjä ? &profiili : nullptr, olemus);
             ikkuna->resize(1100, 760);
             ikkuna->Aseta_ohjattu_tila(tapa.Ohjattu_tila);
             if (tapa.komentorivi.visible || !tapa.Komentorivi_annettu)
@@ -146,11 +149,11 @@ int main(int argc, char** argv)
                                                           return QApplication::quit();
                                                       käyttäjä = loppu == Kirjautumisen_loppu::Käyttäjä;
                                                       profiili = tili;
+                                                      olemus = lomake->Olemus();
                                                       avaa_kirja();
                                                   });
         lomake->Näytä();
     };
-    (void)käyttäjä; // the book window takes the pupil's state with the window issue
 
     std::unique_ptr<fKäynnistys> alku;
     if (!tapa.Alkukuva) {
