@@ -120,6 +120,19 @@ TEST_F(NoteWindow, NotesAreDroppedTypedMovedAndMinimisedAndComeBackForTheirPupil
     EXPECT_FALSE(Lappu(1)) << "another pupil's notes";
 }
 
+TEST_F(NoteWindow, ANoteBeingTypedIsKeptWhenTheReaderEnds)
+{
+    auto ikkuna = Avaa_ikkuna("ABC.DEF");
+    Pudota(0, {60, 80});
+    driver.type("Lue faabeli");
+    ASSERT_TRUE(Lappu(1)->Tekstikenttä()->hasFocus());
+    ikkuna.reset();
+
+    ikkuna = Avaa_ikkuna("ABC.DEF");
+    ASSERT_TRUE(Lappu(1));
+    EXPECT_EQ(Lappu(1)->Teksti(), "Lue faabeli");
+}
+
 TEST_F(NoteWindow, ASignedInPupilFindsTheirNoteAndSkinAgainAndNoPupilWritesNothing)
 {
     Random random(3);

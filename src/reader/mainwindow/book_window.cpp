@@ -194,6 +194,11 @@ void Kirjaikkuna::Asettele_muistilaput()
     }
 }
 
+Kirjaikkuna::~Kirjaikkuna()
+{
+    Muistilaput_muuttuneet();
+}
+
 void Kirjaikkuna::Muistilaput_muuttuneet()
 {
     if (m_muistilaput && m_muistilaput->muutettu && m_tila.Tallenna_kielen_tila())

@@ -33,6 +33,8 @@ class Kirjaikkuna : public QWidget {
 public:
     Kirjaikkuna(const Lukumon_asetukset& asetukset, Kirja kirja, Lukijan_ilmoitukset& ilmoitukset,
                 AudioOutput& kaiuttimet);
+    /// Keeps a note still being typed, however the reader ends.
+    ~Kirjaikkuna() override;
 
     /// Opens what a contents key names, as a click on its row does.
     void Avaa(const QString& avain);
