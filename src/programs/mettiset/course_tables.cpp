@@ -6,8 +6,27 @@
 #include "platform/base/files.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace orvi {
+namespace {
+
+/// A vocabulary that is not there ends the start with a message of its own, which names the data folder.
+std::vector<Sanastotietue> Lue_sanastot(const QString& datakansio, const QString& nimi)
+{
+    const QString polku = pathIn(datakansio, nimi);
+    if (!fileExists(polku)) {
+        FileError virhe(FileError::Kind::Missing, polku, "no vocabulary");
+        virhe.ownMessage = "Ohjelman käynnistyksessä tapahtui virhe!\n\nTietokoneesi hakemistosta " +
+                           QDir::toNativeSeparators(datakansio) + " puuttuu ohjelman sanasto: \"" + nimi.toUpper() +
+                           "\"\n\nOhjelman suoritus lopetetaan.";
+        throw virhe;
+    }
+    return Lue_sanasto(readFile(polku));
+}
+
+} // namespace
 Mettisten_taulut Lataa_mettisten_taulut(Työkirja& työkirja, frmKäynnistys& käynnistys)
 {
     const auto& asetukset = työkirja.palvelut().asetukset;
@@ -31,8 +50,9 @@ Mettisten_taulut Lataa_mettisten_taulut(Työkirja& työkirja, frmKäynnistys& k�
     työkirja.Aseta_tietokanta(Harjoituslistan_tietokanta(taulut.lista));
 
     vaihe("Ladataan sanastot...");
-    auto tavutettu = Lue_sanasto(readFile(asetukset.Datapolku("sanasto1.dic")));
-    auto tavuttamaton = Lue_sanasto(readFile(asetukset.Datapolku("sanasto2.dic")));
+    const QString datakansio = QFileInfo(asetukset.Datapolku("sanasto1.dic")).path();
+    auto tavutettu = Lue_sanastot(datakansio, "sanasto1.dic");
+    auto tavuttamaton = Lue_sanastot(datakansio, "sanasto2.dic");
 
     vaihe("Ladataan aihepiirit...");
     const QString aihepolku = asetukset.Datapolku("AP3.SAL");

@@ -21,7 +21,7 @@ TEST(MettisetStart, AMissingOrDamagedTableEndsTheStartNamingIt)
         const char* file;
         bool damaged;
         const char* message;
-    } cases[] = {{"Data/sanasto1.dic", false, "puuttuu tiedosto: sanasto1.dic."},
+    } cases[] = {{"Data/sanasto1.dic", false, "puuttuu ohjelman sanasto: \"SANASTO1.DIC\""},
                  {"Data/LX.ppd", false, "puuttuu tiedosto: LX.ppd."},
                  {"Data/zad.KT", true, "Tiedosto zad.KT voi olla varattu tai vioittunut."}};
     for (const auto& c : cases) {
