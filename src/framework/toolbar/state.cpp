@@ -64,7 +64,10 @@ void cPalkkiTila::Alakoulun_päävalikko(const Palkkiehdot& ehdot)
 {
     const auto& valikko = ehdot.Valikko;
     auto& sulje = m_elementit[Sulje];
-    if (!valikko.Ylin_taso) {
+    if (valikko.Tietoisku_auki) {
+        sulje.Vihje = "Poistu tietoiskusta";
+        sulje.Ohjeteksti = "Siirry takaisin harjoitusten valintaan.";
+    } else if (!valikko.Ylin_taso) {
         sulje.Vihje = "Palaa päävalikkoon";
         sulje.Ohjeteksti = "Siirry takaisin aiheiden valintaan.";
     } else if (valikko.Sanakoesivun_tila) {

@@ -15,6 +15,7 @@ struct Alakoulun_valikko {
     bool Sanakoesivun_tila = false; ///< The caption's close button leads back although this is the top level.
     bool Sanakoesivu_auki = false;
     bool Muistipeli_auki = false;
+    bool Tietoisku_auki = false;
 };
 
 /// The facts that decide which buttons may work.

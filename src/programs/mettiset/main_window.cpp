@@ -96,7 +96,8 @@ frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& t
         return Alakoulun_valikko{.Ylin_taso = m_kulku.näkymä == Valikon_kulku::Näkymä::Aloitus,
                                  .Sanakoesivun_tila = m_kulku.sanakoesivu != Valikon_kulku::Sanakoesivu::Kiinni,
                                  .Sanakoesivu_auki = m_kulku.sanakoesivu != Valikon_kulku::Sanakoesivu::Kiinni,
-                                 .Muistipeli_auki = m_muistipeli_auki};
+                                 .Muistipeli_auki = m_muistipeli_auki,
+                                 .Tietoisku_auki = m_kulku.näkymä == Valikon_kulku::Näkymä::Tietoisku};
     };
     toiminnot.Raportti = [this] { Näytä_todistus(); };
     toiminnot.Asetukset = [this] { Näytä_ohjelmainfo(); };

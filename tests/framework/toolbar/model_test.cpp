@@ -97,7 +97,8 @@ TEST(ToolbarState, BackAndCloseFollowTheYoungPupilsMenu)
         const char* sulje;
     } tapaukset[] = {{{}, Kuvake::Poistu, "67"},
                      {{.Ylin_taso = false}, Kuvake::Palaa, "Palaa päävalikkoon"},
-                     {{.Sanakoesivun_tila = true, .Sanakoesivu_auki = true}, Kuvake::Palaa, "Palaa takaisin"}};
+                     {{.Sanakoesivun_tila = true, .Sanakoesivu_auki = true}, Kuvake::Palaa, "Palaa takaisin"},
+                     {{.Ylin_taso = false, .Tietoisku_auki = true}, Kuvake::Palaa, "Poistu tietoiskusta"}};
     for (const auto& tapaus : tapaukset) {
         Palkki palkki(Ohjelma::Mettiset, {.Kirjautuminen = false, .Valikko = tapaus.valikko});
         EXPECT_FALSE(palkki.tila.Käytössä(Sulje));

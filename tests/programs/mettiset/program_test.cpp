@@ -191,6 +191,7 @@ TEST(MettisetMenu, FiveGoodResultsOpenTheInfoFlashWhichReadsItsTextFromTheSlider
     EXPECT_TRUE(flash.Teksti().document().toPlainText().startsWith("\nSuomen aakkosissa on 29 kirjainta."));
     EXPECT_EQ(flash.Kohta().maximum(), 4) << "its sentences";
     journey.screenshot("info-flash");
+    EXPECT_EQ(journey.toolbar().Tila().Elementti(Palkkiosa::Sulje).Vihje, "Poistu tietoiskusta");
 
     journey.act([&] { flash.Kohta().setValue(3); });
     journey.speakers.takeNames();
