@@ -3,6 +3,7 @@
 #include "framework/content/gap_record.h"
 #include "framework/content/program_file.h"
 #include "framework/start/workbook.h"
+#include "framework/toolbar/info_text.h"
 #include "platform/base/cipher.h"
 #include "platform/base/files.h"
 #include "platform/base/numbers.h"
@@ -86,6 +87,12 @@ frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& t
     // An open main topic empties the toolbar until its choice is accepted or dropped.
     m_yhteydet.push_back(m_aihepiirit.Pääaihepiiri_avattu.connect([this](int) { Palkki().Tila().Tyhjä(); }));
     m_yhteydet.push_back(m_aihepiirit.Valinta_hyväksytty.connect([this] { Päivitä_palkki(); }));
+    // The bar's X and the accept button both lead back to the topic list.
+    const auto takaisin_aiheisiin = [this](const Hiiren_tila&) {
+        Palkki().Näytä_infoteksti(Muodosta_koodietuliite(u'c', 0) + "Palaa takaisin aihepiirivalikkoon.");
+    };
+    m_yhteydet.push_back(m_aihepiirit.Otsikko().ButtonMouseMove.connect(takaisin_aiheisiin));
+    m_yhteydet.push_back(m_aihepiirit.Hyväksy().MouseMove.connect(takaisin_aiheisiin));
     m_yhteydet.push_back(m_aihepiirit.Valinta_peruttu.connect([this] { Päivitä_palkki(); }));
     m_yhteydet.push_back(m_sanakokeet.Sanakoe_valittu.connect([this](int laatikko) { Aloita_sanakoe(laatikko); }));
     m_yhteydet.push_back(m_sanakokeet.Tavuviivat_muuttuivat.connect(

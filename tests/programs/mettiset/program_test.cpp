@@ -269,6 +269,8 @@ TEST(MettisetMenu, TheTopicPickerAppliesOnlyAnAcceptedChoiceAndItsCloseSquareKee
     EXPECT_FALSE(journey.toolbar().Tila().Käytössä(Palkkiosa::Palaa)) << "the toolbar is empty while a topic is open";
     journey.click(picker.Ala_aihepiiri(0));
     journey.click(picker.Ala_aihepiiri(1));
+    journey.hover(picker.Hyväksy(), picker.Hyväksy().rect().center());
+    EXPECT_TRUE(journey.toolbar().Nykyinen_infoteksti().endsWith("Palaa takaisin aihepiirivalikkoon."));
     journey.click(picker.Hyväksy());
     EXPECT_EQ(journey.messageText(), "Valitse vähintään yksi ala-aihepiiri!");
     journey.clickButton("OK");
