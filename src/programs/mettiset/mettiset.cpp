@@ -5,6 +5,7 @@
 #include "exercises/gapfill/window/extras.h"
 #include "exercises/matching/window.h"
 #include "framework/start/workbook.h"
+#include "programs/mettiset/games/conversation_window.h"
 #include "programs/mettiset/games/hidden_window.h"
 #include "programs/mettiset/games/which_one_window.h"
 #include "programs/mettiset/main_window.h"
@@ -33,6 +34,7 @@ std::shared_ptr<void> Asenna(Työkirja& työkirja)
     Rekisteröi_harjoitus<frmYmmärtäminen>(työkirja.harjoitukset(), "L/K ymmärtäminen");
     Rekisteröi_harjoitus<frmPiilosana>(työkirja.harjoitukset(), "Piilosana");
     Rekisteröi_harjoitus<frmKummankuulet>(työkirja.harjoitukset(), "Kumman kuulet");
+    Rekisteröi_harjoitus<frmTokaDialogi>(työkirja.harjoitukset(), "Keskustelu");
 
     auto osat = std::make_shared<Mettisten_osat>();
     työkirja.Aseta_kuori({.Lataa =
