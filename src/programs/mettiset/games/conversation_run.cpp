@@ -97,11 +97,11 @@ Keskustelun_kulku::Vaikutus Keskustelun_kulku::Näytä_vuoro()
     m_kuuntelunappi = k;
     m_korostettu = k;
     if (m_muunnelma != Muunnelma::Kirjoita)
-        Näytä_vaihtoehdot(vuoro);
+        Sekoita_vaihtoehdot(vuoro);
     return vaikutus;
 }
 
-void Keskustelun_kulku::Näytä_vaihtoehdot(const Keskusteluvuoro& vuoro)
+void Keskustelun_kulku::Sekoita_vaihtoehdot(const Keskusteluvuoro& vuoro)
 {
     m_valittu.reset();
     std::vector<Vastausvaihtoehto> järjestyksessä{{vuoro.Repliikki, vuoro.Ääni}};

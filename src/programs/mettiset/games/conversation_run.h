@@ -111,7 +111,8 @@ private:
     void Aseta_väli(int väli);
     void Lopeta(Vaikutus& vaikutus);
     Vaikutus Näytä_vuoro();
-    void Näytä_vaihtoehdot(const Keskusteluvuoro& vuoro);
+    /// The line and the turn's wrong options, in a random order.
+    void Sekoita_vaihtoehdot(const Keskusteluvuoro& vuoro);
     Vaikutus Tuomitse();
     Vaikutus Oikea_valinta();
     Vaikutus Väärä_valinta();

@@ -124,13 +124,7 @@ protected:
             return;
         const Keskustelun_kulku& kulku = *m_ikkuna.m_kulku;
         QPainter piirtäjä(this);
-        const auto& a = m_ikkuna.m_asettelu;
-        // The speaking side is light yellow, the other grey; before the first speaker neither is lit.
-        piirtäjä.fillRect(rect(), m_ikkuna.palette().window());
-        if (kulku.Korostettu_puhuja() != 0)
-            piirtäjä.fillRect(Omana(a.kaistat.at(static_cast<size_t>(m_puhuja - 1))),
-                              kulku.Korostettu_puhuja() == m_puhuja ? Keltainen : Harmaa);
-        Piirrä_nimi(piirtäjä);
+        Korosta_puhujan_palsta(piirtäjä, kulku.Korostettu_puhuja());
 
         const auto& osat = Osat();
         piirtäjä.fillRect(Omana(osat.reunus), Qt::white);
@@ -191,6 +185,17 @@ protected:
     }
 
 private:
+    /// The speaking side is light yellow, the other grey; before the first speaker neither is lit. The name is
+    /// written on it in every case.
+    void Korosta_puhujan_palsta(QPainter& piirtäjä, int puhuja)
+    {
+        piirtäjä.fillRect(rect(), m_ikkuna.palette().window());
+        if (puhuja != 0)
+            piirtäjä.fillRect(Omana(m_ikkuna.m_asettelu.kaistat.at(static_cast<size_t>(m_puhuja - 1))),
+                              puhuja == m_puhuja ? Keltainen : Harmaa);
+        Piirrä_nimi(piirtäjä);
+    }
+
     void Piirrä_nimi(QPainter& piirtäjä)
     {
         const auto& a = m_ikkuna.m_asettelu;
@@ -391,64 +396,108 @@ bool frmTokaDialogi::Lataa()
 
 void frmTokaDialogi::Asettele_näkymä()
 {
+    Rakenna_näkymä();
+    Päivitä();
+}
+
+void frmTokaDialogi::Rakenna_näkymä()
+{
     const QRect alue = Työalue();
     const Keskustelun_kulku& kulku = *m_kulku;
     const QSize koko = alue.size() * twipsPerPixel;
     m_asettelu = Asettele_keskustelu(koko, height() * twipsPerPixel, static_cast<int>(kulku.Muoto()), kulku.Vuoroja());
-    const auto& a = m_asettelu;
     for (Puoli* puoli : m_puolet)
         puoli->setGeometry(Pikseleinä(puoli->Alue()).translated(alue.topLeft()));
-    m_palsta->setGeometry(Pikseleinä(a.keski).translated(alue.topLeft()));
-    m_palsta->tausta = Pinnoita_kuva(m_palsta->size(), 64);
-    m_vieritys->setGeometry(Pikseleinä(a.vierityspalkki));
-
-    // One size for every turn label, from the widest line; the options' size is chosen turn by turn.
-    const QFontMetrics mitat(sansFont(12));
-    QString levein;
-    for (const auto& vuoro : kulku.Sisältö().Vuorot)
-        if (mitat.horizontalAdvance(vuoro.Repliikki) > mitat.horizontalAdvance(levein))
-            levein = vuoro.Repliikki;
-    const QSize vuoron_koko = a.vuorolaatikot.front().size() - QSize(12 * twipsPerPixel, 0);
-    m_vuorojen_koko = std::max(6.0, Sovita_teksti_labeliin(vuoron_koko, sansFont(12), levein, 60));
+    Alusta_kuuntelunäppäimet();
 
     // The names share the listen buttons' row; the longer one sets the size.
+    const auto& a = m_asettelu;
     const auto& s = kulku.Sisältö();
     m_nimien_koko = std::max(6.0, a.puolet[1].kuuntelu.width() / 87.0);
-    const QString& pidempi =
-        QFontMetrics(sansFont(m_nimien_koko)).horizontalAdvance(s.Puhujan1_nimi) >
-                QFontMetrics(sansFont(m_nimien_koko)).horizontalAdvance(s.Puhujan2_nimi)
-            ? s.Puhujan1_nimi
-            : s.Puhujan2_nimi;
-    const auto nimen_leveys = [&] { return toTwips(QFontMetrics(sansFont(m_nimien_koko)).horizontalAdvance(pidempi)); };
-    if (a.nimien_tila * 0.98 < nimen_leveys())
-        while (m_nimien_koko > 6 && a.nimien_tila * 0.95 < nimen_leveys())
+    const auto leveys = [&](const QString& nimi) {
+        return toTwips(QFontMetrics(sansFont(m_nimien_koko)).horizontalAdvance(nimi));
+    };
+    const QString& pidempi = leveys(s.Puhujan1_nimi) > leveys(s.Puhujan2_nimi) ? s.Puhujan1_nimi : s.Puhujan2_nimi;
+    if (a.nimien_tila * 0.98 < leveys(pidempi))
+        while (m_nimien_koko > 6 && a.nimien_tila * 0.95 < leveys(pidempi))
             m_nimien_koko -= 1;
+    Sijoita_vuorolaatikot();
+}
 
-    int kuuntelun_koko = 0;
+void frmTokaDialogi::Sijoita_vuorolaatikot()
+{
+    const auto& a = m_asettelu;
+    m_palsta->setGeometry(Pikseleinä(a.keski).translated(Työalue().topLeft()));
+    m_palsta->tausta = Pinnoita_kuva(m_palsta->size(), 64);
+    m_vieritys->setGeometry(Pikseleinä(a.vierityspalkki));
+    m_vuorojen_koko = Sovita_vuorojen_fonttikoko();
+    Aseta_tooltip(*m_vastaus, m_palvelut.viestit.Hae_viesti(535));
+}
+
+namespace {
+
+/// The widest of the texts, measured at one size; the first of equals.
+QString Levein(const std::vector<QString>& tekstit)
+{
+    const QFontMetrics mitat(sansFont(12));
+    QString levein;
+    for (const QString& teksti : tekstit)
+        if (mitat.horizontalAdvance(teksti) > mitat.horizontalAdvance(levein))
+            levein = teksti;
+    return levein;
+}
+
+} // namespace
+
+double frmTokaDialogi::Sovita_vuorojen_fonttikoko() const
+{
+    std::vector<QString> repliikit;
+    for (const auto& vuoro : m_kulku->Sisältö().Vuorot)
+        repliikit.push_back(vuoro.Repliikki);
+    const QSize laatikko = m_asettelu.vuorolaatikot.front().size() - QSize(12 * twipsPerPixel, 0);
+    return std::max(6.0, Sovita_teksti_labeliin(laatikko, sansFont(12), Levein(repliikit), 60));
+}
+
+double frmTokaDialogi::Sovita_vaihtoehtojen_fonttikoko(const Keskusteluvuoro& vuoro) const
+{
+    if (vuoro.Puhuja == 0)
+        return 7;
+    std::vector<QString> tekstit{vuoro.Repliikki};
+    for (const auto& vaihtoehto : vuoro.Vaihtoehdot)
+        tekstit.push_back(vaihtoehto.Teksti);
+    // Speaker 2's options start smaller.
+    const QSize laatikko = m_asettelu.vaihtoehtolaatikot[1].size();
+    return std::max(7.0, Sovita_teksti_labeliin(laatikko, sansFont(12), Levein(tekstit), vuoro.Puhuja == 1 ? 80 : 50));
+}
+
+void frmTokaDialogi::Alusta_kuuntelunäppäimet()
+{
+    const auto muoto = m_kulku->Muoto();
+    const QString vihje = muoto == Keskustelun_kulku::Muunnelma::Kirjoita         ? m_palvelut.viestit.Hae_viesti(533)
+                          : muoto == Keskustelun_kulku::Muunnelma::Lue_ja_valitse ? m_palvelut.viestit.Hae_viesti(539)
+                                                                                  : QString();
+    int koko = 0;
     for (int k = 1; k <= 2; ++k) {
         Näppäin& nappi = Kuuntelunappi(k);
-        nappi.setGeometry(Pikseleinä(a.puolet.at(static_cast<size_t>(k - 1)).kuuntelu).translated(alue.topLeft()));
+        const QRect paikka = m_asettelu.puolet.at(static_cast<size_t>(k - 1)).kuuntelu;
+        nappi.setGeometry(Pikseleinä(paikka).translated(Työalue().topLeft()));
         auto& o = nappi.Muokkaa();
         o.toptext = QStringLiteral("Kuuntele");
         o.TopTextFontName = QStringLiteral("Arial");
+        // Both say it in the same size.
         if (k == 1)
-            kuuntelun_koko = nappi.TopTextFontMax("Kuuntele", 8, 40);
-        o.toptextFontSize = kuuntelun_koko;
-        nappi.Aseta_frameWidth(a.puolet[0].kuuntelu.height() / 10.0);
+            koko = nappi.TopTextFontMax("Kuuntele", 8, 40);
+        o.toptextFontSize = koko;
+        nappi.Aseta_frameWidth(paikka.height() / 10.0);
         o.FrameMouseEfectColor = QColor(0, 0, 255);
         nappi.Aseta_frameColor(QColor(0x3E, 0x8E, 0x4F));
         nappi.settoptextToCenter();
         o.TopPicture = true;
         nappi.HaeTopKuva({"pin.kiz", 17, {}, 1});
         nappi.Aseta_FrameRounding(0);
-        const auto muoto = kulku.Muoto();
-        nappi.Aseta_ToolTipTeksti(muoto == Keskustelun_kulku::Muunnelma::Kirjoita         ? m_palvelut.viestit.Hae_viesti(533)
-                                  : muoto == Keskustelun_kulku::Muunnelma::Lue_ja_valitse ? m_palvelut.viestit.Hae_viesti(539)
-                                                                              : QString());
+        nappi.Aseta_ToolTipTeksti(vihje);
         nappi.RefreshTopPicture(false);
     }
-    Aseta_tooltip(*m_vastaus, m_palvelut.viestit.Hae_viesti(535));
-    Päivitä();
 }
 
 void frmTokaDialogi::Aloita()
@@ -539,17 +588,9 @@ void frmTokaDialogi::Päivitä()
         return;
     const Keskustelun_kulku& kulku = *m_kulku;
     const auto& vuoro = kulku.Nykyinen();
-    if (vuoro.Puhuja != 0 && kulku.Muoto() != Keskustelun_kulku::Muunnelma::Kirjoita) {
-        // The options of the turn share one size, from the widest of them.
-        const QFontMetrics mitat(sansFont(12));
-        QString levein = vuoro.Repliikki;
-        for (const auto& vaihtoehto : vuoro.Vaihtoehdot)
-            if (mitat.horizontalAdvance(vaihtoehto.Teksti) > mitat.horizontalAdvance(levein))
-                levein = vaihtoehto.Teksti;
-        const QSize laatikko = m_asettelu.vaihtoehtolaatikot[1].size();
-        m_vaihtoehtojen_koko =
-            std::max(7.0, Sovita_teksti_labeliin(laatikko, sansFont(12), levein, vuoro.Puhuja == 1 ? 80 : 50));
-    }
+    // The options of the turn share one size, from the widest of them.
+    if (vuoro.Puhuja != 0 && kulku.Muoto() != Keskustelun_kulku::Muunnelma::Kirjoita)
+        m_vaihtoehtojen_koko = Sovita_vaihtoehtojen_fonttikoko(vuoro);
     for (int k = 1; k <= 2; ++k)
         Kuuntelunappi(k).setVisible(m_aloitettu && kulku.Kuuntelunapin_puhuja() == k);
 

@@ -47,6 +47,12 @@ private:
     void Lopeta() override;
     void AsetaINFO() override;
 
+    void Rakenna_näkymä();
+    void Sijoita_vuorolaatikot();
+    void Alusta_kuuntelunäppäimet();
+    /// One size for every turn label, from the widest line.
+    double Sovita_vuorojen_fonttikoko() const;
+    double Sovita_vaihtoehtojen_fonttikoko(const Keskusteluvuoro& vuoro) const;
     void Toteuta(const Keskustelun_kulku::Vaikutus& vaikutus);
     void Tikki();
     void Päivitä();
