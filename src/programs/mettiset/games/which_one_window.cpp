@@ -170,8 +170,9 @@ void frmKummankuulet::Asettele_näkymä()
         nappi.Aseta_FrameRounding(100);
         nappi.Aseta_ToolTipTeksti(QStringLiteral("Siirry tehtäväkohtaan"));
         nappi.Muokkaa().toptext = QString::number(k);
+        // Sized for the widest number, so that two digits stay on their button too.
         if (k == 1)
-            numerokoko = nappi.TopTextFontMax("1", 8, 60);
+            numerokoko = nappi.TopTextFontMax(QString::number(m_peli->Tehtäviä()), 8, 60);
         nappi.Muokkaa().toptextFontSize = numerokoko;
     }
     Päivitä();
