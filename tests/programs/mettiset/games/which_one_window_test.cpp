@@ -68,10 +68,12 @@ TEST_F(WhichOne, two_digit_numbers_fit_their_buttons)
     for (int i = 0; i < 28; ++i)
         rivit.push_back(Rivi(QString("sana%1").arg(i), i + 1));
     auto& ikkuna = open(std::move(rivit));
+    journey.screenshot("mettiset-which-one-many");
     Näppäin& nappi = ikkuna.Numero(14);
     const auto& o = nappi.Malli().Ominaisuudet();
     EXPECT_EQ(o.toptext, "14");
-    EXPECT_LT(QFontMetrics(sansFont(o.toptextFontSize)).horizontalAdvance("14"), nappi.width());
+    EXPECT_LE(QFontMetrics(sansFont(o.toptextFontSize)).horizontalAdvance("14"), Numeron_tila(nappi.width()));
+    EXPECT_GT(o.toptextFontSize, 8);
 }
 
 TEST_F(WhichOne, one_row_leaves_no_task)
