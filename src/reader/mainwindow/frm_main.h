@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/scoring/about_box.h"
 #include "platform/audio/player.h"
 #include "platform/base/clock.h"
 #include "platform/base/signal.h"
@@ -41,6 +42,7 @@ class TextView;
 /// sign-in switched off), which gives the placement in twips (-1: not given) and whether it shows.
 struct Ikkunan_aloitus {
     bool Ohjattu_tila = false;
+    bool Suora_käynnistys = false; ///< guided only because sign-in is off: quit and minimize act as usual
     bool Näkyvä = true;
     qint32 vasen = -1;
     qint32 ylä = -1;
@@ -166,6 +168,10 @@ private:
     void Tallenna_muistilaput();
     void Tallenna_tila();
     void Pienennä();
+    void Piilota();
+    bool Työkirjan_ohjaama() const;
+    void Näytä_tietoja();
+    void Näytä_ohje();
     void Suurenna_tai_palauta();
     void Poistu();
     QString Välilehden_vihje(int n) const;
@@ -208,6 +214,8 @@ private:
 
     PageSetup m_sivu;
     bool m_ohjattu_tila = false;
+    bool m_suora_käynnistys = false;
+    std::optional<Ohjelman_tiedot> m_tiedot; ///< read at the first showing of the about box
     bool m_tulostus_sallittu = false;
     bool m_lataus_käynnissä = false;
     bool m_aloitettu = false; ///< the start has run: the skin applies
