@@ -569,6 +569,8 @@ void FrmMain::Näytä_ohje()
                         "sulje"),
             [&ikkuna] { ikkuna.accept(); }, rivi);
         sulje->setToolTip("Sulje");
+        sulje->setFixedSize(sulje->size());
+        asettelu->setContentsMargins(6, 6, 6, 6);
         asettelu->addStretch(1);
         asettelu->addWidget(sulje);
         asettelu->addStretch(1);
