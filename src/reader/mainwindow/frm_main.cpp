@@ -12,6 +12,7 @@
 #include "reader/content/printing.h"
 #include "reader/mainwindow/contents_view.h"
 #include "reader/mainwindow/note_widget.h"
+#include "reader/mainwindow/outline.h"
 #include "reader/mainwindow/regions.h"
 #include "reader/mainwindow/skinned_area.h"
 #include "reader/services/messages.h"
@@ -25,6 +26,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
@@ -144,7 +146,7 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
       m_lataus(asetukset.Anna_tiedostopolku("teksti"), m_kirja, m_paketit, m_tila, m_välilehdet, ilmoitukset,
                m_paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, "end.wmf")),
       m_soitin(kaiuttimet, m_kello), m_äänilinkit(m_paketit, m_soitin, ilmoitukset, asetukset.Äänet_käytössä),
-      m_komennot([this](const Lukijan_komento& komento) { Suorita(komento); }),
+      m_komennot([this](const Lukijan_komento& komento) { Suorita(komento); }), m_ääriviiva(this),
       m_tausta(new Olemusalue(this, "Tausta")), m_otsikko(new Otsikkorivi(m_tausta, "LbL_Otsikko")),
       m_tekstikehys(new QWidget(this)), m_sisällys(new Sisällysnäkymä(this, m_tausta, "PicSisällysluettelo"))
 {
@@ -250,7 +252,9 @@ void FrmMain::Luo_kontrollit()
         Nappi(m_tausta, "Pic_Scrolli_alas", Lataa_resurssiteksti(1068), [askel] { askel(1); }));
     m_osionapit.push_back(
         Nappi(m_tausta, "Pic_Scrolli_ylös", Lataa_resurssiteksti(1070), [askel] { askel(-1); }));
-    Nappi(m_tausta, "Pic_KokoNuoli", {}, [] {})->setCursor(Qt::SizeBDiagCursor);
+    Olemusnappi* kokonuoli = Nappi(m_tausta, "Pic_KokoNuoli", {}, [] {});
+    kokonuoli->setCursor(Qt::SizeFDiagCursor);
+    kokonuoli->installEventFilter(this);
 
     Rekisteröi(m_tekstikehys, "Picture1", -1, Olemuskontrollin_laji::Kuva);
     m_tekstikehys->hide();
@@ -614,6 +618,38 @@ void FrmMain::resizeEvent(QResizeEvent*)
         return;
     }
     Lue_olemus(true);
+}
+
+bool FrmMain::eventFilter(QObject* kohde, QEvent* event)
+{
+    // The resize arrow: an outline follows the drag, and the window takes its place and is laid out once, on release.
+    if (kohde != Kontrolli("Pic_KokoNuoli"))
+        return QWidget::eventFilter(kohde, event);
+    const auto* hiiri = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (hiiri->button() != Qt::LeftButton || isMaximized())
+            return false;
+        m_raahauksen_alku = hiiri->globalPosition().toPoint();
+        m_ääriviiva.Aloita();
+        return false;
+    case QEvent::MouseMove:
+        if (m_raahauksen_alku && m_ääriviiva.isVisible())
+            m_ääriviiva.Siirrä(hiiri->globalPosition().toPoint() - *m_raahauksen_alku,
+                               hiiri->globalPosition().toPoint());
+        return false;
+    case QEvent::MouseButtonRelease:
+        if (m_raahauksen_alku && m_ääriviiva.isVisible()) {
+            m_raahauksen_alku.reset();
+            const QRect paikka = m_ääriviiva.geometry();
+            m_ääriviiva.hide();
+            if (paikka.size() != size())
+                setGeometry(paikka);
+        }
+        return false;
+    default:
+        return false;
+    }
 }
 
 void FrmMain::keyPressEvent(QKeyEvent* event)

@@ -13,6 +13,7 @@
 #include "reader/content/sound_links.h"
 #include "reader/content/tabs.h"
 #include "reader/mainwindow/contents_areas.h"
+#include "reader/mainwindow/outline.h"
 #include "reader/mainwindow/window_commands.h"
 #include "reader/services/notes.h"
 #include "reader/services/packages.h"
@@ -134,6 +135,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* kohde, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -193,6 +195,8 @@ private:
     Player m_soitin;
     Äänilinkkien_soitto m_äänilinkit;
     Komentojono m_komennot;
+    Ääriviiva m_ääriviiva;
+    std::optional<QPoint> m_raahauksen_alku; ///< of the resize drag, set only by a press
     Navigoinnin_ohjaus* m_navigointi = nullptr;
 
     Olemusalue* m_tausta;
