@@ -140,13 +140,15 @@ QString Pienellä(const QString& nimi)
 } // namespace
 
 FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_ilmoitukset& ilmoitukset,
-                 AudioOutput& kaiuttimet)
+                 AudioOutput& kaiuttimet, Clock* kello)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_asetukset(asetukset), m_kirja(std::move(kirja)),
-      m_ilmoitukset(ilmoitukset), m_paketit(asetukset.Kansiot(), ilmoitukset), m_tila(ilmoitukset, m_kello),
+      m_ilmoitukset(ilmoitukset), m_paketit(asetukset.Kansiot(), ilmoitukset),
+      m_kello(kello ? *kello : m_järjestelmän_kello), m_tila(ilmoitukset, m_kello),
       m_lataus(asetukset.Anna_tiedostopolku("teksti"), m_kirja, m_paketit, m_tila, m_välilehdet, ilmoitukset,
                m_paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, "end.wmf")),
       m_soitin(kaiuttimet, m_kello), m_äänilinkit(m_paketit, m_soitin, ilmoitukset, asetukset.Äänet_käytössä),
       m_komennot([this](const Lukijan_komento& komento) { Suorita(komento); }), m_ääriviiva(this),
+      m_käynnistys(m_kello, [this] { Ajastin_käynnistys(); }),
       m_tausta(new Olemusalue(this, "Tausta")), m_otsikko(new Otsikkorivi(m_tausta, "LbL_Otsikko")),
       m_tekstikehys(new QWidget(this)), m_sisällys(new Sisällysnäkymä(this, m_tausta, "PicSisällysluettelo"))
 {
@@ -161,9 +163,6 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
     resize(Suunnittelukoko);
     Perusasettelu();
 
-    m_käynnistys.setSingleShot(true);
-    m_käynnistys.setInterval(100);
-    QObject::connect(&m_käynnistys, &QTimer::timeout, this, [this] { Ajastin_käynnistys(); });
     m_tila.Kerää = [this](Kielen_tilatietue&) {
         // What the note boxes hold goes into the record before every write.
         for (Muistilappu_ikkuna* ikkuna : m_lappuikkunat)
@@ -432,7 +431,7 @@ void FrmMain::Lataa(const Ikkunan_aloitus& aloitus)
     else
         setWindowState(Qt::WindowMaximized);
     Päivitä_suurenna();
-    m_käynnistys.start();
+    m_käynnistys.start(100);
 }
 
 void FrmMain::Ajastin_käynnistys()

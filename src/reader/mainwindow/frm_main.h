@@ -56,8 +56,9 @@ struct Ikkunan_aloitus {
 /// bar and window buttons; the history and section buttons; and the named places where the text's tools sit.
 class FrmMain : public QWidget, public Kirjan_ohjaus, private Olemuskohde {
 public:
+    /// Without a clock of its own, the system's.
     FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_ilmoitukset& ilmoitukset,
-            AudioOutput& kaiuttimet);
+            AudioOutput& kaiuttimet, Clock* kello = nullptr);
     /// Keeps a note still being typed, however the reader ends.
     ~FrmMain() override;
 
@@ -188,7 +189,8 @@ private:
     orvi::Kirja m_kirja;
     Lukijan_ilmoitukset& m_ilmoitukset;
     Lukijan_paketit m_paketit;
-    SystemClock m_kello;
+    SystemClock m_järjestelmän_kello;
+    Clock& m_kello;
     mKielen_tila m_tila; ///< without a signed-in pupil it keeps nothing
     Välilehdet m_välilehdet;
     mPykälän_lataus m_lataus;
@@ -196,6 +198,7 @@ private:
     Äänilinkkien_soitto m_äänilinkit;
     Komentojono m_komennot;
     Ääriviiva m_ääriviiva;
+    Timer m_käynnistys; ///< the first view, a moment after the load
     std::optional<QPoint> m_raahauksen_alku; ///< of the resize drag, set only by a press
     Navigoinnin_ohjaus* m_navigointi = nullptr;
 
@@ -226,7 +229,6 @@ private:
     bool m_lopetettu = false;
     bool m_irrotettu = false;      ///< "unhook": no more commands
     bool m_navigointi_auki = false; ///< the panel's visibility that "visible=true" brings back
-    QTimer m_käynnistys;
     Connection m_kentät[3];
     Connection m_vieritykset[3];
     Connection m_asettelut[3];
