@@ -137,6 +137,15 @@ QString Pienellä(const QString& nimi)
     return lower(nimi);
 }
 
+/// Where a place of a section lies: a named place, or else the first occurrence of its heading's text.
+std::optional<int> Paikan_kohta(const QTextDocument& dokumentti, const QString& paikka)
+{
+    if (const std::optional<int> kohta = findPlace(dokumentti, paikka))
+        return kohta;
+    const QTextCursor löytö = dokumentti.find(paikka);
+    return löytö.isNull() ? std::nullopt : std::optional(löytö.selectionStart());
+}
+
 } // namespace
 
 FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_ilmoitukset& ilmoitukset,
@@ -599,6 +608,17 @@ void FrmMain::Päivitä_suurenna()
     m_maksimoi->Aseta_valittu(!suuri);
 }
 
+void FrmMain::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_odottava_kohta)
+        QTimer::singleShot(0, this, [this] {
+            const std::optional<int> kohta = std::exchange(m_odottava_kohta, std::nullopt);
+            if (TextView* teksti = Aktiivinen_teksti(); teksti && kohta)
+                teksti->scrollToTop(*kohta);
+        });
+}
+
 void FrmMain::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowStateChange)
@@ -951,9 +971,14 @@ bool FrmMain::Lataa_pykälä(const Avattava& kohde, bool historiaan)
     Näytä_tekstinäkymä();
     teksti->scrollToTop(0);
     Näytä_muistilaput();
+    m_odottava_kohta.reset();
     if (!kohde.Ankkuri.isEmpty())
-        if (const std::optional<int> kohta = findPlace(teksti->document(), kohde.Ankkuri))
+        if (const std::optional<int> kohta = Paikan_kohta(teksti->document(), kohde.Ankkuri)) {
             teksti->scrollToTop(*kohta);
+            // A hidden text has no layout to scroll yet: the place is taken when the window shows.
+            if (!isVisible())
+                m_odottava_kohta = *kohta;
+        }
     Pykälä_avattu();
     if (m_navigointi)
         m_navigointi->Välilehti_vaihtui();
