@@ -6,18 +6,27 @@
 #include "platform/richtext/text_view.h"
 #include "platform/ui/printing.h"
 #include "platform/ui/units.h"
+#include "framework/scoring/about_box.h"
+#include "framework/toolbar/manual_viewer.h"
+#include "platform/base/package.h"
 #include "reader/content/printing.h"
 #include "reader/mainwindow/contents_view.h"
 #include "reader/mainwindow/note_widget.h"
+#include "reader/mainwindow/outline.h"
 #include "reader/mainwindow/regions.h"
 #include "reader/mainwindow/skinned_area.h"
 #include "reader/services/messages.h"
 #include "reader/services/resource_texts.h"
 #include "reader/skins/skin_file.h"
+#include "reader/start/picture_button.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
@@ -128,16 +137,27 @@ QString Pienellä(const QString& nimi)
     return lower(nimi);
 }
 
+/// Where a place of a section lies: a named place, or else the first occurrence of its heading's text.
+std::optional<int> Paikan_kohta(const QTextDocument& dokumentti, const QString& paikka)
+{
+    if (const std::optional<int> kohta = findPlace(dokumentti, paikka))
+        return kohta;
+    const QTextCursor löytö = dokumentti.find(paikka);
+    return löytö.isNull() ? std::nullopt : std::optional(löytö.selectionStart());
+}
+
 } // namespace
 
 FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_ilmoitukset& ilmoitukset,
-                 AudioOutput& kaiuttimet)
+                 AudioOutput& kaiuttimet, Clock* kello)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_asetukset(asetukset), m_kirja(std::move(kirja)),
-      m_ilmoitukset(ilmoitukset), m_paketit(asetukset.Kansiot(), ilmoitukset), m_tila(ilmoitukset, m_kello),
+      m_ilmoitukset(ilmoitukset), m_paketit(asetukset.Kansiot(), ilmoitukset),
+      m_kello(kello ? *kello : m_järjestelmän_kello), m_tila(ilmoitukset, m_kello),
       m_lataus(asetukset.Anna_tiedostopolku("teksti"), m_kirja, m_paketit, m_tila, m_välilehdet, ilmoitukset,
                m_paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, "end.wmf")),
       m_soitin(kaiuttimet, m_kello), m_äänilinkit(m_paketit, m_soitin, ilmoitukset, asetukset.Äänet_käytössä),
-      m_komennot([this](const Lukijan_komento& komento) { Suorita(komento); }),
+      m_komennot([this](const Lukijan_komento& komento) { Suorita(komento); }), m_ääriviiva(this),
+      m_käynnistys(m_kello, [this] { Ajastin_käynnistys(); }),
       m_tausta(new Olemusalue(this, "Tausta")), m_otsikko(new Otsikkorivi(m_tausta, "LbL_Otsikko")),
       m_tekstikehys(new QWidget(this)), m_sisällys(new Sisällysnäkymä(this, m_tausta, "PicSisällysluettelo"))
 {
@@ -152,9 +172,6 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
     resize(Suunnittelukoko);
     Perusasettelu();
 
-    m_käynnistys.setSingleShot(true);
-    m_käynnistys.setInterval(100);
-    QObject::connect(&m_käynnistys, &QTimer::timeout, this, [this] { Ajastin_käynnistys(); });
     m_tila.Kerää = [this](Kielen_tilatietue&) {
         // What the note boxes hold goes into the record before every write.
         for (Muistilappu_ikkuna* ikkuna : m_lappuikkunat)
@@ -192,7 +209,7 @@ void FrmMain::Luo_kontrollit()
     m_otsikko->Kaksoisnapsautus = [this] { Suurenna_tai_palauta(); };
     m_otsikko->Saa_siirtää = [this] { return !isMaximized(); };
 
-    Nappi(m_tausta, "Pic_Info", Lataa_resurssiteksti(1066), [] {});
+    Nappi(m_tausta, "Pic_Info", Lataa_resurssiteksti(1066), [this] { Näytä_tietoja(); });
     Nappi(m_tausta, "Pic_Minimize", Lataa_resurssiteksti(1058), [this] { Pienennä(); });
     m_maksimoi = Nappi(m_tausta, "Pic_Maximize", Lataa_resurssiteksti(1060), [this] { Suurenna_tai_palauta(); });
     Olemusnappi* poistu = Nappi(m_tausta, "Pic_Poistu", Lataa_resurssiteksti(1064), [this] { Poistu(); });
@@ -217,7 +234,7 @@ void FrmMain::Luo_kontrollit()
         työkalut->raise();
     }));
     m_osionapit.push_back(Nappi(m_tausta, "Pic_Nappi2", "Tulosta", [this] { Tulosta_pykälä(); }));
-    Nappi(m_tausta, "Pic_Nappi5", Lataa_resurssiteksti(1024), [] {});
+    Nappi(m_tausta, "Pic_Nappi5", Lataa_resurssiteksti(1024), [this] { Näytä_ohje(); });
     auto* äänitys = new Olemusalue(this, "Pic_Rec");
     Rekisteröi(äänitys, "Pic_Rec", -1, Olemuskontrollin_laji::Kuva);
     äänitys->hide();
@@ -243,7 +260,9 @@ void FrmMain::Luo_kontrollit()
         Nappi(m_tausta, "Pic_Scrolli_alas", Lataa_resurssiteksti(1068), [askel] { askel(1); }));
     m_osionapit.push_back(
         Nappi(m_tausta, "Pic_Scrolli_ylös", Lataa_resurssiteksti(1070), [askel] { askel(-1); }));
-    Nappi(m_tausta, "Pic_KokoNuoli", {}, [] {})->setCursor(Qt::SizeBDiagCursor);
+    Olemusnappi* kokonuoli = Nappi(m_tausta, "Pic_KokoNuoli", {}, [] {});
+    kokonuoli->setCursor(Qt::SizeFDiagCursor);
+    kokonuoli->installEventFilter(this);
 
     Rekisteröi(m_tekstikehys, "Picture1", -1, Olemuskontrollin_laji::Kuva);
     m_tekstikehys->hide();
@@ -253,6 +272,8 @@ void FrmMain::Luo_kontrollit()
         teksti->setMode(TextView::Mode::Select);
         teksti->setPaper(Qt::white);
         teksti->setPage(m_sivu);
+        // The page is a little wider than the text's place; its right margin may go under the edge.
+        teksti->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         teksti->hide();
         Rekisteröi(teksti, "TX", i, Olemuskontrollin_laji::Kuva);
         m_tekstit[i] = teksti;
@@ -403,6 +424,7 @@ void FrmMain::Lataa(const Ikkunan_aloitus& aloitus)
     m_lataus_käynnissä = true;
     m_aloitettu = true;
     m_ohjattu_tila = aloitus.Ohjattu_tila;
+    m_suora_käynnistys = aloitus.Suora_käynnistys;
     const QRect ruutu = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
     QRect paikka(aloitus.vasen < 0 ? 0 : toPixels(aloitus.vasen), aloitus.ylä < 0 ? 0 : toPixels(aloitus.ylä),
                  aloitus.leveys < 0 ? ruutu.width() : toPixels(aloitus.leveys),
@@ -418,7 +440,7 @@ void FrmMain::Lataa(const Ikkunan_aloitus& aloitus)
     else
         setWindowState(Qt::WindowMaximized);
     Päivitä_suurenna();
-    m_käynnistys.start();
+    m_käynnistys.start(100);
 }
 
 void FrmMain::Ajastin_käynnistys()
@@ -464,28 +486,108 @@ void FrmMain::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+bool FrmMain::Työkirjan_ohjaama() const
+{
+    return m_ohjattu_tila && !m_suora_käynnistys;
+}
+
 void FrmMain::Poistu()
 {
-    if (m_ohjattu_tila) {
+    if (Työkirjan_ohjaama()) {
         // The workbook owns the reader: quitting only hides it until the workbook shows it again.
         Tallenna_tila();
-        hide();
-        if (m_navigointi)
-            m_navigointi->Näytä(false);
+        Piilota();
         return;
     }
-    if (m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(100), Lataa_resurssiteksti(108), Viestikuvake::Kysymys,
+    if (m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(109), Lataa_resurssiteksti(108), Viestikuvake::Kysymys,
                                    Viestipainikkeet::Kyllä_Ei) == Vastaus::OK)
         Lopeta();
 }
 
+void FrmMain::Piilota()
+{
+    if (m_navigointi) {
+        m_navigointi_auki = m_navigointi->Näkyvissä();
+        m_navigointi->Näytä(false);
+    }
+    hide();
+}
+
 void FrmMain::Pienennä()
 {
-    if (m_ohjattu_tila) {
-        hide();
+    if (m_lataus.Käynnissä())
+        return;
+    // A workbook brings its reader back with "visible=true"; after "unhook" nothing would, so it minimizes.
+    if (Työkirjan_ohjaama()) {
+        Piilota();
         return;
     }
     showMinimized();
+}
+
+void FrmMain::Näytä_tietoja()
+{
+    const Näkymätila paluu = Näkymä();
+    const bool työkalut = Kontrolli("Pic_Työkalut")->isVisible();
+    const bool äänitys = Kontrolli("Pic_Rec")->isVisible();
+    const bool navigointi = m_navigointi && m_navigointi->Näkyvissä();
+    const int kohta = Aktiivinen_teksti() ? Aktiivinen_teksti()->verticalScrollBar()->value() : 0;
+    if (!m_tiedot) {
+        try {
+            const Ohjelmapaketti paketti(m_paketit.Paketin_polku(Paketin_tyyppi::Tiedot));
+            m_tiedot = Ohjelman_tiedot::Lue([&](const QString& nimi) { return paketti.member(nimi); },
+                                            m_asetukset.painos ? m_asetukset.painos->Kieli : QString());
+        } catch (const FileError&) {
+            m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(100), "Ohjelman tietoja ei voi näyttää.",
+                                       Viestikuvake::Huomio, Viestipainikkeet::OK);
+            return;
+        }
+    }
+    // The box covers the book; whichever way it closes (its button, Enter, Space, Escape) the view comes back.
+    Näytä_kuva();
+    Kontrolli("Pic_Työkalut")->hide();
+    Kontrolli("Pic_Rec")->hide();
+    if (m_navigointi)
+        m_navigointi->Näytä(false);
+    frmTietoja_ohjelmasta(*m_tiedot, this).exec();
+    m_välilehdet.Näkymä() = paluu;
+    if (paluu.Sisällysnäkymä)
+        Näytä_sisällys();
+    else if (paluu.Pykälä_auki()) {
+        Näytä_tekstinäkymä();
+        Näytä_muistilaput();
+        m_tekstit[m_välilehdet.Aktiivinen_TX]->verticalScrollBar()->setValue(kohta);
+    }
+    Kontrolli("Pic_Työkalut")->setVisible(työkalut && paluu.Pykälä_auki());
+    Kontrolli("Pic_Rec")->setVisible(äänitys && paluu.Pykälä_auki());
+    if (m_navigointi)
+        m_navigointi->Näytä(navigointi);
+}
+
+void FrmMain::Näytä_ohje()
+{
+    const QString polku = pathIn(m_asetukset.Ohjelmakansio, "RULOK.HLP");
+    if (!QFileInfo::exists(polku)) {
+        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(100),
+                                   Lataa_resurssiteksti(110, polku) + "\r\n" + Lataa_resurssiteksti(111),
+                                   Viestikuvake::Virhe, Viestipainikkeet::OK);
+        return;
+    }
+    Näytä_ohjekirja(polku, [this](QDialog& ikkuna) {
+        auto* rivi = new QWidget(&ikkuna);
+        auto* asettelu = new QHBoxLayout(rivi);
+        auto* sulje = new Kuvanappi(
+            Napin_kuvat([this](const QString& nimi) { return m_paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, nimi); },
+                        "sulje"),
+            [&ikkuna] { ikkuna.accept(); }, rivi);
+        sulje->setToolTip("Sulje");
+        sulje->setFixedSize(sulje->size());
+        asettelu->setContentsMargins(6, 6, 6, 6);
+        asettelu->addStretch(1);
+        asettelu->addWidget(sulje);
+        asettelu->addStretch(1);
+        return rivi;
+    });
 }
 
 void FrmMain::Suurenna_tai_palauta()
@@ -494,6 +596,7 @@ void FrmMain::Suurenna_tai_palauta()
         showNormal();
     else
         showMaximized();
+    Päivitä_suurenna();
 }
 
 void FrmMain::Päivitä_suurenna()
@@ -503,6 +606,17 @@ void FrmMain::Päivitä_suurenna()
     const bool suuri = isMaximized() || windowState().testFlag(Qt::WindowMaximized);
     m_maksimoi->setToolTip(Lataa_resurssiteksti(suuri ? 1062 : 1060));
     m_maksimoi->Aseta_valittu(!suuri);
+}
+
+void FrmMain::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_odottava_kohta)
+        QTimer::singleShot(0, this, [this] {
+            const std::optional<int> kohta = std::exchange(m_odottava_kohta, std::nullopt);
+            if (TextView* teksti = Aktiivinen_teksti(); teksti && kohta)
+                teksti->scrollToTop(*kohta);
+        });
 }
 
 void FrmMain::changeEvent(QEvent* event)
@@ -523,6 +637,38 @@ void FrmMain::resizeEvent(QResizeEvent*)
         return;
     }
     Lue_olemus(true);
+}
+
+bool FrmMain::eventFilter(QObject* kohde, QEvent* event)
+{
+    // The resize arrow: an outline follows the drag, and the window takes its place and is laid out once, on release.
+    if (kohde != Kontrolli("Pic_KokoNuoli"))
+        return QWidget::eventFilter(kohde, event);
+    const auto* hiiri = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (hiiri->button() != Qt::LeftButton || isMaximized())
+            return false;
+        m_raahauksen_alku = hiiri->globalPosition().toPoint();
+        m_ääriviiva.Aloita();
+        return false;
+    case QEvent::MouseMove:
+        if (m_raahauksen_alku && m_ääriviiva.isVisible())
+            m_ääriviiva.Siirrä(hiiri->globalPosition().toPoint() - *m_raahauksen_alku,
+                               hiiri->globalPosition().toPoint());
+        return false;
+    case QEvent::MouseButtonRelease:
+        if (m_raahauksen_alku && m_ääriviiva.isVisible()) {
+            m_raahauksen_alku.reset();
+            const QRect paikka = m_ääriviiva.geometry();
+            m_ääriviiva.hide();
+            if (paikka.size() != size())
+                setGeometry(paikka);
+        }
+        return false;
+    default:
+        return false;
+    }
 }
 
 void FrmMain::keyPressEvent(QKeyEvent* event)
@@ -580,8 +726,17 @@ void FrmMain::Lue_olemus(bool vain_ikkuna)
 void FrmMain::Asettele()
 {
     Asettele_sisällys();
-    for (TextView* teksti : m_tekstit)
+    for (TextView* teksti : m_tekstit) {
+        const int kohta = teksti->verticalScrollBar()->value();
+        const int ennen = std::max(1, teksti->zoom());
         teksti->setGeometry(m_tekstikehys->rect());
+        // The page fills the text's width, and a little more, as the book has always been shown.
+        const int zoom = int(std::floor(toTwips(teksti->width()) / m_sivu.size.width() * 100)) + 5;
+        if (teksti->width() > 0 && zoom != teksti->zoom()) {
+            teksti->setZoom(zoom);
+            teksti->verticalScrollBar()->setValue(kohta * zoom / ennen);
+        }
+    }
     if (m_sisällys->isVisible())
         m_sisällys->raise();
     for (const char* nimi : {"Pic_Info", "Pic_Minimize", "Pic_Maximize", "Pic_Poistu"})
@@ -816,9 +971,14 @@ bool FrmMain::Lataa_pykälä(const Avattava& kohde, bool historiaan)
     Näytä_tekstinäkymä();
     teksti->scrollToTop(0);
     Näytä_muistilaput();
+    m_odottava_kohta.reset();
     if (!kohde.Ankkuri.isEmpty())
-        if (const std::optional<int> kohta = findPlace(teksti->document(), kohde.Ankkuri))
+        if (const std::optional<int> kohta = Paikan_kohta(teksti->document(), kohde.Ankkuri)) {
             teksti->scrollToTop(*kohta);
+            // A hidden text has no layout to scroll yet: the place is taken when the window shows.
+            if (!isVisible())
+                m_odottava_kohta = *kohta;
+        }
     Pykälä_avattu();
     if (m_navigointi)
         m_navigointi->Välilehti_vaihtui();

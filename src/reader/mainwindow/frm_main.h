@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/scoring/about_box.h"
 #include "platform/audio/player.h"
 #include "platform/base/clock.h"
 #include "platform/base/signal.h"
@@ -12,6 +13,7 @@
 #include "reader/content/sound_links.h"
 #include "reader/content/tabs.h"
 #include "reader/mainwindow/contents_areas.h"
+#include "reader/mainwindow/outline.h"
 #include "reader/mainwindow/window_commands.h"
 #include "reader/services/notes.h"
 #include "reader/services/packages.h"
@@ -41,6 +43,7 @@ class TextView;
 /// sign-in switched off), which gives the placement in twips (-1: not given) and whether it shows.
 struct Ikkunan_aloitus {
     bool Ohjattu_tila = false;
+    bool Suora_käynnistys = false; ///< guided only because sign-in is off: quit and minimize act as usual
     bool Näkyvä = true;
     qint32 vasen = -1;
     qint32 ylä = -1;
@@ -53,8 +56,9 @@ struct Ikkunan_aloitus {
 /// bar and window buttons; the history and section buttons; and the named places where the text's tools sit.
 class FrmMain : public QWidget, public Kirjan_ohjaus, private Olemuskohde {
 public:
+    /// Without a clock of its own, the system's.
     FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_ilmoitukset& ilmoitukset,
-            AudioOutput& kaiuttimet);
+            AudioOutput& kaiuttimet, Clock* kello = nullptr);
     /// Keeps a note still being typed, however the reader ends.
     ~FrmMain() override;
 
@@ -131,7 +135,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* kohde, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -166,6 +172,10 @@ private:
     void Tallenna_muistilaput();
     void Tallenna_tila();
     void Pienennä();
+    void Piilota();
+    bool Työkirjan_ohjaama() const;
+    void Näytä_tietoja();
+    void Näytä_ohje();
     void Suurenna_tai_palauta();
     void Poistu();
     QString Välilehden_vihje(int n) const;
@@ -180,13 +190,17 @@ private:
     orvi::Kirja m_kirja;
     Lukijan_ilmoitukset& m_ilmoitukset;
     Lukijan_paketit m_paketit;
-    SystemClock m_kello;
+    SystemClock m_järjestelmän_kello;
+    Clock& m_kello;
     mKielen_tila m_tila; ///< without a signed-in pupil it keeps nothing
     Välilehdet m_välilehdet;
     mPykälän_lataus m_lataus;
     Player m_soitin;
     Äänilinkkien_soitto m_äänilinkit;
     Komentojono m_komennot;
+    Ääriviiva m_ääriviiva;
+    Timer m_käynnistys; ///< the first view, a moment after the load
+    std::optional<QPoint> m_raahauksen_alku; ///< of the resize drag, set only by a press
     Navigoinnin_ohjaus* m_navigointi = nullptr;
 
     Olemusalue* m_tausta;
@@ -208,13 +222,15 @@ private:
 
     PageSetup m_sivu;
     bool m_ohjattu_tila = false;
+    bool m_suora_käynnistys = false;
+    std::optional<Ohjelman_tiedot> m_tiedot; ///< read at the first showing of the about box
     bool m_tulostus_sallittu = false;
     bool m_lataus_käynnissä = false;
     bool m_aloitettu = false; ///< the start has run: the skin applies
     bool m_lopetettu = false;
+    std::optional<int> m_odottava_kohta; ///< the place of a section opened while the window was hidden
     bool m_irrotettu = false;      ///< "unhook": no more commands
     bool m_navigointi_auki = false; ///< the panel's visibility that "visible=true" brings back
-    QTimer m_käynnistys;
     Connection m_kentät[3];
     Connection m_vieritykset[3];
     Connection m_asettelut[3];

@@ -102,7 +102,8 @@ int main(int argc, char** argv)
         }
         ikkuna->Kirjaudu(käyttäjä ? &profiili : nullptr, olemus);
         lopetus = ikkuna->Lopetettu.connect([] { QApplication::quit(); });
-        Ikkunan_aloitus aloitus{.Ohjattu_tila = tapa.Ohjattu_tila && !tapa.Suora_käynnistys,
+        Ikkunan_aloitus aloitus{.Ohjattu_tila = tapa.Ohjattu_tila,
+                                .Suora_käynnistys = tapa.Suora_käynnistys,
                                 .Näkyvä = !tapa.Komentorivi_annettu || tapa.komentorivi.visible};
         if (tapa.Komentorivi_annettu) {
             aloitus.vasen = tapa.komentorivi.left;
