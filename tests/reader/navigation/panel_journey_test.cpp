@@ -1,0 +1,359 @@
+#include "reader/navigation/navigation_panel.h"
+
+#include "platform/richtext/text_view.h"
+#include "reader/content/book.h"
+#include "reader/content/tabs.h"
+#include "reader/recorded_messages.h"
+#include "reader/services/state_file.h"
+#include "support/manual_clock.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+/// Message boxes that also accept the name a question offers.
+struct Hyväksyvät_ilmoitukset : Kirjatut_ilmoitukset {
+    QString Kysy_teksti(const QString& otsikko, const QString& kehote, const QString& oletus) override
+    {
+        Kirjatut_ilmoitukset::Kysy_teksti(otsikko, kehote, oletus);
+        return oletus;
+    }
+};
+
+const QString Sisällys = "1 Sanaluokat\n1.1 Substantiivit\n1.2 Verbit\n2 Lauseet\n2.1 Subjekti\n";
+
+/// The book window as the panel sees it: sections of plain text, one tab with its history.
+class Kirjaikkuna_testiin : public Kirjan_ohjaus {
+public:
+    explicit Kirjaikkuna_testiin(Lukijan_ilmoitukset& ilmoitukset) : m_tila(ilmoitukset, m_kello) {}
+
+    orvi::Kirja kirja{Aiheindeksi(Sisällys), "Su"};
+    std::map<QString, QString> tekstit = {
+        {"1", "1 Sanaluokat\nSanat jaetaan sanaluokkiin."},
+        {"1.1", "1.1 Substantiivit\nSubstantiivi nimeää asian: talo, koira ja äiti."},
+        {"1.2", "1.2 Verbit\nVerbi kertoo tekemisestä. Apuverbi auttaa pääverbiä: hän on lukenut."},
+        {"2", "2 Lauseet\nLause kertoo jotain."},
+        {"2.1", "2.1 Subjekti\nVerbi taipuu subjektin mukaan."},
+    };
+    Välilehdet välilehdet;
+    TextView teksti;
+    std::vector<std::pair<int, int>> valinnat;
+    std::vector<std::pair<QString, int>> näytetyt_laput;
+    int muutoksia = 0;
+
+    const orvi::Kirja& Kirja() const override { return kirja; }
+    mKielen_tila& Tila() override { return m_tila; }
+    bool Avaa_pykälä(const QString& numero, const QString& paikka) override
+    {
+        if (!Näytä_pykälä(numero))
+            return false;
+        välilehdet.Historia().Lisää_historiaan(paikka.isEmpty() ? numero : numero + u'#' + paikka);
+        Pykälä_avattu();
+        return true;
+    }
+    void Näytä_sisällys() override
+    {
+        välilehdet.Näkymä() = {};
+        Pykälä_avattu();
+    }
+    void Näytä_kuva() override
+    {
+        välilehdet.Näkymä() = {.Sisällysnäkymä = false, .Kuvanäkymä = true};
+        Pykälä_avattu();
+    }
+    void Taakse() override { Avaa(välilehdet.Historia().Taakse(kirja)); }
+    void Eteen() override { Avaa(välilehdet.Historia().Eteen(kirja)); }
+    const Välilehden_historia& Historia() const override { return välilehdet.Sivuhistoriat[välilehdet.Aktiivinen_TX]; }
+    void Avaa_historiasta(int rivi) override { Avaa(välilehdet.Historia().Valitse(kirja, rivi)); }
+    const Näkymätila& Näkymä() const override { return välilehdet.Näkymätilat[välilehdet.Aktiivinen_TX]; }
+    TextView* Aktiivinen_teksti() override { return Näkymä().Pykälä_auki() ? &teksti : nullptr; }
+    void Valitse(int alku, int pituus) override { valinnat.emplace_back(alku, pituus); }
+    void Vieritä(qint32) override {}
+    void Muistilaput_muuttuneet() override { ++muutoksia; }
+    void Näytä_muistilappu(const QString& numero, int lappu) override
+    {
+        Näytä_pykälä(numero);
+        näytetyt_laput.emplace_back(numero, lappu);
+    }
+
+private:
+    bool Näytä_pykälä(const QString& numero)
+    {
+        if (kirja.Anna_pykälän_indeksi(numero) < 1)
+            return false;
+        välilehdet.Näkymä() = {.Sisällysnäkymä = false, .Kuvanäkymä = false, .Pykälä = numero};
+        teksti.document().setPlainText(tekstit[numero]);
+        return true;
+    }
+    void Avaa(const std::optional<QString>& merkintä)
+    {
+        if (merkintä && Näytä_pykälä(merkintä->section(u'#', 0, 0)))
+            Pykälä_avattu();
+    }
+
+    ManualClock m_kello;
+    mKielen_tila m_tila;
+};
+
+QStringList Rivit(const QTreeWidget& puu)
+{
+    QStringList rivit;
+    for (QTreeWidgetItemIterator i(const_cast<QTreeWidget*>(&puu)); *i; ++i)
+        rivit << QString((*i)->parent() ? "  " : "") + (*i)->text(0);
+    return rivit;
+}
+
+QTreeWidgetItem* Rivi(QTreeWidget& puu, const QString& teksti)
+{
+    for (QTreeWidgetItemIterator i(&puu); *i; ++i)
+        if ((*i)->text(0) == teksti)
+            return *i;
+    return nullptr;
+}
+
+QTreeWidgetItem* Avaimella(QTreeWidget& puu, const QString& avain)
+{
+    for (QTreeWidgetItemIterator i(&puu); *i; ++i)
+        if ((*i)->data(0, Qt::UserRole).toString() == avain)
+            return *i;
+    return nullptr;
+}
+
+void Napsauta(QTreeWidget& puu, QTreeWidgetItem* rivi, bool kahdesti = false)
+{
+    ASSERT_TRUE(rivi);
+    puu.scrollToItem(rivi);
+    const QPoint kohta = puu.visualItemRect(rivi).center();
+    QTest::mouseClick(puu.viewport(), Qt::LeftButton, {}, kohta);
+    if (kahdesti)
+        Q_EMIT puu.itemDoubleClicked(rivi, 0); // the view's own double click needs a real pointer's timing
+}
+
+void Kuvakaappaus(QWidget& ikkuna, const QString& vaihe)
+{
+    QDir().mkpath(ORVI_BUILD_DIR "/screens");
+    ikkuna.grab().save(ORVI_BUILD_DIR "/screens/reader-navigation-" + vaihe + ".png");
+}
+
+struct PanelJourney : testing::Test {
+    Hyväksyvät_ilmoitukset ilmoitukset;
+    Kirjaikkuna_testiin ikkuna{ilmoitukset};
+    frmNavigointi paneeli{ikkuna, ilmoitukset, nullptr};
+
+    void SetUp() override
+    {
+        paneeli.Aseta_koko_kirja(Kokoa_koko_kirja(
+            {ikkuna.tekstit["1"], ikkuna.tekstit["1.1"], ikkuna.tekstit["1.2"], ikkuna.tekstit["2"], ikkuna.tekstit["2.1"]},
+            ikkuna.kirja.Pykälät()));
+        paneeli.Näytä(true);
+    }
+    void Odota_haku()
+    {
+        QElapsedTimer aika;
+        aika.start();
+        while (paneeli.Haku_käynnissä() && aika.elapsed() < 20'000)
+            QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(PanelJourney, TabsTitleThePagesAndTheContentsAndHistoryOpenSections)
+{
+    const QStringList otsikot = {"Sisällysluettelo", "Etsi", "Oma kokoelma", "Muistilaput", "Sivuhistoria"};
+    for (int i = 0; i < 5; ++i) {
+        // The five tab buttons stand down the left edge.
+        QTest::mouseClick(&paneeli, Qt::LeftButton, {}, QPoint(28, int((600 + 600 * i + 250) / 15.0)));
+        EXPECT_EQ(paneeli.Otsikko(), otsikot[i]);
+        EXPECT_TRUE(paneeli.Puu(Navigointisivu(i + 1)).isVisible()) << i;
+    }
+    paneeli.Aktivoi_sivu(7);
+    EXPECT_EQ(paneeli.Sivu(), Navigointisivu::Sisällys) << "an unknown page number shows the contents";
+
+    QTreeWidget& sisällys = paneeli.Puu(Navigointisivu::Sisällys);
+    EXPECT_EQ(Rivit(sisällys).mid(0, 4), QStringList({"Kuva", "Sisällysluettelo", "1 Sanaluokat  § 1",
+                                                       "  1.1 Substantiivit   §2"}));
+    Napsauta(sisällys, Avaimella(sisällys, "key1"));
+    sisällys.expandAll();
+    for (const QString pykälä : {"1.1", "1.2", "2.1"}) {
+        Napsauta(sisällys, Avaimella(sisällys, "key" + pykälä));
+        EXPECT_EQ(ikkuna.Näkymä().Pykälä, pykälä);
+    }
+    QTreeWidget& historia = paneeli.Puu(Navigointisivu::Historia);
+    paneeli.Aktivoi_sivu(5);
+    EXPECT_EQ(historia.topLevelItemCount(), 4);
+    Napsauta(historia, historia.topLevelItem(1));
+    EXPECT_EQ(ikkuna.Näkymä().Pykälä, "1.1");
+    EXPECT_EQ(historia.topLevelItemCount(), 4) << "a history entry opens without being recorded";
+    EXPECT_EQ(historia.currentItem(), historia.topLevelItem(1));
+    EXPECT_EQ(sisällys.currentItem()->data(0, Qt::UserRole).toString(), "key1.1") << "the contents follow";
+    QTest::keyClick(&historia, Qt::Key_Backspace);
+    EXPECT_EQ(ikkuna.Näkymä().Pykälä, "1");
+    Kuvakaappaus(paneeli, "history");
+
+    // Numbering off relabels the trees; it lives in the pupil's state.
+    paneeli.Sisällysvalikko(true).front().action();
+    EXPECT_FALSE(ikkuna.Tila().tila.Numerointi_näkyvissä);
+    EXPECT_EQ(historia.topLevelItem(2)->text(0), "Verbit");
+    EXPECT_TRUE(Rivi(sisällys, "Subjekti"));
+    EXPECT_EQ(paneeli.Sisällysvalikko(true).size(), 1u) << "the history's menu only numbers";
+}
+
+TEST_F(PanelJourney, ASectionSearchListsSnippetsAndOpensTheWord)
+{
+    paneeli.Aktivoi_sivu(2);
+    QTest::keyClicks(&paneeli.Hakulaatikko(), "verbi");
+    QTest::keyClick(&paneeli.Hakulaatikko(), Qt::Key_Return);
+    EXPECT_EQ(ilmoitukset.näytetyt,
+              QStringList({"Toimintoa ei voi suorittaa: Siirry ensin pykälään, josta haluat suorittaa etsinnän."}));
+
+    ikkuna.Avaa_pykälä("1.2", {});
+    ilmoitukset.näytetyt.clear();
+    QTest::keyClick(&paneeli.Hakulaatikko(), Qt::Key_Return);
+    QTreeWidget& tulokset = paneeli.Puu(Navigointisivu::Etsi);
+    EXPECT_EQ(Rivit(tulokset), QStringList({"2 Verbit", "Verbi kertoo tekemisestä",
+                                            "Apuverbi auttaa pääverbiä: hän on lukenut",
+                                            "Apuverbi auttaa pääverbiä: hän on lukenut"}))
+        << "the heading's word, and both of the sentence's longer words";
+    Kuvakaappaus(paneeli, "search");
+
+    paneeli.Vaihda_kokonaiset_sanat();
+    QTest::keyClick(&paneeli.Hakulaatikko(), Qt::Key_Return);
+    EXPECT_EQ(tulokset.topLevelItemCount(), 1) << "not Verbit, not inside apuverbi or pääverbiä";
+    Napsauta(tulokset, tulokset.topLevelItem(0), true);
+    ASSERT_FALSE(ikkuna.valinnat.empty());
+    EXPECT_EQ(ikkuna.valinnat.back(), std::pair(11, 5));
+
+    // From another section the pupil is asked first.
+    ikkuna.Avaa_pykälä("2.1", {});
+    ilmoitukset.vastaukset = {Vastaus::OK};
+    Napsauta(tulokset, tulokset.topLevelItem(0), true);
+    EXPECT_EQ(ilmoitukset.näytetyt.back().section(u'\n', 0, 1), "Virhe!: Etsintä on suoritettu pykälästä: \n1.2. Verbit  § 3");
+    EXPECT_EQ(ikkuna.Näkymä().Pykälä, "1.2");
+
+    paneeli.Hakulaatikko().setText("vetehinen;");
+    QTest::keyClick(&paneeli.Hakulaatikko(), Qt::Key_Return);
+    EXPECT_EQ(ilmoitukset.näytetyt.back(), "Etsi: Antamiasi hakusanoja ei löytynyt.");
+}
+
+TEST_F(PanelJourney, TheSearchBoxTakesFortyCharactersAndPlainQuotes)
+{
+    QLineEdit& laatikko = paneeli.Hakulaatikko();
+    for (const QChar merkki : QString("“iso”"))
+        QTest::sendKeyEvent(QTest::Click, &laatikko, Qt::Key_unknown, QString(merkki), {});
+    EXPECT_EQ(laatikko.text(), "\"iso\"");
+    QTest::keyClick(&laatikko, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(&laatikko, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(&laatikko, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(laatikko.text(), "\"iso\"ßçÇ");
+    QTest::keyClicks(&laatikko, QString(50, u'a'));
+    EXPECT_EQ(laatikko.text().size(), 40);
+}
+
+TEST_F(PanelJourney, ABookSearchGroupsBySectionAndOpensExactlyTheWord)
+{
+    paneeli.Aktivoi_sivu(2);
+    paneeli.Valitse_laajuus(true);
+    paneeli.Hakulaatikko().setText("verbi; \"lause\"");
+    paneeli.Btn_Etsi_Click();
+    Odota_haku();
+    QTreeWidget& tulokset = paneeli.Puu(Navigointisivu::Etsi);
+    EXPECT_EQ(Rivit(tulokset), QStringList({"1.2 Verbit  § 3", "  2 Verbit", "  Verbi kertoo tekemisestä",
+                                            "  Apuverbi auttaa pääverbiä: hän on lukenut",
+                                            "  Apuverbi auttaa pääverbiä: hän on lukenut", "2.1 Subjekti  § 5",
+                                            "  Verbi taipuu subjektin mukaan", "2 Lauseet  § 4", "  2 Lauseet",
+                                            "  Lause kertoo jotain"}));
+    EXPECT_EQ(paneeli.Otsikko(), "Etsi");
+    tulokset.expandAll();
+    Napsauta(tulokset, Rivi(tulokset, "Lause kertoo jotain"), true);
+    EXPECT_EQ(ikkuna.Näkymä().Pykälä, "2");
+    ASSERT_FALSE(ikkuna.valinnat.empty());
+    EXPECT_EQ(ikkuna.valinnat.back(), std::pair(10, 5)) << "the word in its chapter, not one off";
+    EXPECT_EQ(ikkuna.teksti.document().toPlainText().mid(10, 5), "Lause");
+}
+
+TEST_F(PanelJourney, ALongBookSearchStaysLiveAndEscapeKeepsTheHitsSoFar)
+{
+    // A book of a thousand sections, each with the word once.
+    QString taulu;
+    std::vector<QString> tekstit;
+    for (int i = 1; i <= 1000; ++i) {
+        taulu += QString("%1 Osa %1\n").arg(i);
+        tekstit.push_back(QString("Osa %1\n").arg(i) + QString("Tavallinen virke ilman hakusanaa. ").repeated(200) +
+                          "Tässä on harvinainen sana.");
+    }
+    ikkuna.kirja = orvi::Kirja(Aiheindeksi(taulu), "Su");
+    paneeli.Aseta_koko_kirja(Kokoa_koko_kirja(tekstit, ikkuna.kirja.Pykälät()));
+    paneeli.Aktivoi_sivu(2);
+    paneeli.Valitse_laajuus(true);
+    paneeli.Hakulaatikko().setText("harvinainen");
+    paneeli.Btn_Etsi_Click();
+    ASSERT_TRUE(paneeli.Haku_käynnissä());
+    EXPECT_EQ(paneeli.Otsikko(), "Etsitään: harvinainen");
+    EXPECT_TRUE(paneeli.Edistymispalkki().isVisible());
+    EXPECT_FALSE(paneeli.Hakulaatikko().isVisible());
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    const QPoint paikka = paneeli.pos();
+    paneeli.move(paikka + QPoint(10, 0)); // the panel moves meanwhile
+    EXPECT_EQ(paneeli.Hakuvalikko().front().caption, "Keskeytä etsintä");
+    QTest::keyClick(&paneeli, Qt::Key_Escape);
+    EXPECT_FALSE(paneeli.Haku_käynnissä());
+    const int löydetyt = paneeli.Puu(Navigointisivu::Etsi).topLevelItemCount();
+    EXPECT_GT(löydetyt, 0);
+    EXPECT_LT(löydetyt, 1000);
+    EXPECT_TRUE(ilmoitukset.näytetyt.isEmpty()) << "no message after a stop";
+    EXPECT_EQ(paneeli.Otsikko(), "Etsi");
+    EXPECT_TRUE(paneeli.Hakulaatikko().isVisible());
+}
+
+TEST_F(PanelJourney, SectionsDroppedOnTheCollectionGoUnderTheirHeading)
+{
+    paneeli.Aktivoi_sivu(3);
+    auto& kokoelma = static_cast<Navigointipuu&>(paneeli.Puu(Navigointisivu::Kokoelma));
+    kokoelma.Pudotus(nullptr, "1.2");
+    EXPECT_EQ(Rivit(kokoelma), QStringList({"Otsikko 1", "  1.2 Verbit  § 3"}));
+    kokoelma.Pudotus(kokoelma.topLevelItem(0)->child(0), "1.2");
+    EXPECT_EQ(ilmoitukset.näytetyt.back(), "Virhe!: Tämä pykälä on jo lisätty valitsemasi otsikon alle.");
+
+    kokoelma.topLevelItem(0)->setText(0, "Verbien kertaus");
+    QCoreApplication::processEvents();
+    const auto& lista = ikkuna.Tila().tila.Kokoelmalista;
+    ASSERT_EQ(lista.size(), 2u);
+    EXPECT_EQ(lista[0].Avain, "otsikko:Verbien kertaus");
+    EXPECT_EQ(lista[1].Avain, "key1.2|Verbien kertaus") << "the entry keeps naming its heading";
+    EXPECT_EQ(lista[1].Isän_avain, "otsikko:Verbien kertaus");
+    ASSERT_TRUE(kokoelma.topLevelItem(0)->isExpanded());
+    Napsauta(kokoelma, kokoelma.topLevelItem(0)->child(0), true);
+    EXPECT_EQ(ikkuna.Näkymä().Pykälä, "1.2");
+    Kuvakaappaus(paneeli, "collection");
+}
+
+TEST_F(PanelJourney, TheNoteListOpensNotesAndDeletesThemAll)
+{
+    auto& tila = ikkuna.Tila().tila;
+    tila.Merkinnät(2).Muistilaput.push_back({.Tyyppi = 1, .Otsikko = "Muista", .Teksti = "Muista\ntalo", .Ylä = 3000});
+    tila.Merkinnät(5).Muistilaput.push_back({.Tyyppi = 2, .Otsikko = "Subjekti", .Teksti = "Subjekti", .Ylä = 900});
+    paneeli.Päivitä_puut();
+    paneeli.Aktivoi_sivu(4);
+    QTreeWidget& laput = paneeli.Puu(Navigointisivu::Muistilaput);
+    laput.expandAll();
+    EXPECT_EQ(Rivit(laput), QStringList({"1.1  Substantiivit  § 2", "  Muista", "2.1  Subjekti  § 5", "  Subjekti"}));
+    Napsauta(laput, Rivi(laput, "Subjekti"), true);
+    EXPECT_EQ(ikkuna.näytetyt_laput.back(), std::pair(QString("2.1"), 1));
+
+    laput.setCurrentItem(laput.topLevelItem(0));
+    const std::vector<MenuEntry> valikko = paneeli.Muistilappuvalikko();
+    EXPECT_FALSE(valikko[0].enabled) << "a section's row is no note";
+    ilmoitukset.vastaukset = {Vastaus::OK};
+    valikko[2].action();
+    EXPECT_EQ(laput.topLevelItemCount(), 0);
+    EXPECT_EQ(ikkuna.muutoksia, 1);
+}
+
+} // namespace
+} // namespace orvi
