@@ -5,7 +5,11 @@
 #include "platform/base/text.h"
 #include "platform/richtext/document.h"
 #include "platform/richtext/text_view.h"
+#include "platform/base/error.h"
+#include "platform/base/files.h"
+#include "platform/base/package.h"
 #include "platform/ui/colours.h"
+#include "platform/ui/pictures.h"
 #include "platform/ui/window_drag.h"
 #include "reader/content/book.h"
 #include "reader/content/collection.h"
@@ -14,6 +18,7 @@
 #include "reader/services/common.h"
 #include "reader/services/messages.h"
 #include "reader/services/notes.h"
+#include "reader/services/packages.h"
 #include "reader/services/resource_texts.h"
 #include "reader/services/state_file.h"
 
@@ -47,7 +52,7 @@ const std::map<QString, QRect>& Suunnitellut_paikat()
         {"Pic_Tab_Nappi3", {120, 1800, 615, 495}},
         {"Pic_Tab_Nappi4", {120, 2400, 615, 495}},
         {"Pic_Tab_Nappi5", {120, 3000, 615, 495}},
-        {"Pic_Tab_Menu", {3360, 120, 255, 255}},
+        {"Pic_Tab_Menu", {3600, 120, 255, 255}},
         {"Pic_Tab_Exit", {6180, 60, 255, 255}},
         {"Pic_Tab_Koko", {6195, 3765, 255, 255}},
         {"TV_sisällys", {840, 600, 5415, 3190}},
@@ -1325,6 +1330,32 @@ std::vector<MenuEntry> frmNavigointi::Muistilappuvalikko()
         Viiva(),
         {.caption = "Pienennä &kaikki", .action = [&puu] { Kaikki_auki(puu, false); }, .enabled = käytössä.Pienennä_ja_laajenna},
         {.caption = "Laajenna k&aikki", .action = [&puu] { Kaikki_auki(puu, true); }, .enabled = käytössä.Pienennä_ja_laajenna},
+    };
+}
+
+} // namespace orvi
+
+namespace orvi {
+
+frmNavigointi::Kuvakkeet Puun_kuvakkeet(Lukijan_paketit& paketit)
+{
+    auto välimuisti = std::make_shared<std::map<QString, QIcon>>();
+    return [&paketit, välimuisti](const QString& nimi) {
+        auto [kohta, uusi] = välimuisti->try_emplace(nimi);
+        if (!uusi)
+            return kohta->second;
+        // Quietly: a tree without an icon still works, and the pupil need not hear of it.
+        const QString polku = paketit.Paketin_polku(Paketin_tyyppi::Yhteinen);
+        try {
+            if (!polku.isEmpty() && fileExists(polku)) {
+                const QString jäsen = "puu_" + nimi + ".bmp";
+                const QImage kuva = decodePicture(Ohjelmapaketti(polku).member(jäsen), polku + ":" + jäsen);
+                kohta->second = QIcon(QPixmap::fromImage(colourKeyed(kuva, QColor(0, 255, 0))));
+            }
+        } catch (const FileError&) {
+            kohta->second = QIcon();
+        }
+        return kohta->second;
     };
 }
 

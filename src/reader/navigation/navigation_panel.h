@@ -190,3 +190,12 @@ private:
 };
 
 } // namespace orvi
+
+namespace orvi {
+
+class Lukijan_paketit;
+
+/// The trees' icons from the common pictures ("puu_salama.bmp" ...), their green left out; null for one missing.
+frmNavigointi::Kuvakkeet Puun_kuvakkeet(Lukijan_paketit& paketit);
+
+} // namespace orvi

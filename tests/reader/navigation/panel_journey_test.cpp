@@ -2,6 +2,8 @@
 
 #include "platform/richtext/text_view.h"
 #include "reader/content/book.h"
+#include "reader/content/reader_settings.h"
+#include "reader/services/packages.h"
 #include "reader/content/tabs.h"
 #include "reader/recorded_messages.h"
 #include "reader/services/state_file.h"
@@ -143,11 +145,19 @@ void Kuvakaappaus(QWidget& ikkuna, const QString& vaihe)
 
 struct PanelJourney : testing::Test {
     Hyväksyvät_ilmoitukset ilmoitukset;
+    Lukumon_asetukset asetukset = Lue_ohjelman_asetukset({.Ini_polku = ORVI_BUILD_DIR "/bin/OrviLM.ini",
+                                                          .Ohjelmakansio = ORVI_BUILD_DIR "/bin",
+                                                          .Omat_tiedot = ORVI_BUILD_DIR "/panel-journey-user",
+                                                          .Kieli = "suomi",
+                                                          .Hiljaa = true},
+                                                         ilmoitukset);
+    Lukijan_paketit paketit{asetukset.Kansiot(), ilmoitukset};
     Kirjaikkuna_testiin ikkuna{ilmoitukset};
     frmNavigointi paneeli{ikkuna, ilmoitukset, nullptr};
 
     void SetUp() override
     {
+        paneeli.Aseta_kuvakkeet(Puun_kuvakkeet(paketit));
         paneeli.Aseta_koko_kirja(Kokoa_koko_kirja(
             {ikkuna.tekstit["1"], ikkuna.tekstit["1.1"], ikkuna.tekstit["1.2"], ikkuna.tekstit["2"], ikkuna.tekstit["2.1"]},
             ikkuna.kirja.Pykälät()));
@@ -171,6 +181,7 @@ TEST_F(PanelJourney, TabsTitleThePagesAndTheContentsAndHistoryOpenSections)
         EXPECT_EQ(paneeli.Otsikko(), otsikot[i]);
         EXPECT_TRUE(paneeli.Puu(Navigointisivu(i + 1)).isVisible()) << i;
     }
+    EXPECT_FALSE(paneeli.Puu(Navigointisivu::Sisällys).topLevelItem(0)->icon(0).isNull()) << "the pack step drew it";
     paneeli.Aktivoi_sivu(7);
     EXPECT_EQ(paneeli.Sivu(), Navigointisivu::Sisällys) << "an unknown page number shows the contents";
 
