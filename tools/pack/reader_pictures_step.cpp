@@ -120,17 +120,15 @@ void packReaderPictures(Course& course)
         yhteiset.push_back(
             {nimi, encodePicture(Kuvake(kuvake, QString(nimi) == "critical.bmp" ? QColor("#B3261E") : Lukumo), "BMP")});
     yhteiset.push_back({"kumi.bmp", encodePicture(Kumi(), "BMP")});
-    // The navigation trees' icons, on the pure green that the panel leaves out.
+    // The navigation trees' icons, with their own transparency.
     const std::pair<const char*, const char*> puun_kuvakkeet[] = {
         {"salama", "bolt"},     {"info", "info"},         {"question", "help"},     {"exclamation", "warning"},
         {"critical", "error"},  {"kiinni", "book"},       {"auki", "menu_book"},    {"sivu", "description"},
         {"kuva", "image"},      {"sisällys", "toc"},      {"lt", "sticky_note_2"}};
-    for (const auto& [nimi, kuvake] : puun_kuvakkeet) {
-        QImage kuva(16, 16, QImage::Format_RGB32);
-        kuva.fill(Läpinäkyvä_vihreä);
-        QPainter(&kuva).drawImage(0, 0, drawIcon(kuvake, 16, QString(nimi) == "critical" ? QColor("#B3261E") : Muste));
-        yhteiset.push_back({"puu_" + QString::fromUtf8(nimi) + ".bmp", encodePicture(kuva, "BMP")});
-    }
+    for (const auto& [nimi, kuvake] : puun_kuvakkeet)
+        yhteiset.push_back({"puu_" + QString::fromUtf8(nimi) + ".png",
+                            encodePicture(drawIcon(kuvake, 32, QString(nimi) == "critical" ? QColor("#B3261E") : Muste),
+                                          "PNG")});
     yhteiset.push_back({"checkbox_a.bmp", encodePicture(Kuvake("check_box_outline_blank", Muste, 16), "BMP")});
     yhteiset.push_back({"checkbox_b.bmp", encodePicture(Kuvake("check_box", Muste, 16), "BMP")});
     yhteiset.push_back({"tietoja_a.jpg", encodePicture(Nappi("Tietoja", 0), "JPG")});

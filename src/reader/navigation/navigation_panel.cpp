@@ -693,6 +693,12 @@ bool frmNavigointi::Näkyvissä() const
 void frmNavigointi::Näytä(bool näkyvä)
 {
     if (näkyvä) {
+        if (!std::exchange(m_sijoitettu, true) && parentWidget()) {
+            // The first time beside the book's right edge, below its title.
+            const QRect kirja = parentWidget()->frameGeometry();
+            move(Tutki_formin_sijainti(QRect(QPoint(kirja.right() - width() - 24, kirja.top() + 80), size()), {},
+                                       screen() ? screen()->availableGeometry() : kirja));
+        }
         show();
         raise();
     } else {
@@ -1348,9 +1354,8 @@ frmNavigointi::Kuvakkeet Puun_kuvakkeet(Lukijan_paketit& paketit)
         const QString polku = paketit.Paketin_polku(Paketin_tyyppi::Yhteinen);
         try {
             if (!polku.isEmpty() && fileExists(polku)) {
-                const QString jäsen = "puu_" + nimi + ".bmp";
-                const QImage kuva = decodePicture(Ohjelmapaketti(polku).member(jäsen), polku + ":" + jäsen);
-                kohta->second = QIcon(QPixmap::fromImage(colourKeyed(kuva, QColor(0, 255, 0))));
+                const QString jäsen = "puu_" + nimi + ".png";
+                kohta->second = QIcon(QPixmap::fromImage(decodePicture(Ohjelmapaketti(polku).member(jäsen), jäsen)));
             }
         } catch (const FileError&) {
             kohta->second = QIcon();

@@ -174,6 +174,7 @@ private:
     QString m_painettu_nappi;
     std::optional<QPoint> m_tarttumakohta;
     bool m_skaalataan = false;
+    bool m_sijoitettu = false;
 
     Hakuehdot m_ehdot;
     std::optional<Koko_kirja> m_koko_kirja;
@@ -195,7 +196,7 @@ namespace orvi {
 
 class Lukijan_paketit;
 
-/// The trees' icons from the common pictures ("puu_salama.bmp" ...), their green left out; null for one missing.
+/// The trees' icons from the common pictures ("puu_salama.png" ...); null for one missing.
 frmNavigointi::Kuvakkeet Puun_kuvakkeet(Lukijan_paketit& paketit);
 
 } // namespace orvi
