@@ -5,6 +5,8 @@
 #include "reader/content/reader_settings.h"
 #include "reader/services/packages.h"
 #include "reader/content/tabs.h"
+#include "reader/content/terms.h"
+#include "reader/navigation/reader_menus.h"
 #include "reader/recorded_messages.h"
 #include "reader/services/state_file.h"
 #include "support/manual_clock.h"
@@ -364,6 +366,41 @@ TEST_F(PanelJourney, TheNoteListOpensNotesAndDeletesThemAll)
     valikko[2].action();
     EXPECT_EQ(laput.topLevelItemCount(), 0);
     EXPECT_EQ(ikkuna.muutoksia, 1);
+}
+
+TEST_F(PanelJourney, TheTextsMenuOpensATermAndStepsOnlyWhereItCan)
+{
+    const Termilista termit{ikkuna.kirja.Anna_pykälätiedosto("2.1", false), {"subjekti", "substantiivi", "lause"}};
+    ikkuna.tekstit["2.1"] += "\nTermit: lause, subjekti, substantiivi.";
+    ikkuna.Avaa_pykälä("1.1", {});
+    const QString sana = "substantiivit";
+    std::vector<MenuEntry> valikko = Tekstivalikko(ikkuna, termit, &sana, {});
+    ASSERT_EQ(valikko[0].caption, "&Termit");
+    QStringList tarjotut;
+    for (const MenuEntry& e : valikko[0].children)
+        tarjotut << e.caption;
+    EXPECT_EQ(tarjotut, QStringList({"&Siirry termit-pykälän alkuun", "-", "substantiivi"}));
+    EXPECT_FALSE(valikko[2].enabled) << "no way back from the first page";
+    valikko[0].children[2].action();
+    EXPECT_EQ(ikkuna.Näkymä().Pykälä, "2.1");
+    EXPECT_EQ(ikkuna.Historia().Tila().Sivut.back(), "2.1#substantiivi") << "one entry, at the term";
+    EXPECT_EQ(Rivit(paneeli.Puu(Navigointisivu::Historia)).back(), "2.1 Subjekti  § 5  --> substantiivi");
+
+    valikko = Tekstivalikko(ikkuna, termit, nullptr, {});
+    EXPECT_EQ(valikko[0].caption, "&Taaksepäin") << "the end mark offers no terms";
+    EXPECT_TRUE(valikko[0].enabled);
+    EXPECT_FALSE(valikko[1].enabled);
+
+    const std::vector<MenuEntry> linkit = Monilinkkivalikko(ikkuna, {"1.2", "9.9", "2.1#Subjekti"});
+    ASSERT_EQ(linkit.size(), 2u) << "an unknown section is not offered";
+    linkit[1].action();
+    EXPECT_EQ(ikkuna.Historia().Tila().Sivut.back(), "2.1#Subjekti");
+
+    ilmoitukset.vastaukset = {Vastaus::Ei};
+    int poistettu = 0;
+    Kumivalikko(ilmoitukset, [&] { ++poistettu; })[0].action();
+    EXPECT_EQ(poistettu, 0);
+    EXPECT_EQ(ilmoitukset.näytetyt.back(), "Poista väritykset: Haluatko varmasti poistaa KAIKKI väritykset?");
 }
 
 } // namespace
