@@ -19,6 +19,7 @@
 #include "reader/services/messages.h"
 #include "reader/services/notes.h"
 #include "reader/services/packages.h"
+#include "reader/services/panel_state.h"
 #include "reader/services/resource_texts.h"
 #include "reader/services/state_file.h"
 
@@ -73,7 +74,7 @@ constexpr QSize Suunniteltu_koko(6465, 4035);
 
 const std::array<QString, 5> Puiden_nimet{"TV_sisällys", "TV_etsi", "TV_omakokoelma", "TV_muistilaput", "TV_historia"};
 
-QString Puun_nimi(Navigointisivu sivu)
+QString Puun_nimi(Paneelin_sivu sivu)
 {
     return Puiden_nimet[int(sivu) - 1];
 }
@@ -275,55 +276,55 @@ frmNavigointi::frmNavigointi(Kirjan_ohjaus& ikkuna, Lukijan_ilmoitukset& ilmoitu
         auto* puu = new Navigointipuu(this);
         puu->setObjectName(Puiden_nimet[i - 1]);
         puu->hide();
-        m_puut[Navigointisivu(i)] = puu;
+        m_puut[Paneelin_sivu(i)] = puu;
     }
     Rakenna_hakusivu();
 
     // Contents: one click opens; chapters show an open book while expanded.
-    Navigointipuu& sisällys = *m_puut[Navigointisivu::Sisällys];
+    Navigointipuu& sisällys = *m_puut[Paneelin_sivu::Sisällys];
     QObject::connect(&sisällys, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* rivi) { Avaa_sisällöstä(rivi); });
-    for (auto* puu : {&sisällys, m_puut[Navigointisivu::Etsi], m_puut[Navigointisivu::Kokoelma]}) {
+    for (auto* puu : {&sisällys, m_puut[Paneelin_sivu::Etsi], m_puut[Paneelin_sivu::Kokoelma]}) {
         QObject::connect(puu, &QTreeWidget::itemExpanded, this, [this, puu](QTreeWidgetItem* rivi) {
             if (rivi->childCount() > 0)
                 rivi->setIcon(0, m_kuvakkeet ? m_kuvakkeet("auki") : QIcon());
-            (puu == m_puut[Navigointisivu::Sisällys] ? m_avatut_sisällöt : m_avatut_kokoelmat)
+            (puu == m_puut[Paneelin_sivu::Sisällys] ? m_avatut_sisällöt : m_avatut_kokoelmat)
                 .insert(rivi->data(0, Avain).toString());
         });
         QObject::connect(puu, &QTreeWidget::itemCollapsed, this, [this, puu](QTreeWidgetItem* rivi) {
             rivi->setIcon(0, m_kuvakkeet ? m_kuvakkeet("kiinni") : QIcon());
-            (puu == m_puut[Navigointisivu::Sisällys] ? m_avatut_sisällöt : m_avatut_kokoelmat)
+            (puu == m_puut[Paneelin_sivu::Sisällys] ? m_avatut_sisällöt : m_avatut_kokoelmat)
                 .erase(rivi->data(0, Avain).toString());
         });
     }
     sisällys.Valikko = [this](QPoint kohta) { showPopupMenu(this, kohta, Sisällysvalikko(false)); };
 
     // History: a click goes back to that page without recording it; Backspace steps back.
-    Navigointipuu& historia = *m_puut[Navigointisivu::Historia];
+    Navigointipuu& historia = *m_puut[Paneelin_sivu::Historia];
     QObject::connect(&historia, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* rivi) {
         m_ikkuna.Avaa_historiasta(rivi->data(0, Indeksi).toInt());
     });
     historia.Näppäin_vapautettu = [this](int näppäin) {
         if (näppäin == Qt::Key_Backspace) {
             m_ikkuna.Taakse();
-            if (m_puut[Navigointisivu::Historia]->isVisible())
-                m_puut[Navigointisivu::Historia]->setFocus();
+            if (m_puut[Paneelin_sivu::Historia]->isVisible())
+                m_puut[Paneelin_sivu::Historia]->setFocus();
         }
     };
     historia.Valikko = [this](QPoint kohta) { showPopupMenu(this, kohta, Sisällysvalikko(true)); };
 
     // Search results.
-    Navigointipuu& haku = *m_puut[Navigointisivu::Etsi];
+    Navigointipuu& haku = *m_puut[Paneelin_sivu::Etsi];
     QObject::connect(&haku, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* rivi) { Avaa_osuma(rivi); });
     haku.Valikko = [this](QPoint kohta) { showPopupMenu(this, kohta, Hakuvalikko()); };
 
     // Notes: hovering selects and shows the note's whole text in its own colours.
-    Navigointipuu& laput = *m_puut[Navigointisivu::Muistilaput];
+    Navigointipuu& laput = *m_puut[Paneelin_sivu::Muistilaput];
     QObject::connect(&laput, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* rivi) { Avaa_muistilappu(rivi); });
     QObject::connect(&laput, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* rivi) {
-        m_avatut_muistilaput.insert(rivi->data(0, Avain).toString());
+        Lisää_ML_expanded_listalle(rivi->data(0, Avain).toString());
     });
     QObject::connect(&laput, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* rivi) {
-        m_avatut_muistilaput.erase(rivi->data(0, Avain).toString());
+        Poista_ML_Expanded_listalta(rivi->data(0, Avain).toString());
     });
     laput.Vihje = [this](QTreeWidgetItem* rivi, QColor& tausta, QColor& teksti) -> QString {
         const auto avain = Lue_muistilapun_avain(rivi->data(0, Avain).toString());
@@ -349,13 +350,13 @@ frmNavigointi::frmNavigointi(Kirjan_ohjaus& ikkuna, Lukijan_ilmoitukset& ilmoitu
     laput.Valikko = [this](QPoint kohta) { showPopupMenu(this, kohta, Muistilappuvalikko()); };
 
     // The collection: renamed in place, and sections are dropped on it from the text.
-    Navigointipuu& kokoelma = *m_puut[Navigointisivu::Kokoelma];
+    Navigointipuu& kokoelma = *m_puut[Paneelin_sivu::Kokoelma];
     kokoelma.setAcceptDrops(true);
     kokoelma.viewport()->setAcceptDrops(true);
     kokoelma.setDragDropMode(QAbstractItemView::DropOnly);
     kokoelma.setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     kokoelma.setItemDelegate(new Nimeävä_delegaatti(&kokoelma));
-    QObject::connect(&kokoelma, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* rivi) { Avaa_kokoelmasta(rivi); });
+    QObject::connect(&kokoelma, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* rivi) { Siirry_pykälään(rivi); });
     QObject::connect(&kokoelma, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* rivi) { Kokoelma_nimetty(rivi); });
     kokoelma.Vihje = [this](QTreeWidgetItem* rivi, QColor&, QColor&) -> QString {
         const QString avain = rivi->data(0, Avain).toString();
@@ -373,15 +374,29 @@ frmNavigointi::frmNavigointi(Kirjan_ohjaus& ikkuna, Lukijan_ilmoitukset& ilmoitu
     QObject::connect(&m_hakuajastin, &QTimer::timeout, this, [this] { Kirjahaun_askel(); });
 
     m_avattu = m_ikkuna.Pykälä_avattu.connect([this] { Seuraa_avattua(); });
+    // Every write of the pupil's state takes the trees' state too.
+    mKielen_tila& tila = m_ikkuna.Tila();
+    m_aiempi_keruu = tila.Kerää;
+    tila.Kerää = [this](Kielen_tilatietue& tietue) {
+        if (m_aiempi_keruu)
+            m_aiempi_keruu(tietue);
+        Tallenna_puiden_tila(tietue);
+    };
 
     Valitse_laajuus(false);
     Päivitä_puut();
-    Näytä_sivu(Navigointisivu::Sisällys);
+    Näytä_sivu(Paneelin_sivu::Sisällys);
     m_aktiivinen_nappi.clear(); // no tab is pressed until the pupil chooses one
     Asettele();
 }
 
-frmNavigointi::~frmNavigointi() = default;
+frmNavigointi::~frmNavigointi()
+{
+    // The window may still write the state after the panel has gone: it then finds the trees as they were left.
+    mKielen_tila& tila = m_ikkuna.Tila();
+    Tallenna_puiden_tila(tila.tila);
+    tila.Kerää = m_aiempi_keruu;
+}
 
 void frmNavigointi::Rakenna_hakusivu()
 {
@@ -580,7 +595,7 @@ void frmNavigointi::paintEvent(QPaintEvent*)
         p.fillRect(rect(), liuku);
         p.setPen(QPen(inkColour, 1));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
-        p.fillRect(Paikka(Puun_nimi(Navigointisivu::Sisällys)).adjusted(-2, -2, 2, 2), paperColour);
+        p.fillRect(Paikka(Puun_nimi(Paneelin_sivu::Sisällys)).adjusted(-2, -2, 2, 2), paperColour);
     }
     for (const Navigointisivu_tiedot& sivu : Navigointisivut())
         Piirrä_nappi(p, sivu.Painike, sivu.Painike == m_aktiivinen_nappi || sivu.Painike == m_painettu_nappi);
@@ -670,7 +685,7 @@ void frmNavigointi::mouseReleaseEvent(QMouseEvent* event)
     } else {
         for (const Navigointisivu_tiedot& sivu : Navigointisivut())
             if (sivu.Painike == painettu)
-                Näytä_sivu(Navigointisivu(sivu.Numero));
+                Näytä_sivu(Paneelin_sivu(sivu.Numero));
     }
 }
 
@@ -711,18 +726,18 @@ void frmNavigointi::Aktivoi_sivu(int sivu)
     Näytä_sivu(Sivu_numerolla(sivu));
 }
 
-void frmNavigointi::Näytä_sivu(Navigointisivu sivu)
+void frmNavigointi::Näytä_sivu(Paneelin_sivu sivu)
 {
     const Navigointisivu_tiedot& tiedot = Navigointisivut()[int(sivu) - 1];
     m_sivu = sivu;
     m_aktiivinen_nappi = tiedot.Painike;
-    if (!(Haku_käynnissä() && sivu == Navigointisivu::Etsi))
+    if (!(Haku_käynnissä() && sivu == Paneelin_sivu::Etsi))
         m_otsikko->setText(tiedot.Otsikko);
     else
         m_otsikko->setText(Haun_otsikko(m_kirjahaku->Nykyinen_sana()));
     for (auto& [s, puu] : m_puut)
         puu->setVisible(s == sivu);
-    const bool haku = sivu == Navigointisivu::Etsi;
+    const bool haku = sivu == Paneelin_sivu::Etsi;
     m_hakulaatikko->setVisible(haku && !Haku_käynnissä());
     m_edistyminen->setVisible(haku && Haku_käynnissä());
     for (auto& [nimi, ruutu] : m_ruudut)
@@ -730,9 +745,9 @@ void frmNavigointi::Näytä_sivu(Navigointisivu sivu)
     for (auto& [nimi, nimike] : m_nimikkeet)
         nimike->setVisible(haku);
     m_puut[sivu]->raise();
-    if (sivu == Navigointisivu::Muistilaput)
+    if (sivu == Paneelin_sivu::Muistilaput)
         Täytä_muistilaput();
-    if (sivu == Navigointisivu::Historia)
+    if (sivu == Paneelin_sivu::Historia)
         Täytä_historia();
     update();
 }
@@ -740,7 +755,7 @@ void frmNavigointi::Näytä_sivu(Navigointisivu sivu)
 void frmNavigointi::Kohdista_hakuun()
 {
     Näytä(true);
-    Näytä_sivu(Navigointisivu::Etsi);
+    Näytä_sivu(Paneelin_sivu::Etsi);
     activateWindow();
     m_hakulaatikko->setFocus();
     m_hakulaatikko->selectAll();
@@ -752,7 +767,7 @@ void frmNavigointi::Välilehti_vaihtui()
     Seuraa_avattua();
 }
 
-QTreeWidget& frmNavigointi::Puu(Navigointisivu sivu)
+QTreeWidget& frmNavigointi::Puu(Paneelin_sivu sivu)
 {
     return *m_puut[sivu];
 }
@@ -782,9 +797,73 @@ void frmNavigointi::Päivitä_puut()
     Täytä_muistilaput();
 }
 
+namespace {
+
+std::vector<QTreeWidgetItem*> Rivit_järjestyksessä(QTreeWidget& puu)
+{
+    std::vector<QTreeWidgetItem*> rivit;
+    for (QTreeWidgetItemIterator i(&puu); *i; ++i)
+        rivit.push_back(*i);
+    return rivit;
+}
+
+std::vector<Puun_solmutila> Ota_tila(QTreeWidget& puu)
+{
+    Puun_näkymä näkymä;
+    const std::vector<QTreeWidgetItem*> rivit = Rivit_järjestyksessä(puu);
+    for (QTreeWidgetItem* rivi : rivit) {
+        näkymä.Auki.push_back(rivi->isExpanded());
+        if (rivi == puu.currentItem())
+            näkymä.Valittu = sizeOf(näkymä.Auki);
+    }
+    return Ota_puun_tila(näkymä);
+}
+
+void Anna_tila(QTreeWidget& puu, const std::vector<Puun_solmutila>& tila)
+{
+    const std::vector<QTreeWidgetItem*> rivit = Rivit_järjestyksessä(puu);
+    Puun_näkymä nykyinen;
+    for (QTreeWidgetItem* rivi : rivit)
+        nykyinen.Auki.push_back(rivi->isExpanded());
+    const Puun_näkymä uusi = Palauta_puun_tila(tila, nykyinen);
+    for (int i = 0; i < sizeOf(rivit) && i < sizeOf(uusi.Auki); ++i)
+        rivit[i]->setExpanded(uusi.Auki[i]);
+    if (uusi.Valittu && *uusi.Valittu >= 1 && *uusi.Valittu <= sizeOf(rivit))
+        puu.setCurrentItem(rivit[*uusi.Valittu - 1]);
+}
+
+} // namespace
+
+void frmNavigointi::Tallenna_puiden_tila(Kielen_tilatietue& tila) const
+{
+    tila.Sisällyspuun_tila = Ota_tila(*m_puut.at(Paneelin_sivu::Sisällys));
+    tila.Kokoelmapuun_tila = Ota_tila(*m_puut.at(Paneelin_sivu::Kokoelma));
+    tila.Muistilappupuun_tila = Ota_tila(*m_puut.at(Paneelin_sivu::Muistilaput));
+}
+
+void frmNavigointi::Palauta_puiden_tila()
+{
+    const Kielen_tilatietue& tila = m_ikkuna.Tila().tila;
+    Anna_tila(*m_puut[Paneelin_sivu::Sisällys], tila.Sisällyspuun_tila);
+    Anna_tila(*m_puut[Paneelin_sivu::Kokoelma], tila.Kokoelmapuun_tila);
+    Anna_tila(*m_puut[Paneelin_sivu::Muistilaput], tila.Muistilappupuun_tila);
+    // The section shown stays the one selected in the contents.
+    Seuraa_avattua();
+}
+
+void frmNavigointi::Lisää_ML_expanded_listalle(const QString& avain)
+{
+    m_avatut_muistilaput.insert(avain);
+}
+
+void frmNavigointi::Poista_ML_Expanded_listalta(const QString& avain)
+{
+    m_avatut_muistilaput.erase(avain);
+}
+
 void frmNavigointi::Täytä_sisällys()
 {
-    QTreeWidget& puu = *m_puut[Navigointisivu::Sisällys];
+    QTreeWidget& puu = *m_puut[Paneelin_sivu::Sisällys];
     const Kielen_tilatietue& tila = m_ikkuna.Tila().tila;
     puu.clear();
     std::vector<QTreeWidgetItem*> tehdyt;
@@ -798,7 +877,7 @@ void frmNavigointi::Täytä_sisällys()
 
 void frmNavigointi::Täytä_historia()
 {
-    QTreeWidget& puu = *m_puut[Navigointisivu::Historia];
+    QTreeWidget& puu = *m_puut[Paneelin_sivu::Historia];
     const Kirja& kirja = m_ikkuna.Kirja();
     const Välilehden_historia& historia = m_ikkuna.Historia();
     puu.clear();
@@ -814,7 +893,7 @@ void frmNavigointi::Täytä_historia()
 
 void frmNavigointi::Täytä_haku()
 {
-    QTreeWidget& puu = *m_puut[Navigointisivu::Etsi];
+    QTreeWidget& puu = *m_puut[Paneelin_sivu::Etsi];
     const Kirja& kirja = m_ikkuna.Kirja();
     const bool numerointi = m_ikkuna.Tila().tila.Numerointi_näkyvissä;
     puu.clear();
@@ -848,7 +927,7 @@ void frmNavigointi::Täytä_haku()
 
 void frmNavigointi::Täytä_kokoelma()
 {
-    QTreeWidget& puu = *m_puut[Navigointisivu::Kokoelma];
+    QTreeWidget& puu = *m_puut[Paneelin_sivu::Kokoelma];
     const QSignalBlocker hiljaa(puu);
     puu.clear();
     Oma_kokoelma kokoelma(m_ikkuna.Tila().tila.Kokoelmalista, m_ilmoitukset);
@@ -867,7 +946,7 @@ void frmNavigointi::Täytä_kokoelma()
 
 void frmNavigointi::Täytä_muistilaput()
 {
-    QTreeWidget& puu = *m_puut[Navigointisivu::Muistilaput];
+    QTreeWidget& puu = *m_puut[Paneelin_sivu::Muistilaput];
     puu.clear();
     std::vector<QTreeWidgetItem*> tehdyt;
     for (const Puurivi& rivi : Muistilappupuun_rivit(m_ikkuna.Tila().tila, m_ikkuna.Kirja().Pykälät()))
@@ -880,7 +959,7 @@ void frmNavigointi::Täytä_muistilaput()
 void frmNavigointi::Seuraa_avattua()
 {
     // The contents follow the section shown, whichever way it was opened.
-    QTreeWidget& puu = *m_puut[Navigointisivu::Sisällys];
+    QTreeWidget& puu = *m_puut[Paneelin_sivu::Sisällys];
     const Näkymätila& näkymä = m_ikkuna.Näkymä();
     const QString avain = näkymä.Sisällysnäkymä ? "sisällysluettelo"
                           : näkymä.Kuvanäkymä   ? "kuva"
@@ -932,7 +1011,7 @@ void frmNavigointi::Avaa_muistilappu(QTreeWidgetItem* rivi)
         m_ikkuna.Avaa_pykälä(numero);
 }
 
-void frmNavigointi::Avaa_kokoelmasta(QTreeWidgetItem* rivi)
+void frmNavigointi::Siirry_pykälään(QTreeWidgetItem* rivi)
 {
     if (!rivi)
         return;
@@ -962,7 +1041,7 @@ void frmNavigointi::Avaa_osuma(QTreeWidgetItem* rivi)
         if (i < 0) {
             // A section's row opens that section and keeps the search page up.
             m_ikkuna.Avaa_pykälä(rivi->data(0, Avain).toString().mid(3));
-            Näytä_sivu(Navigointisivu::Etsi);
+            Näytä_sivu(Paneelin_sivu::Etsi);
             return;
         }
         if (i >= sizeOf(m_osumat))
@@ -972,7 +1051,7 @@ void frmNavigointi::Avaa_osuma(QTreeWidgetItem* rivi)
             if (!m_ikkuna.Avaa_pykälä(osuma.Pykälä))
                 return;
         m_ikkuna.Valitse(int(osuma.Kohta), int(osuma.Sana.size()));
-        m_puut[Navigointisivu::Etsi]->setCurrentItem(rivi);
+        m_puut[Paneelin_sivu::Etsi]->setCurrentItem(rivi);
         return;
     }
     if (i < 0 || i >= sizeOf(m_osumat))
@@ -1075,7 +1154,7 @@ void frmNavigointi::Btn_Etsi_Click()
     m_edistyminen->setRange(0, int(m_koko_kirja->Teksti.size()));
     m_edistyminen->setValue(0);
     m_edistyminen->setGeometry(m_hakulaatikko->geometry());
-    if (m_sivu == Navigointisivu::Etsi) {
+    if (m_sivu == Paneelin_sivu::Etsi) {
         m_hakulaatikko->hide();
         m_edistyminen->show();
         m_otsikko->setText(Haun_otsikko(m_kirjahaku->Nykyinen_sana()));
@@ -1095,7 +1174,7 @@ void frmNavigointi::Kirjahaun_askel()
     }
     m_edistyminen->setValue(int(m_kirjahaku->Edistyminen()));
     if (kesken) {
-        if (m_sivu == Navigointisivu::Etsi)
+        if (m_sivu == Paneelin_sivu::Etsi)
             m_otsikko->setText(Haun_otsikko(m_kirjahaku->Nykyinen_sana()));
         return;
     }
@@ -1117,8 +1196,8 @@ void frmNavigointi::Haku_päättyi(bool keskeytetty)
     Täytä_haku();
     Aseta_valinnat_käyttöön(true);
     m_edistyminen->hide();
-    m_hakulaatikko->setVisible(m_sivu == Navigointisivu::Etsi);
-    if (m_sivu == Navigointisivu::Etsi || keskeytetty)
+    m_hakulaatikko->setVisible(m_sivu == Paneelin_sivu::Etsi);
+    if (m_sivu == Paneelin_sivu::Etsi || keskeytetty)
         m_otsikko->setText(Navigointisivut()[int(m_sivu) - 1].Otsikko);
     if (!keskeytetty && m_osumat.empty())
         m_ilmoitukset.Näytä_viesti("Etsi", Ei_löytynyt(sanat), Viestikuvake::Tieto, Viestipainikkeet::OK);
@@ -1132,7 +1211,7 @@ void frmNavigointi::Lisää_kokoelmaan(QTreeWidgetItem* kohde, const QString& nu
     if (kirja.Anna_pykälän_indeksi(numero) < 1)
         return;
     auto& lista = m_ikkuna.Tila().tila.Kokoelmalista;
-    QTreeWidget& puu = *m_puut[Navigointisivu::Kokoelma];
+    QTreeWidget& puu = *m_puut[Paneelin_sivu::Kokoelma];
     if (!kohde && puu.topLevelItemCount() > 0)
         kohde = puu.topLevelItem(0);
     std::optional<int> valittu;
@@ -1192,15 +1271,15 @@ MenuEntry Viiva()
 std::vector<MenuEntry> frmNavigointi::Sivun_valikko()
 {
     switch (m_sivu) {
-    case Navigointisivu::Sisällys:
+    case Paneelin_sivu::Sisällys:
         return Sisällysvalikko(false);
-    case Navigointisivu::Etsi:
+    case Paneelin_sivu::Etsi:
         return Hakuvalikko();
-    case Navigointisivu::Kokoelma:
+    case Paneelin_sivu::Kokoelma:
         return Kokoelmavalikko();
-    case Navigointisivu::Muistilaput:
+    case Paneelin_sivu::Muistilaput:
         return Muistilappuvalikko();
-    case Navigointisivu::Historia:
+    case Paneelin_sivu::Historia:
         return Sisällysvalikko(true);
     }
     return {};
@@ -1231,8 +1310,8 @@ std::vector<MenuEntry> frmNavigointi::Sisällysvalikko(bool historialle)
         return valikko;
     valikko.push_back({.caption = "Näytä &kohteet", .action = [this] { Vaihda_kohteet(); }, .checked = tila.Kohteet_näkyvissä});
     valikko.push_back(Viiva());
-    valikko.push_back({"&Pienennä kaikki", [this] { Kaikki_auki(*m_puut[Navigointisivu::Sisällys], false); }});
-    valikko.push_back({"&Laajenna kaikki", [this] { Kaikki_auki(*m_puut[Navigointisivu::Sisällys], true); }});
+    valikko.push_back({"&Pienennä kaikki", [this] { Kaikki_auki(*m_puut[Paneelin_sivu::Sisällys], false); }});
+    valikko.push_back({"&Laajenna kaikki", [this] { Kaikki_auki(*m_puut[Paneelin_sivu::Sisällys], true); }});
     return valikko;
 }
 
@@ -1245,17 +1324,17 @@ std::vector<MenuEntry> frmNavigointi::Hakuvalikko()
          .enabled = käynnissä || !trimBlanks(m_hakulaatikko->text()).isEmpty()},
         Viiva(),
         {.caption = "Näytä &numerointi",
-         .action = [this] { Vaihda_numerointi(); Näytä_sivu(Navigointisivu::Etsi); },
+         .action = [this] { Vaihda_numerointi(); Näytä_sivu(Paneelin_sivu::Etsi); },
          .checked = m_ikkuna.Tila().tila.Numerointi_näkyvissä},
-        {"&Pienennä kaikki", [this] { Kaikki_auki(*m_puut[Navigointisivu::Etsi], false); }},
-        {"&Laajenna kaikki", [this] { Kaikki_auki(*m_puut[Navigointisivu::Etsi], true); }},
+        {"&Pienennä kaikki", [this] { Kaikki_auki(*m_puut[Paneelin_sivu::Etsi], false); }},
+        {"&Laajenna kaikki", [this] { Kaikki_auki(*m_puut[Paneelin_sivu::Etsi], true); }},
     };
 }
 
 std::vector<MenuEntry> frmNavigointi::Kokoelmavalikko()
 {
     auto& lista = m_ikkuna.Tila().tila.Kokoelmalista;
-    QTreeWidget& puu = *m_puut[Navigointisivu::Kokoelma];
+    QTreeWidget& puu = *m_puut[Paneelin_sivu::Kokoelma];
     if (!puu.currentItem() && puu.topLevelItemCount() > 0)
         puu.setCurrentItem(puu.topLevelItem(0));
     QTreeWidgetItem* valittu = puu.currentItem();
@@ -1286,10 +1365,10 @@ std::vector<MenuEntry> frmNavigointi::Kokoelmavalikko()
          .action = [this, kokoelma, solmu] { kokoelma().Poista_kokoelmasta(solmu.value_or(-1)); Täytä_kokoelma(); },
          .enabled = käytössä.Poista_kappale},
         Viiva(),
-        {.caption = "&Siirry pykälään", .action = [this, valittu] { Avaa_kokoelmasta(valittu); }, .enabled = käytössä.Siirry},
+        {.caption = "&Siirry pykälään", .action = [this, valittu] { Siirry_pykälään(valittu); }, .enabled = käytössä.Siirry},
         {.caption = "Nimeä &uudelleen",
          .action = [this, valittu] {
-             QTreeWidget& puu = *m_puut[Navigointisivu::Kokoelma];
+             QTreeWidget& puu = *m_puut[Paneelin_sivu::Kokoelma];
              puu.setFocus();
              puu.editItem(valittu);
          },
@@ -1302,7 +1381,7 @@ std::vector<MenuEntry> frmNavigointi::Kokoelmavalikko()
 
 void frmNavigointi::Poista_muistilappuja(Poisto poisto)
 {
-    QTreeWidgetItem* valittu = m_puut[Navigointisivu::Muistilaput]->currentItem();
+    QTreeWidgetItem* valittu = m_puut[Paneelin_sivu::Muistilaput]->currentItem();
     const auto avain = valittu ? Lue_muistilapun_avain(valittu->data(0, Avain).toString()) : std::nullopt;
     if (!avain)
         return;
@@ -1319,7 +1398,7 @@ void frmNavigointi::Poista_muistilappuja(Poisto poisto)
 
 std::vector<MenuEntry> frmNavigointi::Muistilappuvalikko()
 {
-    QTreeWidget& puu = *m_puut[Navigointisivu::Muistilaput];
+    QTreeWidget& puu = *m_puut[Paneelin_sivu::Muistilaput];
     QTreeWidgetItem* valittu = puu.currentItem();
     const auto avain = valittu ? Lue_muistilapun_avain(valittu->data(0, Avain).toString()) : std::nullopt;
     const orvi::Muistilappuvalikko käytössä = Näytä_muistilappuvalikko(avain);

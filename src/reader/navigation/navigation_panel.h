@@ -85,7 +85,15 @@ public:
     /// Every tree anew, after the numbering, the notes or the collection changed.
     void Päivitä_puut();
 
-    Navigointisivu Sivu() const { return m_sivu; }
+    /// The expanded rows and the selection of the contents, the collection and the note list, by row, as the
+    /// pupil's state keeps them; taken before every write of the state, given back at the start.
+    void Tallenna_puiden_tila(Kielen_tilatietue& tila) const;
+    void Palauta_puiden_tila();
+    /// The note list keeps its sections open across its rebuilds.
+    void Lisää_ML_expanded_listalle(const QString& avain);
+    void Poista_ML_Expanded_listalta(const QString& avain);
+
+    Paneelin_sivu Sivu() const { return m_sivu; }
     QString Otsikko() const { return m_otsikko->text(); }
 
     /// The search box's query, in the scope and with the options chosen.
@@ -106,7 +114,7 @@ public:
     std::vector<MenuEntry> Kokoelmavalikko();
     std::vector<MenuEntry> Muistilappuvalikko();
 
-    QTreeWidget& Puu(Navigointisivu sivu);
+    QTreeWidget& Puu(Paneelin_sivu sivu);
     QLineEdit& Hakulaatikko() { return *m_hakulaatikko; }
     QProgressBar& Edistymispalkki() { return *m_edistyminen; }
 
@@ -132,7 +140,7 @@ private:
     void Asettele();
     QRect Paikka(const QString& nimi) const;
     QString Napin_kohdalla(QPoint kohta) const;
-    void Näytä_sivu(Navigointisivu sivu);
+    void Näytä_sivu(Paneelin_sivu sivu);
     void Piirrä_nappi(QPainter& piirtäjä, const QString& nimi, bool painettu) const;
 
     void Täytä_sisällys();
@@ -144,7 +152,7 @@ private:
     QTreeWidgetItem* Lisää_rivi(QTreeWidget& puu, const Puurivi& rivi, std::vector<QTreeWidgetItem*>& tehdyt);
     void Avaa_sisällöstä(QTreeWidgetItem* rivi);
     void Avaa_muistilappu(QTreeWidgetItem* rivi);
-    void Avaa_kokoelmasta(QTreeWidgetItem* rivi);
+    void Siirry_pykälään(QTreeWidgetItem* rivi);
     void Lisää_kokoelmaan(QTreeWidgetItem* kohde, const QString& numero);
     void Kokoelma_nimetty(QTreeWidgetItem* rivi);
     void Kirjahaun_askel();
@@ -160,16 +168,17 @@ private:
     Kuvakkeet m_kuvakkeet;
     Paneelin_olemus m_olemus;
     Connection m_avattu;
+    std::function<void(Kielen_tilatietue&)> m_aiempi_keruu;
 
     QLabel* m_otsikko;
-    std::map<Navigointisivu, Navigointipuu*> m_puut;
+    std::map<Paneelin_sivu, Navigointipuu*> m_puut;
     QLineEdit* m_hakulaatikko;
     QProgressBar* m_edistyminen;
     std::map<QString, Valintaruutu*> m_ruudut;
     std::map<QString, QLabel*> m_nimikkeet;
     std::unique_ptr<Ääriviiva> m_ääriviiva;
 
-    Navigointisivu m_sivu = Navigointisivu::Sisällys;
+    Paneelin_sivu m_sivu = Paneelin_sivu::Sisällys;
     QString m_aktiivinen_nappi;
     QString m_painettu_nappi;
     std::optional<QPoint> m_tarttumakohta;

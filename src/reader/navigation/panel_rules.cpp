@@ -21,9 +21,9 @@ const std::array<Navigointisivu_tiedot, 5>& Navigointisivut()
     return sivut;
 }
 
-Navigointisivu Sivu_numerolla(int numero)
+Paneelin_sivu Sivu_numerolla(int numero)
 {
-    return numero >= 1 && numero <= 5 ? Navigointisivu(numero) : Navigointisivu::Sisällys;
+    return numero >= 1 && numero <= 5 ? Paneelin_sivu(numero) : Paneelin_sivu::Sisällys;
 }
 
 QSize Paneelin_koko(QSize alku, QPoint kursori)

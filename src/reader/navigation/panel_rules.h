@@ -20,10 +20,10 @@ struct Navigointisivu_tiedot {
     QString Otsikko;
     QString Painike; ///< the tab button's control name
 };
-enum class Navigointisivu { Sisällys = 1, Etsi = 2, Kokoelma = 3, Muistilaput = 4, Historia = 5 };
+enum class Paneelin_sivu { Sisällys = 1, Etsi = 2, Kokoelma = 3, Muistilaput = 4, Historia = 5 };
 const std::array<Navigointisivu_tiedot, 5>& Navigointisivut();
 /// The page of a number; any number outside 1-5 the contents.
-Navigointisivu Sivu_numerolla(int numero);
+Paneelin_sivu Sivu_numerolla(int numero);
 
 inline constexpr int Paneelin_leveys_vähintään = 320; ///< pixels
 inline constexpr int Paneelin_leveys_enintään = 640;

@@ -181,13 +181,13 @@ TEST_F(PanelJourney, TabsTitleThePagesAndTheContentsAndHistoryOpenSections)
         // The five tab buttons stand down the left edge.
         QTest::mouseClick(&paneeli, Qt::LeftButton, {}, QPoint(28, int((600 + 600 * i + 250) / 15.0)));
         EXPECT_EQ(paneeli.Otsikko(), otsikot[i]);
-        EXPECT_TRUE(paneeli.Puu(Navigointisivu(i + 1)).isVisible()) << i;
+        EXPECT_TRUE(paneeli.Puu(Paneelin_sivu(i + 1)).isVisible()) << i;
     }
-    EXPECT_FALSE(paneeli.Puu(Navigointisivu::Sisällys).topLevelItem(0)->icon(0).isNull()) << "the pack step drew it";
+    EXPECT_FALSE(paneeli.Puu(Paneelin_sivu::Sisällys).topLevelItem(0)->icon(0).isNull()) << "the pack step drew it";
     paneeli.Aktivoi_sivu(7);
-    EXPECT_EQ(paneeli.Sivu(), Navigointisivu::Sisällys) << "an unknown page number shows the contents";
+    EXPECT_EQ(paneeli.Sivu(), Paneelin_sivu::Sisällys) << "an unknown page number shows the contents";
 
-    QTreeWidget& sisällys = paneeli.Puu(Navigointisivu::Sisällys);
+    QTreeWidget& sisällys = paneeli.Puu(Paneelin_sivu::Sisällys);
     EXPECT_EQ(Rivit(sisällys).mid(0, 4), QStringList({"Kuva", "Sisällysluettelo", "1 Sanaluokat  § 1",
                                                        "  1.1 Substantiivit   §2"}));
     Napsauta(sisällys, Avaimella(sisällys, "key1"));
@@ -196,7 +196,7 @@ TEST_F(PanelJourney, TabsTitleThePagesAndTheContentsAndHistoryOpenSections)
         Napsauta(sisällys, Avaimella(sisällys, "key" + pykälä));
         EXPECT_EQ(ikkuna.Näkymä().Pykälä, pykälä);
     }
-    QTreeWidget& historia = paneeli.Puu(Navigointisivu::Historia);
+    QTreeWidget& historia = paneeli.Puu(Paneelin_sivu::Historia);
     paneeli.Aktivoi_sivu(5);
     EXPECT_EQ(historia.topLevelItemCount(), 4);
     Napsauta(historia, historia.topLevelItem(1));
@@ -227,7 +227,7 @@ TEST_F(PanelJourney, ASectionSearchListsSnippetsAndOpensTheWord)
     ikkuna.Avaa_pykälä("1.2", {});
     ilmoitukset.näytetyt.clear();
     QTest::keyClick(&paneeli.Hakulaatikko(), Qt::Key_Return);
-    QTreeWidget& tulokset = paneeli.Puu(Navigointisivu::Etsi);
+    QTreeWidget& tulokset = paneeli.Puu(Paneelin_sivu::Etsi);
     EXPECT_EQ(Rivit(tulokset), QStringList({"2 Verbit", "Verbi kertoo tekemisestä",
                                             "Apuverbi auttaa pääverbiä: hän on lukenut",
                                             "Apuverbi auttaa pääverbiä: hän on lukenut"}))
@@ -274,7 +274,7 @@ TEST_F(PanelJourney, ABookSearchGroupsBySectionAndOpensExactlyTheWord)
     paneeli.Hakulaatikko().setText("verbi; \"lause\"");
     paneeli.Btn_Etsi_Click();
     Odota_haku();
-    QTreeWidget& tulokset = paneeli.Puu(Navigointisivu::Etsi);
+    QTreeWidget& tulokset = paneeli.Puu(Paneelin_sivu::Etsi);
     EXPECT_EQ(Rivit(tulokset), QStringList({"1.2 Verbit  § 3", "  2 Verbit", "  Verbi kertoo tekemisestä",
                                             "  Apuverbi auttaa pääverbiä: hän on lukenut",
                                             "  Apuverbi auttaa pääverbiä: hän on lukenut", "2.1 Subjekti  § 5",
@@ -316,7 +316,7 @@ TEST_F(PanelJourney, ALongBookSearchStaysLiveAndEscapeKeepsTheHitsSoFar)
     EXPECT_EQ(paneeli.Hakuvalikko().front().caption, "Keskeytä etsintä");
     QTest::keyClick(&paneeli, Qt::Key_Escape);
     EXPECT_FALSE(paneeli.Haku_käynnissä());
-    const int löydetyt = paneeli.Puu(Navigointisivu::Etsi).topLevelItemCount();
+    const int löydetyt = paneeli.Puu(Paneelin_sivu::Etsi).topLevelItemCount();
     EXPECT_GT(löydetyt, 0);
     EXPECT_LT(löydetyt, 1000);
     EXPECT_TRUE(ilmoitukset.näytetyt.isEmpty()) << "no message after a stop";
@@ -327,7 +327,7 @@ TEST_F(PanelJourney, ALongBookSearchStaysLiveAndEscapeKeepsTheHitsSoFar)
 TEST_F(PanelJourney, SectionsDroppedOnTheCollectionGoUnderTheirHeading)
 {
     paneeli.Aktivoi_sivu(3);
-    auto& kokoelma = static_cast<Navigointipuu&>(paneeli.Puu(Navigointisivu::Kokoelma));
+    auto& kokoelma = static_cast<Navigointipuu&>(paneeli.Puu(Paneelin_sivu::Kokoelma));
     kokoelma.Pudotus(nullptr, "1.2");
     EXPECT_EQ(Rivit(kokoelma), QStringList({"Otsikko 1", "  1.2 Verbit  § 3"}));
     kokoelma.Pudotus(kokoelma.topLevelItem(0)->child(0), "1.2");
@@ -353,7 +353,7 @@ TEST_F(PanelJourney, TheNoteListOpensNotesAndDeletesThemAll)
     tila.Merkinnät(5).Muistilaput.push_back({.Tyyppi = 2, .Otsikko = "Subjekti", .Teksti = "Subjekti", .Ylä = 900});
     paneeli.Päivitä_puut();
     paneeli.Aktivoi_sivu(4);
-    QTreeWidget& laput = paneeli.Puu(Navigointisivu::Muistilaput);
+    QTreeWidget& laput = paneeli.Puu(Paneelin_sivu::Muistilaput);
     laput.expandAll();
     EXPECT_EQ(Rivit(laput), QStringList({"1.1  Substantiivit  § 2", "  Muista", "2.1  Subjekti  § 5", "  Subjekti"}));
     Napsauta(laput, Rivi(laput, "Subjekti"), true);
@@ -366,6 +366,32 @@ TEST_F(PanelJourney, TheNoteListOpensNotesAndDeletesThemAll)
     valikko[2].action();
     EXPECT_EQ(laput.topLevelItemCount(), 0);
     EXPECT_EQ(ikkuna.muutoksia, 1);
+}
+
+TEST_F(PanelJourney, ExpandedRowsComeBackWithThePupilsState)
+{
+    auto& tila = ikkuna.Tila().tila;
+    tila.Merkinnät(5).Muistilaput.push_back({.Tyyppi = 0, .Otsikko = "Lappu", .Teksti = "Lappu"});
+    paneeli.Päivitä_puut();
+    QTreeWidget& sisällys = paneeli.Puu(Paneelin_sivu::Sisällys);
+    Avaimella(sisällys, "key2")->setExpanded(true);
+    sisällys.setCurrentItem(Avaimella(sisällys, "key2.1"));
+    paneeli.Puu(Paneelin_sivu::Muistilaput).topLevelItem(0)->setExpanded(true);
+    paneeli.Sisällysvalikko(false).front().action(); // numbering off rebuilds every tree
+    EXPECT_TRUE(paneeli.Puu(Paneelin_sivu::Muistilaput).topLevelItem(0)->isExpanded());
+
+    Kielen_tilatietue kirjoitettu = tila;
+    ikkuna.Tila().Kerää(kirjoitettu); // as a write of the state does
+    {
+        Kirjaikkuna_testiin toinen_ajo(ilmoitukset);
+        toinen_ajo.Tila().tila = kirjoitettu;
+        frmNavigointi uusi(toinen_ajo, ilmoitukset, nullptr);
+        uusi.Palauta_puiden_tila();
+        QTreeWidget& puu = uusi.Puu(Paneelin_sivu::Sisällys);
+        EXPECT_TRUE(Avaimella(puu, "key2")->isExpanded());
+        EXPECT_FALSE(Avaimella(puu, "key1")->isExpanded());
+        EXPECT_TRUE(uusi.Puu(Paneelin_sivu::Muistilaput).topLevelItem(0)->isExpanded());
+    }
 }
 
 TEST_F(PanelJourney, TheTextsMenuOpensATermAndStepsOnlyWhereItCan)
@@ -384,7 +410,7 @@ TEST_F(PanelJourney, TheTextsMenuOpensATermAndStepsOnlyWhereItCan)
     valikko[0].children[2].action();
     EXPECT_EQ(ikkuna.Näkymä().Pykälä, "2.1");
     EXPECT_EQ(ikkuna.Historia().Tila().Sivut.back(), "2.1#substantiivi") << "one entry, at the term";
-    EXPECT_EQ(Rivit(paneeli.Puu(Navigointisivu::Historia)).back(), "2.1 Subjekti  § 5  --> substantiivi");
+    EXPECT_EQ(Rivit(paneeli.Puu(Paneelin_sivu::Historia)).back(), "2.1 Subjekti  § 5  --> substantiivi");
 
     valikko = Tekstivalikko(ikkuna, termit, nullptr, {});
     EXPECT_EQ(valikko[0].caption, "&Taaksepäin") << "the end mark offers no terms";

@@ -113,6 +113,7 @@ int main(int argc, char** argv)
                 Viestikuvake::Huomio, Viestipainikkeet::OK);
         navigointi->Aseta_koko_kirja(std::move(koko_kirja));
         navigointi->Suljettu = [&] { ikkuna->activateWindow(); };
+        navigointi->Palauta_puiden_tila();
         ikkuna->Aseta_navigointi(navigointi.get());
         lopetus = ikkuna->Lopetettu.connect([] { QApplication::quit(); });
         Ikkunan_aloitus aloitus{.Ohjattu_tila = tapa.Ohjattu_tila && !tapa.Suora_käynnistys,
