@@ -32,6 +32,7 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace orvi {
 namespace {
@@ -445,6 +446,12 @@ void frmNavigointi::Rakenna_hakusivu()
 
 bool frmNavigointi::eventFilter(QObject* kohde, QEvent* event)
 {
+    // While the whole book is searched, Escape stops it in whichever window the keyboard is.
+    if (Haku_käynnissä() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        Keskeytä_haku();
+        return true;
+    }
     if (kohde == m_hakulaatikko && event->type() == QEvent::KeyPress) {
         auto* näppäin = static_cast<QKeyEvent*>(event);
         if (näppäin->modifiers().testFlag(Qt::ControlModifier) &&
@@ -687,6 +694,21 @@ void frmNavigointi::mouseReleaseEvent(QMouseEvent* event)
             if (sivu.Painike == painettu)
                 Näytä_sivu(Paneelin_sivu(sivu.Numero));
     }
+}
+
+bool frmNavigointi::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* vihje = static_cast<QHelpEvent*>(event);
+        const QString teksti = m_ikkuna.Tila().tila.Vihjeet_käytössä ? Anna_työkaluvihje(Napin_kohdalla(vihje->pos()))
+                                                                     : QString();
+        if (teksti.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(vihje->globalPos(), teksti, this, {}, Vihjeen_kesto);
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void frmNavigointi::keyPressEvent(QKeyEvent* event)
@@ -1159,6 +1181,7 @@ void frmNavigointi::Btn_Etsi_Click()
         m_edistyminen->show();
         m_otsikko->setText(Haun_otsikko(m_kirjahaku->Nykyinen_sana()));
     }
+    qApp->installEventFilter(this);
     m_hakuajastin.start();
 }
 
@@ -1190,6 +1213,7 @@ void frmNavigointi::Keskeytä_haku()
 void frmNavigointi::Haku_päättyi(bool keskeytetty)
 {
     m_hakuajastin.stop();
+    qApp->removeEventFilter(this);
     const QStringList sanat = m_kirjahaku->Sanat();
     m_osumat = m_kirjahaku->Osumat();
     m_kirjahaku.reset();

@@ -131,6 +131,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* kohde, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     class Valintaruutu;

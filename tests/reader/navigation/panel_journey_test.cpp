@@ -265,6 +265,17 @@ TEST_F(PanelJourney, TheSearchBoxTakesFortyCharactersAndPlainQuotes)
     EXPECT_EQ(laatikko.text(), "\"iso\"ßçÇ");
     QTest::keyClicks(&laatikko, QString(50, u'a'));
     EXPECT_EQ(laatikko.text().size(), 40);
+
+    // A label works as its box; the chosen scope stays chosen when clicked again.
+    auto* nimike = paneeli.findChild<QLabel*>("lblKokoKirjasta");
+    ASSERT_TRUE(nimike);
+    paneeli.Aktivoi_sivu(2);
+    QTest::mouseClick(nimike, Qt::LeftButton);
+    EXPECT_TRUE(paneeli.Ehdot().Koko_kirjasta);
+    QTest::mouseClick(nimike, Qt::LeftButton);
+    EXPECT_TRUE(paneeli.Ehdot().Koko_kirjasta);
+    QTest::mouseClick(paneeli.findChild<QLabel*>("lblSamaKirjainkoko"), Qt::LeftButton);
+    EXPECT_TRUE(paneeli.Ehdot().Sama_kirjainkoko);
 }
 
 TEST_F(PanelJourney, ABookSearchGroupsBySectionAndOpensExactlyTheWord)
@@ -314,7 +325,7 @@ TEST_F(PanelJourney, ALongBookSearchStaysLiveAndEscapeKeepsTheHitsSoFar)
     const QPoint paikka = paneeli.pos();
     paneeli.move(paikka + QPoint(10, 0)); // the panel moves meanwhile
     EXPECT_EQ(paneeli.Hakuvalikko().front().caption, "Keskeytä etsintä");
-    QTest::keyClick(&paneeli, Qt::Key_Escape);
+    QTest::keyClick(&ikkuna.teksti, Qt::Key_Escape); // the keyboard is in the book
     EXPECT_FALSE(paneeli.Haku_käynnissä());
     const int löydetyt = paneeli.Puu(Paneelin_sivu::Etsi).topLevelItemCount();
     EXPECT_GT(löydetyt, 0);
