@@ -8,6 +8,7 @@
 #include "reader/content/terms.h"
 #include "reader/navigation/reader_menus.h"
 #include "reader/recorded_messages.h"
+#include "reader/sample_settings.h"
 #include "reader/services/state_file.h"
 #include "support/manual_clock.h"
 
@@ -147,12 +148,7 @@ void Kuvakaappaus(QWidget& ikkuna, const QString& vaihe)
 
 struct PanelJourney : testing::Test {
     Hyväksyvät_ilmoitukset ilmoitukset;
-    Lukumon_asetukset asetukset = Lue_ohjelman_asetukset({.Ini_polku = ORVI_BUILD_DIR "/bin/OrviLM.ini",
-                                                          .Ohjelmakansio = ORVI_BUILD_DIR "/bin",
-                                                          .Omat_tiedot = ORVI_BUILD_DIR "/panel-journey-user",
-                                                          .Kieli = "suomi",
-                                                          .Hiljaa = true},
-                                                         ilmoitukset);
+    Lukumon_asetukset asetukset = Näytteen_asetukset("suomi", ORVI_BUILD_DIR "/panel-journey-user", ilmoitukset);
     Lukijan_paketit paketit{asetukset.Kansiot(), ilmoitukset};
     Kirjaikkuna_testiin ikkuna{ilmoitukset};
     frmNavigointi paneeli{ikkuna, ilmoitukset, nullptr};

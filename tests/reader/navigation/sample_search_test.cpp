@@ -7,6 +7,7 @@
 #include "reader/navigation/search.h"
 #include "reader/services/packages.h"
 #include "reader/recorded_messages.h"
+#include "reader/sample_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,7 @@ namespace {
 
 struct SampleSearch : testing::TestWithParam<const char*> {
     Kirjatut_ilmoitukset ilmoitukset;
-    Lukumon_asetukset asetukset = Lue_ohjelman_asetukset({.Ini_polku = ORVI_BUILD_DIR "/bin/OrviLM.ini",
-                                                          .Ohjelmakansio = ORVI_BUILD_DIR "/bin",
-                                                          .Omat_tiedot = ORVI_BUILD_DIR "/sample-search-user",
-                                                          .Kieli = GetParam(),
-                                                          .Hiljaa = true},
-                                                         ilmoitukset);
+    Lukumon_asetukset asetukset = Näytteen_asetukset(GetParam(), ORVI_BUILD_DIR "/sample-search-user", ilmoitukset);
     Aiheindeksi taulu = Lue_aiheindeksi(asetukset.Anna_tiedostopolku("koppitiedosto"));
     Lukijan_paketit paketit{asetukset.Kansiot(), ilmoitukset};
 };
