@@ -9,6 +9,7 @@
 #include "reader/content/terms.h"
 #include "reader/services/messages.h"
 #include "reader/services/resource_texts.h"
+#include "reader/services/state_file.h"
 
 namespace orvi {
 namespace {
@@ -80,15 +81,19 @@ std::vector<MenuEntry> Tekstivalikko(Kirjan_ohjaus& ikkuna, const Termilista& te
 
 std::vector<MenuEntry> Monilinkkivalikko(Kirjan_ohjaus& ikkuna, const QStringList& kohteet)
 {
-    std::vector<MenuEntry> valikko;
+    const Kirja& kirja = ikkuna.Kirja();
+    const bool numerointi = ikkuna.Tila().tila.Numerointi_näkyvissä;
+    std::vector<MenuEntry> valikko{{.caption = Lataa_resurssiteksti(1604), .enabled = false}, {"-", {}}};
     for (const QString& kohde : kohteet) {
-        const QString numero = kohde.section(u'#', 0, 0).trimmed();
-        const QString paikka = kohde.contains(u'#') ? kohde.section(u'#', 1).trimmed() : QString();
-        const QString nimi = ikkuna.Kirja().Anna_kohteen_nimi(numero);
-        if (nimi.isEmpty())
+        const QString viite = QString(kohde).remove(QChar::Null).trimmed();
+        const QString numero = viite.section(u'#', 0, 0).trimmed();
+        const QString paikka = viite.contains(u'#') ? viite.section(u'#', 1).trimmed() : QString();
+        const QString nimi = kirja.Anna_kohteen_nimi(numero);
+        if (kirja.Anna_pykälän_indeksi(numero) < 1)
             continue; // an unknown section opens nothing, so it is not offered
-        valikko.push_back({numero + u' ' + (paikka.isEmpty() ? nimi : paikka),
-                           [&ikkuna, numero, paikka] { ikkuna.Avaa_pykälä(numero, paikka); }});
+        const QString otsikko =
+            numerointi ? numero + u' ' + nimi + "   § " + QString::number(kirja.Anna_pykälän_indeksi(numero)) : nimi;
+        valikko.push_back({otsikko, [&ikkuna, numero, paikka] { ikkuna.Avaa_pykälä(numero, paikka); }});
     }
     return valikko;
 }

@@ -27,8 +27,9 @@ struct Tekstivalikon_toiminnot {
 std::vector<MenuEntry> Tekstivalikko(Kirjan_ohjaus& ikkuna, const Termilista& termit, const QString* sana,
                                      const Tekstivalikon_toiminnot& toiminnot);
 
-/// A link with several targets: one item a target, captioned by its section's name, opening that section (at
-/// its place) in the active tab. `kohteet` are references "3.2" or "3.2#Place"; an unknown one opens nothing.
+/// A link with several targets: "VALITSE PYKÄLÄ:", then one item a target, captioned by its section, opening that
+/// section (at its place) in the active tab. `kohteet` are references "3.2" or "3.2#Place"; an unknown section is
+/// not offered.
 std::vector<MenuEntry> Monilinkkivalikko(Kirjan_ohjaus& ikkuna, const QStringList& kohteet);
 
 /// The menu of a note on the text.

@@ -425,8 +425,11 @@ TEST_F(PanelJourney, TheTextsMenuOpensATermAndStepsOnlyWhereItCan)
     EXPECT_FALSE(valikko[1].enabled);
 
     const std::vector<MenuEntry> linkit = Monilinkkivalikko(ikkuna, {"1.2", "9.9", "2.1#Subjekti"});
-    ASSERT_EQ(linkit.size(), 2u) << "an unknown section is not offered";
-    linkit[1].action();
+    ASSERT_EQ(linkit.size(), 4u) << "an unknown section is not offered";
+    EXPECT_EQ(linkit[0].caption, "VALITSE PYKÄLÄ:");
+    EXPECT_FALSE(linkit[0].enabled);
+    EXPECT_EQ(linkit[2].caption, "1.2 Verbit   § 3");
+    linkit[3].action();
     EXPECT_EQ(ikkuna.Historia().Tila().Sivut.back(), "2.1#Subjekti");
 
     ilmoitukset.vastaukset = {Vastaus::Ei};
