@@ -39,7 +39,8 @@ private:
 
 } // namespace
 
-Sisällysnäkymä::Sisällysnäkymä(Olemusalue* tausta, const QString& nimi) : QWidget(tausta), m_tausta(tausta)
+Sisällysnäkymä::Sisällysnäkymä(QWidget* isä, Olemusalue* tausta, const QString& nimi)
+    : QWidget(isä), m_tausta(tausta)
 {
     setObjectName(nimi);
 }
@@ -77,7 +78,7 @@ void Sisällysnäkymä::Kokoa()
     QPainter piirtäjä(&kuva);
     piirtäjä.setRenderHint(QPainter::SmoothPixmapTransform);
     // The window background under the area, then the contents over it with its green left out.
-    m_tausta->Piirrä(piirtäjä, QRectF(QPointF(), QSizeF(size())), QRect(mapTo(m_tausta, QPoint()), size()),
+    m_tausta->Piirrä(piirtäjä, QRectF(QPointF(), QSizeF(size())), QRect(m_tausta->mapFromGlobal(mapToGlobal(QPoint())), size()),
                      Napin_tila::Normaali);
     if (!m_kuva.isNull())
         piirtäjä.drawImage(QRectF(QPointF(), QSizeF(size())), colourKeyed(m_kuva, QColor(0, 255, 0)));

@@ -14,7 +14,8 @@ class Olemusalue;
 /// the background, with a hot spot per chapter. The picture is composed at its first showing after a skin pass.
 class Sisällysnäkymä : public QWidget {
 public:
-    Sisällysnäkymä(Olemusalue* tausta, const QString& nimi);
+    /// On `isä`, beside the window background `tausta` whose picture lies under it.
+    Sisällysnäkymä(QWidget* isä, Olemusalue* tausta, const QString& nimi);
 
     void Aseta_kuva(QImage kuva);
     /// The next showing composes the picture anew (after a skin pass).

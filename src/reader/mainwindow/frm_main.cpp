@@ -9,6 +9,7 @@
 #include "reader/content/printing.h"
 #include "reader/mainwindow/contents_view.h"
 #include "reader/mainwindow/note_widget.h"
+#include "reader/mainwindow/regions.h"
 #include "reader/mainwindow/skinned_area.h"
 #include "reader/services/messages.h"
 #include "reader/services/resource_texts.h"
@@ -18,6 +19,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -29,7 +31,11 @@ constexpr QSize Suunnittelukoko{806, 608}; // the window as it stands before any
 /// A control as the skin reaches it: its widget, places in twips of its container.
 class Ikkunan_kontrolli : public Olemuskontrolli {
 public:
-    Ikkunan_kontrolli(QWidget* widget, Olemuskontrollin_laji laji) : m_widget(widget), m_laji(laji) {}
+    Ikkunan_kontrolli(QWidget* widget, Olemuskontrollin_laji laji, std::function<void(QWidget*, const QString&)> alue)
+        : m_widget(widget), m_laji(laji), m_alue(std::move(alue))
+    {
+    }
+    void Aseta_alue(const QString& nimi) override { m_alue(m_widget, nimi); }
 
     Olemuskontrollin_laji Laji() const override { return m_laji; }
     QRectF Sijainti() const override
@@ -112,6 +118,7 @@ public:
 private:
     QWidget* m_widget;
     Olemuskontrollin_laji m_laji;
+    std::function<void(QWidget*, const QString&)> m_alue;
     bool m_automaattikoko = false;
     QString m_kuvan_nimi;
 };
@@ -132,7 +139,7 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
       m_soitin(kaiuttimet, m_kello), m_äänilinkit(m_paketit, m_soitin, ilmoitukset, asetukset.Äänet_käytössä),
       m_komennot([this](const Lukijan_komento& komento) { Suorita(komento); }),
       m_tausta(new Olemusalue(this, "Tausta")), m_otsikko(new Otsikkorivi(m_tausta, "LbL_Otsikko")),
-      m_tekstikehys(new QWidget(m_tausta)), m_sisällys(new Sisällysnäkymä(m_tausta, "PicSisällysluettelo"))
+      m_tekstikehys(new QWidget(this)), m_sisällys(new Sisällysnäkymä(this, m_tausta, "PicSisällysluettelo"))
 {
     setObjectName("FrmMain");
     const QString otsikko = asetukset.painos ? asetukset.painos->Otsikko : QString("Lukumo");
@@ -202,7 +209,7 @@ void FrmMain::Luo_kontrollit()
     Nappi(m_tausta, "Pic_NaviB_Alas", Lataa_resurssiteksti(1002), [this] { Seuraava_pykälä(); });
     Nappi(m_tausta, "Pic_NaviB_Keski", Lataa_resurssiteksti(1000), [this] { Navigointi_päälle_pois(); });
 
-    auto* työkalut = new Olemusalue(m_tausta, "Pic_Työkalut");
+    auto* työkalut = new Olemusalue(this, "Pic_Työkalut");
     Rekisteröi(työkalut, "Pic_Työkalut", -1, Olemuskontrollin_laji::Kuva);
     työkalut->hide();
     m_osionapit.push_back(Nappi(m_tausta, "Pic_Nappi1", Lataa_resurssiteksti(1016), [työkalut] {
@@ -211,7 +218,7 @@ void FrmMain::Luo_kontrollit()
     }));
     m_osionapit.push_back(Nappi(m_tausta, "Pic_Nappi2", "Tulosta", [this] { Tulosta_pykälä(); }));
     Nappi(m_tausta, "Pic_Nappi5", Lataa_resurssiteksti(1024), [] {});
-    auto* äänitys = new Olemusalue(m_tausta, "Pic_Rec");
+    auto* äänitys = new Olemusalue(this, "Pic_Rec");
     Rekisteröi(äänitys, "Pic_Rec", -1, Olemuskontrollin_laji::Kuva);
     äänitys->hide();
     Nappi(m_tausta, "Pic_Nappi8", Lataa_resurssiteksti(1030), [äänitys] {
@@ -334,7 +341,8 @@ Olemuskontrolli* FrmMain::Hae(Olemuslomake lomake, const QString& nimi, int inde
         return nullptr;
     std::unique_ptr<Olemuskontrolli>& kohde = m_kohteet[löytö->second.kontrolli];
     if (!kohde)
-        kohde = std::make_unique<Ikkunan_kontrolli>(löytö->second.kontrolli, löytö->second.laji);
+        kohde = std::make_unique<Ikkunan_kontrolli>(löytö->second.kontrolli, löytö->second.laji,
+                                                    [this](QWidget* w, const QString& nimi) { Tee_alue(*w, nimi); });
     return kohde.get();
 }
 
@@ -566,6 +574,7 @@ void FrmMain::Lue_olemus(bool vain_ikkuna)
     m_olemus.Skini_luettu = true;
     m_sisällys->Kokoa_uudelleen();
     Asettele();
+    Muotoile_ikkuna();
 }
 
 void FrmMain::Asettele()
@@ -620,7 +629,35 @@ void FrmMain::Asettele_sisällysnapit()
             Sijoita_sisällysnappi(m_sisällysalueet[i], QSizeF(m_sisällys->size())).toRect());
 }
 
-void FrmMain::Muotoile_ikkuna() {}
+void FrmMain::Tee_alue(QWidget& kontrolli, const QString& nimi)
+{
+    if (nimi.isEmpty())
+        return;
+    const std::optional<Aluetiedosto> alue =
+        Lue_aluetiedosto(m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Olemus, nimi));
+    if (!alue)
+        return;
+    if (const std::optional<QRegion> muoto = Skaalattu_alue(*alue, kontrolli.size(), Käänteinen_alue(nimi)))
+        kontrolli.setMask(*muoto);
+}
+
+void FrmMain::Muotoile_ikkuna()
+{
+    const QRect ruutu = screen() ? screen()->geometry() : QRect();
+    const QString& nimi = m_olemus.Ikkunan_ulkoaluetiedosto;
+    if (nimi.isEmpty() || isMaximized() || (width() >= ruutu.width() && height() >= ruutu.height())) {
+        clearMask();
+        return;
+    }
+    Tee_alue(*this, nimi);
+}
+
+void FrmMain::paintEvent(QPaintEvent*)
+{
+    // What the background's opening shows when no view fills it: the picture view.
+    QPainter piirtäjä(this);
+    m_tausta->Piirrä(piirtäjä, QRectF(rect()), rect(), Napin_tila::Normaali);
+}
 
 // ---- views ----
 
@@ -681,6 +718,8 @@ void FrmMain::Näytä_tekstinäkymä()
         m_tekstit[i]->setVisible(i == m_välilehdet.Aktiivinen_TX);
     m_tekstikehys->show();
     m_tekstikehys->raise();
+    Kontrolli("Pic_Työkalut")->raise();
+    Kontrolli("Pic_Rec")->raise();
     Kontrolli("Pic_Scrolli")->show();
     Salli_napit();
     Päivitä_välilehdet();

@@ -137,6 +137,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     struct Kontrollitieto {
@@ -153,6 +154,8 @@ private:
     void Asettele();
     void Asettele_sisällys();
     void Asettele_sisällysnapit();
+    /// The skin's region file as a control's shape; a missing or empty file keeps the shape it has.
+    void Tee_alue(QWidget& kontrolli, const QString& nimi);
     void Estä_napit();
     void Salli_napit();
     void Näytä_tekstinäkymä();
