@@ -731,11 +731,12 @@ void frmNavigointi::Näytä(bool näkyvä)
 {
     if (näkyvä) {
         if (!std::exchange(m_sijoitettu, true) && parentWidget()) {
-            // The first time beside the book's right edge, below its title.
+            // The first time at the book's right edge, below its buttons.
             const QRect kirja = parentWidget()->frameGeometry();
-            move(Tutki_formin_sijainti(QRect(QPoint(kirja.right() - width() - 24, kirja.top() + 80), size()), {},
+            move(Tutki_formin_sijainti(QRect(QPoint(kirja.right() - width() - 48, kirja.top() + 150), size()), {},
                                        screen() ? screen()->availableGeometry() : kirja));
         }
+        Näytä_sivu(m_sivu); // the page last shown, its tab pressed
         show();
         raise();
     } else {
