@@ -997,6 +997,12 @@ void FrmMain::Eteen()
         Lataa_pykälä(Lue_solmun_avain("key" + *merkintä, m_kirja), false);
 }
 
+void FrmMain::Avaa_historiasta(int rivi)
+{
+    if (const std::optional<QString> merkintä = m_välilehdet.Historia().Valitse(m_kirja, rivi))
+        Lataa_pykälä(Lue_solmun_avain("key" + *merkintä, m_kirja), false);
+}
+
 std::optional<int> FrmMain::Valittu_sisällysrivi() const
 {
     const QString& pykälä = Näkymä().Pykälä;

@@ -124,6 +124,11 @@ public:
     void Näytä_kuva() override;
     void Taakse() override;
     void Eteen() override;
+    const Välilehden_historia& Historia() const override
+    {
+        return m_välilehdet.Sivuhistoriat[m_välilehdet.Aktiivinen_TX];
+    }
+    void Avaa_historiasta(int rivi) override;
     const Näkymätila& Näkymä() const override { return m_välilehdet.Näkymätilat[m_välilehdet.Aktiivinen_TX]; }
     TextView* Aktiivinen_teksti() override;
     void Valitse(int alku, int pituus) override;
