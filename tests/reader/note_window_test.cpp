@@ -8,7 +8,7 @@
 #include "reader/content/book.h"
 #include "reader/content/reader_settings.h"
 #include "reader/mainwindow/book_window.h"
-#include "reader/mainwindow/note_widget.h"
+#include "reader/text/note_widget.h"
 #include "recorded_messages.h"
 #include "sample_settings.h"
 #include "support/driver.h"

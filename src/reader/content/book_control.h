@@ -18,7 +18,7 @@ class Kirjan_ohjaus {
 public:
     virtual ~Kirjan_ohjaus() = default;
 
-    virtual const Kirja& Kirja() const = 0;
+    virtual const orvi::Kirja& Kirja() const = 0;
     virtual mKielen_tila& Tila() = 0;
 
     /// Opens a section ("3.1"), optionally at a place (a heading of it), into the active tab and records it in that

@@ -5,9 +5,14 @@
 #include "platform/ui/printing.h"
 #include "platform/ui/units.h"
 #include "reader/content/printing.h"
-#include "reader/mainwindow/note_widget.h"
+#include "reader/text/note_widget.h"
 #include "reader/services/messages.h"
+#include "reader/services/highlights.h"
 #include "reader/services/resource_texts.h"
+#include "reader/text/note_layer.h"
+#include "reader/text/note_widget.h"
+#include "reader/text/scrollbar.h"
+#include "reader/text/section_view.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,14 +23,16 @@
 
 namespace orvi {
 
-Kirjaikkuna::Kirjaikkuna(const Lukumon_asetukset& asetukset, Kirja kirja, Lukijan_ilmoitukset& ilmoitukset,
+Kirjaikkuna::Kirjaikkuna(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_ilmoitukset& ilmoitukset,
                          AudioOutput& kaiuttimet)
     : m_asetukset(asetukset), m_kirja(std::move(kirja)), m_ilmoitukset(ilmoitukset),
       m_paketit(asetukset.Kansiot(), ilmoitukset), m_tila(ilmoitukset, m_kello),
       m_lataus(asetukset.Anna_tiedostopolku("teksti"), m_kirja, m_paketit, m_tila, m_välilehdet, ilmoitukset,
                m_paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, "end.wmf")),
       m_soitin(kaiuttimet, m_kello), m_äänilinkit(m_paketit, m_soitin, ilmoitukset, asetukset.Äänet_käytössä),
-      m_sisällys(new QTreeWidget(this)), m_teksti(new TextView(this))
+      m_sisällys(new QTreeWidget(this)), m_teksti(new Pykälänäkymä(*this, m_tussi, m_kello, this)),
+      m_palkki(new Vierityspalkki(this)),
+      m_muistilaput(std::make_unique<Muistilappukerros>(*m_teksti, m_tila, ilmoitukset))
 {
     setWindowTitle(asetukset.painos ? asetukset.painos->Otsikko : QString("Lukumo"));
     auto* asettelu = new QHBoxLayout(this);
@@ -49,21 +56,30 @@ Kirjaikkuna::Kirjaikkuna(const Lukumon_asetukset& asetukset, Kirja kirja, Lukija
     }
     työkalut->addStretch(1);
     oikea->addLayout(työkalut);
-    oikea->addWidget(m_teksti, 1);
+    auto* tekstirivi = new QHBoxLayout;
+    tekstirivi->addWidget(m_teksti->Kehys(), 1);
+    m_palkki->setFixedWidth(16);
+    tekstirivi->addWidget(m_palkki);
+    oikea->addLayout(tekstirivi, 1);
     asettelu->addLayout(oikea, 3);
     QObject::connect(tulosta, &QToolButton::clicked, this, [this] { Tulosta_pykälä(); });
     m_sisällys->header()->hide();
-    m_teksti->setMode(TextView::Mode::Select);
     m_teksti->setPaper(Qt::white);
     m_sivu.size = {11850.3, 16839.9};
     m_sivu.margins = {1134, 567, 567, 1417.5};
     m_teksti->setPage(m_sivu);
+    m_teksti->Historia = [this]() -> const Välilehden_historia& { return m_välilehdet.Historia(); };
+    m_teksti->Äänilinkki = [this](const QString& data) {
+        m_äänilinkit.Napsautettu(m_lataus.Äänilinkit(m_välilehdet.Aktiivinen_TX), data);
+    };
+    m_teksti->Äänet_käytössä = [this] { return m_asetukset.Äänet_käytössä; };
+    m_teksti->Väritetty = [this](const Väritys& väritys) { Väritetty(väritys); };
+    m_palkki->Palvele(m_teksti);
     Täytä_sisällys();
     QObject::connect(m_sisällys, &QTreeWidget::itemClicked, this,
                      [this](QTreeWidgetItem* rivi) { Avaa(rivi->data(0, Qt::UserRole).toString()); });
-    m_vieritys = m_teksti->scrolled.connect([this] { Asettele_muistilaput(); });
-    m_asettelu = m_teksti->relaid.connect([this] { Asettele_muistilaput(); });
-    m_kytkentä = m_teksti->fieldClicked.connect([this](const Field& kenttä) { Kenttää_napsautettu(kenttä.data); });
+    m_vieritys = m_teksti->scrolled.connect([this] { m_muistilaput->Asettele(); });
+    m_asettelu = m_teksti->relaid.connect([this] { m_muistilaput->Asettele(); });
 }
 
 void Kirjaikkuna::Täytä_sisällys()
@@ -102,28 +118,120 @@ void Kirjaikkuna::Avaa(const QString& avain)
     if (kohde.laji == Avattava::Laji::Pykälä)
         Lataa_pykälä(kohde);
     else if (kohde.laji != Avattava::Laji::Ei_mitään)
-        m_teksti->document().clear();
+        Näytä_sisällys();
     for (QTreeWidgetItemIterator rivi(m_sisällys); *rivi; ++rivi)
         if ((*rivi)->data(0, Qt::UserRole).toString() == avain)
             m_sisällys->setCurrentItem(*rivi);
 }
 
-void Kirjaikkuna::Lataa_pykälä(const Avattava& kohde)
+bool Kirjaikkuna::Lataa_pykälä(const Avattava& kohde, bool historiaan)
 {
+    m_muistilaput->Tallenna();
     if (!Tarkista_tiedostopolku(m_asetukset.Anna_tiedostopolku("teksti"), m_ilmoitukset) ||
-        m_lataus.Lataa_pykälä(m_teksti->document(), kohde.Tiedostoavain, true) != mPykälän_lataus::Tulos::Ladattu)
-        return;
+        m_lataus.Lataa_pykälä(m_teksti->document(), kohde.Tiedostoavain, historiaan && kohde.Ankkuri.isEmpty()) !=
+            mPykälän_lataus::Tulos::Ladattu)
+        return false;
+    Näytä_korostukset();
+    m_teksti->scrollToTop(0);
+    m_teksti->Mittaa();
+    m_muistilaput->Näytä(m_kirja.Anna_pykälän_indeksi(Näkymä().Pykälä));
+    if (!kohde.Ankkuri.isEmpty()) {
+        m_teksti->Siirry_paikkaan(kohde.Ankkuri);
+        if (historiaan)
+            m_välilehdet.Historia().Lisää_historiaan(kohde.Numero + u'#' + kohde.Ankkuri);
+    }
+    Pykälä_avattu();
+    return true;
+}
+
+void Kirjaikkuna::Näytä_korostukset()
+{
     std::vector<TextView::Highlight> korostukset;
     for (const Värityskorostus& k : m_lataus.Korostukset())
         korostukset.push_back({k.Alku, k.Loppu, k.Väri, {}});
     m_teksti->setHighlights(std::move(korostukset));
-    m_teksti->scrollToTop(0);
-    Näytä_muistilaput();
-    if (!kohde.Ankkuri.isEmpty()) {
-        const QTextCursor löytö = m_teksti->document().find(kohde.Ankkuri);
-        if (!löytö.isNull())
-            m_teksti->scrollToTop(löytö.selectionStart());
+}
+
+void Kirjaikkuna::Väritetty(const Väritys& väritys)
+{
+    const int pykälä = m_kirja.Anna_pykälän_indeksi(Näkymä().Pykälä);
+    if (pykälä < 1)
+        return;
+    auto& väritykset = m_tila.tila.Merkinnät(pykälä).Väritykset;
+    väritykset = Yhdistä_väritys(väritykset, väritys);
+    m_tila.Tallenna_kielen_tila();
+    Näytä_korostukset();
+}
+
+bool Kirjaikkuna::Avaa_pykälä(const QString& numero, const QString& paikka)
+{
+    Avattava kohde = Lue_solmun_avain("key" + numero, m_kirja);
+    if (kohde.laji != Avattava::Laji::Pykälä || kohde.Tiedostoavain.isEmpty())
+        return false;
+    kohde.Ankkuri = paikka;
+    return Lataa_pykälä(kohde);
+}
+
+void Kirjaikkuna::Näytä_sisällys()
+{
+    m_muistilaput->Näytä(0);
+    m_teksti->document().clear();
+    m_välilehdet.Näkymä() = {};
+}
+
+void Kirjaikkuna::Näytä_kuva()
+{
+    Näytä_sisällys();
+    m_välilehdet.Näkymä().Kuvanäkymä = true;
+    m_välilehdet.Näkymä().Sisällysnäkymä = false;
+}
+
+void Kirjaikkuna::Taakse()
+{
+    if (const std::optional<QString> merkintä = m_välilehdet.Historia().Taakse(m_kirja)) {
+        Avattava kohde = Lue_solmun_avain("key" + *merkintä, m_kirja);
+        Lataa_pykälä(kohde, false);
     }
+}
+
+void Kirjaikkuna::Eteen()
+{
+    if (const std::optional<QString> merkintä = m_välilehdet.Historia().Eteen(m_kirja)) {
+        Avattava kohde = Lue_solmun_avain("key" + *merkintä, m_kirja);
+        Lataa_pykälä(kohde, false);
+    }
+}
+
+TextView* Kirjaikkuna::Aktiivinen_teksti()
+{
+    return Näkymä().Pykälä_auki() ? m_teksti : nullptr;
+}
+
+void Kirjaikkuna::Valitse(int alku, int pituus)
+{
+    m_teksti->setTextCursor(selectRange(m_teksti->document(), alku, alku + pituus));
+    m_teksti->ensureVisible(alku);
+}
+
+void Kirjaikkuna::Vieritä(qint32 ylä)
+{
+    m_teksti->Aseta_vierityskohta(ylä * m_teksti->zoom() / 100);
+}
+
+void Kirjaikkuna::Muistilaput_muuttuneet()
+{
+    m_muistilaput->Näytä(m_kirja.Anna_pykälän_indeksi(Näkymä().Pykälä));
+}
+
+void Kirjaikkuna::Näytä_muistilappu(const QString& numero, int lappu)
+{
+    if (Näkymä().Pykälä != numero && !Avaa_pykälä(numero))
+        return;
+    const int pykälä = m_kirja.Anna_pykälän_indeksi(numero);
+    const auto* merkinnät = std::as_const(m_tila.tila).Merkinnät(pykälä);
+    if (!merkinnät || lappu < 1 || lappu > int(merkinnät->Muistilaput.size()))
+        return;
+    Vieritä(merkinnät->Muistilaput[lappu - 1].Ylä - 500);
 }
 
 void Kirjaikkuna::Tulosta_pykälä()
@@ -139,100 +247,14 @@ void Kirjaikkuna::Tulosta_pykälä()
     m_teksti->verticalScrollBar()->setValue(kohta);
 }
 
-void Kirjaikkuna::Näytä_muistilaput()
-{
-    for (Muistilappu_ikkuna* ikkuna : std::exchange(m_lappuikkunat, {}))
-        delete ikkuna;
-    m_muistilaput.reset();
-    const int pykälä = m_kirja.Anna_pykälän_indeksi(m_välilehdet.Näkymä().Pykälä);
-    if (pykälä < 1)
-        return;
-    m_muistilaput.emplace(m_tila.tila, pykälä);
-    for (int paikka : m_muistilaput->Paikat()) {
-        const Muistilappu_tietue& lappu = m_muistilaput->Lappu(paikka);
-        auto* ikkuna = new Muistilappu_ikkuna(m_teksti->viewport(), paikka, lappu.Tyyppi, lappu.Teksti, lappu.Auki);
-        ikkuna->Teksti_muuttui = [this, paikka](const QString& teksti) { m_muistilaput->Aseta_teksti(paikka, teksti); };
-        ikkuna->Auki_muuttui = [this, paikka](bool auki) {
-            m_muistilaput->Aseta_auki(paikka, auki);
-            Asettele_muistilaput();
-            Muistilaput_muuttuneet();
-        };
-        ikkuna->Siirretty = [this, paikka, ikkuna](QPoint kohta) {
-            const QPoint alku = m_teksti->positionRect(0).topLeft().toPoint();
-            const QRect ruutu = Muistilapun_ruutu(paikka);
-            const QRect laatikko((kohta.x() - alku.x()) * 15, (kohta.y() - alku.y()) * 15, ruutu.width() * 15,
-                                 ruutu.height() * 15);
-            m_muistilaput->Aseta_laatikko(paikka, laatikko, m_teksti->zoom());
-            ikkuna->move(kohta);
-            Muistilaput_muuttuneet();
-        };
-        ikkuna->Kohdistus_lähti = [this] { Muistilaput_muuttuneet(); };
-        ikkuna->show();
-        m_lappuikkunat.push_back(ikkuna);
-    }
-    Asettele_muistilaput();
-}
-
-QRect Kirjaikkuna::Muistilapun_ruutu(int paikka) const
-{
-    const QRectF twipit = m_muistilaput->Laatikko(paikka, m_teksti->zoom());
-    const QPointF alku = m_teksti->positionRect(0).topLeft();
-    return QRectF(alku + twipit.topLeft() / 15, twipit.size() / 15).toRect();
-}
-
-void Kirjaikkuna::Asettele_muistilaput()
-{
-    if (!m_muistilaput)
-        return;
-    for (Muistilappu_ikkuna* ikkuna : m_lappuikkunat) {
-        QRect ruutu = Muistilapun_ruutu(ikkuna->Paikka());
-        if (!ikkuna->Auki())
-            ruutu.setSize({Muistilappu_ikkuna::Kuvakkeen_koko, Muistilappu_ikkuna::Kuvakkeen_koko});
-        else
-            ruutu.setHeight(ruutu.height() + Muistilappu_ikkuna::Kuvakkeen_koko);
-        ikkuna->setGeometry(ruutu);
-    }
-}
-
 Kirjaikkuna::~Kirjaikkuna()
 {
-    Muistilaput_muuttuneet();
-}
-
-void Kirjaikkuna::Muistilaput_muuttuneet()
-{
-    if (m_muistilaput && m_muistilaput->muutettu && m_tila.Tallenna_kielen_tila())
-        m_muistilaput->muutettu = false;
+    m_muistilaput.reset();
 }
 
 void Kirjaikkuna::Lisää_muistilappu(int tyyppi, QPoint kohta)
 {
-    if (!m_muistilaput)
-        return;
-    const QPoint alku = m_teksti->positionRect(0).topLeft().toPoint();
-    const std::optional<int> paikka =
-        m_muistilaput->Lisää((kohta - alku) * 15, tyyppi, m_teksti->zoom(), m_teksti->viewport()->size());
-    if (!paikka) {
-        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(702), Lataa_resurssiteksti(701, "10"), Viestikuvake::Huomio,
-                                   Viestipainikkeet::OK);
-        return;
-    }
-    Muistilaput_muuttuneet();
-    Näytä_muistilaput();
-    for (Muistilappu_ikkuna* ikkuna : m_lappuikkunat)
-        if (ikkuna->Paikka() == *paikka)
-            ikkuna->Valitse_teksti();
-}
-
-void Kirjaikkuna::Kenttää_napsautettu(const QString& data)
-{
-    if (data.trimmed().startsWith(u'*')) {
-        m_äänilinkit.Napsautettu(m_lataus.Äänilinkit(m_välilehdet.Aktiivinen_TX), data);
-        return;
-    }
-    if (data == Loppumerkin_kenttä)
-        return;
-    Avaa("key" + data.section(u';', 0, 0));
+    m_muistilaput->Lisää(tyyppi, kohta);
 }
 
 } // namespace orvi

@@ -5,6 +5,7 @@
 #include "platform/base/signal.h"
 #include "platform/richtext/document.h"
 #include "reader/content/book.h"
+#include "reader/content/book_control.h"
 #include "reader/content/loading.h"
 #include "reader/content/reader_settings.h"
 #include "reader/content/section.h"
@@ -14,6 +15,7 @@
 #include "reader/services/packages.h"
 #include "reader/services/state_file.h"
 #include "reader/skins/skin_chooser.h"
+#include "reader/text/pen.h"
 
 #include <QWidget>
 
@@ -24,14 +26,15 @@ namespace orvi {
 
 class AudioOutput;
 class Lukijan_ilmoitukset;
-class TextView;
-class Muistilappu_ikkuna;
+class Muistilappukerros;
+class Pykälänäkymä;
+class Vierityspalkki;
 
 /// The book in one tab: the contents beside the section. The skinned window with its panels and tools comes later;
 /// this one shows what the book's files hold.
-class Kirjaikkuna : public QWidget {
+class Kirjaikkuna : public QWidget, public Kirjan_ohjaus {
 public:
-    Kirjaikkuna(const Lukumon_asetukset& asetukset, Kirja kirja, Lukijan_ilmoitukset& ilmoitukset,
+    Kirjaikkuna(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_ilmoitukset& ilmoitukset,
                 AudioOutput& kaiuttimet);
     /// Keeps a note still being typed, however the reader ends.
     ~Kirjaikkuna() override;
@@ -49,22 +52,32 @@ public:
     void Lisää_muistilappu(int tyyppi, QPoint kohta);
 
     /// The pupil's state that the window edits; the sign-in gives it its file.
-    mKielen_tila& Tila() { return m_tila; }
+    mKielen_tila& Tila() override { return m_tila; }
+
+    const orvi::Kirja& Kirja() const override { return m_kirja; }
+    bool Avaa_pykälä(const QString& numero, const QString& paikka = {}) override;
+    void Näytä_sisällys() override;
+    void Näytä_kuva() override;
+    void Taakse() override;
+    void Eteen() override;
+    const Näkymätila& Näkymä() const override { return m_välilehdet.Näkymätilat[m_välilehdet.Aktiivinen_TX]; }
+    TextView* Aktiivinen_teksti() override;
+    void Valitse(int alku, int pituus) override;
+    void Vieritä(qint32 ylä) override;
+    void Muistilaput_muuttuneet() override;
+    void Näytä_muistilappu(const QString& numero, int lappu) override;
     /// Binds the state to the signed-in pupil's slot and reads it; without a pupil (null) nothing is read or
     /// written. A skin chosen at the sign-in goes into the record, to be kept with it, and gives the skin's pictures.
     void Kirjaudu(const Profiilitietue* profiili, const Olemusvalitsin::Valinta& olemus = {});
 
 private:
     void Täytä_sisällys();
-    void Lataa_pykälä(const Avattava& kohde);
-    void Kenttää_napsautettu(const QString& data);
-    void Näytä_muistilaput();
-    void Asettele_muistilaput();
-    QRect Muistilapun_ruutu(int paikka) const;
-    void Muistilaput_muuttuneet();
+    bool Lataa_pykälä(const Avattava& kohde, bool historiaan = true);
+    void Näytä_korostukset();
+    void Väritetty(const Väritys& väritys);
 
     const Lukumon_asetukset& m_asetukset;
-    Kirja m_kirja;
+    orvi::Kirja m_kirja;
     Lukijan_ilmoitukset& m_ilmoitukset;
     Lukijan_paketit m_paketit;
     SystemClock m_kello;
@@ -74,15 +87,15 @@ private:
     Player m_soitin;
     Äänilinkkien_soitto m_äänilinkit;
     QTreeWidget* m_sisällys;
-    TextView* m_teksti;
+    Tussi m_tussi;
+    Pykälänäkymä* m_teksti;
+    Vierityspalkki* m_palkki;
     PageSetup m_sivu;
     bool m_ohjattu_tila = false;
     bool m_tulostus_sallittu = false;
-    Connection m_kytkentä;
     Connection m_vieritys;
     Connection m_asettelu;
-    std::optional<Pykälän_muistilaput> m_muistilaput; ///< of the section shown
-    std::vector<Muistilappu_ikkuna*> m_lappuikkunat;
+    std::unique_ptr<Muistilappukerros> m_muistilaput; ///< of the section shown
 };
 
 } // namespace orvi

@@ -1,6 +1,8 @@
-#include "reader/mainwindow/note_widget.h"
+#include "reader/text/note_widget.h"
 
+#include "platform/ui/dialogs.h"
 #include "reader/services/notes.h"
+#include "reader/services/resource_texts.h"
 
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -44,7 +46,6 @@ Muistilappu_ikkuna::Muistilappu_ikkuna(QWidget* isä, int paikka, int tyyppi, co
     asettelu->addWidget(m_teksti, 1);
     Muotoile_kuvake(*m_kuvake, tyyppi);
     m_kuvake->setCursor(Qt::SizeAllCursor);
-    m_kuvake->setToolTip("Muistilappu: kaksoisnapsautus avaa tai pienentää, vetämällä siirrät");
     m_kuvake->installEventFilter(this);
     m_teksti->setObjectName("Muistilapun teksti");
     m_teksti->setFrameShape(QFrame::Box);
@@ -56,11 +57,84 @@ Muistilappu_ikkuna::Muistilappu_ikkuna(QWidget* isä, int paikka, int tyyppi, co
                                      Rgb_väriksi(Anna_muistilapun_tekstiväri(tyyppi)).name()));
     m_teksti->setPlainText(teksti);
     m_teksti->installEventFilter(this);
+    m_teksti->viewport()->installEventFilter(this);
+    m_teksti->setContextMenuPolicy(Qt::NoContextMenu);
     QObject::connect(m_teksti, &QPlainTextEdit::textChanged, this, [this] {
+        Päivitä_vihje();
         if (Teksti_muuttui)
             Teksti_muuttui(Teksti());
     });
     m_teksti->setVisible(auki);
+    Päivitä_vihje();
+}
+
+void Muistilappu_ikkuna::Päivitä_vihje()
+{
+    // A minimised note shows its whole text over its icon, as it now reads; an open one needs no tip.
+    m_kuvake->setToolTip(m_auki ? QString() : Teksti().toHtmlEscaped().replace(u'\n', "<br>"));
+}
+
+void Muistilappu_ikkuna::Aloita(Laatikon_tila tila)
+{
+    m_tila = tila;
+    m_kehyksen_tartunta.reset();
+    m_teksti->viewport()->setCursor(tila == Laatikon_tila::Siirto        ? Qt::SizeAllCursor
+                                    : tila == Laatikon_tila::Koon_muutos ? Qt::SizeFDiagCursor
+                                                                         : Qt::IBeamCursor);
+}
+
+void Muistilappu_ikkuna::Näytä_valikko(QPoint kohta, bool kuvakkeesta)
+{
+    const bool auki = !kuvakkeesta || m_auki;
+    std::vector<MenuEntry> rivit{
+        {Lataa_resurssiteksti(auki ? 1600 : 1601), [this] { Aseta_auki(!m_auki); }},
+        {"Siirrä", [this] { Aloita(Laatikon_tila::Siirto); }, {}, auki},
+        {"Muuta kokoa", [this] { Aloita(Laatikon_tila::Koon_muutos); }, {}, auki},
+        {"-", {}},
+        {"Poista", [this] {
+             if (Poista)
+                 Poista();
+         }},
+    };
+    showPopupMenu(this, kohta, rivit);
+}
+
+bool Muistilappu_ikkuna::Laatikon_hiiri(QEvent* tapahtuma)
+{
+    auto* hiiri = static_cast<QMouseEvent*>(tapahtuma);
+    if (tapahtuma->type() == QEvent::MouseButtonPress && hiiri->button() == Qt::RightButton) {
+        Näytä_valikko(hiiri->globalPosition().toPoint(), false);
+        return true;
+    }
+    if (m_tila == Laatikon_tila::Kirjoitus)
+        return false;
+    const QPoint kohta = hiiri->globalPosition().toPoint();
+    switch (tapahtuma->type()) {
+    case QEvent::MouseButtonPress:
+        if (hiiri->button() == Qt::LeftButton) {
+            m_kehyksen_tartunta = kohta;
+            m_alkuperäinen = geometry();
+        }
+        return true;
+    case QEvent::MouseMove:
+        // The mode lasts through every move until the button is let go.
+        if (m_kehyksen_tartunta)
+            setGeometry(Muuta_laatikkoa(m_alkuperäinen, m_tila, kohta - *m_kehyksen_tartunta,
+                                        {Kuvakkeen_koko * 3, Kuvakkeen_koko * 2}));
+        return true;
+    case QEvent::MouseButtonRelease: {
+        const Laatikon_tila tila = std::exchange(m_tila, Laatikon_tila::Kirjoitus);
+        const bool vedetty = m_kehyksen_tartunta.has_value();
+        Aloita(Laatikon_tila::Kirjoitus);
+        if (vedetty && tila == Laatikon_tila::Siirto && Siirretty)
+            Siirretty(pos());
+        if (vedetty && tila == Laatikon_tila::Koon_muutos && Koko_muuttui)
+            Koko_muuttui({width(), height() - Kuvakkeen_koko});
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 QString Muistilappu_ikkuna::Teksti() const
@@ -78,6 +152,7 @@ void Muistilappu_ikkuna::Aseta_auki(bool auki)
 {
     m_auki = auki;
     m_teksti->setVisible(auki);
+    Päivitä_vihje();
     if (Auki_muuttui)
         Auki_muuttui(auki);
 }
@@ -86,14 +161,25 @@ bool Muistilappu_ikkuna::eventFilter(QObject* kohde, QEvent* tapahtuma)
 {
     if (kohde == m_teksti && tapahtuma->type() == QEvent::FocusOut && Kohdistus_lähti)
         Kohdistus_lähti();
+    if (kohde == m_teksti && tapahtuma->type() == QEvent::FocusIn)
+        raise();
+    if (kohde == m_teksti->viewport() && dynamic_cast<QMouseEvent*>(tapahtuma))
+        return Laatikon_hiiri(tapahtuma);
     if (kohde != m_kuvake)
         return false;
     auto* hiiri = static_cast<QMouseEvent*>(tapahtuma);
     switch (tapahtuma->type()) {
     case QEvent::MouseButtonDblClick:
-        Aseta_auki(!m_auki);
+        if (!m_estetty)
+            Aseta_auki(!m_auki);
         return true;
     case QEvent::MouseButtonPress:
+        if (m_estetty)
+            return true;
+        if (hiiri->button() == Qt::RightButton) {
+            Näytä_valikko(hiiri->globalPosition().toPoint(), true);
+            return true;
+        }
         m_tartunta = hiiri->position().toPoint();
         m_vedetään = true;
         raise();
