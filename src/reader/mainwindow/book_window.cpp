@@ -72,7 +72,7 @@ Kirjaikkuna::Kirjaikkuna(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, 
     m_teksti->Äänilinkki = [this](const QString& data) {
         m_äänilinkit.Napsautettu(m_lataus.Äänilinkit(m_välilehdet.Aktiivinen_TX), data);
     };
-    m_teksti->Äänet_käytössä = [this] { return m_asetukset.Äänet_käytössä; };
+    m_teksti->Äänet_käytössä = [this] { return m_äänilinkit.Äänet_käytössä(); };
     m_teksti->Väritetty = [this](const Väritys& väritys) { Väritetty(väritys); };
     m_palkki->Palvele(m_teksti);
     Täytä_sisällys();

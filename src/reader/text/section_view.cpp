@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QTextBlock>
 
 namespace orvi {
 namespace {
@@ -39,6 +40,21 @@ protected:
 };
 
 } // namespace
+
+std::optional<int> Paikan_kohta(const QTextDocument& dokumentti, const QString& paikka)
+{
+    if (const std::optional<int> kohta = findPlace(dokumentti, paikka))
+        return kohta;
+    // A section's places are its headings: the paragraph that reads the name, or else the name where it first
+    // stands as written.
+    for (QTextBlock kappale = dokumentti.begin(); kappale.isValid(); kappale = kappale.next())
+        if (kappale.text().trimmed() == paikka.trimmed())
+            return kappale.position();
+    const QTextCursor löytö = dokumentti.find(paikka, 0, QTextDocument::FindCaseSensitively);
+    if (löytö.isNull())
+        return std::nullopt;
+    return löytö.selectionStart();
+}
 
 Pykälänäkymä::Pykälänäkymä(Kirjan_ohjaus& ohjaus, Tussi& tussi, Clock& kello, QWidget* isä)
     : TextView(nullptr), m_ohjaus(ohjaus), m_tussi(tussi), m_toisto(kello, [this] {
@@ -96,7 +112,8 @@ void Pykälänäkymä::Mittaa()
 void Pykälänäkymä::Siirrä_kehyksessä()
 {
     const int väli = roundToEven(double(Tekstin_yläväli(Vierityskohta())) / Twippiä_pikselissä);
-    setGeometry(0, väli, m_kehys->width(), m_kehys->height());
+    // The gap pushes the view down inside its frame, which keeps its bottom in sight.
+    setGeometry(0, väli, m_kehys->width(), std::max(m_kehys->height() - väli, 0));
 }
 
 void Pykälänäkymä::Aloita_toisto(std::function<bool()> askel)
@@ -116,12 +133,7 @@ void Pykälänäkymä::Lopeta_toisto()
 
 void Pykälänäkymä::Siirry_paikkaan(const QString& paikka)
 {
-    std::optional<int> kohta = findPlace(document(), paikka);
-    if (!kohta) {
-        const QTextCursor löytö = document().find(paikka);
-        if (!löytö.isNull())
-            kohta = löytö.selectionStart();
-    }
+    const std::optional<int> kohta = Paikan_kohta(document(), paikka);
     if (!kohta)
         return;
     m_vieritys.Palkin_päivitys_estetty = false;

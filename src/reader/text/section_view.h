@@ -19,6 +19,9 @@ struct Termilista;
 /// The type of an open section dragged from its text to the pupil's own collection; the data is its number.
 inline constexpr char Pykälän_vetotyyppi[] = "application/x-orvi-section";
 
+/// Where a named place of a section stands; nothing when it has none of that name.
+std::optional<int> Paikan_kohta(const QTextDocument& dokumentti, const QString& paikka);
+
 /// A tab's section text. Links open sections, jump to places, offer a multilink's sections and play sound links;
 /// the pointer over a link shows where it leads in a coloured tip. A right click offers the end-mark menu, and in
 /// pen mode a drag colours the text. It keeps its own scroll model, which the window's own bar shows, and stands

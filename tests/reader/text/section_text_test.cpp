@@ -1,0 +1,162 @@
+#include "platform/richtext/document.h"
+#include "reader/content/book.h"
+#include "reader/content/reader_settings.h"
+#include "reader/mainwindow/book_window.h"
+#include "reader/text/scrollbar.h"
+#include "reader/text/section_view.h"
+#include "reader/recorded_messages.h"
+#include "reader/sample_settings.h"
+#include "support/driver.h"
+#include "support/fake_audio.h"
+
+#include <QMenu>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+/// The literature book's window, without a pupil, so low that a section runs over several screens.
+struct SectionText : testing::Test {
+    QTemporaryDir käyttäjät;
+    Kirjatut_ilmoitukset ilmoitukset;
+    FakeAudioOutput kaiuttimet;
+    Lukumon_asetukset asetukset = Kirjallisuuden_asetukset(käyttäjät.path(), ilmoitukset);
+    Driver driver;
+    std::unique_ptr<Kirjaikkuna> ikkuna;
+
+    void SetUp() override
+    {
+        asetukset.Äänet_käytössä = true;
+        Kirja kirja(Lue_aiheindeksi(asetukset.Anna_tiedostopolku("koppitiedosto")), "Su");
+        ikkuna = std::make_unique<Kirjaikkuna>(asetukset, std::move(kirja), ilmoitukset, kaiuttimet);
+        ikkuna->resize(1100, 320);
+        driver.act([&] {
+            ikkuna->show();
+            ikkuna->Avaa("key1.1");
+        });
+    }
+
+    /// Our widgets have no meta-objects of their own, so they are found by their C++ type.
+    template <typename T>
+    T& Osa() const
+    {
+        for (QWidget* lapsi : ikkuna->findChildren<QWidget*>())
+            if (auto* osa = dynamic_cast<T*>(lapsi))
+                return *osa;
+        throw std::runtime_error("no such widget");
+    }
+    Pykälänäkymä& Teksti() const { return Osa<Pykälänäkymä>(); }
+
+    /// The middle of the first field whose text is `sana`, in the viewport, scrolled into view first.
+    QPoint Kenttä(const QString& sana)
+    {
+        const QTextDocument& dokumentti = Teksti().document();
+        for (const Field& kenttä : fields(dokumentti)) {
+            if (fieldText(dokumentti, kenttä) != sana)
+                continue;
+            driver.act([&] { Teksti().ensureVisible(kenttä.start); });
+            return Teksti().rangeRects(kenttä.start, kenttä.end).front().center().toPoint();
+        }
+        throw std::runtime_error("no field " + sana.toStdString());
+    }
+
+    void Napsauta(const QString& sana) { driver.click(*Teksti().viewport(), Kenttä(sana)); }
+    QString Avoin() const { return ikkuna->Näkymä().Pykälä; }
+};
+
+TEST_F(SectionText, LinksOpenSectionsPlacesAndMultilinksAndBackspaceGoesBack)
+{
+    driver.hover(*Teksti().viewport(), Kenttä("sadut"));
+    EXPECT_EQ(Teksti().Vihjeteksti(), "1.2  Satu ja faabeli  § 3");
+    driver.hover(*Teksti().viewport(), Kenttä("molempiin"));
+    EXPECT_TRUE(Teksti().Vihjeteksti().contains('\n')) << "each of a multilink's sections on its own line";
+
+    Napsauta("molempiin");
+    const QStringList rivit = driver.popupEntries();
+    ASSERT_GE(rivit.size(), 3);
+    EXPECT_EQ(rivit[0], "VALITSE PYKÄLÄ:");
+    EXPECT_TRUE(rivit.last().startsWith("3.1 ")) << rivit.join(" | ").toStdString();
+    driver.choosePopupEntry(rivit.last());
+    EXPECT_EQ(Avoin(), "3.1");
+
+    driver.key(Qt::Key_Backspace);
+    EXPECT_EQ(Avoin(), "1.1");
+    Napsauta("sadut");
+    EXPECT_EQ(Avoin(), "1.2");
+    driver.screenshot("reader-section-link");
+}
+
+TEST_F(SectionText, APlaceLandsSevenHundredTwipsBelowTheTopAndSoundLinksPlay)
+{
+    driver.act([&] { ikkuna->Avaa_pykälä("5.4"); });
+    const QString ennen = Avoin();
+    Napsauta("hiljaisuus");
+    EXPECT_EQ(ilmoitukset.näytetyt, QStringList{"Virhe!: Ääninumero puuttuu!"});
+    EXPECT_EQ(Avoin(), ennen);
+
+    Napsauta("faabelin");
+    ASSERT_EQ(Avoin(), "1.2");
+    const std::optional<int> paikka = Paikan_kohta(Teksti().document(), "Faabeli");
+    ASSERT_TRUE(paikka);
+    ASSERT_LT(Teksti().Vierityskohta(), Teksti().Suurin_vierityskohta()) << "the place is not at the very end";
+    EXPECT_NEAR(Teksti().positionRect(*paikka).top() * 15, 700, 15);
+
+    kaiuttimet.takeNames();
+    Napsauta("kissa");
+    EXPECT_EQ(kaiuttimet.takeNames().size(), 1);
+}
+
+TEST_F(SectionText, ArrowsTrackThumbPageDownAndEndAllReachTheLastLineInStepWithTheThumb)
+{
+    Pykälänäkymä& teksti = Teksti();
+    Vierityspalkki& palkki = Osa<Vierityspalkki>();
+    ASSERT_GT(teksti.Suurin_vierityskohta(), 2000) << "the section runs over several screens";
+    const auto lopussa = [&](const char* miten) {
+        EXPECT_EQ(teksti.Vierityskohta(), teksti.Suurin_vierityskohta()) << miten;
+        EXPECT_EQ(palkki.Palkki().bottom(), palkki.Raide().bottom()) << miten;
+    };
+    const auto alkuun = [&] { driver.act([&] { teksti.Vieritys().Siirrä_TX(0); }); };
+
+    for (int i = 0; i < 200 && teksti.Vierityskohta() < teksti.Suurin_vierityskohta(); ++i)
+        driver.click(palkki, palkki.Alas().center());
+    lopussa("down arrow");
+
+    alkuun();
+    EXPECT_EQ(palkki.Palkki().top(), palkki.Raide().top());
+    driver.click(*teksti.viewport(), {5, 5});
+    for (int i = 0; i < 100; ++i)
+        driver.key(Qt::Key_PageDown);
+    lopussa("Page Down");
+
+    alkuun();
+    driver.key(Qt::Key_End);
+    lopussa("End");
+    driver.key(Qt::Key_Home);
+    EXPECT_EQ(teksti.Vierityskohta(), 0);
+
+    driver.drag(palkki, palkki.Palkki().center(), palkki, {palkki.width() / 2, palkki.height() + 50});
+    lopussa("thumb");
+
+    alkuun();
+    for (int i = 0; i < 100 && teksti.Vierityskohta() < teksti.Suurin_vierityskohta(); ++i)
+        driver.click(palkki, {palkki.width() / 2, palkki.Raide().bottom() - 1});
+    lopussa("track");
+    driver.screenshot("reader-section-scrolled");
+}
+
+TEST_F(SectionText, ARightClickOffersTheEndMarkMenu)
+{
+    driver.click(*Teksti().viewport(), {60, 60}, Qt::RightButton);
+    const QStringList rivit = driver.popupEntries();
+    for (const char* rivi : {"Taaksepäin", "Eteenpäin", "Edellinen pykälä", "Seuraava pykälä", "Siirry pykälän alkuun",
+                             "Sisällysluettelo"})
+        EXPECT_TRUE(rivit.contains(rivi)) << rivi << " in " << rivit.join(", ").toStdString();
+    driver.choosePopupEntry("Seuraava pykälä");
+    EXPECT_EQ(Avoin(), "1.2");
+}
+
+} // namespace
+} // namespace orvi
