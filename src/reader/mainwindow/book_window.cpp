@@ -13,6 +13,7 @@
 #include "reader/text/note_widget.h"
 #include "reader/text/scrollbar.h"
 #include "reader/text/section_view.h"
+#include "reader/text/tool_box.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -31,7 +32,7 @@ Kirjaikkuna::Kirjaikkuna(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, 
                m_paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, "end.wmf")),
       m_soitin(kaiuttimet, m_kello), m_äänilinkit(m_paketit, m_soitin, ilmoitukset, asetukset.Äänet_käytössä),
       m_sisällys(new QTreeWidget(this)), m_teksti(new Pykälänäkymä(*this, m_tussi, m_kello, this)),
-      m_palkki(new Vierityspalkki(this)),
+      m_palkki(new Vierityspalkki(this)), m_työkalut(new Työkalulaatikko(m_tussi, this)),
       m_muistilaput(std::make_unique<Muistilappukerros>(*m_teksti, m_tila, ilmoitukset))
 {
     setWindowTitle(asetukset.painos ? asetukset.painos->Otsikko : QString("Lukumo"));
@@ -45,6 +46,18 @@ Kirjaikkuna::Kirjaikkuna(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, 
     tulosta->setToolTip("Tulostus");
     tulosta->setObjectName("Tulosta");
     työkalut->addWidget(tulosta);
+    auto* työkalunappi = new QToolButton(this);
+    työkalunappi->setText("Työkalut");
+    työkalunappi->setToolTip(Lataa_resurssiteksti(1016));
+    työkalunappi->setObjectName("Työkalunappi");
+    työkalut->addWidget(työkalunappi);
+    QObject::connect(työkalunappi, &QToolButton::clicked, this, [this, työkalunappi] {
+        if (!Näkymä().Pykälä_auki())
+            return;
+        if (!m_työkalut->isVisible())
+            m_työkalut->move(työkalunappi->geometry().bottomLeft() + QPoint(0, 4));
+        m_työkalut->Avaa_tai_sulje();
+    });
     for (int tyyppi = 0; tyyppi < 4; ++tyyppi) {
         auto* valitsin = new Muistilappuvalitsin(this, tyyppi);
         valitsin->Pudotettu = [this](int laji, QPoint kohta) {
@@ -62,7 +75,24 @@ Kirjaikkuna::Kirjaikkuna(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, 
     tekstirivi->addWidget(m_palkki);
     oikea->addLayout(tekstirivi, 1);
     asettelu->addLayout(oikea, 3);
-    QObject::connect(tulosta, &QToolButton::clicked, this, [this] { Tulosta_pykälä(); });
+    QObject::connect(tulosta, &QToolButton::clicked, this, [this] {
+        m_työkalut->Irrota_kynä();
+        Tulosta_pykälä();
+    });
+    m_työkalut->Kynätila_muuttui = [this](bool kynätila) { m_muistilaput->Piilota(kynätila); };
+    m_työkalut->Lappu_pudotettu = [this](int tyyppi, QPoint kohta) {
+        const QPoint paikka = m_teksti->viewport()->mapFromGlobal(kohta);
+        if (m_teksti->viewport()->rect().contains(paikka))
+            Lisää_muistilappu(tyyppi, paikka);
+    };
+    m_työkalut->Värityksiä_on = [this] {
+        const int pykälä = m_kirja.Anna_pykälän_indeksi(Näkymä().Pykälä);
+        const auto* merkinnät = std::as_const(m_tila.tila).Merkinnät(pykälä);
+        return pykälä >= 1 && merkinnät && !merkinnät->Väritykset.empty();
+    };
+    m_työkalut->Poista_väritykset = [this] { Poista_väritykset(); };
+    m_teksti->Kynän_värit = [this] { return m_työkalut->Värit(); };
+    m_teksti->Kynä_päättyi = [this] { m_työkalut->Kynä_päättyi(); };
     m_sisällys->header()->hide();
     m_teksti->setPaper(Qt::white);
     m_sivu.size = {11850.3, 16839.9};
@@ -150,6 +180,19 @@ void Kirjaikkuna::Näytä_korostukset()
     for (const Värityskorostus& k : m_lataus.Korostukset())
         korostukset.push_back({k.Alku, k.Loppu, k.Väri, {}});
     m_teksti->setHighlights(std::move(korostukset));
+}
+
+void Kirjaikkuna::Poista_väritykset()
+{
+    if (m_ilmoitukset.Näytä_viesti("Poista väritykset", "Haluatko varmasti poistaa KAIKKI väritykset?",
+                                   Viestikuvake::Huomio, Viestipainikkeet::Kyllä_Ei) != Vastaus::OK)
+        return;
+    const int pykälä = m_kirja.Anna_pykälän_indeksi(Näkymä().Pykälä);
+    if (pykälä < 1)
+        return;
+    m_tila.tila.Merkinnät(pykälä).Väritykset.clear();
+    m_tila.Tallenna_kielen_tila();
+    Näytä_korostukset();
 }
 
 void Kirjaikkuna::Väritetty(const Väritys& väritys)

@@ -29,6 +29,7 @@ class Lukijan_ilmoitukset;
 class Muistilappukerros;
 class Pykälänäkymä;
 class Vierityspalkki;
+class Työkalulaatikko;
 
 /// The book in one tab: the contents beside the section. The skinned window with its panels and tools comes later;
 /// this one shows what the book's files hold.
@@ -75,6 +76,7 @@ private:
     bool Lataa_pykälä(const Avattava& kohde, bool historiaan = true);
     void Näytä_korostukset();
     void Väritetty(const Väritys& väritys);
+    void Poista_väritykset();
 
     const Lukumon_asetukset& m_asetukset;
     orvi::Kirja m_kirja;
@@ -90,6 +92,7 @@ private:
     Tussi m_tussi;
     Pykälänäkymä* m_teksti;
     Vierityspalkki* m_palkki;
+    Työkalulaatikko* m_työkalut;
     PageSetup m_sivu;
     bool m_ohjattu_tila = false;
     bool m_tulostus_sallittu = false;

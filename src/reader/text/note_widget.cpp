@@ -18,22 +18,21 @@ QString Kuvakkeen_tyyli(int tyyppi)
              Rgb_väriksi(Anna_muistilapun_tekstiväri(tyyppi)).name());
 }
 
-/// The sign on a kind's icon.
-QString Kuvakkeen_merkki(int tyyppi)
-{
-    const QString kuvake = Muistilapun_kuvake(tyyppi);
-    return kuvake == u"info" ? "i" : kuvake == u"exclamation" ? "!" : kuvake == u"critical" ? "×" : "?";
-}
-
 void Muotoile_kuvake(QLabel& kuvake, int tyyppi)
 {
     kuvake.setFixedSize(Muistilappu_ikkuna::Kuvakkeen_koko, Muistilappu_ikkuna::Kuvakkeen_koko);
     kuvake.setAlignment(Qt::AlignCenter);
-    kuvake.setText(Kuvakkeen_merkki(tyyppi));
+    kuvake.setText(Muistilapun_merkki(tyyppi));
     kuvake.setStyleSheet(Kuvakkeen_tyyli(tyyppi));
 }
 
 } // namespace
+
+QString Muistilapun_merkki(int tyyppi)
+{
+    const QString kuvake = Muistilapun_kuvake(tyyppi);
+    return kuvake == u"info" ? "i" : kuvake == u"exclamation" ? "!" : kuvake == u"critical" ? "×" : "?";
+}
 
 Muistilappu_ikkuna::Muistilappu_ikkuna(QWidget* isä, int paikka, int tyyppi, const QString& teksti, bool auki)
     : QFrame(isä), m_paikka(paikka), m_auki(auki), m_kuvake(new QLabel(this)), m_teksti(new QPlainTextEdit(this))

@@ -12,6 +12,9 @@ class QPlainTextEdit;
 
 namespace orvi {
 
+/// The sign on a kind's icon and pad when the skin gives no picture.
+QString Muistilapun_merkki(int tyyppi);
+
 /// A note on the text: its kind's icon, which drags the note and opens or minimises it with a double click, and
 /// under it the box whose text the pupil types. The owner places it and keeps the model.
 class Muistilappu_ikkuna : public QFrame {
