@@ -3,7 +3,10 @@
 #include "reader/content/reader_settings.h"
 #include "reader/mainwindow/book_window.h"
 #include "reader/text/scrollbar.h"
+#include "reader/text/note_widget.h"
 #include "reader/text/section_view.h"
+#include "reader/text/tool_box.h"
+#include "framework/signin/profile.h"
 #include "reader/recorded_messages.h"
 #include "reader/sample_settings.h"
 #include "support/driver.h"
@@ -27,11 +30,18 @@ struct SectionText : testing::Test {
     Driver driver;
     std::unique_ptr<Kirjaikkuna> ikkuna;
 
-    void SetUp() override
+    void SetUp() override { Avaa_ikkuna(); }
+
+    /// The window as a pupil's sign-in opens it, on section 1.1.
+    void Avaa_ikkuna()
     {
+        ikkuna.reset();
         asetukset.Äänet_käytössä = true;
         Kirja kirja(Lue_aiheindeksi(asetukset.Anna_tiedostopolku("koppitiedosto")), "Su");
         ikkuna = std::make_unique<Kirjaikkuna>(asetukset, std::move(kirja), ilmoitukset, kaiuttimet);
+        Profiilitietue profiili;
+        profiili.Kielipaikat[1] = {"ABC.DEF", "Suomikir\\"};
+        ikkuna->Kirjaudu(&profiili);
         ikkuna->resize(1100, 320);
         driver.act([&] {
             ikkuna->show();
@@ -156,6 +166,64 @@ TEST_F(SectionText, ARightClickOffersTheEndMarkMenu)
         EXPECT_TRUE(rivit.contains(rivi)) << rivi << " in " << rivit.join(", ").toStdString();
     driver.choosePopupEntry("Seuraava pykälä");
     EXPECT_EQ(Avoin(), "1.2");
+}
+
+TEST_F(SectionText, APenStrokeColoursAndIsKeptThePenEndsUnlessPinnedAndNotesComeBackOpen)
+{
+    driver.act([&] { ikkuna->Lisää_muistilappu(2, {500, 60}); });
+    ASSERT_EQ(Osa<Muistilappu_ikkuna>().Paikka(), 1);
+    driver.key(Qt::Key_Escape);
+    const int pykälä = ikkuna->Kirja().Anna_pykälän_indeksi("1.1");
+    const auto väritykset = [&] { return ikkuna->Tila().tila.Merkinnät(pykälä).Väritykset; };
+    const auto veto = [&](int alku, int loppu) {
+        Pykälänäkymä& teksti = Teksti();
+        const auto kohta = [&](int merkki) {
+            const QRectF r = teksti.rangeRects(merkki, merkki + 1).front();
+            return r.center().toPoint();
+        };
+        driver.drag(*teksti.viewport(), kohta(alku), *teksti.viewport(), kohta(loppu));
+    };
+
+    driver.clickButton("Työkalut");
+    Työkalulaatikko& laatikko = Osa<Työkalulaatikko>();
+    ASSERT_TRUE(laatikko.isVisible());
+    driver.click(laatikko, laatikko.Värinapin_paikka(0).center());
+    EXPECT_EQ(laatikko.Valittu_väri(), 0);
+    Muistilappu_ikkuna* lappu = &Osa<Muistilappu_ikkuna>();
+    EXPECT_FALSE(lappu->isVisible()) << "notes hide while the pen colours";
+
+    // A release without a move colours nothing; the drag colours from press to release, both characters.
+    driver.click(*Teksti().viewport(), Teksti().rangeRects(30, 31).front().center().toPoint());
+    EXPECT_TRUE(väritykset().empty());
+    driver.click(laatikko, laatikko.Värinapin_paikka(0).center());
+    veto(5, 12);
+    ASSERT_EQ(väritykset().size(), 1u);
+    EXPECT_EQ(väritykset()[0].Alku, 5);
+    EXPECT_EQ(väritykset()[0].Loppu, 13);
+    EXPECT_EQ(laatikko.Valittu_väri(), std::nullopt) << "one stroke, and the pen ends";
+    EXPECT_TRUE(lappu->isVisible());
+    EXPECT_TRUE(lappu->Auki()) << "hiding for the pen leaves the note open";
+
+    driver.doubleClick(laatikko, laatikko.Värinapin_paikka(2).center());
+    veto(40, 44);
+    veto(50, 52);
+    EXPECT_EQ(väritykset().size(), 3u);
+    EXPECT_EQ(laatikko.Valittu_väri(), 2) << "a pinned pen stays on";
+    driver.clickButton("Tulosta");
+    driver.key(Qt::Key_Escape);
+    EXPECT_EQ(laatikko.Valittu_väri(), std::nullopt) << "another button lets the pin go";
+    driver.screenshot("reader-pen");
+
+    Avaa_ikkuna();
+    EXPECT_EQ(väritykset().size(), 3u) << "the colours are kept for the pupil";
+    EXPECT_TRUE(Osa<Muistilappu_ikkuna>().Auki());
+    driver.clickButton("Työkalut");
+    Työkalulaatikko& uusi = Osa<Työkalulaatikko>();
+    ilmoitukset.vastaukset.push_back(Vastaus::OK);
+    driver.click(uusi, uusi.Värinapin_paikka(*uusi.Ulkoasu().Kumi).center(), Qt::RightButton);
+    driver.choosePopupEntry("Poista väritykset");
+    EXPECT_TRUE(väritykset().empty());
+    EXPECT_EQ(ilmoitukset.näytetyt.last(), "Poista väritykset: Haluatko varmasti poistaa KAIKKI väritykset?");
 }
 
 } // namespace
