@@ -1,11 +1,11 @@
 #include "reader/mainwindow/book_window.h"
 
+#include "platform/audio/devices.h"
 #include "platform/richtext/fields.h"
 #include "platform/richtext/text_view.h"
 #include "platform/ui/printing.h"
 #include "platform/ui/units.h"
 #include "reader/content/printing.h"
-#include "reader/text/note_widget.h"
 #include "reader/services/messages.h"
 #include "reader/services/highlights.h"
 #include "reader/services/resource_texts.h"
@@ -13,6 +13,7 @@
 #include "reader/text/note_widget.h"
 #include "reader/text/scrollbar.h"
 #include "reader/text/section_view.h"
+#include "reader/text/recording_panel.h"
 #include "reader/text/tool_box.h"
 
 #include <QHBoxLayout>
@@ -33,6 +34,9 @@ Kirjaikkuna::Kirjaikkuna(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, 
       m_soitin(kaiuttimet, m_kello), m_äänilinkit(m_paketit, m_soitin, ilmoitukset, asetukset.Äänet_käytössä),
       m_sisällys(new QTreeWidget(this)), m_teksti(new Pykälänäkymä(*this, m_tussi, m_kello, this)),
       m_palkki(new Vierityspalkki(this)), m_työkalut(new Työkalulaatikko(m_tussi, this)),
+      m_mikrofoni(makeSystemAudioInput()),
+      m_äänitys(std::make_unique<Lukijan_äänitys>(*m_mikrofoni, kaiuttimet, m_soitin, ilmoitukset)),
+      m_äänityspaneeli(new Äänityspaneeli(*m_äänitys, m_kello, asetukset.Äänet_käytössä, this)),
       m_muistilaput(std::make_unique<Muistilappukerros>(*m_teksti, m_tila, ilmoitukset))
 {
     setWindowTitle(asetukset.painos ? asetukset.painos->Otsikko : QString("Lukumo"));
@@ -75,6 +79,25 @@ Kirjaikkuna::Kirjaikkuna(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, 
     tekstirivi->addWidget(m_palkki);
     oikea->addLayout(tekstirivi, 1);
     asettelu->addLayout(oikea, 3);
+    auto* äänitysnappi = new QToolButton(this);
+    äänitysnappi->setText("Äänitys");
+    äänitysnappi->setToolTip(Lataa_resurssiteksti(1030));
+    työkalut->insertWidget(2, äänitysnappi);
+    QObject::connect(äänitysnappi, &QToolButton::clicked, this, [this, äänitysnappi] {
+        m_työkalut->Irrota_kynä();
+        if (!m_äänityspaneeli->isVisible())
+            m_äänityspaneeli->move(äänitysnappi->geometry().bottomLeft() + QPoint(0, 4));
+        m_äänityspaneeli->Avaa_tai_sulje();
+    });
+    m_äänityspaneeli->Äänet_muuttuivat = [this](bool päällä) { m_äänilinkit.Aseta_äänet_käytössä(päällä); };
+    m_äänityspaneeli->Tila_muuttui = [this, tulosta, työkalunappi](Äänitin::Tila tila) {
+        // Recording rests the window's other buttons; playing takes no input at all until it has ended, while
+        // the window goes on painting.
+        for (QWidget* nappi : {static_cast<QWidget*>(tulosta), static_cast<QWidget*>(työkalunappi),
+                               static_cast<QWidget*>(m_sisällys)})
+            nappi->setEnabled(tila == Äänitin::Tila::Lepää);
+        setEnabled(tila != Äänitin::Tila::Soittaa);
+    };
     QObject::connect(tulosta, &QToolButton::clicked, this, [this] {
         m_työkalut->Irrota_kynä();
         Tulosta_pykälä();
@@ -110,6 +133,11 @@ Kirjaikkuna::Kirjaikkuna(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, 
                      [this](QTreeWidgetItem* rivi) { Avaa(rivi->data(0, Qt::UserRole).toString()); });
     m_vieritys = m_teksti->scrolled.connect([this] { m_muistilaput->Asettele(); });
     m_asettelu = m_teksti->relaid.connect([this] { m_muistilaput->Asettele(); });
+}
+
+void Kirjaikkuna::Aseta_mikrofoni(AudioInput& mikrofoni)
+{
+    m_äänitys->Aseta_mikrofoni(mikrofoni);
 }
 
 void Kirjaikkuna::Täytä_sisällys()
@@ -293,6 +321,7 @@ void Kirjaikkuna::Tulosta_pykälä()
 Kirjaikkuna::~Kirjaikkuna()
 {
     m_muistilaput.reset();
+    delete m_äänityspaneeli;
 }
 
 void Kirjaikkuna::Lisää_muistilappu(int tyyppi, QPoint kohta)

@@ -30,6 +30,9 @@ class Muistilappukerros;
 class Pykälänäkymä;
 class Vierityspalkki;
 class Työkalulaatikko;
+class Äänityspaneeli;
+class Lukijan_äänitys;
+class AudioInput;
 
 /// The book in one tab: the contents beside the section. The skinned window with its panels and tools comes later;
 /// this one shows what the book's files hold.
@@ -51,6 +54,9 @@ public:
 
     /// A note of a kind (0-3, the swatch) made where a swatch is let go, in the text view's viewport's pixels.
     void Lisää_muistilappu(int tyyppi, QPoint kohta);
+
+    /// Where the pupil's voice is recorded from; the system's default device until another is given.
+    void Aseta_mikrofoni(AudioInput& mikrofoni);
 
     /// The pupil's state that the window edits; the sign-in gives it its file.
     mKielen_tila& Tila() override { return m_tila; }
@@ -93,6 +99,9 @@ private:
     Pykälänäkymä* m_teksti;
     Vierityspalkki* m_palkki;
     Työkalulaatikko* m_työkalut;
+    std::unique_ptr<AudioInput> m_mikrofoni;
+    std::unique_ptr<Lukijan_äänitys> m_äänitys;
+    Äänityspaneeli* m_äänityspaneeli;
     PageSetup m_sivu;
     bool m_ohjattu_tila = false;
     bool m_tulostus_sallittu = false;

@@ -14,8 +14,6 @@ namespace orvi {
 namespace {
 
 const QColor Muste(0x1F, 0x2A, 0x44);
-const QColor Paperi(0xFA, 0xF7, 0xF0);
-const QColor Korostus(0xC0, 0x76, 0x2B);
 
 QRect Ruutu(int sarake, int rivi)
 {
@@ -37,7 +35,7 @@ Työkalulaatikon_ulkoasu Oletustyökalut()
     return ulkoasu;
 }
 
-Työkalulaatikko::Työkalulaatikko(Tussi& tussi, QWidget* isä) : QWidget(isä), m_tussi(tussi)
+Työkalulaatikko::Työkalulaatikko(Tussi& tussi, QWidget* isä) : Liikuteltava_paneeli(isä), m_tussi(tussi)
 {
     setObjectName("Työkalut");
     Aseta_ulkoasu(Oletustyökalut());
@@ -153,21 +151,11 @@ void Työkalulaatikko::mousePressEvent(QMouseEvent* tapahtuma)
         return;
     m_painettu = osuma;
     m_tartunta = kohta;
+    if (osuma.osa == Osa::Paneeli)
+        Aloita_veto(kohta);
     if (osuma.osa == Osa::Alusta)
         m_tartunta = kohta - m_ulkoasu.Alustat[osuma.indeksi].Paikka.topLeft();
     update();
-}
-
-void Työkalulaatikko::mouseMoveEvent(QMouseEvent* tapahtuma)
-{
-    if (m_painettu.osa != Osa::Paneeli || !tapahtuma->buttons().testFlag(Qt::LeftButton) || !parentWidget())
-        return;
-    // The box keeps inside the window, whichever edge it meets.
-    const QRect alue = parentWidget()->rect();
-    QPoint uusi = pos() + tapahtuma->pos() - m_tartunta;
-    uusi.setX(std::clamp(uusi.x(), 0, std::max(alue.width() - width(), 0)));
-    uusi.setY(std::clamp(uusi.y(), 0, std::max(alue.height() - height(), 0)));
-    move(uusi);
 }
 
 void Työkalulaatikko::mouseReleaseEvent(QMouseEvent* tapahtuma)
@@ -175,6 +163,7 @@ void Työkalulaatikko::mouseReleaseEvent(QMouseEvent* tapahtuma)
     if (tapahtuma->button() != Qt::LeftButton)
         return;
     const Osuma osuma = std::exchange(m_painettu, {});
+    Lopeta_veto();
     const bool sisällä = Osan_sisällä(osuma, tapahtuma->pos());
     update();
     switch (osuma.osa) {
@@ -225,36 +214,11 @@ void Työkalulaatikko::mouseDoubleClickEvent(QMouseEvent* tapahtuma)
     Kerro_kynätila();
 }
 
-void Työkalulaatikko::Piirrä_nappi(QPainter& maalari, const Paneelin_nappi& nappi, bool painettu, bool estetty,
-                                   const QString& merkki) const
-{
-    const QImage& kuva = estetty ? nappi.Estetty : painettu ? nappi.Painettu : nappi.Normaali;
-    if (!kuva.isNull()) {
-        maalari.drawImage(nappi.Paikka, kuva);
-        return;
-    }
-    maalari.setPen(Qt::NoPen);
-    maalari.setBrush(painettu ? Korostus : Paperi);
-    maalari.drawRoundedRect(nappi.Paikka, 4, 4);
-    maalari.setPen(estetty ? Muste.lighter(300) : painettu ? Paperi : Muste);
-    QFont fontti = font();
-    fontti.setPixelSize(15);
-    fontti.setBold(true);
-    maalari.setFont(fontti);
-    maalari.drawText(nappi.Paikka, Qt::AlignCenter, merkki);
-}
-
 void Työkalulaatikko::paintEvent(QPaintEvent*)
 {
     QPainter maalari(this);
     maalari.setRenderHint(QPainter::Antialiasing);
-    if (m_ulkoasu.Tausta.isNull()) {
-        maalari.setPen(QPen(Muste, 1));
-        maalari.setBrush(Paperi.darker(106));
-        maalari.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-    } else {
-        maalari.drawImage(rect(), m_ulkoasu.Tausta);
-    }
+    Piirrä_tausta(maalari, m_ulkoasu.Tausta);
     const bool kynä = m_viimeisin == Työkalu::Kynä;
     const auto painettu = [&](Osa osa) { return m_painettu.osa == osa; };
     Piirrä_nappi(maalari, m_ulkoasu.Kynä, painettu(Osa::Kynä) || (m_aktiivinen == Työkalu::Kynä), false, "✎");

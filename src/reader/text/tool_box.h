@@ -1,9 +1,7 @@
 #pragma once
 
 #include "reader/services/common.h"
-
-#include <QImage>
-#include <QWidget>
+#include "reader/text/panel.h"
 
 #include <functional>
 #include <optional>
@@ -12,13 +10,6 @@
 namespace orvi {
 
 class Tussi;
-
-/// A button of a skinned panel: its place and its three pictures (normal, pressed, disabled). A button without
-/// pictures is drawn flat with its sign.
-struct Paneelin_nappi {
-    QRect Paikka;
-    QImage Normaali, Painettu, Estetty;
-};
 
 /// How the skin draws the tool box; places are in the box's own pixels.
 struct Työkalulaatikon_ulkoasu {
@@ -43,7 +34,7 @@ Työkalulaatikon_ulkoasu Oletustyökalut();
 
 /// The floating tool box: the pen with its swatches and pin, or the note pads. It stays inside its parent when
 /// dragged. Pen mode itself lives in the shared `Tussi`.
-class Työkalulaatikko : public QWidget {
+class Työkalulaatikko : public Liikuteltava_paneeli {
 public:
     Työkalulaatikko(Tussi& tussi, QWidget* isä);
 
@@ -79,7 +70,6 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* tapahtuma) override;
-    void mouseMoveEvent(QMouseEvent* tapahtuma) override;
     void mouseReleaseEvent(QMouseEvent* tapahtuma) override;
     void mouseDoubleClickEvent(QMouseEvent* tapahtuma) override;
 
@@ -92,8 +82,6 @@ private:
     Osuma Osa_kohdassa(QPoint kohta) const;
     bool Osan_sisällä(const Osuma& osuma, QPoint kohta) const;
     void Kerro_kynätila();
-    void Piirrä_nappi(QPainter& maalari, const Paneelin_nappi& nappi, bool painettu, bool estetty,
-                      const QString& merkki) const;
 
     Tussi& m_tussi;
     Työkalulaatikon_ulkoasu m_ulkoasu;

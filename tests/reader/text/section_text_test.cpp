@@ -4,6 +4,7 @@
 #include "reader/mainwindow/book_window.h"
 #include "reader/text/scrollbar.h"
 #include "reader/text/note_widget.h"
+#include "reader/text/recording_panel.h"
 #include "reader/text/section_view.h"
 #include "reader/text/tool_box.h"
 #include "framework/signin/profile.h"
@@ -26,6 +27,7 @@ struct SectionText : testing::Test {
     QTemporaryDir käyttäjät;
     Kirjatut_ilmoitukset ilmoitukset;
     FakeAudioOutput kaiuttimet;
+    FakeAudioInput mikrofoni;
     Lukumon_asetukset asetukset = Kirjallisuuden_asetukset(käyttäjät.path(), ilmoitukset);
     Driver driver;
     std::unique_ptr<Kirjaikkuna> ikkuna;
@@ -39,6 +41,7 @@ struct SectionText : testing::Test {
         asetukset.Äänet_käytössä = true;
         Kirja kirja(Lue_aiheindeksi(asetukset.Anna_tiedostopolku("koppitiedosto")), "Su");
         ikkuna = std::make_unique<Kirjaikkuna>(asetukset, std::move(kirja), ilmoitukset, kaiuttimet);
+        ikkuna->Aseta_mikrofoni(mikrofoni);
         Profiilitietue profiili;
         profiili.Kielipaikat[1] = {"ABC.DEF", "Suomikir\\"};
         ikkuna->Kirjaudu(&profiili);
@@ -224,6 +227,40 @@ TEST_F(SectionText, APenStrokeColoursAndIsKeptThePenEndsUnlessPinnedAndNotesCome
     driver.choosePopupEntry("Poista väritykset");
     EXPECT_TRUE(väritykset().empty());
     EXPECT_EQ(ilmoitukset.näytetyt.last(), "Poista väritykset: Haluatko varmasti poistaa KAIKKI väritykset?");
+}
+
+TEST_F(SectionText, TheRecorderRecordsStopsAndPlaysAndItsSwitchSilencesSoundLinks)
+{
+    driver.clickButton("Äänitys");
+    Äänityspaneeli& paneeli = Osa<Äänityspaneeli>();
+    ASSERT_TRUE(paneeli.isVisible());
+    const auto paina = [&](const Paneelin_nappi& nappi) { driver.click(paneeli, nappi.Paikka.center()); };
+    QWidget& tulosta = driver.named("Tulosta");
+
+    paina(paneeli.Ulkoasu().Äänitä);
+    EXPECT_TRUE(mikrofoni.recording);
+    EXPECT_FALSE(tulosta.isEnabled()) << "the window's other buttons rest while recording";
+    EXPECT_EQ(paneeli.Malli().Äänitysnappi(), Äänitin::Ulkoasu::Painettu);
+    driver.screenshot("reader-recording");
+    paina(paneeli.Ulkoasu().Äänitä);
+    EXPECT_FALSE(mikrofoni.recording);
+    EXPECT_TRUE(tulosta.isEnabled());
+
+    paina(paneeli.Ulkoasu().Kytkin);
+    EXPECT_EQ(paneeli.Malli().Soittonappi(), Äänitin::Ulkoasu::Estetty);
+    EXPECT_EQ(paneeli.Malli().Äänitysnappi(), Äänitin::Ulkoasu::Estetty);
+    EXPECT_EQ(paneeli.Malli().Pysäytysnappi(), Äänitin::Ulkoasu::Estetty);
+    driver.act([&] { ikkuna->Avaa_pykälä("1.2"); });
+    kaiuttimet.takeNames();
+    Napsauta("kissa");
+    EXPECT_TRUE(kaiuttimet.takeNames().isEmpty()) << "sound links are silent with the switch off";
+    paina(paneeli.Ulkoasu().Kytkin);
+    Napsauta("kissa");
+    EXPECT_EQ(kaiuttimet.takeNames().size(), 1);
+
+    paina(paneeli.Ulkoasu().Soita);
+    EXPECT_EQ(kaiuttimet.takeNames(), QStringList{"recording"});
+    EXPECT_FALSE(ikkuna->isEnabled()) << "playing takes no input until it has ended";
 }
 
 } // namespace
