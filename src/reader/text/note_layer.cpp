@@ -6,6 +6,8 @@
 #include "reader/services/state_file.h"
 #include "reader/text/note_widget.h"
 
+#include <QTimer>
+
 namespace orvi {
 
 Muistilappukerros::Muistilappukerros(TextView& teksti, mKielen_tila& tila, Lukijan_ilmoitukset& ilmoitukset)
@@ -56,21 +58,28 @@ void Muistilappukerros::Luo_ikkunat()
             Asettele();
             Tallenna();
         };
-        ikkuna->Poista = [this, paikka] {
-            if (m_ilmoitukset.Näytä_viesti(Poiston_otsikko(Poisto::Yksi), Poiston_kysymys(Poisto::Yksi, {}),
-                                           Viestikuvake::Kysymys, Viestipainikkeet::Kyllä_Ei) != Vastaus::OK)
-                return;
-            m_laput->Poista(paikka);
-            Tallenna();
-            // What is left is shown as a load would show it, numbered again from 1.
-            m_laput.emplace(m_tila.tila, m_laput->Pykälä());
-            Luo_ikkunat();
-        };
+        // The note asks from its own menu, so it goes once that menu has let go of it.
+        ikkuna->Poista = [this, paikka] { QTimer::singleShot(0, m_teksti.viewport(), [this, paikka] { Poista(paikka); }); };
         ikkuna->Kohdistus_lähti = [this] { Tallenna(); };
         ikkuna->setVisible(!m_piilossa);
         m_ikkunat.push_back(ikkuna);
     }
     Asettele();
+}
+
+void Muistilappukerros::Poista(int paikka)
+{
+    if (!m_laput || std::ranges::find(m_laput->Paikat(), paikka) == m_laput->Paikat().end())
+        return;
+    if (m_ilmoitukset.Näytä_viesti(Poiston_otsikko(Poisto::Yksi), Poiston_kysymys(Poisto::Yksi, {}),
+                                   Viestikuvake::Kysymys, Viestipainikkeet::Kyllä_Ei) != Vastaus::OK)
+        return;
+    m_laput->Poista(paikka);
+    Tallenna();
+    // What is left is shown as a load would show it, numbered again from 1.
+    const int pykälä = m_laput->Pykälä();
+    m_laput.emplace(m_tila.tila, pykälä);
+    Luo_ikkunat();
 }
 
 QPoint Muistilappukerros::Tekstin_alku() const

@@ -41,6 +41,8 @@ public:
 
 private:
     void Luo_ikkunat();
+    /// Deletes a note after the pupil has confirmed it; the rest are numbered again from 1.
+    void Poista(int paikka);
     QRect Ruutu(int paikka) const;
     QPoint Tekstin_alku() const;
 

@@ -14,6 +14,7 @@
 #include "support/fake_audio.h"
 
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -120,6 +121,14 @@ TEST_F(SectionText, APlaceLandsSevenHundredTwipsBelowTheTopAndSoundLinksPlay)
     kaiuttimet.takeNames();
     Napsauta("kissa");
     EXPECT_EQ(kaiuttimet.takeNames().size(), 1);
+
+    // A jump within the section lands alike; to the place already in the history it adds no step.
+    driver.act([&] { Teksti().Vieritys().Siirrä_TX(0); });
+    Napsauta("faabelit");
+    EXPECT_EQ(Avoin(), "1.2");
+    EXPECT_NEAR(Teksti().positionRect(*paikka).top() * 15, 700, 15);
+    driver.key(Qt::Key_Backspace);
+    EXPECT_EQ(Avoin(), "5.4");
 }
 
 TEST_F(SectionText, ArrowsTrackThumbPageDownAndEndAllReachTheLastLineInStepWithTheThumb)
@@ -158,6 +167,31 @@ TEST_F(SectionText, ArrowsTrackThumbPageDownAndEndAllReachTheLastLineInStepWithT
         driver.click(palkki, {palkki.width() / 2, palkki.Raide().bottom() - 1});
     lopussa("track");
     driver.screenshot("reader-section-scrolled");
+}
+
+/// A panel that only records what the text asks of it.
+struct Navigointi : Navigoinnin_ohjaus {
+    bool näkyvissä = false;
+    QStringList pyynnöt;
+    bool Näkyvissä() const override { return näkyvissä; }
+    void Näytä(bool näkyvä) override { näkyvissä = näkyvä, pyynnöt << "näytä"; }
+    void Aktivoi_sivu(int sivu) override { pyynnöt << "sivu " + QString::number(sivu); }
+    void Etsi(const QString&, bool) override {}
+    void Kohdista_hakuun() override { pyynnöt << "haku"; }
+    void Välilehti_vaihtui() override {}
+};
+
+TEST_F(SectionText, CtrlEOpensTheSearchAndCtrlSTheContentsButWithShiftNeither)
+{
+    Navigointi navigointi;
+    Teksti().Aseta_navigointi(&navigointi);
+    driver.click(*Teksti().viewport(), {5, 5});
+    driver.key(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    driver.key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(navigointi.pyynnöt.isEmpty());
+    driver.key(Qt::Key_E, Qt::ControlModifier);
+    driver.key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(navigointi.pyynnöt, QStringList({"näytä", "haku", "sivu 1"}));
 }
 
 TEST_F(SectionText, ARightClickOffersTheEndMarkMenu)
@@ -261,6 +295,38 @@ TEST_F(SectionText, TheRecorderRecordsStopsAndPlaysAndItsSwitchSilencesSoundLink
     paina(paneeli.Ulkoasu().Soita);
     EXPECT_EQ(kaiuttimet.takeNames(), QStringList{"recording"});
     EXPECT_FALSE(ikkuna->isEnabled()) << "playing takes no input until it has ended";
+}
+
+TEST_F(SectionText, ANoteResizesUntilReleaseShowsItsWholeTextWhenMinimisedAndGoesFromItsMenu)
+{
+    driver.act([&] { ikkuna->Lisää_muistilappu(1, {300, 40}); });
+    Muistilappu_ikkuna& lappu = Osa<Muistilappu_ikkuna>();
+    QWidget& kenttä = *lappu.Tekstikenttä()->viewport();
+    const QString pitkä = "Muista lukea koko luku ennen huomista tuntia, ja kirjoita kolme kysymystä vihkoon.";
+    driver.type(pitkä);
+
+    driver.click(kenttä, {10, 10}, Qt::RightButton);
+    driver.choosePopupEntry("Muuta kokoa");
+    const QSize ennen = lappu.size();
+    driver.press(kenttä, {10, 10});
+    for (int i = 1; i <= 3; ++i)
+        driver.hover(kenttä, {10 + 15 * i, 10 + 8 * i});
+    driver.release(kenttä, {55, 34});
+    EXPECT_EQ(lappu.size(), ennen + QSize(45, 24)) << "every move of the drag resized it";
+    EXPECT_EQ(lappu.Tila(), Laatikon_tila::Kirjoitus);
+
+    QWidget& kuvake = *lappu.childAt(3, 3);
+    driver.doubleClick(kuvake, {3, 3});
+    ASSERT_FALSE(lappu.Auki());
+    EXPECT_EQ(kuvake.toolTip(), pitkä) << "the whole text, as it now reads";
+
+    driver.click(kuvake, {3, 3}, Qt::RightButton);
+    EXPECT_TRUE(driver.popupEntries().contains("Suurenna"));
+    ilmoitukset.vastaukset.push_back(Vastaus::OK);
+    driver.choosePopupEntry("Poista");
+    EXPECT_EQ(ilmoitukset.näytetyt.last(), "Poista muistilappu: Haluatko varmasti poistaa muistilapun?");
+    const int pykälä = ikkuna->Kirja().Anna_pykälän_indeksi("1.1");
+    EXPECT_TRUE(ikkuna->Tila().tila.Merkinnät(pykälä).Muistilaput.empty());
 }
 
 } // namespace
