@@ -7,8 +7,9 @@
 #include "platform/richtext/text_view.h"
 #include "reader/content/book.h"
 #include "reader/content/reader_settings.h"
-#include "reader/mainwindow/book_window.h"
+#include "reader/mainwindow/frm_main.h"
 #include "reader/text/note_widget.h"
+#include "reader/text/tool_box.h"
 #include "recorded_messages.h"
 #include "sample_settings.h"
 #include "support/driver.h"
@@ -34,13 +35,13 @@ struct NoteWindow : testing::Test {
     Lukumon_asetukset asetukset = Kirjallisuuden_asetukset(käyttäjät.path(), ilmoitukset);
     Driver driver;
 
-    std::unique_ptr<Kirjaikkuna> Uusi_ikkuna()
+    std::unique_ptr<FrmMain> Uusi_ikkuna()
     {
         Kirja kirja(Lue_aiheindeksi(asetukset.Anna_tiedostopolku("koppitiedosto")), "Su");
-        return std::make_unique<Kirjaikkuna>(asetukset, std::move(kirja), ilmoitukset, kaiuttimet);
+        return std::make_unique<FrmMain>(asetukset, std::move(kirja), ilmoitukset, kaiuttimet);
     }
 
-    std::unique_ptr<Kirjaikkuna> Avaa_ikkuna(const QString& tilatiedosto)
+    std::unique_ptr<FrmMain> Avaa_ikkuna(const QString& tilatiedosto)
     {
         Profiilitietue profiili;
         profiili.Kielipaikat[1] = {tilatiedosto, "Suomikir\\"};
@@ -48,7 +49,7 @@ struct NoteWindow : testing::Test {
     }
 
     /// The window as the start opens it after a sign-in, or without a pupil for a null profile.
-    std::unique_ptr<Kirjaikkuna> Näytä(std::unique_ptr<Kirjaikkuna> ikkuna, const Profiilitietue* profiili,
+    std::unique_ptr<FrmMain> Näytä(std::unique_ptr<FrmMain> ikkuna, const Profiilitietue* profiili,
                                        const Olemusvalitsin::Valinta& olemus = {})
     {
         ikkuna->Kirjaudu(profiili, olemus);
@@ -57,6 +58,9 @@ struct NoteWindow : testing::Test {
             ikkuna->show();
             ikkuna->Avaa("key1.2");
         });
+        driver.clickButton("Työkalut"); // the tool box holds the pads
+        Työkalulaatikko& laatikko = Laatikko();
+        driver.click(laatikko, laatikko.Ulkoasu().Muisti.Paikka.center());
         return ikkuna;
     }
 
@@ -65,11 +69,19 @@ struct NoteWindow : testing::Test {
         return driver.window()->findChild<Muistilappu_ikkuna*>("Muistilappu" + QString::number(paikka));
     }
 
+    Työkalulaatikko& Laatikko() const
+    {
+        for (QWidget* osa : driver.window()->findChildren<QWidget*>())
+            if (auto* laatikko = dynamic_cast<Työkalulaatikko*>(osa))
+                return *laatikko;
+        throw std::runtime_error("no tool box");
+    }
+
     void Pudota(int tyyppi, QPoint kohta)
     {
-        QWidget& valitsin = driver.named("Muistilappuvalitsin" + QString::number(tyyppi));
+        Työkalulaatikko& laatikko = Laatikko();
         QWidget& teksti = *driver.get<TextView>().viewport();
-        driver.drag(valitsin, valitsin.rect().center(), teksti, kohta);
+        driver.drag(laatikko, laatikko.Alustan_paikka(tyyppi).center(), teksti, kohta);
     }
 };
 

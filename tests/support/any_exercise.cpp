@@ -1,6 +1,7 @@
 #include "support/any_exercise.h"
 
 #include "framework/menu/menu_window.h"
+#include "programs/mettiset/games/conversation_window.h"
 #include "programs/mettiset/games/hidden_window.h"
 #include "programs/mettiset/games/which_one_window.h"
 #include "support/big_picture_player.h"
@@ -57,6 +58,8 @@ void solveExercise(Journey& journey)
         return solveHiddenWords(journey);
     if (journey.find<frmKummankuulet>())
         return solveWhichOne(journey);
+    if (journey.find<frmTokaDialogi>())
+        return solveConversation(journey);
     if (journey.find<frmYmmärtäminen>())
         return solveComprehension(journey);
     switch (journey.services().harjoitus.Harjoitustyyppi) {

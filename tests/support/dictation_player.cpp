@@ -12,12 +12,28 @@ DictationPlayer::DictationPlayer(Journey& journey) : m_journey(journey)
 
 void DictationPlayer::solve()
 {
+    if (const Kuvasanelu* pictures = m_window->Kuvat())
+        return solvePictures(*pictures);
     if (model().Ratkaistu(model().Nykyinen_kohta()))
         m_journey.key(Qt::Key_Tab);
     for (int left = model().Sanelurivien_määrä(); left > 0 && !model().Valmis(); --left) {
         m_journey.key(Qt::Key_End);
         m_journey.key(Qt::Key_Home, Qt::ShiftModifier);
         m_journey.type(model().Rivi(model().Nykyinen_kohta()).Malli + u'\n');
+    }
+}
+
+void DictationPlayer::solvePictures(const Kuvasanelu& pictures)
+{
+    // Each word is asked after the pause that follows an answer; bounded, so that a stuck run fails.
+    for (int step = 0; step < 200 && !pictures.Valmis(); ++step) {
+        const int asked = pictures.Kysyttävä_kohta();
+        m_journey.click(window().Kuvataulu(), window().Kuvataulu().Kuvan_alue(asked).center());
+        if (pictures.Kuvan_kehys(asked) == Kuvasanelu::Kehys::Vihreä) {
+            m_journey.type(model().Rivi(asked).Malli);
+            m_journey.key(Qt::Key_Return);
+        }
+        m_journey.wait(3000);
     }
 }
 

@@ -28,6 +28,9 @@ public:
     void solve();
 
 private:
+    /// Clicks each word's picture when it is asked, and types it when typing follows.
+    void solvePictures(const Kuvasanelu& pictures);
+
     Journey& m_journey;
     frmSanelu* m_window = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "support/word_games_player.h"
 
+#include "programs/mettiset/games/conversation_window.h"
 #include "programs/mettiset/games/hidden_window.h"
 #include "programs/mettiset/games/which_one_window.h"
 
@@ -35,6 +36,30 @@ void solveWhichOne(Journey& journey)
         journey.wait(100);
     }
     // The feedback comes 3 s after the last answer.
+    journey.wait(3100);
+}
+
+void solveConversation(Journey& journey)
+{
+    auto& window = journey.get<frmTokaDialogi>();
+    const Keskustelun_kulku& run = window.Kulku();
+    // Bounded, so that a stuck conversation fails rather than hangs.
+    for (int step = 0; step < 2000 && !run.Valmis(); ++step) {
+        if (run.Vuoroajastin().käy || run.Nykyinen().Puhuja == 0) {
+            journey.wait(100);
+            continue;
+        }
+        if (run.Muoto() == Keskustelun_kulku::Muunnelma::Kirjoita) {
+            journey.type(run.Nykyinen().Repliikki);
+            journey.key(Qt::Key_Return);
+            continue;
+        }
+        const auto& options = run.Vaihtoehdot();
+        for (size_t i = 0; i < options.size(); ++i)
+            if (options[i].Teksti == run.Nykyinen().Repliikki)
+                journey.doubleClick(window, window.Vaihtoehdon_alue(static_cast<int>(i)).center());
+    }
+    // The feedback comes once the last sounds are over.
     journey.wait(3100);
 }
 

@@ -8,5 +8,7 @@ namespace orvi {
 void solveHiddenWords(Journey& journey);
 /// Solves the open which-one exercise: waits for each word to be spoken and picks the alternative heard.
 void solveWhichOne(Journey& journey);
+/// Solves the open conversation: types each line or double-clicks the right option when its turn waits.
+void solveConversation(Journey& journey);
 
 } // namespace orvi

@@ -1,5 +1,8 @@
+#include "pack/drawing.h"
 #include "pack/exercise_file.h"
 #include "pack/steps.h"
+
+#include <QPainter>
 
 namespace orvi {
 namespace {
@@ -18,12 +21,65 @@ Harjoituskohde readWordRow(Course& course, const Source& source, bool hintThird)
     return row;
 }
 
+/// A speaker's picture: the emoji on a soft round-cornered square.
+QByteArray speakerPicture(const QString& emoji, const QColor& colour)
+{
+    constexpr int side = 400;
+    QImage picture(side, side, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawRoundedRect(QRect(8, 8, side - 16, side - 16), 40, 40);
+    painter.drawImage(QPoint(side / 6, side / 6), drawEmoji(emoji, side * 2 / 3));
+    painter.end();
+    return encodePicture(picture, "JPG");
+}
+
+/// A conversation: the header names the two speakers; each turn is a row marked 1 with its line after the
+/// speaker's name, its instruction and its accepted wordings, followed by a row for each wrong option.
+/// Narration is a turn without a speaker.
+void packConversation(Course& course, const ExerciseSource& exercise)
+{
+    Harjoitustietue record = readExerciseHead(course, exercise, "keskustelu");
+    const std::vector<Source> speakers = exercise.source.list("puhujat");
+    if (speakers.size() != 2)
+        exercise.source.fail("a conversation needs two speakers");
+    static const QColor colours[] = {QColor(0xF6, 0xD8, 0xAE), QColor(0xB9, 0xD7, 0xEA)};
+    for (size_t i = 0; i < 2; ++i) {
+        const QString name = speakers[i].text("nimi");
+        record.Vapaa_teksti += name + u':' + QString::number(i + 1);
+        course.addToPackage("dialogi.kiz", name + ".jpg", speakerPicture(speakers[i].text("kuva"), colours[i]));
+    }
+    for (const Source& turn : exercise.source.list("vuorot")) {
+        const bool narration = turn.has("kertoja");
+        const QString line = narration ? turn.text("kertoja") : turn.text("sanoo");
+        const QString speaker = turn.text("puhuja");
+        Harjoituskohde row{.Kuvanumero = 1};
+        row.Osat.push_back({.Sana = narration ? line : speaker + ": " + line,
+                            .Selite = turn.text("ohje"),
+                            .Ääninumero = course.speech.number({line})});
+        for (const QString& accepted : turn.texts("myös"))
+            row.Vaihtoehdot.push_back({accepted, course.speech.number({accepted})});
+        record.Harjoituskohteet.push_back(std::move(row));
+        for (const QString& option : turn.texts("väärät"))
+            record.Harjoituskohteet.push_back(
+                {.Osat = {{.Sana = option, .Ääninumero = course.speech.number({option})}}, .Kuvanumero = 0});
+    }
+    writeExerciseFile(course, record);
+}
+
 } // namespace
 
 void packWordGames(Course& course)
 {
     for (const ExerciseSource& exercise : course.exercises()) {
         const QString& tyyppi = exercise.row.Tyyppinimi;
+        if (tyyppi == "Keskustelu" || tyyppi == "Dialogi") {
+            packConversation(course, exercise);
+            continue;
+        }
         if (tyyppi != "Piilosana" && tyyppi != "Kumman kuulet")
             continue;
         Harjoitustietue record = readExerciseHead(course, exercise, tyyppi.toLower());

@@ -144,7 +144,8 @@ void packReaderPictures(Course& course)
         for (int tila = 0; tila < 3; ++tila)
             kirjautuminen.push_back(
                 {QString(nimi) + u'_' + QChar(u'a' + tila) + ".jpg", encodePicture(Nappi(teksti, tila), "JPG")});
-    kirjautuminen.push_back({"sisallys.bmp", encodePicture(Otsikkotausta({800, 600}, "Sisällysluettelo"), "BMP")});
+    for (Ohjelmapaketti::Member& jäsen : Sisällyksen_kuva(course))
+        kirjautuminen.push_back(std::move(jäsen));
     course.write(Folder::BookPictures, "BLogin." + painos->Koodi, Ohjelmapaketti::write(kirjautuminen));
 }
 
@@ -158,27 +159,29 @@ void packReaderSkins(Course& course)
         const char* otsikko;
         QColor ylä;
         QColor ala;
+        QColor korostus;
     };
     // The two editions' own skins share a title, so the chooser shows two groups.
     const Olemus olemukset[] = {
-        {"bsuomikir.ozp", "Suomi kirjallisuus", "Lukumo", Paperi, QColor("#F1E6D6")},
-        {"bsuomi.ozp", "Suomi", "Lukumo", QColor("#EEF3FA"), QColor("#D8E4F2")},
-        {"bilta.ozp", "Ilta", "Tummat", QColor("#2B3550"), QColor("#1F2A44")},
+        {"bsuomikir.ozp", "Suomi kirjallisuus", "Lukumo", Paperi, QColor("#EAD9C2"), Lukumo},
+        {"bsuomi.ozp", "Suomi", "Lukumo", QColor("#EEF3FA"), QColor("#CBDAEE"), QColor("#2F5D9B")},
+        {"bilta.ozp", "Ilta", "Tummat", QColor("#2B3550"), QColor("#1F2A44"), QColor("#B8642A")},
     };
     for (const Olemus& olemus : olemukset) {
         QImage esikatselu = Pohja({167, 133}, olemus.ylä, olemus.ala);
         QPainter piirtäjä(&esikatselu);
-        piirtäjä.fillRect(QRect(0, 0, 167, 10), Lukumo);
+        piirtäjä.fillRect(QRect(0, 0, 167, 10), olemus.korostus);
         piirtäjä.fillRect(QRect(8, 18, 44, 107), olemus.ylä.lighter(104));
         piirtäjä.setPen(olemus.ala.lightness() < 128 ? Paperi : Muste);
         for (int rivi = 0; rivi < 6; ++rivi)
             piirtäjä.drawLine(62, 26 + rivi * 16, 156 - (rivi % 3) * 14, 26 + rivi * 16);
         piirtäjä.end();
         const QString tunniste = QString::fromUtf8(olemus.nimi) + " - " + QString::fromUtf8(olemus.otsikko) + ".dat";
-        course.write(Folder::BookSkins, olemus.paketti,
-                     Ohjelmapaketti::write({{tunniste, encode(QString::fromUtf8(olemus.nimi))},
-                                            {"esikatselu.jpg", encodePicture(esikatselu, "JPG")},
-                                            {"skin.ini", "[skini]\r\nversio=2\r\n"}}));
+        std::vector<Ohjelmapaketti::Member> jäsenet{{tunniste, encode(QString::fromUtf8(olemus.nimi))},
+                                                    {"esikatselu.jpg", encodePicture(esikatselu, "JPG")}};
+        for (Ohjelmapaketti::Member& jäsen : Lukijan_olemus(olemus.ylä, olemus.ala, olemus.korostus))
+            jäsenet.push_back(std::move(jäsen));
+        course.write(Folder::BookSkins, olemus.paketti, Ohjelmapaketti::write(jäsenet));
     }
 }
 

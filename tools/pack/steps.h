@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/base/package.h"
+
+#include <QColor>
+
 #include "pack/course.h"
 
 namespace orvi {
@@ -48,6 +52,10 @@ void packBook(Course& course);
 void packReaderPictures(Course& course);
 /// The reader's skins: each package's entry and preview; one folder for every edition.
 void packReaderSkins(Course& course);
+/// A reader skin's pictures, skin.ini, region.ini and region files in its colours.
+std::vector<Ohjelmapaketti::Member> Lukijan_olemus(const QColor& ylä, const QColor& ala, const QColor& korostus);
+/// The contents view's picture of the course's chapters and its layout file of hot spots.
+std::vector<Ohjelmapaketti::Member> Sisällyksen_kuva(const Course& course);
 /// Mettiset's grades, sections and exercise table, its vocabulary and topic groups, and the menu's pictures.
 void packMettiset(Course& course);
 

@@ -21,6 +21,7 @@ public:
     Signal<> Osoitettu;
 
     void Sijoita(const QRect& alue, const QFont& fontti);
+    void Aseta_enimmäispituus(int pituus) { m_enimmäispituus = pituus; }
     /// Replaces the text with a marked one, which stays editable.
     void Tulosta_Palaute_Näytölle(const QString& teksti, const std::vector<QColor>& värit);
     /// Replaces the text for good.

@@ -1,7 +1,13 @@
 #include "exercises/dictation/window.h"
 
+#include "exercises/dictation/picture_layout.h"
+#include "framework/content/messages.h"
 #include "framework/toolbar/toolbar.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/units.h"
+
+#include <cmath>
 
 namespace orvi {
 
@@ -18,12 +24,35 @@ int Kohta(int rivi)
 
 } // namespace
 
-frmSanelu::frmSanelu(Harjoitusympäristö& ympäristö, QWidget* valikko)
+frmSanelu::frmSanelu(Harjoitusympäristö& ympäristö, QWidget* valikko, Kuuntelupainikkeen_tekijä kuuntelupainike)
     : Harjoituslomake(ympäristö, valikko),
-      m_taulu(std::make_unique<Sanelutaulu>(static_cast<Sanelutaulu::Kuuntelija&>(*this), m_säännöt, this))
+      m_taulu(std::make_unique<Sanelutaulu>(static_cast<Sanelutaulu::Kuuntelija&>(*this), m_säännöt, this)),
+      m_kuuntelupainikkeen_tekijä(std::move(kuuntelupainike)),
+      m_kuuntelukello(m_palvelut.clock, [this] { Toteuta(m_kuvasanelu->Kuuntelutikki()); }),
+      m_palautuskello(m_palvelut.clock, [this] {
+          m_kuvasanelu->Palautustikki();
+          Päivitä_kuvasanelu();
+      })
 {
     setObjectName("frmSanelu");
+    if (m_kuuntelupainikkeen_tekijä) {
+        m_kuuntele = m_kuuntelupainikkeen_tekijä(this);
+        m_yhteydet.push_back(m_kuuntele->Vapautettu.connect([this] { Kuuntelu_Näppäin_Vapautettu(); }));
+        m_yhteydet.push_back(m_kuuntele->Osoitettu.connect([this] { Kuuntelunappia_osoitettu(); }));
+        m_kuuntele->Ohjain().hide();
+    }
+    m_kuva = new QLabel(this);
+    m_kuva->setScaledContents(true);
+    m_kuva->hide();
+    m_kuvataulu = new Kuvasanelutaulu(this);
+    m_kuvataulu->hide();
+    m_kuvataulu->Napsautettu = [this](int kuva) { Toteuta(m_kuvasanelu->Napsauta(kuva)); };
+    m_kuvataulu->Kuvaa_osoitettu = [this] {
+        Palkki().Näytä_infoteksti("#c000" + m_palvelut.viestit.Hae_viesti(407));
+    };
 }
+
+frmSanelu::~frmSanelu() = default;
 
 bool frmSanelu::Lataa()
 {
@@ -39,14 +68,52 @@ bool frmSanelu::Lataa()
     if (m_säännöt.Vihjeet_ja_aiheet)
         std::ranges::transform(tehtävä.Sanelurivit, std::back_inserter(aiheet), &Sanelurivi::Aiheavain);
     m_ympäristö.pisteytys.Alusta_pisteytys(sizeOf(tehtävä.Sanelurivit), aiheet);
+    const auto muunnelma = m_säännöt.Muunnelma.value_or(Sanelumuunnelma::Sanat);
+    m_kuvasanelu.reset();
+    m_kuuntelun_kerta = m_palautuksen_kerta = -1;
+    if (muunnelma >= Sanelumuunnelma::Kuvat)
+        m_kuvasanelu.emplace(sizeOf(tehtävä.Sanelurivit),
+                             muunnelma == Sanelumuunnelma::Kuvat ? Kuvasanelu::Muunnelma::Napsauta
+                                                                 : Kuvasanelu::Muunnelma::Napsauta_ja_kirjoita,
+                             m_palvelut.random, [this]() -> std::optional<int> {
+                                 const auto jono = m_palvelut.äänet.Äänijono();
+                                 return jono.empty() ? std::nullopt : std::optional(jono.front());
+                             });
     m_harjoitus = Sanelu(std::move(tehtävä), m_säännöt.Iso_alkukirjain_kelpaa, *this);
     m_taulu->Luo_kohtien_kontrollit(*m_harjoitus);
+    Aseta_kuvasanelun_ikkuna();
     return true;
+}
+
+/// The picture variants show the pictures and, when typing follows, one answer box in place of the rows.
+void frmSanelu::Aseta_kuvasanelun_ikkuna()
+{
+    m_taulu->setVisible(!Kuvasanelua());
+    m_kuvataulu->setVisible(Kuvasanelua());
+    delete std::exchange(m_kuvan_vastaus, nullptr);
+    if (!m_kuvasanelu || m_kuvasanelu->Kuvia() == 0)
+        return;
+    if (m_säännöt.Muunnelma == Sanelumuunnelma::Kuvat_ja_sanat) {
+        m_kuvan_vastaus = new Vastauslaatikko(m_säännöt, m_harjoitus->Tehtävä().Vastauksen_enimmäispituus(), m_kirjaimet,
+                                              m_kuvataulu);
+        m_kuvan_vastaus->setReadOnly(true);
+        m_kuvan_vastaus->setEnabled(false);
+        m_kuvan_vastaus->setStyleSheet("QTextEdit { background: white; border: 1px solid #1F2A44; }");
+        m_yhteydet.push_back(m_kuvan_vastaus->Enter_painettu.connect([this] { Kuvan_vastaus_annettu(); }));
+        m_kuvan_vastaus->show();
+    }
 }
 
 void frmSanelu::Asettele_näkymä()
 {
-    m_taulu->setGeometry(Työalue());
+    if (Kuvasanelua()) {
+        Sijoita_kuvat();
+        Luo_kuvasanelun_kuvat();
+        return;
+    }
+    Luo_kuvasanelun_kuvat();
+    // With a listen button of its own the first third of the area holds it and the picture.
+    m_taulu->setGeometry(m_kuuntele ? Työalue().adjusted(Työalue().width() / 3, 0, 0, 0) : Työalue());
     Sanelutaulu::Ulkoasu ulkoasu{
         .asettelu = Asettele_sanelu(m_harjoitus->Tehtävä(), m_taulu->size() * twipsPerPixel, m_säännöt.Kaiuttimet)};
     ulkoasu.tausta = Tausta(ulkoasu.asettelu);
@@ -72,12 +139,183 @@ QPixmap frmSanelu::Tausta(const Saneluasettelu& asettelu)
 
 void frmSanelu::Aloita()
 {
+    if (m_kuuntele)
+        m_kuuntele->Ohjain().show();
+    if (Kuvasanelua()) {
+        Toteuta(m_kuvasanelu->Aloita());
+        return;
+    }
     m_taulu->setEnabled(true);
     m_harjoitus->Valitse(0);
 }
 
+void frmSanelu::Lopeta()
+{
+    m_kuuntelukello.stop();
+    m_palautuskello.stop();
+    if (m_kuvasanelu)
+        m_kuvasanelu->Pysäytä();
+}
+
+/// The pictures round the area, each loaded from the word pictures by its row's number.
+void frmSanelu::Sijoita_kuvat()
+{
+    const QRect alue = Työalue();
+    m_kuvataulu->setGeometry(alue);
+    const int n = m_kuvasanelu->Kuvia();
+    const Kuvien_asettelu asettelu = SkaalaaKuvat(n, toTwips(alue.width()), toTwips(alue.height()));
+    std::vector<QRect> paikat;
+    std::vector<QPixmap> kuvat;
+    for (int i = 0; i < n && asettelu.tehty; ++i) {
+        const QRect paikka = toPixels(QRectF(asettelu.paikat[static_cast<size_t>(i)]));
+        paikat.push_back(paikka);
+        kuvat.push_back(m_palvelut.kuvat.Näytä_pakettikuva("PW.KIZ", m_harjoitus->Rivi(i).Kuvanumero, paikka.size()));
+    }
+    m_kuvataulu->Näytä(*m_kuvasanelu, std::move(paikat), std::move(kuvat), Pinnoita_kuva(alue.size(), 64));
+    Aseta_tooltip(*m_kuvataulu, m_palvelut.viestit.Hae_viesti(406));
+    if (m_kuvan_vastaus)
+        Aseta_tooltip(*m_kuvan_vastaus, m_palvelut.viestit.Hae_viesti(402));
+}
+
+/// The listen button, and the exercise's picture under it or the answer box between the rows of pictures.
+void frmSanelu::Luo_kuvasanelun_kuvat()
+{
+    if (!m_kuuntele)
+        return;
+    const QRect P = Työalue();
+    const int SW = width();
+    const auto muunnelma = m_säännöt.Muunnelma.value_or(Sanelumuunnelma::Sanat);
+    QRect nappi;
+    if (muunnelma <= Sanelumuunnelma::Lauseet) {
+        const int reuna = SW / 90;
+        nappi = QRect(reuna, reuna, P.width() / 3 - 2 * reuna, roundToEven(0.17 * P.height()));
+        m_kuuntele->Aseta_vihje(muunnelma == Sanelumuunnelma::Sanat ? QStringLiteral("Kuuntele kysyttävä sana")
+                                                                    : m_palvelut.viestit.Hae_viesti(245));
+        QRect kuva(nappi.left(), nappi.bottom() + 1 + 2 * reuna, nappi.width(), P.height() - (nappi.height() + 12 * reuna));
+        const Sanelutehtävä& tehtävä = m_harjoitus->Tehtävä();
+        const int rivin_kuva = tehtävä.Sanelurivit.empty() ? 0 : tehtävä.Sanelurivit.front().Kuvanumero;
+        QPixmap kuvake;
+        if (rivin_kuva != 0) {
+            kuva.setHeight(kuva.width());
+            kuvake = m_palvelut.kuvat.Näytä_pakettikuva("PW.KIZ", rivin_kuva, kuva.size());
+        } else if (tehtävä.Sanelun_kuvanumero != 0) {
+            kuvake = m_palvelut.kuvat.Näytä_pakettikuva("TJ" + m_palvelut.asetukset.tuote.Tuotekoodi + ".KIZ",
+                                                        "Corel " + QString::number(tehtävä.Sanelun_kuvanumero) + ".jpg",
+                                                        kuva.size());
+        }
+        m_kuva->setGeometry(kuva.translated(P.topLeft()));
+        m_kuva->setPixmap(kuvake);
+        m_kuva->setVisible(!kuvake.isNull());
+    } else if (muunnelma == Sanelumuunnelma::Kuvat) {
+        const int korkeus = P.height() / 4 - 5 * SW / 90 - SW / 45;
+        nappi = QRect(SW / 3, (P.height() - korkeus) / 2, SW / 3, korkeus);
+        m_kuuntele->Aseta_vihje(m_palvelut.viestit.Hae_viesti(408));
+    } else {
+        // Between the top and the bottom row: the button a quarter of the free height, then the box.
+        const QRect ylä = m_kuvataulu->Kuvan_alue(0), ala = m_kuvataulu->Kuvan_alue(1);
+        const int G = ala.top() - (ylä.bottom() + 1);
+        const int korkeus = G / 4;
+        const int laatikon_korkeus = G / 4;
+        const int D = static_cast<int>(std::lround((G - korkeus - laatikon_korkeus) / 5.0));
+        nappi = QRect(SW / 3, ylä.bottom() + 1 + 2 * D, SW / 3, korkeus);
+        m_kuvan_vastaus->Sijoita(QRect(SW / 3, nappi.bottom() + 1 + D, SW / 3, laatikon_korkeus),
+                                 sansFont(std::max(10, laatikon_korkeus / 3)));
+        m_kuuntele->Aseta_vihje(m_palvelut.viestit.Hae_viesti(408));
+    }
+    m_kuva->setVisible(m_kuva->isVisible() && muunnelma <= Sanelumuunnelma::Lauseet);
+    m_kuuntele->Sijoita(nappi.translated(P.topLeft()));
+    m_kuuntele->Ohjain().raise();
+}
+
+void frmSanelu::Kuuntelu_Näppäin_Vapautettu()
+{
+    if (Kuvasanelua()) {
+        Toteuta(m_kuvasanelu->Kuuntele());
+        return;
+    }
+    const int rivi = m_harjoitus->Nykyinen_kohta();
+    Pysäytä_äänet();
+    Soita_kohdan_ääni(rivi);
+    m_taulu->Korosta(rivi);
+}
+
+void frmSanelu::Kuuntelunappia_osoitettu()
+{
+    const auto muunnelma = m_säännöt.Muunnelma.value_or(Sanelumuunnelma::Sanat);
+    const bool ratkaistu = !Kuvasanelua() && m_harjoitus->Ratkaistu(m_harjoitus->Nykyinen_kohta());
+    const int viesti = muunnelma == Sanelumuunnelma::Sanat      ? (ratkaistu ? 140 : 132)
+                       : muunnelma == Sanelumuunnelma::Lauseet ? (ratkaistu ? 246 : 241)
+                       : muunnelma == Sanelumuunnelma::Kuvat   ? 391
+                                                               : 401;
+    Palkki().Näytä_infoteksti("#c000" + m_palvelut.viestit.Hae_viesti(viesti));
+}
+
+void frmSanelu::Toteuta(const Kuvasanelu::Vaikutus& vaikutus)
+{
+    if (vaikutus.pysäytä_äänet)
+        Pysäytä_äänet();
+    if (vaikutus.sano)
+        Soita_kohdan_ääni(*vaikutus.sano);
+    for (const auto& [kohta, tapahtuma] : vaikutus.tapahtumat)
+        Kirjaa(kohta, tapahtuma);
+    if (m_kuvan_vastaus) {
+        // A new task empties the box; a right word stays in it, locked.
+        if (vaikutus.lukitse_vastaus && vaikutus.sano) {
+            const QSignalBlocker hiljaa(m_kuvan_vastaus);
+            m_kuvan_vastaus->clear();
+        }
+        if (vaikutus.lukitse_vastaus) {
+            m_kuvan_vastaus->setReadOnly(true);
+            m_kuvan_vastaus->setEnabled(false);
+        }
+        if (vaikutus.avaa_vastaus) {
+            m_kuvan_vastaus->setReadOnly(false);
+            m_kuvan_vastaus->setEnabled(true);
+            m_kuvan_vastaus->setFocus();
+        }
+    }
+    Päivitä_kuvasanelu();
+    if (vaikutus.loppu) {
+        m_kuuntelukello.stop();
+        m_palautuskello.stop();
+        Harjoitus_valmis();
+    }
+}
+
+/// The timers run as the model asks, and the pictures show its marks.
+void frmSanelu::Päivitä_kuvasanelu()
+{
+    const auto aja = [](Timer& kello, const Kuvasanelu::Ajastin& ajastin, int& kerta) {
+        if (!ajastin.käy)
+            kello.stop();
+        else if (ajastin.kerta != kerta || !kello.isActive())
+            kello.startRepeating(ajastin.väli);
+        kerta = ajastin.kerta;
+    };
+    aja(m_kuuntelukello, m_kuvasanelu->Kuunteluajastin(), m_kuuntelun_kerta);
+    aja(m_palautuskello, m_kuvasanelu->Palautusajastin(), m_palautuksen_kerta);
+    if (!m_kuvasanelu->Valmis())
+        m_ympäristö.pisteytys.Näytä_kohdan_arvo(m_kuvasanelu->Kysyttävä_kohta() + 1);
+    m_kuvataulu->update();
+}
+
+void frmSanelu::Kuvan_vastaus_annettu()
+{
+    if (m_kuvan_vastaus->isReadOnly())
+        return;
+    const Sanelurivi& rivi = m_harjoitus->Rivi(m_kuvasanelu->Kysyttävä_kohta());
+    const Sanelutuomio tuomio = Tarkista_kohta(Sanelun_laji::Sanat, rivi, m_kuvan_vastaus->toPlainText());
+    if (tuomio.Oikein())
+        m_kuvan_vastaus->Lukitse(tuomio.Teksti, QColor(0, 128, 0));
+    else
+        m_kuvan_vastaus->Tulosta_Palaute_Näytölle(tuomio.Teksti, tuomio.Värit);
+    Toteuta(m_kuvasanelu->Kirjoitettu(tuomio.Oikein()));
+}
+
 void frmSanelu::AsetaINFO()
 {
+    if (Kuvasanelua())
+        return Näytä_pysyvä_inforivi(m_kuvasanelu->Oikeat_vastaukset(), m_kuvasanelu->Väärät_vastaukset());
     Näytä_pysyvä_inforivi(m_harjoitus->Oikeat_vastaukset(), m_harjoitus->Väärät_vastaukset());
 }
 
@@ -182,19 +420,24 @@ void frmSanelu::Näytä_valikko(QPoint kohta, const std::vector<Kielioppiaihe>& 
 /// Listening is the task itself, so it costs nothing.
 void frmSanelu::ppKuuntelu()
 {
+    if (Kuvasanelua())
+        return Toteuta(m_kuvasanelu->Kuuntele());
     Pysäytä_äänet();
     Soita_kohdan_ääni(m_harjoitus->Nykyinen_kohta());
 }
 
 void frmSanelu::ppSanakirja()
 {
+    if (Kuvasanelua())
+        return Hae_sanastosta(m_harjoitus->Rivi(m_kuvasanelu->Kysyttävä_kohta()).Malli, m_kuvasanelu->Kysyttävä_kohta() + 1);
     const int rivi = m_harjoitus->Nykyinen_kohta();
     Hae_sanastosta(m_taulu->Teksti(rivi).Haettava_sana(), Kohta(rivi));
 }
 
 void frmSanelu::ppApunäyttö()
 {
-    const Sanelurivi& rivi = Nykyinen_rivi();
+    const int kohta = Kuvasanelua() ? m_kuvasanelu->Kysyttävä_kohta() : m_harjoitus->Nykyinen_kohta();
+    const Sanelurivi& rivi = m_harjoitus->Rivi(kohta);
     Apunäytön_tiedot tiedot{.Oikea_ratkaisu = rivi.Malli,
                             .Ratkaisun_ääni = rivi.Ääninumero,
                             .Suomennos = rivi.Hakusana,
@@ -202,7 +445,7 @@ void frmSanelu::ppApunäyttö()
                             .Lisävihje_1 = rivi.Vihje};
     for (const Hyväksytty_vaihtoehto& vaihtoehto : rivi.Vaihtoehdot)
         tiedot.Synonyymit.push_back({vaihtoehto.Teksti, vaihtoehto.Numero});
-    Näytä_apunäyttö(Kohta(m_harjoitus->Nykyinen_kohta()), tiedot, Kohdan_aiheet());
+    Näytä_apunäyttö(Kohta(kohta), tiedot, Kohdan_aiheet());
 }
 
 } // namespace orvi

@@ -5,8 +5,11 @@
 #include "exercises/gapfill/window/extras.h"
 #include "exercises/matching/window.h"
 #include "framework/start/workbook.h"
+#include "programs/mettiset/games/conversation_window.h"
 #include "programs/mettiset/games/hidden_window.h"
 #include "programs/mettiset/games/which_one_window.h"
+#include "programs/mettiset/controls/button.h"
+#include "programs/mettiset/controls/package_loader.h"
 #include "programs/mettiset/main_window.h"
 #include "programs/mettiset/reading/window/big_picture_window.h"
 #include "programs/mettiset/reading/window/comprehension_window.h"
@@ -22,17 +25,56 @@ struct Mettisten_osat {
     Muistipelin_parhaat muistipelin_parhaat; ///< kept for the run, shared by all pupils
 };
 
+/// The dictation's listen button in the program's own look.
+class Näppäin_kuuntelupainikkeena : public Kuuntelupainike {
+public:
+    Näppäin_kuuntelupainikkeena(mKuvaPaketti& kuvat, QWidget* vanhempi) : m_nappi(Pakettikuvien_lataaja(kuvat), vanhempi)
+    {
+        m_yhteydet.push_back(m_nappi.MouseUp.connect([this](const Hiiren_tila&) { Vapautettu(); }));
+        m_yhteydet.push_back(m_nappi.MouseMove.connect([this](const Hiiren_tila&) { Osoitettu(); }));
+    }
+
+    QWidget& Ohjain() override { return m_nappi; }
+    void Sijoita(const QRect& alue) override
+    {
+        m_nappi.setGeometry(alue);
+        auto& o = m_nappi.Muokkaa();
+        m_nappi.Aseta_frameStyle(1);
+        m_nappi.Aseta_frameColor(QColor(255, 0, 0));
+        m_nappi.Aseta_ballVisible(false);
+        o.ProgressBarVisible = false;
+        m_nappi.HaeTopKuva({"pin.kiz", 2, {}, 1});
+        o.TopTextFontName = QStringLiteral("Arial");
+        o.toptext = QStringLiteral("Kuuntele");
+        o.toptextFontSize = m_nappi.TopTextFontMax("Kuuntele", 8, 60);
+        m_nappi.settoptextToCenter();
+        o.TopPicture = true;
+        m_nappi.RefreshTopPicture(false);
+    }
+    void Aseta_vihje(const QString& vihje) override { m_nappi.Aseta_ToolTipTeksti(vihje); }
+
+private:
+    Näppäin m_nappi;
+    std::vector<Connection> m_yhteydet;
+};
+
 std::shared_ptr<void> Asenna(Työkirja& työkirja)
 {
     Rekisteröi_aukkoharjoitukset(työkirja.harjoitukset());
     Rekisteröi_harjoitus<frmYhdistely>(työkirja.harjoitukset(), "Yhdistely");
     Rekisteröi_harjoitus<frmIsoristikko>(työkirja.harjoitukset(), "Ristikko");
-    Rekisteröi_harjoitus<frmSanelu>(työkirja.harjoitukset(), "Sanelu");
+    auto& ympäristö = työkirja.harjoitukset();
+    ympäristö.tyypit.Rekisteröi("Sanelu", [&ympäristö](QWidget* valikko) {
+        frmSanelu(ympäristö, valikko, [&ympäristö](QWidget* vanhempi) {
+            return std::make_unique<Näppäin_kuuntelupainikkeena>(ympäristö.palvelut.kuvat, vanhempi);
+        }).Suorita();
+    });
     Rekisteröi_harjoitus<frmIsokuva>(työkirja.harjoitukset(), "Isokuva");
     Rekisteröi_harjoitus<frmKuvasana>(työkirja.harjoitukset(), "Kuvasana");
     Rekisteröi_harjoitus<frmYmmärtäminen>(työkirja.harjoitukset(), "L/K ymmärtäminen");
     Rekisteröi_harjoitus<frmPiilosana>(työkirja.harjoitukset(), "Piilosana");
     Rekisteröi_harjoitus<frmKummankuulet>(työkirja.harjoitukset(), "Kumman kuulet");
+    Rekisteröi_harjoitus<frmTokaDialogi>(työkirja.harjoitukset(), "Keskustelu");
 
     auto osat = std::make_shared<Mettisten_osat>();
     työkirja.Aseta_kuori({.Lataa =

@@ -21,9 +21,9 @@ public:
     /// A click on the field whose text is `kentän_teksti`, among the links of the section in the clicked tab.
     /// A link without a sound says "Ääninumero puuttuu!"; with the sounds off nothing happens.
     Tulos Napsautettu(const std::vector<Äänilinkki>& linkit, const QString& kentän_teksti);
-    /// The reader's sound switch: with it off, sound links are silent.
-    void Aseta_äänet_käytössä(bool käytössä) { m_äänet_käytössä = käytössä; }
-    bool Äänet_käytössä() const { return m_äänet_käytössä; }
+    /// The sound switch: while off, sound links stay silent.
+    void Aseta_käytössä(bool käytössä) { m_äänet_käytössä = käytössä; }
+    bool Käytössä() const { return m_äänet_käytössä; }
 
 private:
     Lukijan_paketit& m_paketit;

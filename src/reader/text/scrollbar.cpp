@@ -102,10 +102,10 @@ void Vierityspalkki::paintEvent(QPaintEvent*)
 {
     QPainter maalari(this);
     const QRect raide = Raide();
-    if (m_ulkoasu.Raidan_kuva.isNull())
-        maalari.fillRect(raide, Paperi.darker(104));
-    else
+    if (!m_ulkoasu.Raidan_kuva.isNull())
         maalari.drawImage(raide, m_ulkoasu.Raidan_kuva);
+    else if (!m_ulkoasu.Raide_läpinäkyvä)
+        maalari.fillRect(raide, Paperi.darker(104));
     if (m_teksti) {
         const QRect palkki = Palkki();
         if (m_ulkoasu.Palkin_kuva.isNull()) {
@@ -117,6 +117,8 @@ void Vierityspalkki::paintEvent(QPaintEvent*)
         }
     }
     const auto nuoli = [&](QRect ruutu, const std::array<QImage, 2>& kuvat, bool ylös, bool painettu) {
+        if (ruutu.isEmpty())
+            return;
         const QImage& kuva = kuvat[painettu ? 1 : 0];
         if (kuva.isNull())
             Piirrä_nuoli(maalari, ruutu, ylös, painettu);

@@ -17,6 +17,7 @@ class Pykälänäkymä;
 struct Vierityspalkin_ulkoasu {
     std::optional<QRect> Raide, Ylös, Alas; ///< by default the arrows are squares at the ends
     QImage Raidan_kuva;
+    bool Raide_läpinäkyvä = false; ///< the skin paints the track under the bar
     QImage Palkin_kuva; ///< stretched to the thumb
     std::array<QImage, 2> Ylös_kuvat;  ///< normal, pressed
     std::array<QImage, 2> Alas_kuvat;

@@ -1,7 +1,7 @@
 #include "platform/richtext/document.h"
 #include "reader/content/book.h"
 #include "reader/content/reader_settings.h"
-#include "reader/mainwindow/book_window.h"
+#include "reader/mainwindow/frm_main.h"
 #include "reader/text/scrollbar.h"
 #include "reader/text/note_widget.h"
 #include "reader/text/recording_panel.h"
@@ -31,7 +31,7 @@ struct SectionText : testing::Test {
     FakeAudioInput mikrofoni;
     Lukumon_asetukset asetukset = Kirjallisuuden_asetukset(käyttäjät.path(), ilmoitukset);
     Driver driver;
-    std::unique_ptr<Kirjaikkuna> ikkuna;
+    std::unique_ptr<FrmMain> ikkuna;
 
     void SetUp() override { Avaa_ikkuna(); }
 
@@ -41,7 +41,7 @@ struct SectionText : testing::Test {
         ikkuna.reset();
         asetukset.Äänet_käytössä = true;
         Kirja kirja(Lue_aiheindeksi(asetukset.Anna_tiedostopolku("koppitiedosto")), "Su");
-        ikkuna = std::make_unique<Kirjaikkuna>(asetukset, std::move(kirja), ilmoitukset, kaiuttimet);
+        ikkuna = std::make_unique<FrmMain>(asetukset, std::move(kirja), ilmoitukset, kaiuttimet);
         ikkuna->Aseta_mikrofoni(mikrofoni);
         Profiilitietue profiili;
         profiili.Kielipaikat[1] = {"ABC.DEF", "Suomikir\\"};
@@ -142,8 +142,9 @@ TEST_F(SectionText, ArrowsTrackThumbPageDownAndEndAllReachTheLastLineInStepWithT
     };
     const auto alkuun = [&] { driver.act([&] { teksti.Vieritys().Siirrä_TX(0); }); };
 
+    QWidget& alas = driver.named("Pic_Scrolli_alas");
     for (int i = 0; i < 200 && teksti.Vierityskohta() < teksti.Suurin_vierityskohta(); ++i)
-        driver.click(palkki, palkki.Alas().center());
+        driver.click(alas);
     lopussa("down arrow");
 
     alkuun();
@@ -269,7 +270,7 @@ TEST_F(SectionText, TheRecorderRecordsStopsAndPlaysAndItsSwitchSilencesSoundLink
     Äänityspaneeli& paneeli = Osa<Äänityspaneeli>();
     ASSERT_TRUE(paneeli.isVisible());
     const auto paina = [&](const Paneelin_nappi& nappi) { driver.click(paneeli, nappi.Paikka.center()); };
-    QWidget& tulosta = driver.named("Tulosta");
+    QWidget& tulosta = driver.named("Pic_Nappi2");
 
     paina(paneeli.Ulkoasu().Äänitä);
     EXPECT_TRUE(mikrofoni.recording);

@@ -35,6 +35,15 @@ QColor Tekstin_väri(Kumman_kuulet::Väri väri)
 
 } // namespace
 
+int Numeron_fonttikoko(Näppäin& nappi, const QString& levein)
+{
+    int koko = nappi.TopTextFontMax(levein, 8, 60);
+    const double tila = Numeron_tila(nappi.width());
+    while (koko > 8 && QFontMetrics(sansFont(koko)).horizontalAdvance(levein) > tila)
+        --koko;
+    return koko;
+}
+
 std::vector<QRect> Numeropainikkeiden_paikat(int n, QSize alue, int yläraja, int palkin_korkeus)
 {
     const int W = alue.width(), H = alue.height();
@@ -170,8 +179,9 @@ void frmKummankuulet::Asettele_näkymä()
         nappi.Aseta_FrameRounding(100);
         nappi.Aseta_ToolTipTeksti(QStringLiteral("Siirry tehtäväkohtaan"));
         nappi.Muokkaa().toptext = QString::number(k);
+        // Sized for the widest number, so that two digits stay inside the round face too.
         if (k == 1)
-            numerokoko = nappi.TopTextFontMax("1", 8, 60);
+            numerokoko = Numeron_fonttikoko(nappi, QString::number(m_peli->Tehtäviä()));
         nappi.Muokkaa().toptextFontSize = numerokoko;
     }
     Päivitä();

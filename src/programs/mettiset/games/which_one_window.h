@@ -13,6 +13,15 @@ namespace orvi {
 /// bar, two thirds of the trial size, the block centred across and down the free space, then moved down a little.
 std::vector<QRect> Numeropainikkeiden_paikat(int n, QSize alue, int yläraja, int palkin_korkeus);
 
+/// The width that a number keeps to on a round number button of this width (pixels): the circle's inner part,
+/// inside the frame.
+constexpr double Numeron_tila(int leveys)
+{
+    return 0.6 * (leveys - 2 * 100 / 15);
+}
+/// The largest size at which the widest number of the row stays inside the round face.
+int Numeron_fonttikoko(Näppäin& nappi, const QString& levein);
+
 /// "Kumman kuulet": a word is heard, and the pupil picks which of two written words it was.
 class frmKummankuulet : public Harjoituslomake {
 public:

@@ -6,11 +6,10 @@
 #include "platform/audio/devices.h"
 #include "platform/base/files.h"
 #include "platform/base/random.h"
-#include "platform/base/text.h"
 #include "platform/ui/theme.h"
 #include "reader/content/book.h"
 #include "reader/content/reader_settings.h"
-#include "reader/mainwindow/book_window.h"
+#include "reader/mainwindow/frm_main.h"
 #include "reader/mainwindow/plain_messages.h"
 #include "reader/services/packages.h"
 #include "reader/skins/skin_list.h"
@@ -86,43 +85,40 @@ int main(int argc, char** argv)
 
     // The skin that the sign-in form chose; a workbook's start keeps the one in the pupil's state.
     Olemusvalitsin::Valinta olemus;
-    std::unique_ptr<Kirjaikkuna> ikkuna;
+    std::unique_ptr<FrmMain> ikkuna;
+    Connection lopetus;
+    Komentokuuntelija kuuntelija(Oppikirjan_kanava(ajokansio, asetukset.painos->Kieli));
     const auto avaa_kirja = [&] {
         try {
             Kirja kirja(Lue_aiheindeksi(asetukset.Anna_tiedostopolku("koppitiedosto")),
                         asetukset.painos->Ini_osio.left(2));
             kirja.Aseta_kohteet(Lue_ohjelmatiedosto(asetukset.Anna_tiedostopolku("kohdetiedosto")));
-            ikkuna = std::make_unique<Kirjaikkuna>(asetukset, std::move(kirja), ilmoitukset, *kaiuttimet);
-            ikkuna->Kirjaudu(käyttäjä ? &profiili : nullptr, olemus);
-            ikkuna->resize(1100, 760);
-            ikkuna->Aseta_ohjattu_tila(tapa.Ohjattu_tila);
-            if (tapa.komentorivi.visible || !tapa.Komentorivi_annettu)
-                ikkuna->show();
+            ikkuna = std::make_unique<FrmMain>(asetukset, std::move(kirja), ilmoitukset, *kaiuttimet);
         } catch (const FileError& virhe) {
             ilmoitukset.Näytä_viesti("Virhe!", Ohjelmatiedoston_virheteksti(virhe) + "\nOhjelmaa ei voida käynnistää!",
                                      Viestikuvake::Huomio, Viestipainikkeet::OK);
             QApplication::exit(1);
+            return;
         }
+        ikkuna->Kirjaudu(käyttäjä ? &profiili : nullptr, olemus);
+        lopetus = ikkuna->Lopetettu.connect([] { QApplication::quit(); });
+        Ikkunan_aloitus aloitus{.Ohjattu_tila = tapa.Ohjattu_tila && !tapa.Suora_käynnistys,
+                                .Näkyvä = !tapa.Komentorivi_annettu || tapa.komentorivi.visible};
+        if (tapa.Komentorivi_annettu) {
+            aloitus.vasen = tapa.komentorivi.left;
+            aloitus.ylä = tapa.komentorivi.top;
+            aloitus.leveys = tapa.komentorivi.width;
+            aloitus.korkeus = tapa.komentorivi.height;
+        }
+        ikkuna->Lataa(aloitus);
     };
 
-    // The workbook's commands: until the window issue answers them all, it shows and opens the book.
-    Komentokuuntelija kuuntelija(Oppikirjan_kanava(ajokansio, asetukset.painos->Kieli));
+    // The workbook's commands: held by the window until its first view is up.
     const Connection komennot = kuuntelija.Komento_saapui.connect([&](const QString& komento) {
-        if (komento == u"quit") {
+        if (ikkuna)
+            ikkuna->Vastaanota_komento(komento);
+        else if (komento.trimmed() == u"quit")
             QApplication::quit();
-            return;
-        }
-        if (!ikkuna)
-            return;
-        if (komento.startsWith(u"visible=")) {
-            ikkuna->setVisible(lower(komento.mid(8).trimmed()) == u"true");
-            ikkuna->raise();
-        } else if (komento.startsWith(u"open=")) {
-            ikkuna->Avaa("key" + komento.mid(5).trimmed());
-        } else if (komento.startsWith(u"enable_print=")) {
-            const QString arvo = lower(komento.mid(13).trimmed());
-            ikkuna->Salli_tulostus(arvo == u"true" || arvo.toInt() != 0);
-        }
     });
 
     // A plain start with sign-in on: the pupil signs in on the form, which opens the same account.

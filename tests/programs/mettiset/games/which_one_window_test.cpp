@@ -1,6 +1,10 @@
 #include "programs/mettiset/games/open_game.h"
 #include "programs/mettiset/games/which_one_window.h"
 
+#include "platform/ui/fonts.h"
+
+#include <QFontMetrics>
+
 #include <gtest/gtest.h>
 
 namespace orvi {
@@ -56,6 +60,20 @@ TEST_F(WhichOne, the_word_wakes_the_alternatives_two_seconds_after_the_help_and_
     EXPECT_EQ(peli.Nykyinen_vaihe(), Kumman_kuulet::Vaihe::Valmis);
     journey.screenshot("mettiset-which-one-solved");
     EXPECT_GT(journey.workbook().arviointi().pisteytys.Kohtatulokset().front().Ansaittu, 0);
+}
+
+TEST_F(WhichOne, two_digit_numbers_fit_their_buttons)
+{
+    std::vector<Harjoituskohde> rivit;
+    for (int i = 0; i < 28; ++i)
+        rivit.push_back(Rivi(QString("sana%1").arg(i), i + 1));
+    auto& ikkuna = open(std::move(rivit));
+    journey.screenshot("mettiset-which-one-many");
+    Näppäin& nappi = ikkuna.Numero(14);
+    const auto& o = nappi.Malli().Ominaisuudet();
+    EXPECT_EQ(o.toptext, "14");
+    EXPECT_LE(QFontMetrics(sansFont(o.toptextFontSize)).horizontalAdvance("14"), Numeron_tila(nappi.width()));
+    EXPECT_GT(o.toptextFontSize, 8);
 }
 
 TEST_F(WhichOne, one_row_leaves_no_task)

@@ -1,5 +1,6 @@
 #include "programs/mettiset/reading/window/picture_word_window.h"
 
+#include "exercises/dictation/picture_layout.h"
 #include "framework/content/messages.h"
 #include "framework/media/package_pictures.h"
 #include "framework/media/sounds.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/pictures.h"
 #include "platform/ui/units.h"
 #include "programs/mettiset/reading/picture_words_layout.h"
+#include "exercises/dictation/picture_layout.h"
 #include "programs/mettiset/shared/areas.h"
 
 #include <QKeyEvent>

@@ -1,0 +1,1199 @@
+#include "reader/mainwindow/frm_main.h"
+
+#include "platform/audio/devices.h"
+#include "platform/base/files.h"
+#include "platform/base/text.h"
+#include "platform/richtext/fields.h"
+#include "platform/richtext/text_view.h"
+#include "platform/ui/printing.h"
+#include "platform/ui/units.h"
+#include "reader/content/printing.h"
+#include "reader/mainwindow/contents_view.h"
+#include "reader/text/note_widget.h"
+#include "reader/mainwindow/regions.h"
+#include "reader/mainwindow/skinned_area.h"
+#include "reader/services/messages.h"
+#include "reader/services/resource_texts.h"
+#include "reader/services/highlights.h"
+#include "reader/skins/skin_file.h"
+#include "reader/text/note_layer.h"
+#include "reader/text/recording_panel.h"
+#include "reader/text/scrollbar.h"
+#include "reader/text/section_view.h"
+#include "reader/text/tool_box.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace orvi {
+namespace {
+
+constexpr QSize Suunnittelukoko{806, 608}; // the window as it stands before any skin places it
+
+/// A control as the skin reaches it: its widget, places in twips of its container.
+class Ikkunan_kontrolli : public Olemuskontrolli {
+public:
+    Ikkunan_kontrolli(QWidget* widget, Olemuskontrollin_laji laji, std::function<void(QWidget*, const QString&)> alue)
+        : m_widget(widget), m_laji(laji), m_alue(std::move(alue))
+    {
+    }
+    void Aseta_alue(const QString& nimi) override { m_alue(m_widget, nimi); }
+
+    Olemuskontrollin_laji Laji() const override { return m_laji; }
+    QRectF Sijainti() const override
+    {
+        const QRect g = m_widget->geometry();
+        return {double(toTwips(g.x())), double(toTwips(g.y())), double(toTwips(g.width())),
+                double(toTwips(g.height()))};
+    }
+    void Aseta_sijainti(const QRectF& twipit) override { m_widget->setGeometry(toPixels(twipit)); }
+    void Aseta_näkyvyys(bool näkyvä) override { m_widget->setVisible(näkyvä); }
+    QString Teksti() const override
+    {
+        if (auto* nimiö = qobject_cast<QLabel*>(m_widget))
+            return nimiö->text();
+        if (auto* kenttä = qobject_cast<QLineEdit*>(m_widget))
+            return kenttä->text();
+        if (auto* nappi = qobject_cast<QAbstractButton*>(m_widget))
+            return nappi->text();
+        return {};
+    }
+    void Aseta_teksti(const QString& teksti) override
+    {
+        if (auto* nimiö = qobject_cast<QLabel*>(m_widget))
+            nimiö->setText(teksti);
+        else if (auto* kenttä = qobject_cast<QLineEdit*>(m_widget))
+            kenttä->setText(teksti);
+        else if (auto* nappi = qobject_cast<QAbstractButton*>(m_widget))
+            nappi->setText(teksti);
+    }
+    void Aseta_tagi(const QString& tagi) override { m_widget->setProperty("tag", tagi); }
+    void Aseta_väri(bool etuväri, const QColor& väri) override
+    {
+        QPalette paletti = m_widget->palette();
+        if (etuväri) {
+            paletti.setColor(QPalette::WindowText, väri);
+            paletti.setColor(QPalette::Text, väri);
+        } else {
+            paletti.setColor(QPalette::Window, väri);
+            paletti.setColor(QPalette::Base, väri);
+        }
+        m_widget->setPalette(paletti);
+        m_widget->update();
+    }
+    bool Aseta_fontti(const QString& nimi) override
+    {
+        if (!QFontDatabase::hasFamily(nimi))
+            return false;
+        QFont fontti = m_widget->font();
+        fontti.setFamily(nimi);
+        m_widget->setFont(fontti);
+        return true;
+    }
+    void Aseta_fonttikoko(int koko) override
+    {
+        QFont fontti = m_widget->font();
+        fontti.setPointSize(std::max(1, koko));
+        m_widget->setFont(fontti);
+    }
+    QFont Fontti() const override { return m_widget->font(); }
+    void Aseta_tasaus(int tasaus) override
+    {
+        if (auto* nimiö = qobject_cast<QLabel*>(m_widget))
+            nimiö->setAlignment((tasaus == 1   ? Qt::AlignRight
+                                 : tasaus == 2 ? Qt::AlignHCenter
+                                               : Qt::AlignLeft) |
+                                Qt::AlignVCenter);
+    }
+    bool Automaattikoko() const override { return m_automaattikoko; }
+    void Aseta_automaattikoko(bool päällä) override { m_automaattikoko = päällä; }
+    QString Kuvan_nimi() const override { return m_kuvan_nimi; }
+    void Aseta_kuvat(const QString& nimi, std::array<QImage, 3> kuvat) override
+    {
+        m_kuvan_nimi = nimi;
+        if (auto* alue = dynamic_cast<Olemusalue*>(m_widget))
+            alue->Aseta_kuvat(std::move(kuvat));
+        else if (auto* kuva = dynamic_cast<Olemuskuva*>(m_widget))
+            kuva->Aseta_kuva(kuvat[0]);
+    }
+
+private:
+    QWidget* m_widget;
+    Olemuskontrollin_laji m_laji;
+    std::function<void(QWidget*, const QString&)> m_alue;
+    bool m_automaattikoko = false;
+    QString m_kuvan_nimi;
+};
+
+QString Pienellä(const QString& nimi)
+{
+    return lower(nimi);
+}
+
+} // namespace
+
+FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_ilmoitukset& ilmoitukset,
+                 AudioOutput& kaiuttimet)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_asetukset(asetukset), m_kirja(std::move(kirja)),
+      m_ilmoitukset(ilmoitukset), m_kaiuttimet(kaiuttimet), m_paketit(asetukset.Kansiot(), ilmoitukset), m_tila(ilmoitukset, m_kello),
+      m_lataus(asetukset.Anna_tiedostopolku("teksti"), m_kirja, m_paketit, m_tila, m_välilehdet, ilmoitukset,
+               m_paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, "end.wmf")),
+      m_soitin(kaiuttimet, m_kello), m_äänilinkit(m_paketit, m_soitin, ilmoitukset, asetukset.Äänet_käytössä),
+      m_komennot([this](const Lukijan_komento& komento) { Suorita(komento); }),
+      m_tausta(new Olemusalue(this, "Tausta")), m_otsikko(new Otsikkorivi(m_tausta, "LbL_Otsikko")),
+      m_tekstikehys(new QWidget(this)), m_sisällys(new Sisällysnäkymä(this, m_tausta, "PicSisällysluettelo"))
+{
+    setObjectName("FrmMain");
+    const QString otsikko = asetukset.painos ? asetukset.painos->Otsikko : QString("Lukumo");
+    setWindowTitle(otsikko.trimmed());
+    m_otsikko->setText(otsikko);
+    m_tekstikehys->setObjectName("Picture1");
+    m_sivu.size = {11850.3, 16839.9};
+    m_sivu.margins = {1134, 567, 567, 1417.5};
+    Luo_kontrollit();
+    resize(Suunnittelukoko);
+    Perusasettelu();
+
+    m_käynnistys.setSingleShot(true);
+    m_käynnistys.setInterval(100);
+    QObject::connect(&m_käynnistys, &QTimer::timeout, this, [this] { Ajastin_käynnistys(); });
+}
+
+FrmMain::~FrmMain()
+{
+    Tallenna_muistilaput();
+    delete std::exchange(m_äänityspaneeli, nullptr);
+}
+
+void FrmMain::Aseta_mikrofoni(AudioInput& mikrofoni)
+{
+    m_äänitys->Aseta_mikrofoni(mikrofoni);
+}
+
+void FrmMain::Rekisteröi(QWidget* kontrolli, const QString& nimi, int indeksi, Olemuskontrollin_laji laji)
+{
+    if (kontrolli->objectName().isEmpty())
+        kontrolli->setObjectName(indeksi < 0 ? nimi : QString("%1(%2)").arg(nimi).arg(indeksi));
+    m_kontrollit[{Pienellä(nimi), indeksi}] = {kontrolli, laji, Olemuslomake::Ikkuna};
+}
+
+Olemusnappi* FrmMain::Nappi(Olemusalue* alue, const QString& nimi, const QString& vihje,
+                            std::function<void()> toiminto)
+{
+    auto* nappi = new Olemusnappi(alue, nimi);
+    nappi->setToolTip(vihje);
+    // A press of any button but the scroll arrows lets a pinned pen go.
+    if (!nimi.startsWith("Pic_Scrolli"))
+        QObject::connect(nappi, &QAbstractButton::pressed, this, [this] {
+            if (m_työkalut)
+                m_työkalut->Irrota_kynä();
+        });
+    QObject::connect(nappi, &QAbstractButton::clicked, this, std::move(toiminto));
+    Rekisteröi(nappi, nimi, -1, Olemuskontrollin_laji::Nimiö);
+    return nappi;
+}
+
+void FrmMain::Luo_kontrollit()
+{
+    Rekisteröi(m_tausta, "Tausta", -1, Olemuskontrollin_laji::Kuva);
+    Rekisteröi(m_otsikko, "LbL_Otsikko", -1, Olemuskontrollin_laji::Nimiö);
+    m_otsikko->Kaksoisnapsautus = [this] { Suurenna_tai_palauta(); };
+    m_otsikko->Saa_siirtää = [this] { return !isMaximized(); };
+
+    Nappi(m_tausta, "Pic_Info", Lataa_resurssiteksti(1066), [] {});
+    Nappi(m_tausta, "Pic_Minimize", Lataa_resurssiteksti(1058), [this] { Pienennä(); });
+    m_maksimoi = Nappi(m_tausta, "Pic_Maximize", Lataa_resurssiteksti(1060), [this] { Suurenna_tai_palauta(); });
+    Olemusnappi* poistu = Nappi(m_tausta, "Pic_Poistu", Lataa_resurssiteksti(1064), [this] { Poistu(); });
+    poistu->Kaikki_painikkeet(true);
+
+    for (int n = 1; n <= 3; ++n) {
+        Olemusnappi* välilehti = Nappi(m_tausta, QString("Pic_Tab%1").arg(n), Lataa_resurssiteksti(1008 + 2 * n),
+                                       [this, n] { Valitse_välilehti(n); });
+        m_välilehtinapit[n - 1] = välilehti;
+    }
+    Nappi(m_tausta, "Pic_NaviB_Vasen", Lataa_resurssiteksti(1006), [this] { Taakse(); });
+    Nappi(m_tausta, "Pic_NaviB_Oikea", Lataa_resurssiteksti(1004), [this] { Eteen(); });
+    Nappi(m_tausta, "Pic_NaviB_Ylös", Lataa_resurssiteksti(1008), [this] { Edellinen_pykälä(); });
+    Nappi(m_tausta, "Pic_NaviB_Alas", Lataa_resurssiteksti(1002), [this] { Seuraava_pykälä(); });
+    Nappi(m_tausta, "Pic_NaviB_Keski", Lataa_resurssiteksti(1000), [this] { Navigointi_päälle_pois(); });
+
+    auto* työkalut = new Olemusalue(this, "Pic_Työkalut");
+    Rekisteröi(työkalut, "Pic_Työkalut", -1, Olemuskontrollin_laji::Kuva);
+    työkalut->hide();
+    // The skin's tool box and recording panel hold the pictures and places; the text's own panels stand in them.
+    m_työkalut = new Työkalulaatikko(m_tussi, this);
+    m_osionapit.push_back(Nappi(m_tausta, "Pic_Nappi1", Lataa_resurssiteksti(1016), [this, työkalut] {
+        if (!Näkymä().Pykälä_auki())
+            return;
+        if (!m_työkalut->isVisible())
+            m_työkalut->move(työkalut->pos());
+        m_työkalut->Avaa_tai_sulje();
+    }));
+    m_osionapit.push_back(Nappi(m_tausta, "Pic_Nappi2", "Tulosta", [this] { Tulosta_pykälä(); }));
+    Nappi(m_tausta, "Pic_Nappi5", Lataa_resurssiteksti(1024), [] {});
+    auto* äänitys = new Olemusalue(this, "Pic_Rec");
+    Rekisteröi(äänitys, "Pic_Rec", -1, Olemuskontrollin_laji::Kuva);
+    äänitys->hide();
+    m_mikrofoni = makeSystemAudioInput();
+    m_äänitys = std::make_unique<Lukijan_äänitys>(*m_mikrofoni, m_kaiuttimet, m_soitin, m_ilmoitukset);
+    m_äänityspaneeli = new Äänityspaneeli(*m_äänitys, m_kello, m_asetukset.Äänet_käytössä, this);
+    m_äänityspaneeli->Äänet_muuttuivat = [this](bool päällä) { m_äänilinkit.Aseta_käytössä(päällä); };
+    m_äänityspaneeli->Tila_muuttui = [this](Äänitin::Tila tila) {
+        // Recording rests the window's other buttons; playing takes no input at all until it has ended, while the
+        // window goes on painting.
+        if (tila == Äänitin::Tila::Lepää && Näkymä().Pykälä_auki())
+            Salli_napit();
+        else if (tila != Äänitin::Tila::Lepää)
+            Estä_napit();
+        m_tekstikehys->setEnabled(tila == Äänitin::Tila::Lepää);
+        setEnabled(tila != Äänitin::Tila::Soittaa);
+    };
+    Nappi(m_tausta, "Pic_Nappi8", Lataa_resurssiteksti(1030), [this, äänitys] {
+        m_työkalut->Irrota_kynä();
+        if (!m_äänityspaneeli->isVisible())
+            m_äänityspaneeli->move(äänitys->pos());
+        m_äänityspaneeli->Avaa_tai_sulje();
+    });
+    for (const char* nimi : {"Pic_Rec_Exit", "Pic_Rec_Play", "Pic_Rec_Rec", "Pic_Rec_Stop", "Pic_Rec_OnOff"})
+        Nappi(äänitys, nimi, {}, [] {});
+    findChild<Olemusnappi*>("Pic_Rec_Exit")->setToolTip(Lataa_resurssiteksti(1090));
+
+    // The scroll bar: the skin paints the track and the arrows, the text's own bar moves the thumb in the track.
+    auto* palkki = new Olemuskuva(m_tausta, "Pic_Scrolli");
+    Rekisteröi(palkki, "Pic_Scrolli", -1, Olemuskontrollin_laji::Kuva);
+    auto* peukalo = new Olemuskuva(palkki, "Pic_Scrolli_Palkki");
+    Rekisteröi(peukalo, "Pic_Scrolli_Palkki", -1, Olemuskontrollin_laji::Kuva);
+    peukalo->hide();
+    m_palkki = new Vierityspalkki(palkki);
+    for (const auto& [nimi, vihje, alas] : {std::tuple{"Pic_Scrolli_alas", 1068, true},
+                                            std::tuple{"Pic_Scrolli_ylös", 1070, false}}) {
+        Olemusnappi* nuoli = Nappi(m_tausta, nimi, Lataa_resurssiteksti(vihje), [] {});
+        m_osionapit.push_back(nuoli);
+        // Held, an arrow steps the text until it is let go, or the text's end is reached.
+        QObject::connect(nuoli, &QAbstractButton::pressed, this, [this, alas = alas] {
+            if (Pykälänäkymä* teksti = Näkymä().Pykälä_auki() ? m_tekstit[m_välilehdet.Aktiivinen_TX] : nullptr) {
+                Tekstin_vieritys& vieritys = teksti->Vieritys();
+                teksti->Aloita_toisto([&vieritys, alas] { return alas ? vieritys.Alas_askel() : vieritys.Ylös_askel(); });
+            }
+        });
+        QObject::connect(nuoli, &QAbstractButton::released, this, [this] {
+            for (Pykälänäkymä* teksti : m_tekstit)
+                teksti->Lopeta_toisto();
+        });
+    }
+    Nappi(m_tausta, "Pic_KokoNuoli", {}, [] {})->setCursor(Qt::SizeBDiagCursor);
+
+    Rekisteröi(m_tekstikehys, "Picture1", -1, Olemuskontrollin_laji::Kuva);
+    m_tekstikehys->hide();
+    for (int i = 0; i < 3; ++i) {
+        auto* teksti = new Pykälänäkymä(*this, m_tussi, m_kello, m_tekstikehys);
+        teksti->setObjectName(QString("TX%1").arg(i));
+        teksti->setPaper(Qt::white);
+        teksti->setPage(m_sivu);
+        teksti->Kehys()->hide();
+        Rekisteröi(teksti, "TX", i, Olemuskontrollin_laji::Kuva);
+        m_tekstit[i] = teksti;
+        m_lapputasot[i] = std::make_unique<Muistilappukerros>(*teksti, m_tila, m_ilmoitukset);
+        m_vieritykset[i] = teksti->scrolled.connect([this, i] { m_lapputasot[i]->Asettele(); });
+        m_asettelut[i] = teksti->relaid.connect([this, i] { m_lapputasot[i]->Asettele(); });
+        teksti->Historia = [this, i]() -> const Välilehden_historia& { return m_välilehdet.Sivuhistoriat[i]; };
+        teksti->Kokoelma_näkyvissä = [this] { return false; };
+        teksti->Äänilinkki = [this, i](const QString& data) {
+            m_äänilinkit.Napsautettu(m_lataus.Äänilinkit(i), data);
+        };
+        teksti->Äänet_käytössä = [this] { return m_äänilinkit.Käytössä(); };
+        teksti->Kynän_värit = [this] { return m_työkalut->Värit(); };
+        teksti->Väritetty = [this](const Väritys& väritys) { Väritetty(väritys); };
+        teksti->Kynä_päättyi = [this] { m_työkalut->Kynä_päättyi(); };
+    }
+    m_työkalut->Kynätila_muuttui = [this](bool kynätila) { Lapputaso().Piilota(kynätila); };
+    m_työkalut->Lappu_pudotettu = [this](int tyyppi, QPoint kohta) {
+        TextView* teksti = Aktiivinen_teksti();
+        if (!teksti)
+            return;
+        const QPoint paikka = teksti->viewport()->mapFromGlobal(kohta);
+        if (teksti->viewport()->rect().contains(paikka))
+            Lisää_muistilappu(tyyppi, paikka);
+    };
+    m_työkalut->Värityksiä_on = [this] {
+        const int pykälä = m_kirja.Anna_pykälän_indeksi(Näkymä().Pykälä);
+        const auto* merkinnät = std::as_const(m_tila.tila).Merkinnät(pykälä);
+        return pykälä >= 1 && merkinnät && !merkinnät->Väritykset.empty();
+    };
+    m_työkalut->Poista_väritykset = [this] { Poista_väritykset(); };
+
+    Rekisteröi(m_sisällys, "PicSisällysluettelo", -1, Olemuskontrollin_laji::Kuva);
+    m_sisällys->hide();
+    m_sisällys->Vihje = [this](int i) { return m_kirja.Anna_kohteen_nimi(QString::number(i + 1)); };
+    m_sisällys->Napsautettu = [this](int i) { Avaa_pykälä(QString::number(i + 1)); };
+
+    // The tool box: pen colours and the note pads; the pads are dropped on the text.
+    for (int tyyppi = 0; tyyppi < 4; ++tyyppi) {
+        auto* valitsin = new Muistilappuvalitsin(työkalut, tyyppi);
+        valitsin->Pudotettu = [this](int laji, QPoint kohta) {
+            TextView* teksti = Aktiivinen_teksti();
+            if (!teksti)
+                return;
+            const QPoint paikka = teksti->viewport()->mapFromGlobal(kohta);
+            if (teksti->viewport()->rect().contains(paikka))
+                Lisää_muistilappu(laji, paikka);
+        };
+        Rekisteröi(valitsin, "Pic_Muistilappu", tyyppi + 1, Olemuskontrollin_laji::Kuva);
+    }
+    for (const char* nimi : {"Pic_Työkalu_Kynä", "Pic_Työkalu_Muisti", "Pic_Työkalu_Nasta", "Pic_Työkalu_Exit"})
+        Nappi(työkalut, nimi, {}, [] {});
+    QObject::connect(findChild<Olemusnappi*>("Pic_Työkalu_Exit"), &QAbstractButton::clicked, työkalut,
+                     &QWidget::hide);
+    auto* väri = new Olemuskuva(työkalut, "Pic_Tussin_Väri(0)");
+    Rekisteröi(väri, "Pic_Tussin_Väri", 0, Olemuskontrollin_laji::Kuva);
+    auto* paluu = new Olemuskuva(m_tausta, "Pic_Paluu(0)");
+    paluu->hide();
+    Rekisteröi(paluu, "Pic_Paluu", 0, Olemuskontrollin_laji::Kuva);
+    Estä_napit();
+}
+
+void FrmMain::Perusasettelu()
+{
+    // Where the controls stand until the skin places them: a title bar, the view buttons under it, the text below.
+    const int w = width();
+    const int h = height();
+    m_tausta->setGeometry(rect());
+    m_otsikko->setGeometry(0, 0, w, 28);
+    const char* oikealla[] = {"Pic_Poistu", "Pic_Maximize", "Pic_Minimize", "Pic_Info"};
+    for (int i = 0; i < 4; ++i)
+        Kontrolli(oikealla[i])->setGeometry(w - 28 * (i + 1), 2, 25, 25);
+    const char* rivi[] = {"Pic_Tab1",       "Pic_Tab2",        "Pic_Tab3",       "Pic_NaviB_Vasen", "Pic_NaviB_Keski",
+                          "Pic_NaviB_Oikea", "Pic_NaviB_Ylös", "Pic_NaviB_Alas", "Pic_Nappi1",      "Pic_Nappi2",
+                          "Pic_Nappi5",     "Pic_Nappi8"};
+    for (int i = 0; i < 12; ++i)
+        Kontrolli(rivi[i])->setGeometry(8 + 44 * i, 32, 41, 33);
+    m_tekstikehys->setGeometry(8, 70, w - 40, h - 78);
+    Kontrolli("Pic_Scrolli")->setGeometry(w - 28, 96, 20, h - 130);
+    Kontrolli("Pic_Scrolli_ylös")->setGeometry(w - 28, 70, 20, 25);
+    Kontrolli("Pic_Scrolli_alas")->setGeometry(w - 28, h - 33, 20, 25);
+    Kontrolli("Pic_KokoNuoli")->setGeometry(w - 16, h - 16, 16, 16);
+    Kontrolli("Pic_Työkalut")->setGeometry(8, 70, 300, 60);
+    for (int i = 1; i <= 4; ++i)
+        Kontrolli("Pic_Muistilappu", i)->setGeometry(8 + 34 * (i - 1), 14, 32, 32);
+    Kontrolli("Pic_Tussin_Väri", 0)->setGeometry(150, 18, 24, 24);
+    const char* työkalut[] = {"Pic_Työkalu_Kynä", "Pic_Työkalu_Muisti", "Pic_Työkalu_Nasta", "Pic_Työkalu_Exit"};
+    for (int i = 0; i < 4; ++i)
+        Kontrolli(työkalut[i])->setGeometry(184 + 28 * i, 18, 24, 24);
+    const char* äänitys[] = {"Pic_Rec_Exit", "Pic_Rec_Play", "Pic_Rec_Rec", "Pic_Rec_Stop", "Pic_Rec_OnOff"};
+    Kontrolli("Pic_Rec")->setGeometry(w - 200, 70, 160, 40);
+    for (int i = 0; i < 5; ++i)
+        Kontrolli(äänitys[i])->setGeometry(6 + 30 * i, 8, 26, 24);
+    m_sisällys->setGeometry(m_tekstikehys->geometry());
+}
+
+QWidget* FrmMain::Kontrolli(const QString& nimi, int indeksi) const
+{
+    const auto löytö = m_kontrollit.find({Pienellä(nimi), indeksi});
+    return löytö == m_kontrollit.end() ? nullptr : löytö->second.kontrolli;
+}
+
+Olemuskontrolli* FrmMain::Hae(Olemuslomake lomake, const QString& nimi, int indeksi)
+{
+    if (lomake != Olemuslomake::Ikkuna)
+        return nullptr;
+    const auto löytö = m_kontrollit.find({Pienellä(nimi), indeksi});
+    if (löytö == m_kontrollit.end())
+        return nullptr;
+    std::unique_ptr<Olemuskontrolli>& kohde = m_kohteet[löytö->second.kontrolli];
+    if (!kohde)
+        kohde = std::make_unique<Ikkunan_kontrolli>(löytö->second.kontrolli, löytö->second.laji,
+                                                    [this](QWidget* w, const QString& nimi) { Tee_alue(*w, nimi); });
+    return kohde.get();
+}
+
+bool FrmMain::Luo_elementit(Olemuslomake lomake, const QString& nimi, int määrä)
+{
+    if (lomake != Olemuslomake::Ikkuna)
+        return false;
+    const QString avain = Pienellä(nimi);
+    QWidget* nolla = Kontrolli(nimi, 0);
+    if (!nolla && !Kontrolli(nimi, 1))
+        return false;
+    for (int i = 1; i <= määrä; ++i) {
+        if (Kontrolli(nimi, i))
+            continue;
+        if (avain == u"pic_muistilappu") {
+            // Pads beyond the four kinds stand in the skin as placeholders.
+            auto* tyhjä = new Olemuskuva(Kontrolli("Pic_Työkalut"), QString("%1(%2)").arg(nimi).arg(i));
+            tyhjä->hide();
+            Rekisteröi(tyhjä, nimi, i, Olemuskontrollin_laji::Kuva);
+        } else if (auto* kuva = dynamic_cast<Olemuskuva*>(nolla)) {
+            auto* uusi = new Olemuskuva(kuva->parentWidget(), QString("%1(%2)").arg(nimi).arg(i));
+            uusi->hide();
+            Rekisteröi(uusi, nimi, i, Olemuskontrollin_laji::Kuva);
+        }
+    }
+    return true;
+}
+
+QImage FrmMain::Pura_kuva(Paketin_tyyppi paketti, const QString& nimi)
+{
+    return m_paketit.Pura_kuva(paketti, nimi);
+}
+
+// ---- start and end ----
+
+void FrmMain::Kirjaudu(const Profiilitietue* profiili, const Olemusvalitsin::Valinta& olemus)
+{
+    m_tila.Unohda_paikka();
+    if (profiili && m_asetukset.painos) {
+        m_tila.Aseta_paikka(m_asetukset.Käyttäjäkansio, m_asetukset.Käyttäjäkansio_käytössä, *profiili,
+                            *m_asetukset.painos);
+        m_tila.Lue_kielen_tila();
+    }
+    if (!olemus.paketti.isEmpty()) {
+        m_tila.tila.Olemuksen_otsikko = olemus.nimi;
+        m_tila.tila.Olemuksen_nimi = olemus.paketti;
+    }
+    if (m_tila.tila.Olemuksen_nimi.isEmpty() && m_asetukset.painos) {
+        m_tila.tila.Olemuksen_otsikko = m_asetukset.painos->Olemuksen_otsikko;
+        m_tila.tila.Olemuksen_nimi = m_asetukset.painos->Olemuksen_nimi;
+    }
+    m_paketit.Olemuksen_nimi = m_tila.tila.Olemuksen_nimi;
+    m_kuvat.Unohda_olemus();
+}
+
+void FrmMain::Lataa(const Ikkunan_aloitus& aloitus)
+{
+    m_lataus_käynnissä = true;
+    m_aloitettu = true;
+    m_ohjattu_tila = aloitus.Ohjattu_tila;
+    const QRect ruutu = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
+    QRect paikka(aloitus.vasen < 0 ? 0 : toPixels(aloitus.vasen), aloitus.ylä < 0 ? 0 : toPixels(aloitus.ylä),
+                 aloitus.leveys < 0 ? ruutu.width() : toPixels(aloitus.leveys),
+                 aloitus.korkeus < 0 ? ruutu.height() : toPixels(aloitus.korkeus));
+    if (paikka.width() > 0 && paikka.height() > 0)
+        setGeometry(paikka);
+    Lue_olemus(false);
+    for (Näkymätila& näkymä : m_välilehdet.Näkymätilat)
+        näkymä = {};
+    m_lataus_käynnissä = false;
+    if (aloitus.Näkyvä)
+        showMaximized();
+    else
+        setWindowState(Qt::WindowMaximized);
+    Päivitä_suurenna();
+    m_käynnistys.start();
+}
+
+void FrmMain::Ajastin_käynnistys()
+{
+    // Always tab 1 in the contents view; then the commands that waited for it.
+    m_välilehdet.Aktiivinen_TX = 0;
+    Näytä_sisällys();
+    Päivitä_välilehdet();
+    m_komennot.Valmis();
+}
+
+void FrmMain::Tallenna_tila()
+{
+    Tallenna_muistilaput();
+    m_tila.Tallenna_kielen_tila();
+}
+
+void FrmMain::Lopeta()
+{
+    if (std::exchange(m_lopetettu, true))
+        return;
+    Tallenna_tila();
+    hide();
+    if (m_navigointi)
+        m_navigointi->Näytä(false);
+    Lopetettu();
+}
+
+void FrmMain::closeEvent(QCloseEvent* event)
+{
+    Lopeta();
+    event->accept();
+}
+
+void FrmMain::Poistu()
+{
+    if (m_ohjattu_tila) {
+        // The workbook owns the reader: quitting only hides it until the workbook shows it again.
+        Tallenna_tila();
+        hide();
+        if (m_navigointi)
+            m_navigointi->Näytä(false);
+        return;
+    }
+    if (m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(100), Lataa_resurssiteksti(108), Viestikuvake::Kysymys,
+                                   Viestipainikkeet::Kyllä_Ei) == Vastaus::OK)
+        Lopeta();
+}
+
+void FrmMain::Pienennä()
+{
+    if (m_ohjattu_tila) {
+        hide();
+        return;
+    }
+    showMinimized();
+}
+
+void FrmMain::Suurenna_tai_palauta()
+{
+    if (isMaximized())
+        showNormal();
+    else
+        showMaximized();
+}
+
+void FrmMain::Päivitä_suurenna()
+{
+    if (!m_maksimoi)
+        return;
+    const bool suuri = isMaximized() || windowState().testFlag(Qt::WindowMaximized);
+    m_maksimoi->setToolTip(Lataa_resurssiteksti(suuri ? 1062 : 1060));
+    m_maksimoi->Aseta_valittu(!suuri);
+}
+
+void FrmMain::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        Päivitä_suurenna();
+    QWidget::changeEvent(event);
+}
+
+void FrmMain::resizeEvent(QResizeEvent*)
+{
+    if (m_lataus_käynnissä)
+        return;
+    if (!m_aloitettu) {
+        // Not yet loaded: no skin to apply.
+        Perusasettelu();
+        Asettele();
+        return;
+    }
+    Lue_olemus(true);
+}
+
+void FrmMain::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_E && event->modifiers().testFlag(Qt::ControlModifier) && m_navigointi) {
+        m_navigointi->Kohdista_hakuun();
+        return;
+    }
+    if (event->key() == Qt::Key_Backspace && Näkymä().Pykälä_auki()) {
+        Taakse();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// ---- the skin ----
+
+void FrmMain::Lue_olemus(bool vain_ikkuna)
+{
+    Perusasettelu();
+    const QString teksti = m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Olemus, "skin.ini");
+    Olemusmuoto muoto;
+    const std::vector<Skinirivi> rivit = muoto.Lue(teksti);
+    if (!vain_ikkuna)
+        m_olemus.Siirrot.Tyhjennä();
+    bool virhe = false;
+    for (const Skinirivi& rivi : rivit) {
+        if (muoto.Nykyinen()) {
+            if (rivi.osio == u"frmNavigointi")
+                continue; // the panel skins its own form
+            if (Pienellä(rivi.osio) == u"pic_maximize" && Pienellä(rivi.avain) == u"picture") {
+                Päivitä_suurenna();
+                continue;
+            }
+            if (Anna_kontrollin_lomake(rivi.osio) == Olemuslomake::Paneeli)
+                continue;
+            virhe = m_olemus.Sovella(*this, m_kuvat, rivi, true) == Olemusten_lukija::Tulos::Virhe;
+        } else {
+            virhe = m_olemus.Sovella_vanha(*this, rivi) == Olemusten_lukija::Tulos::Virhe;
+        }
+        if (virhe)
+            break;
+    }
+    if (virhe && !m_olemus.Skini_luettu) {
+        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(100), Lataa_resurssiteksti(103), Viestikuvake::Huomio,
+                                   Viestipainikkeet::OK);
+        QApplication::exit(1);
+    }
+    m_olemus.Skini_luettu = true;
+    m_sisällys->Kokoa_uudelleen();
+    Asettele();
+    Muotoile_ikkuna();
+}
+
+void FrmMain::Asettele()
+{
+    Asettele_sisällys();
+    for (Pykälänäkymä* teksti : m_tekstit)
+        teksti->Kehys()->setGeometry(m_tekstikehys->rect());
+    Kokoa_työkalut();
+    if (m_sisällys->isVisible())
+        m_sisällys->raise();
+    for (const char* nimi : {"Pic_Info", "Pic_Minimize", "Pic_Maximize", "Pic_Poistu"})
+        Kontrolli(nimi)->raise();
+    Päivitä_välilehdet();
+    Asettele_muistilaput();
+    Aseteltu();
+}
+
+void FrmMain::Asettele_sisällys()
+{
+    if (!m_näkymäalue_luettu && m_aloitettu) {
+        Lue_ikkuna_alueet(m_näkymäalue, m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Olemus, "region.ini"));
+        m_näkymäalue_luettu = true;
+        const Sisällyksen_asettelu asettelu = Lue_sisällyksen_asettelu(
+            m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Kirjautuminen, "sisallys.ini"));
+        m_sisällys->Luo_napit(asettelu.hotspotteja);
+        for (int i = 0; i < m_sisällys->Nappeja(); ++i)
+            Rekisteröi(m_sisällys->Nappi(i), "ImageNappi", i, Olemuskontrollin_laji::Kuva);
+        for (const Skinirivi& rivi : asettelu.rivit)
+            m_olemus.Sovella(*this, m_kuvat, rivi, false);
+        // The hot spots as the layout placed them, in hundredths of the container.
+        m_sisällysalueet.clear();
+        for (int i = 0; i < m_sisällys->Nappeja(); ++i) {
+            const std::optional<Sisällysnapin_alue> alue =
+                Mittaa_sisällysnappi(QRectF(m_sisällys->Nappi(i)->geometry()), QSizeF(m_sisällys->size()));
+            m_sisällysalueet.push_back(alue.value_or(Sisällysnapin_alue{}));
+        }
+        m_sisällys->Aseta_kuva(m_paketit.Pura_kuva(Paketin_tyyppi::Kirjautuminen, "sisallys.bmp"));
+    }
+    const Näkymäalue& a = m_näkymäalue;
+    if (a.x > 0 && a.y > 0 && a.width > 0 && a.height > 0) {
+        const double w = width();
+        const double h = height();
+        m_sisällys->setGeometry(QRectF(w * a.left / a.x, h * a.top / a.y, w * a.width / a.x, h * a.height / a.y)
+                                    .toRect());
+    }
+    Asettele_sisällysnapit();
+}
+
+void FrmMain::Asettele_sisällysnapit()
+{
+    for (int i = 0; i < m_sisällys->Nappeja() && i < int(m_sisällysalueet.size()); ++i)
+        m_sisällys->Nappi(i)->setGeometry(
+            Sijoita_sisällysnappi(m_sisällysalueet[i], QSizeF(m_sisällys->size())).toRect());
+}
+
+void FrmMain::Tee_alue(QWidget& kontrolli, const QString& nimi)
+{
+    if (nimi.isEmpty())
+        return;
+    const std::optional<Aluetiedosto> alue =
+        Lue_aluetiedosto(m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Olemus, nimi));
+    if (!alue)
+        return;
+    if (const std::optional<QRegion> muoto = Skaalattu_alue(*alue, kontrolli.size(), Käänteinen_alue(nimi)))
+        kontrolli.setMask(*muoto);
+}
+
+void FrmMain::Muotoile_ikkuna()
+{
+    const QRect ruutu = screen() ? screen()->geometry() : QRect();
+    const QString& nimi = m_olemus.Ikkunan_ulkoaluetiedosto;
+    if (nimi.isEmpty() || isMaximized() || (width() >= ruutu.width() && height() >= ruutu.height())) {
+        clearMask();
+        return;
+    }
+    Tee_alue(*this, nimi);
+}
+
+void FrmMain::paintEvent(QPaintEvent*)
+{
+    // What the background's opening shows when no view fills it: the picture view.
+    QPainter piirtäjä(this);
+    m_tausta->Piirrä(piirtäjä, QRectF(rect()), rect(), Napin_tila::Normaali);
+}
+
+// ---- views ----
+
+TextView* FrmMain::Aktiivinen_teksti()
+{
+    return Näkymä().Pykälä_auki() ? m_tekstit[m_välilehdet.Aktiivinen_TX] : nullptr;
+}
+
+void FrmMain::Estä_napit()
+{
+    for (Olemusnappi* nappi : m_osionapit)
+        nappi->setEnabled(false);
+}
+
+void FrmMain::Salli_napit()
+{
+    for (Olemusnappi* nappi : m_osionapit)
+        nappi->setEnabled(true);
+}
+
+void FrmMain::Näytä_kuva()
+{
+    Näkymätila& näkymä = m_välilehdet.Näkymä();
+    näkymä = {.Sisällysnäkymä = false, .Kuvanäkymä = true, .Pykälä = {}};
+    Kontrolli("Pic_Rec")->hide();
+    Kontrolli("Pic_Työkalut")->hide();
+    m_työkalut->hide();
+    if (m_äänityspaneeli->isVisible())
+        m_äänityspaneeli->Avaa_tai_sulje();
+    Estä_napit();
+    Kontrolli("Pic_Scrolli")->hide();
+    m_palkki->Palvele(nullptr);
+    m_sisällys->hide();
+    m_tekstikehys->hide();
+    Näytä_muistilaput();
+    Päivitä_välilehdet();
+}
+
+void FrmMain::Näytä_sisällys()
+{
+    Näytä_kuva();
+    Näkymätila& näkymä = m_välilehdet.Näkymä();
+    näkymä = {.Sisällysnäkymä = true, .Kuvanäkymä = false, .Pykälä = {}};
+    const Näkymäalue& a = m_näkymäalue;
+    if (a.x == 0 && a.y == 0 && a.width == 0 && a.height == 0) {
+        // A skin without a contents area: the tab shows the picture, with its buttons.
+        Salli_napit();
+        return;
+    }
+    m_sisällys->show();
+    m_sisällys->raise();
+    Asettele_sisällys();
+    Päivitä_välilehdet();
+    if (m_navigointi)
+        m_navigointi->Välilehti_vaihtui();
+}
+
+void FrmMain::Näytä_tekstinäkymä()
+{
+    m_sisällys->hide();
+    for (int i = 0; i < 3; ++i) {
+        m_tekstit[i]->Kehys()->setVisible(i == m_välilehdet.Aktiivinen_TX);
+        m_tekstit[i]->show();
+    }
+    m_tekstikehys->show();
+    m_tekstikehys->raise();
+    m_työkalut->raise();
+    m_äänityspaneeli->raise();
+    Kontrolli("Pic_Scrolli")->show();
+    m_palkki->setGeometry(Kontrolli("Pic_Scrolli")->rect());
+    m_palkki->Palvele(m_tekstit[m_välilehdet.Aktiivinen_TX]);
+    Salli_napit();
+    Päivitä_välilehdet();
+}
+
+QString FrmMain::Välilehden_vihje(int n) const
+{
+    const Näkymätila& näkymä = m_välilehdet.Näkymätilat[n - 1];
+    const QString pohja = Lataa_resurssiteksti(1008 + 2 * n);
+    if (näkymä.Kuvanäkymä)
+        return pohja + "  [kuva]";
+    if (näkymä.Sisällysnäkymä)
+        return pohja + "  [sisällysluettelo]";
+    const QString nimi = m_kirja.Anna_kohteen_nimi(näkymä.Pykälä);
+    if (!m_tila.tila.Numerointi_näkyvissä)
+        return pohja + "  [" + nimi + "]";
+    return pohja + "  [" + näkymä.Pykälä + " " + nimi + "  § " +
+           QString::number(m_kirja.Anna_pykälän_indeksi(näkymä.Pykälä)) + "]";
+}
+
+void FrmMain::Päivitä_välilehdet()
+{
+    for (int n = 1; n <= 3; ++n) {
+        m_välilehtinapit[n - 1]->Aseta_valittu(n - 1 == m_välilehdet.Aktiivinen_TX);
+        m_välilehtinapit[n - 1]->setToolTip(Välilehden_vihje(n));
+    }
+}
+
+void FrmMain::Valitse_välilehti(int n)
+{
+    if (n < 1 || n > 3 || n - 1 == m_välilehdet.Aktiivinen_TX)
+        return;
+    Tallenna_muistilaput();
+    m_välilehdet.Aktiivinen_TX = n - 1;
+    const Näkymätila& näkymä = Näkymä();
+    if (näkymä.Sisällysnäkymä)
+        Näytä_sisällys();
+    else if (näkymä.Kuvanäkymä)
+        Näytä_kuva();
+    else {
+        Näytä_tekstinäkymä();
+        Näytä_muistilaput();
+    }
+    Päivitä_välilehdet();
+    if (m_navigointi)
+        m_navigointi->Välilehti_vaihtui();
+}
+
+// ---- sections ----
+
+void FrmMain::Avaa(const QString& avain)
+{
+    const Avattava kohde = Lue_solmun_avain(avain, m_kirja);
+    switch (kohde.laji) {
+    case Avattava::Laji::Pykälä:
+        Lataa_pykälä(kohde, true);
+        break;
+    case Avattava::Laji::Sisällys:
+        Näytä_sisällys();
+        break;
+    case Avattava::Laji::Kuva:
+        Näytä_kuva();
+        break;
+    case Avattava::Laji::Ei_mitään:
+        break;
+    }
+}
+
+bool FrmMain::Avaa_pykälä(const QString& numero, const QString& paikka)
+{
+    const Avattava kohde = Lue_solmun_avain("key" + numero + (paikka.isEmpty() ? QString() : "#" + paikka), m_kirja);
+    if (kohde.Tiedostoavain.isEmpty())
+        return false;
+    return Lataa_pykälä(kohde, true);
+}
+
+bool FrmMain::Lataa_pykälä(const Avattava& kohde, bool historiaan)
+{
+    if (kohde.Tiedostoavain.isEmpty())
+        return false;
+    // The notes of the section leaving the tab are filed under it before its key changes.
+    Tallenna_muistilaput();
+    Pykälänäkymä* teksti = m_tekstit[m_välilehdet.Aktiivinen_TX];
+    // A place is recorded with its section, as "3.2#Heading", once the section is up.
+    const bool paikka = !kohde.Ankkuri.isEmpty();
+    if (!Tarkista_tiedostopolku(m_asetukset.Anna_tiedostopolku("teksti"), m_ilmoitukset) ||
+        m_lataus.Lataa_pykälä(teksti->document(), kohde.Tiedostoavain, historiaan && !paikka) !=
+            mPykälän_lataus::Tulos::Ladattu) {
+        if (Näkymä().Sisällysnäkymä)
+            Näytä_sisällys();
+        return false;
+    }
+    Näytä_korostukset();
+    Näytä_tekstinäkymä();
+    teksti->scrollToTop(0);
+    teksti->Mittaa();
+    Näytä_muistilaput();
+    if (paikka) {
+        teksti->Siirry_paikkaan(kohde.Ankkuri);
+        if (historiaan)
+            m_välilehdet.Historia().Lisää_historiaan(Näkymä().Pykälä + u'#' + kohde.Ankkuri);
+    }
+    Pykälä_avattu();
+    if (m_navigointi)
+        m_navigointi->Välilehti_vaihtui();
+    return true;
+}
+
+void FrmMain::Taakse()
+{
+    if (const std::optional<QString> merkintä = m_välilehdet.Historia().Taakse(m_kirja))
+        Lataa_pykälä(Lue_solmun_avain("key" + *merkintä, m_kirja), false);
+}
+
+void FrmMain::Eteen()
+{
+    if (const std::optional<QString> merkintä = m_välilehdet.Historia().Eteen(m_kirja))
+        Lataa_pykälä(Lue_solmun_avain("key" + *merkintä, m_kirja), false);
+}
+
+std::optional<int> FrmMain::Valittu_sisällysrivi() const
+{
+    const QString& pykälä = Näkymä().Pykälä;
+    if (pykälä.isEmpty())
+        return std::nullopt;
+    const std::vector<Puurivi> rivit = m_kirja.Sisällyspuun_rivit(false, false);
+    for (int i = 0; i < int(rivit.size()); ++i)
+        if (rivit[i].Avain.section(u'|', 0, 0) == "key" + pykälä)
+            return i;
+    return std::nullopt;
+}
+
+void FrmMain::Edellinen_pykälä()
+{
+    const std::vector<Puurivi> rivit = m_kirja.Sisällyspuun_rivit(false, false);
+    const std::optional<int> valittu = Valittu_sisällysrivi();
+    if (const std::optional<int> rivi = orvi::Edellinen_pykälä(rivit, valittu); rivi && rivi != valittu)
+        Avaa(rivit[*rivi].Avain);
+}
+
+void FrmMain::Seuraava_pykälä()
+{
+    const std::vector<Puurivi> rivit = m_kirja.Sisällyspuun_rivit(false, false);
+    if (const std::optional<int> rivi = orvi::Seuraava_pykälä(rivit, Valittu_sisällysrivi()))
+        Avaa(rivit[*rivi].Avain);
+}
+
+void FrmMain::Navigointi_päälle_pois()
+{
+    if (!m_navigointi)
+        return;
+    m_navigointi->Näytä(!m_navigointi->Näkyvissä());
+}
+
+void FrmMain::Valitse(int alku, int pituus)
+{
+    TextView* teksti = Aktiivinen_teksti();
+    if (!teksti)
+        return;
+    QTextCursor kursori(&teksti->document());
+    kursori.setPosition(alku);
+    kursori.setPosition(alku + pituus, QTextCursor::KeepAnchor);
+    teksti->setTextCursor(kursori);
+    teksti->scrollToTop(alku);
+}
+
+void FrmMain::Vieritä(qint32 ylä)
+{
+    if (TextView* teksti = Aktiivinen_teksti())
+        teksti->verticalScrollBar()->setValue(toPixels(ylä * teksti->zoom() / 100.0));
+}
+
+void FrmMain::Näytä_muistilappu(const QString& numero, int lappu)
+{
+    if (Näkymä().Pykälä != numero && !Avaa_pykälä(numero))
+        return;
+    const auto* merkinnät = std::as_const(m_tila.tila).Merkinnät(m_kirja.Anna_pykälän_indeksi(numero));
+    if (!merkinnät || lappu < 1 || lappu > int(merkinnät->Muistilaput.size()) || !merkinnät->Muistilaput[lappu - 1].Auki)
+        return;
+    Vieritä(merkinnät->Muistilaput[lappu - 1].Ylä - 500);
+}
+
+void FrmMain::Tulosta_pykälä()
+{
+    if (!Tulostus_sallittu(Näkymä(), m_ohjattu_tila, m_tulostus_sallittu) || m_lataus.Käynnissä())
+        return;
+    TextView* teksti = Aktiivinen_teksti();
+    if (!teksti)
+        return;
+    const Pykälän_merkinnät* merkinnät = m_lataus.Merkinnät();
+    PrintJob työ(windowTitle());
+    Lisää_pykälä_tulosteeseen(työ, teksti->document(), m_sivu, m_lataus.Korostukset(),
+                              merkinnät ? merkinnät->Muistilaput : std::vector<Muistilappu_tietue>{});
+    const int kohta = teksti->verticalScrollBar()->value();
+    print(this, työ, PageChoice::Range);
+    teksti->verticalScrollBar()->setValue(kohta);
+}
+
+// ---- notes and highlights ----
+
+void FrmMain::Näytä_muistilaput()
+{
+    Lapputaso().Näytä(Aktiivinen_teksti() ? m_kirja.Anna_pykälän_indeksi(Näkymä().Pykälä) : 0);
+    Lapputaso().Piilota(m_tussi.Kynätila());
+}
+
+void FrmMain::Asettele_muistilaput()
+{
+    Lapputaso().Asettele();
+}
+
+void FrmMain::Tallenna_muistilaput()
+{
+    for (const auto& taso : m_lapputasot)
+        taso->Tallenna();
+}
+
+void FrmMain::Muistilaput_muuttuneet()
+{
+    Tallenna_muistilaput();
+    Näytä_muistilaput();
+}
+
+void FrmMain::Lisää_muistilappu(int tyyppi, QPoint kohta)
+{
+    if (Aktiivinen_teksti())
+        Lapputaso().Lisää(tyyppi, kohta);
+}
+
+void FrmMain::Näytä_korostukset()
+{
+    std::vector<TextView::Highlight> korostukset;
+    for (const Värityskorostus& k : m_lataus.Korostukset())
+        korostukset.push_back({k.Alku, k.Loppu, k.Väri, {}});
+    m_tekstit[m_välilehdet.Aktiivinen_TX]->setHighlights(std::move(korostukset));
+}
+
+void FrmMain::Väritetty(const Väritys& väritys)
+{
+    const int pykälä = m_kirja.Anna_pykälän_indeksi(Näkymä().Pykälä);
+    if (pykälä < 1)
+        return;
+    auto& väritykset = m_tila.tila.Merkinnät(pykälä).Väritykset;
+    väritykset = Yhdistä_väritys(väritykset, väritys);
+    m_tila.Tallenna_kielen_tila();
+    Näytä_korostukset();
+}
+
+void FrmMain::Poista_väritykset()
+{
+    if (m_ilmoitukset.Näytä_viesti("Poista väritykset", "Haluatko varmasti poistaa KAIKKI väritykset?",
+                                   Viestikuvake::Huomio, Viestipainikkeet::Kyllä_Ei) != Vastaus::OK)
+        return;
+    const int pykälä = m_kirja.Anna_pykälän_indeksi(Näkymä().Pykälä);
+    if (pykälä < 1)
+        return;
+    m_tila.tila.Merkinnät(pykälä).Väritykset.clear();
+    m_tila.Tallenna_kielen_tila();
+    Näytä_korostukset();
+}
+
+void FrmMain::Kokoa_työkalut()
+{
+    // The pictures of a skinned area cut to one of its buttons, in each look.
+    const auto nappi = [](Olemusalue* alue, QWidget* kontrolli) {
+        Paneelin_nappi tulos{kontrolli ? kontrolli->geometry() : QRect()};
+        if (!kontrolli)
+            return tulos;
+        const auto leikkaa = [&](Napin_tila tila) {
+            const QImage& kuva = alue->Kuva(tila);
+            return kuva.isNull() ? QImage() : kuva.copy(alue->Lähde(QRectF(tulos.Paikka), tila).toRect());
+        };
+        tulos.Normaali = leikkaa(Napin_tila::Normaali);
+        tulos.Painettu = leikkaa(Napin_tila::Painettu);
+        tulos.Estetty = leikkaa(Napin_tila::Pois_käytöstä);
+        return tulos;
+    };
+    auto* työkalut = static_cast<Olemusalue*>(Kontrolli("Pic_Työkalut"));
+    if (!työkalut->Kuva(Napin_tila::Normaali).isNull()) {
+        Työkalulaatikon_ulkoasu ulkoasu;
+        ulkoasu.Koko = työkalut->size();
+        ulkoasu.Tausta = työkalut->Kuva(Napin_tila::Normaali);
+        ulkoasu.Kynä = nappi(työkalut, Kontrolli("Pic_Työkalu_Kynä"));
+        ulkoasu.Muisti = nappi(työkalut, Kontrolli("Pic_Työkalu_Muisti"));
+        ulkoasu.Nasta = nappi(työkalut, Kontrolli("Pic_Työkalu_Nasta"));
+        ulkoasu.Sulje = nappi(työkalut, Kontrolli("Pic_Työkalu_Exit"));
+        for (int i = 0; QWidget* väri = Kontrolli("Pic_Tussin_Väri", i); ++i) {
+            const QColor c = väri->palette().color(QPalette::Window);
+            ulkoasu.Värit.push_back({väri->geometry(), Rgb_arvo(c.red(), c.green(), c.blue())});
+        }
+        if (m_olemus.Kumin_indeksi >= 0 && m_olemus.Kumin_indeksi < int(ulkoasu.Värit.size())) {
+            ulkoasu.Kumi = m_olemus.Kumin_indeksi;
+            if (auto* kumi = dynamic_cast<Olemuskuva*>(Kontrolli("Pic_Tussin_Väri", m_olemus.Kumin_indeksi)))
+                ulkoasu.Kumin_kuva = kumi->Kuva();
+        }
+        for (int i = 1; QWidget* alusta = Kontrolli("Pic_Muistilappu", i); ++i) {
+            if (i > 4)
+                break;
+            const auto* kuva = dynamic_cast<QLabel*>(alusta);
+            ulkoasu.Alustat.push_back({alusta->geometry(), kuva ? kuva->pixmap().toImage() : QImage()});
+        }
+        if (ulkoasu.Värit.empty())
+            ulkoasu.Värit = Oletustyökalut().Värit;
+        m_työkalut->Aseta_ulkoasu(std::move(ulkoasu));
+    }
+    auto* äänitys = static_cast<Olemusalue*>(Kontrolli("Pic_Rec"));
+    if (!äänitys->Kuva(Napin_tila::Normaali).isNull()) {
+        Äänityspaneelin_ulkoasu ulkoasu;
+        ulkoasu.Koko = äänitys->size();
+        ulkoasu.Tausta = äänitys->Kuva(Napin_tila::Normaali);
+        ulkoasu.Sulje = nappi(äänitys, Kontrolli("Pic_Rec_Exit"));
+        ulkoasu.Soita = nappi(äänitys, Kontrolli("Pic_Rec_Play"));
+        ulkoasu.Äänitä = nappi(äänitys, Kontrolli("Pic_Rec_Rec"));
+        ulkoasu.Pysäytä = nappi(äänitys, Kontrolli("Pic_Rec_Stop"));
+        ulkoasu.Kytkin = nappi(äänitys, Kontrolli("Pic_Rec_OnOff"));
+        m_äänityspaneeli->Aseta_ulkoasu(std::move(ulkoasu));
+    }
+    Vierityspalkin_ulkoasu palkki;
+    palkki.Raide = Kontrolli("Pic_Scrolli")->rect();
+    palkki.Ylös = palkki.Alas = QRect();
+    palkki.Raide_läpinäkyvä = true;
+    if (auto* peukalo = dynamic_cast<Olemuskuva*>(Kontrolli("Pic_Scrolli_Palkki")))
+        palkki.Palkin_kuva = peukalo->Kuva();
+    m_palkki->setGeometry(Kontrolli("Pic_Scrolli")->rect());
+    m_palkki->Aseta_ulkoasu(std::move(palkki));
+}
+
+// ---- commands ----
+
+void FrmMain::Suorita(const Lukijan_komento& komento)
+{
+    using Laji = Lukijan_komento::Laji;
+    switch (komento.laji) {
+    case Laji::Avaa: {
+        const QString numero = komento.teksti.section(u'#', 0, 0).trimmed();
+        const QString paikka = komento.teksti.contains(u'#') ? komento.teksti.section(u'#', 1).trimmed() : QString();
+        if (numero.isEmpty() || !Avaa_pykälä(numero, paikka))
+            Näytä_sisällys(); // an empty or unknown reference shows the contents
+        break;
+    }
+    case Laji::Sisällys:
+        Näytä_sisällys();
+        break;
+    case Laji::Kuva:
+        Näytä_kuva();
+        break;
+    case Laji::Salli_tulostus:
+        m_tulostus_sallittu = komento.totuus;
+        break;
+    case Laji::Näkyvyys:
+        if (komento.totuus) {
+            if (isMinimized() || !isVisible())
+                showMaximized();
+            raise();
+            activateWindow();
+            if (m_navigointi && m_navigointi_auki)
+                m_navigointi->Näytä(true);
+            if (Näkymä().Sisällysnäkymä)
+                Näytä_sisällys();
+        } else {
+            if (m_navigointi) {
+                m_navigointi_auki = m_navigointi->Näkyvissä();
+                m_navigointi->Näytä(false);
+            }
+            hide();
+        }
+        break;
+    case Laji::Lopeta:
+        Lopeta();
+        break;
+    case Laji::Hae_ini:
+        Lue_olemus(true);
+        break;
+    case Laji::Äänet:
+        m_äänityspaneeli->Aseta_äänet(komento.totuus);
+        m_äänilinkit.Aseta_käytössä(m_äänityspaneeli->Malli().Äänet_käytössä());
+        break;
+    case Laji::Navi_näkyvyys:
+        if (m_navigointi) {
+            m_navigointi->Näytä(komento.totuus);
+            m_navigointi_auki = komento.totuus;
+        }
+        break;
+    case Laji::Navi_aktivoi:
+        if (m_navigointi)
+            m_navigointi->Aktivoi_sivu(int(komento.luku));
+        break;
+    case Laji::Navi_etsi_pykälästä:
+    case Laji::Navi_etsi_kirjasta:
+        if (m_navigointi)
+            m_navigointi->Etsi(komento.teksti, komento.laji == Laji::Navi_etsi_kirjasta);
+        break;
+    case Laji::Ylä:
+        move(x(), toPixels(komento.luku));
+        break;
+    case Laji::Vasen:
+        move(toPixels(komento.luku), y());
+        break;
+    case Laji::Leveys:
+        if (toPixels(komento.luku) > 0)
+            resize(toPixels(komento.luku), height());
+        break;
+    case Laji::Korkeus:
+        if (toPixels(komento.luku) > 0)
+            resize(width(), toPixels(komento.luku));
+        break;
+    case Laji::Irrota:
+        m_ohjattu_tila = false;
+        m_irrotettu = true;
+        break;
+    }
+}
+
+} // namespace orvi

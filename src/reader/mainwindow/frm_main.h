@@ -1,0 +1,244 @@
+#pragma once
+
+#include "platform/audio/player.h"
+#include "platform/base/clock.h"
+#include "platform/base/signal.h"
+#include "platform/richtext/document.h"
+#include "reader/content/book.h"
+#include "reader/content/book_control.h"
+#include "reader/content/loading.h"
+#include "reader/content/reader_settings.h"
+#include "reader/content/section.h"
+#include "reader/content/sound_links.h"
+#include "reader/content/tabs.h"
+#include "reader/mainwindow/contents_areas.h"
+#include "reader/mainwindow/window_commands.h"
+#include "reader/services/notes.h"
+#include "reader/services/packages.h"
+#include "reader/services/skin_lines.h"
+#include "reader/services/state_file.h"
+#include "reader/skins/skin_applier.h"
+#include "reader/skins/skin_chooser.h"
+#include "reader/text/pen.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <map>
+
+namespace orvi {
+
+class AudioInput;
+class AudioOutput;
+class Lukijan_ilmoitukset;
+class Lukijan_äänitys;
+class Muistilappukerros;
+class Pykälänäkymä;
+class Työkalulaatikko;
+class Vierityspalkki;
+class Äänityspaneeli;
+class Olemusalue;
+class Olemusnappi;
+class Otsikkorivi;
+class Sisällysnäkymä;
+class TextView;
+
+/// How the window is started: by the pupil after the sign-in, or guided by a workbook's command line (or with the
+/// sign-in switched off), which gives the placement in twips (-1: not given) and whether it shows.
+struct Ikkunan_aloitus {
+    bool Ohjattu_tila = false;
+    bool Näkyvä = true;
+    qint32 vasen = -1;
+    qint32 ylä = -1;
+    qint32 leveys = -1;
+    qint32 korkeus = -1;
+};
+
+/// The reader's book window: one frameless window painted all over by the skin. It holds three tabs, each with its
+/// own section text, place and history, or the contents picture with its hot spots, or the picture view; the title
+/// bar and window buttons; the history and section buttons; and the named places where the text's tools sit.
+class FrmMain : public QWidget, public Kirjan_ohjaus, private Olemuskohde {
+public:
+    FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_ilmoitukset& ilmoitukset,
+            AudioOutput& kaiuttimet);
+    /// Keeps a note still being typed, however the reader ends.
+    ~FrmMain() override;
+
+    /// Binds the state to the signed-in pupil's slot and reads it; without a pupil (null) nothing is read or
+    /// written. A skin chosen at the sign-in wins over the one in the state and gives the skin's pictures.
+    void Kirjaudu(const Profiilitietue* profiili, const Olemusvalitsin::Valinta& olemus = {});
+    /// Builds the window for its start: placement, skin, and at last tab 1 in the contents view, maximized.
+    /// Commands that arrive before that wait for it.
+    void Lataa(const Ikkunan_aloitus& aloitus);
+    /// The window's first view is up.
+    bool Ladattu() const { return m_komennot.On_valmis(); }
+
+    /// A workbook's command as it came over the channel.
+    void Vastaanota_komento(const QString& teksti)
+    {
+        if (!m_irrotettu)
+            m_komennot.Vastaanota(teksti);
+    }
+    void Suorita(const Lukijan_komento& komento);
+    /// Ends the reader: stores the state (a note still being typed too) and asks the program to end.
+    void Lopeta();
+    /// When the window has ended; the program then ends.
+    Signal<> Lopetettu;
+
+    /// Started by a workbook, the reader prints only while the workbook allows it ("enable_print"); quit and
+    /// minimize only hide it.
+    void Aseta_ohjattu_tila(bool ohjattu) { m_ohjattu_tila = ohjattu; }
+    bool Ohjattu_tila() const { return m_ohjattu_tila; }
+    void Salli_tulostus(bool sallittu) { m_tulostus_sallittu = sallittu; }
+    /// The print button: the active tab's section with its highlights, then its notes, in each copy.
+    void Tulosta_pykälä();
+
+    /// Opens what a contents key names ("key3.1", "sisällysluettelo", "kuva").
+    void Avaa(const QString& avain);
+    /// A note of a kind (0-3, the swatch) made where a swatch is let go, in the text view's viewport's pixels.
+    void Lisää_muistilappu(int tyyppi, QPoint kohta);
+    /// Where the pupil's voice is recorded from; the system's default device until another is given.
+    void Aseta_mikrofoni(AudioInput& mikrofoni);
+
+    /// The navigation panel, once it exists; null until then.
+    void Aseta_navigointi(Navigoinnin_ohjaus* navigointi) { m_navigointi = navigointi; }
+    /// A tab, 1 to 3, as a click on it chooses it.
+    void Valitse_välilehti(int n);
+    /// The view buttons: history back and forward, the previous and next section, the panel on or off.
+    void Edellinen_pykälä();
+    void Seuraava_pykälä();
+    void Navigointi_päälle_pois();
+
+    /// The skin once more: every control placed and painted anew; with `vain_ikkuna` the panel's controls stay.
+    void Lue_olemus(bool vain_ikkuna);
+    /// The whole window's shape from the skin's outer region, none while the window covers the screen.
+    void Muotoile_ikkuna();
+
+    /// The named places of the skin, for the widgets that sit in them: a control by name and element (-1 for a
+    /// single one), or null. The text's own tools find their place here.
+    QWidget* Kontrolli(const QString& nimi, int indeksi = -1) const;
+    /// After every layout, so that what sits in the skin's places can follow.
+    Signal<> Aseteltu;
+
+    // What the panel, the menus and the commands ask of the window.
+    const orvi::Kirja& Kirja() const override { return m_kirja; }
+    mKielen_tila& Tila() override { return m_tila; }
+    bool Avaa_pykälä(const QString& numero, const QString& paikka = {}) override;
+    void Näytä_sisällys() override;
+    void Näytä_kuva() override;
+    void Taakse() override;
+    void Eteen() override;
+    const Näkymätila& Näkymä() const override { return m_välilehdet.Näkymätilat[m_välilehdet.Aktiivinen_TX]; }
+    TextView* Aktiivinen_teksti() override;
+    void Valitse(int alku, int pituus) override;
+    void Vieritä(qint32 ylä) override;
+    void Muistilaput_muuttuneet() override;
+    void Näytä_muistilappu(const QString& numero, int lappu) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Kontrollitieto {
+        QWidget* kontrolli = nullptr;
+        Olemuskontrollin_laji laji = Olemuskontrollin_laji::Kuva;
+        Olemuslomake lomake = Olemuslomake::Ikkuna;
+    };
+    using Kontrolliavain = std::pair<QString, int>; ///< lower-case name and element
+
+    void Luo_kontrollit();
+    void Rekisteröi(QWidget* kontrolli, const QString& nimi, int indeksi, Olemuskontrollin_laji laji);
+    Olemusnappi* Nappi(Olemusalue* alue, const QString& nimi, const QString& vihje, std::function<void()> toiminto);
+    void Perusasettelu();
+    void Asettele();
+    void Asettele_sisällys();
+    void Asettele_sisällysnapit();
+    /// The skin's region file as a control's shape; a missing or empty file keeps the shape it has.
+    void Tee_alue(QWidget& kontrolli, const QString& nimi);
+    void Estä_napit();
+    void Salli_napit();
+    void Näytä_tekstinäkymä();
+    void Päivitä_välilehdet();
+    void Päivitä_suurenna();
+    void Ajastin_käynnistys();
+
+    bool Lataa_pykälä(const Avattava& kohde, bool historiaan);
+    void Näytä_korostukset();
+    void Väritetty(const Väritys& väritys);
+    void Poista_väritykset();
+    /// The skin's pictures and places of the tool box, the recording panel and the scroll bar, for the text's own
+    /// widgets that stand in them.
+    void Kokoa_työkalut();
+    Muistilappukerros& Lapputaso() { return *m_lapputasot[m_välilehdet.Aktiivinen_TX]; }
+    void Näytä_muistilaput();
+    void Asettele_muistilaput();
+    void Tallenna_muistilaput();
+    void Tallenna_tila();
+    void Pienennä();
+    void Suurenna_tai_palauta();
+    void Poistu();
+    QString Välilehden_vihje(int n) const;
+    std::optional<int> Valittu_sisällysrivi() const;
+
+    // The controls as the skin reaches them.
+    Olemuskontrolli* Hae(Olemuslomake lomake, const QString& nimi, int indeksi) override;
+    bool Luo_elementit(Olemuslomake lomake, const QString& nimi, int määrä) override;
+    QImage Pura_kuva(Paketin_tyyppi paketti, const QString& nimi) override;
+
+    const Lukumon_asetukset& m_asetukset;
+    orvi::Kirja m_kirja;
+    Lukijan_ilmoitukset& m_ilmoitukset;
+    AudioOutput& m_kaiuttimet;
+    Lukijan_paketit m_paketit;
+    SystemClock m_kello;
+    mKielen_tila m_tila; ///< without a signed-in pupil it keeps nothing
+    Välilehdet m_välilehdet;
+    mPykälän_lataus m_lataus;
+    Player m_soitin;
+    Äänilinkkien_soitto m_äänilinkit;
+    Komentojono m_komennot;
+    Navigoinnin_ohjaus* m_navigointi = nullptr;
+
+    Olemusalue* m_tausta;
+    Otsikkorivi* m_otsikko;
+    Olemusnappi* m_maksimoi = nullptr;
+    std::array<Olemusnappi*, 3> m_välilehtinapit{};
+    std::vector<Olemusnappi*> m_osionapit; ///< disabled in the contents and picture views
+    QWidget* m_tekstikehys;               ///< holds the three texts
+    Tussi m_tussi;
+    std::array<Pykälänäkymä*, 3> m_tekstit{};
+    Vierityspalkki* m_palkki = nullptr;
+    Työkalulaatikko* m_työkalut = nullptr;
+    std::unique_ptr<AudioInput> m_mikrofoni;
+    std::unique_ptr<Lukijan_äänitys> m_äänitys;
+    Äänityspaneeli* m_äänityspaneeli = nullptr;
+    Sisällysnäkymä* m_sisällys;
+    std::vector<Sisällysnapin_alue> m_sisällysalueet;
+    Näkymäalue m_näkymäalue;
+    bool m_näkymäalue_luettu = false;
+    std::map<Kontrolliavain, Kontrollitieto> m_kontrollit;
+    std::map<QWidget*, std::unique_ptr<Olemuskontrolli>> m_kohteet;
+    Olemusten_lukija m_olemus;
+    Olemuksen_kuvat m_kuvat;
+    QString m_ulkoalue; ///< the outer region file of the skin
+
+    PageSetup m_sivu;
+    bool m_ohjattu_tila = false;
+    bool m_tulostus_sallittu = false;
+    bool m_lataus_käynnissä = false;
+    bool m_aloitettu = false; ///< the start has run: the skin applies
+    bool m_lopetettu = false;
+    bool m_irrotettu = false;      ///< "unhook": no more commands
+    bool m_navigointi_auki = false; ///< the panel's visibility that "visible=true" brings back
+    QTimer m_käynnistys;
+    Connection m_vieritykset[3];
+    Connection m_asettelut[3];
+    std::array<std::unique_ptr<Muistilappukerros>, 3> m_lapputasot; ///< the notes of each tab's section
+};
+
+} // namespace orvi

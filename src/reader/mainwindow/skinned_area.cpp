@@ -1,0 +1,184 @@
+#include "reader/mainwindow/skinned_area.h"
+
+#include "platform/ui/window_drag.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace orvi {
+
+Olemusalue::Olemusalue(QWidget* parent, const QString& nimi) : QWidget(parent)
+{
+    setObjectName(nimi);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void Olemusalue::Aseta_kuvat(std::array<QImage, 3> kuvat)
+{
+    m_kuvat = std::move(kuvat);
+    update();
+}
+
+const QImage& Olemusalue::Kuva(Napin_tila tila) const
+{
+    switch (tila) {
+    case Napin_tila::Painettu:
+        return m_kuvat[1];
+    case Napin_tila::Pois_käytöstä:
+        return m_kuvat[2];
+    case Napin_tila::Normaali:
+        break;
+    }
+    return m_kuvat[0];
+}
+
+QRectF Olemusalue::Lähde(const QRectF& ruutu, Napin_tila tila) const
+{
+    const QImage& kuva = Kuva(tila);
+    if (kuva.isNull() || width() <= 0 || height() <= 0)
+        return {};
+    const double fx = double(kuva.width()) / width();
+    const double fy = double(kuva.height()) / height();
+    return {ruutu.x() * fx, ruutu.y() * fy, ruutu.width() * fx, ruutu.height() * fy};
+}
+
+void Olemusalue::Piirrä(QPainter& piirtäjä, const QRectF& kohde, const QRect& ruutu, Napin_tila tila) const
+{
+    const QRectF lähde = Lähde(ruutu, tila);
+    if (!lähde.isEmpty())
+        piirtäjä.drawImage(kohde, Kuva(tila), lähde);
+}
+
+void Olemusalue::paintEvent(QPaintEvent*)
+{
+    QPainter piirtäjä(this);
+    piirtäjä.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (m_kuvat[0].isNull())
+        piirtäjä.fillRect(rect(), palette().window());
+    else
+        piirtäjä.drawImage(QRectF(rect()), m_kuvat[0]);
+}
+
+Olemusnappi::Olemusnappi(Olemusalue* alue, const QString& nimi) : QAbstractButton(alue), m_alue(alue)
+{
+    setObjectName(nimi);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Olemusnappi::Aseta_valittu(bool valittu)
+{
+    if (std::exchange(m_valittu, valittu) != valittu)
+        update();
+}
+
+Napin_tila Olemusnappi::Tila() const
+{
+    if (!isEnabled())
+        return Napin_tila::Pois_käytöstä;
+    return isDown() || m_valittu ? Napin_tila::Painettu : Napin_tila::Normaali;
+}
+
+void Olemusnappi::paintEvent(QPaintEvent*)
+{
+    const Napin_tila tila = Tila();
+    if (tila == Napin_tila::Normaali)
+        return;
+    QPainter piirtäjä(this);
+    piirtäjä.setRenderHint(QPainter::SmoothPixmapTransform);
+    m_alue->Piirrä(piirtäjä, QRectF(rect()), QRect(mapTo(m_alue, QPoint()), size()), tila);
+}
+
+bool Olemusnappi::hitButton(const QPoint& kohta) const
+{
+    return kohta.x() >= 0 && kohta.y() >= 0 && kohta.x() <= width() && kohta.y() <= height();
+}
+
+void Olemusnappi::mousePressEvent(QMouseEvent* event)
+{
+    if (m_kaikki_painikkeet && event->button() != Qt::LeftButton) {
+        m_muu_painike = true;
+        setDown(true);
+        return;
+    }
+    QAbstractButton::mousePressEvent(event);
+}
+
+void Olemusnappi::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (std::exchange(m_muu_painike, false)) {
+        setDown(false);
+        if (hitButton(event->position().toPoint()))
+            click();
+        return;
+    }
+    QAbstractButton::mouseReleaseEvent(event);
+}
+
+Otsikkorivi::Otsikkorivi(QWidget* parent, const QString& nimi) : QLabel(parent)
+{
+    setObjectName(nimi);
+    setCursor(Qt::SizeAllCursor);
+    setAlignment(Qt::AlignCenter);
+    QFont fontti = font();
+    fontti.setBold(true);
+    fontti.setPointSizeF(9.75);
+    setFont(fontti);
+}
+
+void Otsikkorivi::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (Saa_siirtää && !Saa_siirtää())
+        return;
+    if (letSystemDrag(*window()))
+        return;
+    m_raahataan = true;
+    m_alku = event->globalPosition().toPoint() - window()->pos();
+}
+
+void Otsikkorivi::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_raahataan)
+        window()->move(event->globalPosition().toPoint() - m_alku);
+}
+
+void Otsikkorivi::mouseReleaseEvent(QMouseEvent*)
+{
+    m_raahataan = false;
+}
+
+void Otsikkorivi::mouseDoubleClickEvent(QMouseEvent*)
+{
+    m_raahataan = false;
+    if (Kaksoisnapsautus)
+        Kaksoisnapsautus();
+}
+
+} // namespace orvi
+
+namespace orvi {
+
+Olemuskuva::Olemuskuva(QWidget* parent, const QString& nimi) : QWidget(parent)
+{
+    setObjectName(nimi);
+}
+
+void Olemuskuva::Aseta_kuva(QImage kuva)
+{
+    m_kuva = std::move(kuva);
+    update();
+}
+
+void Olemuskuva::paintEvent(QPaintEvent*)
+{
+    QPainter piirtäjä(this);
+    if (!m_kuva.isNull()) {
+        piirtäjä.setRenderHint(QPainter::SmoothPixmapTransform);
+        piirtäjä.drawImage(QRectF(rect()), m_kuva);
+    } else if (testAttribute(Qt::WA_SetPalette)) {
+        piirtäjä.fillRect(rect(), palette().window());
+    }
+}
+
+} // namespace orvi

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "reader/services/packages.h"
+#include "reader/services/skin_lines.h"
+#include "reader/skins/skin_values.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRectF>
+
+#include <array>
+#include <map>
+#include <optional>
+
+namespace orvi {
+
+/// What a skin line can change: labels (transparent, a caption), picture boxes, text boxes.
+enum class Olemuskontrollin_laji { Nimiö, Kuva, Tekstikenttä };
+
+/// One control of a skinned window as the skin sees it. Places and sizes are twips in its container.
+class Olemuskontrolli {
+public:
+    virtual ~Olemuskontrolli() = default;
+
+    virtual Olemuskontrollin_laji Laji() const = 0;
+    virtual QRectF Sijainti() const = 0;
+    virtual void Aseta_sijainti(const QRectF& twipit) = 0;
+    virtual void Aseta_näkyvyys(bool näkyvä) = 0;
+    virtual QString Teksti() const = 0;
+    virtual void Aseta_teksti(const QString& teksti) = 0;
+    virtual void Aseta_tagi(const QString& tagi) = 0;
+    virtual void Aseta_väri(bool etuväri, const QColor& väri) = 0;
+    /// Whether the system has a font of that name.
+    virtual bool Aseta_fontti(const QString& nimi) = 0;
+    virtual void Aseta_fonttikoko(int koko) = 0;
+    virtual QFont Fontti() const = 0;
+    /// 0 left, 1 right, 2 centred; labels only.
+    virtual void Aseta_tasaus(int tasaus) = 0;
+    virtual bool Automaattikoko() const = 0;
+    virtual void Aseta_automaattikoko(bool päällä) = 0;
+    /// The picture number or file the skin gave last, as text.
+    virtual QString Kuvan_nimi() const = 0;
+    /// A whole area's looks (normal, pressed, disabled), or one picture of its own; null pictures clear.
+    virtual void Aseta_kuvat(const QString& nimi, std::array<QImage, 3> kuvat) = 0;
+    /// Stretch the control's own picture over it.
+    virtual void Venytä() {}
+    /// The text control's document from a file.
+    virtual void Lataa_tiedosto(const QString&) {}
+    /// The skin's region file for this control; the window builds the shape.
+    virtual void Aseta_alue(const QString&) {}
+};
+
+/// The controls of the two skinned windows, for the applier.
+class Olemuskohde {
+public:
+    virtual ~Olemuskohde() = default;
+    /// The control of that name (letter case ignored) and element (-1 for a single control); null for none.
+    virtual Olemuskontrolli* Hae(Olemuslomake lomake, const QString& nimi, int indeksi) = 0;
+    /// Creates the elements 1 to `määrä` of an array that are missing, hidden; whether the array exists.
+    virtual bool Luo_elementit(Olemuslomake lomake, const QString& nimi, int määrä) = 0;
+    /// A picture of a package, decoded; null when it is missing.
+    virtual QImage Pura_kuva(Paketin_tyyppi paketti, const QString& nimi) = 0;
+    /// A file in the skin folder; nothing for a path that leads out of it or a missing file.
+    virtual QString Olemuskansion_tiedosto(const QString&) { return {}; }
+};
+
+/// The pictures a skin's picture numbers name, each decoded once a run.
+class Olemuksen_kuvat {
+public:
+    QImage Hae(Olemuskohde& kohde, Paketin_tyyppi paketti, const QString& nimi);
+    /// The skin changed: its own pictures are read again at their next use.
+    void Unohda_olemus();
+
+private:
+    std::map<std::pair<int, QString>, QImage> m_kuvat;
+};
+
+/// The entries a picture number stands for: "1" the background, "3" the search panel, "5" the tool box, "8" the
+/// recording panel (normal, pressed, disabled), "14"-"18" the note icons and the eraser, "19" and "20" the check
+/// boxes. Nothing for any other value.
+struct Kuvanumero {
+    Paketin_tyyppi paketti = Paketin_tyyppi::Olemus;
+    std::vector<QString> nimet;
+};
+std::optional<Kuvanumero> Lue_kuvanumero(const QString& numero);
+
+/// Applies a skin's key lines to the controls, in the current format (one applier for the whole window) or the
+/// older one (each key by itself), and keeps what the window needs after a pass.
+class Olemusten_lukija {
+public:
+    enum class Tulos { Sovellettu, Ohitettu, Virhe };
+
+    /// The state across passes.
+    bool Skini_luettu = false; ///< the first package pass has ended
+    bool Vain_paneeli = false; ///< only the navigation panel is skinned again
+    QString Ikkunan_aluetiedosto;
+    QString Ikkunan_ulkoaluetiedosto;
+    int Kumin_indeksi = -1;
+    Paneelisiirrot Siirrot;
+
+    /// One line of a version-2 skin. `uudelleenluku` for the skin pass, false for the contents layout. A control
+    /// that does not exist is an error, one that the pass must not touch is passed over.
+    Tulos Sovella(Olemuskohde& kohde, Olemuksen_kuvat& kuvat, const Skinirivi& rivi, bool uudelleenluku);
+    /// One line of an older skin: the keys of the first table, "picture" and "icon_" naming files.
+    Tulos Sovella_vanha(Olemuskohde& kohde, const Skinirivi& rivi);
+
+private:
+    Tulos Aseta(Olemuskohde& kohde, Olemuslomake lomake, Olemuskontrolli& kontrolli, const Skinirivi& rivi,
+                bool vanha);
+    bool Aseta_kuva(Olemuskohde& kohde, Olemuksen_kuvat& kuvat, Olemuskontrolli& kontrolli, const Skinirivi& rivi);
+};
+
+/// Reads the controls' places and texts for the references of a value.
+class Kohteen_haku : public Kontrollihaku {
+public:
+    explicit Kohteen_haku(Olemuskohde& kohde) : m_kohde(kohde) {}
+    std::optional<QString> Ominaisuus(Olemuslomake lomake, const QString& nimi, int indeksi,
+                                      const QString& ominaisuus) const override;
+    std::optional<QString> Paneelin_ominaisuus(const QString& ominaisuus) const override;
+
+private:
+    Olemuskohde& m_kohde;
+};
+
+} // namespace orvi

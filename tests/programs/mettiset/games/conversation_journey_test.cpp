@@ -1,0 +1,182 @@
+#include "programs/mettiset/games/conversation_window.h"
+#include "support/board_journey.h"
+
+#include "framework/start/workbook.h"
+
+#include <QApplication>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+using Kulku = Keskustelun_kulku;
+
+class ConversationJourney : public testing::Test {
+protected:
+    frmTokaDialogi& open(int number)
+    {
+        journey.signIn();
+        journey.openSection(1, 3);
+        const int nappi = journey.boardButton(number);
+        EXPECT_NE(nappi, 0);
+        journey.openBoardExercise(nappi);
+        return journey.get<frmTokaDialogi>();
+    }
+    /// The place of the option that holds this text.
+    int option(const frmTokaDialogi& ikkuna, const QString& teksti) const
+    {
+        const auto& vaihtoehdot = ikkuna.Kulku().Vaihtoehdot();
+        for (size_t i = 0; i < vaihtoehdot.size(); ++i)
+            if (vaihtoehdot[i].Teksti == teksti)
+                return static_cast<int>(i);
+        ADD_FAILURE() << teksti.toStdString();
+        return 0;
+    }
+    int rightOption(const frmTokaDialogi& ikkuna) const { return option(ikkuna, ikkuna.Kulku().Nykyinen().Repliikki); }
+    int wrongOption(const frmTokaDialogi& ikkuna) const { return rightOption(ikkuna) == 0 ? 1 : 0; }
+    /// Waits until the next speaker turn waits for the pupil.
+    void awaitTurn(const frmTokaDialogi& ikkuna)
+    {
+        for (int i = 0; i < 200 && (ikkuna.Kulku().Vuoroajastin().käy || ikkuna.Kulku().Nykyinen().Puhuja == 0) &&
+                        !ikkuna.Kulku().Valmis();
+             ++i)
+            journey.wait(100);
+    }
+    float result() const { return journey.workbook().arviointi().pisteytys.Kohtatulokset().front().Ansaittu; }
+
+    BoardJourney journey;
+};
+
+// Typing: the first line is spoken and its side lit, the other picture faded. A reply with a word left out comes
+// back marked and costs one error, once however often Enter is pressed; the mended reply is locked green, spoken,
+// and the next turn follows. An accepted wording is right and plays its own clip.
+TEST_F(ConversationJourney, TypingTheLines)
+{
+    frmTokaDialogi& ikkuna = open(45);
+    const Kulku& kulku = ikkuna.Kulku();
+    ASSERT_EQ(kulku.Muoto(), Kulku::Muunnelma::Kirjoita);
+    EXPECT_EQ(kulku.Korostettu_puhuja(), 1);
+    EXPECT_TRUE(kulku.Haalistettu(2));
+    EXPECT_FALSE(kulku.Haalistettu(1));
+    EXPECT_EQ(journey.speakers.takeClips().back(), kulku.Vuoro(1).Ääni);
+    ASSERT_TRUE(ikkuna.Vastaus().isVisible());
+    EXPECT_TRUE(ikkuna.Kuuntelunappi(1).isVisible());
+    EXPECT_FALSE(ikkuna.Kuuntelunappi(2).isVisible());
+    journey.screenshot("mettiset-conversation-typing");
+
+    journey.type("Moi, Eetu!");
+    journey.key(Qt::Key_Return);
+    EXPECT_EQ(kulku.Oikeat(), 1);
+    EXPECT_TRUE(ikkuna.Vastaus().isReadOnly());
+    EXPECT_EQ(ikkuna.Vastaus().toPlainText(), "Moi, Eetu!");
+    EXPECT_EQ(kulku.Vuoro(1).Repliikki, "Moi, Eetu!");
+    const auto soitetut = journey.speakers.takeClips();
+    ASSERT_EQ(soitetut.size(), 1u);
+    EXPECT_EQ(soitetut.back(), kulku.Vuoro(1).Ääni);
+    awaitTurn(ikkuna);
+    ASSERT_EQ(kulku.Nykyinen_vuoro(), 2);
+    EXPECT_EQ(kulku.Vuoron_ilme(1), Kulku::Ilme::Ratkaistu);
+    EXPECT_EQ(kulku.Korostettu_puhuja(), 2);
+
+    journey.type("Hei, Aino! Mitä?");
+    journey.key(Qt::Key_Return);
+    journey.key(Qt::Key_Return);
+    EXPECT_EQ(kulku.Väärät(), 1);
+    EXPECT_TRUE(ikkuna.Vastaus().toPlainText().contains(u'*'));
+    journey.screenshot("mettiset-conversation-typing-wrong");
+    journey.act([&] { ikkuna.Vastaus().selectAll(); });
+    journey.type("Hei, Aino! Mitä kuuluu?");
+    EXPECT_EQ(ikkuna.Vastaus().toPlainText(), "Hei, Aino! Mitä kuuluu?");
+    journey.key(Qt::Key_Return);
+    EXPECT_EQ(kulku.Oikeat(), 2);
+    EXPECT_EQ(kulku.Väärät(), 1);
+    journey.screenshot("mettiset-conversation-typing-right");
+}
+
+// Listening and choosing: the opening narration speaks and passes by itself. A wrong option is dark red for a
+// second; turns are answered by double-click, by a drop on the open label, by a drop on the column and by a press
+// and Enter. From the sixth turn the scroll bar shows right of the labels. Narration at the end gives one feedback.
+TEST_F(ConversationJourney, ChoosingWhatWasHeard)
+{
+    frmTokaDialogi& ikkuna = open(46);
+    const Kulku& kulku = ikkuna.Kulku();
+    ASSERT_EQ(kulku.Muoto(), Kulku::Muunnelma::Kuuntele_ja_valitse);
+    ASSERT_EQ(kulku.Vuoroja(), 8);
+    EXPECT_EQ(kulku.Vuoron_ilme(1), Kulku::Ilme::Kertoja);
+    awaitTurn(ikkuna);
+    ASSERT_EQ(kulku.Nykyinen_vuoro(), 2);
+
+    const int väärä = wrongOption(ikkuna);
+    journey.doubleClick(ikkuna, ikkuna.Vaihtoehdon_alue(väärä).center());
+    EXPECT_EQ(kulku.Vaihtoehdon_ilme(väärä), Kulku::Valinta::Väärin);
+    EXPECT_EQ(kulku.Väärät(), 1);
+    journey.screenshot("mettiset-conversation-choosing-wrong");
+    journey.wait(1000);
+    EXPECT_EQ(kulku.Vaihtoehdon_ilme(väärä), Kulku::Valinta::Valittu);
+
+    journey.doubleClick(ikkuna, ikkuna.Vaihtoehdon_alue(rightOption(ikkuna)).center());
+    EXPECT_EQ(kulku.Vuoron_ilme(2), Kulku::Ilme::Ratkaistu);
+    awaitTurn(ikkuna);
+    journey.drag(ikkuna, ikkuna.Vaihtoehdon_alue(rightOption(ikkuna)).center(), ikkuna,
+                 ikkuna.Vuoron_alue(3).center());
+    EXPECT_EQ(kulku.Vuoron_ilme(3), Kulku::Ilme::Ratkaistu);
+    awaitTurn(ikkuna);
+    const QRect palsta = ikkuna.Palstan_alue();
+    journey.drag(ikkuna, ikkuna.Vaihtoehdon_alue(rightOption(ikkuna)).center(), ikkuna,
+                 QPoint(palsta.center().x(), palsta.bottom() - 3));
+    EXPECT_EQ(kulku.Vuoron_ilme(4), Kulku::Ilme::Ratkaistu);
+    awaitTurn(ikkuna);
+    journey.press(ikkuna, ikkuna.Vaihtoehdon_alue(rightOption(ikkuna)).center());
+    journey.release(ikkuna, ikkuna.Vaihtoehdon_alue(rightOption(ikkuna)).center());
+    journey.key(Qt::Key_Return);
+    journey.key(Qt::Key_Return);
+    EXPECT_EQ(kulku.Vuoron_ilme(5), Kulku::Ilme::Ratkaistu);
+    EXPECT_EQ(kulku.Oikeat(), 4);
+    awaitTurn(ikkuna);
+    ASSERT_EQ(kulku.Nykyinen_vuoro(), 6);
+    EXPECT_TRUE(ikkuna.Vierityspalkki().isVisible());
+    EXPECT_GE(ikkuna.Vierityspalkki().mapTo(&ikkuna, QPoint()).x(), ikkuna.Vuoron_alue(6).right());
+    EXPECT_FALSE(ikkuna.Vuoron_alue(6).isEmpty());
+    journey.screenshot("mettiset-conversation-choosing-scrolled");
+
+    for (int t = 6; t <= 7; ++t) {
+        journey.doubleClick(ikkuna, ikkuna.Vaihtoehdon_alue(rightOption(ikkuna)).center());
+        awaitTurn(ikkuna);
+    }
+    EXPECT_TRUE(kulku.Valmis());
+    EXPECT_FALSE(kulku.Vuoroajastin().käy);
+    EXPECT_EQ(kulku.Vuoron_ilme(8), Kulku::Ilme::Kertoja);
+    EXPECT_LT(result(), 100);
+    EXPECT_GT(result(), 90);
+}
+
+// Reading and choosing: a speaker turn comes in silence with its instruction. Toolbar Listen after pressing an
+// option plays that option free of charge; the right choice is spoken.
+TEST_F(ConversationJourney, ChoosingWhatFitsTheInstruction)
+{
+    frmTokaDialogi& ikkuna = open(47);
+    const Kulku& kulku = ikkuna.Kulku();
+    ASSERT_EQ(kulku.Muoto(), Kulku::Muunnelma::Lue_ja_valitse);
+    awaitTurn(ikkuna);
+    ASSERT_EQ(kulku.Nykyinen_vuoro(), 2);
+    journey.speakers.takeClips();
+    journey.wait(3000);
+    EXPECT_TRUE(journey.speakers.takeClips().empty());
+    journey.screenshot("mettiset-conversation-reading");
+
+    const int väärä = wrongOption(ikkuna);
+    journey.press(ikkuna, ikkuna.Vaihtoehdon_alue(väärä).center());
+    journey.release(ikkuna, ikkuna.Vaihtoehdon_alue(väärä).center());
+    const float ennen = result();
+    journey.clickBar(Palkkiosa::Kuuntelu);
+    EXPECT_EQ(journey.speakers.takeClips(), std::vector{kulku.Vaihtoehdot()[static_cast<size_t>(väärä)].Ääni});
+    EXPECT_EQ(result(), ennen);
+
+    journey.doubleClick(ikkuna, ikkuna.Vaihtoehdon_alue(rightOption(ikkuna)).center());
+    EXPECT_EQ(journey.speakers.takeClips(), std::vector{kulku.Vuoro(2).Ääni});
+}
+
+} // namespace
+} // namespace orvi

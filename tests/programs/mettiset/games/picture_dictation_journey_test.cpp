@@ -1,0 +1,117 @@
+#include "exercises/dictation/window.h"
+#include "support/board_journey.h"
+
+#include "framework/start/workbook.h"
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+class PictureDictationJourney : public testing::Test {
+protected:
+    frmSanelu& open(int number)
+    {
+        journey.signIn();
+        journey.openSection(2, 2);
+        const int nappi = journey.boardButton(number);
+        EXPECT_NE(nappi, 0);
+        journey.openBoardExercise(nappi);
+        // The screen help comes after a moment.
+        journey.wait(frmSanelu::Aloituksen_viive);
+        if (!dynamic_cast<frmSanelu*>(journey.window()))
+            journey.key(Qt::Key_Escape);
+        return journey.get<frmSanelu>();
+    }
+    void clickPicture(frmSanelu& ikkuna, int kuva)
+    {
+        journey.click(ikkuna.Kuvataulu(), ikkuna.Kuvataulu().Kuvan_alue(kuva).center());
+    }
+    /// The clips said since the last call, as row numbers.
+    std::vector<int> saidRows(const frmSanelu& ikkuna)
+    {
+        std::vector<int> rivit;
+        for (const int leike : journey.speakers.takeClips())
+            for (int i = 0; i < ikkuna.Harjoitus().Sanelurivien_määrä(); ++i)
+                if (ikkuna.Harjoitus().Rivi(i).Ääninumero == leike)
+                    rivit.push_back(i);
+        return rivit;
+    }
+
+    BoardJourney journey;
+};
+
+// The word is heard at once and twice more, 5 s apart. A wrong click crosses the picture asked, which comes back
+// after the rest; a right one rings it. Nothing is said after the last answer.
+TEST_F(PictureDictationJourney, ClickingThePictureHeard)
+{
+    frmSanelu& ikkuna = open(83);
+    ASSERT_NE(ikkuna.Kuvat(), nullptr);
+    const Kuvasanelu& kuvat = *ikkuna.Kuvat();
+    ASSERT_EQ(kuvat.Kuvia(), 8);
+    ASSERT_NE(ikkuna.Kuuntelunappi(), nullptr);
+    EXPECT_TRUE(ikkuna.Kuuntelunappi()->Ohjain().isVisible());
+    const int ensimmäinen = kuvat.Kysyttävä_kohta();
+    const auto sanotut = saidRows(ikkuna);
+    ASSERT_FALSE(sanotut.empty());
+    EXPECT_EQ(sanotut.back(), ensimmäinen);
+    journey.wait(10'000);
+    EXPECT_EQ(saidRows(ikkuna), (std::vector{ensimmäinen, ensimmäinen}));
+    journey.screenshot("mettiset-picture-dictation");
+
+    clickPicture(ikkuna, (ensimmäinen + 1) % 8);
+    EXPECT_EQ(kuvat.Kuvan_tila(ensimmäinen), Kuvasanelu::Tila::Epäonnistunut);
+    EXPECT_EQ(kuvat.Kuvan_tila((ensimmäinen + 1) % 8), Kuvasanelu::Tila::Avoin);
+    journey.screenshot("mettiset-picture-dictation-wrong");
+    for (int kierros = 0; kierros < 40 && !kuvat.Valmis(); ++kierros) {
+        journey.wait(1000);
+        clickPicture(ikkuna, kuvat.Kysyttävä_kohta());
+    }
+    ASSERT_TRUE(kuvat.Valmis());
+    EXPECT_EQ(kuvat.Oikeat_vastaukset(), 8);
+    EXPECT_EQ(kuvat.Kuvan_tila(ensimmäinen), Kuvasanelu::Tila::Oikein);
+    journey.screenshot("mettiset-picture-dictation-solved");
+    saidRows(ikkuna);
+    journey.wait(2900);
+    EXPECT_TRUE(saidRows(ikkuna).empty());
+}
+
+// Clicking then typing: the right picture opens the box, the right word rings the picture and the next word comes
+// 3 s later. A wrong picture is framed red for 2 s.
+TEST_F(PictureDictationJourney, ClickingThenTyping)
+{
+    frmSanelu& ikkuna = open(84);
+    ASSERT_NE(ikkuna.Kuvat(), nullptr);
+    const Kuvasanelu& kuvat = *ikkuna.Kuvat();
+    ASSERT_EQ(kuvat.Kuvia(), 14);
+    EXPECT_TRUE(ikkuna.Kuvan_vastaus().isReadOnly());
+    // The button and the box lie between the top and the bottom rows.
+    const QRect ylä = ikkuna.Kuvataulu().Kuvan_alue(0), ala = ikkuna.Kuvataulu().Kuvan_alue(1);
+    const QRect laatikko = ikkuna.Kuvan_vastaus().geometry();
+    EXPECT_GT(laatikko.top(), ylä.bottom());
+    EXPECT_LT(laatikko.bottom(), ala.top());
+
+    const int kysytty = kuvat.Kysyttävä_kohta();
+    const int väärä = (kysytty + 1) % 14;
+    clickPicture(ikkuna, väärä);
+    EXPECT_EQ(kuvat.Kuvan_kehys(väärä), Kuvasanelu::Kehys::Punainen);
+    journey.screenshot("mettiset-picture-typing-wrong");
+    journey.wait(2000);
+    EXPECT_EQ(kuvat.Kuvan_kehys(väärä), Kuvasanelu::Kehys::Ei);
+    journey.wait(1000);
+
+    const int nyt = kuvat.Kysyttävä_kohta();
+    clickPicture(ikkuna, nyt);
+    EXPECT_EQ(kuvat.Kuvan_kehys(nyt), Kuvasanelu::Kehys::Vihreä);
+    ASSERT_FALSE(ikkuna.Kuvan_vastaus().isReadOnly());
+    journey.type(ikkuna.Harjoitus().Rivi(nyt).Malli);
+    journey.key(Qt::Key_Return);
+    EXPECT_EQ(kuvat.Kuvan_tila(nyt), Kuvasanelu::Tila::Oikein);
+    journey.screenshot("mettiset-picture-typing-right");
+    journey.wait(3000);
+    EXPECT_NE(kuvat.Kysyttävä_kohta(), nyt);
+    EXPECT_TRUE(ikkuna.Kuvan_vastaus().toPlainText().isEmpty());
+}
+
+} // namespace
+} // namespace orvi

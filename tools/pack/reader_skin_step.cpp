@@ -1,0 +1,486 @@
+#include "framework/content/edition.h"
+#include "pack/drawing.h"
+#include "pack/steps.h"
+#include "platform/base/package.h"
+#include "platform/base/text.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+// The reader's skins: the window's pictures and the skin.ini that places every control on them, drawn from one
+// layout, so that a button's looks, cut from the whole pictures, fall where the skin puts the button. The layout is
+// in the pixels of the pictures' one size, 1280 x 1024; skin.ini turns it into shares of the window.
+
+namespace orvi {
+namespace {
+
+constexpr QSize Kuvakoko(1280, 1024);
+const QColor Muste("#1F2A44");
+const QColor Paperi("#FAF7F0");
+const QColor Vihreä(0, 255, 0);
+
+struct Värit {
+    QColor ylä;      ///< the background's top
+    QColor ala;      ///< and bottom
+    QColor korostus; ///< title band and chosen things
+    QColor nappi;    ///< button faces
+    QColor kuvake;   ///< icons on them
+    QColor teksti;   ///< text on the background
+};
+
+/// A control of the layout, in the pixels of its area's picture.
+struct Paikka {
+    const char* nimi;
+    int indeksi;
+    QRect ruutu;
+    const char* kuvake; ///< a Material icon, or empty
+    const char* teksti; ///< a caption drawn on the button, or empty
+};
+
+// The window background's area.
+const Paikka Ikkunan_paikat[] = {
+    {"Pic_Info", -1, {1086, 8, 36, 30}, "info_outline", ""},
+    {"Pic_Minimize", -1, {1130, 8, 36, 30}, "minimize", ""},
+    {"Pic_Maximize", -1, {1174, 8, 36, 30}, "crop_square", ""},
+    {"Pic_Poistu", -1, {1218, 8, 46, 30}, "close", ""},
+    {"Pic_Tab1", -1, {24, 56, 66, 60}, "", "1"},
+    {"Pic_Tab2", -1, {96, 56, 66, 60}, "", "2"},
+    {"Pic_Tab3", -1, {168, 56, 66, 60}, "", "3"},
+    {"Pic_NaviB_Vasen", -1, {476, 60, 56, 52}, "arrow_back", ""},
+    {"Pic_NaviB_Ylös", -1, {538, 60, 56, 52}, "expand_less", ""},
+    {"Pic_NaviB_Keski", -1, {600, 60, 80, 52}, "menu_book", ""},
+    {"Pic_NaviB_Alas", -1, {686, 60, 56, 52}, "expand_more", ""},
+    {"Pic_NaviB_Oikea", -1, {748, 60, 56, 52}, "arrow_forward", ""},
+    {"Pic_Nappi1", -1, {930, 56, 74, 60}, "edit", "Työkalut"},
+    {"Pic_Nappi2", -1, {1010, 56, 74, 60}, "print", "Tulosta"},
+    {"Pic_Nappi5", -1, {1090, 56, 74, 60}, "help_outline", "Ohje"},
+    {"Pic_Nappi8", -1, {1170, 56, 74, 60}, "mic", "Äänitys"},
+    {"Pic_Scrolli_ylös", -1, {1226, 128, 34, 30}, "keyboard_arrow_up", ""},
+    {"Pic_Scrolli_alas", -1, {1226, 966, 34, 30}, "keyboard_arrow_down", ""},
+    {"Pic_KokoNuoli", -1, {1248, 998, 28, 24}, "open_in_full", ""},
+};
+const QRect Otsikko(180, 8, 880, 30);
+const QRect Kirja_alue(24, 128, 1192, 868); ///< the frame around the book
+const QRect Teksti_alue(28, 132, 1184, 860); ///< what the text or the contents fill
+const QRect Vierityspalkki(1226, 160, 34, 804);
+
+// The tool box: its own pictures, stretched over it.
+const QRect Työkalulaatikko(40, 138, 720, 84);
+const QColor Kynävärit[] = {QColor(255, 235, 59), QColor(129, 212, 250), QColor(165, 214, 167),
+                            QColor(248, 187, 208), QColor(255, 204, 128), QColor(206, 147, 216)};
+constexpr int Kyniä = 6; // and the eraser after them
+const Paikka Työkalujen_paikat[] = {
+    {"Pic_Työkalu_Kynä", -1, {556, 22, 40, 40}, "edit", ""},
+    {"Pic_Työkalu_Muisti", -1, {600, 22, 40, 40}, "sticky_note_2", ""},
+    {"Pic_Työkalu_Nasta", -1, {644, 22, 40, 40}, "push_pin", ""},
+    {"Pic_Työkalu_Exit", -1, {688, 22, 26, 26}, "close", ""},
+};
+QRect Kynän_ruutu(int i)
+{
+    return {14 + 46 * i, 22, 40, 40};
+}
+QRect Lapun_ruutu(int i) ///< pads 1 to 5
+{
+    return {352 + 46 * (i - 1), 22, 40, 40};
+}
+
+// The recording panel.
+const QRect Äänityspaneeli(820, 138, 380, 84);
+const Paikka Äänityksen_paikat[] = {
+    {"Pic_Rec_Rec", -1, {16, 14, 56, 56}, "fiber_manual_record", ""},
+    {"Pic_Rec_Stop", -1, {80, 14, 56, 56}, "stop", ""},
+    {"Pic_Rec_Play", -1, {144, 14, 56, 56}, "play_arrow", ""},
+    {"Pic_Rec_OnOff", -1, {224, 14, 56, 56}, "volume_up", ""},
+    {"Pic_Rec_Exit", -1, {340, 6, 30, 26}, "close", ""},
+};
+
+QFont Fontti(int koko, bool lihava = false)
+{
+    QFont fontti("Liberation Sans");
+    fontti.setPixelSize(koko);
+    fontti.setBold(lihava);
+    return fontti;
+}
+
+/// 0 normal, 1 pressed (or chosen), 2 not available.
+void Piirrä_nappi(QPainter& p, const Paikka& paikka, int tila, const Värit& v, bool pyöreä = true)
+{
+    const QRectF r = QRectF(paikka.ruutu).adjusted(1.5, 1.5, -1.5, -1.5);
+    QColor pinta = tila == 1 ? v.korostus : tila == 2 ? v.nappi.darker(112) : v.nappi;
+    QColor kuvake = tila == 1 ? Qt::white : tila == 2 ? v.kuvake.lighter(190) : v.kuvake;
+    p.setPen(QPen(tila == 1 ? v.korostus.darker(130) : v.nappi.darker(135), 1.2));
+    p.setBrush(pinta);
+    p.drawRoundedRect(r, pyöreä ? 9 : 4, pyöreä ? 9 : 4);
+    const QString teksti = QString::fromUtf8(paikka.teksti);
+    const bool kuvalla = *paikka.kuvake != 0;
+    const QPointF siirto = tila == 1 ? QPointF(0, 1) : QPointF();
+    if (kuvalla) {
+        const int sivu = int(std::min(r.width(), r.height() - (teksti.isEmpty() ? 0 : 16)) * 0.72);
+        const QImage ikoni = drawIcon(QString::fromUtf8(paikka.kuvake), sivu, kuvake);
+        const double ylä = teksti.isEmpty() ? r.center().y() - sivu / 2.0 : r.top() + 5;
+        p.drawImage(QPointF(r.center().x() - sivu / 2.0, ylä) + siirto, ikoni);
+    }
+    if (!teksti.isEmpty()) {
+        p.setPen(kuvake);
+        p.setFont(Fontti(kuvalla ? 12 : 26, !kuvalla));
+        const QRectF alue = kuvalla ? QRectF(r.left(), r.bottom() - 19, r.width(), 16) : r;
+        p.drawText(alue.translated(siirto), Qt::AlignCenter, teksti);
+    }
+}
+
+QImage Tausta(const Värit& v, int tila)
+{
+    QImage kuva(Kuvakoko, QImage::Format_RGB32);
+    QPainter p(&kuva);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient liuku(0, 0, 0, Kuvakoko.height());
+    liuku.setColorAt(0, v.ylä);
+    liuku.setColorAt(1, v.ala);
+    p.fillRect(kuva.rect(), liuku);
+    // The title band and the tool row under it.
+    p.fillRect(QRect(0, 0, Kuvakoko.width(), 46), v.korostus);
+    p.fillRect(QRect(0, 46, Kuvakoko.width(), 3), v.korostus.darker(125));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 40));
+    p.drawRoundedRect(QRectF(14, 52, 1252, 68), 12, 12);
+    // Separators between the button groups.
+    p.setPen(QPen(v.teksti.lighter(160), 1));
+    for (int x : {252, 460, 820, 914})
+        p.drawLine(x, 62, x, 110);
+    // The book lies on a soft shadow, framed.
+    for (int i = 6; i > 0; --i) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 10));
+        p.drawRoundedRect(QRectF(Kirja_alue).adjusted(-i, -i + 3, i, i + 3), 10, 10);
+    }
+    p.setBrush(Paperi);
+    p.setPen(QPen(v.korostus.darker(110), 2));
+    p.drawRoundedRect(QRectF(Kirja_alue), 8, 8);
+    // The scroll bar's track.
+    p.setPen(QPen(v.nappi.darker(130), 1));
+    p.setBrush(v.nappi.lighter(104));
+    p.drawRoundedRect(QRectF(Vierityspalkki).adjusted(4, 0, -4, 0), 10, 10);
+    p.fillRect(QRect(0, 1004, Kuvakoko.width(), 20), QColor(0, 0, 0, 18));
+    for (const Paikka& paikka : Ikkunan_paikat) {
+        const bool otsikossa = paikka.ruutu.top() < 40;
+        if (otsikossa) {
+            // The window buttons stand on the title band in its colours.
+            const QColor pohja = tila == 1 ? v.korostus.darker(130) : v.korostus;
+            p.setPen(Qt::NoPen);
+            p.setBrush(pohja);
+            p.drawRoundedRect(QRectF(paikka.ruutu), 6, 6);
+            const int sivu = 22;
+            p.drawImage(QPointF(paikka.ruutu.center().x() - sivu / 2.0 + 0.5, paikka.ruutu.center().y() - sivu / 2.0 + 0.5),
+                        drawIcon(QString::fromUtf8(paikka.kuvake), sivu, Qt::white));
+        } else {
+            Piirrä_nappi(p, paikka, tila, v);
+        }
+    }
+    return kuva;
+}
+
+/// A panel's picture drawn at its own layout size, then stretched to the one picture size, as the window stretches
+/// it back over the panel.
+QImage Paneeli(QSize koko, const std::function<void(QPainter&)>& piirrä)
+{
+    QImage kuva(koko * 2, QImage::Format_RGB32);
+    kuva.fill(Vihreä);
+    QPainter p(&kuva);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(2, 2);
+    piirrä(p);
+    p.end();
+    return kuva.scaled(Kuvakoko, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void Paneelin_pohja(QPainter& p, QSize koko, const Värit& v, const QString& otsikko)
+{
+    p.setPen(QPen(v.korostus.darker(115), 2));
+    p.setBrush(v.nappi.lighter(106));
+    p.drawRoundedRect(QRectF(1, 1, koko.width() - 2, koko.height() - 2), 12, 12);
+    p.setPen(v.teksti);
+    p.setFont(Fontti(11, true));
+    p.drawText(QRectF(14, 3, 300, 16), Qt::AlignLeft | Qt::AlignVCenter, otsikko);
+}
+
+QImage Työkalukuva(const Värit& v, int tila)
+{
+    return Paneeli(Työkalulaatikko.size(), [&](QPainter& p) {
+        Paneelin_pohja(p, Työkalulaatikko.size(), v, "Korostuskynät ja muistilaput");
+        // Wells for the swatches and pads, which paint themselves.
+        p.setPen(QPen(v.nappi.darker(130), 1));
+        p.setBrush(Qt::white);
+        for (int i = 0; i <= Kyniä; ++i)
+            p.drawRoundedRect(QRectF(Kynän_ruutu(i)).adjusted(-2, -2, 2, 2), 6, 6);
+        for (int i = 1; i <= 4; ++i)
+            p.drawRoundedRect(QRectF(Lapun_ruutu(i)).adjusted(-2, -2, 2, 2), 6, 6);
+        for (const Paikka& paikka : Työkalujen_paikat)
+            Piirrä_nappi(p, paikka, tila, v);
+    });
+}
+
+QImage Äänityskuva(const Värit& v, int tila)
+{
+    return Paneeli(Äänityspaneeli.size(), [&](QPainter& p) {
+        Paneelin_pohja(p, Äänityspaneeli.size(), v, "");
+        for (const Paikka& paikka : Äänityksen_paikat)
+            Piirrä_nappi(p, paikka, tila, v);
+        const Paikka nauhoita = Äänityksen_paikat[0];
+        if (tila == 0) {
+            // The record button's dot is red in its normal look.
+            p.drawImage(QPointF(nauhoita.ruutu.center().x() - 20, nauhoita.ruutu.center().y() - 20),
+                        drawIcon("fiber_manual_record", 40, QColor("#C62828")));
+        }
+    });
+}
+
+/// A piece of the scroll bar's thumb: top cap, middle, bottom cap, on the yellow that lets the track show.
+QImage Palkin_pala(const Värit& v, int pala)
+{
+    QImage kuva(34, pala == 1 ? 80 : 10, QImage::Format_RGB32);
+    kuva.fill(QColor(255, 255, 0));
+    QPainter p(&kuva);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(v.korostus);
+    if (pala == 0)
+        p.drawRoundedRect(QRectF(6, 1, 22, 18), 8, 8);
+    else if (pala == 2)
+        p.drawRoundedRect(QRectF(6, -9, 22, 18), 8, 8);
+    else
+        p.drawRect(QRectF(6, 0, 22, 80));
+    if (pala == 1) {
+        p.setPen(QPen(QColor(255, 255, 255, 160), 2));
+        for (int y : {34, 40, 46})
+            p.drawLine(12, y, 22, y);
+    }
+    return kuva;
+}
+
+/// A rectangle with rounded corners as a polygon, in the drawing's pixels.
+QString Pyöristetty(QRect r, int säde)
+{
+    QStringList rivit{QString("%1,%2").arg(Kuvakoko.width()).arg(Kuvakoko.height())};
+    const auto kaari = [&](QPointF keski, double alku) {
+        for (int i = 0; i <= 6; ++i) {
+            const double kulma = (alku + 15.0 * i) * M_PI / 180;
+            rivit << QString("%1,%2").arg(qRound(keski.x() + säde * std::cos(kulma))).arg(qRound(keski.y() - säde * std::sin(kulma)));
+        }
+    };
+    kaari(QPointF(r.right() - säde, r.top() + säde), 0);
+    kaari(QPointF(r.left() + säde, r.top() + säde), 90);
+    kaari(QPointF(r.left() + säde, r.bottom() - säde), 180);
+    kaari(QPointF(r.right() - säde, r.bottom() - säde), 270);
+    return rivit.join("\r\n") + "\r\n";
+}
+
+QString Suorakulmio(QRect r)
+{
+    return QString("%1,%2\r\n%3,%4\r\n%5,%4\r\n%5,%6\r\n%3,%6\r\n")
+        .arg(Kuvakoko.width())
+        .arg(Kuvakoko.height())
+        .arg(r.left())
+        .arg(r.top())
+        .arg(r.right() + 1)
+        .arg(r.bottom() + 1);
+}
+
+/// The lines that place one control at a rectangle of an area `alue` whose layout is `koko` pixels.
+QString Sijoitus(const QString& osio, const QRect& r, const QString& alue, QSize koko)
+{
+    const auto mitta = [&](const char* avain, const char* ominaisuus, int arvo, int jakaja) {
+        return QString("%1=$(%2).%3 / %4 * %5\r\n").arg(avain, alue, ominaisuus).arg(jakaja).arg(arvo);
+    };
+    return "[" + osio + "]\r\n" + mitta("left", "Width", r.left(), koko.width()) +
+           mitta("top", "Height", r.top(), koko.height()) + mitta("width", "Width", r.width(), koko.width()) +
+           mitta("height", "Height", r.height(), koko.height());
+}
+
+QString Osio(const char* nimi, int indeksi)
+{
+    const QString n = QString::fromUtf8(nimi);
+    return indeksi < 0 ? n : QString("%1(%2)").arg(n).arg(indeksi);
+}
+
+QString Väri(const QColor& väri)
+{
+    return QString("%1,%2,%3").arg(väri.red()).arg(väri.green()).arg(väri.blue());
+}
+
+QString Skin_ini(const Värit& v)
+{
+    QString ini = "[skini]\r\nversio=2\r\n";
+    ini += "[Tausta]\r\npicture=1\r\nregion=kirja.inv\r\nulkoregion=ikkuna.rgn\r\n";
+    ini += Sijoitus("LbL_Otsikko", Otsikko, "Tausta", Kuvakoko);
+    ini += "font=Liberation Sans\r\nalignment=2\r\nforecolor=255,255,255\r\nautosize=1\r\n";
+    for (const Paikka& paikka : Ikkunan_paikat) {
+        ini += Sijoitus(Osio(paikka.nimi, paikka.indeksi), paikka.ruutu, "Tausta", Kuvakoko);
+        if (QByteArray(paikka.nimi) == "Pic_Maximize")
+            ini += "picture=1\r\n";
+    }
+    ini += Sijoitus("Picture1", Teksti_alue, "Tausta", Kuvakoko);
+    ini += "[TX(0)]\r\nload=2\r\n";
+    ini += Sijoitus("Pic_Scrolli", Vierityspalkki, "Tausta", Kuvakoko);
+    ini += "[Pic_Scrolli_Palkki]\r\nleft=0\r\ntop=0\r\nwidth=$(Pic_Scrolli).Width * 1\r\nheight=$(Pic_Scrolli).Width * 3\r\n";
+
+    ini += Sijoitus("Pic_Työkalut", Työkalulaatikko, "Tausta", Kuvakoko);
+    ini += "picture=5\r\ndirection=2\r\nmovetop=$(Picture1).Top + 0\r\nmoveleft=$(Picture1).Left + 180\r\n";
+    ini += "[Pic_Tussin_Väri(0)]\r\nload=" + QString::number(Kyniä) + "\r\n";
+    for (int i = 0; i <= Kyniä; ++i) {
+        ini += Sijoitus(Osio("Pic_Tussin_Väri", i), Kynän_ruutu(i), "Pic_Työkalut", Työkalulaatikko.size());
+        ini += i < Kyniä ? "backcolor=" + Väri(Kynävärit[i]) + "\r\n" : QString("picture=18\r\n");
+        ini += "tooltiptext=Korostuskynä\r\n";
+    }
+    ini += "[Pic_Muistilappu(0)]\r\nload=5\r\n";
+    for (int i = 1; i <= 5; ++i) {
+        ini += Sijoitus(Osio("Pic_Muistilappu", i), Lapun_ruutu(i), "Pic_Työkalut", Työkalulaatikko.size());
+        ini += i <= 4 ? QString("picture=%1\r\nvisible=1\r\n").arg(13 + i) : QString("visible=0\r\n");
+    }
+    for (const Paikka& paikka : Työkalujen_paikat)
+        ini += Sijoitus(Osio(paikka.nimi, paikka.indeksi), paikka.ruutu, "Pic_Työkalut", Työkalulaatikko.size());
+
+    ini += Sijoitus("Pic_Rec", Äänityspaneeli, "Tausta", Kuvakoko);
+    ini += "picture=8\r\ndirection=4\r\nmovetop=$(Picture1).Top + 0\r\nmoveleft=$(Tausta).Width - $(Pic_Rec).Width - 900\r\n";
+    for (const Paikka& paikka : Äänityksen_paikat)
+        ini += Sijoitus(Osio(paikka.nimi, paikka.indeksi), paikka.ruutu, "Pic_Rec", Äänityspaneeli.size());
+    ini += "[Pic_Paluu(0)]\r\nvisible=0\r\n";
+    Q_UNUSED(v);
+    return ini;
+}
+
+QString Region_ini()
+{
+    return QString("[Sisällysalue]\r\nx=%1\r\ny=%2\r\nleft=%3\r\ntop=%4\r\nwidth=%5\r\nheight=%6\r\n")
+        .arg(Kuvakoko.width())
+        .arg(Kuvakoko.height())
+        .arg(Teksti_alue.left())
+        .arg(Teksti_alue.top())
+        .arg(Teksti_alue.width())
+        .arg(Teksti_alue.height());
+}
+
+} // namespace
+
+std::vector<Ohjelmapaketti::Member> Lukijan_olemus(const QColor& ylä, const QColor& ala, const QColor& korostus)
+{
+    const bool tumma = ala.lightness() < 110;
+    const Värit v{ylä, ala, korostus, tumma ? QColor("#3A4666") : QColor("#FFFFFF"),
+                  tumma ? QColor("#E8ECF5") : Muste, tumma ? QColor("#E8ECF5") : Muste};
+    std::vector<Ohjelmapaketti::Member> jäsenet;
+    const auto jpg = [&](const QString& nimi, const QImage& kuva) {
+        jäsenet.push_back({nimi + "_1280x1024.jpg", encodePicture(kuva, "JPG")});
+    };
+    jpg("tausta_a", Tausta(v, 0));
+    jpg("tausta_b", Tausta(v, 1));
+    for (int tila = 0; tila < 3; ++tila) {
+        jpg(QString("box_%1").arg(QChar(u'a' + tila)), Työkalukuva(v, tila));
+        jpg(QString("snd_%1").arg(QChar(u'a' + tila)), Äänityskuva(v, tila));
+    }
+    for (int pala = 0; pala < 3; ++pala)
+        jäsenet.push_back({QString("bar%1_1280x1024.bmp").arg(pala + 1), encodePicture(Palkin_pala(v, pala), "BMP")});
+    jäsenet.push_back({"skin.ini", encode(Skin_ini(v))});
+    jäsenet.push_back({"region.ini", encode(Region_ini())});
+    jäsenet.push_back({"kirja.inv", Suorakulmio(Teksti_alue).toUtf8()});
+    jäsenet.push_back({"ikkuna.rgn", Pyöristetty(QRect(QPoint(), Kuvakoko), 14).toUtf8()});
+    return jäsenet;
+}
+
+std::vector<Ohjelmapaketti::Member> Sisällyksen_kuva(const Course& course)
+{
+    // The chapters as cards on pure green, which lets the window background show between them.
+    std::vector<const Aiheindeksi::Aihe*> luvut;
+    const Aiheindeksi& aiheet = course.topics();
+    for (int i = 1; i <= aiheet.Määrä(); ++i)
+        if (aiheet[i].Pääaihe())
+            luvut.push_back(&aiheet[i]);
+    const QSize koko = Teksti_alue.size();
+    // Drawn on transparency, then laid on the page's colour where anything was drawn and on green elsewhere, so that
+    // smoothed edges blend with the page under them and leave no green fringe.
+    QImage kuva(koko, QImage::Format_ARGB32_Premultiplied);
+    kuva.fill(Qt::transparent);
+    QPainter p(&kuva);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Muste);
+    p.setFont(Fontti(34, true));
+    p.drawText(QRect(0, 26, koko.width(), 50), Qt::AlignCenter, "Sisällysluettelo");
+    const int sarakkeita = 3;
+    const int rivejä = int(luvut.size() + sarakkeita - 1) / sarakkeita;
+    const int leveys = 330;
+    const int korkeus = 300;
+    const int väli = 40;
+    std::vector<QRect> kortit;
+    for (int i = 0; i < int(luvut.size()); ++i) {
+        const int rivi = i / sarakkeita;
+        const int tällä_rivillä = std::min(sarakkeita, int(luvut.size()) - rivi * sarakkeita);
+        const int alku = (koko.width() - tällä_rivillä * leveys - (tällä_rivillä - 1) * väli) / 2;
+        kortit.push_back(QRect(alku + (i % sarakkeita) * (leveys + väli), 110 + rivi * (korkeus + väli), leveys, korkeus));
+    }
+    const QColor sävyt[] = {QColor("#C0762B"), QColor("#2E7D6B"), QColor("#3F5FA8"),
+                            QColor("#A8435A"), QColor("#7A5BA6"), QColor("#5D7A2E")};
+    for (int i = 0; i < int(luvut.size()); ++i) {
+        const QRect r = kortit[i];
+        const QColor sävy = sävyt[i % 6];
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 40));
+        p.drawRoundedRect(QRectF(r).translated(3, 4), 16, 16);
+        p.setBrush(Qt::white);
+        p.setPen(QPen(sävy, 3));
+        p.drawRoundedRect(QRectF(r), 16, 16);
+        QPainterPath kortti;
+        kortti.addRoundedRect(QRectF(r), 16, 16);
+        p.save();
+        p.setClipPath(kortti);
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 86), sävy);
+        p.restore();
+        p.setPen(Qt::white);
+        p.setFont(Fontti(44, true));
+        p.drawText(QRect(r.left() + 18, r.top() + 8, 60, 72), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::number(i + 1));
+        p.setFont(Fontti(24, true));
+        p.drawText(QRect(r.left() + 72, r.top() + 8, r.width() - 84, 72), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                   luvut[i]->Otsikko);
+        // The chapter's sections under its title.
+        p.setPen(Muste);
+        p.setFont(Fontti(17));
+        int y = r.top() + 102;
+        for (int j = 1; j <= aiheet.Määrä() && y < r.bottom() - 26; ++j) {
+            const Aiheindeksi::Aihe& aihe = aiheet[j];
+            if (aihe.Pääaihe() || aihe.Avain.section(u'.', 0, 0) != luvut[i]->Avain || aihe.Avain.count(u'.') != 1)
+                continue;
+            p.drawText(QRect(r.left() + 20, y, r.width() - 36, 26), Qt::AlignLeft | Qt::AlignVCenter,
+                       aihe.Avain + "  " + aihe.Otsikko);
+            y += 28;
+        }
+    }
+    p.end();
+    QImage valmis(koko, QImage::Format_RGB32);
+    valmis.fill(Vihreä);
+    QPainter pohja(&valmis);
+    QImage sivu(koko, QImage::Format_RGB32);
+    sivu.fill(Paperi);
+    pohja.drawImage(0, 0, sivu);
+    pohja.drawImage(0, 0, kuva);
+    pohja.end();
+    for (int y = 0; y < koko.height(); ++y) {
+        const QRgb* lähde = reinterpret_cast<const QRgb*>(kuva.constScanLine(y));
+        QRgb* kohde = reinterpret_cast<QRgb*>(valmis.scanLine(y));
+        for (int x = 0; x < koko.width(); ++x)
+            if (qAlpha(lähde[x]) == 0)
+                kohde[x] = Vihreä.rgb();
+    }
+    // The layout file: the hot spots first, then the container's design size and a spot over each card.
+    QString ini = "load=" + QString::number(luvut.size()) + "\r\n[PicSisällysluettelo]\r\n";
+    ini += QString("width=%1\r\nheight=%2\r\n").arg(koko.width() * 15).arg(koko.height() * 15);
+    for (int i = 0; i < int(kortit.size()); ++i)
+        ini += QString("[ImageNappi(%1)]\r\nleft=%2\r\ntop=%3\r\nwidth=%4\r\nheight=%5\r\n")
+                   .arg(i)
+                   .arg(kortit[i].left() * 15)
+                   .arg(kortit[i].top() * 15)
+                   .arg(kortit[i].width() * 15)
+                   .arg(kortit[i].height() * 15);
+    Q_UNUSED(rivejä);
+    return {{"sisallys.bmp", encodePicture(valmis, "BMP")}, {"sisallys.ini", encode(ini)}};
+}
+
+} // namespace orvi
