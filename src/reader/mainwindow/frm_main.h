@@ -21,6 +21,7 @@
 #include "reader/services/state_file.h"
 #include "reader/skins/skin_applier.h"
 #include "reader/skins/skin_chooser.h"
+#include "reader/text/pen.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -30,9 +31,15 @@
 
 namespace orvi {
 
+class AudioInput;
 class AudioOutput;
 class Lukijan_ilmoitukset;
-class Muistilappu_ikkuna;
+class Lukijan_äänitys;
+class Muistilappukerros;
+class Pykälänäkymä;
+class Työkalulaatikko;
+class Vierityspalkki;
+class Äänityspaneeli;
 class Olemusalue;
 class Olemusnappi;
 class Otsikkorivi;
@@ -95,6 +102,8 @@ public:
     void Avaa(const QString& avain);
     /// A note of a kind (0-3, the swatch) made where a swatch is let go, in the text view's viewport's pixels.
     void Lisää_muistilappu(int tyyppi, QPoint kohta);
+    /// Where the pupil's voice is recorded from; the system's default device until another is given.
+    void Aseta_mikrofoni(AudioInput& mikrofoni);
 
     /// The navigation panel, once it exists; null until then.
     void Aseta_navigointi(Navigoinnin_ohjaus* navigointi) { m_navigointi = navigointi; }
@@ -170,10 +179,15 @@ private:
     void Ajastin_käynnistys();
 
     bool Lataa_pykälä(const Avattava& kohde, bool historiaan);
-    void Kenttää_napsautettu(const QString& data);
+    void Näytä_korostukset();
+    void Väritetty(const Väritys& väritys);
+    void Poista_väritykset();
+    /// The skin's pictures and places of the tool box, the recording panel and the scroll bar, for the text's own
+    /// widgets that stand in them.
+    void Kokoa_työkalut();
+    Muistilappukerros& Lapputaso() { return *m_lapputasot[m_välilehdet.Aktiivinen_TX]; }
     void Näytä_muistilaput();
     void Asettele_muistilaput();
-    QRect Muistilapun_ruutu(int paikka) const;
     void Tallenna_muistilaput();
     void Tallenna_tila();
     void Pienennä();
@@ -194,6 +208,7 @@ private:
     const Lukumon_asetukset& m_asetukset;
     orvi::Kirja m_kirja;
     Lukijan_ilmoitukset& m_ilmoitukset;
+    AudioOutput& m_kaiuttimet;
     Lukijan_paketit m_paketit;
     SystemClock m_järjestelmän_kello;
     Clock& m_kello;
@@ -214,7 +229,13 @@ private:
     std::array<Olemusnappi*, 3> m_välilehtinapit{};
     std::vector<Olemusnappi*> m_osionapit; ///< disabled in the contents and picture views
     QWidget* m_tekstikehys;               ///< holds the three texts
-    std::array<TextView*, 3> m_tekstit{};
+    Tussi m_tussi;
+    std::array<Pykälänäkymä*, 3> m_tekstit{};
+    Vierityspalkki* m_palkki = nullptr;
+    Työkalulaatikko* m_työkalut = nullptr;
+    std::unique_ptr<AudioInput> m_mikrofoni;
+    std::unique_ptr<Lukijan_äänitys> m_äänitys;
+    Äänityspaneeli* m_äänityspaneeli = nullptr;
     Sisällysnäkymä* m_sisällys;
     std::vector<Sisällysnapin_alue> m_sisällysalueet;
     Näkymäalue m_näkymäalue;
@@ -233,14 +254,12 @@ private:
     bool m_lataus_käynnissä = false;
     bool m_aloitettu = false; ///< the start has run: the skin applies
     bool m_lopetettu = false;
-    std::optional<int> m_odottava_kohta; ///< the place of a section opened while the window was hidden
+    QString m_odottava_paikka; ///< the place of a section opened while the window was hidden
     bool m_irrotettu = false;      ///< "unhook": no more commands
     bool m_navigointi_auki = false; ///< the panel's visibility that "visible=true" brings back
-    Connection m_kentät[3];
     Connection m_vieritykset[3];
     Connection m_asettelut[3];
-    std::optional<Pykälän_muistilaput> m_muistilaput; ///< of the section shown
-    std::vector<Muistilappu_ikkuna*> m_lappuikkunat;
+    std::array<std::unique_ptr<Muistilappukerros>, 3> m_lapputasot; ///< the notes of each tab's section
 };
 
 } // namespace orvi
