@@ -7,6 +7,8 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/units.h"
 
+#include <QPainter>
+
 #include <cmath>
 
 namespace orvi {
@@ -205,7 +207,17 @@ void frmSanelu::Luo_kuvasanelun_kuvat()
         }
         m_kuva->setGeometry(kuva.translated(P.topLeft()));
         m_kuva->setPixmap(kuvake);
-        m_kuva->setVisible(!kuvake.isNull());
+        m_kuva->setHidden(kuvake.isNull());
+        // The button and the picture stand on the same surface as the boxes.
+        if (m_säännöt.Taustalaatta != 0) {
+            QPixmap tausta(size());
+            tausta.fill(Qt::white);
+            QPainter(&tausta).drawPixmap(P.topLeft(), Pinnoita_kuva(P.size(), m_säännöt.Taustalaatta));
+            QPalette paletti = palette();
+            paletti.setBrush(QPalette::Window, tausta);
+            setPalette(paletti);
+            setAutoFillBackground(true);
+        }
     } else if (muunnelma == Sanelumuunnelma::Kuvat) {
         const int korkeus = P.height() / 4 - 5 * SW / 90 - SW / 45;
         nappi = QRect(SW / 3, (P.height() - korkeus) / 2, SW / 3, korkeus);
@@ -222,7 +234,8 @@ void frmSanelu::Luo_kuvasanelun_kuvat()
                                  sansFont(std::max(10, laatikon_korkeus / 3)));
         m_kuuntele->Aseta_vihje(m_palvelut.viestit.Hae_viesti(408));
     }
-    m_kuva->setVisible(m_kuva->isVisible() && muunnelma <= Sanelumuunnelma::Lauseet);
+    if (muunnelma > Sanelumuunnelma::Lauseet)
+        m_kuva->hide();
     m_kuuntele->Sijoita(nappi.translated(P.topLeft()));
     m_kuuntele->Ohjain().raise();
 }
