@@ -113,5 +113,35 @@ TEST(ComprehensionJourney, QuestionsOnTheStory)
     EXPECT_GT(tulos, 80);
 }
 
+// The story to listen to: no story on show, its picture at the right and the player under the options. Play reads
+// from the slider's segment on, the slider follows, and stop silences it.
+TEST(ComprehensionJourney, QuestionsOnAStoryHeard)
+{
+    BoardJourney journey;
+    journey.signIn();
+    journey.openSection(1, 3);
+    const int nappi = journey.boardButton(48);
+    ASSERT_NE(nappi, 0);
+    journey.openBoardExercise(nappi);
+    frmYmmärtäminen& window = journey.get<frmYmmärtäminen>();
+    EXPECT_FALSE(window.Tarina().isVisible());
+    ASSERT_TRUE(window.Soita().isVisible());
+    EXPECT_LT(window.Soita().geometry().right(), window.width() / 2);
+    journey.screenshot("comprehension-heard");
+
+    window.Liukusäädin().setValue(1);
+    journey.click(window.Soita());
+    const Player& soitin = journey.services().äänet.Soitin();
+    EXPECT_TRUE(soitin.isPlaying());
+    journey.wait(10000);
+    EXPECT_GT(window.Liukusäädin().value(), 1);
+    journey.click(window.Pysäytä());
+    EXPECT_FALSE(soitin.isPlaying());
+
+    solveComprehension(journey);
+    EXPECT_TRUE(window.Harjoitus().Valmis());
+    EXPECT_EQ(window.Harjoitus().Oikeat(), 4);
+}
+
 } // namespace
 } // namespace orvi
