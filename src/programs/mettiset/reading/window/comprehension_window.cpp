@@ -305,13 +305,7 @@ void frmYmmärtäminen::Soita_tarina()
 
 void frmYmmärtäminen::Seuraa_soittoa()
 {
-    const Player& soitin = m_palvelut.äänet.Soitin();
-    const bool soi = soitin.isPlaying();
-    const qint64 alku = soitin.positionMs() + soitin.remainingMs() - soitin.lengthMs();
-    if (const auto arvo =
-            Tarinan_liukusäädin(m_aloitusleike, m_kohta.maximum(), alku, alku + soitin.lengthMs(), soitin.positionMs()))
-        m_kohta.setValue(*arvo);
-    if (!soi)
+    if (!Seuraa_tarinaa(m_palvelut.äänet.Soitin(), m_aloitusleike, m_kohta))
         m_seuranta.stop();
 }
 
