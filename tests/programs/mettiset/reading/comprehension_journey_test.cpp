@@ -16,6 +16,19 @@ bool Vihreä(const Näppäin& nappi)
     return o.TopColor == QColor(0, 0xC0, 0) || o.toptextColor == QColor(0, 0xC0, 0);
 }
 
+/// Play reads from the slider's sentence to the end of the story; the slider follows, and stop silences it.
+void playFromTheSlider(BoardJourney& journey, frmYmmärtäminen& window, int from)
+{
+    window.Liukusäädin().setValue(from);
+    journey.click(window.Soita());
+    const Player& soitin = journey.services().äänet.Soitin();
+    EXPECT_TRUE(soitin.isPlaying());
+    journey.wait(10000);
+    EXPECT_GT(window.Liukusäädin().value(), from);
+    journey.click(window.Pysäytä());
+    EXPECT_FALSE(soitin.isPlaying());
+}
+
 // The story about the lost cat: the story stands without its markers; a wrong option is red for the lock, during
 // which the number buttons do nothing; a right one turns green and the lowest open question follows; a key in the
 // story moves one question; the last answer ends the exercise.
@@ -92,15 +105,7 @@ TEST(ComprehensionJourney, QuestionsOnTheStory)
     journey.key(Qt::Key_Right);
     EXPECT_EQ(model.Nykyinen_kysymys(), 4);
 
-    // Play reads from the slider's sentence to the end of the story; the slider follows, and stop silences it.
-    window.Liukusäädin().setValue(3);
-    journey.click(window.Soita());
-    const Player& soitin = journey.services().äänet.Soitin();
-    EXPECT_TRUE(soitin.isPlaying());
-    journey.wait(10000);
-    EXPECT_GT(window.Liukusäädin().value(), 3);
-    journey.click(window.Pysäytä());
-    EXPECT_FALSE(soitin.isPlaying());
+    playFromTheSlider(journey, window, 3);
 
     solveComprehension(journey);
     EXPECT_TRUE(model.Valmis());
@@ -113,8 +118,7 @@ TEST(ComprehensionJourney, QuestionsOnTheStory)
     EXPECT_GT(tulos, 80);
 }
 
-// The story to listen to: no story on show, its picture at the right and the player under the options. Play reads
-// from the slider's segment on, the slider follows, and stop silences it.
+// The story to listen to: no story on show, its picture at the right and the player under the options.
 TEST(ComprehensionJourney, QuestionsOnAStoryHeard)
 {
     BoardJourney journey;
@@ -129,14 +133,7 @@ TEST(ComprehensionJourney, QuestionsOnAStoryHeard)
     EXPECT_LT(window.Soita().geometry().right(), window.width() / 2);
     journey.screenshot("comprehension-heard");
 
-    window.Liukusäädin().setValue(1);
-    journey.click(window.Soita());
-    const Player& soitin = journey.services().äänet.Soitin();
-    EXPECT_TRUE(soitin.isPlaying());
-    journey.wait(10000);
-    EXPECT_GT(window.Liukusäädin().value(), 1);
-    journey.click(window.Pysäytä());
-    EXPECT_FALSE(soitin.isPlaying());
+    playFromTheSlider(journey, window, 1);
 
     solveComprehension(journey);
     EXPECT_TRUE(window.Harjoitus().Valmis());
