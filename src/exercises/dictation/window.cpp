@@ -7,8 +7,6 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/units.h"
 
-#include <QPainter>
-
 #include <cmath>
 
 namespace orvi {
@@ -209,15 +207,8 @@ void frmSanelu::Luo_kuvasanelun_kuvat()
         m_kuva->setPixmap(kuvake);
         m_kuva->setHidden(kuvake.isNull());
         // The button and the picture stand on the same surface as the boxes.
-        if (m_säännöt.Taustalaatta != 0) {
-            QPixmap tausta(size());
-            tausta.fill(Qt::white);
-            QPainter(&tausta).drawPixmap(P.topLeft(), Pinnoita_kuva(P.size(), m_säännöt.Taustalaatta));
-            QPalette paletti = palette();
-            paletti.setBrush(QPalette::Window, tausta);
-            setPalette(paletti);
-            setAutoFillBackground(true);
-        }
+        if (m_säännöt.Taustalaatta != 0)
+            Pinnoita_tausta(m_säännöt.Taustalaatta);
     } else if (muunnelma == Sanelumuunnelma::Kuvat) {
         const int korkeus = P.height() / 4 - 5 * SW / 90 - SW / 45;
         nappi = QRect(SW / 3, (P.height() - korkeus) / 2, SW / 3, korkeus);

@@ -237,27 +237,19 @@ void frmYmmärtäminen::Asettele_näkymä()
 /// player's buttons and slider.
 void frmYmmärtäminen::Piirrä_tausta(const QRect& tarina)
 {
-    QPixmap tausta(size());
-    tausta.fill(Qt::white);
-    QPainter piirtäjä(&tausta);
-    const QRect alue = Työalue();
-    piirtäjä.drawPixmap(alue.topLeft(), Pinnoita_kuva(alue.size(), 67));
-    if (m_tarina_näkyy) {
-        const int e = roundToEven(width() * 0.02);
-        piirtäjä.setPen(QPen(Qt::black, 1));
-        piirtäjä.setBrush(m_teksti.palette().base());
-        piirtäjä.drawRect(tarina.adjusted(-e, -1, 1, 2));
-    }
-    const int reuna = std::max(1, roundToEven(width() * 0.004));
-    const QRect levy = m_soita.geometry().united(m_pysäytä.geometry()).united(m_kohta.geometry());
-    piirtäjä.setPen(QPen(QColor(0x1F, 0x2A, 0x44, 0x60), 1));
-    piirtäjä.setBrush(QColor(0xEE, 0xEA, 0xE0));
-    piirtäjä.drawRoundedRect(levy.adjusted(-reuna, -reuna, reuna, reuna), 3, 3);
-    piirtäjä.end();
-    QPalette paletti = palette();
-    paletti.setBrush(QPalette::Window, tausta);
-    setPalette(paletti);
-    setAutoFillBackground(true);
+    Pinnoita_tausta(67, [&](QPainter& piirtäjä) {
+        if (m_tarina_näkyy) {
+            const int e = roundToEven(width() * 0.02);
+            piirtäjä.setPen(QPen(Qt::black, 1));
+            piirtäjä.setBrush(m_teksti.palette().base());
+            piirtäjä.drawRect(tarina.adjusted(-e, -1, 1, 2));
+        }
+        const int reuna = std::max(1, roundToEven(width() * 0.004));
+        const QRect levy = m_soita.geometry().united(m_pysäytä.geometry()).united(m_kohta.geometry());
+        piirtäjä.setPen(QPen(QColor(0x1F, 0x2A, 0x44, 0x60), 1));
+        piirtäjä.setBrush(QColor(0xEE, 0xEA, 0xE0));
+        piirtäjä.drawRoundedRect(levy.adjusted(-reuna, -reuna, reuna, reuna), 3, 3);
+    });
 }
 
 void frmYmmärtäminen::Päivitä()
