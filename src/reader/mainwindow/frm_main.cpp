@@ -774,9 +774,11 @@ void FrmMain::Asettele()
         const int kohta = teksti->verticalScrollBar()->value();
         const int ennen = std::max(1, teksti->zoom());
         teksti->Kehys()->setGeometry(m_tekstikehys->rect());
-        // The page fills the text's width, and a little more, as the book has always been shown.
-        const int zoom = int(std::floor(toTwips(teksti->width()) / m_sivu.size.width() * 100)) + 5;
-        if (teksti->width() > 0 && zoom != teksti->zoom()) {
+        // The page fills the text's width, and a little more, as the book has always been shown. The text takes
+        // its frame's width, and a hidden frame lays its text out only when it shows: measure the frame.
+        const int leveys = m_tekstikehys->width();
+        const int zoom = int(std::floor(toTwips(leveys) / m_sivu.size.width() * 100)) + 5;
+        if (leveys > 0 && zoom != teksti->zoom()) {
             teksti->setZoom(zoom);
             teksti->verticalScrollBar()->setValue(kohta * zoom / ennen);
         }
