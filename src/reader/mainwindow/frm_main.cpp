@@ -5,6 +5,7 @@
 #include "platform/base/text.h"
 #include "platform/richtext/fields.h"
 #include "platform/richtext/text_view.h"
+#include "platform/ui/pictures.h"
 #include "platform/ui/printing.h"
 #include "platform/ui/units.h"
 #include "reader/content/printing.h"
@@ -1064,7 +1065,7 @@ void FrmMain::Kokoa_työkalut()
     if (!työkalut->Kuva(Napin_tila::Normaali).isNull()) {
         Työkalulaatikon_ulkoasu ulkoasu;
         ulkoasu.Koko = työkalut->size();
-        ulkoasu.Tausta = työkalut->Kuva(Napin_tila::Normaali);
+        ulkoasu.Tausta = colourKeyed(työkalut->Kuva(Napin_tila::Normaali), QColor(0, 255, 0));
         ulkoasu.Kynä = nappi(työkalut, Kontrolli("Pic_Työkalu_Kynä"));
         ulkoasu.Muisti = nappi(työkalut, Kontrolli("Pic_Työkalu_Muisti"));
         ulkoasu.Nasta = nappi(työkalut, Kontrolli("Pic_Työkalu_Nasta"));
@@ -1076,7 +1077,7 @@ void FrmMain::Kokoa_työkalut()
         if (m_olemus.Kumin_indeksi >= 0 && m_olemus.Kumin_indeksi < int(ulkoasu.Värit.size())) {
             ulkoasu.Kumi = m_olemus.Kumin_indeksi;
             if (auto* kumi = dynamic_cast<Olemuskuva*>(Kontrolli("Pic_Tussin_Väri", m_olemus.Kumin_indeksi)))
-                ulkoasu.Kumin_kuva = kumi->Kuva();
+                ulkoasu.Kumin_kuva = colourKeyed(kumi->Kuva(), QColor(0, 255, 0));
         }
         for (int i = 1; QWidget* alusta = Kontrolli("Pic_Muistilappu", i); ++i) {
             if (i > 4)
@@ -1092,7 +1093,7 @@ void FrmMain::Kokoa_työkalut()
     if (!äänitys->Kuva(Napin_tila::Normaali).isNull()) {
         Äänityspaneelin_ulkoasu ulkoasu;
         ulkoasu.Koko = äänitys->size();
-        ulkoasu.Tausta = äänitys->Kuva(Napin_tila::Normaali);
+        ulkoasu.Tausta = colourKeyed(äänitys->Kuva(Napin_tila::Normaali), QColor(0, 255, 0));
         ulkoasu.Sulje = nappi(äänitys, Kontrolli("Pic_Rec_Exit"));
         ulkoasu.Soita = nappi(äänitys, Kontrolli("Pic_Rec_Play"));
         ulkoasu.Äänitä = nappi(äänitys, Kontrolli("Pic_Rec_Rec"));
