@@ -25,6 +25,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -154,6 +156,11 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
     setWindowTitle(otsikko.trimmed());
     m_otsikko->setText(otsikko);
     m_tekstikehys->setObjectName("Picture1");
+    // An edition without a terms list offers no terms; one that has it reads it once.
+    const QFileInfo teksti(asetukset.Anna_tiedostopolku("teksti"));
+    const QString termit = QDir(asetukset.Anna_tiedostopolku("tekstipolku")).filePath("termit." + teksti.suffix());
+    if (!teksti.suffix().isEmpty() && QFileInfo::exists(termit))
+        m_termit = Lue_termit(termit, ilmoitukset);
     m_sivu.size = {11850.3, 16839.9};
     m_sivu.margins = {1134, 567, 567, 1417.5};
     Luo_kontrollit();
@@ -169,6 +176,13 @@ FrmMain::~FrmMain()
 {
     Tallenna_muistilaput();
     delete std::exchange(m_äänityspaneeli, nullptr);
+}
+
+void FrmMain::Aseta_navigointi(Navigoinnin_ohjaus* navigointi)
+{
+    m_navigointi = navigointi;
+    for (Pykälänäkymä* teksti : m_tekstit)
+        teksti->Aseta_navigointi(navigointi);
 }
 
 void FrmMain::Aseta_mikrofoni(AudioInput& mikrofoni)
@@ -304,6 +318,7 @@ void FrmMain::Luo_kontrollit()
         m_asettelut[i] = teksti->relaid.connect([this, i] { m_lapputasot[i]->Asettele(); });
         teksti->Historia = [this, i]() -> const Välilehden_historia& { return m_välilehdet.Sivuhistoriat[i]; };
         teksti->Kokoelma_näkyvissä = [this] { return false; };
+        teksti->Aseta_termit(&m_termit);
         teksti->Äänilinkki = [this, i](const QString& data) {
             m_äänilinkit.Napsautettu(m_lataus.Äänilinkit(i), data);
         };

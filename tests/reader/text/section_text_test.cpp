@@ -202,8 +202,18 @@ TEST_F(SectionText, ARightClickOffersTheEndMarkMenu)
     for (const char* rivi : {"Taaksepäin", "Eteenpäin", "Edellinen pykälä", "Seuraava pykälä", "Siirry pykälän alkuun",
                              "Sisällysluettelo"})
         EXPECT_TRUE(rivit.contains(rivi)) << rivi << " in " << rivit.join(", ").toStdString();
+    EXPECT_TRUE(rivit.contains("Termit > Siirry termit-pykälän alkuun"));
     driver.choosePopupEntry("Seuraava pykälä");
     EXPECT_EQ(Avoin(), "1.2");
+
+    driver.act([&] { ikkuna->Avaa_pykälä("1.1"); });
+    const int sana = int(documentText(Teksti().document()).indexOf("puhuja kertoo"));
+    ASSERT_GE(sana, 0);
+    driver.act([&] { Teksti().ensureVisible(sana); });
+    driver.click(*Teksti().viewport(), Teksti().rangeRects(sana + 2, sana + 3).front().center().toPoint(),
+                 Qt::RightButton);
+    EXPECT_TRUE(driver.popupEntries().contains("Termit > puhuja")) << driver.popupEntries().join(", ").toStdString();
+    driver.key(Qt::Key_Escape);
 }
 
 TEST_F(SectionText, APenStrokeColoursAndIsKeptThePenEndsUnlessPinnedAndNotesComeBackOpen)
