@@ -4,7 +4,11 @@
 #include "platform/audio/player.h"
 #include "reader/services/messages.h"
 
+#include "reader/services/resource_texts.h"
+
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QPainter>
 
 namespace orvi {
@@ -134,6 +138,24 @@ void Äänityspaneeli::Päivitä()
         if (nappi->Paikka.contains(kohta))
             return nimi;
     return Nappi::Ei_mitään;
+}
+
+bool Äänityspaneeli::event(QEvent* tapahtuma)
+{
+    if (tapahtuma->type() != QEvent::ToolTip)
+        return Liikuteltava_paneeli::event(tapahtuma);
+    auto* vihje = static_cast<QHelpEvent*>(tapahtuma);
+    const Nappi nappi = Nappi_kohdassa(vihje->pos());
+    const int numero = nappi == Nappi::Soita     ? 1100
+                       : nappi == Nappi::Äänitä  ? 1102
+                       : nappi == Nappi::Pysäytä ? 1104
+                       : nappi == Nappi::Sulje   ? 1090
+                                                 : 0;
+    if (numero)
+        QToolTip::showText(vihje->globalPos(), Lataa_resurssiteksti(numero), this);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void Äänityspaneeli::mousePressEvent(QMouseEvent* tapahtuma)

@@ -67,6 +67,7 @@ public:
     std::function<void(bool)> Äänet_muuttuivat;
 
 protected:
+    bool event(QEvent* tapahtuma) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* tapahtuma) override;
     void mouseReleaseEvent(QMouseEvent* tapahtuma) override;
