@@ -62,7 +62,14 @@ struct SectionText : testing::Test {
                 return *osa;
         throw std::runtime_error("no such widget");
     }
-    Pykälänäkymä& Teksti() const { return Osa<Pykälänäkymä>(); }
+    /// The text of the active tab.
+    Pykälänäkymä& Teksti() const
+    {
+        auto* teksti = dynamic_cast<Pykälänäkymä*>(ikkuna->Aktiivinen_teksti());
+        if (!teksti)
+            throw std::runtime_error("no section open");
+        return *teksti;
+    }
 
     /// The middle of the first field whose text is `sana`, in the viewport, scrolled into view first.
     QPoint Kenttä(const QString& sana)
@@ -168,6 +175,24 @@ TEST_F(SectionText, ArrowsTrackThumbPageDownAndEndAllReachTheLastLineInStepWithT
         driver.click(palkki, {palkki.width() / 2, palkki.Raide().bottom() - 1});
     lopussa("track");
     driver.screenshot("reader-section-scrolled");
+}
+
+TEST_F(SectionText, EachTabKeepsItsOwnPlaceInItsText)
+{
+    driver.click(*Teksti().viewport(), {5, 5});
+    driver.key(Qt::Key_PageDown);
+    const qint32 paikka = Teksti().Vierityskohta();
+    ASSERT_GT(paikka, 0);
+    driver.act([&] {
+        ikkuna->Valitse_välilehti(2);
+        ikkuna->Avaa_pykälä("1.2");
+    });
+    EXPECT_EQ(Teksti().Vierityskohta(), 0);
+    driver.act([&] { ikkuna->Valitse_välilehti(1); });
+    EXPECT_EQ(Avoin(), "1.1");
+    EXPECT_EQ(Teksti().Vierityskohta(), paikka);
+    Vierityspalkki& palkki = Osa<Vierityspalkki>();
+    EXPECT_GT(palkki.Palkki().top(), palkki.Raide().top()) << "the thumb serves the tab's own text";
 }
 
 /// A panel that only records what the text asks of it.
