@@ -46,7 +46,7 @@ TEST(Tabs, GoingBackAndOpeningAnotherKeepsThePageLeft)
     historia.Lisää_historiaan("1.2");
     EXPECT_EQ(historia.Taakse(kirja), "1.1");
     EXPECT_EQ(historia.Valittu(kirja), 0);
-    EXPECT_EQ(historia.Taakse(kirja), "1.1") << "at the first page it stays there";
+    EXPECT_EQ(historia.Taakse(kirja), std::nullopt) << "at the first page there is no way back";
     EXPECT_EQ(historia.Valittu(kirja), 0);
     historia.Lisää_historiaan("2.1");
     EXPECT_EQ(Tekstit(historia.Rivit(kirja, true)),
@@ -59,8 +59,19 @@ TEST(Tabs, GoingBackAndOpeningAnotherKeepsThePageLeft)
     historia.Lisää_historiaan("2.1#Mikä subjekti on");
     historia.Lisää_historiaan("2.1#Mikä subjekti on");
     EXPECT_EQ(Tekstit(historia.Rivit(kirja, false)).last(), "Subjekti --> Mikä subjekti on");
-    EXPECT_EQ(historia.Rivit(kirja, true).back().Avain, "key2.1#Mikä subjekti on|5")
-        << "after a move Kohta points past the current slot, and an empty slot comes between";
+    EXPECT_EQ(historia.Rivit(kirja, true).back().Avain, "key2.1#Mikä subjekti on|4")
+        << "the place follows the page shown, with no empty slot between";
+    EXPECT_EQ(historia.Valittu(kirja), 3);
+
+    // A, B, C, D, back twice (B shown), E: the page just left stays, D goes.
+    Välilehden_historia toinen;
+    for (const char* pykälä : {"1", "1.1", "1.2", "2"})
+        toinen.Lisää_historiaan(pykälä);
+    toinen.Taakse(kirja);
+    toinen.Taakse(kirja);
+    toinen.Lisää_historiaan("2.1");
+    EXPECT_EQ(toinen.Tila().Sivut, std::vector<QString>({"", "1", "1.1", "1.2", "2.1"}));
+    EXPECT_EQ(toinen.Valittu(kirja), 3);
 }
 
 TEST(Tabs, AFullHistoryDropsTheOldestAndStillSelectsTheNewest)

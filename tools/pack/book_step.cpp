@@ -7,9 +7,14 @@
 #include "platform/base/numbers.h"
 #include "platform/base/package.h"
 #include "platform/base/text.h"
+#include "platform/richtext/document.h"
 #include "platform/richtext/markup.h"
 #include "platform/richtext/rtf.h"
 #include "reader/content/section.h"
+#include "reader/content/section_document.h"
+#include "reader/navigation/book_text.h"
+#include "reader/services/messages.h"
+#include "reader/services/packages.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -105,14 +110,14 @@ Kuvamerkintä Lue_kuvamerkintä(const QString& teksti, const Pykälälähde& lä
 }
 
 /// One section: its RTF with the tag blocks after the closing brace, and its subheadings.
-struct Koottu_pykälä {
+struct Pakattu_pykälä {
     QByteArray tavut;
     QStringList alaotsikot;
 };
 
-Koottu_pykälä Kokoa_pykälä(Course& course, Kirjan_mediat& mediat, const Pykälälähde& lähde, const QString& otsikko)
+Pakattu_pykälä Kokoa_pykälä(Course& course, Kirjan_mediat& mediat, const Pykälälähde& lähde, const QString& otsikko)
 {
-    Koottu_pykälä koottu;
+    Pakattu_pykälä koottu;
     Pykälän_tagit tagit;
     QString teksti = "# " + lähde.numero + u' ' + otsikko + "\n\n" + lähde.teksti;
 
@@ -191,6 +196,36 @@ Koottu_pykälä Kokoa_pykälä(Course& course, Kirjan_mediat& mediat, const Pyk�
     return koottu;
 }
 
+/// The pack step asks nothing: a section's text is built without its pictures, which only keep their places.
+class Hiljaiset_ilmoitukset : public Lukijan_ilmoitukset {
+public:
+    Vastaus Näytä_viesti(const QString&, const QString&, Viestikuvake, Viestipainikkeet) override
+    {
+        return Vastaus::Ei_vastausta;
+    }
+    QString Kysy_teksti(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+/// A section's text as the reader's view has it, one character a position, with the end mark that closes it.
+QString Näkymän_teksti(const QByteArray& rtf)
+{
+    Hiljaiset_ilmoitukset ilmoitukset;
+    Lukijan_paketit ei_kuvia({}, ilmoitukset);
+    QImage loppumerkki(1, 1, QImage::Format_RGB32);
+    loppumerkki.fill(Qt::white);
+    QTextDocument dokumentti;
+    Rakenna_pykälä(dokumentti, rtf, ei_kuvia, loppumerkki);
+    return documentText(dokumentti);
+}
+
+/// "text.sal", the whole book as plain text, and "search.ind", where each line of the contents has its part.
+QByteArray Hakupaketti(const std::vector<QString>& tekstit, const Aiheindeksi& pykälät)
+{
+    const Koko_kirja kirja = Kokoa_koko_kirja(tekstit, pykälät);
+    return Ohjelmapaketti::write({{"text.sal", SalaaTeksti(encode(kirja.Teksti))},
+                                  {"search.ind", Kirjoita_hakuindeksi(kirja)}});
+}
+
 /// The terms of the book that its terms section uses, in the order of the list.
 QStringList Termit_pykälässä(const Course& course, const QString& teksti)
 {
@@ -235,6 +270,7 @@ void packBook(Course& course)
 
     Kirjan_mediat mediat;
     std::vector<Ohjelmapaketti::Member> tekstit;
+    std::vector<QString> hakutekstit;
     QStringList kohteet;
     QString termipykälä;
     QStringList termit;
@@ -248,9 +284,10 @@ void packBook(Course& course)
             oma.teksti = oma.teksti.section(u'\n', 1);
         const bool termeille = oma.teksti.contains("{{termit}}");
         oma.teksti.remove("{{termit}}");
-        const Koottu_pykälä koottu = Kokoa_pykälä(course, mediat, oma, aihe.Otsikko);
+        const Pakattu_pykälä koottu = Kokoa_pykälä(course, mediat, oma, aihe.Otsikko);
         const QString avain = etuliite + zeroPadded(i, 3) + ".sal";
         tekstit.push_back({avain, SalaaTeksti(koottu.tavut)});
+        hakutekstit.push_back(Näkymän_teksti(koottu.tavut));
         for (const QString& alaotsikko : koottu.alaotsikot)
             kohteet << avain + u'|' + alaotsikko;
         if (termeille) {
@@ -262,6 +299,7 @@ void packBook(Course& course)
     course.write(Folder::BookTexts, "index" + pääte, Kirjoita_ohjelmatiedosto(sisällys));
     course.write(Folder::BookTexts, "target" + pääte, Kirjoita_ohjelmatiedosto(kohteet));
     course.write(Folder::BookTexts, "text" + pääte, Ohjelmapaketti::write(tekstit));
+    course.write(Folder::BookTexts, "search" + pääte, Hakupaketti(hakutekstit, pykälät));
     if (!termipykälä.isEmpty())
         course.write(Folder::BookTexts, "termit" + pääte, Kirjoita_ohjelmatiedosto(QStringList{termipykälä} + termit));
     course.write(Folder::BookPictures, "bwp" + pääte, Ohjelmapaketti::write(mediat.piirrokset));

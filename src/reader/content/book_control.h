@@ -2,6 +2,7 @@
 
 #include "platform/base/signal.h"
 
+#include <QLatin1StringView>
 #include <QString>
 #include <QtGlobal>
 
@@ -9,6 +10,7 @@ namespace orvi {
 
 class Kirja;
 class TextView;
+class Välilehden_historia;
 class mKielen_tila;
 struct Näkymätila;
 
@@ -30,6 +32,10 @@ public:
     /// The active tab's history, one step.
     virtual void Taakse() = 0;
     virtual void Eteen() = 0;
+    /// The active tab's history, for the history page, and the opening of one of its rows without recording it
+    /// again.
+    virtual const Välilehden_historia& Historia() const = 0;
+    virtual void Avaa_historiasta(int rivi) = 0;
 
     /// What the active tab shows, and its section text; the text is null in the contents and picture views.
     virtual const Näkymätila& Näkymä() const = 0;
@@ -47,6 +53,9 @@ public:
     /// After a section opened, in either tab; the panel follows it in its trees.
     Signal<> Pykälä_avattu;
 };
+
+/// The type of the data that a section text's drag carries to the collection: the section's number.
+inline constexpr QLatin1StringView Pykälän_raahaus("application/x-orvi-section");
 
 /// What the book window asks of its navigation panel.
 class Navigoinnin_ohjaus {

@@ -54,15 +54,11 @@ void Välilehden_historia::Lisää_historiaan(const QString& merkintä)
         m_h.Kohta = qint16(std::max(0, m_h.Kohta - pois));
     }
     if (merkintä != sivut.back()) {
-        // The slots up to Kohta stay, so going back and opening another page keeps the page just left.
-        sivut.resize(m_h.Kohta + 1);
+        // Kohta names the page shown. After a step back the page just left stays, and the new one follows it.
+        sivut.resize(std::min<qsizetype>(m_h.Kohta + 2, sizeOf(sivut)));
         sivut.push_back(merkintä);
-        m_h.Kohta = qint16(sizeOf(sivut) - 1);
-    } else {
-        m_h.Kohta = qint16(sizeOf(sivut));
     }
-    // The new entry is the one selected, even once the first slot has gone.
-    m_valittu = sizeOf(sivut) - 1;
+    m_h.Kohta = qint16(sizeOf(sivut) - 1);
 }
 
 std::vector<int> Välilehden_historia::Rivien_paikat(const Kirja& kirja) const
@@ -96,12 +92,9 @@ std::optional<int> Välilehden_historia::Valittu(const Kirja& kirja) const
     const std::vector<int> paikat = Rivien_paikat(kirja);
     if (paikat.empty())
         return std::nullopt;
-    if (m_valittu) {
-        const auto rivi = std::ranges::lower_bound(paikat, *m_valittu);
-        return int(std::min<qsizetype>(rivi - paikat.begin(), sizeOf(paikat) - 1));
-    }
-    const int kohta = std::max<int>(m_h.Kohta, 1);
-    return std::min(kohta, sizeOf(paikat)) - 1;
+    // The row of the page shown; a slot that names no section shows the row before it.
+    const auto rivi = std::ranges::upper_bound(paikat, int(m_h.Kohta));
+    return int(std::max<qsizetype>(rivi - paikat.begin() - 1, 0));
 }
 
 std::optional<QString> Välilehden_historia::Valitse(const Kirja& kirja, int rivi)
@@ -109,23 +102,15 @@ std::optional<QString> Välilehden_historia::Valitse(const Kirja& kirja, int riv
     const std::vector<int> paikat = Rivien_paikat(kirja);
     if (rivi < 0 || rivi >= sizeOf(paikat))
         return std::nullopt;
-    m_h.Kohta = qint16(rivi + 2);
-    m_valittu = paikat[rivi];
+    m_h.Kohta = qint16(paikat[rivi]);
     return m_h.Sivut[paikat[rivi]];
 }
 
 std::optional<QString> Välilehden_historia::Taakse(const Kirja& kirja)
 {
-    auto valittu = Valittu(kirja);
-    if (!valittu)
+    const auto valittu = Valittu(kirja);
+    if (!valittu || *valittu == 0)
         return std::nullopt;
-    if (*valittu == 0) {
-        // Once more from the node that Kohta names.
-        m_valittu.reset();
-        valittu = Valittu(kirja);
-        if (!valittu || *valittu == 0)
-            return std::nullopt;
-    }
     return Valitse(kirja, *valittu - 1);
 }
 

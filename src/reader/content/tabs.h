@@ -34,7 +34,7 @@ Avattava Lue_solmun_avain(const QString& avain, const Kirja& kirja);
 QString Kokoelman_pykälä(const QString& avain, bool kokoelmasta);
 
 /// The way a tab has gone: slots of section numbers ("3.1") and places ("3.1#Heading"), at most 31, the first one
-/// empty at the start, and the node that the history tree has selected.
+/// empty at the start. Its position names the slot of the page shown, which the history tree selects.
 class Välilehden_historia {
 public:
     Välilehden_historia() = default;
@@ -58,7 +58,6 @@ private:
     std::vector<int> Rivien_paikat(const Kirja& kirja) const;
 
     Sivuhistoria m_h{{""}, 0};
-    std::optional<int> m_valittu; ///< set by a move; otherwise the slot that Kohta points at
 };
 
 /// The rows of the contents that the next and previous steps pass over: targets and the two roots.

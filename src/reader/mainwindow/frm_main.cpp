@@ -8,8 +8,12 @@
 #include "platform/ui/pictures.h"
 #include "platform/ui/printing.h"
 #include "platform/ui/units.h"
+#include "framework/scoring/about_box.h"
+#include "framework/toolbar/manual_viewer.h"
+#include "platform/base/package.h"
 #include "reader/content/printing.h"
 #include "reader/mainwindow/contents_view.h"
+#include "reader/mainwindow/outline.h"
 #include "reader/text/note_widget.h"
 #include "reader/mainwindow/regions.h"
 #include "reader/mainwindow/skinned_area.h"
@@ -17,6 +21,7 @@
 #include "reader/services/resource_texts.h"
 #include "reader/services/highlights.h"
 #include "reader/skins/skin_file.h"
+#include "reader/start/picture_button.h"
 #include "reader/text/note_layer.h"
 #include "reader/text/recording_panel.h"
 #include "reader/text/scrollbar.h"
@@ -25,9 +30,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
@@ -141,13 +149,15 @@ QString Pienellä(const QString& nimi)
 } // namespace
 
 FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_ilmoitukset& ilmoitukset,
-                 AudioOutput& kaiuttimet)
+                 AudioOutput& kaiuttimet, Clock* kello)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_asetukset(asetukset), m_kirja(std::move(kirja)),
-      m_ilmoitukset(ilmoitukset), m_kaiuttimet(kaiuttimet), m_paketit(asetukset.Kansiot(), ilmoitukset), m_tila(ilmoitukset, m_kello),
+      m_ilmoitukset(ilmoitukset), m_kaiuttimet(kaiuttimet), m_paketit(asetukset.Kansiot(), ilmoitukset),
+      m_kello(kello ? *kello : m_järjestelmän_kello), m_tila(ilmoitukset, m_kello),
       m_lataus(asetukset.Anna_tiedostopolku("teksti"), m_kirja, m_paketit, m_tila, m_välilehdet, ilmoitukset,
                m_paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, "end.wmf")),
       m_soitin(kaiuttimet, m_kello), m_äänilinkit(m_paketit, m_soitin, ilmoitukset, asetukset.Äänet_käytössä),
-      m_komennot([this](const Lukijan_komento& komento) { Suorita(komento); }),
+      m_komennot([this](const Lukijan_komento& komento) { Suorita(komento); }), m_ääriviiva(this),
+      m_käynnistys(m_kello, [this] { Ajastin_käynnistys(); }),
       m_tausta(new Olemusalue(this, "Tausta")), m_otsikko(new Otsikkorivi(m_tausta, "LbL_Otsikko")),
       m_tekstikehys(new QWidget(this)), m_sisällys(new Sisällysnäkymä(this, m_tausta, "PicSisällysluettelo"))
 {
@@ -167,9 +177,6 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
     resize(Suunnittelukoko);
     Perusasettelu();
 
-    m_käynnistys.setSingleShot(true);
-    m_käynnistys.setInterval(100);
-    QObject::connect(&m_käynnistys, &QTimer::timeout, this, [this] { Ajastin_käynnistys(); });
 }
 
 FrmMain::~FrmMain()
@@ -220,7 +227,7 @@ void FrmMain::Luo_kontrollit()
     m_otsikko->Kaksoisnapsautus = [this] { Suurenna_tai_palauta(); };
     m_otsikko->Saa_siirtää = [this] { return !isMaximized(); };
 
-    Nappi(m_tausta, "Pic_Info", Lataa_resurssiteksti(1066), [] {});
+    Nappi(m_tausta, "Pic_Info", Lataa_resurssiteksti(1066), [this] { Näytä_tietoja(); });
     Nappi(m_tausta, "Pic_Minimize", Lataa_resurssiteksti(1058), [this] { Pienennä(); });
     m_maksimoi = Nappi(m_tausta, "Pic_Maximize", Lataa_resurssiteksti(1060), [this] { Suurenna_tai_palauta(); });
     Olemusnappi* poistu = Nappi(m_tausta, "Pic_Poistu", Lataa_resurssiteksti(1064), [this] { Poistu(); });
@@ -250,7 +257,7 @@ void FrmMain::Luo_kontrollit()
         m_työkalut->Avaa_tai_sulje();
     }));
     m_osionapit.push_back(Nappi(m_tausta, "Pic_Nappi2", "Tulosta", [this] { Tulosta_pykälä(); }));
-    Nappi(m_tausta, "Pic_Nappi5", Lataa_resurssiteksti(1024), [] {});
+    Nappi(m_tausta, "Pic_Nappi5", Lataa_resurssiteksti(1024), [this] { Näytä_ohje(); });
     auto* äänitys = new Olemusalue(this, "Pic_Rec");
     Rekisteröi(äänitys, "Pic_Rec", -1, Olemuskontrollin_laji::Kuva);
     äänitys->hide();
@@ -301,7 +308,9 @@ void FrmMain::Luo_kontrollit()
                 teksti->Lopeta_toisto();
         });
     }
-    Nappi(m_tausta, "Pic_KokoNuoli", {}, [] {})->setCursor(Qt::SizeBDiagCursor);
+    Olemusnappi* kokonuoli = Nappi(m_tausta, "Pic_KokoNuoli", {}, [] {});
+    kokonuoli->setCursor(Qt::SizeBDiagCursor);
+    kokonuoli->installEventFilter(this);
 
     Rekisteröi(m_tekstikehys, "Picture1", -1, Olemuskontrollin_laji::Kuva);
     m_tekstikehys->hide();
@@ -310,6 +319,7 @@ void FrmMain::Luo_kontrollit()
         teksti->setObjectName(QString("TX%1").arg(i));
         teksti->setPaper(Qt::white);
         teksti->setPage(m_sivu);
+        teksti->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         teksti->Kehys()->hide();
         Rekisteröi(teksti, "TX", i, Olemuskontrollin_laji::Kuva);
         m_tekstit[i] = teksti;
@@ -484,6 +494,7 @@ void FrmMain::Lataa(const Ikkunan_aloitus& aloitus)
     m_lataus_käynnissä = true;
     m_aloitettu = true;
     m_ohjattu_tila = aloitus.Ohjattu_tila;
+    m_suora_käynnistys = aloitus.Suora_käynnistys;
     const QRect ruutu = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
     QRect paikka(aloitus.vasen < 0 ? 0 : toPixels(aloitus.vasen), aloitus.ylä < 0 ? 0 : toPixels(aloitus.ylä),
                  aloitus.leveys < 0 ? ruutu.width() : toPixels(aloitus.leveys),
@@ -499,7 +510,7 @@ void FrmMain::Lataa(const Ikkunan_aloitus& aloitus)
     else
         setWindowState(Qt::WindowMaximized);
     Päivitä_suurenna();
-    m_käynnistys.start();
+    m_käynnistys.start(100);
 }
 
 void FrmMain::Ajastin_käynnistys()
@@ -534,28 +545,108 @@ void FrmMain::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+bool FrmMain::Työkirjan_ohjaama() const
+{
+    return m_ohjattu_tila && !m_suora_käynnistys;
+}
+
 void FrmMain::Poistu()
 {
-    if (m_ohjattu_tila) {
+    if (Työkirjan_ohjaama()) {
         // The workbook owns the reader: quitting only hides it until the workbook shows it again.
         Tallenna_tila();
-        hide();
-        if (m_navigointi)
-            m_navigointi->Näytä(false);
+        Piilota();
         return;
     }
-    if (m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(100), Lataa_resurssiteksti(108), Viestikuvake::Kysymys,
+    if (m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(109), Lataa_resurssiteksti(108), Viestikuvake::Kysymys,
                                    Viestipainikkeet::Kyllä_Ei) == Vastaus::OK)
         Lopeta();
 }
 
+void FrmMain::Piilota()
+{
+    if (m_navigointi) {
+        m_navigointi_auki = m_navigointi->Näkyvissä();
+        m_navigointi->Näytä(false);
+    }
+    hide();
+}
+
 void FrmMain::Pienennä()
 {
-    if (m_ohjattu_tila) {
-        hide();
+    if (m_lataus.Käynnissä())
+        return;
+    // A workbook brings its reader back with "visible=true"; after "unhook" nothing would, so it minimizes.
+    if (Työkirjan_ohjaama()) {
+        Piilota();
         return;
     }
     showMinimized();
+}
+
+void FrmMain::Näytä_tietoja()
+{
+    const Näkymätila paluu = Näkymä();
+    const bool työkalut = Kontrolli("Pic_Työkalut")->isVisible();
+    const bool äänitys = Kontrolli("Pic_Rec")->isVisible();
+    const bool navigointi = m_navigointi && m_navigointi->Näkyvissä();
+    const int kohta = Aktiivinen_teksti() ? Aktiivinen_teksti()->verticalScrollBar()->value() : 0;
+    if (!m_tiedot) {
+        try {
+            const Ohjelmapaketti paketti(m_paketit.Paketin_polku(Paketin_tyyppi::Tiedot));
+            m_tiedot = Ohjelman_tiedot::Lue([&](const QString& nimi) { return paketti.member(nimi); },
+                                            m_asetukset.painos ? m_asetukset.painos->Kieli : QString());
+        } catch (const FileError&) {
+            m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(100), "Ohjelman tietoja ei voi näyttää.",
+                                       Viestikuvake::Huomio, Viestipainikkeet::OK);
+            return;
+        }
+    }
+    // The box covers the book; whichever way it closes (its button, Enter, Space, Escape) the view comes back.
+    Näytä_kuva();
+    Kontrolli("Pic_Työkalut")->hide();
+    Kontrolli("Pic_Rec")->hide();
+    if (m_navigointi)
+        m_navigointi->Näytä(false);
+    frmTietoja_ohjelmasta(*m_tiedot, this).exec();
+    m_välilehdet.Näkymä() = paluu;
+    if (paluu.Sisällysnäkymä)
+        Näytä_sisällys();
+    else if (paluu.Pykälä_auki()) {
+        Näytä_tekstinäkymä();
+        Näytä_muistilaput();
+        m_tekstit[m_välilehdet.Aktiivinen_TX]->verticalScrollBar()->setValue(kohta);
+    }
+    Kontrolli("Pic_Työkalut")->setVisible(työkalut && paluu.Pykälä_auki());
+    Kontrolli("Pic_Rec")->setVisible(äänitys && paluu.Pykälä_auki());
+    if (m_navigointi)
+        m_navigointi->Näytä(navigointi);
+}
+
+void FrmMain::Näytä_ohje()
+{
+    const QString polku = pathIn(m_asetukset.Ohjelmakansio, "RULOK.HLP");
+    if (!QFileInfo::exists(polku)) {
+        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(100),
+                                   Lataa_resurssiteksti(110, polku) + "\r\n" + Lataa_resurssiteksti(111),
+                                   Viestikuvake::Virhe, Viestipainikkeet::OK);
+        return;
+    }
+    Näytä_ohjekirja(polku, [this](QDialog& ikkuna) {
+        auto* rivi = new QWidget(&ikkuna);
+        auto* asettelu = new QHBoxLayout(rivi);
+        auto* sulje = new Kuvanappi(
+            Napin_kuvat([this](const QString& nimi) { return m_paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, nimi); },
+                        "sulje"),
+            [&ikkuna] { ikkuna.accept(); }, rivi);
+        sulje->setToolTip("Sulje");
+        sulje->setFixedSize(sulje->size());
+        asettelu->setContentsMargins(6, 6, 6, 6);
+        asettelu->addStretch(1);
+        asettelu->addWidget(sulje);
+        asettelu->addStretch(1);
+        return rivi;
+    });
 }
 
 void FrmMain::Suurenna_tai_palauta()
@@ -564,6 +655,7 @@ void FrmMain::Suurenna_tai_palauta()
         showNormal();
     else
         showMaximized();
+    Päivitä_suurenna();
 }
 
 void FrmMain::Päivitä_suurenna()
@@ -573,6 +665,17 @@ void FrmMain::Päivitä_suurenna()
     const bool suuri = isMaximized() || windowState().testFlag(Qt::WindowMaximized);
     m_maksimoi->setToolTip(Lataa_resurssiteksti(suuri ? 1062 : 1060));
     m_maksimoi->Aseta_valittu(!suuri);
+}
+
+void FrmMain::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_odottava_paikka.isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            const QString paikka = std::exchange(m_odottava_paikka, QString());
+            if (Näkymä().Pykälä_auki())
+                m_tekstit[m_välilehdet.Aktiivinen_TX]->Siirry_paikkaan(paikka);
+        });
 }
 
 void FrmMain::changeEvent(QEvent* event)
@@ -593,6 +696,38 @@ void FrmMain::resizeEvent(QResizeEvent*)
         return;
     }
     Lue_olemus(true);
+}
+
+bool FrmMain::eventFilter(QObject* kohde, QEvent* event)
+{
+    // The resize arrow: an outline follows the drag, and the window takes its place and is laid out once, on release.
+    if (kohde != Kontrolli("Pic_KokoNuoli"))
+        return QWidget::eventFilter(kohde, event);
+    const auto* hiiri = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (hiiri->button() != Qt::LeftButton || isMaximized())
+            return false;
+        m_raahauksen_alku = hiiri->globalPosition().toPoint();
+        m_ääriviiva.Aloita();
+        return false;
+    case QEvent::MouseMove:
+        if (m_raahauksen_alku && m_ääriviiva.isVisible())
+            m_ääriviiva.Siirrä(hiiri->globalPosition().toPoint() - *m_raahauksen_alku,
+                               hiiri->globalPosition().toPoint());
+        return false;
+    case QEvent::MouseButtonRelease:
+        if (m_raahauksen_alku && m_ääriviiva.isVisible()) {
+            m_raahauksen_alku.reset();
+            const QRect paikka = m_ääriviiva.geometry();
+            m_ääriviiva.hide();
+            if (paikka.size() != size())
+                setGeometry(paikka);
+        }
+        return false;
+    default:
+        return false;
+    }
 }
 
 void FrmMain::keyPressEvent(QKeyEvent* event)
@@ -650,8 +785,17 @@ void FrmMain::Lue_olemus(bool vain_ikkuna)
 void FrmMain::Asettele()
 {
     Asettele_sisällys();
-    for (Pykälänäkymä* teksti : m_tekstit)
+    for (Pykälänäkymä* teksti : m_tekstit) {
+        const int kohta = teksti->verticalScrollBar()->value();
+        const int ennen = std::max(1, teksti->zoom());
         teksti->Kehys()->setGeometry(m_tekstikehys->rect());
+        // The page fills the text's width, and a little more, as the book has always been shown.
+        const int zoom = int(std::floor(toTwips(teksti->width()) / m_sivu.size.width() * 100)) + 5;
+        if (teksti->width() > 0 && zoom != teksti->zoom()) {
+            teksti->setZoom(zoom);
+            teksti->verticalScrollBar()->setValue(kohta * zoom / ennen);
+        }
+    }
     Kokoa_työkalut();
     if (m_sisällys->isVisible())
         m_sisällys->raise();
@@ -896,8 +1040,12 @@ bool FrmMain::Lataa_pykälä(const Avattava& kohde, bool historiaan)
     teksti->scrollToTop(0);
     teksti->Mittaa();
     Näytä_muistilaput();
+    m_odottava_paikka.clear();
     if (paikka) {
         teksti->Siirry_paikkaan(kohde.Ankkuri);
+        // A hidden text has no layout to scroll yet: the place is taken when the window shows.
+        if (!isVisible())
+            m_odottava_paikka = kohde.Ankkuri;
         if (historiaan)
             m_välilehdet.Historia().Lisää_historiaan(Näkymä().Pykälä + u'#' + kohde.Ankkuri);
     }
@@ -916,6 +1064,12 @@ void FrmMain::Taakse()
 void FrmMain::Eteen()
 {
     if (const std::optional<QString> merkintä = m_välilehdet.Historia().Eteen(m_kirja))
+        Lataa_pykälä(Lue_solmun_avain("key" + *merkintä, m_kirja), false);
+}
+
+void FrmMain::Avaa_historiasta(int rivi)
+{
+    if (const std::optional<QString> merkintä = m_välilehdet.Historia().Valitse(m_kirja, rivi))
         Lataa_pykälä(Lue_solmun_avain("key" + *merkintä, m_kirja), false);
 }
 

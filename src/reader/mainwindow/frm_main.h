@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/scoring/about_box.h"
 #include "platform/audio/player.h"
 #include "platform/base/clock.h"
 #include "platform/base/signal.h"
@@ -13,6 +14,7 @@
 #include "reader/content/tabs.h"
 #include "reader/content/terms.h"
 #include "reader/mainwindow/contents_areas.h"
+#include "reader/mainwindow/outline.h"
 #include "reader/mainwindow/window_commands.h"
 #include "reader/services/notes.h"
 #include "reader/services/packages.h"
@@ -49,6 +51,7 @@ class TextView;
 /// sign-in switched off), which gives the placement in twips (-1: not given) and whether it shows.
 struct Ikkunan_aloitus {
     bool Ohjattu_tila = false;
+    bool Suora_käynnistys = false; ///< guided only because sign-in is off: quit and minimize act as usual
     bool Näkyvä = true;
     qint32 vasen = -1;
     qint32 ylä = -1;
@@ -61,8 +64,9 @@ struct Ikkunan_aloitus {
 /// bar and window buttons; the history and section buttons; and the named places where the text's tools sit.
 class FrmMain : public QWidget, public Kirjan_ohjaus, private Olemuskohde {
 public:
+    /// Without a clock of its own, the system's.
     FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_ilmoitukset& ilmoitukset,
-            AudioOutput& kaiuttimet);
+            AudioOutput& kaiuttimet, Clock* kello = nullptr);
     /// Keeps a note still being typed, however the reader ends.
     ~FrmMain() override;
 
@@ -130,6 +134,11 @@ public:
     void Näytä_kuva() override;
     void Taakse() override;
     void Eteen() override;
+    const Välilehden_historia& Historia() const override
+    {
+        return m_välilehdet.Sivuhistoriat[m_välilehdet.Aktiivinen_TX];
+    }
+    void Avaa_historiasta(int rivi) override;
     const Näkymätila& Näkymä() const override { return m_välilehdet.Näkymätilat[m_välilehdet.Aktiivinen_TX]; }
     TextView* Aktiivinen_teksti() override;
     void Valitse(int alku, int pituus) override;
@@ -141,7 +150,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* kohde, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -181,6 +192,10 @@ private:
     void Tallenna_muistilaput();
     void Tallenna_tila();
     void Pienennä();
+    void Piilota();
+    bool Työkirjan_ohjaama() const;
+    void Näytä_tietoja();
+    void Näytä_ohje();
     void Suurenna_tai_palauta();
     void Poistu();
     QString Välilehden_vihje(int n) const;
@@ -196,13 +211,17 @@ private:
     Lukijan_ilmoitukset& m_ilmoitukset;
     AudioOutput& m_kaiuttimet;
     Lukijan_paketit m_paketit;
-    SystemClock m_kello;
+    SystemClock m_järjestelmän_kello;
+    Clock& m_kello;
     mKielen_tila m_tila; ///< without a signed-in pupil it keeps nothing
     Välilehdet m_välilehdet;
     mPykälän_lataus m_lataus;
     Player m_soitin;
     Äänilinkkien_soitto m_äänilinkit;
     Komentojono m_komennot;
+    Ääriviiva m_ääriviiva;
+    Timer m_käynnistys; ///< the first view, a moment after the load
+    std::optional<QPoint> m_raahauksen_alku; ///< of the resize drag, set only by a press
     Navigoinnin_ohjaus* m_navigointi = nullptr;
 
     Olemusalue* m_tausta;
@@ -231,13 +250,15 @@ private:
 
     PageSetup m_sivu;
     bool m_ohjattu_tila = false;
+    bool m_suora_käynnistys = false;
+    std::optional<Ohjelman_tiedot> m_tiedot; ///< read at the first showing of the about box
     bool m_tulostus_sallittu = false;
     bool m_lataus_käynnissä = false;
     bool m_aloitettu = false; ///< the start has run: the skin applies
     bool m_lopetettu = false;
+    QString m_odottava_paikka; ///< the place of a section opened while the window was hidden
     bool m_irrotettu = false;      ///< "unhook": no more commands
     bool m_navigointi_auki = false; ///< the panel's visibility that "visible=true" brings back
-    QTimer m_käynnistys;
     Connection m_vieritykset[3];
     Connection m_asettelut[3];
     std::array<std::unique_ptr<Muistilappukerros>, 3> m_lapputasot; ///< the notes of each tab's section

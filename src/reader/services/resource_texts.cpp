@@ -127,6 +127,7 @@ const std::map<int, QString>& Tekstitaulu()
         {1100, "Kuuntele äänitys"},
         {1102, "Aloita äänitys"},
         {1104, "Pysäytä"},
+        {1600, "Pienennä"},
         {1601, "Suurenna"},
         {1602, "Etsi"},
         {1603, "Keskeytä etsintä"},

@@ -260,6 +260,8 @@ TEST_F(SectionText, APenStrokeColoursAndIsKeptThePenEndsUnlessPinnedAndNotesCome
     driver.clickButton("Työkalut");
     Työkalulaatikko& laatikko = Osa<Työkalulaatikko>();
     ASSERT_TRUE(laatikko.isVisible());
+    // The box floats over the text; put it at the window's right edge, clear of the lines the strokes go over.
+    driver.act([&] { laatikko.move(ikkuna->width() - laatikko.width(), laatikko.y()); });
     driver.click(laatikko, laatikko.Värinapin_paikka(0).center());
     EXPECT_EQ(laatikko.Valittu_väri(), 0);
     Muistilappu_ikkuna* lappu = &Osa<Muistilappu_ikkuna>();

@@ -11,6 +11,7 @@
 #include "reader/content/reader_settings.h"
 #include "reader/mainwindow/frm_main.h"
 #include "reader/mainwindow/plain_messages.h"
+#include "reader/navigation/navigation_panel.h"
 #include "reader/services/packages.h"
 #include "reader/skins/skin_list.h"
 #include "reader/start/sign_in_window.h"
@@ -86,6 +87,8 @@ int main(int argc, char** argv)
     // The skin that the sign-in form chose; a workbook's start keeps the one in the pupil's state.
     Olemusvalitsin::Valinta olemus;
     std::unique_ptr<FrmMain> ikkuna;
+    std::unique_ptr<frmNavigointi> navigointi; // goes before the window that it steers
+    Lukijan_paketit navigoinnin_paketit(asetukset.Kansiot(), ilmoitukset);
     Connection lopetus;
     Komentokuuntelija kuuntelija(Oppikirjan_kanava(ajokansio, asetukset.painos->Kieli));
     const auto avaa_kirja = [&] {
@@ -101,8 +104,20 @@ int main(int argc, char** argv)
             return;
         }
         ikkuna->Kirjaudu(käyttäjä ? &profiili : nullptr, olemus);
+        navigointi = std::make_unique<frmNavigointi>(*ikkuna, ilmoitukset, ikkuna.get());
+        navigointi->Aseta_kuvakkeet(Puun_kuvakkeet(navigoinnin_paketit));
+        std::optional<Koko_kirja> koko_kirja = Lue_koko_kirja(navigoinnin_paketit, ikkuna->Kirja().Pykälät());
+        if (!koko_kirja)
+            ilmoitukset.Näytä_viesti(
+                "Virhe!", "Koko kielioppitekstin lukeminen ei onnistunut, etsi toiminto ei toimi koko kirjan osalta.",
+                Viestikuvake::Huomio, Viestipainikkeet::OK);
+        navigointi->Aseta_koko_kirja(std::move(koko_kirja));
+        navigointi->Suljettu = [&] { ikkuna->activateWindow(); };
+        navigointi->Palauta_puiden_tila();
+        ikkuna->Aseta_navigointi(navigointi.get());
         lopetus = ikkuna->Lopetettu.connect([] { QApplication::quit(); });
-        Ikkunan_aloitus aloitus{.Ohjattu_tila = tapa.Ohjattu_tila && !tapa.Suora_käynnistys,
+        Ikkunan_aloitus aloitus{.Ohjattu_tila = tapa.Ohjattu_tila,
+                                .Suora_käynnistys = tapa.Suora_käynnistys,
                                 .Näkyvä = !tapa.Komentorivi_annettu || tapa.komentorivi.visible};
         if (tapa.Komentorivi_annettu) {
             aloitus.vasen = tapa.komentorivi.left;

@@ -1,0 +1,1471 @@
+#include "reader/navigation/navigation_panel.h"
+
+#include "framework/scoring/about_box.h"
+#include "platform/base/numbers.h"
+#include "platform/base/text.h"
+#include "platform/richtext/document.h"
+#include "platform/richtext/text_view.h"
+#include "platform/base/error.h"
+#include "platform/base/files.h"
+#include "platform/base/package.h"
+#include "platform/ui/colours.h"
+#include "platform/ui/pictures.h"
+#include "platform/ui/window_drag.h"
+#include "reader/content/book.h"
+#include "reader/content/collection.h"
+#include "reader/content/tabs.h"
+#include "reader/navigation/search_words.h"
+#include "reader/services/common.h"
+#include "reader/services/messages.h"
+#include "reader/services/notes.h"
+#include "reader/services/packages.h"
+#include "reader/services/panel_state.h"
+#include "reader/services/resource_texts.h"
+#include "reader/services/state_file.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <QToolTip>
+
+namespace orvi {
+namespace {
+
+constexpr int Avain = Qt::UserRole;
+constexpr int Indeksi = Qt::UserRole + 1;
+constexpr int Hakulaatikon_pituus = 40;
+constexpr qsizetype Haun_viipale = 200'000; ///< characters a timer tick
+
+const QColor Korostus(0xC0, 0x76, 0x2B); // the reader's accent
+
+/// The designed places in twips; the skin moves them, and without one they scale with the panel.
+const std::map<QString, QRect>& Suunnitellut_paikat()
+{
+    static const std::map<QString, QRect> paikat = {
+        {"Lbl_Tab_Otsikko", {1260, 105, 2235, 315}},
+        {"Pic_Tab_Nappi1", {120, 600, 615, 495}},
+        {"Pic_Tab_Nappi2", {120, 1200, 615, 495}},
+        {"Pic_Tab_Nappi3", {120, 1800, 615, 495}},
+        {"Pic_Tab_Nappi4", {120, 2400, 615, 495}},
+        {"Pic_Tab_Nappi5", {120, 3000, 615, 495}},
+        {"Pic_Tab_Menu", {3600, 120, 255, 255}},
+        {"Pic_Tab_Exit", {6180, 60, 255, 255}},
+        {"Pic_Tab_Koko", {6195, 3765, 255, 255}},
+        {"TV_sisällys", {840, 600, 5415, 3190}},
+        {"TB_Etsi", {840, 600, 5415, 300}},
+        {"Pic_Tab_Kirjainkoko", {840, 990, 195, 195}},
+        {"lblSamaKirjainkoko", {1080, 975, 2200, 240}},
+        {"Pic_Tab_VainKokoSanat", {840, 1260, 195, 195}},
+        {"lblKokonaisetSanat", {1080, 1245, 2200, 240}},
+        {"Pic_Tab_MistäHaetaan1", {3480, 990, 195, 195}},
+        {"lblVainTästäPykälästä", {3720, 975, 2500, 240}},
+        {"Pic_Tab_MistäHaetaan2", {3480, 1260, 195, 195}},
+        {"lblKokoKirjasta", {3720, 1245, 2500, 240}},
+        {"TV_etsi", {840, 1560, 5415, 2230}},
+    };
+    return paikat;
+}
+constexpr QSize Suunniteltu_koko(6465, 4035);
+
+const std::array<QString, 5> Puiden_nimet{"TV_sisällys", "TV_etsi", "TV_omakokoelma", "TV_muistilaput", "TV_historia"};
+
+QString Puun_nimi(Paneelin_sivu sivu)
+{
+    return Puiden_nimet[int(sivu) - 1];
+}
+
+/// Names in the collection are typed in place, at most 50 characters.
+class Nimeävä_delegaatti : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* isä, const QStyleOptionViewItem& asetukset, const QModelIndex& kohta) const override
+    {
+        QWidget* muokkain = QStyledItemDelegate::createEditor(isä, asetukset, kohta);
+        if (auto* rivi = qobject_cast<QLineEdit*>(muokkain))
+            rivi->setMaxLength(Kokoelman_otsikon_pituus);
+        return muokkain;
+    }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+// A tree of the panel
+
+Navigointipuu::Navigointipuu(QWidget* isä) : QTreeWidget(isä)
+{
+    header()->hide();
+    setMouseTracking(true);
+    setUniformRowHeights(true);
+    setFrameShape(QFrame::NoFrame);
+    setExpandsOnDoubleClick(false);
+    setEditTriggers(NoEditTriggers);
+    // The row chosen stays marked while the keyboard is in the book.
+    QPalette paletti = palette();
+    paletti.setColor(QPalette::Inactive, QPalette::Highlight, paletti.color(QPalette::Active, QPalette::Highlight));
+    paletti.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     paletti.color(QPalette::Active, QPalette::HighlightedText));
+    setPalette(paletti);
+}
+
+void Navigointipuu::mouseMoveEvent(QMouseEvent* event)
+{
+    QTreeWidget::mouseMoveEvent(event);
+    if (!Vihje)
+        return;
+    QTreeWidgetItem* rivi = itemAt(event->position().toPoint());
+    if (!rivi) {
+        m_vihje.Piilota();
+        return;
+    }
+    if (currentItem() != rivi)
+        setCurrentItem(rivi);
+    QColor tausta = Rgb_väriksi(Anna_väri("keltainen1"));
+    QColor teksti = Qt::black;
+    const QString vihje = Vihje(rivi, tausta, teksti);
+    if (vihje != m_vihje.text() || !m_vihje.isVisible())
+        m_vihje.Näytä(vihje, tausta, teksti, event->globalPosition().toPoint());
+}
+
+void Navigointipuu::mousePressEvent(QMouseEvent* event)
+{
+    m_vihje.Piilota();
+    if (event->button() == Qt::RightButton && Valikko) {
+        if (QTreeWidgetItem* rivi = itemAt(event->position().toPoint()))
+            setCurrentItem(rivi);
+        Valikko(event->globalPosition().toPoint());
+        return;
+    }
+    QTreeWidget::mousePressEvent(event);
+}
+
+void Navigointipuu::leaveEvent(QEvent* event)
+{
+    m_vihje.Piilota();
+    QTreeWidget::leaveEvent(event);
+}
+
+void Navigointipuu::keyReleaseEvent(QKeyEvent* event)
+{
+    if (Näppäin_vapautettu) {
+        Näppäin_vapautettu(event->key());
+        return; // the tree itself never acts on a released key
+    }
+    QTreeWidget::keyReleaseEvent(event);
+}
+
+void Navigointipuu::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (Pudotus && event->mimeData()->hasFormat(Pykälän_raahaus))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void Navigointipuu::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (Pudotus && event->mimeData()->hasFormat(Pykälän_raahaus))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void Navigointipuu::dropEvent(QDropEvent* event)
+{
+    if (!Pudotus || !event->mimeData()->hasFormat(Pykälän_raahaus)) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    const QString numero = QString::fromUtf8(event->mimeData()->data(Pykälän_raahaus));
+    Pudotus(itemAt(event->position().toPoint()), numero);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The option boxes and the corner's outline
+
+/// An option box of the search page: the skin's two state pictures, or a plain box and tick.
+class frmNavigointi::Valintaruutu : public QWidget {
+public:
+    Valintaruutu(QWidget* isä, std::function<void()> napsautus) : QWidget(isä), m_napsautus(std::move(napsautus))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+    bool valittu = false;
+    const QImage* kuva_ei = nullptr;
+    const QImage* kuva_kyllä = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QImage* kuva = valittu ? kuva_kyllä : kuva_ei;
+        if (kuva && !kuva->isNull()) {
+            p.drawImage(rect(), *kuva);
+            return;
+        }
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF ruutu = QRectF(rect()).adjusted(1, 1, -1, -1);
+        p.setPen(QPen(inkColour, 1));
+        p.setBrush(isEnabled() ? QColor(paperColour) : QColor(Qt::lightGray));
+        p.drawRoundedRect(ruutu, 2, 2);
+        if (valittu) {
+            p.setPen(QPen(Korostus.darker(130), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            QPainterPath merkki;
+            merkki.moveTo(ruutu.left() + ruutu.width() * 0.2, ruutu.center().y());
+            merkki.lineTo(ruutu.left() + ruutu.width() * 0.42, ruutu.bottom() - ruutu.height() * 0.22);
+            merkki.lineTo(ruutu.right() - ruutu.width() * 0.18, ruutu.top() + ruutu.height() * 0.22);
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(merkki);
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            m_napsautus();
+    }
+
+private:
+    std::function<void()> m_napsautus;
+};
+
+/// The 5-pixel frame that shows the panel's new size while its corner is dragged.
+class frmNavigointi::Ääriviiva : public QWidget {
+public:
+    explicit Ääriviiva(QWidget* omistaja)
+        : QWidget(omistaja, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, inkColour);
+        setPalette(p);
+        setAutoFillBackground(true);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        const QRegion ulko(rect());
+        setMask(ulko.subtracted(QRegion(rect().adjusted(5, 5, -5, -5))));
+    }
+};
+
+// ---------------------------------------------------------------------------------------------------------------
+// The panel
+
+frmNavigointi::frmNavigointi(Kirjan_ohjaus& ikkuna, Lukijan_ilmoitukset& ilmoitukset, QWidget* omistaja)
+    : QWidget(omistaja, Qt::Tool | Qt::FramelessWindowHint), m_ikkuna(ikkuna), m_ilmoitukset(ilmoitukset)
+{
+    setWindowTitle("Navigointi");
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    resize(Suunniteltu_koko / 15);
+
+    m_otsikko = new QLabel(this);
+    m_otsikko->setAlignment(Qt::AlignCenter);
+    m_otsikko->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont otsikkofontti("Tahoma", 12, QFont::Bold);
+    m_otsikko->setFont(otsikkofontti);
+
+    for (int i = 1; i <= 5; ++i) {
+        auto* puu = new Navigointipuu(this);
+        puu->setObjectName(Puiden_nimet[i - 1]);
+        puu->hide();
+        m_puut[Paneelin_sivu(i)] = puu;
+    }
+    Rakenna_hakusivu();
+
+    // Contents: one click opens; chapters show an open book while expanded.
+    Navigointipuu& sisällys = *m_puut[Paneelin_sivu::Sisällys];
+    QObject::connect(&sisällys, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* rivi) { Avaa_sisällöstä(rivi); });
+    for (auto* puu : {&sisällys, m_puut[Paneelin_sivu::Etsi], m_puut[Paneelin_sivu::Kokoelma]}) {
+        QObject::connect(puu, &QTreeWidget::itemExpanded, this, [this, puu](QTreeWidgetItem* rivi) {
+            if (rivi->childCount() > 0)
+                rivi->setIcon(0, m_kuvakkeet ? m_kuvakkeet("auki") : QIcon());
+            (puu == m_puut[Paneelin_sivu::Sisällys] ? m_avatut_sisällöt : m_avatut_kokoelmat)
+                .insert(rivi->data(0, Avain).toString());
+        });
+        QObject::connect(puu, &QTreeWidget::itemCollapsed, this, [this, puu](QTreeWidgetItem* rivi) {
+            rivi->setIcon(0, m_kuvakkeet ? m_kuvakkeet("kiinni") : QIcon());
+            (puu == m_puut[Paneelin_sivu::Sisällys] ? m_avatut_sisällöt : m_avatut_kokoelmat)
+                .erase(rivi->data(0, Avain).toString());
+        });
+    }
+    sisällys.Valikko = [this](QPoint kohta) { showPopupMenu(this, kohta, Sisällysvalikko(false)); };
+
+    // History: a click goes back to that page without recording it; Backspace steps back.
+    Navigointipuu& historia = *m_puut[Paneelin_sivu::Historia];
+    QObject::connect(&historia, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* rivi) {
+        m_ikkuna.Avaa_historiasta(rivi->data(0, Indeksi).toInt());
+    });
+    historia.Näppäin_vapautettu = [this](int näppäin) {
+        if (näppäin == Qt::Key_Backspace) {
+            m_ikkuna.Taakse();
+            if (m_puut[Paneelin_sivu::Historia]->isVisible())
+                m_puut[Paneelin_sivu::Historia]->setFocus();
+        }
+    };
+    historia.Valikko = [this](QPoint kohta) { showPopupMenu(this, kohta, Sisällysvalikko(true)); };
+
+    // Search results.
+    Navigointipuu& haku = *m_puut[Paneelin_sivu::Etsi];
+    QObject::connect(&haku, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* rivi) { Avaa_osuma(rivi); });
+    haku.Valikko = [this](QPoint kohta) { showPopupMenu(this, kohta, Hakuvalikko()); };
+
+    // Notes: hovering selects and shows the note's whole text in its own colours.
+    Navigointipuu& laput = *m_puut[Paneelin_sivu::Muistilaput];
+    QObject::connect(&laput, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* rivi) { Avaa_muistilappu(rivi); });
+    QObject::connect(&laput, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* rivi) {
+        Lisää_ML_expanded_listalle(rivi->data(0, Avain).toString());
+    });
+    QObject::connect(&laput, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* rivi) {
+        Poista_ML_Expanded_listalta(rivi->data(0, Avain).toString());
+    });
+    laput.Vihje = [this](QTreeWidgetItem* rivi, QColor& tausta, QColor& teksti) -> QString {
+        const auto avain = Lue_muistilapun_avain(rivi->data(0, Avain).toString());
+        if (!avain)
+            return {};
+        const Kielen_tilatietue& tila = m_ikkuna.Tila().tila;
+        const Aiheindeksi::Aihe& aihe = m_ikkuna.Kirja().Pykälät()[avain->pykälä];
+        if (avain->lappu == 0) {
+            const QString numero = aihe.Avain.contains(u'.') ? aihe.Avain : aihe.Avain + u'.';
+            const QString nimi = tila.Numerointi_näkyvissä
+                                     ? numero + u' ' + upper(aihe.Otsikko) + "  § " + QString::number(avain->pykälä)
+                                     : upper(aihe.Otsikko);
+            return "Siirry pykälään '" + nimi + "' kaksoisnapsauttamalla tästä.";
+        }
+        const Pykälän_merkinnät* merkinnät = tila.Merkinnät(avain->pykälä);
+        if (!merkinnät || avain->lappu > sizeOf(merkinnät->Muistilaput))
+            return {};
+        const Muistilappu_tietue& lappu = merkinnät->Muistilaput[avain->lappu - 1];
+        tausta = Rgb_väriksi(Anna_muistilapun_väri(lappu.Tyyppi));
+        teksti = Rgb_väriksi(Anna_muistilapun_tekstiväri(lappu.Tyyppi));
+        return lappu.Teksti;
+    };
+    laput.Valikko = [this](QPoint kohta) { showPopupMenu(this, kohta, Muistilappuvalikko()); };
+
+    // The collection: renamed in place, and sections are dropped on it from the text.
+    Navigointipuu& kokoelma = *m_puut[Paneelin_sivu::Kokoelma];
+    kokoelma.setAcceptDrops(true);
+    kokoelma.viewport()->setAcceptDrops(true);
+    kokoelma.setDragDropMode(QAbstractItemView::DropOnly);
+    kokoelma.setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    kokoelma.setItemDelegate(new Nimeävä_delegaatti(&kokoelma));
+    QObject::connect(&kokoelma, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* rivi) { Siirry_pykälään(rivi); });
+    QObject::connect(&kokoelma, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* rivi) { Kokoelma_nimetty(rivi); });
+    kokoelma.Vihje = [this](QTreeWidgetItem* rivi, QColor&, QColor&) -> QString {
+        const QString avain = rivi->data(0, Avain).toString();
+        if (avain.contains(u':'))
+            return "Otsikko";
+        const QString numero = Kokoelman_pykälä(avain, true);
+        const Kirja& kirja = m_ikkuna.Kirja();
+        return Pykälävihje(numero, kirja.Anna_kohteen_nimi(numero), kirja.Anna_pykälän_indeksi(numero),
+                           m_ikkuna.Tila().tila.Numerointi_näkyvissä);
+    };
+    kokoelma.Pudotus = [this](QTreeWidgetItem* kohde, const QString& numero) { Lisää_kokoelmaan(kohde, numero); };
+    kokoelma.Valikko = [this](QPoint kohta) { showPopupMenu(this, kohta, Kokoelmavalikko()); };
+
+    m_hakuajastin.setInterval(0);
+    QObject::connect(&m_hakuajastin, &QTimer::timeout, this, [this] { Kirjahaun_askel(); });
+
+    m_avattu = m_ikkuna.Pykälä_avattu.connect([this] { Seuraa_avattua(); });
+    // Every write of the pupil's state takes the trees' state too.
+    mKielen_tila& tila = m_ikkuna.Tila();
+    m_aiempi_keruu = tila.Kerää;
+    tila.Kerää = [this](Kielen_tilatietue& tietue) {
+        if (m_aiempi_keruu)
+            m_aiempi_keruu(tietue);
+        Tallenna_puiden_tila(tietue);
+    };
+
+    Valitse_laajuus(false);
+    Päivitä_puut();
+    Näytä_sivu(Paneelin_sivu::Sisällys);
+    m_aktiivinen_nappi.clear(); // no tab is pressed until the pupil chooses one
+    Asettele();
+}
+
+frmNavigointi::~frmNavigointi()
+{
+    // The window may still write the state after the panel has gone: it then finds the trees as they were left.
+    mKielen_tila& tila = m_ikkuna.Tila();
+    Tallenna_puiden_tila(tila.tila);
+    tila.Kerää = m_aiempi_keruu;
+}
+
+void frmNavigointi::Rakenna_hakusivu()
+{
+    m_hakulaatikko = new QLineEdit(this);
+    m_hakulaatikko->setObjectName("TB_Etsi");
+    m_hakulaatikko->setMaxLength(Hakulaatikon_pituus);
+    m_hakulaatikko->setFont(QFont("Tahoma", 8));
+    m_hakulaatikko->installEventFilter(this);
+    QObject::connect(m_hakulaatikko, &QLineEdit::textEdited, this, [this](const QString& teksti) {
+        const QString tavallinen = Korvaa_lainausmerkit(teksti);
+        if (tavallinen != teksti) {
+            const int kohta = m_hakulaatikko->cursorPosition();
+            m_hakulaatikko->setText(tavallinen);
+            m_hakulaatikko->setCursorPosition(kohta);
+        }
+    });
+    QObject::connect(m_hakulaatikko, &QLineEdit::returnPressed, this, [this] { Btn_Etsi_Click(); });
+
+    m_edistyminen = new QProgressBar(this);
+    m_edistyminen->setTextVisible(false);
+    m_edistyminen->hide();
+
+    struct Valinta {
+        QString ruutu, nimike, teksti;
+        std::function<void()> napsautus;
+    };
+    const std::vector<Valinta> valinnat = {
+        {"Pic_Tab_Kirjainkoko", "lblSamaKirjainkoko", "Sama kirjainkoko", [this] { Vaihda_kirjainkoko(); }},
+        {"Pic_Tab_VainKokoSanat", "lblKokonaisetSanat", "Vain kokonaiset sanat", [this] { Vaihda_kokonaiset_sanat(); }},
+        {"Pic_Tab_MistäHaetaan1", "lblVainTästäPykälästä", "Vain tästä pykälästä", [this] { Valitse_laajuus(false); }},
+        {"Pic_Tab_MistäHaetaan2", "lblKokoKirjasta", "Koko kirjasta", [this] { Valitse_laajuus(true); }},
+    };
+    for (const Valinta& v : valinnat) {
+        auto* ruutu = new Valintaruutu(this, v.napsautus);
+        ruutu->setObjectName(v.ruutu);
+        m_ruudut[v.ruutu] = ruutu;
+        auto* nimike = new QLabel(v.teksti, this);
+        nimike->setObjectName(v.nimike);
+        nimike->setFont(QFont("Tahoma", 8));
+        nimike->setCursor(Qt::PointingHandCursor);
+        nimike->installEventFilter(this);
+        nimike->setProperty("ruutu", v.ruutu);
+        m_nimikkeet[v.nimike] = nimike;
+    }
+}
+
+bool frmNavigointi::eventFilter(QObject* kohde, QEvent* event)
+{
+    // While the whole book is searched, Escape stops it in whichever window the keyboard is.
+    if (Haku_käynnissä() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        Keskeytä_haku();
+        return true;
+    }
+    if (kohde == m_hakulaatikko && event->type() == QEvent::KeyPress) {
+        auto* näppäin = static_cast<QKeyEvent*>(event);
+        if (näppäin->modifiers().testFlag(Qt::ControlModifier) &&
+            (näppäin->key() == Qt::Key_S || näppäin->key() == Qt::Key_C)) {
+            QChar merkki = u'ß';
+            if (näppäin->key() == Qt::Key_C) {
+                // Qt has no portable Caps Lock query; X11 puts the lock state in the native modifiers.
+                const bool caps_lock = näppäin->nativeModifiers() & 0x2;
+                const bool iso = näppäin->modifiers().testFlag(Qt::ShiftModifier) != caps_lock;
+                merkki = iso ? u'Ç' : u'ç';
+            }
+            if (m_hakulaatikko->text().size() - m_hakulaatikko->selectedText().size() < Hakulaatikon_pituus)
+                m_hakulaatikko->insert(merkki);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const QString ruutu = kohde->property("ruutu").toString();
+        if (!ruutu.isEmpty() && m_ruudut.contains(ruutu) && static_cast<QWidget*>(kohde)->isEnabled()) {
+            auto* hiiri = static_cast<QMouseEvent*>(event);
+            QMouseEvent välitetty(QEvent::MouseButtonRelease, QPointF(0, 0), hiiri->globalPosition(), hiiri->button(),
+                                  hiiri->buttons(), hiiri->modifiers());
+            QApplication::sendEvent(m_ruudut[ruutu], &välitetty);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(kohde, event);
+}
+
+// -- skin and layout ---------------------------------------------------------------------------------------------
+
+void frmNavigointi::Aseta_olemus(const Paneelin_olemus& olemus)
+{
+    m_olemus = olemus;
+    for (auto& [nimi, ruutu] : m_ruudut) {
+        ruutu->kuva_ei = &m_olemus.Ei_valittu;
+        ruutu->kuva_kyllä = &m_olemus.Valittu;
+        ruutu->update();
+    }
+    const int koko = Puiden_fonttikoko(olemus.Nimikkeiden_koko);
+    for (auto& [sivu, puu] : m_puut) {
+        QFont fontti = puu->font();
+        fontti.setPointSize(koko);
+        puu->setFont(fontti);
+    }
+    if (!olemus.Muoto.isEmpty())
+        setMask(olemus.Muoto);
+    else
+        clearMask();
+    Asettele();
+    update();
+}
+
+void frmNavigointi::Aseta_kuvakkeet(Kuvakkeet kuvakkeet)
+{
+    m_kuvakkeet = std::move(kuvakkeet);
+    Päivitä_puut();
+}
+
+QRect frmNavigointi::Paikka(const QString& nimi) const
+{
+    if (const auto annettu = m_olemus.Paikat.find(nimi); annettu != m_olemus.Paikat.end())
+        return annettu->second;
+    QString oma = nimi;
+    if (nimi == "TV_historia" || nimi == "TV_omakokoelma" || nimi == "TV_muistilaput")
+        oma = "TV_sisällys";
+    const auto suunniteltu = Suunnitellut_paikat().find(oma);
+    if (suunniteltu == Suunnitellut_paikat().end())
+        return {};
+    const QRect t = suunniteltu->second;
+    const double x = double(width()) / Suunniteltu_koko.width();
+    const double y = double(height()) / Suunniteltu_koko.height();
+    const bool neliö = nimi.startsWith("Pic_Tab_") && !nimi.startsWith("Pic_Tab_Nappi");
+    if (neliö) {
+        // Small buttons and boxes keep their size and their distance from the nearest edge.
+        const int s = std::max(12, int(t.width() / 15.0 * std::min(x, y)));
+        const int vasen = t.left() > Suunniteltu_koko.width() / 2 ? width() - int((Suunniteltu_koko.width() - t.left()) / 15.0) : int(t.left() * x);
+        const int ylä = t.top() > Suunniteltu_koko.height() * 3 / 4 ? height() - int((Suunniteltu_koko.height() - t.top()) / 15.0) : int(t.top() * y);
+        return {vasen, ylä, s, s};
+    }
+    return QRect(int(t.left() * x), int(t.top() * y), int(std::ceil(t.width() * x)), int(std::ceil(t.height() * y)));
+}
+
+void frmNavigointi::Asettele()
+{
+    m_otsikko->setGeometry(Paikka("Lbl_Tab_Otsikko"));
+    for (auto& [sivu, puu] : m_puut)
+        puu->setGeometry(Paikka(Puun_nimi(sivu)));
+    m_hakulaatikko->setGeometry(Paikka("TB_Etsi"));
+    m_edistyminen->setGeometry(m_hakulaatikko->geometry());
+    for (auto& [nimi, ruutu] : m_ruudut)
+        ruutu->setGeometry(Paikka(nimi));
+    for (auto& [nimi, nimike] : m_nimikkeet)
+        nimike->setGeometry(Paikka(nimi));
+}
+
+void frmNavigointi::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Asettele();
+}
+
+void frmNavigointi::Piirrä_nappi(QPainter& p, const QString& nimi, bool painettu) const
+{
+    const QRect ala = Paikka(nimi);
+    if (const auto kuvat = m_olemus.Napit.find(nimi); kuvat != m_olemus.Napit.end()) {
+        const QImage& kuva = painettu ? kuvat->second.second : kuvat->second.first;
+        if (!kuva.isNull()) {
+            p.drawImage(ala, kuva);
+            return;
+        }
+    }
+    // The plain look: flat shapes in the reader's colours.
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(painettu ? QColor(paperColour) : Korostus.lighter(125));
+    p.drawRoundedRect(QRectF(ala).adjusted(1, 1, -1, -1), 4, 4);
+    p.setPen(QPen(painettu ? Korostus.darker(140) : QColor(paperColour), 1.6, Qt::SolidLine, Qt::RoundCap));
+    const QRectF s = QRectF(ala).adjusted(ala.width() * 0.28, ala.height() * 0.28, -ala.width() * 0.28,
+                                          -ala.height() * 0.28);
+    if (nimi == "Pic_Tab_Exit") {
+        p.drawLine(s.topLeft(), s.bottomRight());
+        p.drawLine(s.topRight(), s.bottomLeft());
+    } else if (nimi == "Pic_Tab_Menu") {
+        for (double y : {s.top(), s.center().y(), s.bottom()})
+            p.drawLine(QPointF(s.left(), y), QPointF(s.right(), y));
+    } else if (nimi == "Pic_Tab_Koko") {
+        p.drawLine(s.bottomLeft(), s.topRight());
+        p.drawLine(QPointF(s.center().x(), s.bottom()), QPointF(s.right(), s.center().y()));
+    } else if (m_kuvakkeet) {
+        static const std::map<QString, QString> kuvakkeet = {{"Pic_Tab_Nappi1", "sisällys"}, {"Pic_Tab_Nappi2", "salama"},
+                                                             {"Pic_Tab_Nappi3", "lt"},       {"Pic_Tab_Nappi4", "info"},
+                                                             {"Pic_Tab_Nappi5", "sivu"}};
+        const int koko = std::min(ala.width(), ala.height()) * 2 / 3;
+        m_kuvakkeet(kuvakkeet.at(nimi)).paint(&p, QRect(ala.center() - QPoint(koko / 2, koko / 2), QSize(koko, koko)));
+    }
+}
+
+void frmNavigointi::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (!m_olemus.Tausta.isNull()) {
+        p.drawImage(rect(), m_olemus.Tausta);
+    } else {
+        QLinearGradient liuku(0, 0, 0, height());
+        liuku.setColorAt(0, Korostus.lighter(110));
+        liuku.setColorAt(1, Korostus.darker(115));
+        p.fillRect(rect(), liuku);
+        p.setPen(QPen(inkColour, 1));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.fillRect(Paikka(Puun_nimi(Paneelin_sivu::Sisällys)).adjusted(-2, -2, 2, 2), paperColour);
+    }
+    for (const Navigointisivu_tiedot& sivu : Navigointisivut())
+        Piirrä_nappi(p, sivu.Painike, sivu.Painike == m_aktiivinen_nappi || sivu.Painike == m_painettu_nappi);
+    for (const QString nimi : {"Pic_Tab_Menu", "Pic_Tab_Exit", "Pic_Tab_Koko"})
+        Piirrä_nappi(p, nimi, nimi == m_painettu_nappi);
+}
+
+QString frmNavigointi::Napin_kohdalla(QPoint kohta) const
+{
+    for (const QString nimi : {"Pic_Tab_Exit", "Pic_Tab_Menu", "Pic_Tab_Koko"})
+        if (Paikka(nimi).contains(kohta))
+            return nimi;
+    for (const Navigointisivu_tiedot& sivu : Navigointisivut())
+        if (Paikka(sivu.Painike).contains(kohta))
+            return sivu.Painike;
+    return {};
+}
+
+// -- mouse: buttons, moving and resizing ------------------------------------------------------------------------
+
+void frmNavigointi::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint kohta = event->position().toPoint();
+    const QString nappi = Napin_kohdalla(kohta);
+    if (event->button() != Qt::LeftButton) {
+        if (nappi.isEmpty())
+            m_tarttumakohta = kohta; // the background moves the panel by any button
+        return;
+    }
+    if (nappi == "Pic_Tab_Koko") {
+        m_skaalataan = true;
+        if (!m_ääriviiva)
+            m_ääriviiva = std::make_unique<Ääriviiva>(parentWidget());
+        m_ääriviiva->setGeometry(geometry());
+        m_ääriviiva->show();
+        m_ääriviiva->raise();
+    } else if (nappi.isEmpty()) {
+        if (letSystemDrag(*this))
+            return;
+        m_tarttumakohta = kohta;
+    }
+    m_painettu_nappi = nappi;
+    update();
+}
+
+void frmNavigointi::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint kohta = event->position().toPoint();
+    if (m_skaalataan && m_ääriviiva) {
+        const QPoint alku = geometry().topLeft();
+        m_ääriviiva->setGeometry(QRect(alku, Paneelin_koko(size(), event->globalPosition().toPoint() - alku)));
+        return;
+    }
+    if (m_tarttumakohta && (event->buttons() & Qt::LeftButton)) {
+        const QScreen* näyttö = screen();
+        const QRect ala = näyttö ? näyttö->geometry() : QRect(0, 0, 1 << 15, 1 << 15);
+        move(Tutki_formin_sijainti(geometry(), kohta - *m_tarttumakohta, ala));
+        return;
+    }
+    setCursor(Napin_kohdalla(kohta) == "Pic_Tab_Koko" ? Qt::SizeFDiagCursor
+              : Paikka("Lbl_Tab_Otsikko").contains(kohta) ? Qt::SizeAllCursor
+                                                          : Qt::ArrowCursor);
+}
+
+void frmNavigointi::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_tarttumakohta.reset();
+    const QString painettu = std::exchange(m_painettu_nappi, QString());
+    if (std::exchange(m_skaalataan, false) && m_ääriviiva) {
+        m_ääriviiva->hide();
+        const QSize koko = m_ääriviiva->size();
+        resize(koko);
+        if (Koko_muuttui)
+            Koko_muuttui(koko);
+        update();
+        return;
+    }
+    update();
+    if (event->button() != Qt::LeftButton || painettu.isEmpty() || !Paikka(painettu).contains(event->position().toPoint()))
+        return; // released outside: the active tab keeps its pressed look
+    if (painettu == "Pic_Tab_Exit") {
+        Näytä(false);
+        if (Suljettu)
+            Suljettu();
+    } else if (painettu == "Pic_Tab_Menu") {
+        showPopupMenu(this, event->globalPosition().toPoint(), Sivun_valikko());
+    } else {
+        for (const Navigointisivu_tiedot& sivu : Navigointisivut())
+            if (sivu.Painike == painettu)
+                Näytä_sivu(Paneelin_sivu(sivu.Numero));
+    }
+}
+
+bool frmNavigointi::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* vihje = static_cast<QHelpEvent*>(event);
+        const QString teksti = m_ikkuna.Tila().tila.Vihjeet_käytössä ? Anna_työkaluvihje(Napin_kohdalla(vihje->pos()))
+                                                                     : QString();
+        if (teksti.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(vihje->globalPos(), teksti, this, {}, Vihjeen_kesto);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void frmNavigointi::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && Haku_käynnissä()) {
+        Keskeytä_haku();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// -- pages -------------------------------------------------------------------------------------------------------
+
+bool frmNavigointi::Näkyvissä() const
+{
+    return isVisible();
+}
+
+void frmNavigointi::Näytä(bool näkyvä)
+{
+    if (näkyvä) {
+        if (!std::exchange(m_sijoitettu, true) && parentWidget()) {
+            // The first time at the book's right edge, below its buttons.
+            const QRect kirja = parentWidget()->frameGeometry();
+            move(Tutki_formin_sijainti(QRect(QPoint(kirja.right() - width() - 48, kirja.top() + 150), size()), {},
+                                       screen() ? screen()->availableGeometry() : kirja));
+        }
+        Näytä_sivu(m_sivu); // the page last shown, its tab pressed
+        show();
+        raise();
+    } else {
+        hide();
+    }
+}
+
+void frmNavigointi::Aktivoi_sivu(int sivu)
+{
+    Näytä_sivu(Sivu_numerolla(sivu));
+}
+
+void frmNavigointi::Näytä_sivu(Paneelin_sivu sivu)
+{
+    const Navigointisivu_tiedot& tiedot = Navigointisivut()[int(sivu) - 1];
+    m_sivu = sivu;
+    m_aktiivinen_nappi = tiedot.Painike;
+    if (!(Haku_käynnissä() && sivu == Paneelin_sivu::Etsi))
+        m_otsikko->setText(tiedot.Otsikko);
+    else
+        m_otsikko->setText(Haun_otsikko(m_kirjahaku->Nykyinen_sana()));
+    for (auto& [s, puu] : m_puut)
+        puu->setVisible(s == sivu);
+    const bool haku = sivu == Paneelin_sivu::Etsi;
+    m_hakulaatikko->setVisible(haku && !Haku_käynnissä());
+    m_edistyminen->setVisible(haku && Haku_käynnissä());
+    for (auto& [nimi, ruutu] : m_ruudut)
+        ruutu->setVisible(haku);
+    for (auto& [nimi, nimike] : m_nimikkeet)
+        nimike->setVisible(haku);
+    m_puut[sivu]->raise();
+    if (sivu == Paneelin_sivu::Muistilaput)
+        Täytä_muistilaput();
+    if (sivu == Paneelin_sivu::Historia)
+        Täytä_historia();
+    update();
+}
+
+void frmNavigointi::Kohdista_hakuun()
+{
+    Näytä(true);
+    Näytä_sivu(Paneelin_sivu::Etsi);
+    activateWindow();
+    m_hakulaatikko->setFocus();
+    m_hakulaatikko->selectAll();
+}
+
+void frmNavigointi::Välilehti_vaihtui()
+{
+    Täytä_historia();
+    Seuraa_avattua();
+}
+
+QTreeWidget& frmNavigointi::Puu(Paneelin_sivu sivu)
+{
+    return *m_puut[sivu];
+}
+
+// -- filling the trees ------------------------------------------------------------------------------------------
+
+QTreeWidgetItem* frmNavigointi::Lisää_rivi(QTreeWidget& puu, const Puurivi& rivi, std::vector<QTreeWidgetItem*>& tehdyt)
+{
+    QTreeWidgetItem* isä = rivi.isä >= 0 && rivi.isä < sizeOf(tehdyt) ? tehdyt[rivi.isä] : nullptr;
+    auto* kohde = isä ? new QTreeWidgetItem(isä) : new QTreeWidgetItem(&puu);
+    kohde->setText(0, rivi.Teksti);
+    kohde->setData(0, Avain, rivi.Avain);
+    if (m_kuvakkeet && !rivi.Kuvake.isEmpty())
+        kohde->setIcon(0, m_kuvakkeet(rivi.Kuvake));
+    if (rivi.sininen)
+        kohde->setForeground(0, QColor(Qt::blue));
+    tehdyt.push_back(kohde);
+    return kohde;
+}
+
+void frmNavigointi::Päivitä_puut()
+{
+    Täytä_sisällys();
+    Täytä_historia();
+    Täytä_haku();
+    Täytä_kokoelma();
+    Täytä_muistilaput();
+}
+
+namespace {
+
+std::vector<QTreeWidgetItem*> Rivit_järjestyksessä(QTreeWidget& puu)
+{
+    std::vector<QTreeWidgetItem*> rivit;
+    for (QTreeWidgetItemIterator i(&puu); *i; ++i)
+        rivit.push_back(*i);
+    return rivit;
+}
+
+std::vector<Puun_solmutila> Ota_tila(QTreeWidget& puu)
+{
+    Puun_näkymä näkymä;
+    const std::vector<QTreeWidgetItem*> rivit = Rivit_järjestyksessä(puu);
+    for (QTreeWidgetItem* rivi : rivit) {
+        näkymä.Auki.push_back(rivi->isExpanded());
+        if (rivi == puu.currentItem())
+            näkymä.Valittu = sizeOf(näkymä.Auki);
+    }
+    return Ota_puun_tila(näkymä);
+}
+
+void Anna_tila(QTreeWidget& puu, const std::vector<Puun_solmutila>& tila)
+{
+    const std::vector<QTreeWidgetItem*> rivit = Rivit_järjestyksessä(puu);
+    Puun_näkymä nykyinen;
+    for (QTreeWidgetItem* rivi : rivit)
+        nykyinen.Auki.push_back(rivi->isExpanded());
+    const Puun_näkymä uusi = Palauta_puun_tila(tila, nykyinen);
+    for (int i = 0; i < sizeOf(rivit) && i < sizeOf(uusi.Auki); ++i)
+        rivit[i]->setExpanded(uusi.Auki[i]);
+    if (uusi.Valittu && *uusi.Valittu >= 1 && *uusi.Valittu <= sizeOf(rivit))
+        puu.setCurrentItem(rivit[*uusi.Valittu - 1]);
+}
+
+} // namespace
+
+void frmNavigointi::Tallenna_puiden_tila(Kielen_tilatietue& tila) const
+{
+    tila.Sisällyspuun_tila = Ota_tila(*m_puut.at(Paneelin_sivu::Sisällys));
+    tila.Kokoelmapuun_tila = Ota_tila(*m_puut.at(Paneelin_sivu::Kokoelma));
+    tila.Muistilappupuun_tila = Ota_tila(*m_puut.at(Paneelin_sivu::Muistilaput));
+}
+
+void frmNavigointi::Palauta_puiden_tila()
+{
+    const Kielen_tilatietue& tila = m_ikkuna.Tila().tila;
+    Anna_tila(*m_puut[Paneelin_sivu::Sisällys], tila.Sisällyspuun_tila);
+    Anna_tila(*m_puut[Paneelin_sivu::Kokoelma], tila.Kokoelmapuun_tila);
+    Anna_tila(*m_puut[Paneelin_sivu::Muistilaput], tila.Muistilappupuun_tila);
+    // The section shown stays the one selected in the contents.
+    Seuraa_avattua();
+}
+
+void frmNavigointi::Lisää_ML_expanded_listalle(const QString& avain)
+{
+    m_avatut_muistilaput.insert(avain);
+}
+
+void frmNavigointi::Poista_ML_Expanded_listalta(const QString& avain)
+{
+    m_avatut_muistilaput.erase(avain);
+}
+
+void frmNavigointi::Täytä_sisällys()
+{
+    QTreeWidget& puu = *m_puut[Paneelin_sivu::Sisällys];
+    const Kielen_tilatietue& tila = m_ikkuna.Tila().tila;
+    puu.clear();
+    std::vector<QTreeWidgetItem*> tehdyt;
+    for (const Puurivi& rivi : m_ikkuna.Kirja().Sisällyspuun_rivit(tila.Kohteet_näkyvissä, tila.Numerointi_näkyvissä))
+        Lisää_rivi(puu, rivi, tehdyt);
+    for (QTreeWidgetItem* kohde : tehdyt)
+        if (m_avatut_sisällöt.contains(kohde->data(0, Avain).toString()))
+            kohde->setExpanded(true);
+    Seuraa_avattua();
+}
+
+void frmNavigointi::Täytä_historia()
+{
+    QTreeWidget& puu = *m_puut[Paneelin_sivu::Historia];
+    const Kirja& kirja = m_ikkuna.Kirja();
+    const Välilehden_historia& historia = m_ikkuna.Historia();
+    puu.clear();
+    std::vector<QTreeWidgetItem*> tehdyt;
+    const std::vector<Puurivi> rivit = historia.Rivit(kirja, m_ikkuna.Tila().tila.Numerointi_näkyvissä);
+    for (int i = 0; i < sizeOf(rivit); ++i)
+        Lisää_rivi(puu, rivit[i], tehdyt)->setData(0, Indeksi, i);
+    if (const auto valittu = historia.Valittu(kirja); valittu && *valittu < sizeOf(tehdyt)) {
+        puu.setCurrentItem(tehdyt[*valittu]);
+        puu.scrollToItem(tehdyt[*valittu]);
+    }
+}
+
+void frmNavigointi::Täytä_haku()
+{
+    QTreeWidget& puu = *m_puut[Paneelin_sivu::Etsi];
+    const Kirja& kirja = m_ikkuna.Kirja();
+    const bool numerointi = m_ikkuna.Tila().tila.Numerointi_näkyvissä;
+    puu.clear();
+    // A section's hits stand flat; the whole book's are grouped under their sections.
+    puu.setRootIsDecorated(m_kirjan_tulokset);
+    std::map<QString, QTreeWidgetItem*> pykälät;
+    for (int i = 0; i < sizeOf(m_osumat); ++i) {
+        const Osuma& osuma = m_osumat[i];
+        QTreeWidgetItem* isä = nullptr;
+        if (m_kirjan_tulokset) {
+            auto& solmu = pykälät[osuma.Pykälä];
+            if (!solmu) {
+                solmu = new QTreeWidgetItem(&puu);
+                const Aiheindeksi::Aihe aihe{osuma.Pykälä, kirja.Anna_kohteen_nimi(osuma.Pykälä)};
+                solmu->setText(0, Pykälän_nimike(aihe, kirja.Anna_pykälän_indeksi(osuma.Pykälä), numerointi,
+                                                 Nimikemuoto::Luku));
+                solmu->setData(0, Avain, "key" + osuma.Pykälä);
+                solmu->setData(0, Indeksi, -1);
+                if (m_kuvakkeet)
+                    solmu->setIcon(0, m_kuvakkeet("kiinni"));
+            }
+            isä = solmu;
+        }
+        auto* rivi = isä ? new QTreeWidgetItem(isä) : new QTreeWidgetItem(&puu);
+        rivi->setText(0, osuma.Pätkä);
+        rivi->setData(0, Indeksi, i);
+        if (isä && m_kuvakkeet)
+            rivi->setIcon(0, m_kuvakkeet("salama"));
+    }
+}
+
+void frmNavigointi::Täytä_kokoelma()
+{
+    QTreeWidget& puu = *m_puut[Paneelin_sivu::Kokoelma];
+    const QSignalBlocker hiljaa(puu);
+    puu.clear();
+    Oma_kokoelma kokoelma(m_ikkuna.Tila().tila.Kokoelmalista, m_ilmoitukset);
+    const auto& lista = m_ikkuna.Tila().tila.Kokoelmalista;
+    std::vector<QTreeWidgetItem*> tehdyt;
+    for (const Puurivi& rivi : kokoelma.Rivit()) {
+        QTreeWidgetItem* kohde = Lisää_rivi(puu, rivi, tehdyt);
+        kohde->setFlags(kohde->flags() | Qt::ItemIsEditable);
+        const auto solmu = std::ranges::find(lista, rivi.Avain, &Kokoelman_solmu::Avain);
+        kohde->setData(0, Indeksi, int(solmu - lista.begin()));
+    }
+    for (QTreeWidgetItem* kohde : tehdyt)
+        if (m_avatut_kokoelmat.contains(kohde->data(0, Avain).toString()))
+            kohde->setExpanded(true);
+}
+
+void frmNavigointi::Täytä_muistilaput()
+{
+    QTreeWidget& puu = *m_puut[Paneelin_sivu::Muistilaput];
+    puu.clear();
+    std::vector<QTreeWidgetItem*> tehdyt;
+    for (const Puurivi& rivi : Muistilappupuun_rivit(m_ikkuna.Tila().tila, m_ikkuna.Kirja().Pykälät()))
+        Lisää_rivi(puu, rivi, tehdyt);
+    for (QTreeWidgetItem* kohde : tehdyt)
+        if (m_avatut_muistilaput.contains(kohde->data(0, Avain).toString()))
+            kohde->setExpanded(true);
+}
+
+void frmNavigointi::Seuraa_avattua()
+{
+    // The contents follow the section shown, whichever way it was opened.
+    QTreeWidget& puu = *m_puut[Paneelin_sivu::Sisällys];
+    const Näkymätila& näkymä = m_ikkuna.Näkymä();
+    const QString avain = näkymä.Sisällysnäkymä ? "sisällysluettelo"
+                          : näkymä.Kuvanäkymä   ? "kuva"
+                                                : "key" + näkymä.Pykälä;
+    for (QTreeWidgetItemIterator i(&puu); *i; ++i)
+        if ((*i)->data(0, Avain).toString() == avain) {
+            puu.setCurrentItem(*i);
+            puu.scrollToItem(*i);
+            break;
+        }
+    Täytä_historia();
+}
+
+// -- opening -----------------------------------------------------------------------------------------------------
+
+void frmNavigointi::Avaa_sisällöstä(QTreeWidgetItem* rivi)
+{
+    if (!rivi)
+        return;
+    const Avattava kohde = Lue_solmun_avain(rivi->data(0, Avain).toString(), m_ikkuna.Kirja());
+    switch (kohde.laji) {
+    case Avattava::Laji::Sisällys:
+        m_ikkuna.Näytä_sisällys();
+        break;
+    case Avattava::Laji::Kuva:
+        m_ikkuna.Näytä_kuva();
+        break;
+    case Avattava::Laji::Pykälä:
+        if (!kohde.Numero.isEmpty())
+            m_ikkuna.Avaa_pykälä(kohde.Numero, kohde.Ankkuri);
+        break;
+    case Avattava::Laji::Ei_mitään:
+        break;
+    }
+}
+
+void frmNavigointi::Avaa_muistilappu(QTreeWidgetItem* rivi)
+{
+    if (!rivi)
+        return;
+    rivi->setExpanded(true);
+    const auto avain = Lue_muistilapun_avain(rivi->data(0, Avain).toString());
+    if (!avain)
+        return;
+    const QString numero = m_ikkuna.Kirja().Pykälät()[avain->pykälä].Avain;
+    if (avain->lappu > 0)
+        m_ikkuna.Näytä_muistilappu(numero, avain->lappu);
+    else
+        m_ikkuna.Avaa_pykälä(numero);
+}
+
+void frmNavigointi::Siirry_pykälään(QTreeWidgetItem* rivi)
+{
+    if (!rivi)
+        return;
+    const QString numero = Kokoelman_pykälä(rivi->data(0, Avain).toString(), true);
+    if (!numero.isEmpty())
+        m_ikkuna.Avaa_pykälä(numero);
+}
+
+QString frmNavigointi::Pykälän_nimi(const QString& numero) const
+{
+    const Kirja& kirja = m_ikkuna.Kirja();
+    const Aiheindeksi::Aihe aihe{numero, kirja.Anna_kohteen_nimi(numero)};
+    const bool numerointi = m_ikkuna.Tila().tila.Numerointi_näkyvissä;
+    // The "." that a chapter's number gets is for display; the title and index are looked up without it.
+    if (!numerointi)
+        return aihe.Otsikko;
+    const QString näkyvä = numero.endsWith(u'.') ? numero : numero + u'.';
+    return näkyvä + u' ' + aihe.Otsikko + "  § " + QString::number(kirja.Anna_pykälän_indeksi(numero));
+}
+
+void frmNavigointi::Avaa_osuma(QTreeWidgetItem* rivi)
+{
+    if (!rivi)
+        return;
+    const int i = rivi->data(0, Indeksi).toInt();
+    if (m_kirjan_tulokset) {
+        if (i < 0) {
+            // A section's row opens that section and keeps the search page up.
+            m_ikkuna.Avaa_pykälä(rivi->data(0, Avain).toString().mid(3));
+            Näytä_sivu(Paneelin_sivu::Etsi);
+            return;
+        }
+        if (i >= sizeOf(m_osumat))
+            return;
+        const Osuma osuma = m_osumat[i];
+        if (!m_ikkuna.Näkymä().Pykälä_auki() || m_ikkuna.Näkymä().Pykälä != osuma.Pykälä)
+            if (!m_ikkuna.Avaa_pykälä(osuma.Pykälä))
+                return;
+        m_ikkuna.Valitse(int(osuma.Kohta), int(osuma.Sana.size()));
+        m_puut[Paneelin_sivu::Etsi]->setCurrentItem(rivi);
+        return;
+    }
+    if (i < 0 || i >= sizeOf(m_osumat))
+        return;
+    const Osuma osuma = m_osumat[i];
+    if (m_ikkuna.Näkymä().Pykälä != m_haettu_pykälä || !m_ikkuna.Näkymä().Pykälä_auki()) {
+        const QString kysymys = Lataa_resurssiteksti(520) + " \n" + Pykälän_nimi(m_haettu_pykälä) + "\n\n" +
+                                Lataa_resurssiteksti(521);
+        if (m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(100), kysymys, Viestikuvake::Virhe,
+                                       Viestipainikkeet::Kyllä_Ei) != Vastaus::OK)
+            return;
+        if (!m_ikkuna.Avaa_pykälä(m_haettu_pykälä))
+            return;
+    }
+    m_ikkuna.Valitse(int(osuma.Kohta), int(osuma.Sana.size()));
+}
+
+// -- searching ---------------------------------------------------------------------------------------------------
+
+void frmNavigointi::Valitse_laajuus(bool koko_kirjasta)
+{
+    m_ehdot.Koko_kirjasta = koko_kirjasta;
+    m_ruudut["Pic_Tab_MistäHaetaan1"]->valittu = !koko_kirjasta;
+    m_ruudut["Pic_Tab_MistäHaetaan2"]->valittu = koko_kirjasta;
+    m_ruudut["Pic_Tab_MistäHaetaan1"]->update();
+    m_ruudut["Pic_Tab_MistäHaetaan2"]->update();
+}
+
+void frmNavigointi::Vaihda_kirjainkoko()
+{
+    m_ehdot.Sama_kirjainkoko = !m_ehdot.Sama_kirjainkoko;
+    m_ruudut["Pic_Tab_Kirjainkoko"]->valittu = m_ehdot.Sama_kirjainkoko;
+    m_ruudut["Pic_Tab_Kirjainkoko"]->update();
+}
+
+void frmNavigointi::Vaihda_kokonaiset_sanat()
+{
+    m_ehdot.Kokonaiset_sanat = !m_ehdot.Kokonaiset_sanat;
+    m_ruudut["Pic_Tab_VainKokoSanat"]->valittu = m_ehdot.Kokonaiset_sanat;
+    m_ruudut["Pic_Tab_VainKokoSanat"]->update();
+}
+
+void frmNavigointi::Aseta_valinnat_käyttöön(bool käytössä)
+{
+    for (auto& [nimi, ruutu] : m_ruudut)
+        ruutu->setEnabled(käytössä);
+    for (auto& [nimi, nimike] : m_nimikkeet)
+        nimike->setEnabled(käytössä);
+}
+
+void frmNavigointi::Aseta_koko_kirja(std::optional<Koko_kirja> kirja)
+{
+    Keskeytä_haku();
+    m_koko_kirja = std::move(kirja);
+}
+
+void frmNavigointi::Etsi(const QString& teksti, bool koko_kirjasta)
+{
+    Keskeytä_haku(); // a search that was running ends first, keeping what it found
+    m_hakulaatikko->setText(Korvaa_lainausmerkit(teksti).left(Hakulaatikon_pituus));
+    Valitse_laajuus(koko_kirjasta);
+    Btn_Etsi_Click();
+}
+
+void frmNavigointi::Btn_Etsi_Click()
+{
+    if (Haku_käynnissä() || trimBlanks(m_hakulaatikko->text()).isEmpty())
+        return;
+    const QString laatikko = m_hakulaatikko->text();
+    if (!m_ehdot.Koko_kirjasta) {
+        TextView* teksti = m_ikkuna.Aktiivinen_teksti();
+        if (!m_ikkuna.Näkymä().Pykälä_auki() || !teksti) {
+            m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(526), Lataa_resurssiteksti(527), Viestikuvake::Tieto,
+                                       Viestipainikkeet::OK);
+            return;
+        }
+        const QStringList sanat = Hakusanat(laatikko, false);
+        m_kirjan_tulokset = false;
+        m_haettu = true;
+        m_haettu_pykälä = m_ikkuna.Näkymä().Pykälä;
+        m_osumat = Etsi_pykälästä(Hakuteksti(documentText(teksti->document())), sanat, m_ehdot);
+        Täytä_haku();
+        if (m_osumat.empty())
+            m_ilmoitukset.Näytä_viesti("Etsi", Ei_löytynyt(sanat), Viestikuvake::Tieto, Viestipainikkeet::OK);
+        return;
+    }
+    if (!m_koko_kirja) {
+        m_ilmoitukset.Näytä_viesti(
+            "Virhe!", "Etsintää ei voi suorittaa koko kirjasta, koska koko kirjan lukeminen ei ole onnistunut!",
+            Viestikuvake::Huomio, Viestipainikkeet::OK);
+        return;
+    }
+    m_kirjan_tulokset = true;
+    m_haettu = true;
+    m_haettu_pykälä.clear();
+    m_osumat.clear();
+    Täytä_haku();
+    m_kirjahaku = std::make_unique<Kirjahaku>(*m_koko_kirja, Hakusanat(laatikko, true), m_ehdot);
+    Aseta_valinnat_käyttöön(false);
+    m_edistyminen->setRange(0, int(m_koko_kirja->Teksti.size()));
+    m_edistyminen->setValue(0);
+    m_edistyminen->setGeometry(m_hakulaatikko->geometry());
+    if (m_sivu == Paneelin_sivu::Etsi) {
+        m_hakulaatikko->hide();
+        m_edistyminen->show();
+        m_otsikko->setText(Haun_otsikko(m_kirjahaku->Nykyinen_sana()));
+    }
+    qApp->installEventFilter(this);
+    m_hakuajastin.start();
+}
+
+void frmNavigointi::Kirjahaun_askel()
+{
+    if (!m_kirjahaku)
+        return;
+    const int ennen = m_kirjahaku->Määrä();
+    const bool kesken = m_kirjahaku->Jatka(Haun_viipale);
+    if (m_kirjahaku->Määrä() != ennen) {
+        m_osumat = m_kirjahaku->Osumat();
+        Täytä_haku();
+    }
+    m_edistyminen->setValue(int(m_kirjahaku->Edistyminen()));
+    if (kesken) {
+        if (m_sivu == Paneelin_sivu::Etsi)
+            m_otsikko->setText(Haun_otsikko(m_kirjahaku->Nykyinen_sana()));
+        return;
+    }
+    Haku_päättyi(false);
+}
+
+void frmNavigointi::Keskeytä_haku()
+{
+    if (Haku_käynnissä())
+        Haku_päättyi(true);
+}
+
+void frmNavigointi::Haku_päättyi(bool keskeytetty)
+{
+    m_hakuajastin.stop();
+    qApp->removeEventFilter(this);
+    const QStringList sanat = m_kirjahaku->Sanat();
+    m_osumat = m_kirjahaku->Osumat();
+    m_kirjahaku.reset();
+    Täytä_haku();
+    Aseta_valinnat_käyttöön(true);
+    m_edistyminen->hide();
+    m_hakulaatikko->setVisible(m_sivu == Paneelin_sivu::Etsi);
+    if (m_sivu == Paneelin_sivu::Etsi || keskeytetty)
+        m_otsikko->setText(Navigointisivut()[int(m_sivu) - 1].Otsikko);
+    if (!keskeytetty && m_osumat.empty())
+        m_ilmoitukset.Näytä_viesti("Etsi", Ei_löytynyt(sanat), Viestikuvake::Tieto, Viestipainikkeet::OK);
+}
+
+// -- the collection ----------------------------------------------------------------------------------------------
+
+void frmNavigointi::Lisää_kokoelmaan(QTreeWidgetItem* kohde, const QString& numero)
+{
+    const Kirja& kirja = m_ikkuna.Kirja();
+    if (kirja.Anna_pykälän_indeksi(numero) < 1)
+        return;
+    auto& lista = m_ikkuna.Tila().tila.Kokoelmalista;
+    QTreeWidget& puu = *m_puut[Paneelin_sivu::Kokoelma];
+    if (!kohde && puu.topLevelItemCount() > 0)
+        kohde = puu.topLevelItem(0);
+    std::optional<int> valittu;
+    if (kohde)
+        valittu = kohde->data(0, Indeksi).toInt();
+    const Aiheindeksi::Aihe aihe{numero, kirja.Anna_kohteen_nimi(numero)};
+    const QString teksti = Pykälän_nimike(aihe, kirja.Anna_pykälän_indeksi(numero),
+                                          m_ikkuna.Tila().tila.Numerointi_näkyvissä, Nimikemuoto::Luku);
+    Oma_kokoelma kokoelma(lista, m_ilmoitukset);
+    const std::optional<int> otsikko = kokoelma.Lisää_kokoelmaan(valittu, numero, teksti);
+    if (otsikko && *otsikko < sizeOf(lista))
+        m_avatut_kokoelmat.insert(lista[*otsikko].Avain);
+    Täytä_kokoelma();
+}
+
+void frmNavigointi::Kokoelma_nimetty(QTreeWidgetItem* rivi)
+{
+    auto& lista = m_ikkuna.Tila().tila.Kokoelmalista;
+    const int solmu = rivi->data(0, Indeksi).toInt();
+    QString nimi = rivi->text(0);
+    if (nimi.size() > Kokoelman_otsikon_pituus)
+        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(522),
+                                   Lataa_resurssiteksti(523, QString::number(Kokoelman_otsikon_pituus)),
+                                   Viestikuvake::Tieto, Viestipainikkeet::OK);
+    const bool avattu = solmu >= 0 && solmu < sizeOf(lista) && m_avatut_kokoelmat.erase(lista[solmu].Avain) > 0;
+    if (Nimeä_kokoelman_solmu(lista, solmu, nimi) == Nimeäminen::Varattu)
+        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(524), Lataa_resurssiteksti(510), Viestikuvake::Huomio,
+                                   Viestipainikkeet::OK);
+    if (avattu && solmu < sizeOf(lista))
+        m_avatut_kokoelmat.insert(lista[solmu].Avain);
+    // Rebuilding leaves the signal handler first: the edited row is deleted.
+    QTimer::singleShot(0, this, [this] { Täytä_kokoelma(); });
+}
+
+// -- menus -------------------------------------------------------------------------------------------------------
+
+namespace {
+
+void Kaikki_auki(QTreeWidget& puu, bool auki)
+{
+    WaitCursor odota;
+    if (auki)
+        puu.expandAll();
+    else
+        puu.collapseAll();
+    if (QTreeWidgetItem* valittu = puu.currentItem() ? puu.currentItem() : puu.topLevelItem(0))
+        puu.scrollToItem(valittu);
+}
+
+MenuEntry Viiva()
+{
+    return {"-", {}};
+}
+
+} // namespace
+
+std::vector<MenuEntry> frmNavigointi::Sivun_valikko()
+{
+    switch (m_sivu) {
+    case Paneelin_sivu::Sisällys:
+        return Sisällysvalikko(false);
+    case Paneelin_sivu::Etsi:
+        return Hakuvalikko();
+    case Paneelin_sivu::Kokoelma:
+        return Kokoelmavalikko();
+    case Paneelin_sivu::Muistilaput:
+        return Muistilappuvalikko();
+    case Paneelin_sivu::Historia:
+        return Sisällysvalikko(true);
+    }
+    return {};
+}
+
+void frmNavigointi::Vaihda_numerointi()
+{
+    bool& numerointi = m_ikkuna.Tila().tila.Numerointi_näkyvissä;
+    numerointi = !numerointi;
+    if (m_kirjahaku)
+        m_osumat = m_kirjahaku->Osumat();
+    Päivitä_puut();
+}
+
+void frmNavigointi::Vaihda_kohteet()
+{
+    bool& kohteet = m_ikkuna.Tila().tila.Kohteet_näkyvissä;
+    kohteet = !kohteet;
+    Täytä_sisällys();
+}
+
+std::vector<MenuEntry> frmNavigointi::Sisällysvalikko(bool historialle)
+{
+    const Kielen_tilatietue& tila = m_ikkuna.Tila().tila;
+    std::vector<MenuEntry> valikko{
+        {.caption = "Näytä &numerointi", .action = [this] { Vaihda_numerointi(); }, .checked = tila.Numerointi_näkyvissä}};
+    if (historialle)
+        return valikko;
+    valikko.push_back({.caption = "Näytä &kohteet", .action = [this] { Vaihda_kohteet(); }, .checked = tila.Kohteet_näkyvissä});
+    valikko.push_back(Viiva());
+    valikko.push_back({"&Pienennä kaikki", [this] { Kaikki_auki(*m_puut[Paneelin_sivu::Sisällys], false); }});
+    valikko.push_back({"&Laajenna kaikki", [this] { Kaikki_auki(*m_puut[Paneelin_sivu::Sisällys], true); }});
+    return valikko;
+}
+
+std::vector<MenuEntry> frmNavigointi::Hakuvalikko()
+{
+    const bool käynnissä = Haku_käynnissä();
+    return {
+        {.caption = käynnissä ? Lataa_resurssiteksti(1603) : "&Etsi",
+         .action = [this, käynnissä] { käynnissä ? Keskeytä_haku() : Btn_Etsi_Click(); },
+         .enabled = käynnissä || !trimBlanks(m_hakulaatikko->text()).isEmpty()},
+        Viiva(),
+        {.caption = "Näytä &numerointi",
+         .action = [this] { Vaihda_numerointi(); Näytä_sivu(Paneelin_sivu::Etsi); },
+         .checked = m_ikkuna.Tila().tila.Numerointi_näkyvissä},
+        {"&Pienennä kaikki", [this] { Kaikki_auki(*m_puut[Paneelin_sivu::Etsi], false); }},
+        {"&Laajenna kaikki", [this] { Kaikki_auki(*m_puut[Paneelin_sivu::Etsi], true); }},
+    };
+}
+
+std::vector<MenuEntry> frmNavigointi::Kokoelmavalikko()
+{
+    auto& lista = m_ikkuna.Tila().tila.Kokoelmalista;
+    QTreeWidget& puu = *m_puut[Paneelin_sivu::Kokoelma];
+    if (!puu.currentItem() && puu.topLevelItemCount() > 0)
+        puu.setCurrentItem(puu.topLevelItem(0));
+    QTreeWidgetItem* valittu = puu.currentItem();
+    const std::optional<int> solmu = valittu ? std::optional(valittu->data(0, Indeksi).toInt()) : std::nullopt;
+    const orvi::Kokoelmavalikko käytössä = Näytä_kokoelmavalikko(lista, solmu, m_ikkuna.Näkymä().Pykälä_auki());
+    auto kokoelma = [this] { return Oma_kokoelma(m_ikkuna.Tila().tila.Kokoelmalista, m_ilmoitukset); };
+    return {
+        {"Luo &otsikko",
+         [this, kokoelma] {
+             Oma_kokoelma k = kokoelma();
+             if (k.Onko_kokoelma_täynnä()) {
+                 m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(524),
+                                            Lataa_resurssiteksti(525, QString::number(Kokoelman_otsikoita_enintään)),
+                                            Viestikuvake::Tieto, Viestipainikkeet::OK);
+                 return;
+             }
+             k.Luo_otsikko();
+             Täytä_kokoelma();
+         }},
+        {.caption = "Poista o&tsikko",
+         .action = [this, kokoelma, solmu] { kokoelma().Poista_otsikko(solmu.value_or(-1)); Täytä_kokoelma(); },
+         .enabled = käytössä.Poista_otsikko},
+        Viiva(),
+        {.caption = "&Lisää kokoelmaan",
+         .action = [this, valittu] { Lisää_kokoelmaan(valittu, m_ikkuna.Näkymä().Pykälä); },
+         .enabled = käytössä.Lisää},
+        {.caption = "&Poista kokoelmasta",
+         .action = [this, kokoelma, solmu] { kokoelma().Poista_kokoelmasta(solmu.value_or(-1)); Täytä_kokoelma(); },
+         .enabled = käytössä.Poista_kappale},
+        Viiva(),
+        {.caption = "&Siirry pykälään", .action = [this, valittu] { Siirry_pykälään(valittu); }, .enabled = käytössä.Siirry},
+        {.caption = "Nimeä &uudelleen",
+         .action = [this, valittu] {
+             QTreeWidget& puu = *m_puut[Paneelin_sivu::Kokoelma];
+             puu.setFocus();
+             puu.editItem(valittu);
+         },
+         .enabled = käytössä.Nimeä_uudelleen},
+        Viiva(),
+        {.caption = "Pienennä &kaikki", .action = [&puu] { puu.collapseAll(); }, .enabled = käytössä.Pienennä_ja_laajenna},
+        {.caption = "Laajenna k&aikki", .action = [&puu] { puu.expandAll(); }, .enabled = käytössä.Pienennä_ja_laajenna},
+    };
+}
+
+void frmNavigointi::Poista_muistilappuja(Poisto poisto)
+{
+    QTreeWidgetItem* valittu = m_puut[Paneelin_sivu::Muistilaput]->currentItem();
+    const auto avain = valittu ? Lue_muistilapun_avain(valittu->data(0, Avain).toString()) : std::nullopt;
+    if (!avain)
+        return;
+    const QString nimi = Pykälän_nimike(m_ikkuna.Kirja().Pykälät()[avain->pykälä], avain->pykälä,
+                                        m_ikkuna.Tila().tila.Numerointi_näkyvissä, Nimikemuoto::Muistilaput);
+    const Viestikuvake kuvake = poisto == Poisto::Yksi ? Viestikuvake::Kysymys : Viestikuvake::Huomio;
+    if (m_ilmoitukset.Näytä_viesti(Poiston_otsikko(poisto), Poiston_kysymys(poisto, nimi), kuvake,
+                                   Viestipainikkeet::Kyllä_Ei) != Vastaus::OK)
+        return;
+    Poista_muistilaput(m_ikkuna.Tila().tila, poisto, avain->pykälä, avain->lappu);
+    m_ikkuna.Muistilaput_muuttuneet();
+    Täytä_muistilaput();
+}
+
+std::vector<MenuEntry> frmNavigointi::Muistilappuvalikko()
+{
+    QTreeWidget& puu = *m_puut[Paneelin_sivu::Muistilaput];
+    QTreeWidgetItem* valittu = puu.currentItem();
+    const auto avain = valittu ? Lue_muistilapun_avain(valittu->data(0, Avain).toString()) : std::nullopt;
+    const orvi::Muistilappuvalikko käytössä = Näytä_muistilappuvalikko(avain);
+    return {
+        {.caption = "Poista muistilappu", .action = [this] { Poista_muistilappuja(Poisto::Yksi); }, .enabled = käytössä.Poista},
+        {.caption = "Poista muistilaput tästä pykälästä",
+         .action = [this] { Poista_muistilappuja(Poisto::Pykälän); },
+         .enabled = käytössä.Poista_pykälästä},
+        {.caption = "Poista KAIKKI muistilaput",
+         .action = [this] { Poista_muistilappuja(Poisto::Kaikki); },
+         .enabled = käytössä.Poista_kaikki},
+        Viiva(),
+        {.caption = "Näytä &numerointi", .action = [this] { Vaihda_numerointi(); }, .checked = m_ikkuna.Tila().tila.Numerointi_näkyvissä},
+        Viiva(),
+        {.caption = "Pienennä &kaikki", .action = [&puu] { Kaikki_auki(puu, false); }, .enabled = käytössä.Pienennä_ja_laajenna},
+        {.caption = "Laajenna k&aikki", .action = [&puu] { Kaikki_auki(puu, true); }, .enabled = käytössä.Pienennä_ja_laajenna},
+    };
+}
+
+} // namespace orvi
+
+namespace orvi {
+
+frmNavigointi::Kuvakkeet Puun_kuvakkeet(Lukijan_paketit& paketit)
+{
+    auto välimuisti = std::make_shared<std::map<QString, QIcon>>();
+    return [&paketit, välimuisti](const QString& nimi) {
+        auto [kohta, uusi] = välimuisti->try_emplace(nimi);
+        if (!uusi)
+            return kohta->second;
+        // Quietly: a tree without an icon still works, and the pupil need not hear of it.
+        const QString polku = paketit.Paketin_polku(Paketin_tyyppi::Yhteinen);
+        try {
+            if (!polku.isEmpty() && fileExists(polku)) {
+                const QString jäsen = "puu_" + nimi + ".png";
+                kohta->second = QIcon(QPixmap::fromImage(decodePicture(Ohjelmapaketti(polku).member(jäsen), jäsen)));
+            }
+        } catch (const FileError&) {
+            kohta->second = QIcon();
+        }
+        return kohta->second;
+    };
+}
+
+} // namespace orvi

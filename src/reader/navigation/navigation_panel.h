@@ -1,0 +1,212 @@
+#pragma once
+
+#include "platform/ui/dialogs.h"
+#include "reader/content/book_control.h"
+#include "reader/navigation/book_text.h"
+#include "reader/navigation/hover_tip.h"
+#include "reader/navigation/panel_rules.h"
+#include "reader/navigation/search.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRegion>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+
+namespace orvi {
+
+class Lukijan_ilmoitukset;
+
+/// What the skin gives the panel, ready to use: its picture, the places of its controls by name (pixels of the
+/// panel), the looks of its buttons and option boxes, and its outer shape. Anything missing keeps its plain look.
+struct Paneelin_olemus {
+    QImage Tausta;
+    std::map<QString, QRect> Paikat;
+    std::map<QString, std::pair<QImage, QImage>> Napit; ///< normal and pressed, by control name
+    QImage Ei_valittu;
+    QImage Valittu;
+    QRegion Muoto;
+    double Nimikkeiden_koko = 8.25; ///< the option labels' font size, in points, which the trees follow
+};
+
+/// A tree of the panel: it selects the row under the pointer, shows that row's tip and takes sections dropped on it.
+class Navigointipuu : public QTreeWidget {
+public:
+    explicit Navigointipuu(QWidget* isä);
+
+    std::function<QString(QTreeWidgetItem*, QColor& tausta, QColor& teksti)> Vihje;
+    std::function<void(QTreeWidgetItem*, const QString& numero)> Pudotus;
+    std::function<void(QPoint)> Valikko;
+    std::function<void(int näppäin)> Näppäin_vapautettu;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    Värivihje m_vihje;
+};
+
+/// The floating navigation panel of the reader: contents, search, the pupil's own collection, the note list and
+/// the page history, each a tree over the reader's models, in a frameless, skinned tool window above the book.
+class frmNavigointi : public QWidget, public Navigoinnin_ohjaus {
+public:
+    using Kuvakkeet = std::function<QIcon(const QString& nimi)>;
+
+    frmNavigointi(Kirjan_ohjaus& ikkuna, Lukijan_ilmoitukset& ilmoitukset, QWidget* omistaja);
+    ~frmNavigointi() override;
+
+    bool Näkyvissä() const override;
+    void Näytä(bool näkyvä) override;
+    void Aktivoi_sivu(int sivu) override;
+    void Etsi(const QString& teksti, bool koko_kirjasta) override;
+    void Kohdista_hakuun() override;
+    void Välilehti_vaihtui() override;
+
+    void Aseta_olemus(const Paneelin_olemus& olemus);
+    void Aseta_kuvakkeet(Kuvakkeet kuvakkeet);
+    /// The whole book for its search; nothing when it could not be read.
+    void Aseta_koko_kirja(std::optional<Koko_kirja> kirja);
+    /// Every tree anew, after the numbering, the notes or the collection changed.
+    void Päivitä_puut();
+
+    /// The expanded rows and the selection of the contents, the collection and the note list, by row, as the
+    /// pupil's state keeps them; taken before every write of the state, given back at the start.
+    void Tallenna_puiden_tila(Kielen_tilatietue& tila) const;
+    void Palauta_puiden_tila();
+    /// The note list keeps its sections open across its rebuilds.
+    void Lisää_ML_expanded_listalle(const QString& avain);
+    void Poista_ML_Expanded_listalta(const QString& avain);
+
+    Paneelin_sivu Sivu() const { return m_sivu; }
+    QString Otsikko() const { return m_otsikko->text(); }
+
+    /// The search box's query, in the scope and with the options chosen.
+    void Btn_Etsi_Click();
+    void Keskeytä_haku();
+    bool Haku_käynnissä() const { return m_kirjahaku != nullptr; }
+    void Valitse_laajuus(bool koko_kirjasta);
+    void Vaihda_kirjainkoko();
+    void Vaihda_kokonaiset_sanat();
+    const Hakuehdot& Ehdot() const { return m_ehdot; }
+    /// Opens what a row of the search tree names, as its double click does.
+    void Avaa_osuma(QTreeWidgetItem* rivi);
+
+    /// The menu of the page shown, as its menu button pops it up.
+    std::vector<MenuEntry> Sivun_valikko();
+    std::vector<MenuEntry> Sisällysvalikko(bool historialle);
+    std::vector<MenuEntry> Hakuvalikko();
+    std::vector<MenuEntry> Kokoelmavalikko();
+    std::vector<MenuEntry> Muistilappuvalikko();
+
+    QTreeWidget& Puu(Paneelin_sivu sivu);
+    QLineEdit& Hakulaatikko() { return *m_hakulaatikko; }
+    QProgressBar& Edistymispalkki() { return *m_edistyminen; }
+
+    /// After the corner was dragged: the window applies the skin again at the panel's new size.
+    std::function<void(QSize)> Koko_muuttui;
+    /// The close button: the window takes the keyboard back.
+    std::function<void()> Suljettu;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* kohde, QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    class Valintaruutu;
+    class Ääriviiva;
+
+    void Rakenna_hakusivu();
+    void Asettele();
+    QRect Paikka(const QString& nimi) const;
+    QString Napin_kohdalla(QPoint kohta) const;
+    void Näytä_sivu(Paneelin_sivu sivu);
+    void Piirrä_nappi(QPainter& piirtäjä, const QString& nimi, bool painettu) const;
+
+    void Täytä_sisällys();
+    void Täytä_historia();
+    void Täytä_haku();
+    void Täytä_kokoelma();
+    void Täytä_muistilaput();
+    void Seuraa_avattua();
+    QTreeWidgetItem* Lisää_rivi(QTreeWidget& puu, const Puurivi& rivi, std::vector<QTreeWidgetItem*>& tehdyt);
+    void Avaa_sisällöstä(QTreeWidgetItem* rivi);
+    void Avaa_muistilappu(QTreeWidgetItem* rivi);
+    void Siirry_pykälään(QTreeWidgetItem* rivi);
+    void Lisää_kokoelmaan(QTreeWidgetItem* kohde, const QString& numero);
+    void Kokoelma_nimetty(QTreeWidgetItem* rivi);
+    void Kirjahaun_askel();
+    void Haku_päättyi(bool keskeytetty);
+    void Aseta_valinnat_käyttöön(bool käytössä);
+    void Vaihda_numerointi();
+    void Vaihda_kohteet();
+    void Poista_muistilappuja(Poisto poisto);
+    QString Pykälän_nimi(const QString& numero) const;
+
+    Kirjan_ohjaus& m_ikkuna;
+    Lukijan_ilmoitukset& m_ilmoitukset;
+    Kuvakkeet m_kuvakkeet;
+    Paneelin_olemus m_olemus;
+    Connection m_avattu;
+    std::function<void(Kielen_tilatietue&)> m_aiempi_keruu;
+
+    QLabel* m_otsikko;
+    std::map<Paneelin_sivu, Navigointipuu*> m_puut;
+    QLineEdit* m_hakulaatikko;
+    QProgressBar* m_edistyminen;
+    std::map<QString, Valintaruutu*> m_ruudut;
+    std::map<QString, QLabel*> m_nimikkeet;
+    std::unique_ptr<Ääriviiva> m_ääriviiva;
+
+    Paneelin_sivu m_sivu = Paneelin_sivu::Sisällys;
+    QString m_aktiivinen_nappi;
+    QString m_painettu_nappi;
+    std::optional<QPoint> m_tarttumakohta;
+    bool m_skaalataan = false;
+    bool m_sijoitettu = false;
+
+    Hakuehdot m_ehdot;
+    std::optional<Koko_kirja> m_koko_kirja;
+    std::unique_ptr<Kirjahaku> m_kirjahaku;
+    QTimer m_hakuajastin;
+    std::vector<Osuma> m_osumat;
+    bool m_kirjan_tulokset = false;
+    bool m_haettu = false;
+    QString m_haettu_pykälä;
+    QString m_muistettu_otsikko;
+    std::set<QString> m_avatut_sisällöt;
+    std::set<QString> m_avatut_kokoelmat;
+    std::set<QString> m_avatut_muistilaput;
+};
+
+} // namespace orvi
+
+namespace orvi {
+
+class Lukijan_paketit;
+
+/// The trees' icons from the common pictures ("puu_salama.png" ...); null for one missing.
+frmNavigointi::Kuvakkeet Puun_kuvakkeet(Lukijan_paketit& paketit);
+
+} // namespace orvi

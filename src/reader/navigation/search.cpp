@@ -1,0 +1,130 @@
+#include "reader/navigation/search.h"
+
+#include "platform/base/text.h"
+#include "reader/navigation/search_words.h"
+
+#include <algorithm>
+
+namespace orvi {
+namespace {
+
+constexpr qsizetype Otsikon_sana = 25;
+
+Qt::CaseSensitivity Kirjainkoko(const Hakuehdot& ehdot)
+{
+    return ehdot.Sama_kirjainkoko ? Qt::CaseSensitive : Qt::CaseInsensitive;
+}
+
+/// The next place of the word from `alku` on that counts under the options; -1 when there is none.
+qsizetype Seuraava(const QString& teksti, const QString& sana, qsizetype alku, const Hakuehdot& ehdot)
+{
+    for (qsizetype p = teksti.indexOf(sana, alku, Kirjainkoko(ehdot)); p >= 0;
+         p = teksti.indexOf(sana, p + 1, Kirjainkoko(ehdot)))
+        if (!ehdot.Kokonaiset_sanat || FindKokoSana(teksti, p, sana.size()))
+            return p;
+    return -1;
+}
+
+bool Sama_paikka(const Osuma& a, const Osuma& b)
+{
+    return a.Kohta == b.Kohta && a.Sana == b.Sana;
+}
+
+} // namespace
+
+QStringList Hakusanat(const QString& laatikko, bool koko_kirjasta)
+{
+    QStringList sanat = Pilko_merkkijono(laatikko, ";");
+    if (koko_kirjasta)
+        for (QString& sana : sanat)
+            sana = trimBlanks(sana).remove(u'"');
+    return sanat;
+}
+
+QString Ei_löytynyt(const QStringList& sanat)
+{
+    return sanat.size() > 1 ? "Antamiasi hakusanoja ei löytynyt." : "Antamaasi hakusanaa ei löytynyt.";
+}
+
+QString Haun_otsikko(const QString& sana)
+{
+    const QString otsikko = "Etsitään: " + sana;
+    return otsikko.size() > Otsikon_sana ? otsikko.left(Otsikon_sana) + "..." : otsikko;
+}
+
+std::vector<Osuma> Etsi_pykälästä(const QString& teksti, const QStringList& sanat, const Hakuehdot& ehdot)
+{
+    std::vector<Osuma> osumat;
+    for (const QString& sana : sanat) {
+        if (sana.isEmpty())
+            continue;
+        for (qsizetype p = Seuraava(teksti, sana, 0, ehdot); p >= 0; p = Seuraava(teksti, sana, p + 1, ehdot)) {
+            Osuma osuma{{}, p, sana, Siivoa_pätkä(Anna_Pätkä(teksti, p))};
+            if (std::ranges::none_of(osumat, [&](const Osuma& o) { return Sama_paikka(o, osuma); }))
+                osumat.push_back(std::move(osuma));
+        }
+    }
+    return osumat;
+}
+
+Kirjahaku::Kirjahaku(const Koko_kirja& kirja, QStringList sanat, const Hakuehdot& ehdot)
+    : m_kirja(kirja), m_sanat(std::move(sanat)), m_ehdot(ehdot)
+{
+}
+
+QString Kirjahaku::Nykyinen_sana() const
+{
+    return Valmis() ? QString() : m_sanat[m_sana];
+}
+
+bool Kirjahaku::Jatka(qsizetype merkkejä)
+{
+    const QString& teksti = m_kirja.Teksti;
+    while (!Valmis() && merkkejä > 0) {
+        const QString& sana = m_sanat[m_sana];
+        if (!m_seuraava)
+            m_seuraava = sana.isEmpty() ? -1 : Seuraava(teksti, sana, m_kohta, m_ehdot);
+        const qsizetype p = *m_seuraava;
+        // A slice reaches `merkkejä` characters further; a hit beyond it waits for the next slice.
+        const qsizetype loppu = std::min(teksti.size(), m_kohta + merkkejä);
+        if (p < 0 || p >= loppu) {
+            merkkejä -= loppu - m_kohta;
+            m_kohta = loppu;
+            if (p < 0 || loppu >= teksti.size()) {
+                ++m_sana;
+                m_kohta = 0;
+                m_seuraava.reset();
+            }
+            continue;
+        }
+        merkkejä -= p + 1 - m_kohta;
+        if (const Hakuindeksin_osa* osa = m_kirja.Osa_kohdassa(p))
+            Lisää(*osa, p);
+        m_edistyminen = p;
+        m_kohta = p + 1;
+        m_seuraava.reset();
+    }
+    return !Valmis();
+}
+
+void Kirjahaku::Lisää(const Hakuindeksin_osa& osa, qsizetype kohta)
+{
+    auto pykälä = std::ranges::find(m_pykälät, osa.Indeksi, &std::pair<int, std::vector<Osuma>>::first);
+    if (pykälä == m_pykälät.end())
+        pykälä = m_pykälät.insert(m_pykälät.end(), {osa.Indeksi, {}});
+    Osuma osuma{osa.Numero, kohta - osa.Alku, m_sanat[m_sana], Siivoa_pätkä(Anna_Pätkä(m_kirja.Teksti, kohta))};
+    if (std::ranges::any_of(pykälä->second, [&](const Osuma& o) { return Sama_paikka(o, osuma); }))
+        return;
+    pykälä->second.push_back(std::move(osuma));
+    ++m_määrä;
+}
+
+std::vector<Osuma> Kirjahaku::Osumat() const
+{
+    std::vector<Osuma> osumat;
+    for (const auto& [indeksi, pykälän] : m_pykälät)
+        osumat.insert(osumat.end(), pykälän.begin(), pykälän.end());
+    return osumat;
+}
+
+} // namespace orvi
