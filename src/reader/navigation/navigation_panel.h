@@ -72,6 +72,7 @@ public:
     ~frmNavigointi() override;
 
     bool Näkyvissä() const override;
+    bool Kokoelma_näkyvissä() const override { return isVisible() && m_sivu == Paneelin_sivu::Kokoelma; }
     void Näytä(bool näkyvä) override;
     void Aktivoi_sivu(int sivu) override;
     void Etsi(const QString& teksti, bool koko_kirjasta) override;
