@@ -47,8 +47,7 @@ void Muistilappukerros::Luo_ikkunat()
         ikkuna->Siirretty = [this, paikka, ikkuna](QPoint kohta) {
             const QRect ruutu = Ruutu(paikka);
             const QPoint alku = Tekstin_alku();
-            m_laput->Aseta_laatikko(paikka,
-                                    {(kohta - alku) * 15, ruutu.size() * 15}, m_teksti.zoom());
+            m_laput->Aseta_laatikko(paikka, {(kohta - alku) * 15, ruutu.size() * 15}, m_teksti.zoom());
             ikkuna->move(kohta);
             Tallenna();
         };
@@ -59,7 +58,9 @@ void Muistilappukerros::Luo_ikkunat()
             Tallenna();
         };
         // The note asks from its own menu, so it goes once that menu has let go of it.
-        ikkuna->Poista = [this, paikka] { QTimer::singleShot(0, m_teksti.viewport(), [this, paikka] { Poista(paikka); }); };
+        ikkuna->Poista = [this, paikka] {
+            QTimer::singleShot(0, m_teksti.viewport(), [this, paikka] { Poista(paikka); });
+        };
         ikkuna->Kohdistus_lähti = [this] { Tallenna(); };
         ikkuna->setVisible(!m_piilossa);
         m_ikkunat.push_back(ikkuna);

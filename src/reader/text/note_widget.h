@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reader/text/links.h"
 #include "reader/text/note_geometry.h"
 
 #include <QFrame>
@@ -26,6 +27,9 @@ public:
     void Aseta_auki(bool auki);
     QString Teksti() const;
     QPlainTextEdit* Tekstikenttä() const { return m_teksti; }
+    /// The tip over the icon: a minimised note's whole text, as it reads now, in its kind's colours; an open note
+    /// has none.
+    Vihje Kuvakkeen_vihje() const;
     /// Puts the whole text selected and the caret in it, as a new note starts.
     void Valitse_teksti();
 
@@ -55,9 +59,9 @@ protected:
 private:
     void Näytä_valikko(QPoint kohta, bool kuvakkeesta);
     bool Laatikon_hiiri(QEvent* tapahtuma);
-    void Päivitä_vihje();
 
     int m_paikka;
+    int m_tyyppi;
     bool m_auki;
     bool m_estetty = false;
     Laatikon_tila m_tila = Laatikon_tila::Kirjoitus;

@@ -38,7 +38,7 @@ void Liikuteltava_paneeli::Piirrä_tausta(QPainter& maalari, const QImage& taust
 }
 
 void Liikuteltava_paneeli::Piirrä_nappi(QPainter& maalari, const Paneelin_nappi& nappi, bool painettu, bool estetty,
-                                       const QString& merkki) const
+                                        const QString& merkki) const
 {
     const QImage& kuva = estetty ? nappi.Estetty : painettu ? nappi.Painettu : nappi.Normaali;
     if (!kuva.isNull()) {

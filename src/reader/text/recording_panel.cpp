@@ -8,8 +8,8 @@
 
 #include <QHelpEvent>
 #include <QMouseEvent>
-#include <QToolTip>
 #include <QPainter>
+#include <QToolTip>
 
 namespace orvi {
 
@@ -69,10 +69,11 @@ bool Lukijan_äänitys::Kaiuttimet()
 }
 
 Äänityspaneeli::Äänityspaneeli(Lukijan_äänitys& laitteet, Clock& kello, bool äänet_käytössä, QWidget* isä)
-    : Liikuteltava_paneeli(isä), m_äänitin(laitteet, äänet_käytössä), m_aikaraja(kello, [this] {
-          m_äänitin.Tiki();
-          Päivitä();
-      }),
+    : Liikuteltava_paneeli(isä), m_äänitin(laitteet, äänet_käytössä), m_aikaraja(kello,
+                                                                                 [this] {
+                                                                                     m_äänitin.Tiki();
+                                                                                     Päivitä();
+                                                                                 }),
       m_äänet(äänet_käytössä)
 {
     setObjectName("Äänitys");
@@ -131,9 +132,11 @@ void Äänityspaneeli::Päivitä()
 
 Äänityspaneeli::Nappi Äänityspaneeli::Nappi_kohdassa(QPoint kohta) const
 {
-    const std::pair<const Paneelin_nappi*, Nappi> napit[] = {
-        {&m_ulkoasu.Soita, Nappi::Soita}, {&m_ulkoasu.Äänitä, Nappi::Äänitä}, {&m_ulkoasu.Pysäytä, Nappi::Pysäytä},
-        {&m_ulkoasu.Kytkin, Nappi::Kytkin}, {&m_ulkoasu.Sulje, Nappi::Sulje}};
+    const std::pair<const Paneelin_nappi*, Nappi> napit[] = {{&m_ulkoasu.Soita, Nappi::Soita},
+                                                             {&m_ulkoasu.Äänitä, Nappi::Äänitä},
+                                                             {&m_ulkoasu.Pysäytä, Nappi::Pysäytä},
+                                                             {&m_ulkoasu.Kytkin, Nappi::Kytkin},
+                                                             {&m_ulkoasu.Sulje, Nappi::Sulje}};
     for (const auto& [nappi, nimi] : napit)
         if (nappi->Paikka.contains(kohta))
             return nimi;

@@ -1,15 +1,15 @@
+#include "framework/signin/profile.h"
 #include "platform/richtext/document.h"
 #include "reader/content/book.h"
 #include "reader/content/reader_settings.h"
 #include "reader/mainwindow/frm_main.h"
-#include "reader/text/scrollbar.h"
-#include "reader/text/note_widget.h"
-#include "reader/text/recording_panel.h"
-#include "reader/text/section_view.h"
-#include "reader/text/tool_box.h"
-#include "framework/signin/profile.h"
 #include "reader/recorded_messages.h"
 #include "reader/sample_settings.h"
+#include "reader/text/note_widget.h"
+#include "reader/text/recording_panel.h"
+#include "reader/text/scrollbar.h"
+#include "reader/text/section_view.h"
+#include "reader/text/tool_box.h"
 #include "support/driver.h"
 #include "support/fake_audio.h"
 
@@ -356,7 +356,8 @@ TEST_F(SectionText, ANoteResizesUntilReleaseShowsItsWholeTextWhenMinimisedAndGoe
     QWidget& kuvake = *lappu.childAt(3, 3);
     driver.doubleClick(kuvake, {3, 3});
     ASSERT_FALSE(lappu.Auki());
-    EXPECT_EQ(kuvake.toolTip(), pitkä) << "the whole text, as it now reads";
+    EXPECT_EQ(lappu.Kuvakkeen_vihje(), (Vihje{pitkä, Anna_muistilapun_väri(1), Anna_muistilapun_tekstiväri(1)}))
+        << "the whole text, as it now reads, in the kind's colours";
 
     driver.click(kuvake, {3, 3}, Qt::RightButton);
     EXPECT_TRUE(driver.popupEntries().contains("Suurenna"));
