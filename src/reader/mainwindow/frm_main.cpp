@@ -252,7 +252,7 @@ void FrmMain::Luo_kontrollit()
     m_osionapit.push_back(Nappi(m_tausta, "Pic_Nappi1", Lataa_resurssiteksti(1016), [this, työkalut] {
         if (!Näkymä().Pykälä_auki())
             return;
-        if (!m_työkalut->isVisible())
+        if (!m_työkalut->Auki())
             m_työkalut->move(työkalut->pos());
         m_työkalut->Avaa_tai_sulje();
     }));
@@ -277,7 +277,7 @@ void FrmMain::Luo_kontrollit()
     };
     Nappi(m_tausta, "Pic_Nappi8", Lataa_resurssiteksti(1030), [this, äänitys] {
         m_työkalut->Irrota_kynä();
-        if (!m_äänityspaneeli->isVisible())
+        if (!m_äänityspaneeli->Auki())
             m_äänityspaneeli->move(äänitys->pos());
         m_äänityspaneeli->Avaa_tai_sulje();
     });
@@ -899,9 +899,8 @@ void FrmMain::Näytä_kuva()
     näkymä = {.Sisällysnäkymä = false, .Kuvanäkymä = true, .Pykälä = {}};
     Kontrolli("Pic_Rec")->hide();
     Kontrolli("Pic_Työkalut")->hide();
-    m_työkalut->hide();
-    if (m_äänityspaneeli->isVisible())
-        m_äänityspaneeli->Avaa_tai_sulje();
+    m_työkalut->Piilota_hetkeksi(true);
+    m_äänityspaneeli->Piilota_hetkeksi(true);
     Estä_napit();
     Kontrolli("Pic_Scrolli")->hide();
     m_palkki->Palvele(nullptr);
@@ -939,6 +938,8 @@ void FrmMain::Näytä_tekstinäkymä()
     }
     m_tekstikehys->show();
     m_tekstikehys->raise();
+    m_työkalut->Piilota_hetkeksi(false);
+    m_äänityspaneeli->Piilota_hetkeksi(false);
     m_työkalut->raise();
     m_äänityspaneeli->raise();
     Kontrolli("Pic_Scrolli")->show();

@@ -82,7 +82,6 @@ bool Lukijan_äänitys::Kaiuttimet()
         Päivitä();
     };
     Aseta_ulkoasu({});
-    hide();
 }
 
 void Äänityspaneeli::Aseta_ulkoasu(Äänityspaneelin_ulkoasu ulkoasu)
@@ -94,14 +93,13 @@ void Äänityspaneeli::Aseta_ulkoasu(Äänityspaneelin_ulkoasu ulkoasu)
 
 void Äänityspaneeli::Avaa_tai_sulje()
 {
-    if (isVisible()) {
+    if (Auki()) {
         m_äänitin.Sulje();
-        hide();
+        Aseta_auki(false);
         Päivitä();
         return;
     }
-    raise();
-    show();
+    Aseta_auki(true);
 }
 
 void Äänityspaneeli::Aseta_äänet(bool päälle)
@@ -196,7 +194,7 @@ void Äänityspaneeli::mouseReleaseEvent(QMouseEvent* tapahtuma)
         break;
     case Nappi::Sulje:
         m_äänitin.Sulje();
-        hide();
+        Aseta_auki(false);
         break;
     case Nappi::Ei_mitään:
         break;

@@ -39,7 +39,6 @@ Työkalulaatikko::Työkalulaatikko(Tussi& tussi, QWidget* isä) : Liikuteltava_p
 {
     setObjectName("Työkalut");
     Aseta_ulkoasu(Oletustyökalut());
-    hide();
 }
 
 void Työkalulaatikko::Aseta_ulkoasu(Työkalulaatikon_ulkoasu ulkoasu)
@@ -78,12 +77,11 @@ void Työkalulaatikko::Kerro_kynätila()
 
 void Työkalulaatikko::Avaa_tai_sulje()
 {
-    if (isVisible()) {
-        hide();
+    if (Auki()) {
+        Aseta_auki(false);
         return;
     }
-    raise();
-    show();
+    Aseta_auki(true);
     Valitse_työkalu(m_viimeisin);
 }
 
@@ -183,7 +181,7 @@ void Työkalulaatikko::mouseReleaseEvent(QMouseEvent* tapahtuma)
         return;
     case Osa::Sulje:
         if (sisällä)
-            hide();
+            Aseta_auki(false);
         return;
     case Osa::Väri:
         if (sisällä) {

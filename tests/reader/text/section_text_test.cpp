@@ -195,6 +195,23 @@ TEST_F(SectionText, EachTabKeepsItsOwnPlaceInItsText)
     EXPECT_GT(palkki.Palkki().top(), palkki.Raide().top()) << "the thumb serves the tab's own text";
 }
 
+TEST_F(SectionText, TheContentsViewHidesTheOpenPanelsForAWhileAndTheNextSectionShowsThemAgain)
+{
+    driver.clickButton("Työkalut");
+    driver.clickButton("Äänitys");
+    Työkalulaatikko& laatikko = Osa<Työkalulaatikko>();
+    Äänityspaneeli& paneeli = Osa<Äänityspaneeli>();
+    ASSERT_TRUE(laatikko.isVisible() && paneeli.isVisible());
+    driver.act([&] { ikkuna->Näytä_sisällys(); });
+    EXPECT_FALSE(laatikko.isVisible());
+    EXPECT_FALSE(paneeli.isVisible());
+    driver.act([&] { ikkuna->Avaa_pykälä("1.2"); });
+    EXPECT_TRUE(laatikko.isVisible());
+    EXPECT_TRUE(paneeli.isVisible());
+    driver.clickButton("Työkalut");
+    EXPECT_FALSE(laatikko.isVisible());
+}
+
 /// A panel that only records what the text asks of it.
 struct Navigointi : Navigoinnin_ohjaus {
     bool näkyvissä = false;
