@@ -256,6 +256,19 @@ TEST_F(SectionText, ARightClickOffersTheEndMarkMenu)
                  Qt::RightButton);
     EXPECT_TRUE(driver.popupEntries().contains("Termit > puhuja")) << driver.popupEntries().join(", ").toStdString();
     driver.key(Qt::Key_Escape);
+
+    // A click on the end mark offers the same steps without the terms.
+    const QTextDocument& dokumentti = Teksti().document();
+    const std::vector<Field> kentät = fields(dokumentti);
+    const auto loppu = std::ranges::find(kentät, QString("Loppumerkki"), &Field::data);
+    ASSERT_NE(loppu, kentät.end());
+    driver.act([&] { Teksti().ensureVisible(loppu->start); });
+    driver.click(*Teksti().viewport(), Teksti().rangeRects(loppu->start, loppu->end).front().center().toPoint());
+    const QStringList loppurivit = driver.popupEntries();
+    EXPECT_TRUE(loppurivit.contains("Sisällysluettelo")) << loppurivit.join(", ").toStdString();
+    EXPECT_FALSE(loppurivit.contains("Termit"));
+    driver.choosePopupEntry("Sisällysluettelo");
+    EXPECT_TRUE(ikkuna->Näkymä().Sisällysnäkymä);
 }
 
 TEST_F(SectionText, APenStrokeColoursAndIsKeptThePenEndsUnlessPinnedAndNotesComeBackOpen)
