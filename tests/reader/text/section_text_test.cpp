@@ -314,6 +314,12 @@ TEST_F(SectionText, APenStrokeColoursAndIsKeptThePenEndsUnlessPinnedAndNotesCome
     veto(50, 52);
     EXPECT_EQ(väritykset().size(), 3u);
     EXPECT_EQ(laatikko.Valittu_väri(), 2) << "a pinned pen stays on";
+    driver.act([&] {
+        ikkuna->Valitse_välilehti(2);
+        ikkuna->Valitse_välilehti(1);
+    });
+    EXPECT_FALSE(Osa<Muistilappu_ikkuna>().isVisible());
+    EXPECT_TRUE(Osa<Muistilappu_ikkuna>().Auki()) << "a tab switch in pen mode leaves the note open";
     driver.clickButton("Tulosta");
     driver.key(Qt::Key_Escape);
     EXPECT_EQ(laatikko.Valittu_väri(), std::nullopt) << "another button lets the pin go";
