@@ -324,6 +324,10 @@ void FrmMain::Luo_kontrollit()
         Rekisteröi(teksti, "TX", i, Olemuskontrollin_laji::Kuva);
         m_tekstit[i] = teksti;
         m_lapputasot[i] = std::make_unique<Muistilappukerros>(*teksti, m_tila, m_ilmoitukset);
+        m_lapputasot[i]->Kuvakkeen_kuva = [this](int tyyppi) {
+            const auto& alustat = m_työkalut->Ulkoasu().Alustat;
+            return tyyppi >= 0 && tyyppi < int(alustat.size()) ? alustat[tyyppi].Kuva : QImage();
+        };
         m_vieritykset[i] = teksti->scrolled.connect([this, i] { m_lapputasot[i]->Asettele(); });
         m_asettelut[i] = teksti->relaid.connect([this, i] { m_lapputasot[i]->Asettele(); });
         teksti->Historia = [this, i]() -> const Välilehden_historia& { return m_välilehdet.Sivuhistoriat[i]; };
@@ -358,18 +362,10 @@ void FrmMain::Luo_kontrollit()
     m_sisällys->Vihje = [this](int i) { return m_kirja.Anna_kohteen_nimi(QString::number(i + 1)); };
     m_sisällys->Napsautettu = [this](int i) { Avaa_pykälä(QString::number(i + 1)); };
 
-    // The tool box: pen colours and the note pads; the pads are dropped on the text.
+    // The skin's places and pictures of the note pads, one a kind, for the text's own tool box.
     for (int tyyppi = 0; tyyppi < 4; ++tyyppi) {
-        auto* valitsin = new Muistilappuvalitsin(työkalut, tyyppi);
-        valitsin->Pudotettu = [this](int laji, QPoint kohta) {
-            TextView* teksti = Aktiivinen_teksti();
-            if (!teksti)
-                return;
-            const QPoint paikka = teksti->viewport()->mapFromGlobal(kohta);
-            if (teksti->viewport()->rect().contains(paikka))
-                Lisää_muistilappu(laji, paikka);
-        };
-        Rekisteröi(valitsin, "Pic_Muistilappu", tyyppi + 1, Olemuskontrollin_laji::Kuva);
+        auto* alusta = new Olemuskuva(työkalut, QString("Pic_Muistilappu(%1)").arg(tyyppi + 1));
+        Rekisteröi(alusta, "Pic_Muistilappu", tyyppi + 1, Olemuskontrollin_laji::Kuva);
     }
     for (const char* nimi : {"Pic_Työkalu_Kynä", "Pic_Työkalu_Muisti", "Pic_Työkalu_Nasta", "Pic_Työkalu_Exit"})
         Nappi(työkalut, nimi, {}, [] {});
@@ -1252,8 +1248,8 @@ void FrmMain::Kokoa_työkalut()
         for (int i = 1; QWidget* alusta = Kontrolli("Pic_Muistilappu", i); ++i) {
             if (i > 4)
                 break;
-            const auto* kuva = dynamic_cast<QLabel*>(alusta);
-            ulkoasu.Alustat.push_back({alusta->geometry(), kuva ? kuva->pixmap().toImage() : QImage()});
+            const auto* kuva = dynamic_cast<Olemuskuva*>(alusta);
+            ulkoasu.Alustat.push_back({alusta->geometry(), kuva ? kuva->Kuva() : QImage()});
         }
         if (ulkoasu.Värit.empty())
             ulkoasu.Värit = Oletustyökalut().Värit;

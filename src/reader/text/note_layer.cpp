@@ -38,6 +38,8 @@ void Muistilappukerros::Luo_ikkunat()
     for (int paikka : m_laput->Paikat()) {
         const Muistilappu_tietue& lappu = m_laput->Lappu(paikka);
         auto* ikkuna = new Muistilappu_ikkuna(m_teksti.viewport(), paikka, lappu.Tyyppi, lappu.Teksti, lappu.Auki);
+        if (Kuvakkeen_kuva)
+            ikkuna->Aseta_kuvake(Kuvakkeen_kuva(lappu.Tyyppi));
         ikkuna->Teksti_muuttui = [this, paikka](const QString& teksti) { m_laput->Aseta_teksti(paikka, teksti); };
         ikkuna->Auki_muuttui = [this, paikka](bool auki) {
             m_laput->Aseta_auki(paikka, auki);

@@ -2,6 +2,7 @@
 
 #include "reader/services/notes.h"
 
+#include <QImage>
 #include <QPoint>
 
 #include <functional>
@@ -36,6 +37,8 @@ public:
     void Asettele();
 
     const std::vector<Muistilappu_ikkuna*>& Laput() const { return m_ikkunat; }
+    /// The picture of a kind's pad, for its notes' icons; none gives them the kind's sign.
+    std::function<QImage(int tyyppi)> Kuvakkeen_kuva;
     /// The notes of the section shown changed: the navigation panel's list follows.
     std::function<void()> Muuttui;
 

@@ -68,6 +68,16 @@ Muistilappu_ikkuna::Muistilappu_ikkuna(QWidget* isä, int paikka, int tyyppi, co
     m_teksti->setVisible(auki);
 }
 
+void Muistilappu_ikkuna::Aseta_kuvake(const QImage& kuva)
+{
+    if (kuva.isNull())
+        return;
+    m_kuvake->setStyleSheet({});
+    m_kuvake->setText({});
+    m_kuvake->setPixmap(
+        QPixmap::fromImage(kuva.scaled(Kuvakkeen_koko, Kuvakkeen_koko, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
 Vihje Muistilappu_ikkuna::Kuvakkeen_vihje() const
 {
     if (m_auki)
@@ -202,20 +212,6 @@ bool Muistilappu_ikkuna::eventFilter(QObject* kohde, QEvent* tapahtuma)
     default:
         return false;
     }
-}
-
-Muistilappuvalitsin::Muistilappuvalitsin(QWidget* isä, int tyyppi) : QLabel(isä), m_tyyppi(tyyppi)
-{
-    Muotoile_kuvake(*this, tyyppi);
-    setObjectName("Muistilappuvalitsin" + QString::number(tyyppi));
-    setToolTip("Muistilappu: vedä tekstin päälle");
-    setCursor(Qt::OpenHandCursor);
-}
-
-void Muistilappuvalitsin::mouseReleaseEvent(QMouseEvent* tapahtuma)
-{
-    if (Pudotettu)
-        Pudotettu(m_tyyppi, tapahtuma->globalPosition().toPoint());
 }
 
 } // namespace orvi
