@@ -74,6 +74,8 @@ public:
     virtual void Kohdista_hakuun() = 0;
     /// The tab changed, or its history: the history page shows the active tab's.
     virtual void Välilehti_vaihtui() = 0;
+    /// Backspace in the text went back: the history tree takes the keyboard when it is shown.
+    virtual void Kohdista_historiaan() {}
 };
 
 } // namespace orvi

@@ -382,6 +382,8 @@ void Pykälänäkymä::keyReleaseEvent(QKeyEvent* tapahtuma)
     switch (tapahtuma->key()) {
     case Qt::Key_Backspace:
         m_ohjaus.Taakse();
+        if (m_navigointi)
+            m_navigointi->Kohdista_historiaan();
         return;
     case Qt::Key_Down:
     case Qt::Key_Up:

@@ -222,9 +222,10 @@ struct Navigointi : Navigoinnin_ohjaus {
     void Etsi(const QString&, bool) override {}
     void Kohdista_hakuun() override { pyynnöt << "haku"; }
     void Välilehti_vaihtui() override {}
+    void Kohdista_historiaan() override { pyynnöt << "historia"; }
 };
 
-TEST_F(SectionText, CtrlEOpensTheSearchAndCtrlSTheContentsButWithShiftNeither)
+TEST_F(SectionText, CtrlEOpensTheSearchCtrlSTheContentsAndBackspaceTheHistory)
 {
     Navigointi navigointi;
     Teksti().Aseta_navigointi(&navigointi);
@@ -235,6 +236,8 @@ TEST_F(SectionText, CtrlEOpensTheSearchAndCtrlSTheContentsButWithShiftNeither)
     driver.key(Qt::Key_E, Qt::ControlModifier);
     driver.key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(navigointi.pyynnöt, QStringList({"näytä", "haku", "sivu 1"}));
+    driver.key(Qt::Key_Backspace);
+    EXPECT_EQ(navigointi.pyynnöt.last(), "historia") << "Backspace hands the keyboard to a shown history";
 }
 
 TEST_F(SectionText, ARightClickOffersTheEndMarkMenu)
