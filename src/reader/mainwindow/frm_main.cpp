@@ -5,6 +5,7 @@
 #include "platform/base/text.h"
 #include "platform/richtext/fields.h"
 #include "platform/richtext/text_view.h"
+#include "platform/ui/pictures.h"
 #include "platform/ui/printing.h"
 #include "platform/ui/units.h"
 #include "framework/scoring/about_box.h"
@@ -30,6 +31,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -164,6 +166,11 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
     setWindowTitle(otsikko.trimmed());
     m_otsikko->setText(otsikko);
     m_tekstikehys->setObjectName("Picture1");
+    // An edition without a terms list offers no terms; one that has it reads it once.
+    const QFileInfo teksti(asetukset.Anna_tiedostopolku("teksti"));
+    const QString termit = QDir(asetukset.Anna_tiedostopolku("tekstipolku")).filePath("termit." + teksti.suffix());
+    if (!teksti.suffix().isEmpty() && QFileInfo::exists(termit))
+        m_termit = Lue_termit(termit, ilmoitukset);
     m_sivu.size = {11850.3, 16839.9};
     m_sivu.margins = {1134, 567, 567, 1417.5};
     Luo_kontrollit();
@@ -176,6 +183,13 @@ FrmMain::~FrmMain()
 {
     Tallenna_muistilaput();
     delete std::exchange(m_äänityspaneeli, nullptr);
+}
+
+void FrmMain::Aseta_navigointi(Navigoinnin_ohjaus* navigointi)
+{
+    m_navigointi = navigointi;
+    for (Pykälänäkymä* teksti : m_tekstit)
+        teksti->Aseta_navigointi(navigointi);
 }
 
 void FrmMain::Aseta_mikrofoni(AudioInput& mikrofoni)
@@ -238,7 +252,7 @@ void FrmMain::Luo_kontrollit()
     m_osionapit.push_back(Nappi(m_tausta, "Pic_Nappi1", Lataa_resurssiteksti(1016), [this, työkalut] {
         if (!Näkymä().Pykälä_auki())
             return;
-        if (!m_työkalut->isVisible())
+        if (!m_työkalut->Auki())
             m_työkalut->move(työkalut->pos());
         m_työkalut->Avaa_tai_sulje();
     }));
@@ -263,7 +277,7 @@ void FrmMain::Luo_kontrollit()
     };
     Nappi(m_tausta, "Pic_Nappi8", Lataa_resurssiteksti(1030), [this, äänitys] {
         m_työkalut->Irrota_kynä();
-        if (!m_äänityspaneeli->isVisible())
+        if (!m_äänityspaneeli->Auki())
             m_äänityspaneeli->move(äänitys->pos());
         m_äänityspaneeli->Avaa_tai_sulje();
     });
@@ -310,10 +324,15 @@ void FrmMain::Luo_kontrollit()
         Rekisteröi(teksti, "TX", i, Olemuskontrollin_laji::Kuva);
         m_tekstit[i] = teksti;
         m_lapputasot[i] = std::make_unique<Muistilappukerros>(*teksti, m_tila, m_ilmoitukset);
+        m_lapputasot[i]->Kuvakkeen_kuva = [this](int tyyppi) {
+            const auto& alustat = m_työkalut->Ulkoasu().Alustat;
+            return tyyppi >= 0 && tyyppi < int(alustat.size()) ? alustat[tyyppi].Kuva : QImage();
+        };
         m_vieritykset[i] = teksti->scrolled.connect([this, i] { m_lapputasot[i]->Asettele(); });
         m_asettelut[i] = teksti->relaid.connect([this, i] { m_lapputasot[i]->Asettele(); });
         teksti->Historia = [this, i]() -> const Välilehden_historia& { return m_välilehdet.Sivuhistoriat[i]; };
-        teksti->Kokoelma_näkyvissä = [this] { return false; };
+        teksti->Kokoelma_näkyvissä = [this] { return m_navigointi && m_navigointi->Kokoelma_näkyvissä(); };
+        teksti->Aseta_termit(&m_termit);
         teksti->Äänilinkki = [this, i](const QString& data) {
             m_äänilinkit.Napsautettu(m_lataus.Äänilinkit(i), data);
         };
@@ -343,18 +362,10 @@ void FrmMain::Luo_kontrollit()
     m_sisällys->Vihje = [this](int i) { return m_kirja.Anna_kohteen_nimi(QString::number(i + 1)); };
     m_sisällys->Napsautettu = [this](int i) { Avaa_pykälä(QString::number(i + 1)); };
 
-    // The tool box: pen colours and the note pads; the pads are dropped on the text.
+    // The skin's places and pictures of the note pads, one a kind, for the text's own tool box.
     for (int tyyppi = 0; tyyppi < 4; ++tyyppi) {
-        auto* valitsin = new Muistilappuvalitsin(työkalut, tyyppi);
-        valitsin->Pudotettu = [this](int laji, QPoint kohta) {
-            TextView* teksti = Aktiivinen_teksti();
-            if (!teksti)
-                return;
-            const QPoint paikka = teksti->viewport()->mapFromGlobal(kohta);
-            if (teksti->viewport()->rect().contains(paikka))
-                Lisää_muistilappu(laji, paikka);
-        };
-        Rekisteröi(valitsin, "Pic_Muistilappu", tyyppi + 1, Olemuskontrollin_laji::Kuva);
+        auto* alusta = new Olemuskuva(työkalut, QString("Pic_Muistilappu(%1)").arg(tyyppi + 1));
+        Rekisteröi(alusta, "Pic_Muistilappu", tyyppi + 1, Olemuskontrollin_laji::Kuva);
     }
     for (const char* nimi : {"Pic_Työkalu_Kynä", "Pic_Työkalu_Muisti", "Pic_Työkalu_Nasta", "Pic_Työkalu_Exit"})
         Nappi(työkalut, nimi, {}, [] {});
@@ -886,9 +897,8 @@ void FrmMain::Näytä_kuva()
     näkymä = {.Sisällysnäkymä = false, .Kuvanäkymä = true, .Pykälä = {}};
     Kontrolli("Pic_Rec")->hide();
     Kontrolli("Pic_Työkalut")->hide();
-    m_työkalut->hide();
-    if (m_äänityspaneeli->isVisible())
-        m_äänityspaneeli->Avaa_tai_sulje();
+    m_työkalut->Piilota_hetkeksi(true);
+    m_äänityspaneeli->Piilota_hetkeksi(true);
     Estä_napit();
     Kontrolli("Pic_Scrolli")->hide();
     m_palkki->Palvele(nullptr);
@@ -926,6 +936,8 @@ void FrmMain::Näytä_tekstinäkymä()
     }
     m_tekstikehys->show();
     m_tekstikehys->raise();
+    m_työkalut->Piilota_hetkeksi(false);
+    m_äänityspaneeli->Piilota_hetkeksi(false);
     m_työkalut->raise();
     m_äänityspaneeli->raise();
     Kontrolli("Pic_Scrolli")->show();
@@ -1221,7 +1233,7 @@ void FrmMain::Kokoa_työkalut()
     if (!työkalut->Kuva(Napin_tila::Normaali).isNull()) {
         Työkalulaatikon_ulkoasu ulkoasu;
         ulkoasu.Koko = työkalut->size();
-        ulkoasu.Tausta = työkalut->Kuva(Napin_tila::Normaali);
+        ulkoasu.Tausta = colourKeyed(työkalut->Kuva(Napin_tila::Normaali), QColor(0, 255, 0));
         ulkoasu.Kynä = nappi(työkalut, Kontrolli("Pic_Työkalu_Kynä"));
         ulkoasu.Muisti = nappi(työkalut, Kontrolli("Pic_Työkalu_Muisti"));
         ulkoasu.Nasta = nappi(työkalut, Kontrolli("Pic_Työkalu_Nasta"));
@@ -1233,13 +1245,13 @@ void FrmMain::Kokoa_työkalut()
         if (m_olemus.Kumin_indeksi >= 0 && m_olemus.Kumin_indeksi < int(ulkoasu.Värit.size())) {
             ulkoasu.Kumi = m_olemus.Kumin_indeksi;
             if (auto* kumi = dynamic_cast<Olemuskuva*>(Kontrolli("Pic_Tussin_Väri", m_olemus.Kumin_indeksi)))
-                ulkoasu.Kumin_kuva = kumi->Kuva();
+                ulkoasu.Kumin_kuva = colourKeyed(kumi->Kuva(), QColor(0, 255, 0));
         }
         for (int i = 1; QWidget* alusta = Kontrolli("Pic_Muistilappu", i); ++i) {
             if (i > 4)
                 break;
-            const auto* kuva = dynamic_cast<QLabel*>(alusta);
-            ulkoasu.Alustat.push_back({alusta->geometry(), kuva ? kuva->pixmap().toImage() : QImage()});
+            const auto* kuva = dynamic_cast<Olemuskuva*>(alusta);
+            ulkoasu.Alustat.push_back({alusta->geometry(), kuva ? kuva->Kuva() : QImage()});
         }
         if (ulkoasu.Värit.empty())
             ulkoasu.Värit = Oletustyökalut().Värit;
@@ -1249,7 +1261,7 @@ void FrmMain::Kokoa_työkalut()
     if (!äänitys->Kuva(Napin_tila::Normaali).isNull()) {
         Äänityspaneelin_ulkoasu ulkoasu;
         ulkoasu.Koko = äänitys->size();
-        ulkoasu.Tausta = äänitys->Kuva(Napin_tila::Normaali);
+        ulkoasu.Tausta = colourKeyed(äänitys->Kuva(Napin_tila::Normaali), QColor(0, 255, 0));
         ulkoasu.Sulje = nappi(äänitys, Kontrolli("Pic_Rec_Exit"));
         ulkoasu.Soita = nappi(äänitys, Kontrolli("Pic_Rec_Play"));
         ulkoasu.Äänitä = nappi(äänitys, Kontrolli("Pic_Rec_Rec"));

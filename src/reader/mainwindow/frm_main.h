@@ -12,6 +12,7 @@
 #include "reader/content/section.h"
 #include "reader/content/sound_links.h"
 #include "reader/content/tabs.h"
+#include "reader/content/terms.h"
 #include "reader/mainwindow/contents_areas.h"
 #include "reader/mainwindow/outline.h"
 #include "reader/mainwindow/window_commands.h"
@@ -106,7 +107,7 @@ public:
     void Aseta_mikrofoni(AudioInput& mikrofoni);
 
     /// The navigation panel, once it exists; null until then.
-    void Aseta_navigointi(Navigoinnin_ohjaus* navigointi) { m_navigointi = navigointi; }
+    void Aseta_navigointi(Navigoinnin_ohjaus* navigointi);
     /// A tab, 1 to 3, as a click on it chooses it.
     void Valitse_välilehti(int n);
     /// The view buttons: history back and forward, the previous and next section, the panel on or off.
@@ -230,6 +231,7 @@ private:
     std::vector<Olemusnappi*> m_osionapit; ///< disabled in the contents and picture views
     QWidget* m_tekstikehys;               ///< holds the three texts
     Tussi m_tussi;
+    Termilista m_termit; ///< for the right click's "&Termit"; empty in an edition without
     std::array<Pykälänäkymä*, 3> m_tekstit{};
     Vierityspalkki* m_palkki = nullptr;
     Työkalulaatikko* m_työkalut = nullptr;

@@ -72,6 +72,12 @@ public:
     ~frmNavigointi() override;
 
     bool Näkyvissä() const override;
+    bool Kokoelma_näkyvissä() const override { return isVisible() && m_sivu == Paneelin_sivu::Kokoelma; }
+    void Kohdista_historiaan() override
+    {
+        if (isVisible() && m_sivu == Paneelin_sivu::Historia)
+            m_puut[Paneelin_sivu::Historia]->setFocus();
+    }
     void Näytä(bool näkyvä) override;
     void Aktivoi_sivu(int sivu) override;
     void Etsi(const QString& teksti, bool koko_kirjasta) override;

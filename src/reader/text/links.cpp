@@ -72,8 +72,8 @@ std::vector<Valikkorivi> Monilinkkivalikko(const QStringList& pykälät, const K
 {
     std::vector<Valikkorivi> rivit{{Lataa_resurssiteksti(1604), {}}, {"-", {}}};
     for (const QString& pykälä : pykälät) {
-        const QString teksti = numerointi ? Numeroitu_nimike(kirja, pykälä, Nimikemuoto::Monilinkki)
-                                          : kirja.Anna_kohteen_nimi(pykälä);
+        const QString teksti =
+            numerointi ? Numeroitu_nimike(kirja, pykälä, Nimikemuoto::Monilinkki) : kirja.Anna_kohteen_nimi(pykälä);
         rivit.push_back({teksti, pykälä.trimmed()});
     }
     return rivit;

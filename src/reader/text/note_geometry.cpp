@@ -6,24 +6,9 @@
 
 namespace orvi {
 
-QPoint Laatikko_kuvakkeesta(QRect kuvake)
-{
-    return {kuvake.left() + roundToEven(0.7 * kuvake.width()), kuvake.top() + roundToEven(0.7 * kuvake.height())};
-}
-
-QPoint Kuvake_laatikosta(QPoint laatikko, QSize kuvake)
-{
-    return {laatikko.x() - roundToEven(0.7 * kuvake.width()), laatikko.y() - roundToEven(0.7 * kuvake.height())};
-}
-
 QPoint Lapun_luontikohta(QPoint kohta, QSize alusta, QPoint tartunta)
 {
     return {kohta.x() + alusta.width() / 2 - tartunta.x(), kohta.y() + alusta.height() / 2 - tartunta.y()};
-}
-
-QPoint Kuvakkeen_uusi_paikka(QPoint kohta, QPoint tartunta)
-{
-    return kohta - tartunta;
 }
 
 QRect Muuta_laatikkoa(QRect laatikko, Laatikon_tila tila, QPoint siirtymä, QSize pienin)

@@ -38,6 +38,8 @@ void Muistilappukerros::Luo_ikkunat()
     for (int paikka : m_laput->Paikat()) {
         const Muistilappu_tietue& lappu = m_laput->Lappu(paikka);
         auto* ikkuna = new Muistilappu_ikkuna(m_teksti.viewport(), paikka, lappu.Tyyppi, lappu.Teksti, lappu.Auki);
+        if (Kuvakkeen_kuva)
+            ikkuna->Aseta_kuvake(Kuvakkeen_kuva(lappu.Tyyppi));
         ikkuna->Teksti_muuttui = [this, paikka](const QString& teksti) { m_laput->Aseta_teksti(paikka, teksti); };
         ikkuna->Auki_muuttui = [this, paikka](bool auki) {
             m_laput->Aseta_auki(paikka, auki);
@@ -47,8 +49,7 @@ void Muistilappukerros::Luo_ikkunat()
         ikkuna->Siirretty = [this, paikka, ikkuna](QPoint kohta) {
             const QRect ruutu = Ruutu(paikka);
             const QPoint alku = Tekstin_alku();
-            m_laput->Aseta_laatikko(paikka,
-                                    {(kohta - alku) * 15, ruutu.size() * 15}, m_teksti.zoom());
+            m_laput->Aseta_laatikko(paikka, {(kohta - alku) * 15, ruutu.size() * 15}, m_teksti.zoom());
             ikkuna->move(kohta);
             Tallenna();
         };
@@ -59,7 +60,9 @@ void Muistilappukerros::Luo_ikkunat()
             Tallenna();
         };
         // The note asks from its own menu, so it goes once that menu has let go of it.
-        ikkuna->Poista = [this, paikka] { QTimer::singleShot(0, m_teksti.viewport(), [this, paikka] { Poista(paikka); }); };
+        ikkuna->Poista = [this, paikka] {
+            QTimer::singleShot(0, m_teksti.viewport(), [this, paikka] { Poista(paikka); });
+        };
         ikkuna->Kohdistus_lähti = [this] { Tallenna(); };
         ikkuna->setVisible(!m_piilossa);
         m_ikkunat.push_back(ikkuna);

@@ -2,6 +2,7 @@
 
 #include "reader/services/notes.h"
 
+#include <QImage>
 #include <QPoint>
 
 #include <functional>
@@ -29,13 +30,13 @@ public:
     void Lisää(int tyyppi, QPoint kohta);
     /// Hides the notes for a while, as the pen does, or shows them again: a note's open state stays as it was.
     void Piilota(bool piilossa);
-    bool Piilossa() const { return m_piilossa; }
     /// Writes the record when a note has changed since the last write.
     void Tallenna();
     /// Puts the widgets where the notes lie in the text now: after a scroll, a zoom or a new size.
     void Asettele();
 
-    const std::vector<Muistilappu_ikkuna*>& Laput() const { return m_ikkunat; }
+    /// The picture of a kind's pad, for its notes' icons; none gives them the kind's sign.
+    std::function<QImage(int tyyppi)> Kuvakkeen_kuva;
     /// The notes of the section shown changed: the navigation panel's list follows.
     std::function<void()> Muuttui;
 

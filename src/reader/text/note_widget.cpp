@@ -3,7 +3,9 @@
 #include "platform/ui/dialogs.h"
 #include "reader/services/notes.h"
 #include "reader/services/resource_texts.h"
+#include "reader/text/tip.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -35,7 +37,8 @@ QString Muistilapun_merkki(int tyyppi)
 }
 
 Muistilappu_ikkuna::Muistilappu_ikkuna(QWidget* isä, int paikka, int tyyppi, const QString& teksti, bool auki)
-    : QFrame(isä), m_paikka(paikka), m_auki(auki), m_kuvake(new QLabel(this)), m_teksti(new QPlainTextEdit(this))
+    : QFrame(isä), m_paikka(paikka), m_tyyppi(tyyppi), m_auki(auki), m_kuvake(new QLabel(this)),
+      m_teksti(new QPlainTextEdit(this))
 {
     setObjectName("Muistilappu" + QString::number(paikka));
     auto* asettelu = new QVBoxLayout(this);
@@ -59,18 +62,27 @@ Muistilappu_ikkuna::Muistilappu_ikkuna(QWidget* isä, int paikka, int tyyppi, co
     m_teksti->viewport()->installEventFilter(this);
     m_teksti->setContextMenuPolicy(Qt::NoContextMenu);
     QObject::connect(m_teksti, &QPlainTextEdit::textChanged, this, [this] {
-        Päivitä_vihje();
         if (Teksti_muuttui)
             Teksti_muuttui(Teksti());
     });
     m_teksti->setVisible(auki);
-    Päivitä_vihje();
 }
 
-void Muistilappu_ikkuna::Päivitä_vihje()
+void Muistilappu_ikkuna::Aseta_kuvake(const QImage& kuva)
 {
-    // A minimised note shows its whole text over its icon, as it now reads; an open one needs no tip.
-    m_kuvake->setToolTip(m_auki ? QString() : Teksti().toHtmlEscaped().replace(u'\n', "<br>"));
+    if (kuva.isNull())
+        return;
+    m_kuvake->setStyleSheet({});
+    m_kuvake->setText({});
+    m_kuvake->setPixmap(
+        QPixmap::fromImage(kuva.scaled(Kuvakkeen_koko, Kuvakkeen_koko, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+Vihje Muistilappu_ikkuna::Kuvakkeen_vihje() const
+{
+    if (m_auki)
+        return {};
+    return {Teksti(), Anna_muistilapun_väri(m_tyyppi), Anna_muistilapun_tekstiväri(m_tyyppi)};
 }
 
 void Muistilappu_ikkuna::Aloita(Laatikon_tila tila)
@@ -90,7 +102,8 @@ void Muistilappu_ikkuna::Näytä_valikko(QPoint kohta, bool kuvakkeesta)
         {"Siirrä", [this] { Aloita(Laatikon_tila::Siirto); }, {}, auki},
         {"Muuta kokoa", [this] { Aloita(Laatikon_tila::Koon_muutos); }, {}, auki},
         {"-", {}},
-        {"Poista", [this] {
+        {"Poista",
+         [this] {
              if (Poista)
                  Poista();
          }},
@@ -151,7 +164,6 @@ void Muistilappu_ikkuna::Aseta_auki(bool auki)
 {
     m_auki = auki;
     m_teksti->setVisible(auki);
-    Päivitä_vihje();
     if (Auki_muuttui)
         Auki_muuttui(auki);
 }
@@ -166,6 +178,10 @@ bool Muistilappu_ikkuna::eventFilter(QObject* kohde, QEvent* tapahtuma)
         return Laatikon_hiiri(tapahtuma);
     if (kohde != m_kuvake)
         return false;
+    if (tapahtuma->type() == QEvent::ToolTip) {
+        Näytä_värivihje(m_kuvake, static_cast<QHelpEvent*>(tapahtuma)->globalPos(), Kuvakkeen_vihje());
+        return true;
+    }
     auto* hiiri = static_cast<QMouseEvent*>(tapahtuma);
     switch (tapahtuma->type()) {
     case QEvent::MouseButtonDblClick:
@@ -196,20 +212,6 @@ bool Muistilappu_ikkuna::eventFilter(QObject* kohde, QEvent* tapahtuma)
     default:
         return false;
     }
-}
-
-Muistilappuvalitsin::Muistilappuvalitsin(QWidget* isä, int tyyppi) : QLabel(isä), m_tyyppi(tyyppi)
-{
-    Muotoile_kuvake(*this, tyyppi);
-    setObjectName("Muistilappuvalitsin" + QString::number(tyyppi));
-    setToolTip("Muistilappu: vedä tekstin päälle");
-    setCursor(Qt::OpenHandCursor);
-}
-
-void Muistilappuvalitsin::mouseReleaseEvent(QMouseEvent* tapahtuma)
-{
-    if (Pudotettu)
-        Pudotettu(m_tyyppi, tapahtuma->globalPosition().toPoint());
 }
 
 } // namespace orvi

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reader/text/links.h"
 #include "reader/text/note_geometry.h"
 
 #include <QFrame>
@@ -26,9 +27,14 @@ public:
     void Aseta_auki(bool auki);
     QString Teksti() const;
     QPlainTextEdit* Tekstikenttä() const { return m_teksti; }
+    /// The tip over the icon: a minimised note's whole text, as it reads now, in its kind's colours; an open note
+    /// has none.
+    Vihje Kuvakkeen_vihje() const;
     /// Puts the whole text selected and the caret in it, as a new note starts.
     void Valitse_teksti();
 
+    /// The icon takes the picture of the pad the note was made from; without one it shows its kind's sign.
+    void Aseta_kuvake(const QImage& kuva);
     /// The box's frame follows the pointer from the next press until the release: moved or resized.
     void Aloita(Laatikon_tila tila);
     Laatikon_tila Tila() const { return m_tila; }
@@ -46,7 +52,7 @@ public:
     /// The note menu chose "Poista".
     std::function<void()> Poista;
 
-    /// The icon's size: the swatches' too.
+    /// The icon's size.
     static constexpr int Kuvakkeen_koko = 20;
 
 protected:
@@ -55,9 +61,9 @@ protected:
 private:
     void Näytä_valikko(QPoint kohta, bool kuvakkeesta);
     bool Laatikon_hiiri(QEvent* tapahtuma);
-    void Päivitä_vihje();
 
     int m_paikka;
+    int m_tyyppi;
     bool m_auki;
     bool m_estetty = false;
     Laatikon_tila m_tila = Laatikon_tila::Kirjoitus;
@@ -67,21 +73,6 @@ private:
     QPlainTextEdit* m_teksti;
     QPoint m_tartunta;
     bool m_vedetään = false;
-};
-
-/// A swatch of the tool box: dragged onto the text it makes a note of its kind where it is let go.
-class Muistilappuvalitsin : public QLabel {
-public:
-    Muistilappuvalitsin(QWidget* isä, int tyyppi);
-
-    /// Where the swatch was let go, in global coordinates.
-    std::function<void(int tyyppi, QPoint kohta)> Pudotettu;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* tapahtuma) override;
-
-private:
-    int m_tyyppi;
 };
 
 } // namespace orvi

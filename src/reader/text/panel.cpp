@@ -14,6 +14,20 @@ const QColor Korostus(0xC0, 0x76, 0x2B);
 
 } // namespace
 
+void Liikuteltava_paneeli::Aseta_auki(bool auki)
+{
+    m_auki = auki;
+    setVisible(m_auki && !m_piilossa);
+    if (isVisible())
+        raise();
+}
+
+void Liikuteltava_paneeli::Piilota_hetkeksi(bool piilossa)
+{
+    m_piilossa = piilossa;
+    setVisible(m_auki && !m_piilossa);
+}
+
 void Liikuteltava_paneeli::mouseMoveEvent(QMouseEvent* tapahtuma)
 {
     if (!m_vedetään || !tapahtuma->buttons().testFlag(Qt::LeftButton) || !parentWidget())
@@ -38,7 +52,7 @@ void Liikuteltava_paneeli::Piirrä_tausta(QPainter& maalari, const QImage& taust
 }
 
 void Liikuteltava_paneeli::Piirrä_nappi(QPainter& maalari, const Paneelin_nappi& nappi, bool painettu, bool estetty,
-                                       const QString& merkki) const
+                                        const QString& merkki) const
 {
     const QImage& kuva = estetty ? nappi.Estetty : painettu ? nappi.Painettu : nappi.Normaali;
     if (!kuva.isNull()) {

@@ -15,9 +15,15 @@ struct Paneelin_nappi {
 /// A small skinned panel over the window, dragged by its background and kept inside its parent.
 class Liikuteltava_paneeli : public QWidget {
 public:
-    explicit Liikuteltava_paneeli(QWidget* isä) : QWidget(isä) {}
+    explicit Liikuteltava_paneeli(QWidget* isä) : QWidget(isä) { hide(); }
+
+    /// Open as the pupil left it. A view without a section hides the panel for a while and leaves it open, so
+    /// that it shows again with the next section.
+    bool Auki() const { return m_auki; }
+    void Piilota_hetkeksi(bool piilossa);
 
 protected:
+    void Aseta_auki(bool auki);
     /// Starts a drag when the press is on no button of the panel.
     void Aloita_veto(QPoint kohta) { m_tartunta = kohta, m_vedetään = true; }
     void Lopeta_veto() { m_vedetään = false; }
@@ -30,6 +36,8 @@ protected:
 private:
     QPoint m_tartunta;
     bool m_vedetään = false;
+    bool m_auki = false;
+    bool m_piilossa = false;
 };
 
 } // namespace orvi

@@ -84,8 +84,8 @@ void Äänitin::Sulje()
 
 Äänitin::Ulkoasu Äänitin::Pysäytysnappi() const
 {
-    // After playing, stop has nothing to stop until a recording starts: it shows so.
-    return m_äänet && m_tila == Tila::Äänittää ? Ulkoasu::Normaali : Ulkoasu::Estetty;
+    // Stop rests while a recording plays, which nothing may interrupt; with nothing running it does nothing.
+    return m_äänet && m_tila != Tila::Soittaa ? Ulkoasu::Normaali : Ulkoasu::Estetty;
 }
 
 Äänitin::Ulkoasu Äänitin::Soittonappi() const

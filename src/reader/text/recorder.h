@@ -28,9 +28,9 @@ public:
     Tila Tila_nyt() const { return m_tila; }
     bool Äänet_käytössä() const { return m_äänet; }
 
-    void Äänitä();   ///< the record button: starts a recording, or stops the one running
-    void Pysäytä();  ///< the stop button
-    void Soita();    ///< the play button
+    void Äänitä();  ///< the record button: starts a recording, or stops the one running
+    void Pysäytä(); ///< the stop button
+    void Soita();   ///< the play button
     void Soitto_päättyi();
     /// One tick of the 100 ms timer while recording; a recording stops by itself at its 302nd tick.
     void Tiki();

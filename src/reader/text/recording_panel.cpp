@@ -4,8 +4,12 @@
 #include "platform/audio/player.h"
 #include "reader/services/messages.h"
 
+#include "reader/services/resource_texts.h"
+
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace orvi {
 
@@ -65,10 +69,11 @@ bool Lukijan_äänitys::Kaiuttimet()
 }
 
 Äänityspaneeli::Äänityspaneeli(Lukijan_äänitys& laitteet, Clock& kello, bool äänet_käytössä, QWidget* isä)
-    : Liikuteltava_paneeli(isä), m_äänitin(laitteet, äänet_käytössä), m_aikaraja(kello, [this] {
-          m_äänitin.Tiki();
-          Päivitä();
-      }),
+    : Liikuteltava_paneeli(isä), m_äänitin(laitteet, äänet_käytössä), m_aikaraja(kello,
+                                                                                 [this] {
+                                                                                     m_äänitin.Tiki();
+                                                                                     Päivitä();
+                                                                                 }),
       m_äänet(äänet_käytössä)
 {
     setObjectName("Äänitys");
@@ -77,7 +82,6 @@ bool Lukijan_äänitys::Kaiuttimet()
         Päivitä();
     };
     Aseta_ulkoasu({});
-    hide();
 }
 
 void Äänityspaneeli::Aseta_ulkoasu(Äänityspaneelin_ulkoasu ulkoasu)
@@ -89,14 +93,13 @@ void Äänityspaneeli::Aseta_ulkoasu(Äänityspaneelin_ulkoasu ulkoasu)
 
 void Äänityspaneeli::Avaa_tai_sulje()
 {
-    if (isVisible()) {
+    if (Auki()) {
         m_äänitin.Sulje();
-        hide();
+        Aseta_auki(false);
         Päivitä();
         return;
     }
-    raise();
-    show();
+    Aseta_auki(true);
 }
 
 void Äänityspaneeli::Aseta_äänet(bool päälle)
@@ -127,13 +130,33 @@ void Äänityspaneeli::Päivitä()
 
 Äänityspaneeli::Nappi Äänityspaneeli::Nappi_kohdassa(QPoint kohta) const
 {
-    const std::pair<const Paneelin_nappi*, Nappi> napit[] = {
-        {&m_ulkoasu.Soita, Nappi::Soita}, {&m_ulkoasu.Äänitä, Nappi::Äänitä}, {&m_ulkoasu.Pysäytä, Nappi::Pysäytä},
-        {&m_ulkoasu.Kytkin, Nappi::Kytkin}, {&m_ulkoasu.Sulje, Nappi::Sulje}};
+    const std::pair<const Paneelin_nappi*, Nappi> napit[] = {{&m_ulkoasu.Soita, Nappi::Soita},
+                                                             {&m_ulkoasu.Äänitä, Nappi::Äänitä},
+                                                             {&m_ulkoasu.Pysäytä, Nappi::Pysäytä},
+                                                             {&m_ulkoasu.Kytkin, Nappi::Kytkin},
+                                                             {&m_ulkoasu.Sulje, Nappi::Sulje}};
     for (const auto& [nappi, nimi] : napit)
         if (nappi->Paikka.contains(kohta))
             return nimi;
     return Nappi::Ei_mitään;
+}
+
+bool Äänityspaneeli::event(QEvent* tapahtuma)
+{
+    if (tapahtuma->type() != QEvent::ToolTip)
+        return Liikuteltava_paneeli::event(tapahtuma);
+    auto* vihje = static_cast<QHelpEvent*>(tapahtuma);
+    const Nappi nappi = Nappi_kohdassa(vihje->pos());
+    const int numero = nappi == Nappi::Soita     ? 1100
+                       : nappi == Nappi::Äänitä  ? 1102
+                       : nappi == Nappi::Pysäytä ? 1104
+                       : nappi == Nappi::Sulje   ? 1090
+                                                 : 0;
+    if (numero)
+        QToolTip::showText(vihje->globalPos(), Lataa_resurssiteksti(numero), this);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void Äänityspaneeli::mousePressEvent(QMouseEvent* tapahtuma)
@@ -171,7 +194,7 @@ void Äänityspaneeli::mouseReleaseEvent(QMouseEvent* tapahtuma)
         break;
     case Nappi::Sulje:
         m_äänitin.Sulje();
-        hide();
+        Aseta_auki(false);
         break;
     case Nappi::Ei_mitään:
         break;

@@ -19,8 +19,8 @@ class Player;
 struct Äänityspaneelin_ulkoasu {
     QSize Koko{148, 36};
     QImage Tausta;
-    Paneelin_nappi Soita{{6, 6, 24, 24}}, Äänitä{{34, 6, 24, 24}}, Pysäytä{{62, 6, 24, 24}},
-        Kytkin{{90, 6, 24, 24}}, Sulje{{118, 6, 24, 24}};
+    Paneelin_nappi Soita{{6, 6, 24, 24}}, Äänitä{{34, 6, 24, 24}}, Pysäytä{{62, 6, 24, 24}}, Kytkin{{90, 6, 24, 24}},
+        Sulje{{118, 6, 24, 24}};
 };
 
 /// The pupil's own voice: a recording held in memory until the next one, played through the reader's player.
@@ -67,6 +67,7 @@ public:
     std::function<void(bool)> Äänet_muuttuivat;
 
 protected:
+    bool event(QEvent* tapahtuma) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* tapahtuma) override;
     void mouseReleaseEvent(QMouseEvent* tapahtuma) override;

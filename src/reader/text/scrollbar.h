@@ -17,9 +17,9 @@ class Pykälänäkymä;
 struct Vierityspalkin_ulkoasu {
     std::optional<QRect> Raide, Ylös, Alas; ///< by default the arrows are squares at the ends
     QImage Raidan_kuva;
-    bool Raide_läpinäkyvä = false; ///< the skin paints the track under the bar
-    QImage Palkin_kuva; ///< stretched to the thumb
-    std::array<QImage, 2> Ylös_kuvat;  ///< normal, pressed
+    bool Raide_läpinäkyvä = false;    ///< the skin paints the track under the bar
+    QImage Palkin_kuva;               ///< stretched to the thumb
+    std::array<QImage, 2> Ylös_kuvat; ///< normal, pressed
     std::array<QImage, 2> Alas_kuvat;
 };
 
@@ -54,8 +54,8 @@ private:
     Vierityspalkin_ulkoasu m_ulkoasu;
     Pykälänäkymä* m_teksti = nullptr;
     Osa m_painettu = Osa::Ei_mitään;
-    double m_osoitin = 0;   ///< over the held track, in twips from the track's top
-    double m_tartunta = 0;  ///< where the thumb was grabbed, in twips from its top
+    double m_osoitin = 0;  ///< over the held track, in twips from the track's top
+    double m_tartunta = 0; ///< where the thumb was grabbed, in twips from its top
     Connection m_vieritetty;
     Connection m_aseteltu;
 };

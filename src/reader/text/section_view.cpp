@@ -57,10 +57,11 @@ std::optional<int> Paikan_kohta(const QTextDocument& dokumentti, const QString& 
 }
 
 Pykälänäkymä::Pykälänäkymä(Kirjan_ohjaus& ohjaus, Tussi& tussi, Clock& kello, QWidget* isä)
-    : TextView(nullptr), m_ohjaus(ohjaus), m_tussi(tussi), m_toisto(kello, [this] {
-          if (!m_askel || !m_askel())
-              Lopeta_toisto();
-      }),
+    : TextView(nullptr), m_ohjaus(ohjaus), m_tussi(tussi), m_toisto(kello,
+                                                                    [this] {
+                                                                        if (!m_askel || !m_askel())
+                                                                            Lopeta_toisto();
+                                                                    }),
       m_kehys(new Tekstikehys(isä))
 {
     setParent(m_kehys);
@@ -172,7 +173,8 @@ void Pykälänäkymä::Napsautettu(const Field& kenttä)
 void Pykälänäkymä::Monilinkki(const QStringList& pykälät)
 {
     std::vector<MenuEntry> rivit;
-    for (const Valikkorivi& rivi : Monilinkkivalikko(pykälät, m_ohjaus.Kirja(), m_ohjaus.Tila().tila.Numerointi_näkyvissä)) {
+    for (const Valikkorivi& rivi :
+         Monilinkkivalikko(pykälät, m_ohjaus.Kirja(), m_ohjaus.Tila().tila.Numerointi_näkyvissä)) {
         MenuEntry valinta{rivi.Teksti, {}};
         if (!rivi.Pykälä.isEmpty())
             valinta.action = [this, pykälä = rivi.Pykälä] { m_ohjaus.Avaa_pykälä(pykälä); };
@@ -213,12 +215,14 @@ void Pykälänäkymä::Loppumerkin_valikko(bool termeineen, QPoint kohta)
         const int merkki = characterAt(mapFromGlobal(kohta) - viewport()->pos());
         const QString sana = Anna_sana_kohdasta(documentText(document()), std::max(merkki, 0) + 1);
         MenuEntry termit{"&Termit", {}};
-        termit.children.push_back({"&Siirry termit-pykälän alkuun", [this, termipykälä] { m_ohjaus.Avaa_pykälä(termipykälä); }});
+        termit.children.push_back(
+            {"&Siirry termit-pykälän alkuun", [this, termipykälä] { m_ohjaus.Avaa_pykälä(termipykälä); }});
         const QStringList vastaavat = sana.isEmpty() ? QStringList() : m_termit->Hae_vastaavat_termit(sana);
         if (!vastaavat.isEmpty())
             termit.children.push_back({"-", {}});
         for (const QString& termi : vastaavat)
-            termit.children.push_back({termi, [this, termipykälä, termi] { m_ohjaus.Avaa_pykälä(termipykälä, termi); }});
+            termit.children.push_back(
+                {termi, [this, termipykälä, termi] { m_ohjaus.Avaa_pykälä(termipykälä, termi); }});
         valikko.push_back(std::move(termit));
         valikko.push_back({"-", {}});
     }
@@ -226,7 +230,9 @@ void Pykälänäkymä::Loppumerkin_valikko(bool termeineen, QPoint kohta)
     valikko.push_back(
         {"&Eteenpäin", [this] { m_ohjaus.Eteen(); }, {}, historiassa && *historiassa + 1 < historian_rivejä});
     valikko.push_back({"-", {}});
-    valikko.push_back({"&Edellinen pykälä", [avaa_rivi, edellinen] { avaa_rivi(edellinen); }, {},
+    valikko.push_back({"&Edellinen pykälä",
+                       [avaa_rivi, edellinen] { avaa_rivi(edellinen); },
+                       {},
                        valittu && *valittu >= 3 && edellinen.has_value()});
     valikko.push_back(
         {"&Seuraava pykälä", [avaa_rivi, seuraava] { avaa_rivi(seuraava); }, {}, seuraava_sallittu && seuraava});
@@ -276,8 +282,7 @@ void Pykälänäkymä::leaveEvent(QEvent* tapahtuma)
 
 void Pykälänäkymä::mousePressEvent(QMouseEvent* tapahtuma)
 {
-    m_kokoelmaan_vetäminen =
-        tapahtuma->button() == Qt::LeftButton && Kokoelma_näkyvissä && Kokoelma_näkyvissä();
+    m_kokoelmaan_vetäminen = tapahtuma->button() == Qt::LeftButton && Kokoelma_näkyvissä && Kokoelma_näkyvissä();
     if (m_tussi.Kynätila()) {
         if (tapahtuma->button() == Qt::LeftButton)
             m_tussi.Paina(characterAt(tapahtuma->pos()));
@@ -308,7 +313,7 @@ void Pykälänäkymä::mouseMoveEvent(QMouseEvent* tapahtuma)
     if (vasen && std::exchange(m_kokoelmaan_vetäminen, false)) {
         auto* veto = new QDrag(this);
         auto* tiedot = new QMimeData;
-        tiedot->setData(Pykälän_vetotyyppi, m_ohjaus.Näkymä().Pykälä.toUtf8());
+        tiedot->setData(Pykälän_raahaus, m_ohjaus.Näkymä().Pykälä.toUtf8());
         veto->setMimeData(tiedot);
         veto->exec(Qt::CopyAction);
         return;
@@ -377,6 +382,8 @@ void Pykälänäkymä::keyReleaseEvent(QKeyEvent* tapahtuma)
     switch (tapahtuma->key()) {
     case Qt::Key_Backspace:
         m_ohjaus.Taakse();
+        if (m_navigointi)
+            m_navigointi->Kohdista_historiaan();
         return;
     case Qt::Key_Down:
     case Qt::Key_Up:

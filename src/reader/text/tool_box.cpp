@@ -25,7 +25,7 @@ QRect Ruutu(int sarake, int rivi)
 Työkalulaatikon_ulkoasu Oletustyökalut()
 {
     Työkalulaatikon_ulkoasu ulkoasu;
-    const Rgb värit[] = {Rgb_arvo(255, 235, 90), Rgb_arvo(160, 230, 130), Rgb_arvo(140, 200, 255),
+    const Rgb värit[] = {Rgb_arvo(255, 235, 90),  Rgb_arvo(160, 230, 130), Rgb_arvo(140, 200, 255),
                          Rgb_arvo(255, 165, 205), Rgb_arvo(255, 190, 110), Valkoinen};
     for (int i = 0; i < 6; ++i)
         ulkoasu.Värit.push_back({Ruutu(i, 1), värit[i]});
@@ -39,7 +39,6 @@ Työkalulaatikko::Työkalulaatikko(Tussi& tussi, QWidget* isä) : Liikuteltava_p
 {
     setObjectName("Työkalut");
     Aseta_ulkoasu(Oletustyökalut());
-    hide();
 }
 
 void Työkalulaatikko::Aseta_ulkoasu(Työkalulaatikon_ulkoasu ulkoasu)
@@ -78,12 +77,11 @@ void Työkalulaatikko::Kerro_kynätila()
 
 void Työkalulaatikko::Avaa_tai_sulje()
 {
-    if (isVisible()) {
-        hide();
+    if (Auki()) {
+        Aseta_auki(false);
         return;
     }
-    raise();
-    show();
+    Aseta_auki(true);
     Valitse_työkalu(m_viimeisin);
 }
 
@@ -109,9 +107,10 @@ void Työkalulaatikko::Kynä_päättyi()
 
 Työkalulaatikko::Osuma Työkalulaatikko::Osa_kohdassa(QPoint kohta) const
 {
-    const std::pair<const Paneelin_nappi*, Osa> napit[] = {
-        {&m_ulkoasu.Kynä, Osa::Kynä}, {&m_ulkoasu.Muisti, Osa::Muisti}, {&m_ulkoasu.Nasta, Osa::Nasta},
-        {&m_ulkoasu.Sulje, Osa::Sulje}};
+    const std::pair<const Paneelin_nappi*, Osa> napit[] = {{&m_ulkoasu.Kynä, Osa::Kynä},
+                                                           {&m_ulkoasu.Muisti, Osa::Muisti},
+                                                           {&m_ulkoasu.Nasta, Osa::Nasta},
+                                                           {&m_ulkoasu.Sulje, Osa::Sulje}};
     for (const auto& [nappi, osa] : napit)
         if (nappi->Paikka.contains(kohta))
             return {osa};
@@ -139,12 +138,11 @@ void Työkalulaatikko::mousePressEvent(QMouseEvent* tapahtuma)
     const Osuma osuma = Osa_kohdassa(kohta);
     if (tapahtuma->button() == Qt::RightButton) {
         // The eraser's menu; a skin without an eraser offers it on the first swatch.
-        if (osuma.osa == Osa::Väri && osuma.indeksi == m_ulkoasu.Kumi.value_or(0) && Värityksiä_on &&
-            Värityksiä_on())
+        if (osuma.osa == Osa::Väri && osuma.indeksi == m_ulkoasu.Kumi.value_or(0) && Värityksiä_on && Värityksiä_on())
             showPopupMenu(this, tapahtuma->globalPosition().toPoint(), {{"&Poista väritykset", [this] {
-                                                                              if (Poista_väritykset)
-                                                                                  Poista_väritykset();
-                                                                          }}});
+                                                                             if (Poista_väritykset)
+                                                                                 Poista_väritykset();
+                                                                         }}});
         return;
     }
     if (tapahtuma->button() != Qt::LeftButton)
@@ -183,7 +181,7 @@ void Työkalulaatikko::mouseReleaseEvent(QMouseEvent* tapahtuma)
         return;
     case Osa::Sulje:
         if (sisällä)
-            hide();
+            Aseta_auki(false);
         return;
     case Osa::Väri:
         if (sisällä) {

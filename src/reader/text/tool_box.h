@@ -45,7 +45,6 @@ public:
     void Avaa_tai_sulje();
     enum class Työkalu { Kynä, Muisti };
     void Valitse_työkalu(Työkalu työkalu);
-    Työkalu Viimeisin_työkalu() const { return m_viimeisin; }
     /// The swatches' colours in order.
     std::vector<Rgb> Värit() const;
     /// The swatch with the pen's colour, shown chosen while the pen is on.

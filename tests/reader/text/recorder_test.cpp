@@ -38,6 +38,7 @@ TEST(Äänitin, RecordStopAndPlayShowTheirStateOnTheButtons)
     EXPECT_EQ(laitteet.soitettu, 1);
     EXPECT_TRUE(äänitin.Ikkuna_estetty());
     EXPECT_EQ(äänitin.Äänitysnappi(), U::Estetty);
+    EXPECT_EQ(äänitin.Pysäytysnappi(), U::Estetty);
     äänitin.Äänitä();
     EXPECT_EQ(laitteet.aloitettu, 1) << "no recording while playing";
     äänitin.Soitto_päättyi();

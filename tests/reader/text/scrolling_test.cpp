@@ -61,8 +61,7 @@ TEST_F(Vieritys, EveryWayDownReachesTheLastLineWithTheThumbAtTheEnd)
 
     // End, the thumb dragged past the end, and the track held below the thumb.
     for (auto liike : std::vector<std::function<void()>>{
-             [&] { palkki.Näppäin_alas(Tekstin_vieritys::Näppäin::Loppuun); },
-             [&] { palkki.Vedä(99999); },
+             [&] { palkki.Näppäin_alas(Tekstin_vieritys::Näppäin::Loppuun); }, [&] { palkki.Vedä(99999); },
              [&] {
                  for (int i = 0; i < 100 && palkki.Raidan_askel(4999); ++i) {
                  }

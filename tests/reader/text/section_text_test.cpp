@@ -1,15 +1,15 @@
+#include "framework/signin/profile.h"
 #include "platform/richtext/document.h"
 #include "reader/content/book.h"
 #include "reader/content/reader_settings.h"
 #include "reader/mainwindow/frm_main.h"
-#include "reader/text/scrollbar.h"
-#include "reader/text/note_widget.h"
-#include "reader/text/recording_panel.h"
-#include "reader/text/section_view.h"
-#include "reader/text/tool_box.h"
-#include "framework/signin/profile.h"
 #include "reader/recorded_messages.h"
 #include "reader/sample_settings.h"
+#include "reader/text/note_widget.h"
+#include "reader/text/recording_panel.h"
+#include "reader/text/scrollbar.h"
+#include "reader/text/section_view.h"
+#include "reader/text/tool_box.h"
 #include "support/driver.h"
 #include "support/fake_audio.h"
 
@@ -62,7 +62,14 @@ struct SectionText : testing::Test {
                 return *osa;
         throw std::runtime_error("no such widget");
     }
-    Pykälänäkymä& Teksti() const { return Osa<Pykälänäkymä>(); }
+    /// The text of the active tab.
+    Pykälänäkymä& Teksti() const
+    {
+        auto* teksti = dynamic_cast<Pykälänäkymä*>(ikkuna->Aktiivinen_teksti());
+        if (!teksti)
+            throw std::runtime_error("no section open");
+        return *teksti;
+    }
 
     /// The middle of the first field whose text is `sana`, in the viewport, scrolled into view first.
     QPoint Kenttä(const QString& sana)
@@ -170,6 +177,41 @@ TEST_F(SectionText, ArrowsTrackThumbPageDownAndEndAllReachTheLastLineInStepWithT
     driver.screenshot("reader-section-scrolled");
 }
 
+TEST_F(SectionText, EachTabKeepsItsOwnPlaceInItsText)
+{
+    driver.click(*Teksti().viewport(), {5, 5});
+    driver.key(Qt::Key_PageDown);
+    const qint32 paikka = Teksti().Vierityskohta();
+    ASSERT_GT(paikka, 0);
+    driver.act([&] {
+        ikkuna->Valitse_välilehti(2);
+        ikkuna->Avaa_pykälä("1.2");
+    });
+    EXPECT_EQ(Teksti().Vierityskohta(), 0);
+    driver.act([&] { ikkuna->Valitse_välilehti(1); });
+    EXPECT_EQ(Avoin(), "1.1");
+    EXPECT_EQ(Teksti().Vierityskohta(), paikka);
+    Vierityspalkki& palkki = Osa<Vierityspalkki>();
+    EXPECT_GT(palkki.Palkki().top(), palkki.Raide().top()) << "the thumb serves the tab's own text";
+}
+
+TEST_F(SectionText, TheContentsViewHidesTheOpenPanelsForAWhileAndTheNextSectionShowsThemAgain)
+{
+    driver.clickButton("Työkalut");
+    driver.clickButton("Äänitys");
+    Työkalulaatikko& laatikko = Osa<Työkalulaatikko>();
+    Äänityspaneeli& paneeli = Osa<Äänityspaneeli>();
+    ASSERT_TRUE(laatikko.isVisible() && paneeli.isVisible());
+    driver.act([&] { ikkuna->Näytä_sisällys(); });
+    EXPECT_FALSE(laatikko.isVisible());
+    EXPECT_FALSE(paneeli.isVisible());
+    driver.act([&] { ikkuna->Avaa_pykälä("1.2"); });
+    EXPECT_TRUE(laatikko.isVisible());
+    EXPECT_TRUE(paneeli.isVisible());
+    driver.clickButton("Työkalut");
+    EXPECT_FALSE(laatikko.isVisible());
+}
+
 /// A panel that only records what the text asks of it.
 struct Navigointi : Navigoinnin_ohjaus {
     bool näkyvissä = false;
@@ -180,9 +222,10 @@ struct Navigointi : Navigoinnin_ohjaus {
     void Etsi(const QString&, bool) override {}
     void Kohdista_hakuun() override { pyynnöt << "haku"; }
     void Välilehti_vaihtui() override {}
+    void Kohdista_historiaan() override { pyynnöt << "historia"; }
 };
 
-TEST_F(SectionText, CtrlEOpensTheSearchAndCtrlSTheContentsButWithShiftNeither)
+TEST_F(SectionText, CtrlEOpensTheSearchCtrlSTheContentsAndBackspaceTheHistory)
 {
     Navigointi navigointi;
     Teksti().Aseta_navigointi(&navigointi);
@@ -193,6 +236,8 @@ TEST_F(SectionText, CtrlEOpensTheSearchAndCtrlSTheContentsButWithShiftNeither)
     driver.key(Qt::Key_E, Qt::ControlModifier);
     driver.key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(navigointi.pyynnöt, QStringList({"näytä", "haku", "sivu 1"}));
+    driver.key(Qt::Key_Backspace);
+    EXPECT_EQ(navigointi.pyynnöt.last(), "historia") << "Backspace hands the keyboard to a shown history";
 }
 
 TEST_F(SectionText, ARightClickOffersTheEndMarkMenu)
@@ -202,8 +247,31 @@ TEST_F(SectionText, ARightClickOffersTheEndMarkMenu)
     for (const char* rivi : {"Taaksepäin", "Eteenpäin", "Edellinen pykälä", "Seuraava pykälä", "Siirry pykälän alkuun",
                              "Sisällysluettelo"})
         EXPECT_TRUE(rivit.contains(rivi)) << rivi << " in " << rivit.join(", ").toStdString();
+    EXPECT_TRUE(rivit.contains("Termit > Siirry termit-pykälän alkuun"));
     driver.choosePopupEntry("Seuraava pykälä");
     EXPECT_EQ(Avoin(), "1.2");
+
+    driver.act([&] { ikkuna->Avaa_pykälä("1.1"); });
+    const int sana = int(documentText(Teksti().document()).indexOf("puhuja kertoo"));
+    ASSERT_GE(sana, 0);
+    driver.act([&] { Teksti().ensureVisible(sana); });
+    driver.click(*Teksti().viewport(), Teksti().rangeRects(sana + 2, sana + 3).front().center().toPoint(),
+                 Qt::RightButton);
+    EXPECT_TRUE(driver.popupEntries().contains("Termit > puhuja")) << driver.popupEntries().join(", ").toStdString();
+    driver.key(Qt::Key_Escape);
+
+    // A click on the end mark offers the same steps without the terms.
+    const QTextDocument& dokumentti = Teksti().document();
+    const std::vector<Field> kentät = fields(dokumentti);
+    const auto loppu = std::ranges::find(kentät, QString("Loppumerkki"), &Field::data);
+    ASSERT_NE(loppu, kentät.end());
+    driver.act([&] { Teksti().ensureVisible(loppu->start); });
+    driver.click(*Teksti().viewport(), Teksti().rangeRects(loppu->start, loppu->end).front().center().toPoint());
+    const QStringList loppurivit = driver.popupEntries();
+    EXPECT_TRUE(loppurivit.contains("Sisällysluettelo")) << loppurivit.join(", ").toStdString();
+    EXPECT_FALSE(loppurivit.contains("Termit"));
+    driver.choosePopupEntry("Sisällysluettelo");
+    EXPECT_TRUE(ikkuna->Näkymä().Sisällysnäkymä);
 }
 
 TEST_F(SectionText, APenStrokeColoursAndIsKeptThePenEndsUnlessPinnedAndNotesComeBackOpen)
@@ -249,6 +317,12 @@ TEST_F(SectionText, APenStrokeColoursAndIsKeptThePenEndsUnlessPinnedAndNotesCome
     veto(50, 52);
     EXPECT_EQ(väritykset().size(), 3u);
     EXPECT_EQ(laatikko.Valittu_väri(), 2) << "a pinned pen stays on";
+    driver.act([&] {
+        ikkuna->Valitse_välilehti(2);
+        ikkuna->Valitse_välilehti(1);
+    });
+    EXPECT_FALSE(Osa<Muistilappu_ikkuna>().isVisible());
+    EXPECT_TRUE(Osa<Muistilappu_ikkuna>().Auki()) << "a tab switch in pen mode leaves the note open";
     driver.clickButton("Tulosta");
     driver.key(Qt::Key_Escape);
     EXPECT_EQ(laatikko.Valittu_väri(), std::nullopt) << "another button lets the pin go";
@@ -321,7 +395,8 @@ TEST_F(SectionText, ANoteResizesUntilReleaseShowsItsWholeTextWhenMinimisedAndGoe
     QWidget& kuvake = *lappu.childAt(3, 3);
     driver.doubleClick(kuvake, {3, 3});
     ASSERT_FALSE(lappu.Auki());
-    EXPECT_EQ(kuvake.toolTip(), pitkä) << "the whole text, as it now reads";
+    EXPECT_EQ(lappu.Kuvakkeen_vihje(), (Vihje{pitkä, Anna_muistilapun_väri(1), Anna_muistilapun_tekstiväri(1)}))
+        << "the whole text, as it now reads, in the kind's colours";
 
     driver.click(kuvake, {3, 3}, Qt::RightButton);
     EXPECT_TRUE(driver.popupEntries().contains("Suurenna"));
