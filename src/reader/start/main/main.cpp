@@ -6,6 +6,7 @@
 #include "platform/audio/devices.h"
 #include "platform/base/files.h"
 #include "platform/base/random.h"
+#include "platform/base/termination.h"
 #include "platform/ui/theme.h"
 #include "reader/content/book.h"
 #include "reader/content/reader_settings.h"
@@ -29,6 +30,8 @@ int main(int argc, char** argv)
     prepareApplication();
     QApplication application(argc, argv);
     applyTheme(QColor("#C0762B"));
+    // A logout or a shutdown ends the reader as its quit does: the window, going last, keeps the pupil's notes.
+    const TerminationWatch uloskirjautuminen([] { QApplication::quit(); });
 
     // One lock for every edition: a second reader, of either, ends at once and says nothing.
     const QString ajokansio = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
