@@ -15,6 +15,7 @@
 #include "reader/content/collection.h"
 #include "reader/content/tabs.h"
 #include "reader/navigation/search_words.h"
+#include "reader/navigation/text_marks.h"
 #include "reader/services/common.h"
 #include "reader/services/messages.h"
 #include "reader/services/notes.h"
@@ -284,17 +285,21 @@ frmNavigointi::frmNavigointi(Kirjan_ohjaus& ikkuna, Lukijan_ilmoitukset& ilmoitu
     // Contents: one click opens; chapters show an open book while expanded.
     Navigointipuu& sisällys = *m_puut[Paneelin_sivu::Sisällys];
     QObject::connect(&sisällys, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* rivi) { Avaa_sisällöstä(rivi); });
-    for (auto* puu : {&sisällys, m_puut[Paneelin_sivu::Etsi], m_puut[Paneelin_sivu::Kokoelma]}) {
-        QObject::connect(puu, &QTreeWidget::itemExpanded, this, [this, puu](QTreeWidgetItem* rivi) {
-            if (rivi->childCount() > 0)
-                rivi->setIcon(0, m_kuvakkeet ? m_kuvakkeet("auki") : QIcon());
-            (puu == m_puut[Paneelin_sivu::Sisällys] ? m_avatut_sisällöt : m_avatut_kokoelmat)
-                .insert(rivi->data(0, Avain).toString());
+    const std::pair<Navigointipuu*, std::set<QString>*> kirjamaiset[] = {
+        {&sisällys, &m_avatut_sisällöt}, {m_puut[Paneelin_sivu::Etsi], nullptr},
+        {m_puut[Paneelin_sivu::Kokoelma], &m_avatut_kokoelmat}};
+    for (const auto& [puu, avatut] : kirjamaiset) {
+        QObject::connect(puu, &QTreeWidget::itemExpanded, this, [this, avatut](QTreeWidgetItem* rivi) {
+            if (rivi->childCount() > 0 && m_kuvakkeet)
+                rivi->setIcon(0, m_kuvakkeet("auki"));
+            if (avatut)
+                avatut->insert(rivi->data(0, Avain).toString());
         });
-        QObject::connect(puu, &QTreeWidget::itemCollapsed, this, [this, puu](QTreeWidgetItem* rivi) {
-            rivi->setIcon(0, m_kuvakkeet ? m_kuvakkeet("kiinni") : QIcon());
-            (puu == m_puut[Paneelin_sivu::Sisällys] ? m_avatut_sisällöt : m_avatut_kokoelmat)
-                .erase(rivi->data(0, Avain).toString());
+        QObject::connect(puu, &QTreeWidget::itemCollapsed, this, [this, avatut](QTreeWidgetItem* rivi) {
+            if (m_kuvakkeet)
+                rivi->setIcon(0, m_kuvakkeet("kiinni"));
+            if (avatut)
+                avatut->erase(rivi->data(0, Avain).toString());
         });
     }
     sisällys.Valikko = [this](QPoint kohta) { showPopupMenu(this, kohta, Sisällysvalikko(false)); };
@@ -458,9 +463,7 @@ bool frmNavigointi::eventFilter(QObject* kohde, QEvent* event)
             (näppäin->key() == Qt::Key_S || näppäin->key() == Qt::Key_C)) {
             QChar merkki = u'ß';
             if (näppäin->key() == Qt::Key_C) {
-                // Qt has no portable Caps Lock query; X11 puts the lock state in the native modifiers.
-                const bool caps_lock = näppäin->nativeModifiers() & 0x2;
-                const bool iso = näppäin->modifiers().testFlag(Qt::ShiftModifier) != caps_lock;
+                const bool iso = näppäin->modifiers().testFlag(Qt::ShiftModifier) != CapsLock(*näppäin);
                 merkki = iso ? u'Ç' : u'ç';
             }
             if (m_hakulaatikko->text().size() - m_hakulaatikko->selectedText().size() < Hakulaatikon_pituus)
