@@ -49,13 +49,13 @@ const QColor Korostus(0xC0, 0x76, 0x2B); // the reader's accent
 const std::map<QString, QRect>& Suunnitellut_paikat()
 {
     static const std::map<QString, QRect> paikat = {
-        {"Lbl_Tab_Otsikko", {1260, 105, 2235, 315}},
+        {"Lbl_Tab_Otsikko", {840, 105, 4900, 315}},
         {"Pic_Tab_Nappi1", {120, 600, 615, 495}},
         {"Pic_Tab_Nappi2", {120, 1200, 615, 495}},
         {"Pic_Tab_Nappi3", {120, 1800, 615, 495}},
         {"Pic_Tab_Nappi4", {120, 2400, 615, 495}},
         {"Pic_Tab_Nappi5", {120, 3000, 615, 495}},
-        {"Pic_Tab_Menu", {3600, 120, 255, 255}},
+        {"Pic_Tab_Menu", {5820, 90, 255, 255}},
         {"Pic_Tab_Exit", {6180, 60, 255, 255}},
         {"Pic_Tab_Koko", {6195, 3765, 255, 255}},
         {"TV_sisällys", {840, 600, 5415, 3190}},
@@ -73,6 +73,15 @@ const std::map<QString, QRect>& Suunnitellut_paikat()
     return paikat;
 }
 constexpr QSize Suunniteltu_koko(6465, 4035);
+
+/// The panel's font, and where the system lacks it one of the same width.
+QFont Paneelin_fontti(int pisteet)
+{
+    QFont fontti;
+    fontti.setFamilies({"Tahoma", "Liberation Sans"});
+    fontti.setPointSize(pisteet);
+    return fontti;
+}
 
 const std::array<QString, 5> Puiden_nimet{"TV_sisällys", "TV_etsi", "TV_omakokoelma", "TV_muistilaput", "TV_historia"};
 
@@ -271,7 +280,8 @@ frmNavigointi::frmNavigointi(Kirjan_ohjaus& ikkuna, Lukijan_ilmoitukset& ilmoitu
     m_otsikko = new QLabel(this);
     m_otsikko->setAlignment(Qt::AlignCenter);
     m_otsikko->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QFont otsikkofontti("Tahoma", 12, QFont::Bold);
+    QFont otsikkofontti = Paneelin_fontti(12);
+    otsikkofontti.setBold(true);
     m_otsikko->setFont(otsikkofontti);
 
     for (int i = 1; i <= 5; ++i) {
@@ -409,7 +419,7 @@ void frmNavigointi::Rakenna_hakusivu()
     m_hakulaatikko = new QLineEdit(this);
     m_hakulaatikko->setObjectName("TB_Etsi");
     m_hakulaatikko->setMaxLength(Hakulaatikon_pituus);
-    m_hakulaatikko->setFont(QFont("Tahoma", 8));
+    m_hakulaatikko->setFont(Paneelin_fontti(8));
     m_hakulaatikko->installEventFilter(this);
     QObject::connect(m_hakulaatikko, &QLineEdit::textEdited, this, [this](const QString& teksti) {
         const QString tavallinen = Korvaa_lainausmerkit(teksti);
@@ -441,7 +451,7 @@ void frmNavigointi::Rakenna_hakusivu()
         m_ruudut[v.ruutu] = ruutu;
         auto* nimike = new QLabel(v.teksti, this);
         nimike->setObjectName(v.nimike);
-        nimike->setFont(QFont("Tahoma", 8));
+        nimike->setFont(Paneelin_fontti(8));
         nimike->setCursor(Qt::PointingHandCursor);
         nimike->installEventFilter(this);
         nimike->setProperty("ruutu", v.ruutu);
@@ -527,10 +537,10 @@ QRect frmNavigointi::Paikka(const QString& nimi) const
     const QRect t = suunniteltu->second;
     const double x = double(width()) / Suunniteltu_koko.width();
     const double y = double(height()) / Suunniteltu_koko.height();
-    const bool neliö = nimi.startsWith("Pic_Tab_") && !nimi.startsWith("Pic_Tab_Nappi");
+    const bool neliö = nimi == "Pic_Tab_Menu" || nimi == "Pic_Tab_Exit" || nimi == "Pic_Tab_Koko";
     if (neliö) {
         // Small buttons and boxes keep their size and their distance from the nearest edge.
-        const int s = std::max(12, int(t.width() / 15.0 * std::min(x, y)));
+        const int s = std::max(12, int(t.width() * std::min(x, y)));
         const int vasen = t.left() > Suunniteltu_koko.width() / 2 ? width() - int((Suunniteltu_koko.width() - t.left()) / 15.0) : int(t.left() * x);
         const int ylä = t.top() > Suunniteltu_koko.height() * 3 / 4 ? height() - int((Suunniteltu_koko.height() - t.top()) / 15.0) : int(t.top() * y);
         return {vasen, ylä, s, s};
@@ -538,9 +548,26 @@ QRect frmNavigointi::Paikka(const QString& nimi) const
     return QRect(int(t.left() * x), int(t.top() * y), int(std::ceil(t.width() * x)), int(std::ceil(t.height() * y)));
 }
 
+void frmNavigointi::Aseta_otsikko(const QString& teksti)
+{
+    m_otsikko->setText(teksti);
+    Sovita_otsikko();
+}
+
+void frmNavigointi::Sovita_otsikko()
+{
+    // The title keeps its one line: a narrow panel takes a smaller font, down to 8 points.
+    QFont fontti = m_otsikko->font();
+    fontti.setPointSize(12);
+    while (fontti.pointSize() > 8 && QFontMetrics(fontti).horizontalAdvance(m_otsikko->text()) > m_otsikko->width())
+        fontti.setPointSize(fontti.pointSize() - 1);
+    m_otsikko->setFont(fontti);
+}
+
 void frmNavigointi::Asettele()
 {
     m_otsikko->setGeometry(Paikka("Lbl_Tab_Otsikko"));
+    Sovita_otsikko();
     for (auto& [sivu, puu] : m_puut)
         puu->setGeometry(Paikka(Puun_nimi(sivu)));
     m_hakulaatikko->setGeometry(Paikka("TB_Etsi"));
@@ -758,9 +785,9 @@ void frmNavigointi::Näytä_sivu(Paneelin_sivu sivu)
     m_sivu = sivu;
     m_aktiivinen_nappi = tiedot.Painike;
     if (!(Haku_käynnissä() && sivu == Paneelin_sivu::Etsi))
-        m_otsikko->setText(tiedot.Otsikko);
+        Aseta_otsikko(tiedot.Otsikko);
     else
-        m_otsikko->setText(Haun_otsikko(m_kirjahaku->Nykyinen_sana()));
+        Aseta_otsikko(Haun_otsikko(m_kirjahaku->Nykyinen_sana()));
     for (auto& [s, puu] : m_puut)
         puu->setVisible(s == sivu);
     const bool haku = sivu == Paneelin_sivu::Etsi;
@@ -1183,7 +1210,7 @@ void frmNavigointi::Btn_Etsi_Click()
     if (m_sivu == Paneelin_sivu::Etsi) {
         m_hakulaatikko->hide();
         m_edistyminen->show();
-        m_otsikko->setText(Haun_otsikko(m_kirjahaku->Nykyinen_sana()));
+        Aseta_otsikko(Haun_otsikko(m_kirjahaku->Nykyinen_sana()));
     }
     qApp->installEventFilter(this);
     m_hakuajastin.start();
@@ -1202,7 +1229,7 @@ void frmNavigointi::Kirjahaun_askel()
     m_edistyminen->setValue(int(m_kirjahaku->Edistyminen()));
     if (kesken) {
         if (m_sivu == Paneelin_sivu::Etsi)
-            m_otsikko->setText(Haun_otsikko(m_kirjahaku->Nykyinen_sana()));
+            Aseta_otsikko(Haun_otsikko(m_kirjahaku->Nykyinen_sana()));
         return;
     }
     Haku_päättyi(false);
@@ -1226,7 +1253,7 @@ void frmNavigointi::Haku_päättyi(bool keskeytetty)
     m_edistyminen->hide();
     m_hakulaatikko->setVisible(m_sivu == Paneelin_sivu::Etsi);
     if (m_sivu == Paneelin_sivu::Etsi || keskeytetty)
-        m_otsikko->setText(Navigointisivut()[int(m_sivu) - 1].Otsikko);
+        Aseta_otsikko(Navigointisivut()[int(m_sivu) - 1].Otsikko);
     if (!keskeytetty && m_osumat.empty())
         m_ilmoitukset.Näytä_viesti("Etsi", Ei_löytynyt(sanat), Viestikuvake::Tieto, Viestipainikkeet::OK);
 }

@@ -139,6 +139,8 @@ private:
 
     void Rakenna_hakusivu();
     void Asettele();
+    void Aseta_otsikko(const QString& teksti);
+    void Sovita_otsikko();
     QRect Paikka(const QString& nimi) const;
     QString Napin_kohdalla(QPoint kohta) const;
     void Näytä_sivu(Paneelin_sivu sivu);

@@ -212,6 +212,33 @@ TEST_F(PanelJourney, TabsTitleThePagesAndTheContentsAndHistoryOpenSections)
     EXPECT_EQ(paneeli.Sisällysvalikko(true).size(), 1u) << "the history's menu only numbers";
 }
 
+TEST_F(PanelJourney, ThePanelStaysOnTheScreenAndResizesInItsShape)
+{
+    const QRect näyttö = paneeli.screen()->geometry();
+    paneeli.move(näyttö.topLeft() + QPoint(100, 100));
+    const QPoint otsikko(150, 12);
+    QTest::mousePress(&paneeli, Qt::LeftButton, {}, otsikko);
+    QTest::mouseMove(&paneeli, otsikko + QPoint(5000, 5000));
+    QTest::mouseRelease(&paneeli, Qt::LeftButton, {}, otsikko + QPoint(5000, 5000));
+    EXPECT_TRUE(näyttö.contains(paneeli.frameGeometry())) << "stopped at the right and bottom edges";
+    EXPECT_EQ(paneeli.frameGeometry().right(), näyttö.right());
+
+    const QSize alku = paneeli.size();
+    const QPoint kulma(paneeli.width() - 6, paneeli.height() - 6);
+    QTest::mousePress(&paneeli, Qt::LeftButton, {}, kulma);
+    QTest::mouseMove(&paneeli, kulma - QPoint(400, 400));
+    QTest::mouseRelease(&paneeli, Qt::LeftButton, {}, kulma - QPoint(400, 400));
+    EXPECT_EQ(paneeli.width(), 320) << "far up and left: the least width";
+    EXPECT_NEAR(double(paneeli.height()) / paneeli.width(), double(alku.height()) / alku.width(), 0.01);
+    Kuvakaappaus(paneeli, "small");
+    paneeli.Aktivoi_sivu(2);
+    for (const char* nimi : {"lblSamaKirjainkoko", "lblKokonaisetSanat", "lblVainTästäPykälästä", "lblKokoKirjasta"}) {
+        const QLabel* nimike = paneeli.findChild<QLabel*>(QString::fromUtf8(nimi));
+        EXPECT_LE(nimike->sizeHint().width(), nimike->width()) << nimi << " is not cut";
+    }
+    Kuvakaappaus(paneeli, "small-search");
+}
+
 TEST_F(PanelJourney, ASectionSearchListsSnippetsAndOpensTheWord)
 {
     paneeli.Aktivoi_sivu(2);
