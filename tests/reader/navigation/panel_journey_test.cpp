@@ -321,6 +321,15 @@ TEST_F(PanelJourney, ABookSearchGroupsBySectionAndOpensExactlyTheWord)
     ASSERT_FALSE(ikkuna.valinnat.empty());
     EXPECT_EQ(ikkuna.valinnat.back(), std::pair(10, 5)) << "the word in its chapter, not one off";
     EXPECT_EQ(ikkuna.teksti.document().toPlainText().mid(10, 5), "Lause");
+
+    paneeli.Sisällysvalikko(false).front().action();
+    EXPECT_EQ(tulokset.topLevelItem(0)->text(0), "Verbit") << "numbering off relabels the sections of the hits";
+
+    paneeli.Aseta_koko_kirja(std::nullopt);
+    paneeli.Btn_Etsi_Click();
+    EXPECT_EQ(ilmoitukset.näytetyt.back(),
+              "Virhe!: Etsintää ei voi suorittaa koko kirjasta, koska koko kirjan lukeminen ei ole onnistunut!");
+    EXPECT_FALSE(paneeli.Haku_käynnissä());
 }
 
 TEST_F(PanelJourney, ALongBookSearchStaysLiveAndEscapeKeepsTheHitsSoFar)
