@@ -899,10 +899,15 @@ void FrmMain::Näytä_muistilappu(const QString& numero, int lappu)
 {
     if (Näkymä().Pykälä != numero && !Avaa_pykälä(numero))
         return;
-    if (!m_muistilaput || !m_muistilaput->Lappu(lappu).Auki)
+    // `lappu` counts the section's notes from 1, as the note list does; the text's boxes have places of their own.
+    if (!m_muistilaput || lappu < 1 || lappu > int(m_muistilaput->Paikat().size()))
         return;
-    const QRectF twipit = m_muistilaput->Laatikko(lappu, 100);
-    Vieritä(qint32(twipit.top()) - 500);
+    TextView* teksti = Aktiivinen_teksti();
+    if (!teksti)
+        return;
+    // The stored top is at 100 %; the note comes 500 twips below the view's top at the zoom shown.
+    const QRectF laatikko = m_muistilaput->Laatikko(m_muistilaput->Paikat()[lappu - 1], teksti->zoom());
+    teksti->verticalScrollBar()->setValue(std::max(0, toPixels(laatikko.top() - 500)));
 }
 
 void FrmMain::Tulosta_pykälä()
