@@ -22,8 +22,8 @@ void Värivihje::Näytä(const QString& teksti, QColor tausta, QColor teksti_vä
         Piilota();
         return;
     }
-    setStyleSheet(QString("QLabel { background: %1; color: %2; border: 1px solid %2; }")
-                      .arg(tausta.name(), teksti_väri.name()));
+    setStyleSheet(
+        QString("QLabel { background: %1; color: %2; border: 1px solid %2; }").arg(tausta.name(), teksti_väri.name()));
     setText(teksti);
     adjustSize();
     QPoint paikka = kohta + QPoint(12, 18);

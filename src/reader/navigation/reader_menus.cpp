@@ -44,7 +44,8 @@ std::vector<MenuEntry> Tekstivalikko(Kirjan_ohjaus& ikkuna, const Termilista& te
     if (sana && termit.Käytössä()) {
         const QString numero = kirja.Anna_pykälän_numero(termit.Avain);
         MenuEntry termivalikko{"&Termit", {}};
-        termivalikko.children.push_back({"&Siirry termit-pykälän alkuun", [&ikkuna, numero] { ikkuna.Avaa_pykälä(numero); }});
+        termivalikko.children.push_back(
+            {"&Siirry termit-pykälän alkuun", [&ikkuna, numero] { ikkuna.Avaa_pykälä(numero); }});
         const QStringList löydetyt = termit.Hae_vastaavat_termit(*sana);
         if (!löydetyt.isEmpty())
             termivalikko.children.push_back({"-", {}});
@@ -61,7 +62,8 @@ std::vector<MenuEntry> Tekstivalikko(Kirjan_ohjaus& ikkuna, const Termilista& te
     const std::optional<int> pykälä = Pykälän_rivi(sisällys, ikkuna.Näkymä());
     const std::optional<int> edellinen = Edellinen_pykälä(sisällys, pykälä);
     const std::optional<int> seuraava = Seuraava_pykälä(sisällys, pykälä);
-    valikko.push_back({.caption = "&Taaksepäin", .action = [&ikkuna] { ikkuna.Taakse(); }, .enabled = kohta && *kohta > 0});
+    valikko.push_back(
+        {.caption = "&Taaksepäin", .action = [&ikkuna] { ikkuna.Taakse(); }, .enabled = kohta && *kohta > 0});
     valikko.push_back(
         {.caption = "&Eteenpäin", .action = [&ikkuna] { ikkuna.Eteen(); }, .enabled = kohta && *kohta + 1 < rivejä});
     valikko.push_back({"-", {}});

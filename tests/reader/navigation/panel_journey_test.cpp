@@ -3,12 +3,12 @@
 #include "platform/richtext/text_view.h"
 #include "reader/content/book.h"
 #include "reader/content/reader_settings.h"
-#include "reader/services/packages.h"
 #include "reader/content/tabs.h"
 #include "reader/content/terms.h"
 #include "reader/navigation/reader_menus.h"
 #include "reader/recorded_messages.h"
 #include "reader/sample_settings.h"
+#include "reader/services/packages.h"
 #include "reader/services/state_file.h"
 #include "support/manual_clock.h"
 
@@ -156,9 +156,9 @@ struct PanelJourney : testing::Test {
     void SetUp() override
     {
         paneeli.Aseta_kuvakkeet(Puun_kuvakkeet(paketit));
-        paneeli.Aseta_koko_kirja(Kokoa_koko_kirja(
-            {ikkuna.tekstit["1"], ikkuna.tekstit["1.1"], ikkuna.tekstit["1.2"], ikkuna.tekstit["2"], ikkuna.tekstit["2.1"]},
-            ikkuna.kirja.Pykälät()));
+        paneeli.Aseta_koko_kirja(Kokoa_koko_kirja({ikkuna.tekstit["1"], ikkuna.tekstit["1.1"], ikkuna.tekstit["1.2"],
+                                                   ikkuna.tekstit["2"], ikkuna.tekstit["2.1"]},
+                                                  ikkuna.kirja.Pykälät()));
         paneeli.Näytä(true);
     }
     void Odota_haku()
@@ -184,8 +184,8 @@ TEST_F(PanelJourney, TabsTitleThePagesAndTheContentsAndHistoryOpenSections)
     EXPECT_EQ(paneeli.Sivu(), Paneelin_sivu::Sisällys) << "an unknown page number shows the contents";
 
     QTreeWidget& sisällys = paneeli.Puu(Paneelin_sivu::Sisällys);
-    EXPECT_EQ(Rivit(sisällys).mid(0, 4), QStringList({"Kuva", "Sisällysluettelo", "1 Sanaluokat  § 1",
-                                                       "  1.1 Substantiivit   §2"}));
+    EXPECT_EQ(Rivit(sisällys).mid(0, 4),
+              QStringList({"Kuva", "Sisällysluettelo", "1 Sanaluokat  § 1", "  1.1 Substantiivit   §2"}));
     Napsauta(sisällys, Avaimella(sisällys, "key1"));
     sisällys.expandAll();
     for (const QString pykälä : {"1.1", "1.2", "2.1"}) {
@@ -251,9 +251,9 @@ TEST_F(PanelJourney, ASectionSearchListsSnippetsAndOpensTheWord)
     ilmoitukset.näytetyt.clear();
     QTest::keyClick(&paneeli.Hakulaatikko(), Qt::Key_Return);
     QTreeWidget& tulokset = paneeli.Puu(Paneelin_sivu::Etsi);
-    EXPECT_EQ(Rivit(tulokset), QStringList({"2 Verbit", "Verbi kertoo tekemisestä",
-                                            "Apuverbi auttaa pääverbiä: hän on lukenut",
-                                            "Apuverbi auttaa pääverbiä: hän on lukenut"}))
+    EXPECT_EQ(Rivit(tulokset),
+              QStringList({"2 Verbit", "Verbi kertoo tekemisestä", "Apuverbi auttaa pääverbiä: hän on lukenut",
+                           "Apuverbi auttaa pääverbiä: hän on lukenut"}))
         << "the heading's word, and both of the sentence's longer words";
     Kuvakaappaus(paneeli, "search");
 
@@ -268,7 +268,8 @@ TEST_F(PanelJourney, ASectionSearchListsSnippetsAndOpensTheWord)
     ikkuna.Avaa_pykälä("2.1", {});
     ilmoitukset.vastaukset = {Vastaus::OK};
     Napsauta(tulokset, tulokset.topLevelItem(0), true);
-    EXPECT_EQ(ilmoitukset.näytetyt.back().section(u'\n', 0, 1), "Virhe!: Etsintä on suoritettu pykälästä: \n1.2. Verbit  § 3");
+    EXPECT_EQ(ilmoitukset.näytetyt.back().section(u'\n', 0, 1),
+              "Virhe!: Etsintä on suoritettu pykälästä: \n1.2. Verbit  § 3");
     EXPECT_EQ(ikkuna.Näkymä().Pykälä, "1.2");
 
     paneeli.Hakulaatikko().setText("vetehinen;");
@@ -309,11 +310,11 @@ TEST_F(PanelJourney, ABookSearchGroupsBySectionAndOpensExactlyTheWord)
     paneeli.Btn_Etsi_Click();
     Odota_haku();
     QTreeWidget& tulokset = paneeli.Puu(Paneelin_sivu::Etsi);
-    EXPECT_EQ(Rivit(tulokset), QStringList({"1.2 Verbit  § 3", "  2 Verbit", "  Verbi kertoo tekemisestä",
-                                            "  Apuverbi auttaa pääverbiä: hän on lukenut",
-                                            "  Apuverbi auttaa pääverbiä: hän on lukenut", "2.1 Subjekti  § 5",
-                                            "  Verbi taipuu subjektin mukaan", "2 Lauseet  § 4", "  2 Lauseet",
-                                            "  Lause kertoo jotain"}));
+    EXPECT_EQ(Rivit(tulokset),
+              QStringList({"1.2 Verbit  § 3", "  2 Verbit", "  Verbi kertoo tekemisestä",
+                           "  Apuverbi auttaa pääverbiä: hän on lukenut", "  Apuverbi auttaa pääverbiä: hän on lukenut",
+                           "2.1 Subjekti  § 5", "  Verbi taipuu subjektin mukaan", "2 Lauseet  § 4", "  2 Lauseet",
+                           "  Lause kertoo jotain"}));
     EXPECT_EQ(paneeli.Otsikko(), "Etsi");
     tulokset.expandAll();
     Napsauta(tulokset, Rivi(tulokset, "Lause kertoo jotain"), true);

@@ -22,8 +22,8 @@ struct PanelWithWindow : testing::Test {
     Kirjatut_ilmoitukset ilmoitukset;
     FakeAudioOutput kaiuttimet;
     Lukumon_asetukset asetukset = Kirjallisuuden_asetukset(käyttäjät.path(), ilmoitukset);
-    FrmMain ikkuna{asetukset, Kirja(Lue_aiheindeksi(asetukset.Anna_tiedostopolku("koppitiedosto")), "Su"),
-                   ilmoitukset, kaiuttimet};
+    FrmMain ikkuna{asetukset, Kirja(Lue_aiheindeksi(asetukset.Anna_tiedostopolku("koppitiedosto")), "Su"), ilmoitukset,
+                   kaiuttimet};
     std::unique_ptr<frmNavigointi> paneeli;
 
     void SetUp() override
@@ -43,10 +43,22 @@ TEST_F(PanelWithWindow, ANoteRowPutsItsNoteFiveHundredTwipsBelowTheTopAtTheZoomS
 {
     const int pykälä = ikkuna.Kirja().Anna_pykälän_indeksi("1.2");
     auto& laput = ikkuna.Tila().tila.Merkinnät(pykälä).Muistilaput;
-    laput.push_back({.Tyyppi = 1, .Otsikko = "Ylhäällä", .Teksti = "Ylhäällä", .Auki = true, .Vasen = 600, .Ylä = 300,
-                     .Korkeus = 1500, .Leveys = 3000});
-    laput.push_back({.Tyyppi = 2, .Otsikko = "Alempana", .Teksti = "Alempana", .Auki = false, .Vasen = 600,
-                     .Ylä = 2400, .Korkeus = 1500, .Leveys = 3000});
+    laput.push_back({.Tyyppi = 1,
+                     .Otsikko = "Ylhäällä",
+                     .Teksti = "Ylhäällä",
+                     .Auki = true,
+                     .Vasen = 600,
+                     .Ylä = 300,
+                     .Korkeus = 1500,
+                     .Leveys = 3000});
+    laput.push_back({.Tyyppi = 2,
+                     .Otsikko = "Alempana",
+                     .Teksti = "Alempana",
+                     .Auki = false,
+                     .Vasen = 600,
+                     .Ylä = 2400,
+                     .Korkeus = 1500,
+                     .Leveys = 3000});
     ikkuna.resize(700, 320); // a low window, so that the section runs past it
     ikkuna.Avaa("key1.1");
     paneeli->Päivitä_puut();
