@@ -48,16 +48,18 @@ void frmNavigointi::Kokoelma_nimetty(QTreeWidgetItem* rivi)
 {
     auto& lista = m_ikkuna.Tila().tila.Kokoelmalista;
     const int solmu = rivi->data(0, Indeksi).toInt();
-    QString nimi = rivi->text(0);
+    const QString nimi = rivi->text(0);
+    if (solmu < 0 || solmu >= sizeOf(lista) || nimi == lista[solmu].Teksti)
+        return; // an icon changed, not the name
     if (nimi.size() > Kokoelman_otsikon_pituus)
         m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(522),
                                    Lataa_resurssiteksti(523, QString::number(Kokoelman_otsikon_pituus)),
                                    Viestikuvake::Tieto, Viestipainikkeet::OK);
-    const bool avattu = solmu >= 0 && solmu < sizeOf(lista) && m_avatut_kokoelmat.erase(lista[solmu].Avain) > 0;
+    const bool avattu = m_avatut_kokoelmat.erase(lista[solmu].Avain) > 0;
     if (Nimeä_kokoelman_solmu(lista, solmu, nimi) == Nimeäminen::Varattu)
         m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(524), Lataa_resurssiteksti(510), Viestikuvake::Huomio,
                                    Viestipainikkeet::OK);
-    if (avattu && solmu < sizeOf(lista))
+    if (avattu)
         m_avatut_kokoelmat.insert(lista[solmu].Avain);
     // Rebuilding leaves the signal handler first: the edited row is deleted.
     QTimer::singleShot(0, this, [this] { Täytä_kokoelma(); });

@@ -377,6 +377,11 @@ TEST_F(PanelJourney, SectionsDroppedOnTheCollectionGoUnderTheirHeading)
     kokoelma.Pudotus(kokoelma.topLevelItem(0)->child(0), "1.2");
     EXPECT_EQ(ilmoitukset.näytetyt.back(), "Virhe!: Tämä pykälä on jo lisätty valitsemasi otsikon alle.");
 
+    QTreeWidgetItem* otsikko = kokoelma.topLevelItem(0);
+    otsikko->setExpanded(false);
+    otsikko->setExpanded(true); // its icon changes, its name does not
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kokoelma.topLevelItem(0), otsikko) << "nothing was rebuilt";
     kokoelma.topLevelItem(0)->setText(0, "Verbien kertaus");
     QCoreApplication::processEvents();
     const auto& lista = ikkuna.Tila().tila.Kokoelmalista;
