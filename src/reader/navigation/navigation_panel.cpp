@@ -893,6 +893,8 @@ void frmNavigointi::Seuraa_avattua()
             break;
         }
     Täytä_historia();
+    if (m_sivu == Paneelin_sivu::Muistilaput)
+        Täytä_muistilaput(); // the section shown may have made its notes
 }
 
 // -- opening -----------------------------------------------------------------------------------------------------
