@@ -8,7 +8,8 @@
 #include "reader/content/book.h"
 #include "reader/content/reader_settings.h"
 #include "reader/mainwindow/frm_main.h"
-#include "reader/mainwindow/note_widget.h"
+#include "reader/text/note_widget.h"
+#include "reader/text/tool_box.h"
 #include "recorded_messages.h"
 #include "sample_settings.h"
 #include "support/driver.h"
@@ -58,6 +59,8 @@ struct NoteWindow : testing::Test {
             ikkuna->Avaa("key1.2");
         });
         driver.clickButton("Työkalut"); // the tool box holds the pads
+        Työkalulaatikko& laatikko = Laatikko();
+        driver.click(laatikko, laatikko.Ulkoasu().Muisti.Paikka.center());
         return ikkuna;
     }
 
@@ -66,11 +69,19 @@ struct NoteWindow : testing::Test {
         return driver.window()->findChild<Muistilappu_ikkuna*>("Muistilappu" + QString::number(paikka));
     }
 
+    Työkalulaatikko& Laatikko() const
+    {
+        for (QWidget* osa : driver.window()->findChildren<QWidget*>())
+            if (auto* laatikko = dynamic_cast<Työkalulaatikko*>(osa))
+                return *laatikko;
+        throw std::runtime_error("no tool box");
+    }
+
     void Pudota(int tyyppi, QPoint kohta)
     {
-        QWidget& valitsin = driver.named("Muistilappuvalitsin" + QString::number(tyyppi));
+        Työkalulaatikko& laatikko = Laatikko();
         QWidget& teksti = *driver.get<TextView>().viewport();
-        driver.drag(valitsin, valitsin.rect().center(), teksti, kohta);
+        driver.drag(laatikko, laatikko.Alustan_paikka(tyyppi).center(), teksti, kohta);
     }
 };
 

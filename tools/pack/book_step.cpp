@@ -23,6 +23,7 @@
 // "## Heading" gives it a link target, and inline:
 //   [word](ääni)            a spoken word; [word](ääni:0) a link that has no sound
 //   [text](book:1.2#Place)   a link to a section, as in the workbooks
+//   [text](field:Place)      a jump to a heading further on in the same section
 //   {{kuva 🐈}}             a picture standing in the text, from the drawings
 //   {{kelluva W 🏠 x=7000 y=2500 koko=60 reuna=150}}   a picture on the page; J takes it from the photographs,
 //                            and "a name" after the letter gives the photograph that name

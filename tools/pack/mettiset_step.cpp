@@ -399,11 +399,17 @@ void packPictures(Course& course)
     course.addToPackage("Szad.KIZ", "StartTausta.jpg", jpeg(splash));
 
     course.addToPackage("paitau.kiz", {}, jpeg(face(QColor(0xF4, 0xB8, 0x41))));
-    // Pictures that reward a done exercise, in turn.
+    // Pictures that reward a done exercise, one for every exercise number, the twenty in turn.
     static const QString rewards[] = {"⭐", "🌈", "🎈", "🍓", "🌻", "🐞",    "🦋", "🍦", "🎵", "🐢",
                                       "🍀", "🚀", "🐠", "🌟", "🍎", "🦊", "🎨",    "🐝", "🌙", "🏅"};
+    std::vector<QByteArray> rewardPictures;
     for (const QString& reward : rewards)
-        course.addToPackage("jvpkuvat.zad", {}, jpeg(emojiFace(reward, QColor(0x9C, 0xD8, 0x8E), {360, 150})));
+        rewardPictures.push_back(jpeg(emojiFace(reward, QColor(0x9C, 0xD8, 0x8E), {360, 150})));
+    int lastNumber = 0;
+    for (const ExerciseSource& exercise : course.exercises())
+        lastNumber = std::max(lastNumber, exercise.row.Numero);
+    for (int number = 1; number <= lastNumber; ++number)
+        course.addToPackage("jvpkuvat.zad", {}, rewardPictures[static_cast<size_t>(number - 1) % rewardPictures.size()]);
     // The grade buttons: members 2 to 7 at rest, 8 to 13 lit.
     course.addToPackage("Lbtns.ozz", {}, jpeg(canvas(GradeButtonSize, Qt::white)));
     for (const bool lit : {false, true})
@@ -427,8 +433,8 @@ void packPictures(Course& course)
     course.addToPackage("Suomi.kiz", "kirja2.jpg", jpeg(bookPicture(QColor(0x2F, 0x6D, 0xB5))));
 
     // Surfaces that the menu and the exercise windows tile, and the menu's own buttons: 2 the frame's buttons,
-    // 10 and 22 the reading buttons, 17 the topic button, which carries its text.
-    for (int member = 1; member <= 64; ++member) {
+    // 10 and 22 the reading buttons, 17 the topic button, which carries its text. 67 lies under the comprehension.
+    for (int member = 1; member <= 67; ++member) {
         const bool button = member == 2 || member == 10 || member == 17 || member == 22;
         QImage picture = button ? face(QColor(0xF4, 0xB8, 0x41)) : tile(member);
         course.addToPackage("pin.kiz", {}, jpeg(picture));

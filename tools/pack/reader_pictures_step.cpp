@@ -1,8 +1,11 @@
 #include "framework/content/edition.h"
 #include "pack/drawing.h"
+#include "pack/source.h"
 #include "pack/steps.h"
+#include "platform/base/cipher.h"
 #include "platform/base/package.h"
 #include "platform/base/text.h"
+#include "platform/richtext/markup.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -131,6 +134,9 @@ void packReaderPictures(Course& course)
              encodePicture(drawIcon(kuvake, 32, QString(nimi) == "critical" ? QColor("#B3261E") : Muste), "PNG")});
     yhteiset.push_back({"checkbox_a.bmp", encodePicture(Kuvake("check_box_outline_blank", Muste, 16), "BMP")});
     yhteiset.push_back({"checkbox_b.bmp", encodePicture(Kuvake("check_box", Muste, 16), "BMP")});
+    yhteiset.push_back({"sulje_a.jpg", encodePicture(Nappi("Sulje", 0), "JPG")});
+    yhteiset.push_back({"sulje_b.jpg", encodePicture(Nappi("Sulje", 1), "JPG")});
+    yhteiset.push_back({"sulje_c.jpg", encodePicture(Nappi("Sulje", 2), "JPG")});
     yhteiset.push_back({"tietoja_a.jpg", encodePicture(Nappi("Tietoja", 0), "JPG")});
     yhteiset.push_back({"tietoja_b.jpg", encodePicture(Nappi("Tietoja", 1), "JPG")});
     yhteiset.push_back({"end.wmf", Svg(48, 12, "<rect x='4' y='3' width='40' height='6' rx='3' fill='#C0762B'/>")});
@@ -156,6 +162,8 @@ void packReaderPictures(Course& course)
     for (Ohjelmapaketti::Member& jäsen : Sisällyksen_kuva(course))
         kirjautuminen.push_back(std::move(jäsen));
     course.write(Folder::BookPictures, "BLogin." + painos->Koodi, Ohjelmapaketti::write(kirjautuminen));
+    course.write(Folder::Program, "RULOK.HLP",
+                 SalaaTeksti(markupToRtf(readSourceText(course.sourcePath("manual/lukumo.md")), Markup::Markdown)));
 }
 
 void packReaderSkins(Course& course)

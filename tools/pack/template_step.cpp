@@ -1,6 +1,8 @@
+#include "framework/content/edition.h"
 #include "pack/drawing.h"
 #include "pack/steps.h"
 #include "platform/base/cipher.h"
+#include "platform/base/package.h"
 #include "platform/richtext/markup.h"
 
 #include <QRegularExpression>
@@ -43,10 +45,15 @@ void packAboutBox(Course& course)
     const Tuote& product = course.product;
     const QString package = product.Tuotekoodi + "Tietoja.KIZ";
     const QString accent = product.Korostusväri.name();
+    std::vector<Ohjelmapaketti::Member> members;
+    const auto add = [&](const QString& member, const QByteArray& bytes) {
+        course.addToPackage(package, member, bytes);
+        members.push_back({member, bytes});
+    };
     const auto addPicture = [&](const char* member, const QString& opacity, const QString& text) {
         const QByteArray svg = fillSvg(course.sourcePath("about/background.svg"),
                                        {{"accent", accent}, {"opacity", opacity}, {"text", text}});
-        course.addToPackage(package, member, renderSvg(course.cache, svg, "JPG", AboutPictureSize));
+        add(member, renderSvg(course.cache, svg, "JPG", AboutPictureSize));
     };
     addPicture("tietoja_a.jpg", "0.16", "#FFFFFF");
     addPicture("tietoja_b.jpg", "1", accent);
@@ -58,7 +65,10 @@ void packAboutBox(Course& course)
         {"tekijat_" + product.Oppiaineen_tunnus + ".sal", "credits"},
     };
     for (const auto& [member, source] : pages)
-        course.addToPackage(package, member, compilePage(course, "about/" + source + ".html"));
+        add(member, compilePage(course, "about/" + source + ".html"));
+    // The textbook reader of the edition shows the same box.
+    if (const Painos* painos = product.Oppikirja ? Hae_painos(product.Oppiaineen_tunnus) : nullptr)
+        course.write(Folder::BookTexts, "info" + painos->Pääte, Ohjelmapaketti::write(members));
 }
 
 } // namespace orvi

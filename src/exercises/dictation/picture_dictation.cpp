@@ -18,7 +18,7 @@ Kuvasanelu::Kuvasanelu(int kuvia, Muunnelma muunnelma, Random& satunnainen,
 {
 }
 
-int Kuvasanelu::Arvo_seuraava()
+int Kuvasanelu::arvoSeuraavaTehtava()
 {
     if (std::ranges::find(m_tilat, Tila::Avoin) == m_tilat.end())
         return 0;
@@ -46,7 +46,7 @@ Kuvasanelu::Vaikutus Kuvasanelu::Aloita()
 {
     if (Kuvia() == 0 || m_valmis)
         return {};
-    m_kysyttävä = Arvo_seuraava();
+    m_kysyttävä = arvoSeuraavaTehtava();
     Käynnistä_kuuntelu();
     m_vastattu = false;
     return {.sano = m_kysyttävä};
@@ -55,7 +55,7 @@ Kuvasanelu::Vaikutus Kuvasanelu::Aloita()
 /// A new task is drawn and said, and the marks of the last click go.
 Kuvasanelu::Vaikutus Kuvasanelu::Kysy_uusi()
 {
-    m_kysyttävä = Arvo_seuraava();
+    m_kysyttävä = arvoSeuraavaTehtava();
     Käynnistä_kuuntelu();
     m_vastattu = false;
     m_toistot = 0;
@@ -139,7 +139,7 @@ Kuvasanelu::Vaikutus Kuvasanelu::Napsauta(int kuva)
         const bool oli_avoimia = std::ranges::find(m_tilat, Tila::Avoin) != m_tilat.end();
         if (Kierros_päättyi(vaikutus))
             return vaikutus;
-        m_kysyttävä = Arvo_seuraava();
+        m_kysyttävä = arvoSeuraavaTehtava();
         if (oli_avoimia) {
             Käynnistä(m_kuuntelu, Napsautuksen_jälkeen);
             m_vastattu = true;

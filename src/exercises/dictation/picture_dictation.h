@@ -63,7 +63,7 @@ public:
     void Pysäytä();
 
 private:
-    int Arvo_seuraava();
+    int arvoSeuraavaTehtava();
     void Käynnistä(Ajastin& ajastin, int väli);
     void Käynnistä_kuuntelu();
     Vaikutus Kysy_uusi();

@@ -205,7 +205,10 @@ void frmSanelu::Luo_kuvasanelun_kuvat()
         }
         m_kuva->setGeometry(kuva.translated(P.topLeft()));
         m_kuva->setPixmap(kuvake);
-        m_kuva->setVisible(!kuvake.isNull());
+        m_kuva->setHidden(kuvake.isNull());
+        // The button and the picture stand on the same surface as the boxes.
+        if (m_säännöt.Taustalaatta != 0)
+            Pinnoita_tausta(m_säännöt.Taustalaatta);
     } else if (muunnelma == Sanelumuunnelma::Kuvat) {
         const int korkeus = P.height() / 4 - 5 * SW / 90 - SW / 45;
         nappi = QRect(SW / 3, (P.height() - korkeus) / 2, SW / 3, korkeus);
@@ -222,7 +225,8 @@ void frmSanelu::Luo_kuvasanelun_kuvat()
                                  sansFont(std::max(10, laatikon_korkeus / 3)));
         m_kuuntele->Aseta_vihje(m_palvelut.viestit.Hae_viesti(408));
     }
-    m_kuva->setVisible(m_kuva->isVisible() && muunnelma <= Sanelumuunnelma::Lauseet);
+    if (muunnelma > Sanelumuunnelma::Lauseet)
+        m_kuva->hide();
     m_kuuntele->Sijoita(nappi.translated(P.topLeft()));
     m_kuuntele->Ohjain().raise();
 }

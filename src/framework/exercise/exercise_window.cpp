@@ -359,4 +359,20 @@ QPixmap Harjoituslomake::Pinnoita_kuva(QSize koko, int laatta) const
     return pinta;
 }
 
+void Harjoituslomake::Pinnoita_tausta(int laatta, const std::function<void(QPainter&)>& lisäksi)
+{
+    QPixmap tausta(size());
+    tausta.fill(paperColour);
+    QPainter piirtäjä(&tausta);
+    const QRect alue = Työalue();
+    piirtäjä.drawPixmap(alue.topLeft(), Pinnoita_kuva(alue.size(), laatta));
+    if (lisäksi)
+        lisäksi(piirtäjä);
+    piirtäjä.end();
+    QPalette paletti = palette();
+    paletti.setBrush(QPalette::Window, tausta);
+    setPalette(paletti);
+    setAutoFillBackground(true);
+}
+
 } // namespace orvi

@@ -82,6 +82,8 @@ protected:
     QPixmap Lataa_olemuskuva(QSize koko, const std::vector<Vaalennus>& kaistat = {});
     /// A member of "pin.kiz", tiled.
     QPixmap Pinnoita_kuva(QSize koko, int laatta) const;
+    /// The window's background: a member of "pin.kiz" tiled over the work area, and whatever `lisäksi` draws on it.
+    void Pinnoita_tausta(int laatta, const std::function<void(QPainter&)>& lisäksi = {});
 
     bool Käytössä(Palkkiosa osa) const;
     const Oppilasasetukset& Valinnat() const { return m_palvelut.asetukset.Valinnat(); }

@@ -16,6 +16,15 @@ namespace orvi {
 
 void Näytä_ohjekirja(const QString& polku, const Palkkikuvat& kuvat)
 {
+    Näytä_ohjekirja(polku, [&kuvat](QDialog& ikkuna) {
+        auto* nauha = new Painikenauha(kuvat, &ikkuna);
+        nauha->Lisää(Kuvake::Palaa, "Sulje", [&ikkuna] { ikkuna.accept(); });
+        return nauha;
+    });
+}
+
+void Näytä_ohjekirja(const QString& polku, const std::function<QWidget*(QDialog& ikkuna)>& sulkunappi)
+{
     QDialog ikkuna(frontWindow());
     auto* teksti = new TextView(&ikkuna);
     try {
@@ -31,14 +40,11 @@ void Näytä_ohjekirja(const QString& polku, const Palkkikuvat& kuvat)
     teksti->setPaper(paperColour);
     teksti->setMargins({540, 360, 540, 360});
 
-    auto* nauha = new Painikenauha(kuvat, &ikkuna);
-    nauha->Lisää(Kuvake::Palaa, "Sulje", [&ikkuna] { ikkuna.accept(); });
-
     auto* asettelu = new QVBoxLayout(&ikkuna);
     asettelu->setContentsMargins({});
     asettelu->setSpacing(0);
     asettelu->addWidget(teksti);
-    asettelu->addWidget(nauha);
+    asettelu->addWidget(sulkunappi(ikkuna));
 
     ikkuna.setObjectName("frmOhjekirja");
     ikkuna.setWindowTitle("Käyttöohje");

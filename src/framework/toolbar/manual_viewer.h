@@ -2,9 +2,17 @@
 
 #include "framework/toolbar/skin.h"
 
+#include <functional>
+
+class QDialog;
+class QWidget;
+
 namespace orvi {
 
 /// Shows a manual, an enciphered RTF document, in a modal window. Tells the pupil when it is missing or damaged.
 void Näytä_ohjekirja(const QString& polku, const Palkkikuvat& kuvat);
+/// The same with a close button of the caller's own look, made for the window and placed under the text; a click
+/// on it must accept the window.
+void Näytä_ohjekirja(const QString& polku, const std::function<QWidget*(QDialog& ikkuna)>& sulkunappi);
 
 } // namespace orvi

@@ -75,6 +75,32 @@ void embedPictures(QTextDocument& document, const MarkupOptions& options)
     }
 }
 
+/// Marks a hard line break of Markdown, a line ending in a backslash, which the importer would make a paragraph of
+/// its own: verse keeps its lines together and the blank line between its stanzas.
+constexpr QChar LineBreakMark(0xE000);
+
+QString markLineBreaks(const QString& source)
+{
+    static const QRegularExpression hardBreak(R"(\\(\r?\n)[ \t]*(?=\S))");
+    QString marked = source;
+    return marked.replace(hardBreak, "\\1" + QString(LineBreakMark));
+}
+
+/// The blank that the joined line brought and the mark after it become one line break within the paragraph.
+void breakMarkedLines(QTextDocument& document)
+{
+    for (QTextCursor found = document.find(QString(LineBreakMark)); !found.isNull();
+         found = document.find(QString(LineBreakMark), found)) {
+        const QTextCharFormat format = found.charFormat();
+        const int mark = found.selectionStart();
+        if (mark > 0 && document.characterAt(mark - 1) == u' ') {
+            found.setPosition(mark - 1);
+            found.setPosition(mark + 1, QTextCursor::KeepAnchor);
+        }
+        found.insertText(QString(QChar::LineSeparator), format);
+    }
+}
+
 void flattenLists(QTextDocument& document)
 {
     // From the end, so that taking an item out of its list does not renumber those still to do.
@@ -110,7 +136,9 @@ QByteArray markupToRtf(const QString& source, Markup markup, const MarkupOptions
     if (markup == Markup::Html)
         document.setHtml(source);
     else
-        document.setMarkdown(source, {QTextDocument::MarkdownDialectGitHub, QTextDocument::MarkdownNoHTML});
+        document.setMarkdown(markLineBreaks(source),
+                             {QTextDocument::MarkdownDialectGitHub, QTextDocument::MarkdownNoHTML});
+    breakMarkedLines(document);
 
     flattenLists(document);
     embedPictures(document, options);

@@ -1,5 +1,7 @@
 #include "programs/mettiset/main_window.h"
 
+#include "programs/mettiset/reading/story.h"
+
 #include "framework/content/gap_record.h"
 #include "framework/content/program_file.h"
 #include "framework/start/workbook.h"
@@ -44,7 +46,11 @@ frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& t
       m_jaksovalikko(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), this),
       m_sanakokeet(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), Vihjeet(työkirja.palvelut().viestit), this),
       m_tietoisku(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), this),
-      m_aihepiirit(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), aihevalinta, taulut.sanasto->Aihepiirit(), this)
+      m_aihepiirit(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), aihevalinta, taulut.sanasto->Aihepiirit(), this),
+      m_tietoiskun_seuranta(työkirja.palvelut().clock, [this] {
+          if (!Seuraa_tarinaa(m_työkirja.palvelut().äänet.Soitin(), m_tietoiskun_aloitus, m_tietoisku.Kohta()))
+              m_tietoiskun_seuranta.stop();
+      })
 {
     setObjectName("frmPäävalikko");
     setWindowTitle("Orvi-äidinkieli, luokat 1-6");
@@ -289,11 +295,13 @@ void frmMettisetValikko::Näytä_tietoisku()
                                   QString("%1%2J%3F.sal").arg(asetukset.tuote.Tuotekoodi).arg(m_luokka).arg(m_jakso));
     const QByteArray rtf = fileExists(teksti) ? PuraTekstinSalaus(teksti) : QByteArray();
     m_tietoiskun_tehtävä = 0;
+    m_tietoiskun_kappaleet.clear();
     int lauseita = 0;
     if (const int numero = Hae_jakson_tietonumero(m_luokka, m_jakso); numero != 0) {
         try {
             const auto tehtävä = Lue_aukkotehtävä(asetukset.Harjoituksen_polku(numero, ".tht"));
-            lauseita = sizeOf(tehtävä.Tekstin_äänisegmentit.Kappaleet);
+            m_tietoiskun_kappaleet = tehtävä.Tekstin_äänisegmentit.Kappaleet;
+            lauseita = sizeOf(m_tietoiskun_kappaleet);
             m_tietoiskun_tehtävä = numero;
         } catch (const FileError&) {
         }
@@ -329,11 +337,14 @@ void frmMettisetValikko::Avaa_muistipeli()
 
 void frmMettisetValikko::Soita_tietoisku(int lause)
 {
-    const int lauseita = m_tietoisku.Kohta().maximum();
-    if (m_tietoiskun_tehtävä == 0 || lause > lauseita)
+    // Play steps back to the start of the slider's sentence and reads to the end; the slider follows it.
+    const auto alku = Tarinan_aloitussegmentti(m_tietoiskun_kappaleet, lause);
+    if (m_tietoiskun_tehtävä == 0 || lause >= m_tietoisku.Kohta().maximum() || !alku)
         return;
-    const auto tunnus = [this](int kohta) { return zeroPadded(m_tietoiskun_tehtävä, 3) + zeroPadded(kohta, 4); };
-    m_työkirja.palvelut().äänet.Soita_leikkeet(tunnus(lause), tunnus(lauseita), Leikelaji::Konteksti);
+    m_tietoiskun_aloitus = lause;
+    m_työkirja.palvelut().äänet.Soita_leikkeet(zeroPadded(m_tietoiskun_tehtävä, 3) + zeroPadded(*alku, 4), std::nullopt,
+                                              Leikelaji::Konteksti, Soittovuoro::Heti);
+    m_tietoiskun_seuranta.startRepeating(100);
 }
 
 void frmMettisetValikko::Näytä_todistus()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/content/segments.h"
+#include "platform/base/clock.h"
+
 #include "framework/content/menu_files.h"
 #include "framework/toolbar/bar_window.h"
 #include "programs/mettiset/course_tables.h"
@@ -83,6 +86,9 @@ private:
     Tietoiskusivu m_tietoisku;
     Aihepiirisivu m_aihepiirit;
     int m_tietoiskun_tehtävä = 0; ///< the reading task of the info flash on show, 0 for none
+    std::vector<Tekstisegmentti> m_tietoiskun_kappaleet;
+    int m_tietoiskun_aloitus = 0; ///< the slider's value when play began
+    Timer m_tietoiskun_seuranta;
     bool m_muistipeli_auki = false;
     std::vector<Connection> m_yhteydet;
 };

@@ -1,23 +1,39 @@
 #include "reader/mainwindow/frm_main.h"
 
+#include "platform/audio/devices.h"
 #include "platform/base/files.h"
 #include "platform/base/text.h"
 #include "platform/richtext/fields.h"
 #include "platform/richtext/text_view.h"
 #include "platform/ui/printing.h"
 #include "platform/ui/units.h"
+#include "framework/scoring/about_box.h"
+#include "framework/toolbar/manual_viewer.h"
+#include "platform/base/package.h"
 #include "reader/content/printing.h"
 #include "reader/mainwindow/contents_view.h"
-#include "reader/mainwindow/note_widget.h"
+#include "reader/mainwindow/outline.h"
+#include "reader/text/note_widget.h"
 #include "reader/mainwindow/regions.h"
 #include "reader/mainwindow/skinned_area.h"
 #include "reader/services/messages.h"
 #include "reader/services/resource_texts.h"
+#include "reader/services/highlights.h"
 #include "reader/skins/skin_file.h"
+#include "reader/start/picture_button.h"
+#include "reader/text/note_layer.h"
+#include "reader/text/recording_panel.h"
+#include "reader/text/scrollbar.h"
+#include "reader/text/section_view.h"
+#include "reader/text/tool_box.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
@@ -131,13 +147,15 @@ QString Pienellä(const QString& nimi)
 } // namespace
 
 FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_ilmoitukset& ilmoitukset,
-                 AudioOutput& kaiuttimet)
+                 AudioOutput& kaiuttimet, Clock* kello)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_asetukset(asetukset), m_kirja(std::move(kirja)),
-      m_ilmoitukset(ilmoitukset), m_paketit(asetukset.Kansiot(), ilmoitukset), m_tila(ilmoitukset, m_kello),
+      m_ilmoitukset(ilmoitukset), m_kaiuttimet(kaiuttimet), m_paketit(asetukset.Kansiot(), ilmoitukset),
+      m_kello(kello ? *kello : m_järjestelmän_kello), m_tila(ilmoitukset, m_kello),
       m_lataus(asetukset.Anna_tiedostopolku("teksti"), m_kirja, m_paketit, m_tila, m_välilehdet, ilmoitukset,
                m_paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, "end.wmf")),
       m_soitin(kaiuttimet, m_kello), m_äänilinkit(m_paketit, m_soitin, ilmoitukset, asetukset.Äänet_käytössä),
-      m_komennot([this](const Lukijan_komento& komento) { Suorita(komento); }),
+      m_komennot([this](const Lukijan_komento& komento) { Suorita(komento); }), m_ääriviiva(this),
+      m_käynnistys(m_kello, [this] { Ajastin_käynnistys(); }),
       m_tausta(new Olemusalue(this, "Tausta")), m_otsikko(new Otsikkorivi(m_tausta, "LbL_Otsikko")),
       m_tekstikehys(new QWidget(this)), m_sisällys(new Sisällysnäkymä(this, m_tausta, "PicSisällysluettelo"))
 {
@@ -152,20 +170,17 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
     resize(Suunnittelukoko);
     Perusasettelu();
 
-    m_käynnistys.setSingleShot(true);
-    m_käynnistys.setInterval(100);
-    QObject::connect(&m_käynnistys, &QTimer::timeout, this, [this] { Ajastin_käynnistys(); });
-    m_tila.Kerää = [this](Kielen_tilatietue&) {
-        // What the note boxes hold goes into the record before every write.
-        for (Muistilappu_ikkuna* ikkuna : m_lappuikkunat)
-            if (m_muistilaput)
-                m_muistilaput->Aseta_teksti(ikkuna->Paikka(), ikkuna->Teksti());
-    };
 }
 
 FrmMain::~FrmMain()
 {
     Tallenna_muistilaput();
+    delete std::exchange(m_äänityspaneeli, nullptr);
+}
+
+void FrmMain::Aseta_mikrofoni(AudioInput& mikrofoni)
+{
+    m_äänitys->Aseta_mikrofoni(mikrofoni);
 }
 
 void FrmMain::Rekisteröi(QWidget* kontrolli, const QString& nimi, int indeksi, Olemuskontrollin_laji laji)
@@ -180,6 +195,12 @@ Olemusnappi* FrmMain::Nappi(Olemusalue* alue, const QString& nimi, const QString
 {
     auto* nappi = new Olemusnappi(alue, nimi);
     nappi->setToolTip(vihje);
+    // A press of any button but the scroll arrows lets a pinned pen go.
+    if (!nimi.startsWith("Pic_Scrolli"))
+        QObject::connect(nappi, &QAbstractButton::pressed, this, [this] {
+            if (m_työkalut)
+                m_työkalut->Irrota_kynä();
+        });
     QObject::connect(nappi, &QAbstractButton::clicked, this, std::move(toiminto));
     Rekisteröi(nappi, nimi, -1, Olemuskontrollin_laji::Nimiö);
     return nappi;
@@ -192,7 +213,7 @@ void FrmMain::Luo_kontrollit()
     m_otsikko->Kaksoisnapsautus = [this] { Suurenna_tai_palauta(); };
     m_otsikko->Saa_siirtää = [this] { return !isMaximized(); };
 
-    Nappi(m_tausta, "Pic_Info", Lataa_resurssiteksti(1066), [] {});
+    Nappi(m_tausta, "Pic_Info", Lataa_resurssiteksti(1066), [this] { Näytä_tietoja(); });
     Nappi(m_tausta, "Pic_Minimize", Lataa_resurssiteksti(1058), [this] { Pienennä(); });
     m_maksimoi = Nappi(m_tausta, "Pic_Maximize", Lataa_resurssiteksti(1060), [this] { Suurenna_tai_palauta(); });
     Olemusnappi* poistu = Nappi(m_tausta, "Pic_Poistu", Lataa_resurssiteksti(1064), [this] { Poistu(); });
@@ -212,55 +233,110 @@ void FrmMain::Luo_kontrollit()
     auto* työkalut = new Olemusalue(this, "Pic_Työkalut");
     Rekisteröi(työkalut, "Pic_Työkalut", -1, Olemuskontrollin_laji::Kuva);
     työkalut->hide();
-    m_osionapit.push_back(Nappi(m_tausta, "Pic_Nappi1", Lataa_resurssiteksti(1016), [työkalut] {
-        työkalut->setVisible(!työkalut->isVisible());
-        työkalut->raise();
+    // The skin's tool box and recording panel hold the pictures and places; the text's own panels stand in them.
+    m_työkalut = new Työkalulaatikko(m_tussi, this);
+    m_osionapit.push_back(Nappi(m_tausta, "Pic_Nappi1", Lataa_resurssiteksti(1016), [this, työkalut] {
+        if (!Näkymä().Pykälä_auki())
+            return;
+        if (!m_työkalut->isVisible())
+            m_työkalut->move(työkalut->pos());
+        m_työkalut->Avaa_tai_sulje();
     }));
     m_osionapit.push_back(Nappi(m_tausta, "Pic_Nappi2", "Tulosta", [this] { Tulosta_pykälä(); }));
-    Nappi(m_tausta, "Pic_Nappi5", Lataa_resurssiteksti(1024), [] {});
+    Nappi(m_tausta, "Pic_Nappi5", Lataa_resurssiteksti(1024), [this] { Näytä_ohje(); });
     auto* äänitys = new Olemusalue(this, "Pic_Rec");
     Rekisteröi(äänitys, "Pic_Rec", -1, Olemuskontrollin_laji::Kuva);
     äänitys->hide();
-    Nappi(m_tausta, "Pic_Nappi8", Lataa_resurssiteksti(1030), [äänitys] {
-        äänitys->setVisible(!äänitys->isVisible());
-        äänitys->raise();
+    m_mikrofoni = makeSystemAudioInput();
+    m_äänitys = std::make_unique<Lukijan_äänitys>(*m_mikrofoni, m_kaiuttimet, m_soitin, m_ilmoitukset);
+    m_äänityspaneeli = new Äänityspaneeli(*m_äänitys, m_kello, m_asetukset.Äänet_käytössä, this);
+    m_äänityspaneeli->Äänet_muuttuivat = [this](bool päällä) { m_äänilinkit.Aseta_käytössä(päällä); };
+    m_äänityspaneeli->Tila_muuttui = [this](Äänitin::Tila tila) {
+        // Recording rests the window's other buttons; playing takes no input at all until it has ended, while the
+        // window goes on painting.
+        if (tila == Äänitin::Tila::Lepää && Näkymä().Pykälä_auki())
+            Salli_napit();
+        else if (tila != Äänitin::Tila::Lepää)
+            Estä_napit();
+        m_tekstikehys->setEnabled(tila == Äänitin::Tila::Lepää);
+        setEnabled(tila != Äänitin::Tila::Soittaa);
+    };
+    Nappi(m_tausta, "Pic_Nappi8", Lataa_resurssiteksti(1030), [this, äänitys] {
+        m_työkalut->Irrota_kynä();
+        if (!m_äänityspaneeli->isVisible())
+            m_äänityspaneeli->move(äänitys->pos());
+        m_äänityspaneeli->Avaa_tai_sulje();
     });
     for (const char* nimi : {"Pic_Rec_Exit", "Pic_Rec_Play", "Pic_Rec_Rec", "Pic_Rec_Stop", "Pic_Rec_OnOff"})
         Nappi(äänitys, nimi, {}, [] {});
     findChild<Olemusnappi*>("Pic_Rec_Exit")->setToolTip(Lataa_resurssiteksti(1090));
 
-    // The scroll bar's place; until the text's own bar sits in it the arrows step the text.
+    // The scroll bar: the skin paints the track and the arrows, the text's own bar moves the thumb in the track.
     auto* palkki = new Olemuskuva(m_tausta, "Pic_Scrolli");
     Rekisteröi(palkki, "Pic_Scrolli", -1, Olemuskontrollin_laji::Kuva);
     auto* peukalo = new Olemuskuva(palkki, "Pic_Scrolli_Palkki");
     Rekisteröi(peukalo, "Pic_Scrolli_Palkki", -1, Olemuskontrollin_laji::Kuva);
-    const auto askel = [this](int suunta) {
-        if (TextView* teksti = Aktiivinen_teksti())
-            teksti->verticalScrollBar()->triggerAction(suunta > 0 ? QAbstractSlider::SliderSingleStepAdd
-                                                                  : QAbstractSlider::SliderSingleStepSub);
-    };
-    m_osionapit.push_back(
-        Nappi(m_tausta, "Pic_Scrolli_alas", Lataa_resurssiteksti(1068), [askel] { askel(1); }));
-    m_osionapit.push_back(
-        Nappi(m_tausta, "Pic_Scrolli_ylös", Lataa_resurssiteksti(1070), [askel] { askel(-1); }));
-    Nappi(m_tausta, "Pic_KokoNuoli", {}, [] {})->setCursor(Qt::SizeBDiagCursor);
+    peukalo->hide();
+    m_palkki = new Vierityspalkki(palkki);
+    for (const auto& [nimi, vihje, alas] : {std::tuple{"Pic_Scrolli_alas", 1068, true},
+                                            std::tuple{"Pic_Scrolli_ylös", 1070, false}}) {
+        Olemusnappi* nuoli = Nappi(m_tausta, nimi, Lataa_resurssiteksti(vihje), [] {});
+        m_osionapit.push_back(nuoli);
+        // Held, an arrow steps the text until it is let go, or the text's end is reached.
+        QObject::connect(nuoli, &QAbstractButton::pressed, this, [this, alas = alas] {
+            if (Pykälänäkymä* teksti = Näkymä().Pykälä_auki() ? m_tekstit[m_välilehdet.Aktiivinen_TX] : nullptr) {
+                Tekstin_vieritys& vieritys = teksti->Vieritys();
+                teksti->Aloita_toisto([&vieritys, alas] { return alas ? vieritys.Alas_askel() : vieritys.Ylös_askel(); });
+            }
+        });
+        QObject::connect(nuoli, &QAbstractButton::released, this, [this] {
+            for (Pykälänäkymä* teksti : m_tekstit)
+                teksti->Lopeta_toisto();
+        });
+    }
+    Olemusnappi* kokonuoli = Nappi(m_tausta, "Pic_KokoNuoli", {}, [] {});
+    kokonuoli->setCursor(Qt::SizeBDiagCursor);
+    kokonuoli->installEventFilter(this);
 
     Rekisteröi(m_tekstikehys, "Picture1", -1, Olemuskontrollin_laji::Kuva);
     m_tekstikehys->hide();
     for (int i = 0; i < 3; ++i) {
-        auto* teksti = new TextView(m_tekstikehys);
+        auto* teksti = new Pykälänäkymä(*this, m_tussi, m_kello, m_tekstikehys);
         teksti->setObjectName(QString("TX%1").arg(i));
-        teksti->setMode(TextView::Mode::Select);
         teksti->setPaper(Qt::white);
         teksti->setPage(m_sivu);
-        teksti->hide();
+        teksti->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        teksti->Kehys()->hide();
         Rekisteröi(teksti, "TX", i, Olemuskontrollin_laji::Kuva);
         m_tekstit[i] = teksti;
-        m_vieritykset[i] = teksti->scrolled.connect([this] { Asettele_muistilaput(); });
-        m_asettelut[i] = teksti->relaid.connect([this] { Asettele_muistilaput(); });
-        m_kentät[i] =
-            teksti->fieldClicked.connect([this](const Field& kenttä) { Kenttää_napsautettu(kenttä.data); });
+        m_lapputasot[i] = std::make_unique<Muistilappukerros>(*teksti, m_tila, m_ilmoitukset);
+        m_vieritykset[i] = teksti->scrolled.connect([this, i] { m_lapputasot[i]->Asettele(); });
+        m_asettelut[i] = teksti->relaid.connect([this, i] { m_lapputasot[i]->Asettele(); });
+        teksti->Historia = [this, i]() -> const Välilehden_historia& { return m_välilehdet.Sivuhistoriat[i]; };
+        teksti->Kokoelma_näkyvissä = [this] { return false; };
+        teksti->Äänilinkki = [this, i](const QString& data) {
+            m_äänilinkit.Napsautettu(m_lataus.Äänilinkit(i), data);
+        };
+        teksti->Äänet_käytössä = [this] { return m_äänilinkit.Käytössä(); };
+        teksti->Kynän_värit = [this] { return m_työkalut->Värit(); };
+        teksti->Väritetty = [this](const Väritys& väritys) { Väritetty(väritys); };
+        teksti->Kynä_päättyi = [this] { m_työkalut->Kynä_päättyi(); };
     }
+    m_työkalut->Kynätila_muuttui = [this](bool kynätila) { Lapputaso().Piilota(kynätila); };
+    m_työkalut->Lappu_pudotettu = [this](int tyyppi, QPoint kohta) {
+        TextView* teksti = Aktiivinen_teksti();
+        if (!teksti)
+            return;
+        const QPoint paikka = teksti->viewport()->mapFromGlobal(kohta);
+        if (teksti->viewport()->rect().contains(paikka))
+            Lisää_muistilappu(tyyppi, paikka);
+    };
+    m_työkalut->Värityksiä_on = [this] {
+        const int pykälä = m_kirja.Anna_pykälän_indeksi(Näkymä().Pykälä);
+        const auto* merkinnät = std::as_const(m_tila.tila).Merkinnät(pykälä);
+        return pykälä >= 1 && merkinnät && !merkinnät->Väritykset.empty();
+    };
+    m_työkalut->Poista_väritykset = [this] { Poista_väritykset(); };
 
     Rekisteröi(m_sisällys, "PicSisällysluettelo", -1, Olemuskontrollin_laji::Kuva);
     m_sisällys->hide();
@@ -403,6 +479,7 @@ void FrmMain::Lataa(const Ikkunan_aloitus& aloitus)
     m_lataus_käynnissä = true;
     m_aloitettu = true;
     m_ohjattu_tila = aloitus.Ohjattu_tila;
+    m_suora_käynnistys = aloitus.Suora_käynnistys;
     const QRect ruutu = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
     QRect paikka(aloitus.vasen < 0 ? 0 : toPixels(aloitus.vasen), aloitus.ylä < 0 ? 0 : toPixels(aloitus.ylä),
                  aloitus.leveys < 0 ? ruutu.width() : toPixels(aloitus.leveys),
@@ -418,7 +495,7 @@ void FrmMain::Lataa(const Ikkunan_aloitus& aloitus)
     else
         setWindowState(Qt::WindowMaximized);
     Päivitä_suurenna();
-    m_käynnistys.start();
+    m_käynnistys.start(100);
 }
 
 void FrmMain::Ajastin_käynnistys()
@@ -428,17 +505,6 @@ void FrmMain::Ajastin_käynnistys()
     Näytä_sisällys();
     Päivitä_välilehdet();
     m_komennot.Valmis();
-}
-
-void FrmMain::Tallenna_muistilaput()
-{
-    if (!m_muistilaput)
-        return;
-    for (Muistilappu_ikkuna* ikkuna : m_lappuikkunat)
-        if (ikkuna->Teksti() != m_muistilaput->Lappu(ikkuna->Paikka()).Teksti)
-            m_muistilaput->Aseta_teksti(ikkuna->Paikka(), ikkuna->Teksti());
-    if (m_muistilaput->muutettu && m_tila.Tallenna_kielen_tila())
-        m_muistilaput->muutettu = false;
 }
 
 void FrmMain::Tallenna_tila()
@@ -464,28 +530,108 @@ void FrmMain::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+bool FrmMain::Työkirjan_ohjaama() const
+{
+    return m_ohjattu_tila && !m_suora_käynnistys;
+}
+
 void FrmMain::Poistu()
 {
-    if (m_ohjattu_tila) {
+    if (Työkirjan_ohjaama()) {
         // The workbook owns the reader: quitting only hides it until the workbook shows it again.
         Tallenna_tila();
-        hide();
-        if (m_navigointi)
-            m_navigointi->Näytä(false);
+        Piilota();
         return;
     }
-    if (m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(100), Lataa_resurssiteksti(108), Viestikuvake::Kysymys,
+    if (m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(109), Lataa_resurssiteksti(108), Viestikuvake::Kysymys,
                                    Viestipainikkeet::Kyllä_Ei) == Vastaus::OK)
         Lopeta();
 }
 
+void FrmMain::Piilota()
+{
+    if (m_navigointi) {
+        m_navigointi_auki = m_navigointi->Näkyvissä();
+        m_navigointi->Näytä(false);
+    }
+    hide();
+}
+
 void FrmMain::Pienennä()
 {
-    if (m_ohjattu_tila) {
-        hide();
+    if (m_lataus.Käynnissä())
+        return;
+    // A workbook brings its reader back with "visible=true"; after "unhook" nothing would, so it minimizes.
+    if (Työkirjan_ohjaama()) {
+        Piilota();
         return;
     }
     showMinimized();
+}
+
+void FrmMain::Näytä_tietoja()
+{
+    const Näkymätila paluu = Näkymä();
+    const bool työkalut = Kontrolli("Pic_Työkalut")->isVisible();
+    const bool äänitys = Kontrolli("Pic_Rec")->isVisible();
+    const bool navigointi = m_navigointi && m_navigointi->Näkyvissä();
+    const int kohta = Aktiivinen_teksti() ? Aktiivinen_teksti()->verticalScrollBar()->value() : 0;
+    if (!m_tiedot) {
+        try {
+            const Ohjelmapaketti paketti(m_paketit.Paketin_polku(Paketin_tyyppi::Tiedot));
+            m_tiedot = Ohjelman_tiedot::Lue([&](const QString& nimi) { return paketti.member(nimi); },
+                                            m_asetukset.painos ? m_asetukset.painos->Kieli : QString());
+        } catch (const FileError&) {
+            m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(100), "Ohjelman tietoja ei voi näyttää.",
+                                       Viestikuvake::Huomio, Viestipainikkeet::OK);
+            return;
+        }
+    }
+    // The box covers the book; whichever way it closes (its button, Enter, Space, Escape) the view comes back.
+    Näytä_kuva();
+    Kontrolli("Pic_Työkalut")->hide();
+    Kontrolli("Pic_Rec")->hide();
+    if (m_navigointi)
+        m_navigointi->Näytä(false);
+    frmTietoja_ohjelmasta(*m_tiedot, this).exec();
+    m_välilehdet.Näkymä() = paluu;
+    if (paluu.Sisällysnäkymä)
+        Näytä_sisällys();
+    else if (paluu.Pykälä_auki()) {
+        Näytä_tekstinäkymä();
+        Näytä_muistilaput();
+        m_tekstit[m_välilehdet.Aktiivinen_TX]->verticalScrollBar()->setValue(kohta);
+    }
+    Kontrolli("Pic_Työkalut")->setVisible(työkalut && paluu.Pykälä_auki());
+    Kontrolli("Pic_Rec")->setVisible(äänitys && paluu.Pykälä_auki());
+    if (m_navigointi)
+        m_navigointi->Näytä(navigointi);
+}
+
+void FrmMain::Näytä_ohje()
+{
+    const QString polku = pathIn(m_asetukset.Ohjelmakansio, "RULOK.HLP");
+    if (!QFileInfo::exists(polku)) {
+        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(100),
+                                   Lataa_resurssiteksti(110, polku) + "\r\n" + Lataa_resurssiteksti(111),
+                                   Viestikuvake::Virhe, Viestipainikkeet::OK);
+        return;
+    }
+    Näytä_ohjekirja(polku, [this](QDialog& ikkuna) {
+        auto* rivi = new QWidget(&ikkuna);
+        auto* asettelu = new QHBoxLayout(rivi);
+        auto* sulje = new Kuvanappi(
+            Napin_kuvat([this](const QString& nimi) { return m_paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, nimi); },
+                        "sulje"),
+            [&ikkuna] { ikkuna.accept(); }, rivi);
+        sulje->setToolTip("Sulje");
+        sulje->setFixedSize(sulje->size());
+        asettelu->setContentsMargins(6, 6, 6, 6);
+        asettelu->addStretch(1);
+        asettelu->addWidget(sulje);
+        asettelu->addStretch(1);
+        return rivi;
+    });
 }
 
 void FrmMain::Suurenna_tai_palauta()
@@ -494,6 +640,7 @@ void FrmMain::Suurenna_tai_palauta()
         showNormal();
     else
         showMaximized();
+    Päivitä_suurenna();
 }
 
 void FrmMain::Päivitä_suurenna()
@@ -503,6 +650,17 @@ void FrmMain::Päivitä_suurenna()
     const bool suuri = isMaximized() || windowState().testFlag(Qt::WindowMaximized);
     m_maksimoi->setToolTip(Lataa_resurssiteksti(suuri ? 1062 : 1060));
     m_maksimoi->Aseta_valittu(!suuri);
+}
+
+void FrmMain::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_odottava_paikka.isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            const QString paikka = std::exchange(m_odottava_paikka, QString());
+            if (Näkymä().Pykälä_auki())
+                m_tekstit[m_välilehdet.Aktiivinen_TX]->Siirry_paikkaan(paikka);
+        });
 }
 
 void FrmMain::changeEvent(QEvent* event)
@@ -523,6 +681,38 @@ void FrmMain::resizeEvent(QResizeEvent*)
         return;
     }
     Lue_olemus(true);
+}
+
+bool FrmMain::eventFilter(QObject* kohde, QEvent* event)
+{
+    // The resize arrow: an outline follows the drag, and the window takes its place and is laid out once, on release.
+    if (kohde != Kontrolli("Pic_KokoNuoli"))
+        return QWidget::eventFilter(kohde, event);
+    const auto* hiiri = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (hiiri->button() != Qt::LeftButton || isMaximized())
+            return false;
+        m_raahauksen_alku = hiiri->globalPosition().toPoint();
+        m_ääriviiva.Aloita();
+        return false;
+    case QEvent::MouseMove:
+        if (m_raahauksen_alku && m_ääriviiva.isVisible())
+            m_ääriviiva.Siirrä(hiiri->globalPosition().toPoint() - *m_raahauksen_alku,
+                               hiiri->globalPosition().toPoint());
+        return false;
+    case QEvent::MouseButtonRelease:
+        if (m_raahauksen_alku && m_ääriviiva.isVisible()) {
+            m_raahauksen_alku.reset();
+            const QRect paikka = m_ääriviiva.geometry();
+            m_ääriviiva.hide();
+            if (paikka.size() != size())
+                setGeometry(paikka);
+        }
+        return false;
+    default:
+        return false;
+    }
 }
 
 void FrmMain::keyPressEvent(QKeyEvent* event)
@@ -580,8 +770,18 @@ void FrmMain::Lue_olemus(bool vain_ikkuna)
 void FrmMain::Asettele()
 {
     Asettele_sisällys();
-    for (TextView* teksti : m_tekstit)
-        teksti->setGeometry(m_tekstikehys->rect());
+    for (Pykälänäkymä* teksti : m_tekstit) {
+        const int kohta = teksti->verticalScrollBar()->value();
+        const int ennen = std::max(1, teksti->zoom());
+        teksti->Kehys()->setGeometry(m_tekstikehys->rect());
+        // The page fills the text's width, and a little more, as the book has always been shown.
+        const int zoom = int(std::floor(toTwips(teksti->width()) / m_sivu.size.width() * 100)) + 5;
+        if (teksti->width() > 0 && zoom != teksti->zoom()) {
+            teksti->setZoom(zoom);
+            teksti->verticalScrollBar()->setValue(kohta * zoom / ennen);
+        }
+    }
+    Kokoa_työkalut();
     if (m_sisällys->isVisible())
         m_sisällys->raise();
     for (const char* nimi : {"Pic_Info", "Pic_Minimize", "Pic_Maximize", "Pic_Poistu"})
@@ -684,8 +884,12 @@ void FrmMain::Näytä_kuva()
     näkymä = {.Sisällysnäkymä = false, .Kuvanäkymä = true, .Pykälä = {}};
     Kontrolli("Pic_Rec")->hide();
     Kontrolli("Pic_Työkalut")->hide();
+    m_työkalut->hide();
+    if (m_äänityspaneeli->isVisible())
+        m_äänityspaneeli->Avaa_tai_sulje();
     Estä_napit();
     Kontrolli("Pic_Scrolli")->hide();
+    m_palkki->Palvele(nullptr);
     m_sisällys->hide();
     m_tekstikehys->hide();
     Näytä_muistilaput();
@@ -714,13 +918,17 @@ void FrmMain::Näytä_sisällys()
 void FrmMain::Näytä_tekstinäkymä()
 {
     m_sisällys->hide();
-    for (int i = 0; i < 3; ++i)
-        m_tekstit[i]->setVisible(i == m_välilehdet.Aktiivinen_TX);
+    for (int i = 0; i < 3; ++i) {
+        m_tekstit[i]->Kehys()->setVisible(i == m_välilehdet.Aktiivinen_TX);
+        m_tekstit[i]->show();
+    }
     m_tekstikehys->show();
     m_tekstikehys->raise();
-    Kontrolli("Pic_Työkalut")->raise();
-    Kontrolli("Pic_Rec")->raise();
+    m_työkalut->raise();
+    m_äänityspaneeli->raise();
     Kontrolli("Pic_Scrolli")->show();
+    m_palkki->setGeometry(Kontrolli("Pic_Scrolli")->rect());
+    m_palkki->Palvele(m_tekstit[m_välilehdet.Aktiivinen_TX]);
     Salli_napit();
     Päivitä_välilehdet();
 }
@@ -802,23 +1010,30 @@ bool FrmMain::Lataa_pykälä(const Avattava& kohde, bool historiaan)
         return false;
     // The notes of the section leaving the tab are filed under it before its key changes.
     Tallenna_muistilaput();
-    TextView* teksti = m_tekstit[m_välilehdet.Aktiivinen_TX];
+    Pykälänäkymä* teksti = m_tekstit[m_välilehdet.Aktiivinen_TX];
+    // A place is recorded with its section, as "3.2#Heading", once the section is up.
+    const bool paikka = !kohde.Ankkuri.isEmpty();
     if (!Tarkista_tiedostopolku(m_asetukset.Anna_tiedostopolku("teksti"), m_ilmoitukset) ||
-        m_lataus.Lataa_pykälä(teksti->document(), kohde.Tiedostoavain, historiaan) != mPykälän_lataus::Tulos::Ladattu) {
+        m_lataus.Lataa_pykälä(teksti->document(), kohde.Tiedostoavain, historiaan && !paikka) !=
+            mPykälän_lataus::Tulos::Ladattu) {
         if (Näkymä().Sisällysnäkymä)
             Näytä_sisällys();
         return false;
     }
-    std::vector<TextView::Highlight> korostukset;
-    for (const Värityskorostus& k : m_lataus.Korostukset())
-        korostukset.push_back({k.Alku, k.Loppu, k.Väri, {}});
-    teksti->setHighlights(std::move(korostukset));
+    Näytä_korostukset();
     Näytä_tekstinäkymä();
     teksti->scrollToTop(0);
+    teksti->Mittaa();
     Näytä_muistilaput();
-    if (!kohde.Ankkuri.isEmpty())
-        if (const std::optional<int> kohta = findPlace(teksti->document(), kohde.Ankkuri))
-            teksti->scrollToTop(*kohta);
+    m_odottava_paikka.clear();
+    if (paikka) {
+        teksti->Siirry_paikkaan(kohde.Ankkuri);
+        // A hidden text has no layout to scroll yet: the place is taken when the window shows.
+        if (!isVisible())
+            m_odottava_paikka = kohde.Ankkuri;
+        if (historiaan)
+            m_välilehdet.Historia().Lisää_historiaan(Näkymä().Pykälä + u'#' + kohde.Ankkuri);
+    }
     Pykälä_avattu();
     if (m_navigointi)
         m_navigointi->Välilehti_vaihtui();
@@ -899,15 +1114,14 @@ void FrmMain::Näytä_muistilappu(const QString& numero, int lappu)
 {
     if (Näkymä().Pykälä != numero && !Avaa_pykälä(numero))
         return;
-    // `lappu` counts the section's notes from 1, as the note list does; the text's boxes have places of their own.
-    if (!m_muistilaput || lappu < 1 || lappu > int(m_muistilaput->Paikat().size()))
-        return;
+    // `lappu` counts the section's notes from 1, as the note list does; minimised ones too.
+    const auto* merkinnät = std::as_const(m_tila.tila).Merkinnät(m_kirja.Anna_pykälän_indeksi(numero));
     TextView* teksti = Aktiivinen_teksti();
-    if (!teksti)
+    if (!merkinnät || !teksti || lappu < 1 || lappu > int(merkinnät->Muistilaput.size()))
         return;
     // The stored top is at 100 %; the note comes 500 twips below the view's top at the zoom shown.
-    const QRectF laatikko = m_muistilaput->Laatikko(m_muistilaput->Paikat()[lappu - 1], teksti->zoom());
-    teksti->verticalScrollBar()->setValue(std::max(0, toPixels(laatikko.top() - 500)));
+    const double ylä = merkinnät->Muistilaput[lappu - 1].Ylä * teksti->zoom() / 100.0;
+    teksti->verticalScrollBar()->setValue(std::max(0, toPixels(ylä - 500)));
 }
 
 void FrmMain::Tulosta_pykälä()
@@ -926,63 +1140,23 @@ void FrmMain::Tulosta_pykälä()
     teksti->verticalScrollBar()->setValue(kohta);
 }
 
-// ---- notes ----
+// ---- notes and highlights ----
 
 void FrmMain::Näytä_muistilaput()
 {
-    for (Muistilappu_ikkuna* ikkuna : std::exchange(m_lappuikkunat, {}))
-        delete ikkuna;
-    m_muistilaput.reset();
-    TextView* teksti = Aktiivinen_teksti();
-    const int pykälä = m_kirja.Anna_pykälän_indeksi(Näkymä().Pykälä);
-    if (!teksti || pykälä < 1)
-        return;
-    m_muistilaput.emplace(m_tila.tila, pykälä);
-    for (int paikka : m_muistilaput->Paikat()) {
-        const Muistilappu_tietue& lappu = m_muistilaput->Lappu(paikka);
-        auto* ikkuna = new Muistilappu_ikkuna(teksti->viewport(), paikka, lappu.Tyyppi, lappu.Teksti, lappu.Auki);
-        ikkuna->Teksti_muuttui = [this, paikka](const QString& teksti) { m_muistilaput->Aseta_teksti(paikka, teksti); };
-        ikkuna->Auki_muuttui = [this, paikka](bool auki) {
-            m_muistilaput->Aseta_auki(paikka, auki);
-            Asettele_muistilaput();
-            Tallenna_muistilaput();
-        };
-        ikkuna->Siirretty = [this, paikka, ikkuna, teksti](QPoint kohta) {
-            const QPoint alku = teksti->positionRect(0).topLeft().toPoint();
-            const QRect ruutu = Muistilapun_ruutu(paikka);
-            const QRect laatikko(toTwips(kohta.x() - alku.x()), toTwips(kohta.y() - alku.y()),
-                                 toTwips(ruutu.width()), toTwips(ruutu.height()));
-            m_muistilaput->Aseta_laatikko(paikka, laatikko, teksti->zoom());
-            ikkuna->move(kohta);
-            Tallenna_muistilaput();
-        };
-        ikkuna->Kohdistus_lähti = [this] { Tallenna_muistilaput(); };
-        ikkuna->show();
-        m_lappuikkunat.push_back(ikkuna);
-    }
-    Asettele_muistilaput();
-}
-
-QRect FrmMain::Muistilapun_ruutu(int paikka) const
-{
-    const TextView* teksti = m_tekstit[m_välilehdet.Aktiivinen_TX];
-    const QRectF twipit = m_muistilaput->Laatikko(paikka, teksti->zoom());
-    const QPointF alku = teksti->positionRect(0).topLeft();
-    return QRectF(alku + twipit.topLeft() / twipsPerPixel, twipit.size() / twipsPerPixel).toRect();
+    Lapputaso().Näytä(Aktiivinen_teksti() ? m_kirja.Anna_pykälän_indeksi(Näkymä().Pykälä) : 0);
+    Lapputaso().Piilota(m_tussi.Kynätila());
 }
 
 void FrmMain::Asettele_muistilaput()
 {
-    if (!m_muistilaput)
-        return;
-    for (Muistilappu_ikkuna* ikkuna : m_lappuikkunat) {
-        QRect ruutu = Muistilapun_ruutu(ikkuna->Paikka());
-        if (!ikkuna->Auki())
-            ruutu.setSize({Muistilappu_ikkuna::Kuvakkeen_koko, Muistilappu_ikkuna::Kuvakkeen_koko});
-        else
-            ruutu.setHeight(ruutu.height() + Muistilappu_ikkuna::Kuvakkeen_koko);
-        ikkuna->setGeometry(ruutu);
-    }
+    Lapputaso().Asettele();
+}
+
+void FrmMain::Tallenna_muistilaput()
+{
+    for (const auto& taso : m_lapputasot)
+        taso->Tallenna();
 }
 
 void FrmMain::Muistilaput_muuttuneet()
@@ -993,33 +1167,106 @@ void FrmMain::Muistilaput_muuttuneet()
 
 void FrmMain::Lisää_muistilappu(int tyyppi, QPoint kohta)
 {
-    TextView* teksti = Aktiivinen_teksti();
-    if (!m_muistilaput || !teksti)
-        return;
-    const QPoint alku = teksti->positionRect(0).topLeft().toPoint();
-    const std::optional<int> paikka =
-        m_muistilaput->Lisää((kohta - alku) * twipsPerPixel, tyyppi, teksti->zoom(), teksti->viewport()->size());
-    if (!paikka) {
-        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(702), Lataa_resurssiteksti(701, "10"), Viestikuvake::Huomio,
-                                   Viestipainikkeet::OK);
-        return;
-    }
-    Tallenna_muistilaput();
-    Näytä_muistilaput();
-    for (Muistilappu_ikkuna* ikkuna : m_lappuikkunat)
-        if (ikkuna->Paikka() == *paikka)
-            ikkuna->Valitse_teksti();
+    if (Aktiivinen_teksti())
+        Lapputaso().Lisää(tyyppi, kohta);
 }
 
-void FrmMain::Kenttää_napsautettu(const QString& data)
+void FrmMain::Näytä_korostukset()
 {
-    if (data.trimmed().startsWith(u'*')) {
-        m_äänilinkit.Napsautettu(m_lataus.Äänilinkit(m_välilehdet.Aktiivinen_TX), data);
+    std::vector<TextView::Highlight> korostukset;
+    for (const Värityskorostus& k : m_lataus.Korostukset())
+        korostukset.push_back({k.Alku, k.Loppu, k.Väri, {}});
+    m_tekstit[m_välilehdet.Aktiivinen_TX]->setHighlights(std::move(korostukset));
+}
+
+void FrmMain::Väritetty(const Väritys& väritys)
+{
+    const int pykälä = m_kirja.Anna_pykälän_indeksi(Näkymä().Pykälä);
+    if (pykälä < 1)
         return;
+    auto& väritykset = m_tila.tila.Merkinnät(pykälä).Väritykset;
+    väritykset = Yhdistä_väritys(väritykset, väritys);
+    m_tila.Tallenna_kielen_tila();
+    Näytä_korostukset();
+}
+
+void FrmMain::Poista_väritykset()
+{
+    if (m_ilmoitukset.Näytä_viesti("Poista väritykset", "Haluatko varmasti poistaa KAIKKI väritykset?",
+                                   Viestikuvake::Huomio, Viestipainikkeet::Kyllä_Ei) != Vastaus::OK)
+        return;
+    const int pykälä = m_kirja.Anna_pykälän_indeksi(Näkymä().Pykälä);
+    if (pykälä < 1)
+        return;
+    m_tila.tila.Merkinnät(pykälä).Väritykset.clear();
+    m_tila.Tallenna_kielen_tila();
+    Näytä_korostukset();
+}
+
+void FrmMain::Kokoa_työkalut()
+{
+    // The pictures of a skinned area cut to one of its buttons, in each look.
+    const auto nappi = [](Olemusalue* alue, QWidget* kontrolli) {
+        Paneelin_nappi tulos{kontrolli ? kontrolli->geometry() : QRect()};
+        if (!kontrolli)
+            return tulos;
+        const auto leikkaa = [&](Napin_tila tila) {
+            const QImage& kuva = alue->Kuva(tila);
+            return kuva.isNull() ? QImage() : kuva.copy(alue->Lähde(QRectF(tulos.Paikka), tila).toRect());
+        };
+        tulos.Normaali = leikkaa(Napin_tila::Normaali);
+        tulos.Painettu = leikkaa(Napin_tila::Painettu);
+        tulos.Estetty = leikkaa(Napin_tila::Pois_käytöstä);
+        return tulos;
+    };
+    auto* työkalut = static_cast<Olemusalue*>(Kontrolli("Pic_Työkalut"));
+    if (!työkalut->Kuva(Napin_tila::Normaali).isNull()) {
+        Työkalulaatikon_ulkoasu ulkoasu;
+        ulkoasu.Koko = työkalut->size();
+        ulkoasu.Tausta = työkalut->Kuva(Napin_tila::Normaali);
+        ulkoasu.Kynä = nappi(työkalut, Kontrolli("Pic_Työkalu_Kynä"));
+        ulkoasu.Muisti = nappi(työkalut, Kontrolli("Pic_Työkalu_Muisti"));
+        ulkoasu.Nasta = nappi(työkalut, Kontrolli("Pic_Työkalu_Nasta"));
+        ulkoasu.Sulje = nappi(työkalut, Kontrolli("Pic_Työkalu_Exit"));
+        for (int i = 0; QWidget* väri = Kontrolli("Pic_Tussin_Väri", i); ++i) {
+            const QColor c = väri->palette().color(QPalette::Window);
+            ulkoasu.Värit.push_back({väri->geometry(), Rgb_arvo(c.red(), c.green(), c.blue())});
+        }
+        if (m_olemus.Kumin_indeksi >= 0 && m_olemus.Kumin_indeksi < int(ulkoasu.Värit.size())) {
+            ulkoasu.Kumi = m_olemus.Kumin_indeksi;
+            if (auto* kumi = dynamic_cast<Olemuskuva*>(Kontrolli("Pic_Tussin_Väri", m_olemus.Kumin_indeksi)))
+                ulkoasu.Kumin_kuva = kumi->Kuva();
+        }
+        for (int i = 1; QWidget* alusta = Kontrolli("Pic_Muistilappu", i); ++i) {
+            if (i > 4)
+                break;
+            const auto* kuva = dynamic_cast<QLabel*>(alusta);
+            ulkoasu.Alustat.push_back({alusta->geometry(), kuva ? kuva->pixmap().toImage() : QImage()});
+        }
+        if (ulkoasu.Värit.empty())
+            ulkoasu.Värit = Oletustyökalut().Värit;
+        m_työkalut->Aseta_ulkoasu(std::move(ulkoasu));
     }
-    if (data == Loppumerkin_kenttä)
-        return;
-    Avaa("key" + data.section(u';', 0, 0));
+    auto* äänitys = static_cast<Olemusalue*>(Kontrolli("Pic_Rec"));
+    if (!äänitys->Kuva(Napin_tila::Normaali).isNull()) {
+        Äänityspaneelin_ulkoasu ulkoasu;
+        ulkoasu.Koko = äänitys->size();
+        ulkoasu.Tausta = äänitys->Kuva(Napin_tila::Normaali);
+        ulkoasu.Sulje = nappi(äänitys, Kontrolli("Pic_Rec_Exit"));
+        ulkoasu.Soita = nappi(äänitys, Kontrolli("Pic_Rec_Play"));
+        ulkoasu.Äänitä = nappi(äänitys, Kontrolli("Pic_Rec_Rec"));
+        ulkoasu.Pysäytä = nappi(äänitys, Kontrolli("Pic_Rec_Stop"));
+        ulkoasu.Kytkin = nappi(äänitys, Kontrolli("Pic_Rec_OnOff"));
+        m_äänityspaneeli->Aseta_ulkoasu(std::move(ulkoasu));
+    }
+    Vierityspalkin_ulkoasu palkki;
+    palkki.Raide = Kontrolli("Pic_Scrolli")->rect();
+    palkki.Ylös = palkki.Alas = QRect();
+    palkki.Raide_läpinäkyvä = true;
+    if (auto* peukalo = dynamic_cast<Olemuskuva*>(Kontrolli("Pic_Scrolli_Palkki")))
+        palkki.Palkin_kuva = peukalo->Kuva();
+    m_palkki->setGeometry(Kontrolli("Pic_Scrolli")->rect());
+    m_palkki->Aseta_ulkoasu(std::move(palkki));
 }
 
 // ---- commands ----
@@ -1069,7 +1316,8 @@ void FrmMain::Suorita(const Lukijan_komento& komento)
         Lue_olemus(true);
         break;
     case Laji::Äänet:
-        m_äänilinkit.Aseta_käytössä(komento.totuus);
+        m_äänityspaneeli->Aseta_äänet(komento.totuus);
+        m_äänilinkit.Aseta_käytössä(m_äänityspaneeli->Malli().Äänet_käytössä());
         break;
     case Laji::Navi_näkyvyys:
         if (m_navigointi) {

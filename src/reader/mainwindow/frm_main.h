@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/scoring/about_box.h"
 #include "platform/audio/player.h"
 #include "platform/base/clock.h"
 #include "platform/base/signal.h"
@@ -12,6 +13,7 @@
 #include "reader/content/sound_links.h"
 #include "reader/content/tabs.h"
 #include "reader/mainwindow/contents_areas.h"
+#include "reader/mainwindow/outline.h"
 #include "reader/mainwindow/window_commands.h"
 #include "reader/services/notes.h"
 #include "reader/services/packages.h"
@@ -19,6 +21,7 @@
 #include "reader/services/state_file.h"
 #include "reader/skins/skin_applier.h"
 #include "reader/skins/skin_chooser.h"
+#include "reader/text/pen.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -28,9 +31,15 @@
 
 namespace orvi {
 
+class AudioInput;
 class AudioOutput;
 class Lukijan_ilmoitukset;
-class Muistilappu_ikkuna;
+class Lukijan_äänitys;
+class Muistilappukerros;
+class Pykälänäkymä;
+class Työkalulaatikko;
+class Vierityspalkki;
+class Äänityspaneeli;
 class Olemusalue;
 class Olemusnappi;
 class Otsikkorivi;
@@ -41,6 +50,7 @@ class TextView;
 /// sign-in switched off), which gives the placement in twips (-1: not given) and whether it shows.
 struct Ikkunan_aloitus {
     bool Ohjattu_tila = false;
+    bool Suora_käynnistys = false; ///< guided only because sign-in is off: quit and minimize act as usual
     bool Näkyvä = true;
     qint32 vasen = -1;
     qint32 ylä = -1;
@@ -53,8 +63,9 @@ struct Ikkunan_aloitus {
 /// bar and window buttons; the history and section buttons; and the named places where the text's tools sit.
 class FrmMain : public QWidget, public Kirjan_ohjaus, private Olemuskohde {
 public:
+    /// Without a clock of its own, the system's.
     FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_ilmoitukset& ilmoitukset,
-            AudioOutput& kaiuttimet);
+            AudioOutput& kaiuttimet, Clock* kello = nullptr);
     /// Keeps a note still being typed, however the reader ends.
     ~FrmMain() override;
 
@@ -91,6 +102,8 @@ public:
     void Avaa(const QString& avain);
     /// A note of a kind (0-3, the swatch) made where a swatch is let go, in the text view's viewport's pixels.
     void Lisää_muistilappu(int tyyppi, QPoint kohta);
+    /// Where the pupil's voice is recorded from; the system's default device until another is given.
+    void Aseta_mikrofoni(AudioInput& mikrofoni);
 
     /// The navigation panel, once it exists; null until then.
     void Aseta_navigointi(Navigoinnin_ohjaus* navigointi) { m_navigointi = navigointi; }
@@ -136,7 +149,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* kohde, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -164,13 +179,22 @@ private:
     void Ajastin_käynnistys();
 
     bool Lataa_pykälä(const Avattava& kohde, bool historiaan);
-    void Kenttää_napsautettu(const QString& data);
+    void Näytä_korostukset();
+    void Väritetty(const Väritys& väritys);
+    void Poista_väritykset();
+    /// The skin's pictures and places of the tool box, the recording panel and the scroll bar, for the text's own
+    /// widgets that stand in them.
+    void Kokoa_työkalut();
+    Muistilappukerros& Lapputaso() { return *m_lapputasot[m_välilehdet.Aktiivinen_TX]; }
     void Näytä_muistilaput();
     void Asettele_muistilaput();
-    QRect Muistilapun_ruutu(int paikka) const;
     void Tallenna_muistilaput();
     void Tallenna_tila();
     void Pienennä();
+    void Piilota();
+    bool Työkirjan_ohjaama() const;
+    void Näytä_tietoja();
+    void Näytä_ohje();
     void Suurenna_tai_palauta();
     void Poistu();
     QString Välilehden_vihje(int n) const;
@@ -184,14 +208,19 @@ private:
     const Lukumon_asetukset& m_asetukset;
     orvi::Kirja m_kirja;
     Lukijan_ilmoitukset& m_ilmoitukset;
+    AudioOutput& m_kaiuttimet;
     Lukijan_paketit m_paketit;
-    SystemClock m_kello;
+    SystemClock m_järjestelmän_kello;
+    Clock& m_kello;
     mKielen_tila m_tila; ///< without a signed-in pupil it keeps nothing
     Välilehdet m_välilehdet;
     mPykälän_lataus m_lataus;
     Player m_soitin;
     Äänilinkkien_soitto m_äänilinkit;
     Komentojono m_komennot;
+    Ääriviiva m_ääriviiva;
+    Timer m_käynnistys; ///< the first view, a moment after the load
+    std::optional<QPoint> m_raahauksen_alku; ///< of the resize drag, set only by a press
     Navigoinnin_ohjaus* m_navigointi = nullptr;
 
     Olemusalue* m_tausta;
@@ -200,7 +229,13 @@ private:
     std::array<Olemusnappi*, 3> m_välilehtinapit{};
     std::vector<Olemusnappi*> m_osionapit; ///< disabled in the contents and picture views
     QWidget* m_tekstikehys;               ///< holds the three texts
-    std::array<TextView*, 3> m_tekstit{};
+    Tussi m_tussi;
+    std::array<Pykälänäkymä*, 3> m_tekstit{};
+    Vierityspalkki* m_palkki = nullptr;
+    Työkalulaatikko* m_työkalut = nullptr;
+    std::unique_ptr<AudioInput> m_mikrofoni;
+    std::unique_ptr<Lukijan_äänitys> m_äänitys;
+    Äänityspaneeli* m_äänityspaneeli = nullptr;
     Sisällysnäkymä* m_sisällys;
     std::vector<Sisällysnapin_alue> m_sisällysalueet;
     Näkymäalue m_näkymäalue;
@@ -213,18 +248,18 @@ private:
 
     PageSetup m_sivu;
     bool m_ohjattu_tila = false;
+    bool m_suora_käynnistys = false;
+    std::optional<Ohjelman_tiedot> m_tiedot; ///< read at the first showing of the about box
     bool m_tulostus_sallittu = false;
     bool m_lataus_käynnissä = false;
     bool m_aloitettu = false; ///< the start has run: the skin applies
     bool m_lopetettu = false;
+    QString m_odottava_paikka; ///< the place of a section opened while the window was hidden
     bool m_irrotettu = false;      ///< "unhook": no more commands
     bool m_navigointi_auki = false; ///< the panel's visibility that "visible=true" brings back
-    QTimer m_käynnistys;
-    Connection m_kentät[3];
     Connection m_vieritykset[3];
     Connection m_asettelut[3];
-    std::optional<Pykälän_muistilaput> m_muistilaput; ///< of the section shown
-    std::vector<Muistilappu_ikkuna*> m_lappuikkunat;
+    std::array<std::unique_ptr<Muistilappukerros>, 3> m_lapputasot; ///< the notes of each tab's section
 };
 
 } // namespace orvi

@@ -1,9 +1,11 @@
 #include "reader/mainwindow/skinned_area.h"
 
+#include "framework/scoring/about_box.h"
 #include "platform/ui/window_drag.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 namespace orvi {
 
@@ -139,8 +141,12 @@ void Otsikkorivi::mousePressEvent(QMouseEvent* event)
 
 void Otsikkorivi::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_raahataan)
-        window()->move(event->globalPosition().toPoint() - m_alku);
+    if (!m_raahataan)
+        return;
+    // The window moves with the pointer but never over an edge of the screen.
+    QWidget& ikkuna = *window();
+    const QPoint siirto = event->globalPosition().toPoint() - m_alku - ikkuna.pos();
+    ikkuna.move(Tutki_formin_sijainti(ikkuna.frameGeometry(), siirto, ikkuna.screen()->geometry()));
 }
 
 void Otsikkorivi::mouseReleaseEvent(QMouseEvent*)

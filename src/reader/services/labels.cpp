@@ -12,6 +12,8 @@ QString Pykälän_nimike(const Aiheindeksi::Aihe& aihe, int indeksi, bool numero
         return aihe.Avain + u' ' + aihe.Otsikko + QString::fromUtf8("  § ") + numero;
     case Nimikemuoto::Pykälä:
         return aihe.Avain + u' ' + aihe.Otsikko + QString::fromUtf8("   §") + numero;
+    case Nimikemuoto::Monilinkki:
+        return aihe.Avain + u' ' + aihe.Otsikko + QString::fromUtf8("   § ") + numero;
     case Nimikemuoto::Muistilaput:
         return aihe.Avain + QStringLiteral("  ") + aihe.Otsikko + QString::fromUtf8("  § ") + numero;
     }

@@ -18,7 +18,8 @@ struct Puurivi {
 enum class Nimikemuoto {
     Luku,        ///< "3 Verbit  § 12": chapters, the numbering pass, questions
     Pykälä,      ///< "3.2 Taivutus   §13": sections as the builder of the targets leaves them
-    Muistilaput, ///< "3.2  Taivutus  § 13": the note list
+    Muistilaput, ///< "3.2  Taivutus  § 13": the note list and the tips over links
+    Monilinkki,  ///< "3.2 Taivutus   § 13": the rows of a multilink's menu
 };
 
 /// The title alone with numbering off.

@@ -194,6 +194,20 @@ TEST(InlinePictures, AnImageIsPaintedAsItIsAndEncodedOnlyWhenWrittenOut)
     EXPECT_EQ(QImage::fromData(pictures(document).front().bytes).pixelColor(1, 1), QColor(Qt::darkGreen));
 }
 
+TEST(Markup, AHardLineBreakKeepsVerseInOneParagraphPerStanza)
+{
+    QTextDocument document;
+    readRtf(document, markupToRtf("*Kun syksyn tuuli,*\\\n*se lehdet kantaa.*\n\nToinen säkeistö\\\nloppuu tähän.\n",
+                                  Markup::Markdown));
+    EXPECT_EQ(document.blockCount(), 2);
+    const QString lineBreak(QChar::LineSeparator);
+    EXPECT_EQ(document.firstBlock().text(), "Kun syksyn tuuli," + lineBreak + "se lehdet kantaa.");
+    const int second = int(document.firstBlock().text().indexOf(lineBreak)) + 2;
+    EXPECT_TRUE(formatAt(document, 1).fontItalic() && formatAt(document, second).fontItalic())
+        << "emphasis on either side of the break";
+    EXPECT_EQ(document.lastBlock().text(), "Toinen säkeistö" + lineBreak + "loppuu tähän.");
+}
+
 TEST(Fields, MoveWithTheTextAndAreRenumberedWhenCopied)
 {
     const QByteArray source = markupToRtf("a [bc](field:x) d", Markup::Markdown);

@@ -197,6 +197,15 @@ TEST(MettisetMenu, FiveGoodResultsOpenTheInfoFlashWhichReadsItsTextFromTheSlider
     journey.speakers.takeNames();
     journey.click(flash.Soita());
     EXPECT_EQ(journey.speakers.takeNames(), QStringList{"zad_TI#4100003"}) << "one stretch to the text's end";
+    // The slider follows the speech, and at its end Play reads nothing.
+    journey.act([&] { flash.Kohta().setValue(1); });
+    journey.click(flash.Soita());
+    journey.wait(6000);
+    EXPECT_GT(flash.Kohta().value(), 1);
+    journey.act([&] { flash.Kohta().setValue(4); });
+    journey.speakers.takeNames();
+    journey.click(flash.Soita());
+    EXPECT_TRUE(journey.speakers.takeNames().isEmpty());
 
     journey.clickBar(Palkkiosa::Palaa);
     EXPECT_TRUE(journey.menu().Jakso().isVisible());

@@ -128,12 +128,9 @@ protected:
 
         const auto& osat = Osat();
         piirtäjä.fillRect(Omana(osat.reunus), Qt::white);
-        QImage kuva = m_ikkuna.m_kuvat.at(static_cast<size_t>(m_puhuja - 1));
-        if (!kuva.isNull()) {
-            if (kulku.Haalistettu(m_puhuja))
-                Sävytä_kuva(kuva, 0, Haalistus);
+        const auto& kuvat = kulku.Haalistettu(m_puhuja) ? m_ikkuna.m_haalistetut : m_ikkuna.m_kuvat;
+        if (const QImage& kuva = kuvat.at(static_cast<size_t>(m_puhuja - 1)); !kuva.isNull())
             piirtäjä.drawImage(Omana(osat.kuva), kuva);
-        }
         if (kulku.Paneelin_puhuja() != m_puhuja || kulku.Muoto() == Keskustelun_kulku::Muunnelma::Kirjoita)
             return;
         const bool lukien = kulku.Muoto() == Keskustelun_kulku::Muunnelma::Lue_ja_valitse;
@@ -391,6 +388,10 @@ bool frmTokaDialogi::Lataa()
     const QString& paketti = QStringLiteral("dialogi.kiz");
     m_kuvat = {m_palvelut.kuvat.Kuva(paketti, sisältö.Puhujan1_nimi + ".jpg"),
                m_palvelut.kuvat.Kuva(paketti, sisältö.Puhujan2_nimi + ".jpg")};
+    // The silent speaker is faded: tinted once here, not at every showing.
+    m_haalistetut = m_kuvat;
+    for (QImage& kuva : m_haalistetut)
+        Sävytä_kuva(kuva, 0, Haalistus);
     return true;
 }
 

@@ -67,6 +67,7 @@ private:
     std::optional<Keskustelun_kulku> m_kulku;
     Keskusteluasettelu m_asettelu;
     std::array<QImage, 2> m_kuvat;
+    std::array<QImage, 2> m_haalistetut;
     std::array<Puoli*, 2> m_puolet{};
     Palsta* m_palsta = nullptr;
     std::array<std::unique_ptr<Näppäin>, 2> m_kuuntelu;

@@ -125,13 +125,7 @@ void frmKummankuulet::Asettele_näkymä()
     const QRect alue = Työalue();
     const int W = alue.width(), H = alue.height();
     const int u = roundToEven(H / 80.0);
-    QPalette tausta = palette();
-    QPixmap laatat(size());
-    laatat.fill(QColor(0xFA, 0xF7, 0xF0));
-    QPainter(&laatat).drawPixmap(alue.topLeft(), Pinnoita_kuva(alue.size(), 64));
-    tausta.setBrush(QPalette::Window, laatat);
-    setPalette(tausta);
-    setAutoFillBackground(true);
+    Pinnoita_tausta(64);
     const auto valmistele = [this](Näppäin& nappi, const QColor& kehys) {
         auto& o = nappi.Muokkaa();
         o.TopPicture = true;

@@ -2,6 +2,9 @@
 
 #include "platform/base/numbers.h"
 
+#include "platform/audio/player.h"
+
+#include <QSlider>
 #include <QTextCursor>
 
 namespace orvi {
@@ -41,6 +44,15 @@ std::optional<int> Tarinan_liukusäädin(int alku, int viimeinen, qint64 ensimm�
     if (pituus <= 0)
         return std::nullopt;
     return int((kohta - ensimmäinen_ms) / pituus + alku);
+}
+
+bool Seuraa_tarinaa(const Player& soitin, int aloitus, QSlider& liukusäädin)
+{
+    const qint64 alku = soitin.positionMs() + soitin.remainingMs() - soitin.lengthMs();
+    if (const auto arvo = Tarinan_liukusäädin(aloitus, liukusäädin.maximum(), alku, alku + soitin.lengthMs(),
+                                              soitin.positionMs()))
+        liukusäädin.setValue(*arvo);
+    return soitin.isPlaying();
 }
 
 } // namespace orvi

@@ -4,9 +4,13 @@
 
 #include <QTextDocument>
 
+class QSlider;
+
 #include <optional>
 
 namespace orvi {
+
+class Player;
 
 /// The story as the pupil reads it: in one size, a line feed in front, and without the question markers "(1)",
 /// "(2)", ... of which the first of each is removed.
@@ -19,5 +23,9 @@ std::optional<int> Tarinan_aloitussegmentti(const std::vector<Tekstisegmentti>& 
 /// The slider while a story plays from segment `alku` to the last one, `viimeinen`: `kohta` within the clip range
 /// `ensimmäinen_ms` to `loppu_ms`. None while it cannot be told, and the slider stays.
 std::optional<int> Tarinan_liukusäädin(int alku, int viimeinen, qint64 ensimmäinen_ms, qint64 loppu_ms, qint64 kohta);
+
+/// Moves the slider with a story that plays from the slider's value `aloitus` to its maximum. False once the player
+/// has stopped, when following can end.
+bool Seuraa_tarinaa(const Player& soitin, int aloitus, QSlider& liukusäädin);
 
 } // namespace orvi

@@ -117,7 +117,8 @@ int main(int argc, char** argv)
         navigointi->Palauta_puiden_tila();
         ikkuna->Aseta_navigointi(navigointi.get());
         lopetus = ikkuna->Lopetettu.connect([] { QApplication::quit(); });
-        Ikkunan_aloitus aloitus{.Ohjattu_tila = tapa.Ohjattu_tila && !tapa.Suora_käynnistys,
+        Ikkunan_aloitus aloitus{.Ohjattu_tila = tapa.Ohjattu_tila,
+                                .Suora_käynnistys = tapa.Suora_käynnistys,
                                 .Näkyvä = !tapa.Komentorivi_annettu || tapa.komentorivi.visible};
         if (tapa.Komentorivi_annettu) {
             aloitus.vasen = tapa.komentorivi.left;

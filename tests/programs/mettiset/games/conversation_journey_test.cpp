@@ -1,6 +1,7 @@
 #include "programs/mettiset/games/conversation_window.h"
 #include "support/board_journey.h"
 
+#include "framework/scoring/help_window.h"
 #include "framework/start/workbook.h"
 
 #include <QApplication>
@@ -75,6 +76,12 @@ TEST_F(ConversationJourney, TypingTheLines)
     const auto soitetut = journey.speakers.takeClips();
     ASSERT_EQ(soitetut.size(), 1u);
     EXPECT_EQ(soitetut.back(), kulku.Vuoro(1).Ääni);
+    // No turn passes while the answer screen is in front.
+    journey.clickBar(Palkkiosa::Apuohje);
+    ASSERT_NE(journey.find<frmApu>(), nullptr);
+    journey.wait(5000);
+    EXPECT_EQ(kulku.Nykyinen_vuoro(), 1);
+    journey.act([&] { journey.window()->close(); });
     awaitTurn(ikkuna);
     ASSERT_EQ(kulku.Nykyinen_vuoro(), 2);
     EXPECT_EQ(kulku.Vuoron_ilme(1), Kulku::Ilme::Ratkaistu);

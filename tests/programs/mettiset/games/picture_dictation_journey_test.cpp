@@ -3,6 +3,8 @@
 
 #include "framework/start/workbook.h"
 
+#include <QLabel>
+
 #include <gtest/gtest.h>
 
 namespace orvi {
@@ -111,6 +113,28 @@ TEST_F(PictureDictationJourney, ClickingThenTyping)
     journey.wait(3000);
     EXPECT_NE(kuvat.Kysyttävä_kohta(), nyt);
     EXPECT_TRUE(ikkuna.Kuvan_vastaus().toPlainText().isEmpty());
+}
+
+// Words: "Kuuntele" stands above the first row's picture; it plays the current row and gives its box the focus.
+TEST_F(PictureDictationJourney, TheListenButtonAboveThePicture)
+{
+    frmSanelu& ikkuna = open(82);
+    EXPECT_EQ(ikkuna.Kuvat(), nullptr);
+    ASSERT_NE(ikkuna.Kuuntelunappi(), nullptr);
+    QWidget& nappi = ikkuna.Kuuntelunappi()->Ohjain();
+    ASSERT_TRUE(nappi.isVisible());
+    EXPECT_LT(nappi.geometry().right(), ikkuna.Taulu().geometry().left());
+    const auto kuvat = ikkuna.findChildren<QLabel*>();
+    EXPECT_TRUE(std::ranges::any_of(kuvat, [&](QLabel* kuva) {
+        return kuva->isVisible() && kuva->geometry().top() > nappi.geometry().bottom();
+    }));
+    journey.screenshot("mettiset-dictation-listen");
+    const int rivi = ikkuna.Harjoitus().Nykyinen_kohta();
+    journey.act([&] { ikkuna.setFocus(); });
+    saidRows(ikkuna);
+    journey.click(nappi);
+    EXPECT_EQ(saidRows(ikkuna), std::vector{rivi});
+    EXPECT_TRUE(ikkuna.Taulu().Teksti(rivi).hasFocus());
 }
 
 } // namespace

@@ -16,6 +16,19 @@ bool Vihreä(const Näppäin& nappi)
     return o.TopColor == QColor(0, 0xC0, 0) || o.toptextColor == QColor(0, 0xC0, 0);
 }
 
+/// Play reads from the slider's sentence to the end of the story; the slider follows, and stop silences it.
+void playFromTheSlider(BoardJourney& journey, frmYmmärtäminen& window, int from)
+{
+    window.Liukusäädin().setValue(from);
+    journey.click(window.Soita());
+    const Player& soitin = journey.services().äänet.Soitin();
+    EXPECT_TRUE(soitin.isPlaying());
+    journey.wait(10000);
+    EXPECT_GT(window.Liukusäädin().value(), from);
+    journey.click(window.Pysäytä());
+    EXPECT_FALSE(soitin.isPlaying());
+}
+
 // The story about the lost cat: the story stands without its markers; a wrong option is red for the lock, during
 // which the number buttons do nothing; a right one turns green and the lowest open question follows; a key in the
 // story moves one question; the last answer ends the exercise.
@@ -92,15 +105,7 @@ TEST(ComprehensionJourney, QuestionsOnTheStory)
     journey.key(Qt::Key_Right);
     EXPECT_EQ(model.Nykyinen_kysymys(), 4);
 
-    // Play reads from the slider's sentence to the end of the story; the slider follows, and stop silences it.
-    window.Liukusäädin().setValue(3);
-    journey.click(window.Soita());
-    const Player& soitin = journey.services().äänet.Soitin();
-    EXPECT_TRUE(soitin.isPlaying());
-    journey.wait(10000);
-    EXPECT_GT(window.Liukusäädin().value(), 3);
-    journey.click(window.Pysäytä());
-    EXPECT_FALSE(soitin.isPlaying());
+    playFromTheSlider(journey, window, 3);
 
     solveComprehension(journey);
     EXPECT_TRUE(model.Valmis());
@@ -111,6 +116,28 @@ TEST(ComprehensionJourney, QuestionsOnTheStory)
     const double tulos = journey.services().oppilas.Tiedot().Pura_tulos(44);
     EXPECT_LT(tulos, 100);
     EXPECT_GT(tulos, 80);
+}
+
+// The story to listen to: no story on show, its picture at the right and the player under the options.
+TEST(ComprehensionJourney, QuestionsOnAStoryHeard)
+{
+    BoardJourney journey;
+    journey.signIn();
+    journey.openSection(1, 3);
+    const int nappi = journey.boardButton(48);
+    ASSERT_NE(nappi, 0);
+    journey.openBoardExercise(nappi);
+    frmYmmärtäminen& window = journey.get<frmYmmärtäminen>();
+    EXPECT_FALSE(window.Tarina().isVisible());
+    ASSERT_TRUE(window.Soita().isVisible());
+    EXPECT_LT(window.Soita().geometry().right(), window.width() / 2);
+    journey.screenshot("comprehension-heard");
+
+    playFromTheSlider(journey, window, 1);
+
+    solveComprehension(journey);
+    EXPECT_TRUE(window.Harjoitus().Valmis());
+    EXPECT_EQ(window.Harjoitus().Oikeat(), 4);
 }
 
 } // namespace

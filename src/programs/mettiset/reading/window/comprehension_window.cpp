@@ -22,6 +22,7 @@
 #include "programs/mettiset/reading/story.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QMouseEvent>
 
 namespace orvi {
@@ -228,7 +229,27 @@ void frmYmmärtäminen::Asettele_näkymä()
     m_kohta.setGeometry(paikka(a.liukusäädin));
     for (Näppäin* nappi : {&m_soita, &m_pysäytä})
         nappi->RefreshTopPicture();
+    Piirrä_tausta(paikka(a.tarina).adjusted(0, 0, paikka(a.vierityspalkki).width(), 0));
     Päivitä();
+}
+
+/// The tiled background, the frame of the story, which reaches a little left of it, and the plate behind the
+/// player's buttons and slider.
+void frmYmmärtäminen::Piirrä_tausta(const QRect& tarina)
+{
+    Pinnoita_tausta(67, [&](QPainter& piirtäjä) {
+        if (m_tarina_näkyy) {
+            const int e = roundToEven(width() * 0.02);
+            piirtäjä.setPen(QPen(Qt::black, 1));
+            piirtäjä.setBrush(m_teksti.palette().base());
+            piirtäjä.drawRect(tarina.adjusted(-e, -1, 1, 2));
+        }
+        const int reuna = std::max(1, roundToEven(width() * 0.004));
+        const QRect levy = m_soita.geometry().united(m_pysäytä.geometry()).united(m_kohta.geometry());
+        piirtäjä.setPen(QPen(QColor(0x1F, 0x2A, 0x44, 0x60), 1));
+        piirtäjä.setBrush(QColor(0xEE, 0xEA, 0xE0));
+        piirtäjä.drawRoundedRect(levy.adjusted(-reuna, -reuna, reuna, reuna), 3, 3);
+    });
 }
 
 void frmYmmärtäminen::Päivitä()
@@ -276,13 +297,7 @@ void frmYmmärtäminen::Soita_tarina()
 
 void frmYmmärtäminen::Seuraa_soittoa()
 {
-    const Player& soitin = m_palvelut.äänet.Soitin();
-    const bool soi = soitin.isPlaying();
-    const qint64 alku = soitin.positionMs() + soitin.remainingMs() - soitin.lengthMs();
-    if (const auto arvo =
-            Tarinan_liukusäädin(m_aloitusleike, m_kohta.maximum(), alku, alku + soitin.lengthMs(), soitin.positionMs()))
-        m_kohta.setValue(*arvo);
-    if (!soi)
+    if (!Seuraa_tarinaa(m_palvelut.äänet.Soitin(), m_aloitusleike, m_kohta))
         m_seuranta.stop();
 }
 

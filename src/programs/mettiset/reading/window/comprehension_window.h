@@ -36,6 +36,7 @@ protected:
     void keyPressEvent(QKeyEvent* tapahtuma) override;
 
 private:
+    void Piirrä_tausta(const QRect& tarina);
     bool Lataa() override;
     void Asettele_näkymä() override;
     void AsetaINFO() override;

@@ -1,5 +1,7 @@
 #include "programs/mettiset/reading/window/picture_word_window.h"
 
+#include <QPainter>
+
 #include "exercises/dictation/picture_layout.h"
 #include "framework/content/messages.h"
 #include "framework/media/package_pictures.h"
@@ -33,10 +35,25 @@ QRect Pikseleinä(const QRect& twipeinä, QPoint alku)
     return toPixels(QRectF(twipeinä)).translated(alku);
 }
 
+/// The pointer at the picture whose word is asked for: a green arrow, outlined white so that it shows on any picture.
+QPixmap Kuvaosoitin()
+{
+    constexpr int sivu = 32;
+    QPixmap kuva(sivu, sivu);
+    kuva.fill(Qt::transparent);
+    QPainter piirtäjä(&kuva);
+    piirtäjä.setRenderHint(QPainter::Antialiasing);
+    const QPolygonF nuoli({{12, 3}, {20, 3}, {20, 16}, {28, 16}, {16, 29}, {4, 16}, {12, 16}});
+    piirtäjä.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    piirtäjä.setBrush(QColor(0x3E, 0x8E, 0x4F));
+    piirtäjä.drawPolygon(nuoli);
+    return kuva;
+}
+
 } // namespace
 
 frmKuvasana::frmKuvasana(Harjoitusympäristö& ympäristö, QWidget* valikko)
-    : Harjoituslomake(ympäristö, valikko), m_kuuntele(Uusi_nimiö(this, this)), m_osoitin(new QLabel("▼", this)),
+    : Harjoituslomake(ympäristö, valikko), m_kuuntele(Uusi_nimiö(this, this)), m_osoitin(new QLabel(this)),
       m_kirjoitus(new Vastauslaatikko(m_kirjoitussäännöt, 40, m_erikoiskirjaimet, this)),
       m_kello(m_palvelut.clock, [this] {
           m_harjoitus->Kellon_tikitys();
@@ -47,7 +64,8 @@ frmKuvasana::frmKuvasana(Harjoitusympäristö& ympäristö, QWidget* valikko)
     m_kuuntele->setText("Kuuntele");
     m_kuuntele->setStyleSheet("background:#3E8E4F; color:white; border-radius:12px; font-weight:bold;");
     m_kuuntele->hide();
-    m_osoitin->setStyleSheet("color:#2F6FB0; font-size:22px;");
+    m_osoitin->setPixmap(Kuvaosoitin());
+    m_osoitin->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_osoitin->hide();
     m_kirjoitus->setStyleSheet("background:white; border:2px solid #3E8E4F;");
     m_kirjoitus->hide();
@@ -122,6 +140,7 @@ void frmKuvasana::Asettele_näkymä()
     const int W = toTwips(alue.width()), H = toTwips(alue.height());
     const int n = m_harjoitus->Kohtia();
     const bool ruudukko = m_harjoitus->Sovellus() >= 4;
+    Pinnoita_tausta(ruudukko ? 64 : 54);
 
     std::vector<QRect> kuvat;
     QRect sisä;

@@ -1,0 +1,121 @@
+#include "framework/content/program_file.h"
+#include "platform/richtext/text_view.h"
+#include "reader/content/book.h"
+#include "reader/mainwindow/frm_main.h"
+#include "recorded_messages.h"
+#include "sample_settings.h"
+#include "support/driver.h"
+#include "support/fake_audio.h"
+
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+/// The literature book's skinned window as a workbook starts it, on the clock of the test.
+struct BookWindow : testing::Test {
+    QTemporaryDir käyttäjät;
+    Kirjatut_ilmoitukset ilmoitukset;
+    FakeAudioOutput kaiuttimet;
+    Lukumon_asetukset asetukset = Kirjallisuuden_asetukset(käyttäjät.path(), ilmoitukset);
+    Driver driver;
+    std::unique_ptr<FrmMain> ikkuna;
+    int lopetettu = 0;
+    Connection lopetus;
+
+    void SetUp() override
+    {
+        Kirja kirja(Lue_aiheindeksi(asetukset.Anna_tiedostopolku("koppitiedosto")), "Su");
+        kirja.Aseta_kohteet(Lue_ohjelmatiedosto(asetukset.Anna_tiedostopolku("kohdetiedosto")));
+        ikkuna = std::make_unique<FrmMain>(asetukset, std::move(kirja), ilmoitukset, kaiuttimet, &driver.clock);
+        ikkuna->Kirjaudu(nullptr);
+        lopetus = ikkuna->Lopetettu.connect([this] { ++lopetettu; });
+    }
+
+    void Lataa(bool näkyvä)
+    {
+        driver.act([&] {
+            ikkuna->Lataa({.Ohjattu_tila = true, .Näkyvä = näkyvä, .leveys = 1024 * 15, .korkeus = 768 * 15});
+        });
+    }
+    void Napsauta(const QString& nimi, int indeksi = -1)
+    {
+        QWidget* kontrolli = ikkuna->Kontrolli(nimi, indeksi);
+        ASSERT_TRUE(kontrolli && kontrolli->isVisible()) << nimi.toStdString();
+        driver.click(*kontrolli);
+    }
+    QString Pykälä() const { return ikkuna->Näkymä().Pykälä; }
+};
+
+TEST_F(BookWindow, CommandsBeforeTheFirstViewWaitAndAWorkbookStartStaysHidden)
+{
+    Lataa(false);
+    ikkuna->Vastaanota_komento("open=1.2#Faabeli");
+    ikkuna->Vastaanota_komento("navi.aktivoi=x");
+    EXPECT_TRUE(Pykälä().isEmpty()) << "held while the window is built";
+    driver.wait(100);
+    EXPECT_EQ(Pykälä(), "1.2") << "the start's own contents view does not wipe it";
+    EXPECT_FALSE(ikkuna->isVisible());
+
+    driver.act([&] { ikkuna->Vastaanota_komento("visible=true"); });
+    EXPECT_TRUE(ikkuna->isVisible());
+    EXPECT_GT(ikkuna->Aktiivinen_teksti()->verticalScrollBar()->value(), 0) << "at the place";
+    EXPECT_EQ(ikkuna->windowTitle(), "Orvi-ohjelmat Lukumo - suomi kirjallisuus");
+    driver.act([&] { ikkuna->Vastaanota_komento("sisällys"); });
+    EXPECT_TRUE(ikkuna->Näkymä().Sisällysnäkymä);
+    driver.act([&] { ikkuna->Vastaanota_komento("open=9.9"); });
+    EXPECT_TRUE(ikkuna->Näkymä().Sisällysnäkymä) << "an unknown section shows the contents";
+
+    // Quit and minimize only hide a window that a workbook steers; "quit" from the workbook ends it.
+    Napsauta("Pic_Poistu");
+    EXPECT_FALSE(ikkuna->isVisible());
+    EXPECT_TRUE(ilmoitukset.näytetyt.isEmpty()) << "no question";
+    EXPECT_EQ(lopetettu, 0);
+    driver.act([&] { ikkuna->Vastaanota_komento("quit"); });
+    EXPECT_EQ(lopetettu, 1);
+}
+
+TEST_F(BookWindow, TheContentsHotSpotsOpenChaptersAndEachTabKeepsItsOwnWay)
+{
+    Lataa(true);
+    driver.wait(100);
+    ASSERT_TRUE(ikkuna->Näkymä().Sisällysnäkymä);
+    EXPECT_FALSE(ikkuna->Kontrolli("Pic_Nappi2")->isEnabled()) << "no printing in the contents view";
+    QWidget* toinen = ikkuna->Kontrolli("ImageNappi", 1);
+    ASSERT_TRUE(toinen);
+    driver.hover(*toinen, toinen->rect().center());
+    EXPECT_EQ(toinen->toolTip(), "Kertomus");
+    Napsauta("ImageNappi", 1);
+    EXPECT_EQ(Pykälä(), "2");
+    EXPECT_TRUE(ikkuna->Kontrolli("Pic_Nappi2")->isEnabled());
+    Napsauta("Pic_NaviB_Alas");
+    EXPECT_EQ(Pykälä(), "2.1");
+    Napsauta("Pic_NaviB_Alas");
+    EXPECT_EQ(Pykälä(), "2.2");
+    TextView* teksti = ikkuna->Aktiivinen_teksti();
+    driver.act([&] { teksti->verticalScrollBar()->setValue(teksti->verticalScrollBar()->maximum()); });
+    const int kohta = teksti->verticalScrollBar()->value();
+
+    Napsauta("Pic_Tab2");
+    EXPECT_TRUE(ikkuna->Näkymä().Sisällysnäkymä) << "tab 2 starts in the contents";
+    EXPECT_TRUE(ikkuna->Kontrolli("Pic_Tab2")->toolTip().endsWith("[sisällysluettelo]"));
+    driver.act([&] { ikkuna->Avaa_pykälä("3.1"); });
+    EXPECT_EQ(Pykälä(), "3.1");
+
+    Napsauta("Pic_Tab1");
+    EXPECT_EQ(Pykälä(), "2.2");
+    EXPECT_EQ(ikkuna->Aktiivinen_teksti()->verticalScrollBar()->value(), kohta) << "its place";
+    Napsauta("Pic_NaviB_Vasen");
+    EXPECT_EQ(Pykälä(), "2.1") << "tab 1's own history";
+    Napsauta("Pic_NaviB_Oikea");
+    EXPECT_EQ(Pykälä(), "2.2");
+    Napsauta("Pic_NaviB_Ylös");
+    EXPECT_EQ(Pykälä(), "2.1");
+    driver.screenshot("reader-window");
+}
+
+} // namespace
+} // namespace orvi

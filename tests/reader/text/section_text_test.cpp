@@ -1,0 +1,336 @@
+#include "platform/richtext/document.h"
+#include "reader/content/book.h"
+#include "reader/content/reader_settings.h"
+#include "reader/mainwindow/frm_main.h"
+#include "reader/text/scrollbar.h"
+#include "reader/text/note_widget.h"
+#include "reader/text/recording_panel.h"
+#include "reader/text/section_view.h"
+#include "reader/text/tool_box.h"
+#include "framework/signin/profile.h"
+#include "reader/recorded_messages.h"
+#include "reader/sample_settings.h"
+#include "support/driver.h"
+#include "support/fake_audio.h"
+
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+/// The literature book's window, without a pupil, so low that a section runs over several screens.
+struct SectionText : testing::Test {
+    QTemporaryDir käyttäjät;
+    Kirjatut_ilmoitukset ilmoitukset;
+    FakeAudioOutput kaiuttimet;
+    FakeAudioInput mikrofoni;
+    Lukumon_asetukset asetukset = Kirjallisuuden_asetukset(käyttäjät.path(), ilmoitukset);
+    Driver driver;
+    std::unique_ptr<FrmMain> ikkuna;
+
+    void SetUp() override { Avaa_ikkuna(); }
+
+    /// The window as a pupil's sign-in opens it, on section 1.1.
+    void Avaa_ikkuna()
+    {
+        ikkuna.reset();
+        asetukset.Äänet_käytössä = true;
+        Kirja kirja(Lue_aiheindeksi(asetukset.Anna_tiedostopolku("koppitiedosto")), "Su");
+        ikkuna = std::make_unique<FrmMain>(asetukset, std::move(kirja), ilmoitukset, kaiuttimet);
+        ikkuna->Aseta_mikrofoni(mikrofoni);
+        Profiilitietue profiili;
+        profiili.Kielipaikat[1] = {"ABC.DEF", "Suomikir\\"};
+        ikkuna->Kirjaudu(&profiili);
+        ikkuna->resize(1100, 320);
+        driver.act([&] {
+            ikkuna->show();
+            ikkuna->Avaa("key1.1");
+        });
+    }
+
+    /// Our widgets have no meta-objects of their own, so they are found by their C++ type.
+    template <typename T>
+    T& Osa() const
+    {
+        for (QWidget* lapsi : ikkuna->findChildren<QWidget*>())
+            if (auto* osa = dynamic_cast<T*>(lapsi))
+                return *osa;
+        throw std::runtime_error("no such widget");
+    }
+    Pykälänäkymä& Teksti() const { return Osa<Pykälänäkymä>(); }
+
+    /// The middle of the first field whose text is `sana`, in the viewport, scrolled into view first.
+    QPoint Kenttä(const QString& sana)
+    {
+        const QTextDocument& dokumentti = Teksti().document();
+        for (const Field& kenttä : fields(dokumentti)) {
+            if (fieldText(dokumentti, kenttä) != sana)
+                continue;
+            driver.act([&] { Teksti().ensureVisible(kenttä.start); });
+            return Teksti().rangeRects(kenttä.start, kenttä.end).front().center().toPoint();
+        }
+        throw std::runtime_error("no field " + sana.toStdString());
+    }
+
+    void Napsauta(const QString& sana) { driver.click(*Teksti().viewport(), Kenttä(sana)); }
+    QString Avoin() const { return ikkuna->Näkymä().Pykälä; }
+};
+
+TEST_F(SectionText, LinksOpenSectionsPlacesAndMultilinksAndBackspaceGoesBack)
+{
+    driver.hover(*Teksti().viewport(), Kenttä("sadut"));
+    EXPECT_EQ(Teksti().Vihjeteksti(), "1.2  Satu ja faabeli  § 3");
+    driver.hover(*Teksti().viewport(), Kenttä("molempiin"));
+    EXPECT_TRUE(Teksti().Vihjeteksti().contains('\n')) << "each of a multilink's sections on its own line";
+
+    Napsauta("molempiin");
+    const QStringList rivit = driver.popupEntries();
+    ASSERT_GE(rivit.size(), 3);
+    EXPECT_EQ(rivit[0], "VALITSE PYKÄLÄ:");
+    EXPECT_TRUE(rivit.last().startsWith("3.1 ")) << rivit.join(" | ").toStdString();
+    driver.choosePopupEntry(rivit.last());
+    EXPECT_EQ(Avoin(), "3.1");
+
+    driver.key(Qt::Key_Backspace);
+    EXPECT_EQ(Avoin(), "1.1");
+    Napsauta("sadut");
+    EXPECT_EQ(Avoin(), "1.2");
+    driver.screenshot("reader-section-link");
+}
+
+TEST_F(SectionText, APlaceLandsSevenHundredTwipsBelowTheTopAndSoundLinksPlay)
+{
+    driver.act([&] { ikkuna->Avaa_pykälä("5.4"); });
+    const QString ennen = Avoin();
+    Napsauta("hiljaisuus");
+    EXPECT_EQ(ilmoitukset.näytetyt, QStringList{"Virhe!: Ääninumero puuttuu!"});
+    EXPECT_EQ(Avoin(), ennen);
+
+    Napsauta("faabelin");
+    ASSERT_EQ(Avoin(), "1.2");
+    const std::optional<int> paikka = Paikan_kohta(Teksti().document(), "Faabeli");
+    ASSERT_TRUE(paikka);
+    ASSERT_LT(Teksti().Vierityskohta(), Teksti().Suurin_vierityskohta()) << "the place is not at the very end";
+    EXPECT_NEAR(Teksti().positionRect(*paikka).top() * 15, 700, 15);
+
+    kaiuttimet.takeNames();
+    Napsauta("kissa");
+    EXPECT_EQ(kaiuttimet.takeNames().size(), 1);
+
+    // A jump within the section lands alike; to the place already in the history it adds no step.
+    driver.act([&] { Teksti().Vieritys().Siirrä_TX(0); });
+    Napsauta("faabelit");
+    EXPECT_EQ(Avoin(), "1.2");
+    EXPECT_NEAR(Teksti().positionRect(*paikka).top() * 15, 700, 15);
+    driver.key(Qt::Key_Backspace);
+    EXPECT_EQ(Avoin(), "5.4");
+}
+
+TEST_F(SectionText, ArrowsTrackThumbPageDownAndEndAllReachTheLastLineInStepWithTheThumb)
+{
+    Pykälänäkymä& teksti = Teksti();
+    Vierityspalkki& palkki = Osa<Vierityspalkki>();
+    ASSERT_GT(teksti.Suurin_vierityskohta(), 2000) << "the section runs over several screens";
+    const auto lopussa = [&](const char* miten) {
+        EXPECT_EQ(teksti.Vierityskohta(), teksti.Suurin_vierityskohta()) << miten;
+        EXPECT_EQ(palkki.Palkki().bottom(), palkki.Raide().bottom()) << miten;
+    };
+    const auto alkuun = [&] { driver.act([&] { teksti.Vieritys().Siirrä_TX(0); }); };
+
+    QWidget& alas = driver.named("Pic_Scrolli_alas");
+    for (int i = 0; i < 200 && teksti.Vierityskohta() < teksti.Suurin_vierityskohta(); ++i)
+        driver.click(alas);
+    lopussa("down arrow");
+
+    alkuun();
+    EXPECT_EQ(palkki.Palkki().top(), palkki.Raide().top());
+    driver.click(*teksti.viewport(), {5, 5});
+    for (int i = 0; i < 100; ++i)
+        driver.key(Qt::Key_PageDown);
+    lopussa("Page Down");
+
+    alkuun();
+    driver.key(Qt::Key_End);
+    lopussa("End");
+    driver.key(Qt::Key_Home);
+    EXPECT_EQ(teksti.Vierityskohta(), 0);
+
+    driver.drag(palkki, palkki.Palkki().center(), palkki, {palkki.width() / 2, palkki.height() + 50});
+    lopussa("thumb");
+
+    alkuun();
+    for (int i = 0; i < 100 && teksti.Vierityskohta() < teksti.Suurin_vierityskohta(); ++i)
+        driver.click(palkki, {palkki.width() / 2, palkki.Raide().bottom() - 1});
+    lopussa("track");
+    driver.screenshot("reader-section-scrolled");
+}
+
+/// A panel that only records what the text asks of it.
+struct Navigointi : Navigoinnin_ohjaus {
+    bool näkyvissä = false;
+    QStringList pyynnöt;
+    bool Näkyvissä() const override { return näkyvissä; }
+    void Näytä(bool näkyvä) override { näkyvissä = näkyvä, pyynnöt << "näytä"; }
+    void Aktivoi_sivu(int sivu) override { pyynnöt << "sivu " + QString::number(sivu); }
+    void Etsi(const QString&, bool) override {}
+    void Kohdista_hakuun() override { pyynnöt << "haku"; }
+    void Välilehti_vaihtui() override {}
+};
+
+TEST_F(SectionText, CtrlEOpensTheSearchAndCtrlSTheContentsButWithShiftNeither)
+{
+    Navigointi navigointi;
+    Teksti().Aseta_navigointi(&navigointi);
+    driver.click(*Teksti().viewport(), {5, 5});
+    driver.key(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    driver.key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(navigointi.pyynnöt.isEmpty());
+    driver.key(Qt::Key_E, Qt::ControlModifier);
+    driver.key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(navigointi.pyynnöt, QStringList({"näytä", "haku", "sivu 1"}));
+}
+
+TEST_F(SectionText, ARightClickOffersTheEndMarkMenu)
+{
+    driver.click(*Teksti().viewport(), {60, 60}, Qt::RightButton);
+    const QStringList rivit = driver.popupEntries();
+    for (const char* rivi : {"Taaksepäin", "Eteenpäin", "Edellinen pykälä", "Seuraava pykälä", "Siirry pykälän alkuun",
+                             "Sisällysluettelo"})
+        EXPECT_TRUE(rivit.contains(rivi)) << rivi << " in " << rivit.join(", ").toStdString();
+    driver.choosePopupEntry("Seuraava pykälä");
+    EXPECT_EQ(Avoin(), "1.2");
+}
+
+TEST_F(SectionText, APenStrokeColoursAndIsKeptThePenEndsUnlessPinnedAndNotesComeBackOpen)
+{
+    driver.act([&] { ikkuna->Lisää_muistilappu(2, {500, 60}); });
+    ASSERT_EQ(Osa<Muistilappu_ikkuna>().Paikka(), 1);
+    driver.key(Qt::Key_Escape);
+    const int pykälä = ikkuna->Kirja().Anna_pykälän_indeksi("1.1");
+    const auto väritykset = [&] { return ikkuna->Tila().tila.Merkinnät(pykälä).Väritykset; };
+    const auto veto = [&](int alku, int loppu) {
+        Pykälänäkymä& teksti = Teksti();
+        const auto kohta = [&](int merkki) {
+            const QRectF r = teksti.rangeRects(merkki, merkki + 1).front();
+            return r.center().toPoint();
+        };
+        driver.drag(*teksti.viewport(), kohta(alku), *teksti.viewport(), kohta(loppu));
+    };
+
+    driver.clickButton("Työkalut");
+    Työkalulaatikko& laatikko = Osa<Työkalulaatikko>();
+    ASSERT_TRUE(laatikko.isVisible());
+    // The box floats over the text; put it at the window's right edge, clear of the lines the strokes go over.
+    driver.act([&] { laatikko.move(ikkuna->width() - laatikko.width(), laatikko.y()); });
+    driver.click(laatikko, laatikko.Värinapin_paikka(0).center());
+    EXPECT_EQ(laatikko.Valittu_väri(), 0);
+    Muistilappu_ikkuna* lappu = &Osa<Muistilappu_ikkuna>();
+    EXPECT_FALSE(lappu->isVisible()) << "notes hide while the pen colours";
+
+    // A release without a move colours nothing; the drag colours from press to release, both characters.
+    driver.click(*Teksti().viewport(), Teksti().rangeRects(30, 31).front().center().toPoint());
+    EXPECT_TRUE(väritykset().empty());
+    driver.click(laatikko, laatikko.Värinapin_paikka(0).center());
+    veto(5, 12);
+    ASSERT_EQ(väritykset().size(), 1u);
+    EXPECT_EQ(väritykset()[0].Alku, 5);
+    EXPECT_EQ(väritykset()[0].Loppu, 13);
+    EXPECT_EQ(laatikko.Valittu_väri(), std::nullopt) << "one stroke, and the pen ends";
+    EXPECT_TRUE(lappu->isVisible());
+    EXPECT_TRUE(lappu->Auki()) << "hiding for the pen leaves the note open";
+
+    driver.doubleClick(laatikko, laatikko.Värinapin_paikka(2).center());
+    veto(40, 44);
+    veto(50, 52);
+    EXPECT_EQ(väritykset().size(), 3u);
+    EXPECT_EQ(laatikko.Valittu_väri(), 2) << "a pinned pen stays on";
+    driver.clickButton("Tulosta");
+    driver.key(Qt::Key_Escape);
+    EXPECT_EQ(laatikko.Valittu_väri(), std::nullopt) << "another button lets the pin go";
+    driver.screenshot("reader-pen");
+
+    Avaa_ikkuna();
+    EXPECT_EQ(väritykset().size(), 3u) << "the colours are kept for the pupil";
+    EXPECT_TRUE(Osa<Muistilappu_ikkuna>().Auki());
+    driver.clickButton("Työkalut");
+    Työkalulaatikko& uusi = Osa<Työkalulaatikko>();
+    ilmoitukset.vastaukset.push_back(Vastaus::OK);
+    driver.click(uusi, uusi.Värinapin_paikka(*uusi.Ulkoasu().Kumi).center(), Qt::RightButton);
+    driver.choosePopupEntry("Poista väritykset");
+    EXPECT_TRUE(väritykset().empty());
+    EXPECT_EQ(ilmoitukset.näytetyt.last(), "Poista väritykset: Haluatko varmasti poistaa KAIKKI väritykset?");
+}
+
+TEST_F(SectionText, TheRecorderRecordsStopsAndPlaysAndItsSwitchSilencesSoundLinks)
+{
+    driver.clickButton("Äänitys");
+    Äänityspaneeli& paneeli = Osa<Äänityspaneeli>();
+    ASSERT_TRUE(paneeli.isVisible());
+    const auto paina = [&](const Paneelin_nappi& nappi) { driver.click(paneeli, nappi.Paikka.center()); };
+    QWidget& tulosta = driver.named("Pic_Nappi2");
+
+    paina(paneeli.Ulkoasu().Äänitä);
+    EXPECT_TRUE(mikrofoni.recording);
+    EXPECT_FALSE(tulosta.isEnabled()) << "the window's other buttons rest while recording";
+    EXPECT_EQ(paneeli.Malli().Äänitysnappi(), Äänitin::Ulkoasu::Painettu);
+    driver.screenshot("reader-recording");
+    paina(paneeli.Ulkoasu().Äänitä);
+    EXPECT_FALSE(mikrofoni.recording);
+    EXPECT_TRUE(tulosta.isEnabled());
+
+    paina(paneeli.Ulkoasu().Kytkin);
+    EXPECT_EQ(paneeli.Malli().Soittonappi(), Äänitin::Ulkoasu::Estetty);
+    EXPECT_EQ(paneeli.Malli().Äänitysnappi(), Äänitin::Ulkoasu::Estetty);
+    EXPECT_EQ(paneeli.Malli().Pysäytysnappi(), Äänitin::Ulkoasu::Estetty);
+    driver.act([&] { ikkuna->Avaa_pykälä("1.2"); });
+    kaiuttimet.takeNames();
+    Napsauta("kissa");
+    EXPECT_TRUE(kaiuttimet.takeNames().isEmpty()) << "sound links are silent with the switch off";
+    paina(paneeli.Ulkoasu().Kytkin);
+    Napsauta("kissa");
+    EXPECT_EQ(kaiuttimet.takeNames().size(), 1);
+
+    paina(paneeli.Ulkoasu().Soita);
+    EXPECT_EQ(kaiuttimet.takeNames(), QStringList{"recording"});
+    EXPECT_FALSE(ikkuna->isEnabled()) << "playing takes no input until it has ended";
+}
+
+TEST_F(SectionText, ANoteResizesUntilReleaseShowsItsWholeTextWhenMinimisedAndGoesFromItsMenu)
+{
+    driver.act([&] { ikkuna->Lisää_muistilappu(1, {300, 40}); });
+    Muistilappu_ikkuna& lappu = Osa<Muistilappu_ikkuna>();
+    QWidget& kenttä = *lappu.Tekstikenttä()->viewport();
+    const QString pitkä = "Muista lukea koko luku ennen huomista tuntia, ja kirjoita kolme kysymystä vihkoon.";
+    driver.type(pitkä);
+
+    driver.click(kenttä, {10, 10}, Qt::RightButton);
+    driver.choosePopupEntry("Muuta kokoa");
+    const QSize ennen = lappu.size();
+    driver.press(kenttä, {10, 10});
+    for (int i = 1; i <= 3; ++i)
+        driver.hover(kenttä, {10 + 15 * i, 10 + 8 * i});
+    driver.release(kenttä, {55, 34});
+    EXPECT_EQ(lappu.size(), ennen + QSize(45, 24)) << "every move of the drag resized it";
+    EXPECT_EQ(lappu.Tila(), Laatikon_tila::Kirjoitus);
+
+    QWidget& kuvake = *lappu.childAt(3, 3);
+    driver.doubleClick(kuvake, {3, 3});
+    ASSERT_FALSE(lappu.Auki());
+    EXPECT_EQ(kuvake.toolTip(), pitkä) << "the whole text, as it now reads";
+
+    driver.click(kuvake, {3, 3}, Qt::RightButton);
+    EXPECT_TRUE(driver.popupEntries().contains("Suurenna"));
+    ilmoitukset.vastaukset.push_back(Vastaus::OK);
+    driver.choosePopupEntry("Poista");
+    EXPECT_EQ(ilmoitukset.näytetyt.last(), "Poista muistilappu: Haluatko varmasti poistaa muistilapun?");
+    const int pykälä = ikkuna->Kirja().Anna_pykälän_indeksi("1.1");
+    EXPECT_TRUE(ikkuna->Tila().tila.Merkinnät(pykälä).Muistilaput.empty());
+}
+
+} // namespace
+} // namespace orvi

@@ -1,0 +1,86 @@
+#include "reader/mainwindow/contents_areas.h"
+#include "reader/mainwindow/outline.h"
+#include "reader/mainwindow/regions.h"
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+TEST(RegionFile, PointsAreReadScaledAndInvertedByTheirName)
+{
+    const std::optional<Aluetiedosto> alue =
+        Lue_aluetiedosto("100,50\r\n10,10\n\n90,10,5\n90,40\r\nx,40\n10,40\n");
+    ASSERT_TRUE(alue);
+    EXPECT_EQ(alue->koko, QSize(100, 50));
+    // The empty line and the one of three fields are no points; "x" counts as 0.
+    EXPECT_EQ(alue->pisteet, QPolygon({QPoint(10, 10), QPoint(90, 40), QPoint(0, 40), QPoint(10, 40)}));
+    EXPECT_FALSE(Lue_aluetiedosto(""));
+
+    const Aluetiedosto neliö{{100, 100}, QPolygon({{25, 25}, {75, 25}, {75, 75}, {25, 75}})};
+    const QRegion muoto = *Skaalattu_alue(neliö, {200, 100}, false);
+    EXPECT_TRUE(muoto.contains(QPoint(100, 50)));
+    EXPECT_FALSE(muoto.contains(QPoint(20, 10)));
+    const QRegion aukko = *Skaalattu_alue(neliö, {200, 100}, true);
+    EXPECT_FALSE(aukko.contains(QPoint(100, 50))) << "the inverted region opens the middle";
+    EXPECT_TRUE(aukko.contains(QPoint(20, 10)));
+
+    EXPECT_TRUE(Käänteinen_alue("kirja.inv"));
+    EXPECT_FALSE(Käänteinen_alue("kirja.INV"));
+    EXPECT_FALSE(Skaalattu_alue({{0, 100}, neliö.pisteet}, {200, 100}, false)) << "a size of 0 keeps the shape";
+    EXPECT_FALSE(Skaalattu_alue(neliö, {0, 0}, false));
+}
+
+TEST(ContentsHotSpots, KeepTheirShareOfTheContainer)
+{
+    // Measured against rounded hundredths, placed by unrounded ones.
+    const std::optional<Sisällysnapin_alue> alue = Mittaa_sisällysnappi({1500, 3000, 3000, 1500}, {15000, 12000});
+    ASSERT_TRUE(alue);
+    EXPECT_EQ(*alue, (Sisällysnapin_alue{10, 25, 30, 37.5}));
+    EXPECT_EQ(Sijoita_sisällysnappi(*alue, {1000, 800}), QRectF(100, 200, 200, 100));
+    EXPECT_FALSE(Mittaa_sisällysnappi({10, 10, 10, 10}, {40, 12000})) << "no hundredth to divide by";
+}
+
+TEST(ContentsLayout, TheLoadLineCountsWhereverItStands)
+{
+    const Sisällyksen_asettelu asettelu = Lue_sisällyksen_asettelu(
+        "load=6\r\nleft=5\r\n[PicSisällysluettelo]\r\nwidth = 17760\r\n; huomautus\r\n[ImageNappi(2)]\r\n"
+        "left=1=5\r\nkorkeus\r\n");
+    EXPECT_EQ(asettelu.hotspotteja, 6);
+    ASSERT_EQ(asettelu.rivit.size(), 2u) << "lines before a header, comments and lines without = are passed over";
+    EXPECT_EQ(asettelu.rivit[0].osio, "PicSisällysluettelo");
+    EXPECT_EQ(asettelu.rivit[0].indeksi, -1);
+    EXPECT_EQ(asettelu.rivit[0].avain, "width");
+    EXPECT_EQ(asettelu.rivit[0].arvo, "17760");
+    EXPECT_EQ(asettelu.rivit[1].osio, "ImageNappi");
+    EXPECT_EQ(asettelu.rivit[1].indeksi, 2);
+    EXPECT_EQ(asettelu.rivit[1].arvo, "15") << "further = are dropped";
+}
+
+TEST(ResizeOutline, RulesInOrderScreenMinimumRatio)
+{
+    const QSize näyttö(1280, 1024);
+    const struct {
+        QRect ehdotus;
+        QPoint osoitin;
+        QRect odotettu;
+    } tapaukset[] = {
+        // Pointer above the diagonal through the top left corner: the height follows the width.
+        {{0, 0, 1000, 900}, {1000, 100}, {0, 0, 1000, 750}},
+        // Below it: the width follows the height.
+        {{0, 0, 1000, 600}, {200, 600}, {0, 0, 800, 600}},
+        // Larger than the screen: the screen's size, then the ratio by the pointer.
+        {{0, 0, 2000, 1100}, {1279, 0}, {0, 0, 1280, 960}},
+        // Both sides small: 640 x 480.
+        {{0, 0, 300, 200}, {300, 0}, {0, 0, 640, 480}},
+        // The ratio makes both sides small, and the rules run again: 640 x 480.
+        {{0, 0, 900, 300}, {100, 300}, {0, 0, 640, 480}},
+    };
+    for (const auto& t : tapaukset)
+        EXPECT_EQ(Ääriviivan_koko(t.ehdotus, näyttö, 0.75, t.osoitin), t.odotettu) << t.ehdotus.width();
+    EXPECT_EQ(Ääriviivan_koko({0, 0, 900, 300}, näyttö, 0, {}), QRect(0, 0, 900, 300))
+        << "only one side small: not enlarged";
+}
+
+} // namespace
+} // namespace orvi
