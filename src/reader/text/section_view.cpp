@@ -308,7 +308,7 @@ void Pykälänäkymä::mouseMoveEvent(QMouseEvent* tapahtuma)
     if (vasen && std::exchange(m_kokoelmaan_vetäminen, false)) {
         auto* veto = new QDrag(this);
         auto* tiedot = new QMimeData;
-        tiedot->setData(Pykälän_vetotyyppi, m_ohjaus.Näkymä().Pykälä.toUtf8());
+        tiedot->setData(Pykälän_raahaus, m_ohjaus.Näkymä().Pykälä.toUtf8());
         veto->setMimeData(tiedot);
         veto->exec(Qt::CopyAction);
         return;

@@ -16,8 +16,6 @@ class Navigoinnin_ohjaus;
 class Välilehden_historia;
 struct Termilista;
 
-/// The type of an open section dragged from its text to the pupil's own collection; the data is its number.
-inline constexpr char Pykälän_vetotyyppi[] = "application/x-orvi-section";
 
 /// Where a named place of a section stands; nothing when it has none of that name.
 std::optional<int> Paikan_kohta(const QTextDocument& dokumentti, const QString& paikka);

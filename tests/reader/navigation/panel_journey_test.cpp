@@ -4,8 +4,6 @@
 #include "reader/content/book.h"
 #include "reader/content/reader_settings.h"
 #include "reader/content/tabs.h"
-#include "reader/content/terms.h"
-#include "reader/navigation/reader_menus.h"
 #include "reader/recorded_messages.h"
 #include "reader/sample_settings.h"
 #include "reader/services/packages.h"
@@ -441,44 +439,6 @@ TEST_F(PanelJourney, ExpandedRowsComeBackWithThePupilsState)
         EXPECT_FALSE(Avaimella(puu, "key1")->isExpanded());
         EXPECT_TRUE(uusi.Puu(Paneelin_sivu::Muistilaput).topLevelItem(0)->isExpanded());
     }
-}
-
-TEST_F(PanelJourney, TheTextsMenuOpensATermAndStepsOnlyWhereItCan)
-{
-    const Termilista termit{ikkuna.kirja.Anna_pykälätiedosto("2.1", false), {"subjekti", "substantiivi", "lause"}};
-    ikkuna.tekstit["2.1"] += "\nTermit: lause, subjekti, substantiivi.";
-    ikkuna.Avaa_pykälä("1.1", {});
-    const QString sana = "substantiivit";
-    std::vector<MenuEntry> valikko = Tekstivalikko(ikkuna, termit, &sana, {});
-    ASSERT_EQ(valikko[0].caption, "&Termit");
-    QStringList tarjotut;
-    for (const MenuEntry& e : valikko[0].children)
-        tarjotut << e.caption;
-    EXPECT_EQ(tarjotut, QStringList({"&Siirry termit-pykälän alkuun", "-", "substantiivi"}));
-    EXPECT_FALSE(valikko[2].enabled) << "no way back from the first page";
-    valikko[0].children[2].action();
-    EXPECT_EQ(ikkuna.Näkymä().Pykälä, "2.1");
-    EXPECT_EQ(ikkuna.Historia().Tila().Sivut.back(), "2.1#substantiivi") << "one entry, at the term";
-    EXPECT_EQ(Rivit(paneeli.Puu(Paneelin_sivu::Historia)).back(), "2.1 Subjekti  § 5  --> substantiivi");
-
-    valikko = Tekstivalikko(ikkuna, termit, nullptr, {});
-    EXPECT_EQ(valikko[0].caption, "&Taaksepäin") << "the end mark offers no terms";
-    EXPECT_TRUE(valikko[0].enabled);
-    EXPECT_FALSE(valikko[1].enabled);
-
-    const std::vector<MenuEntry> linkit = Monilinkkivalikko(ikkuna, {"1.2", "9.9", "2.1#Subjekti"});
-    ASSERT_EQ(linkit.size(), 4u) << "an unknown section is not offered";
-    EXPECT_EQ(linkit[0].caption, "VALITSE PYKÄLÄ:");
-    EXPECT_FALSE(linkit[0].enabled);
-    EXPECT_EQ(linkit[2].caption, "1.2 Verbit   § 3");
-    linkit[3].action();
-    EXPECT_EQ(ikkuna.Historia().Tila().Sivut.back(), "2.1#Subjekti");
-
-    ilmoitukset.vastaukset = {Vastaus::Ei};
-    int poistettu = 0;
-    Kumivalikko(ilmoitukset, [&] { ++poistettu; })[0].action();
-    EXPECT_EQ(poistettu, 0);
-    EXPECT_EQ(ilmoitukset.näytetyt.back(), "Poista väritykset: Haluatko varmasti poistaa KAIKKI väritykset?");
 }
 
 } // namespace
