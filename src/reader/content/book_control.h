@@ -72,6 +72,8 @@ public:
     virtual void Kohdista_hakuun() = 0;
     /// The tab changed, or its history: the history page shows the active tab's.
     virtual void Välilehti_vaihtui() = 0;
+    /// Whether the own collection is up, so that a section's text can be dragged onto it.
+    virtual bool Kokoelma_näkyvissä() const = 0;
 };
 
 } // namespace orvi

@@ -313,7 +313,7 @@ void FrmMain::Luo_kontrollit()
         m_vieritykset[i] = teksti->scrolled.connect([this, i] { m_lapputasot[i]->Asettele(); });
         m_asettelut[i] = teksti->relaid.connect([this, i] { m_lapputasot[i]->Asettele(); });
         teksti->Historia = [this, i]() -> const Välilehden_historia& { return m_välilehdet.Sivuhistoriat[i]; };
-        teksti->Kokoelma_näkyvissä = [this] { return false; };
+        teksti->Kokoelma_näkyvissä = [this] { return m_navigointi && m_navigointi->Kokoelma_näkyvissä(); };
         teksti->Äänilinkki = [this, i](const QString& data) {
             m_äänilinkit.Napsautettu(m_lataus.Äänilinkit(i), data);
         };

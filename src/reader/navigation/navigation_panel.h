@@ -55,6 +55,7 @@ public:
     void Etsi(const QString& teksti, bool koko_kirjasta) override;
     void Kohdista_hakuun() override;
     void Välilehti_vaihtui() override;
+    bool Kokoelma_näkyvissä() const override { return isVisible() && m_sivu == Paneelin_sivu::Kokoelma; }
 
     void Aseta_olemus(const Paneelin_olemus& olemus);
     void Aseta_kuvakkeet(Kuvakkeet kuvakkeet);

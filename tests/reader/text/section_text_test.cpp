@@ -180,6 +180,7 @@ struct Navigointi : Navigoinnin_ohjaus {
     void Etsi(const QString&, bool) override {}
     void Kohdista_hakuun() override { pyynnöt << "haku"; }
     void Välilehti_vaihtui() override {}
+    bool Kokoelma_näkyvissä() const override { return false; }
 };
 
 TEST_F(SectionText, CtrlEOpensTheSearchAndCtrlSTheContentsButWithShiftNeither)
