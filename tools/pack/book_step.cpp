@@ -222,8 +222,8 @@ QString Näkymän_teksti(const QByteArray& rtf)
 QByteArray Hakupaketti(const std::vector<QString>& tekstit, const Aiheindeksi& pykälät)
 {
     const Koko_kirja kirja = Kokoa_koko_kirja(tekstit, pykälät);
-    return Ohjelmapaketti::write({{"text.sal", SalaaTeksti(encode(kirja.Teksti))},
-                                  {"search.ind", Kirjoita_hakuindeksi(kirja)}});
+    return Ohjelmapaketti::write(
+        {{"text.sal", SalaaTeksti(encode(kirja.Teksti))}, {"search.ind", Kirjoita_hakuindeksi(kirja)}});
 }
 
 /// The terms of the book that its terms section uses, in the order of the list.

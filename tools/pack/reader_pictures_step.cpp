@@ -125,13 +125,13 @@ void packReaderPictures(Course& course)
     yhteiset.push_back({"kumi.bmp", encodePicture(Kumi(), "BMP")});
     // The navigation trees' icons, with their own transparency.
     const std::pair<const char*, const char*> puun_kuvakkeet[] = {
-        {"salama", "bolt"},     {"info", "info"},         {"question", "help"},     {"exclamation", "warning"},
-        {"critical", "error"},  {"kiinni", "book"},       {"auki", "menu_book"},    {"sivu", "description"},
-        {"kuva", "image"},      {"sisällys", "toc"},      {"lt", "sticky_note_2"}};
+        {"salama", "bolt"},    {"info", "info"},    {"question", "help"},   {"exclamation", "warning"},
+        {"critical", "error"}, {"kiinni", "book"},  {"auki", "menu_book"},  {"sivu", "description"},
+        {"kuva", "image"},     {"sisällys", "toc"}, {"lt", "sticky_note_2"}};
     for (const auto& [nimi, kuvake] : puun_kuvakkeet)
-        yhteiset.push_back({"puu_" + QString::fromUtf8(nimi) + ".png",
-                            encodePicture(drawIcon(kuvake, 32, QString(nimi) == "critical" ? QColor("#B3261E") : Muste),
-                                          "PNG")});
+        yhteiset.push_back(
+            {"puu_" + QString::fromUtf8(nimi) + ".png",
+             encodePicture(drawIcon(kuvake, 32, QString(nimi) == "critical" ? QColor("#B3261E") : Muste), "PNG")});
     yhteiset.push_back({"checkbox_a.bmp", encodePicture(Kuvake("check_box_outline_blank", Muste, 16), "BMP")});
     yhteiset.push_back({"checkbox_b.bmp", encodePicture(Kuvake("check_box", Muste, 16), "BMP")});
     yhteiset.push_back({"sulje_a.jpg", encodePicture(Nappi("Sulje", 0), "JPG")});

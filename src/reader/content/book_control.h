@@ -64,8 +64,6 @@ public:
 
     virtual bool Näkyvissä() const = 0;
     virtual void Näytä(bool näkyvä) = 0;
-    /// The panel is up on its own collection's page, so that a section text dragged to it lands there.
-    virtual bool Kokoelma_näkyvissä() const { return false; }
     /// 1 contents, 2 search, 3 collection, 4 notes, 5 history; any other number the contents.
     virtual void Aktivoi_sivu(int sivu) = 0;
     /// Fills the search box, chooses the scope and searches; the panel's page and visibility stay.
@@ -75,7 +73,9 @@ public:
     /// The tab changed, or its history: the history page shows the active tab's.
     virtual void Välilehti_vaihtui() = 0;
     /// Backspace in the text went back: the history tree takes the keyboard when it is shown.
-    virtual void Kohdista_historiaan() {}
+    virtual void Kohdista_historiaan() = 0;
+    /// Whether the own collection is up, so that a section's text can be dragged onto it.
+    virtual bool Kokoelma_näkyvissä() const = 0;
 };
 
 } // namespace orvi

@@ -1128,10 +1128,14 @@ void FrmMain::Näytä_muistilappu(const QString& numero, int lappu)
 {
     if (Näkymä().Pykälä != numero && !Avaa_pykälä(numero))
         return;
+    // `lappu` counts the section's notes from 1, as the note list does; minimised ones too.
     const auto* merkinnät = std::as_const(m_tila.tila).Merkinnät(m_kirja.Anna_pykälän_indeksi(numero));
-    if (!merkinnät || lappu < 1 || lappu > int(merkinnät->Muistilaput.size()) || !merkinnät->Muistilaput[lappu - 1].Auki)
+    TextView* teksti = Aktiivinen_teksti();
+    if (!merkinnät || !teksti || lappu < 1 || lappu > int(merkinnät->Muistilaput.size()))
         return;
-    Vieritä(merkinnät->Muistilaput[lappu - 1].Ylä - 500);
+    // The stored top is at 100 %; the note comes 500 twips below the view's top at the zoom shown.
+    const double ylä = merkinnät->Muistilaput[lappu - 1].Ylä * teksti->zoom() / 100.0;
+    teksti->verticalScrollBar()->setValue(std::max(0, toPixels(ylä - 500)));
 }
 
 void FrmMain::Tulosta_pykälä()

@@ -10,10 +10,8 @@ namespace orvi {
 
 Värivihje::Värivihje() : QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint)
 {
-    setWordWrap(true);
     setTextFormat(Qt::PlainText);
     setMargin(4);
-    setMaximumWidth(Vihjeen_leveys);
 }
 
 void Värivihje::Näytä(const QString& teksti, QColor tausta, QColor teksti_väri, QPoint kohta)
@@ -22,10 +20,19 @@ void Värivihje::Näytä(const QString& teksti, QColor tausta, QColor teksti_vä
         Piilota();
         return;
     }
-    setStyleSheet(QString("QLabel { background: %1; color: %2; border: 1px solid %2; }")
-                      .arg(tausta.name(), teksti_väri.name()));
+    setStyleSheet(
+        QString("QLabel { background: %1; color: %2; border: 1px solid %2; }").arg(tausta.name(), teksti_väri.name()));
     setText(teksti);
+    // One line while it fits in the tip's width, wrapped within it otherwise.
+    setWordWrap(false);
+    setMinimumWidth(0);
+    setMaximumWidth(QWIDGETSIZE_MAX);
     adjustSize();
+    if (width() > Vihjeen_leveys) {
+        setWordWrap(true);
+        setFixedWidth(Vihjeen_leveys);
+        adjustSize();
+    }
     QPoint paikka = kohta + QPoint(12, 18);
     if (const QScreen* näyttö = QGuiApplication::screenAt(kohta)) {
         const QRect ala = näyttö->availableGeometry();

@@ -1,13 +1,16 @@
 #include "reader/navigation/navigation_panel.h"
 
+#include "reader/navigation/option_box.h"
+#include "reader/navigation/panel_roles.h"
+
 #include "framework/scoring/about_box.h"
+#include "platform/base/error.h"
+#include "platform/base/files.h"
 #include "platform/base/numbers.h"
+#include "platform/base/package.h"
 #include "platform/base/text.h"
 #include "platform/richtext/document.h"
 #include "platform/richtext/text_view.h"
-#include "platform/base/error.h"
-#include "platform/base/files.h"
-#include "platform/base/package.h"
 #include "platform/ui/colours.h"
 #include "platform/ui/pictures.h"
 #include "platform/ui/window_drag.h"
@@ -15,6 +18,7 @@
 #include "reader/content/collection.h"
 #include "reader/content/tabs.h"
 #include "reader/navigation/search_words.h"
+#include "reader/navigation/text_marks.h"
 #include "reader/services/common.h"
 #include "reader/services/messages.h"
 #include "reader/services/notes.h"
@@ -37,24 +41,19 @@
 namespace orvi {
 namespace {
 
-constexpr int Avain = Qt::UserRole;
-constexpr int Indeksi = Qt::UserRole + 1;
-constexpr int Hakulaatikon_pituus = 40;
-constexpr qsizetype Haun_viipale = 200'000; ///< characters a timer tick
-
-const QColor Korostus(0xC0, 0x76, 0x2B); // the reader's accent
+using namespace paneeli;
 
 /// The designed places in twips; the skin moves them, and without one they scale with the panel.
 const std::map<QString, QRect>& Suunnitellut_paikat()
 {
     static const std::map<QString, QRect> paikat = {
-        {"Lbl_Tab_Otsikko", {1260, 105, 2235, 315}},
+        {"Lbl_Tab_Otsikko", {840, 105, 4900, 315}},
         {"Pic_Tab_Nappi1", {120, 600, 615, 495}},
         {"Pic_Tab_Nappi2", {120, 1200, 615, 495}},
         {"Pic_Tab_Nappi3", {120, 1800, 615, 495}},
         {"Pic_Tab_Nappi4", {120, 2400, 615, 495}},
         {"Pic_Tab_Nappi5", {120, 3000, 615, 495}},
-        {"Pic_Tab_Menu", {3600, 120, 255, 255}},
+        {"Pic_Tab_Menu", {5820, 90, 255, 255}},
         {"Pic_Tab_Exit", {6180, 60, 255, 255}},
         {"Pic_Tab_Koko", {6195, 3765, 255, 255}},
         {"TV_sisällys", {840, 600, 5415, 3190}},
@@ -72,6 +71,15 @@ const std::map<QString, QRect>& Suunnitellut_paikat()
     return paikat;
 }
 constexpr QSize Suunniteltu_koko(6465, 4035);
+
+/// The panel's font, and where the system lacks it one of the same width.
+QFont Paneelin_fontti(int pisteet)
+{
+    QFont fontti;
+    fontti.setFamilies({"Tahoma", "Liberation Sans"});
+    fontti.setPointSize(pisteet);
+    return fontti;
+}
 
 const std::array<QString, 5> Puiden_nimet{"TV_sisällys", "TV_etsi", "TV_omakokoelma", "TV_muistilaput", "TV_historia"};
 
@@ -96,145 +104,7 @@ public:
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------------
-// A tree of the panel
-
-Navigointipuu::Navigointipuu(QWidget* isä) : QTreeWidget(isä)
-{
-    header()->hide();
-    setMouseTracking(true);
-    setUniformRowHeights(true);
-    setFrameShape(QFrame::NoFrame);
-    setExpandsOnDoubleClick(false);
-    setEditTriggers(NoEditTriggers);
-    // The row chosen stays marked while the keyboard is in the book.
-    QPalette paletti = palette();
-    paletti.setColor(QPalette::Inactive, QPalette::Highlight, paletti.color(QPalette::Active, QPalette::Highlight));
-    paletti.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     paletti.color(QPalette::Active, QPalette::HighlightedText));
-    setPalette(paletti);
-}
-
-void Navigointipuu::mouseMoveEvent(QMouseEvent* event)
-{
-    QTreeWidget::mouseMoveEvent(event);
-    if (!Vihje)
-        return;
-    QTreeWidgetItem* rivi = itemAt(event->position().toPoint());
-    if (!rivi) {
-        m_vihje.Piilota();
-        return;
-    }
-    if (currentItem() != rivi)
-        setCurrentItem(rivi);
-    QColor tausta = Rgb_väriksi(Anna_väri("keltainen1"));
-    QColor teksti = Qt::black;
-    const QString vihje = Vihje(rivi, tausta, teksti);
-    if (vihje != m_vihje.text() || !m_vihje.isVisible())
-        m_vihje.Näytä(vihje, tausta, teksti, event->globalPosition().toPoint());
-}
-
-void Navigointipuu::mousePressEvent(QMouseEvent* event)
-{
-    m_vihje.Piilota();
-    if (event->button() == Qt::RightButton && Valikko) {
-        if (QTreeWidgetItem* rivi = itemAt(event->position().toPoint()))
-            setCurrentItem(rivi);
-        Valikko(event->globalPosition().toPoint());
-        return;
-    }
-    QTreeWidget::mousePressEvent(event);
-}
-
-void Navigointipuu::leaveEvent(QEvent* event)
-{
-    m_vihje.Piilota();
-    QTreeWidget::leaveEvent(event);
-}
-
-void Navigointipuu::keyReleaseEvent(QKeyEvent* event)
-{
-    if (Näppäin_vapautettu) {
-        Näppäin_vapautettu(event->key());
-        return; // the tree itself never acts on a released key
-    }
-    QTreeWidget::keyReleaseEvent(event);
-}
-
-void Navigointipuu::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (Pudotus && event->mimeData()->hasFormat(Pykälän_raahaus))
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
-
-void Navigointipuu::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (Pudotus && event->mimeData()->hasFormat(Pykälän_raahaus))
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
-
-void Navigointipuu::dropEvent(QDropEvent* event)
-{
-    if (!Pudotus || !event->mimeData()->hasFormat(Pykälän_raahaus)) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    const QString numero = QString::fromUtf8(event->mimeData()->data(Pykälän_raahaus));
-    Pudotus(itemAt(event->position().toPoint()), numero);
-}
-
-// ---------------------------------------------------------------------------------------------------------------
 // The option boxes and the corner's outline
-
-/// An option box of the search page: the skin's two state pictures, or a plain box and tick.
-class frmNavigointi::Valintaruutu : public QWidget {
-public:
-    Valintaruutu(QWidget* isä, std::function<void()> napsautus) : QWidget(isä), m_napsautus(std::move(napsautus))
-    {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-    bool valittu = false;
-    const QImage* kuva_ei = nullptr;
-    const QImage* kuva_kyllä = nullptr;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        const QImage* kuva = valittu ? kuva_kyllä : kuva_ei;
-        if (kuva && !kuva->isNull()) {
-            p.drawImage(rect(), *kuva);
-            return;
-        }
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF ruutu = QRectF(rect()).adjusted(1, 1, -1, -1);
-        p.setPen(QPen(inkColour, 1));
-        p.setBrush(isEnabled() ? QColor(paperColour) : QColor(Qt::lightGray));
-        p.drawRoundedRect(ruutu, 2, 2);
-        if (valittu) {
-            p.setPen(QPen(Korostus.darker(130), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            QPainterPath merkki;
-            merkki.moveTo(ruutu.left() + ruutu.width() * 0.2, ruutu.center().y());
-            merkki.lineTo(ruutu.left() + ruutu.width() * 0.42, ruutu.bottom() - ruutu.height() * 0.22);
-            merkki.lineTo(ruutu.right() - ruutu.width() * 0.18, ruutu.top() + ruutu.height() * 0.22);
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(merkki);
-        }
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            m_napsautus();
-    }
-
-private:
-    std::function<void()> m_napsautus;
-};
 
 /// The 5-pixel frame that shows the panel's new size while its corner is dragged.
 class frmNavigointi::Ääriviiva : public QWidget {
@@ -270,7 +140,8 @@ frmNavigointi::frmNavigointi(Kirjan_ohjaus& ikkuna, Lukijan_ilmoitukset& ilmoitu
     m_otsikko = new QLabel(this);
     m_otsikko->setAlignment(Qt::AlignCenter);
     m_otsikko->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QFont otsikkofontti("Tahoma", 12, QFont::Bold);
+    QFont otsikkofontti = Paneelin_fontti(12);
+    otsikkofontti.setBold(true);
     m_otsikko->setFont(otsikkofontti);
 
     for (int i = 1; i <= 5; ++i) {
@@ -283,27 +154,32 @@ frmNavigointi::frmNavigointi(Kirjan_ohjaus& ikkuna, Lukijan_ilmoitukset& ilmoitu
 
     // Contents: one click opens; chapters show an open book while expanded.
     Navigointipuu& sisällys = *m_puut[Paneelin_sivu::Sisällys];
-    QObject::connect(&sisällys, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* rivi) { Avaa_sisällöstä(rivi); });
-    for (auto* puu : {&sisällys, m_puut[Paneelin_sivu::Etsi], m_puut[Paneelin_sivu::Kokoelma]}) {
-        QObject::connect(puu, &QTreeWidget::itemExpanded, this, [this, puu](QTreeWidgetItem* rivi) {
-            if (rivi->childCount() > 0)
-                rivi->setIcon(0, m_kuvakkeet ? m_kuvakkeet("auki") : QIcon());
-            (puu == m_puut[Paneelin_sivu::Sisällys] ? m_avatut_sisällöt : m_avatut_kokoelmat)
-                .insert(rivi->data(0, Avain).toString());
+    QObject::connect(&sisällys, &QTreeWidget::itemClicked, this,
+                     [this](QTreeWidgetItem* rivi) { Avaa_sisällöstä(rivi); });
+    const std::pair<Navigointipuu*, std::set<QString>*> kirjamaiset[] = {
+        {&sisällys, &m_avatut_sisällöt},
+        {m_puut[Paneelin_sivu::Etsi], nullptr},
+        {m_puut[Paneelin_sivu::Kokoelma], &m_avatut_kokoelmat}};
+    for (const auto& [puu, avatut] : kirjamaiset) {
+        QObject::connect(puu, &QTreeWidget::itemExpanded, this, [this, avatut](QTreeWidgetItem* rivi) {
+            if (rivi->childCount() > 0 && m_kuvakkeet)
+                rivi->setIcon(0, m_kuvakkeet("auki"));
+            if (avatut)
+                avatut->insert(rivi->data(0, Avain).toString());
         });
-        QObject::connect(puu, &QTreeWidget::itemCollapsed, this, [this, puu](QTreeWidgetItem* rivi) {
-            rivi->setIcon(0, m_kuvakkeet ? m_kuvakkeet("kiinni") : QIcon());
-            (puu == m_puut[Paneelin_sivu::Sisällys] ? m_avatut_sisällöt : m_avatut_kokoelmat)
-                .erase(rivi->data(0, Avain).toString());
+        QObject::connect(puu, &QTreeWidget::itemCollapsed, this, [this, avatut](QTreeWidgetItem* rivi) {
+            if (m_kuvakkeet)
+                rivi->setIcon(0, m_kuvakkeet("kiinni"));
+            if (avatut)
+                avatut->erase(rivi->data(0, Avain).toString());
         });
     }
     sisällys.Valikko = [this](QPoint kohta) { showPopupMenu(this, kohta, Sisällysvalikko(false)); };
 
     // History: a click goes back to that page without recording it; Backspace steps back.
     Navigointipuu& historia = *m_puut[Paneelin_sivu::Historia];
-    QObject::connect(&historia, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* rivi) {
-        m_ikkuna.Avaa_historiasta(rivi->data(0, Indeksi).toInt());
-    });
+    QObject::connect(&historia, &QTreeWidget::itemClicked, this,
+                     [this](QTreeWidgetItem* rivi) { m_ikkuna.Avaa_historiasta(rivi->data(0, Indeksi).toInt()); });
     historia.Näppäin_vapautettu = [this](int näppäin) {
         if (näppäin == Qt::Key_Backspace) {
             m_ikkuna.Taakse();
@@ -320,13 +196,12 @@ frmNavigointi::frmNavigointi(Kirjan_ohjaus& ikkuna, Lukijan_ilmoitukset& ilmoitu
 
     // Notes: hovering selects and shows the note's whole text in its own colours.
     Navigointipuu& laput = *m_puut[Paneelin_sivu::Muistilaput];
-    QObject::connect(&laput, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* rivi) { Avaa_muistilappu(rivi); });
-    QObject::connect(&laput, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* rivi) {
-        Lisää_ML_expanded_listalle(rivi->data(0, Avain).toString());
-    });
-    QObject::connect(&laput, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* rivi) {
-        Poista_ML_Expanded_listalta(rivi->data(0, Avain).toString());
-    });
+    QObject::connect(&laput, &QTreeWidget::itemDoubleClicked, this,
+                     [this](QTreeWidgetItem* rivi) { Avaa_muistilappu(rivi); });
+    QObject::connect(&laput, &QTreeWidget::itemExpanded, this,
+                     [this](QTreeWidgetItem* rivi) { Lisää_ML_expanded_listalle(rivi->data(0, Avain).toString()); });
+    QObject::connect(&laput, &QTreeWidget::itemCollapsed, this,
+                     [this](QTreeWidgetItem* rivi) { Poista_ML_Expanded_listalta(rivi->data(0, Avain).toString()); });
     laput.Vihje = [this](QTreeWidgetItem* rivi, QColor& tausta, QColor& teksti) -> QString {
         const auto avain = Lue_muistilapun_avain(rivi->data(0, Avain).toString());
         if (!avain)
@@ -357,8 +232,10 @@ frmNavigointi::frmNavigointi(Kirjan_ohjaus& ikkuna, Lukijan_ilmoitukset& ilmoitu
     kokoelma.setDragDropMode(QAbstractItemView::DropOnly);
     kokoelma.setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     kokoelma.setItemDelegate(new Nimeävä_delegaatti(&kokoelma));
-    QObject::connect(&kokoelma, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* rivi) { Siirry_pykälään(rivi); });
-    QObject::connect(&kokoelma, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* rivi) { Kokoelma_nimetty(rivi); });
+    QObject::connect(&kokoelma, &QTreeWidget::itemDoubleClicked, this,
+                     [this](QTreeWidgetItem* rivi) { Siirry_pykälään(rivi); });
+    QObject::connect(&kokoelma, &QTreeWidget::itemChanged, this,
+                     [this](QTreeWidgetItem* rivi) { Kokoelma_nimetty(rivi); });
     kokoelma.Vihje = [this](QTreeWidgetItem* rivi, QColor&, QColor&) -> QString {
         const QString avain = rivi->data(0, Avain).toString();
         if (avain.contains(u':'))
@@ -404,7 +281,7 @@ void frmNavigointi::Rakenna_hakusivu()
     m_hakulaatikko = new QLineEdit(this);
     m_hakulaatikko->setObjectName("TB_Etsi");
     m_hakulaatikko->setMaxLength(Hakulaatikon_pituus);
-    m_hakulaatikko->setFont(QFont("Tahoma", 8));
+    m_hakulaatikko->setFont(Paneelin_fontti(8));
     m_hakulaatikko->installEventFilter(this);
     QObject::connect(m_hakulaatikko, &QLineEdit::textEdited, this, [this](const QString& teksti) {
         const QString tavallinen = Korvaa_lainausmerkit(teksti);
@@ -436,7 +313,7 @@ void frmNavigointi::Rakenna_hakusivu()
         m_ruudut[v.ruutu] = ruutu;
         auto* nimike = new QLabel(v.teksti, this);
         nimike->setObjectName(v.nimike);
-        nimike->setFont(QFont("Tahoma", 8));
+        nimike->setFont(Paneelin_fontti(8));
         nimike->setCursor(Qt::PointingHandCursor);
         nimike->installEventFilter(this);
         nimike->setProperty("ruutu", v.ruutu);
@@ -458,9 +335,7 @@ bool frmNavigointi::eventFilter(QObject* kohde, QEvent* event)
             (näppäin->key() == Qt::Key_S || näppäin->key() == Qt::Key_C)) {
             QChar merkki = u'ß';
             if (näppäin->key() == Qt::Key_C) {
-                // Qt has no portable Caps Lock query; X11 puts the lock state in the native modifiers.
-                const bool caps_lock = näppäin->nativeModifiers() & 0x2;
-                const bool iso = näppäin->modifiers().testFlag(Qt::ShiftModifier) != caps_lock;
+                const bool iso = näppäin->modifiers().testFlag(Qt::ShiftModifier) != CapsLock(*näppäin);
                 merkki = iso ? u'Ç' : u'ç';
             }
             if (m_hakulaatikko->text().size() - m_hakulaatikko->selectedText().size() < Hakulaatikon_pituus)
@@ -524,20 +399,41 @@ QRect frmNavigointi::Paikka(const QString& nimi) const
     const QRect t = suunniteltu->second;
     const double x = double(width()) / Suunniteltu_koko.width();
     const double y = double(height()) / Suunniteltu_koko.height();
-    const bool neliö = nimi.startsWith("Pic_Tab_") && !nimi.startsWith("Pic_Tab_Nappi");
+    const bool neliö = nimi == "Pic_Tab_Menu" || nimi == "Pic_Tab_Exit" || nimi == "Pic_Tab_Koko";
     if (neliö) {
         // Small buttons and boxes keep their size and their distance from the nearest edge.
-        const int s = std::max(12, int(t.width() / 15.0 * std::min(x, y)));
-        const int vasen = t.left() > Suunniteltu_koko.width() / 2 ? width() - int((Suunniteltu_koko.width() - t.left()) / 15.0) : int(t.left() * x);
-        const int ylä = t.top() > Suunniteltu_koko.height() * 3 / 4 ? height() - int((Suunniteltu_koko.height() - t.top()) / 15.0) : int(t.top() * y);
+        const int s = std::max(12, int(t.width() * std::min(x, y)));
+        const int vasen = t.left() > Suunniteltu_koko.width() / 2
+                              ? width() - int((Suunniteltu_koko.width() - t.left()) / 15.0)
+                              : int(t.left() * x);
+        const int ylä = t.top() > Suunniteltu_koko.height() * 3 / 4
+                            ? height() - int((Suunniteltu_koko.height() - t.top()) / 15.0)
+                            : int(t.top() * y);
         return {vasen, ylä, s, s};
     }
     return QRect(int(t.left() * x), int(t.top() * y), int(std::ceil(t.width() * x)), int(std::ceil(t.height() * y)));
 }
 
+void frmNavigointi::Aseta_otsikko(const QString& teksti)
+{
+    m_otsikko->setText(teksti);
+    Sovita_otsikko();
+}
+
+void frmNavigointi::Sovita_otsikko()
+{
+    // The title keeps its one line: a narrow panel takes a smaller font, down to 8 points.
+    QFont fontti = m_otsikko->font();
+    fontti.setPointSize(12);
+    while (fontti.pointSize() > 8 && QFontMetrics(fontti).horizontalAdvance(m_otsikko->text()) > m_otsikko->width())
+        fontti.setPointSize(fontti.pointSize() - 1);
+    m_otsikko->setFont(fontti);
+}
+
 void frmNavigointi::Asettele()
 {
     m_otsikko->setGeometry(Paikka("Lbl_Tab_Otsikko"));
+    Sovita_otsikko();
     for (auto& [sivu, puu] : m_puut)
         puu->setGeometry(Paikka(Puun_nimi(sivu)));
     m_hakulaatikko->setGeometry(Paikka("TB_Etsi"));
@@ -570,8 +466,8 @@ void frmNavigointi::Piirrä_nappi(QPainter& p, const QString& nimi, bool painett
     p.setBrush(painettu ? QColor(paperColour) : Korostus.lighter(125));
     p.drawRoundedRect(QRectF(ala).adjusted(1, 1, -1, -1), 4, 4);
     p.setPen(QPen(painettu ? Korostus.darker(140) : QColor(paperColour), 1.6, Qt::SolidLine, Qt::RoundCap));
-    const QRectF s = QRectF(ala).adjusted(ala.width() * 0.28, ala.height() * 0.28, -ala.width() * 0.28,
-                                          -ala.height() * 0.28);
+    const QRectF s =
+        QRectF(ala).adjusted(ala.width() * 0.28, ala.height() * 0.28, -ala.width() * 0.28, -ala.height() * 0.28);
     if (nimi == "Pic_Tab_Exit") {
         p.drawLine(s.topLeft(), s.bottomRight());
         p.drawLine(s.topRight(), s.bottomLeft());
@@ -582,8 +478,10 @@ void frmNavigointi::Piirrä_nappi(QPainter& p, const QString& nimi, bool painett
         p.drawLine(s.bottomLeft(), s.topRight());
         p.drawLine(QPointF(s.center().x(), s.bottom()), QPointF(s.right(), s.center().y()));
     } else if (m_kuvakkeet) {
-        static const std::map<QString, QString> kuvakkeet = {{"Pic_Tab_Nappi1", "sisällys"}, {"Pic_Tab_Nappi2", "salama"},
-                                                             {"Pic_Tab_Nappi3", "lt"},       {"Pic_Tab_Nappi4", "info"},
+        static const std::map<QString, QString> kuvakkeet = {{"Pic_Tab_Nappi1", "sisällys"},
+                                                             {"Pic_Tab_Nappi2", "salama"},
+                                                             {"Pic_Tab_Nappi3", "lt"},
+                                                             {"Pic_Tab_Nappi4", "info"},
                                                              {"Pic_Tab_Nappi5", "sivu"}};
         const int koko = std::min(ala.width(), ala.height()) * 2 / 3;
         m_kuvakkeet(kuvakkeet.at(nimi)).paint(&p, QRect(ala.center() - QPoint(koko / 2, koko / 2), QSize(koko, koko)));
@@ -662,7 +560,7 @@ void frmNavigointi::mouseMoveEvent(QMouseEvent* event)
         move(Tutki_formin_sijainti(geometry(), kohta - *m_tarttumakohta, ala));
         return;
     }
-    setCursor(Napin_kohdalla(kohta) == "Pic_Tab_Koko" ? Qt::SizeFDiagCursor
+    setCursor(Napin_kohdalla(kohta) == "Pic_Tab_Koko"     ? Qt::SizeFDiagCursor
               : Paikka("Lbl_Tab_Otsikko").contains(kohta) ? Qt::SizeAllCursor
                                                           : Qt::ArrowCursor);
 }
@@ -681,7 +579,8 @@ void frmNavigointi::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     update();
-    if (event->button() != Qt::LeftButton || painettu.isEmpty() || !Paikka(painettu).contains(event->position().toPoint()))
+    if (event->button() != Qt::LeftButton || painettu.isEmpty() ||
+        !Paikka(painettu).contains(event->position().toPoint()))
         return; // released outside: the active tab keeps its pressed look
     if (painettu == "Pic_Tab_Exit") {
         Näytä(false);
@@ -700,8 +599,8 @@ bool frmNavigointi::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto* vihje = static_cast<QHelpEvent*>(event);
-        const QString teksti = m_ikkuna.Tila().tila.Vihjeet_käytössä ? Anna_työkaluvihje(Napin_kohdalla(vihje->pos()))
-                                                                     : QString();
+        const QString teksti =
+            m_ikkuna.Tila().tila.Vihjeet_käytössä ? Anna_työkaluvihje(Napin_kohdalla(vihje->pos())) : QString();
         if (teksti.isEmpty())
             QToolTip::hideText();
         else
@@ -755,9 +654,9 @@ void frmNavigointi::Näytä_sivu(Paneelin_sivu sivu)
     m_sivu = sivu;
     m_aktiivinen_nappi = tiedot.Painike;
     if (!(Haku_käynnissä() && sivu == Paneelin_sivu::Etsi))
-        m_otsikko->setText(tiedot.Otsikko);
+        Aseta_otsikko(tiedot.Otsikko);
     else
-        m_otsikko->setText(Haun_otsikko(m_kirjahaku->Nykyinen_sana()));
+        Aseta_otsikko(Haun_otsikko(m_kirjahaku->Nykyinen_sana()));
     for (auto& [s, puu] : m_puut)
         puu->setVisible(s == sivu);
     const bool haku = sivu == Paneelin_sivu::Etsi;
@@ -931,8 +830,8 @@ void frmNavigointi::Täytä_haku()
             if (!solmu) {
                 solmu = new QTreeWidgetItem(&puu);
                 const Aiheindeksi::Aihe aihe{osuma.Pykälä, kirja.Anna_kohteen_nimi(osuma.Pykälä)};
-                solmu->setText(0, Pykälän_nimike(aihe, kirja.Anna_pykälän_indeksi(osuma.Pykälä), numerointi,
-                                                 Nimikemuoto::Luku));
+                solmu->setText(
+                    0, Pykälän_nimike(aihe, kirja.Anna_pykälän_indeksi(osuma.Pykälä), numerointi, Nimikemuoto::Luku));
                 solmu->setData(0, Avain, "key" + osuma.Pykälä);
                 solmu->setData(0, Indeksi, -1);
                 if (m_kuvakkeet)
@@ -994,6 +893,8 @@ void frmNavigointi::Seuraa_avattua()
             break;
         }
     Täytä_historia();
+    if (m_sivu == Paneelin_sivu::Muistilaput)
+        Täytä_muistilaput(); // the section shown may have made its notes
 }
 
 // -- opening -----------------------------------------------------------------------------------------------------
@@ -1081,8 +982,8 @@ void frmNavigointi::Avaa_osuma(QTreeWidgetItem* rivi)
         return;
     const Osuma osuma = m_osumat[i];
     if (m_ikkuna.Näkymä().Pykälä != m_haettu_pykälä || !m_ikkuna.Näkymä().Pykälä_auki()) {
-        const QString kysymys = Lataa_resurssiteksti(520) + " \n" + Pykälän_nimi(m_haettu_pykälä) + "\n\n" +
-                                Lataa_resurssiteksti(521);
+        const QString kysymys =
+            Lataa_resurssiteksti(520) + " \n" + Pykälän_nimi(m_haettu_pykälä) + "\n\n" + Lataa_resurssiteksti(521);
         if (m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(100), kysymys, Viestikuvake::Virhe,
                                        Viestipainikkeet::Kyllä_Ei) != Vastaus::OK)
             return;
@@ -1090,357 +991,6 @@ void frmNavigointi::Avaa_osuma(QTreeWidgetItem* rivi)
             return;
     }
     m_ikkuna.Valitse(int(osuma.Kohta), int(osuma.Sana.size()));
-}
-
-// -- searching ---------------------------------------------------------------------------------------------------
-
-void frmNavigointi::Valitse_laajuus(bool koko_kirjasta)
-{
-    m_ehdot.Koko_kirjasta = koko_kirjasta;
-    m_ruudut["Pic_Tab_MistäHaetaan1"]->valittu = !koko_kirjasta;
-    m_ruudut["Pic_Tab_MistäHaetaan2"]->valittu = koko_kirjasta;
-    m_ruudut["Pic_Tab_MistäHaetaan1"]->update();
-    m_ruudut["Pic_Tab_MistäHaetaan2"]->update();
-}
-
-void frmNavigointi::Vaihda_kirjainkoko()
-{
-    m_ehdot.Sama_kirjainkoko = !m_ehdot.Sama_kirjainkoko;
-    m_ruudut["Pic_Tab_Kirjainkoko"]->valittu = m_ehdot.Sama_kirjainkoko;
-    m_ruudut["Pic_Tab_Kirjainkoko"]->update();
-}
-
-void frmNavigointi::Vaihda_kokonaiset_sanat()
-{
-    m_ehdot.Kokonaiset_sanat = !m_ehdot.Kokonaiset_sanat;
-    m_ruudut["Pic_Tab_VainKokoSanat"]->valittu = m_ehdot.Kokonaiset_sanat;
-    m_ruudut["Pic_Tab_VainKokoSanat"]->update();
-}
-
-void frmNavigointi::Aseta_valinnat_käyttöön(bool käytössä)
-{
-    for (auto& [nimi, ruutu] : m_ruudut)
-        ruutu->setEnabled(käytössä);
-    for (auto& [nimi, nimike] : m_nimikkeet)
-        nimike->setEnabled(käytössä);
-}
-
-void frmNavigointi::Aseta_koko_kirja(std::optional<Koko_kirja> kirja)
-{
-    Keskeytä_haku();
-    m_koko_kirja = std::move(kirja);
-}
-
-void frmNavigointi::Etsi(const QString& teksti, bool koko_kirjasta)
-{
-    Keskeytä_haku(); // a search that was running ends first, keeping what it found
-    m_hakulaatikko->setText(Korvaa_lainausmerkit(teksti).left(Hakulaatikon_pituus));
-    Valitse_laajuus(koko_kirjasta);
-    Btn_Etsi_Click();
-}
-
-void frmNavigointi::Btn_Etsi_Click()
-{
-    if (Haku_käynnissä() || trimBlanks(m_hakulaatikko->text()).isEmpty())
-        return;
-    const QString laatikko = m_hakulaatikko->text();
-    if (!m_ehdot.Koko_kirjasta) {
-        TextView* teksti = m_ikkuna.Aktiivinen_teksti();
-        if (!m_ikkuna.Näkymä().Pykälä_auki() || !teksti) {
-            m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(526), Lataa_resurssiteksti(527), Viestikuvake::Tieto,
-                                       Viestipainikkeet::OK);
-            return;
-        }
-        const QStringList sanat = Hakusanat(laatikko, false);
-        m_kirjan_tulokset = false;
-        m_haettu = true;
-        m_haettu_pykälä = m_ikkuna.Näkymä().Pykälä;
-        m_osumat = Etsi_pykälästä(Hakuteksti(documentText(teksti->document())), sanat, m_ehdot);
-        Täytä_haku();
-        if (m_osumat.empty())
-            m_ilmoitukset.Näytä_viesti("Etsi", Ei_löytynyt(sanat), Viestikuvake::Tieto, Viestipainikkeet::OK);
-        return;
-    }
-    if (!m_koko_kirja) {
-        m_ilmoitukset.Näytä_viesti(
-            "Virhe!", "Etsintää ei voi suorittaa koko kirjasta, koska koko kirjan lukeminen ei ole onnistunut!",
-            Viestikuvake::Huomio, Viestipainikkeet::OK);
-        return;
-    }
-    m_kirjan_tulokset = true;
-    m_haettu = true;
-    m_haettu_pykälä.clear();
-    m_osumat.clear();
-    Täytä_haku();
-    m_kirjahaku = std::make_unique<Kirjahaku>(*m_koko_kirja, Hakusanat(laatikko, true), m_ehdot);
-    Aseta_valinnat_käyttöön(false);
-    m_edistyminen->setRange(0, int(m_koko_kirja->Teksti.size()));
-    m_edistyminen->setValue(0);
-    m_edistyminen->setGeometry(m_hakulaatikko->geometry());
-    if (m_sivu == Paneelin_sivu::Etsi) {
-        m_hakulaatikko->hide();
-        m_edistyminen->show();
-        m_otsikko->setText(Haun_otsikko(m_kirjahaku->Nykyinen_sana()));
-    }
-    qApp->installEventFilter(this);
-    m_hakuajastin.start();
-}
-
-void frmNavigointi::Kirjahaun_askel()
-{
-    if (!m_kirjahaku)
-        return;
-    const int ennen = m_kirjahaku->Määrä();
-    const bool kesken = m_kirjahaku->Jatka(Haun_viipale);
-    if (m_kirjahaku->Määrä() != ennen) {
-        m_osumat = m_kirjahaku->Osumat();
-        Täytä_haku();
-    }
-    m_edistyminen->setValue(int(m_kirjahaku->Edistyminen()));
-    if (kesken) {
-        if (m_sivu == Paneelin_sivu::Etsi)
-            m_otsikko->setText(Haun_otsikko(m_kirjahaku->Nykyinen_sana()));
-        return;
-    }
-    Haku_päättyi(false);
-}
-
-void frmNavigointi::Keskeytä_haku()
-{
-    if (Haku_käynnissä())
-        Haku_päättyi(true);
-}
-
-void frmNavigointi::Haku_päättyi(bool keskeytetty)
-{
-    m_hakuajastin.stop();
-    qApp->removeEventFilter(this);
-    const QStringList sanat = m_kirjahaku->Sanat();
-    m_osumat = m_kirjahaku->Osumat();
-    m_kirjahaku.reset();
-    Täytä_haku();
-    Aseta_valinnat_käyttöön(true);
-    m_edistyminen->hide();
-    m_hakulaatikko->setVisible(m_sivu == Paneelin_sivu::Etsi);
-    if (m_sivu == Paneelin_sivu::Etsi || keskeytetty)
-        m_otsikko->setText(Navigointisivut()[int(m_sivu) - 1].Otsikko);
-    if (!keskeytetty && m_osumat.empty())
-        m_ilmoitukset.Näytä_viesti("Etsi", Ei_löytynyt(sanat), Viestikuvake::Tieto, Viestipainikkeet::OK);
-}
-
-// -- the collection ----------------------------------------------------------------------------------------------
-
-void frmNavigointi::Lisää_kokoelmaan(QTreeWidgetItem* kohde, const QString& numero)
-{
-    const Kirja& kirja = m_ikkuna.Kirja();
-    if (kirja.Anna_pykälän_indeksi(numero) < 1)
-        return;
-    auto& lista = m_ikkuna.Tila().tila.Kokoelmalista;
-    QTreeWidget& puu = *m_puut[Paneelin_sivu::Kokoelma];
-    if (!kohde && puu.topLevelItemCount() > 0)
-        kohde = puu.topLevelItem(0);
-    std::optional<int> valittu;
-    if (kohde)
-        valittu = kohde->data(0, Indeksi).toInt();
-    const Aiheindeksi::Aihe aihe{numero, kirja.Anna_kohteen_nimi(numero)};
-    const QString teksti = Pykälän_nimike(aihe, kirja.Anna_pykälän_indeksi(numero),
-                                          m_ikkuna.Tila().tila.Numerointi_näkyvissä, Nimikemuoto::Luku);
-    Oma_kokoelma kokoelma(lista, m_ilmoitukset);
-    const std::optional<int> otsikko = kokoelma.Lisää_kokoelmaan(valittu, numero, teksti);
-    if (otsikko && *otsikko < sizeOf(lista))
-        m_avatut_kokoelmat.insert(lista[*otsikko].Avain);
-    Täytä_kokoelma();
-}
-
-void frmNavigointi::Kokoelma_nimetty(QTreeWidgetItem* rivi)
-{
-    auto& lista = m_ikkuna.Tila().tila.Kokoelmalista;
-    const int solmu = rivi->data(0, Indeksi).toInt();
-    QString nimi = rivi->text(0);
-    if (nimi.size() > Kokoelman_otsikon_pituus)
-        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(522),
-                                   Lataa_resurssiteksti(523, QString::number(Kokoelman_otsikon_pituus)),
-                                   Viestikuvake::Tieto, Viestipainikkeet::OK);
-    const bool avattu = solmu >= 0 && solmu < sizeOf(lista) && m_avatut_kokoelmat.erase(lista[solmu].Avain) > 0;
-    if (Nimeä_kokoelman_solmu(lista, solmu, nimi) == Nimeäminen::Varattu)
-        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(524), Lataa_resurssiteksti(510), Viestikuvake::Huomio,
-                                   Viestipainikkeet::OK);
-    if (avattu && solmu < sizeOf(lista))
-        m_avatut_kokoelmat.insert(lista[solmu].Avain);
-    // Rebuilding leaves the signal handler first: the edited row is deleted.
-    QTimer::singleShot(0, this, [this] { Täytä_kokoelma(); });
-}
-
-// -- menus -------------------------------------------------------------------------------------------------------
-
-namespace {
-
-void Kaikki_auki(QTreeWidget& puu, bool auki)
-{
-    WaitCursor odota;
-    if (auki)
-        puu.expandAll();
-    else
-        puu.collapseAll();
-    if (QTreeWidgetItem* valittu = puu.currentItem() ? puu.currentItem() : puu.topLevelItem(0))
-        puu.scrollToItem(valittu);
-}
-
-MenuEntry Viiva()
-{
-    return {"-", {}};
-}
-
-} // namespace
-
-std::vector<MenuEntry> frmNavigointi::Sivun_valikko()
-{
-    switch (m_sivu) {
-    case Paneelin_sivu::Sisällys:
-        return Sisällysvalikko(false);
-    case Paneelin_sivu::Etsi:
-        return Hakuvalikko();
-    case Paneelin_sivu::Kokoelma:
-        return Kokoelmavalikko();
-    case Paneelin_sivu::Muistilaput:
-        return Muistilappuvalikko();
-    case Paneelin_sivu::Historia:
-        return Sisällysvalikko(true);
-    }
-    return {};
-}
-
-void frmNavigointi::Vaihda_numerointi()
-{
-    bool& numerointi = m_ikkuna.Tila().tila.Numerointi_näkyvissä;
-    numerointi = !numerointi;
-    if (m_kirjahaku)
-        m_osumat = m_kirjahaku->Osumat();
-    Päivitä_puut();
-}
-
-void frmNavigointi::Vaihda_kohteet()
-{
-    bool& kohteet = m_ikkuna.Tila().tila.Kohteet_näkyvissä;
-    kohteet = !kohteet;
-    Täytä_sisällys();
-}
-
-std::vector<MenuEntry> frmNavigointi::Sisällysvalikko(bool historialle)
-{
-    const Kielen_tilatietue& tila = m_ikkuna.Tila().tila;
-    std::vector<MenuEntry> valikko{
-        {.caption = "Näytä &numerointi", .action = [this] { Vaihda_numerointi(); }, .checked = tila.Numerointi_näkyvissä}};
-    if (historialle)
-        return valikko;
-    valikko.push_back({.caption = "Näytä &kohteet", .action = [this] { Vaihda_kohteet(); }, .checked = tila.Kohteet_näkyvissä});
-    valikko.push_back(Viiva());
-    valikko.push_back({"&Pienennä kaikki", [this] { Kaikki_auki(*m_puut[Paneelin_sivu::Sisällys], false); }});
-    valikko.push_back({"&Laajenna kaikki", [this] { Kaikki_auki(*m_puut[Paneelin_sivu::Sisällys], true); }});
-    return valikko;
-}
-
-std::vector<MenuEntry> frmNavigointi::Hakuvalikko()
-{
-    const bool käynnissä = Haku_käynnissä();
-    return {
-        {.caption = käynnissä ? Lataa_resurssiteksti(1603) : "&Etsi",
-         .action = [this, käynnissä] { käynnissä ? Keskeytä_haku() : Btn_Etsi_Click(); },
-         .enabled = käynnissä || !trimBlanks(m_hakulaatikko->text()).isEmpty()},
-        Viiva(),
-        {.caption = "Näytä &numerointi",
-         .action = [this] { Vaihda_numerointi(); Näytä_sivu(Paneelin_sivu::Etsi); },
-         .checked = m_ikkuna.Tila().tila.Numerointi_näkyvissä},
-        {"&Pienennä kaikki", [this] { Kaikki_auki(*m_puut[Paneelin_sivu::Etsi], false); }},
-        {"&Laajenna kaikki", [this] { Kaikki_auki(*m_puut[Paneelin_sivu::Etsi], true); }},
-    };
-}
-
-std::vector<MenuEntry> frmNavigointi::Kokoelmavalikko()
-{
-    auto& lista = m_ikkuna.Tila().tila.Kokoelmalista;
-    QTreeWidget& puu = *m_puut[Paneelin_sivu::Kokoelma];
-    if (!puu.currentItem() && puu.topLevelItemCount() > 0)
-        puu.setCurrentItem(puu.topLevelItem(0));
-    QTreeWidgetItem* valittu = puu.currentItem();
-    const std::optional<int> solmu = valittu ? std::optional(valittu->data(0, Indeksi).toInt()) : std::nullopt;
-    const orvi::Kokoelmavalikko käytössä = Näytä_kokoelmavalikko(lista, solmu, m_ikkuna.Näkymä().Pykälä_auki());
-    auto kokoelma = [this] { return Oma_kokoelma(m_ikkuna.Tila().tila.Kokoelmalista, m_ilmoitukset); };
-    return {
-        {"Luo &otsikko",
-         [this, kokoelma] {
-             Oma_kokoelma k = kokoelma();
-             if (k.Onko_kokoelma_täynnä()) {
-                 m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(524),
-                                            Lataa_resurssiteksti(525, QString::number(Kokoelman_otsikoita_enintään)),
-                                            Viestikuvake::Tieto, Viestipainikkeet::OK);
-                 return;
-             }
-             k.Luo_otsikko();
-             Täytä_kokoelma();
-         }},
-        {.caption = "Poista o&tsikko",
-         .action = [this, kokoelma, solmu] { kokoelma().Poista_otsikko(solmu.value_or(-1)); Täytä_kokoelma(); },
-         .enabled = käytössä.Poista_otsikko},
-        Viiva(),
-        {.caption = "&Lisää kokoelmaan",
-         .action = [this, valittu] { Lisää_kokoelmaan(valittu, m_ikkuna.Näkymä().Pykälä); },
-         .enabled = käytössä.Lisää},
-        {.caption = "&Poista kokoelmasta",
-         .action = [this, kokoelma, solmu] { kokoelma().Poista_kokoelmasta(solmu.value_or(-1)); Täytä_kokoelma(); },
-         .enabled = käytössä.Poista_kappale},
-        Viiva(),
-        {.caption = "&Siirry pykälään", .action = [this, valittu] { Siirry_pykälään(valittu); }, .enabled = käytössä.Siirry},
-        {.caption = "Nimeä &uudelleen",
-         .action = [this, valittu] {
-             QTreeWidget& puu = *m_puut[Paneelin_sivu::Kokoelma];
-             puu.setFocus();
-             puu.editItem(valittu);
-         },
-         .enabled = käytössä.Nimeä_uudelleen},
-        Viiva(),
-        {.caption = "Pienennä &kaikki", .action = [&puu] { puu.collapseAll(); }, .enabled = käytössä.Pienennä_ja_laajenna},
-        {.caption = "Laajenna k&aikki", .action = [&puu] { puu.expandAll(); }, .enabled = käytössä.Pienennä_ja_laajenna},
-    };
-}
-
-void frmNavigointi::Poista_muistilappuja(Poisto poisto)
-{
-    QTreeWidgetItem* valittu = m_puut[Paneelin_sivu::Muistilaput]->currentItem();
-    const auto avain = valittu ? Lue_muistilapun_avain(valittu->data(0, Avain).toString()) : std::nullopt;
-    if (!avain)
-        return;
-    const QString nimi = Pykälän_nimike(m_ikkuna.Kirja().Pykälät()[avain->pykälä], avain->pykälä,
-                                        m_ikkuna.Tila().tila.Numerointi_näkyvissä, Nimikemuoto::Muistilaput);
-    const Viestikuvake kuvake = poisto == Poisto::Yksi ? Viestikuvake::Kysymys : Viestikuvake::Huomio;
-    if (m_ilmoitukset.Näytä_viesti(Poiston_otsikko(poisto), Poiston_kysymys(poisto, nimi), kuvake,
-                                   Viestipainikkeet::Kyllä_Ei) != Vastaus::OK)
-        return;
-    Poista_muistilaput(m_ikkuna.Tila().tila, poisto, avain->pykälä, avain->lappu);
-    m_ikkuna.Muistilaput_muuttuneet();
-    Täytä_muistilaput();
-}
-
-std::vector<MenuEntry> frmNavigointi::Muistilappuvalikko()
-{
-    QTreeWidget& puu = *m_puut[Paneelin_sivu::Muistilaput];
-    QTreeWidgetItem* valittu = puu.currentItem();
-    const auto avain = valittu ? Lue_muistilapun_avain(valittu->data(0, Avain).toString()) : std::nullopt;
-    const orvi::Muistilappuvalikko käytössä = Näytä_muistilappuvalikko(avain);
-    return {
-        {.caption = "Poista muistilappu", .action = [this] { Poista_muistilappuja(Poisto::Yksi); }, .enabled = käytössä.Poista},
-        {.caption = "Poista muistilaput tästä pykälästä",
-         .action = [this] { Poista_muistilappuja(Poisto::Pykälän); },
-         .enabled = käytössä.Poista_pykälästä},
-        {.caption = "Poista KAIKKI muistilaput",
-         .action = [this] { Poista_muistilappuja(Poisto::Kaikki); },
-         .enabled = käytössä.Poista_kaikki},
-        Viiva(),
-        {.caption = "Näytä &numerointi", .action = [this] { Vaihda_numerointi(); }, .checked = m_ikkuna.Tila().tila.Numerointi_näkyvissä},
-        Viiva(),
-        {.caption = "Pienennä &kaikki", .action = [&puu] { Kaikki_auki(puu, false); }, .enabled = käytössä.Pienennä_ja_laajenna},
-        {.caption = "Laajenna k&aikki", .action = [&puu] { Kaikki_auki(puu, true); }, .enabled = käytössä.Pienennä_ja_laajenna},
-    };
 }
 
 } // namespace orvi

@@ -3,7 +3,7 @@
 #include "platform/ui/dialogs.h"
 #include "reader/content/book_control.h"
 #include "reader/navigation/book_text.h"
-#include "reader/navigation/hover_tip.h"
+#include "reader/navigation/navigation_tree.h"
 #include "reader/navigation/panel_rules.h"
 #include "reader/navigation/search.h"
 
@@ -26,6 +26,7 @@
 namespace orvi {
 
 class Lukijan_ilmoitukset;
+class Valintaruutu;
 
 /// What the skin gives the panel, ready to use: its picture, the places of its controls by name (pixels of the
 /// panel), the looks of its buttons and option boxes, and its outer shape. Anything missing keeps its plain look.
@@ -37,29 +38,6 @@ struct Paneelin_olemus {
     QImage Valittu;
     QRegion Muoto;
     double Nimikkeiden_koko = 8.25; ///< the option labels' font size, in points, which the trees follow
-};
-
-/// A tree of the panel: it selects the row under the pointer, shows that row's tip and takes sections dropped on it.
-class Navigointipuu : public QTreeWidget {
-public:
-    explicit Navigointipuu(QWidget* isä);
-
-    std::function<QString(QTreeWidgetItem*, QColor& tausta, QColor& teksti)> Vihje;
-    std::function<void(QTreeWidgetItem*, const QString& numero)> Pudotus;
-    std::function<void(QPoint)> Valikko;
-    std::function<void(int näppäin)> Näppäin_vapautettu;
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-
-private:
-    Värivihje m_vihje;
 };
 
 /// The floating navigation panel of the reader: contents, search, the pupil's own collection, the note list and
@@ -140,11 +118,12 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    class Valintaruutu;
     class Ääriviiva;
 
     void Rakenna_hakusivu();
     void Asettele();
+    void Aseta_otsikko(const QString& teksti);
+    void Sovita_otsikko();
     QRect Paikka(const QString& nimi) const;
     QString Napin_kohdalla(QPoint kohta) const;
     void Näytä_sivu(Paneelin_sivu sivu);

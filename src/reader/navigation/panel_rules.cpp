@@ -35,9 +35,8 @@ QSize Paneelin_koko(QSize alku, QPoint kursori)
         return QSize(int(std::lround(leveys)), int(std::lround(leveys * korkeus_leveydestä)));
     };
     // Below the diagonal through the top left the width leads, above it the height.
-    QSize koko = kursori.x() * korkeus_leveydestä >= kursori.y()
-                     ? leveydellä(kursori.x())
-                     : leveydellä(kursori.y() / korkeus_leveydestä);
+    QSize koko = kursori.x() * korkeus_leveydestä >= kursori.y() ? leveydellä(kursori.x())
+                                                                 : leveydellä(kursori.y() / korkeus_leveydestä);
     if (koko.width() < Paneelin_leveys_vähintään || koko.height() < Paneelin_korkeus_vähintään)
         koko = leveydellä(Paneelin_leveys_vähintään);
     if (koko.width() > Paneelin_leveys_enintään || koko.height() > Paneelin_korkeus_enintään)
@@ -54,7 +53,8 @@ Muistilappuvalikko Näytä_muistilappuvalikko(std::optional<Muistilapun_avain> v
 {
     if (!valittu)
         return {};
-    return {.Poista = valittu->lappu > 0, .Poista_pykälästä = true, .Poista_kaikki = true, .Pienennä_ja_laajenna = true};
+    return {
+        .Poista = valittu->lappu > 0, .Poista_pykälästä = true, .Poista_kaikki = true, .Pienennä_ja_laajenna = true};
 }
 
 QString Pykälävihje(const QString& numero, const QString& otsikko, int indeksi, bool numerointi)

@@ -3,12 +3,10 @@
 #include "platform/richtext/text_view.h"
 #include "reader/content/book.h"
 #include "reader/content/reader_settings.h"
-#include "reader/services/packages.h"
 #include "reader/content/tabs.h"
-#include "reader/content/terms.h"
-#include "reader/navigation/reader_menus.h"
 #include "reader/recorded_messages.h"
 #include "reader/sample_settings.h"
+#include "reader/services/packages.h"
 #include "reader/services/state_file.h"
 #include "support/manual_clock.h"
 
@@ -156,9 +154,9 @@ struct PanelJourney : testing::Test {
     void SetUp() override
     {
         paneeli.Aseta_kuvakkeet(Puun_kuvakkeet(paketit));
-        paneeli.Aseta_koko_kirja(Kokoa_koko_kirja(
-            {ikkuna.tekstit["1"], ikkuna.tekstit["1.1"], ikkuna.tekstit["1.2"], ikkuna.tekstit["2"], ikkuna.tekstit["2.1"]},
-            ikkuna.kirja.Pykälät()));
+        paneeli.Aseta_koko_kirja(Kokoa_koko_kirja({ikkuna.tekstit["1"], ikkuna.tekstit["1.1"], ikkuna.tekstit["1.2"],
+                                                   ikkuna.tekstit["2"], ikkuna.tekstit["2.1"]},
+                                                  ikkuna.kirja.Pykälät()));
         paneeli.Näytä(true);
     }
     void Odota_haku()
@@ -184,8 +182,8 @@ TEST_F(PanelJourney, TabsTitleThePagesAndTheContentsAndHistoryOpenSections)
     EXPECT_EQ(paneeli.Sivu(), Paneelin_sivu::Sisällys) << "an unknown page number shows the contents";
 
     QTreeWidget& sisällys = paneeli.Puu(Paneelin_sivu::Sisällys);
-    EXPECT_EQ(Rivit(sisällys).mid(0, 4), QStringList({"Kuva", "Sisällysluettelo", "1 Sanaluokat  § 1",
-                                                       "  1.1 Substantiivit   §2"}));
+    EXPECT_EQ(Rivit(sisällys).mid(0, 4),
+              QStringList({"Kuva", "Sisällysluettelo", "1 Sanaluokat  § 1", "  1.1 Substantiivit   §2"}));
     Napsauta(sisällys, Avaimella(sisällys, "key1"));
     sisällys.expandAll();
     for (const QString pykälä : {"1.1", "1.2", "2.1"}) {
@@ -212,6 +210,33 @@ TEST_F(PanelJourney, TabsTitleThePagesAndTheContentsAndHistoryOpenSections)
     EXPECT_EQ(paneeli.Sisällysvalikko(true).size(), 1u) << "the history's menu only numbers";
 }
 
+TEST_F(PanelJourney, ThePanelStaysOnTheScreenAndResizesInItsShape)
+{
+    const QRect näyttö = paneeli.screen()->geometry();
+    paneeli.move(näyttö.topLeft() + QPoint(100, 100));
+    const QPoint otsikko(150, 12);
+    QTest::mousePress(&paneeli, Qt::LeftButton, {}, otsikko);
+    QTest::mouseMove(&paneeli, otsikko + QPoint(5000, 5000));
+    QTest::mouseRelease(&paneeli, Qt::LeftButton, {}, otsikko + QPoint(5000, 5000));
+    EXPECT_TRUE(näyttö.contains(paneeli.frameGeometry())) << "stopped at the right and bottom edges";
+    EXPECT_EQ(paneeli.frameGeometry().right(), näyttö.right());
+
+    const QSize alku = paneeli.size();
+    const QPoint kulma(paneeli.width() - 6, paneeli.height() - 6);
+    QTest::mousePress(&paneeli, Qt::LeftButton, {}, kulma);
+    QTest::mouseMove(&paneeli, kulma - QPoint(400, 400));
+    QTest::mouseRelease(&paneeli, Qt::LeftButton, {}, kulma - QPoint(400, 400));
+    EXPECT_EQ(paneeli.width(), 320) << "far up and left: the least width";
+    EXPECT_NEAR(double(paneeli.height()) / paneeli.width(), double(alku.height()) / alku.width(), 0.01);
+    Kuvakaappaus(paneeli, "small");
+    paneeli.Aktivoi_sivu(2);
+    for (const char* nimi : {"lblSamaKirjainkoko", "lblKokonaisetSanat", "lblVainTästäPykälästä", "lblKokoKirjasta"}) {
+        const QLabel* nimike = paneeli.findChild<QLabel*>(QString::fromUtf8(nimi));
+        EXPECT_LE(nimike->sizeHint().width(), nimike->width()) << nimi << " is not cut";
+    }
+    Kuvakaappaus(paneeli, "small-search");
+}
+
 TEST_F(PanelJourney, ASectionSearchListsSnippetsAndOpensTheWord)
 {
     paneeli.Aktivoi_sivu(2);
@@ -224,9 +249,9 @@ TEST_F(PanelJourney, ASectionSearchListsSnippetsAndOpensTheWord)
     ilmoitukset.näytetyt.clear();
     QTest::keyClick(&paneeli.Hakulaatikko(), Qt::Key_Return);
     QTreeWidget& tulokset = paneeli.Puu(Paneelin_sivu::Etsi);
-    EXPECT_EQ(Rivit(tulokset), QStringList({"2 Verbit", "Verbi kertoo tekemisestä",
-                                            "Apuverbi auttaa pääverbiä: hän on lukenut",
-                                            "Apuverbi auttaa pääverbiä: hän on lukenut"}))
+    EXPECT_EQ(Rivit(tulokset),
+              QStringList({"2 Verbit", "Verbi kertoo tekemisestä", "Apuverbi auttaa pääverbiä: hän on lukenut",
+                           "Apuverbi auttaa pääverbiä: hän on lukenut"}))
         << "the heading's word, and both of the sentence's longer words";
     Kuvakaappaus(paneeli, "search");
 
@@ -241,7 +266,8 @@ TEST_F(PanelJourney, ASectionSearchListsSnippetsAndOpensTheWord)
     ikkuna.Avaa_pykälä("2.1", {});
     ilmoitukset.vastaukset = {Vastaus::OK};
     Napsauta(tulokset, tulokset.topLevelItem(0), true);
-    EXPECT_EQ(ilmoitukset.näytetyt.back().section(u'\n', 0, 1), "Virhe!: Etsintä on suoritettu pykälästä: \n1.2. Verbit  § 3");
+    EXPECT_EQ(ilmoitukset.näytetyt.back().section(u'\n', 0, 1),
+              "Virhe!: Etsintä on suoritettu pykälästä: \n1.2. Verbit  § 3");
     EXPECT_EQ(ikkuna.Näkymä().Pykälä, "1.2");
 
     paneeli.Hakulaatikko().setText("vetehinen;");
@@ -282,11 +308,11 @@ TEST_F(PanelJourney, ABookSearchGroupsBySectionAndOpensExactlyTheWord)
     paneeli.Btn_Etsi_Click();
     Odota_haku();
     QTreeWidget& tulokset = paneeli.Puu(Paneelin_sivu::Etsi);
-    EXPECT_EQ(Rivit(tulokset), QStringList({"1.2 Verbit  § 3", "  2 Verbit", "  Verbi kertoo tekemisestä",
-                                            "  Apuverbi auttaa pääverbiä: hän on lukenut",
-                                            "  Apuverbi auttaa pääverbiä: hän on lukenut", "2.1 Subjekti  § 5",
-                                            "  Verbi taipuu subjektin mukaan", "2 Lauseet  § 4", "  2 Lauseet",
-                                            "  Lause kertoo jotain"}));
+    EXPECT_EQ(Rivit(tulokset),
+              QStringList({"1.2 Verbit  § 3", "  2 Verbit", "  Verbi kertoo tekemisestä",
+                           "  Apuverbi auttaa pääverbiä: hän on lukenut", "  Apuverbi auttaa pääverbiä: hän on lukenut",
+                           "2.1 Subjekti  § 5", "  Verbi taipuu subjektin mukaan", "2 Lauseet  § 4", "  2 Lauseet",
+                           "  Lause kertoo jotain"}));
     EXPECT_EQ(paneeli.Otsikko(), "Etsi");
     tulokset.expandAll();
     Napsauta(tulokset, Rivi(tulokset, "Lause kertoo jotain"), true);
@@ -294,6 +320,15 @@ TEST_F(PanelJourney, ABookSearchGroupsBySectionAndOpensExactlyTheWord)
     ASSERT_FALSE(ikkuna.valinnat.empty());
     EXPECT_EQ(ikkuna.valinnat.back(), std::pair(10, 5)) << "the word in its chapter, not one off";
     EXPECT_EQ(ikkuna.teksti.document().toPlainText().mid(10, 5), "Lause");
+
+    paneeli.Sisällysvalikko(false).front().action();
+    EXPECT_EQ(tulokset.topLevelItem(0)->text(0), "Verbit") << "numbering off relabels the sections of the hits";
+
+    paneeli.Aseta_koko_kirja(std::nullopt);
+    paneeli.Btn_Etsi_Click();
+    EXPECT_EQ(ilmoitukset.näytetyt.back(),
+              "Virhe!: Etsintää ei voi suorittaa koko kirjasta, koska koko kirjan lukeminen ei ole onnistunut!");
+    EXPECT_FALSE(paneeli.Haku_käynnissä());
 }
 
 TEST_F(PanelJourney, ALongBookSearchStaysLiveAndEscapeKeepsTheHitsSoFar)
@@ -340,6 +375,11 @@ TEST_F(PanelJourney, SectionsDroppedOnTheCollectionGoUnderTheirHeading)
     kokoelma.Pudotus(kokoelma.topLevelItem(0)->child(0), "1.2");
     EXPECT_EQ(ilmoitukset.näytetyt.back(), "Virhe!: Tämä pykälä on jo lisätty valitsemasi otsikon alle.");
 
+    QTreeWidgetItem* otsikko = kokoelma.topLevelItem(0);
+    otsikko->setExpanded(false);
+    otsikko->setExpanded(true); // its icon changes, its name does not
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kokoelma.topLevelItem(0), otsikko) << "nothing was rebuilt";
     kokoelma.topLevelItem(0)->setText(0, "Verbien kertaus");
     QCoreApplication::processEvents();
     const auto& lista = ikkuna.Tila().tila.Kokoelmalista;
@@ -399,44 +439,6 @@ TEST_F(PanelJourney, ExpandedRowsComeBackWithThePupilsState)
         EXPECT_FALSE(Avaimella(puu, "key1")->isExpanded());
         EXPECT_TRUE(uusi.Puu(Paneelin_sivu::Muistilaput).topLevelItem(0)->isExpanded());
     }
-}
-
-TEST_F(PanelJourney, TheTextsMenuOpensATermAndStepsOnlyWhereItCan)
-{
-    const Termilista termit{ikkuna.kirja.Anna_pykälätiedosto("2.1", false), {"subjekti", "substantiivi", "lause"}};
-    ikkuna.tekstit["2.1"] += "\nTermit: lause, subjekti, substantiivi.";
-    ikkuna.Avaa_pykälä("1.1", {});
-    const QString sana = "substantiivit";
-    std::vector<MenuEntry> valikko = Tekstivalikko(ikkuna, termit, &sana, {});
-    ASSERT_EQ(valikko[0].caption, "&Termit");
-    QStringList tarjotut;
-    for (const MenuEntry& e : valikko[0].children)
-        tarjotut << e.caption;
-    EXPECT_EQ(tarjotut, QStringList({"&Siirry termit-pykälän alkuun", "-", "substantiivi"}));
-    EXPECT_FALSE(valikko[2].enabled) << "no way back from the first page";
-    valikko[0].children[2].action();
-    EXPECT_EQ(ikkuna.Näkymä().Pykälä, "2.1");
-    EXPECT_EQ(ikkuna.Historia().Tila().Sivut.back(), "2.1#substantiivi") << "one entry, at the term";
-    EXPECT_EQ(Rivit(paneeli.Puu(Paneelin_sivu::Historia)).back(), "2.1 Subjekti  § 5  --> substantiivi");
-
-    valikko = Tekstivalikko(ikkuna, termit, nullptr, {});
-    EXPECT_EQ(valikko[0].caption, "&Taaksepäin") << "the end mark offers no terms";
-    EXPECT_TRUE(valikko[0].enabled);
-    EXPECT_FALSE(valikko[1].enabled);
-
-    const std::vector<MenuEntry> linkit = Monilinkkivalikko(ikkuna, {"1.2", "9.9", "2.1#Subjekti"});
-    ASSERT_EQ(linkit.size(), 4u) << "an unknown section is not offered";
-    EXPECT_EQ(linkit[0].caption, "VALITSE PYKÄLÄ:");
-    EXPECT_FALSE(linkit[0].enabled);
-    EXPECT_EQ(linkit[2].caption, "1.2 Verbit   § 3");
-    linkit[3].action();
-    EXPECT_EQ(ikkuna.Historia().Tila().Sivut.back(), "2.1#Subjekti");
-
-    ilmoitukset.vastaukset = {Vastaus::Ei};
-    int poistettu = 0;
-    Kumivalikko(ilmoitukset, [&] { ++poistettu; })[0].action();
-    EXPECT_EQ(poistettu, 0);
-    EXPECT_EQ(ilmoitukset.näytetyt.back(), "Poista väritykset: Haluatko varmasti poistaa KAIKKI väritykset?");
 }
 
 } // namespace

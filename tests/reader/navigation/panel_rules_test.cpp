@@ -13,11 +13,10 @@ TEST(PanelRules, TheCornerKeepsTheShapeWithinItsLimits)
         QSize odotettu;
     };
     const std::vector<Tapaus> tapaukset = {
-        {{500, 100}, {500, 312}},   // below the diagonal the width leads
-        {{450, 400}, {641, 400}},   // above it the height leads...
-        {{450, 380}, {609, 380}},
-        {{10, 10}, {320, 200}},     // far up and left: the least width
-        {{2000, 2000}, {640, 399}}, // far down and right: the greatest
+        {{500, 100}, {500, 312}},                           // below the diagonal the width leads
+        {{450, 400}, {641, 400}},                           // above it the height leads...
+        {{450, 380}, {609, 380}},   {{10, 10}, {320, 200}}, // far up and left: the least width
+        {{2000, 2000}, {640, 399}},                         // far down and right: the greatest
     };
     for (const Tapaus& t : tapaukset) {
         const QSize koko = Paneelin_koko(alku, t.kursori);
@@ -61,8 +60,8 @@ TEST(PanelRules, TheNoteMenuAndTips)
 {
     EXPECT_EQ(Näytä_muistilappuvalikko(std::nullopt), Muistilappuvalikko{});
     EXPECT_EQ(Näytä_muistilappuvalikko(Muistilapun_avain{3, 0}),
-              (Muistilappuvalikko{.Poista = false, .Poista_pykälästä = true, .Poista_kaikki = true,
-                                  .Pienennä_ja_laajenna = true}));
+              (Muistilappuvalikko{
+                  .Poista = false, .Poista_pykälästä = true, .Poista_kaikki = true, .Pienennä_ja_laajenna = true}));
     EXPECT_TRUE(Näytä_muistilappuvalikko(Muistilapun_avain{3, 2}).Poista);
     EXPECT_EQ(Pykälävihje("3", "Verbit", 16, true), "3. Verbit  § 16");
     EXPECT_EQ(Pykälävihje("3.1", "Persoonamuodot", 17, true), "3.1 Persoonamuodot  § 17");

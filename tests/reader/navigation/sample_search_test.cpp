@@ -5,9 +5,9 @@
 #include "reader/content/section_document.h"
 #include "reader/navigation/book_text.h"
 #include "reader/navigation/search.h"
-#include "reader/services/packages.h"
 #include "reader/recorded_messages.h"
 #include "reader/sample_settings.h"
+#include "reader/services/packages.h"
 
 #include <gtest/gtest.h>
 

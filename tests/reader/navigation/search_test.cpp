@@ -66,10 +66,10 @@ TEST(Search, SnippetsRunFromTheSentenceStartToItsEndMark)
         QString odotettu;
     };
     const std::vector<Pätkä> pätkät = {
-        {0, "Verbi on sanaluokka"},                            // the first sentence, no closing full stop
-        {24, "Apuverbi auttaa pääverbiä: verbi taipuu!"},      // from the line break; "!" stays
-        {62, "Koko kokous söi \"ison\" kakun?"},                // "?" stays
-        {92, "Loppu ilman pistettä"},                          // from the tab to the very end
+        {0, "Verbi on sanaluokka"},                       // the first sentence, no closing full stop
+        {24, "Apuverbi auttaa pääverbiä: verbi taipuu!"}, // from the line break; "!" stays
+        {62, "Koko kokous söi \"ison\" kakun?"},          // "?" stays
+        {92, "Loppu ilman pistettä"},                     // from the tab to the very end
     };
     for (const Pätkä& p : pätkät)
         EXPECT_EQ(Siivoa_pätkä(Anna_Pätkä(teksti, p.kohta)), p.odotettu) << p.kohta;
@@ -100,8 +100,8 @@ TEST(Search, WholeWordsAndTheSplitter)
 /// Three lines of contents: a chapter and two sections, each with its own text.
 struct Kirja_näytteeksi {
     Aiheindeksi taulu{"1 Sanaluokat\n1.1 Verbit\n1.2 Nominit\n"};
-    Koko_kirja kirja = Kokoa_koko_kirja({"Sanaluokat\nKoko kirja", "Verbit\nverbi ja apuverbi", "Nominit\nverbi"},
-                                        taulu);
+    Koko_kirja kirja =
+        Kokoa_koko_kirja({"Sanaluokat\nKoko kirja", "Verbit\nverbi ja apuverbi", "Nominit\nverbi"}, taulu);
 };
 
 TEST(Search, BookSearchGroupsHitsBySectionWithOffsetsOfTheSection)

@@ -223,6 +223,7 @@ struct Navigointi : Navigoinnin_ohjaus {
     void Kohdista_hakuun() override { pyynnöt << "haku"; }
     void Välilehti_vaihtui() override {}
     void Kohdista_historiaan() override { pyynnöt << "historia"; }
+    bool Kokoelma_näkyvissä() const override { return false; }
 };
 
 TEST_F(SectionText, CtrlEOpensTheSearchCtrlSTheContentsAndBackspaceTheHistory)

@@ -95,6 +95,7 @@ int main(int argc, char** argv)
     Connection lopetus;
     Komentokuuntelija kuuntelija(Oppikirjan_kanava(ajokansio, asetukset.painos->Kieli));
     const auto avaa_kirja = [&] {
+        navigointi.reset(); // a panel lives inside its window
         try {
             Kirja kirja(Lue_aiheindeksi(asetukset.Anna_tiedostopolku("koppitiedosto")),
                         asetukset.painos->Ini_osio.left(2));
