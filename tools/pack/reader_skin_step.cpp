@@ -66,7 +66,7 @@ const QRect Teksti_alue(28, 132, 1184, 860); ///< what the text or the contents 
 const QRect Vierityspalkki(1226, 160, 34, 804);
 
 // The tool box: its own pictures, stretched over it.
-const QRect Työkalulaatikko(40, 138, 720, 84);
+const QRect Työkalulaatikko(40, 902, 720, 84);
 const QColor Kynävärit[] = {QColor(255, 235, 59), QColor(129, 212, 250), QColor(165, 214, 167),
                             QColor(248, 187, 208), QColor(255, 204, 128), QColor(206, 147, 216)};
 constexpr int Kyniä = 6; // and the eraser after them
@@ -86,7 +86,7 @@ QRect Lapun_ruutu(int i) ///< pads 1 to 5
 }
 
 // The recording panel.
-const QRect Äänityspaneeli(820, 138, 380, 84);
+const QRect Äänityspaneeli(820, 902, 380, 84);
 const Paikka Äänityksen_paikat[] = {
     {"Pic_Rec_Rec", -1, {16, 14, 56, 56}, "fiber_manual_record", ""},
     {"Pic_Rec_Stop", -1, {80, 14, 56, 56}, "stop", ""},
@@ -181,11 +181,11 @@ QImage Tausta(const Värit& v, int tila)
 }
 
 /// A panel's picture drawn at its own layout size, then stretched to the one picture size, as the window stretches
-/// it back over the panel.
+/// it back over the panel. Its corners are the page's white, as the panels lie on the page.
 QImage Paneeli(QSize koko, const std::function<void(QPainter&)>& piirrä)
 {
     QImage kuva(koko * 2, QImage::Format_RGB32);
-    kuva.fill(Vihreä);
+    kuva.fill(Qt::white);
     QPainter p(&kuva);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(2, 2);
@@ -308,7 +308,7 @@ QString Väri(const QColor& väri)
     return QString("%1,%2,%3").arg(väri.red()).arg(väri.green()).arg(väri.blue());
 }
 
-QString Skin_ini(const Värit& v)
+QString Skin_ini(const Värit& v, int työkalujen_suunta, int äänityksen_suunta)
 {
     QString ini = "[skini]\r\nversio=2\r\n";
     ini += "[Tausta]\r\npicture=1\r\nregion=kirja.inv\r\nulkoregion=ikkuna.rgn\r\n";
@@ -325,12 +325,14 @@ QString Skin_ini(const Värit& v)
     ini += "[Pic_Scrolli_Palkki]\r\nleft=0\r\ntop=0\r\nwidth=$(Pic_Scrolli).Width * 1\r\nheight=$(Pic_Scrolli).Width * 3\r\n";
 
     ini += Sijoitus("Pic_Työkalut", Työkalulaatikko, "Tausta", Kuvakoko);
-    ini += "picture=5\r\ndirection=2\r\nmovetop=$(Picture1).Top + 0\r\nmoveleft=$(Picture1).Left + 180\r\n";
+    // Out of the way of the text: up over the book's top edge.
+    ini += QString("picture=5\r\ndirection=%1\r\n").arg(työkalujen_suunta);
+    ini += "movetop=$(Picture1).Top - $(Pic_Työkalut).Top + 0\r\nmoveleft=0\r\n";
     ini += "[Pic_Tussin_Väri(0)]\r\nload=" + QString::number(Kyniä) + "\r\n";
     for (int i = 0; i <= Kyniä; ++i) {
         ini += Sijoitus(Osio("Pic_Tussin_Väri", i), Kynän_ruutu(i), "Pic_Työkalut", Työkalulaatikko.size());
         ini += i < Kyniä ? "backcolor=" + Väri(Kynävärit[i]) + "\r\n" : QString("picture=18\r\n");
-        ini += "tooltiptext=Korostuskynä\r\n";
+        ini += "visible=1\r\ntooltiptext=Korostuskynä\r\n";
     }
     ini += "[Pic_Muistilappu(0)]\r\nload=5\r\n";
     for (int i = 1; i <= 5; ++i) {
@@ -341,7 +343,8 @@ QString Skin_ini(const Värit& v)
         ini += Sijoitus(Osio(paikka.nimi, paikka.indeksi), paikka.ruutu, "Pic_Työkalut", Työkalulaatikko.size());
 
     ini += Sijoitus("Pic_Rec", Äänityspaneeli, "Tausta", Kuvakoko);
-    ini += "picture=8\r\ndirection=4\r\nmovetop=$(Picture1).Top + 0\r\nmoveleft=$(Tausta).Width - $(Pic_Rec).Width - 900\r\n";
+    ini += QString("picture=8\r\ndirection=%1\r\n").arg(äänityksen_suunta);
+    ini += "movetop=$(Picture1).Top - $(Pic_Rec).Top + 0\r\nmoveleft=0\r\n";
     for (const Paikka& paikka : Äänityksen_paikat)
         ini += Sijoitus(Osio(paikka.nimi, paikka.indeksi), paikka.ruutu, "Pic_Rec", Äänityspaneeli.size());
     ini += "[Pic_Paluu(0)]\r\nvisible=0\r\n";
@@ -362,7 +365,8 @@ QString Region_ini()
 
 } // namespace
 
-std::vector<Ohjelmapaketti::Member> Lukijan_olemus(const QColor& ylä, const QColor& ala, const QColor& korostus)
+std::vector<Ohjelmapaketti::Member> Lukijan_olemus(const QColor& ylä, const QColor& ala, const QColor& korostus,
+                                                   int työkalujen_suunta, int äänityksen_suunta)
 {
     const bool tumma = ala.lightness() < 110;
     const Värit v{ylä, ala, korostus, tumma ? QColor("#3A4666") : QColor("#FFFFFF"),
@@ -379,7 +383,7 @@ std::vector<Ohjelmapaketti::Member> Lukijan_olemus(const QColor& ylä, const QCo
     }
     for (int pala = 0; pala < 3; ++pala)
         jäsenet.push_back({QString("bar%1_1280x1024.bmp").arg(pala + 1), encodePicture(Palkin_pala(v, pala), "BMP")});
-    jäsenet.push_back({"skin.ini", encode(Skin_ini(v))});
+    jäsenet.push_back({"skin.ini", encode(Skin_ini(v, työkalujen_suunta, äänityksen_suunta))});
     jäsenet.push_back({"region.ini", encode(Region_ini())});
     jäsenet.push_back({"kirja.inv", Suorakulmio(Teksti_alue).toUtf8()});
     jäsenet.push_back({"ikkuna.rgn", Pyöristetty(QRect(QPoint(), Kuvakoko), 14).toUtf8()});

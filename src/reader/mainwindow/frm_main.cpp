@@ -4,6 +4,7 @@
 #include "platform/base/text.h"
 #include "platform/richtext/fields.h"
 #include "platform/richtext/text_view.h"
+#include "platform/ui/pictures.h"
 #include "platform/ui/printing.h"
 #include "platform/ui/units.h"
 #include "framework/scoring/about_box.h"
@@ -13,6 +14,7 @@
 #include "reader/mainwindow/contents_view.h"
 #include "reader/mainwindow/note_widget.h"
 #include "reader/mainwindow/outline.h"
+#include "reader/mainwindow/panel_motion.h"
 #include "reader/mainwindow/regions.h"
 #include "reader/mainwindow/skinned_area.h"
 #include "reader/services/messages.h"
@@ -121,7 +123,8 @@ public:
         if (auto* alue = dynamic_cast<Olemusalue*>(m_widget))
             alue->Aseta_kuvat(std::move(kuvat));
         else if (auto* kuva = dynamic_cast<Olemuskuva*>(m_widget))
-            kuva->Aseta_kuva(kuvat[0]);
+            // The small pictures (note icons, the eraser) lie on pure green, which shows what is under them.
+            kuva->Aseta_kuva(kuvat[0].isNull() ? QImage() : colourKeyed(kuvat[0], QColor(0, 255, 0)));
     }
 
 private:
@@ -158,6 +161,7 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
       m_soitin(kaiuttimet, m_kello), m_äänilinkit(m_paketit, m_soitin, ilmoitukset, asetukset.Äänet_käytössä),
       m_komennot([this](const Lukijan_komento& komento) { Suorita(komento); }), m_ääriviiva(this),
       m_käynnistys(m_kello, [this] { Ajastin_käynnistys(); }),
+      m_paneelin_liike(m_kello, [this](bool liikkeessä) { Paneeli_liikkeessä(liikkeessä); }),
       m_tausta(new Olemusalue(this, "Tausta")), m_otsikko(new Otsikkorivi(m_tausta, "LbL_Otsikko")),
       m_tekstikehys(new QWidget(this)), m_sisällys(new Sisällysnäkymä(this, m_tausta, "PicSisällysluettelo"))
 {
@@ -226,31 +230,27 @@ void FrmMain::Luo_kontrollit()
     Nappi(m_tausta, "Pic_NaviB_Alas", Lataa_resurssiteksti(1002), [this] { Seuraava_pykälä(); });
     Nappi(m_tausta, "Pic_NaviB_Keski", Lataa_resurssiteksti(1000), [this] { Navigointi_päälle_pois(); });
 
-    auto* työkalut = new Olemusalue(this, "Pic_Työkalut");
+    auto* työkalut = new Olemusalue(this, "Pic_Työkalut", true);
     Rekisteröi(työkalut, "Pic_Työkalut", -1, Olemuskontrollin_laji::Kuva);
     työkalut->hide();
-    m_osionapit.push_back(Nappi(m_tausta, "Pic_Nappi1", Lataa_resurssiteksti(1016), [työkalut] {
-        työkalut->setVisible(!työkalut->isVisible());
-        työkalut->raise();
-    }));
+    m_osionapit.push_back(
+        Nappi(m_tausta, "Pic_Nappi1", Lataa_resurssiteksti(1016), [this, työkalut] { Rullaa(*työkalut, 50); }));
     m_osionapit.push_back(Nappi(m_tausta, "Pic_Nappi2", "Tulosta", [this] { Tulosta_pykälä(); }));
     Nappi(m_tausta, "Pic_Nappi5", Lataa_resurssiteksti(1024), [this] { Näytä_ohje(); });
-    auto* äänitys = new Olemusalue(this, "Pic_Rec");
+    auto* äänitys = new Olemusalue(this, "Pic_Rec", true);
     Rekisteröi(äänitys, "Pic_Rec", -1, Olemuskontrollin_laji::Kuva);
     äänitys->hide();
-    Nappi(m_tausta, "Pic_Nappi8", Lataa_resurssiteksti(1030), [äänitys] {
-        äänitys->setVisible(!äänitys->isVisible());
-        äänitys->raise();
-    });
-    for (const char* nimi : {"Pic_Rec_Exit", "Pic_Rec_Play", "Pic_Rec_Rec", "Pic_Rec_Stop", "Pic_Rec_OnOff"})
+    Nappi(m_tausta, "Pic_Nappi8", Lataa_resurssiteksti(1030), [this, äänitys] { Rullaa(*äänitys, 100); });
+    for (const char* nimi : {"Pic_Rec_Play", "Pic_Rec_Rec", "Pic_Rec_Stop", "Pic_Rec_OnOff"})
         Nappi(äänitys, nimi, {}, [] {});
-    findChild<Olemusnappi*>("Pic_Rec_Exit")->setToolTip(Lataa_resurssiteksti(1090));
+    Nappi(äänitys, "Pic_Rec_Exit", "Sulje", [this, äänitys] { Rullaa(*äänitys, 100); });
 
     // The scroll bar's place; until the text's own bar sits in it the arrows step the text.
     auto* palkki = new Olemuskuva(m_tausta, "Pic_Scrolli");
     Rekisteröi(palkki, "Pic_Scrolli", -1, Olemuskontrollin_laji::Kuva);
     auto* peukalo = new Olemuskuva(palkki, "Pic_Scrolli_Palkki");
     Rekisteröi(peukalo, "Pic_Scrolli_Palkki", -1, Olemuskontrollin_laji::Kuva);
+    peukalo->installEventFilter(this);
     const auto askel = [this](int suunta) {
         if (TextView* teksti = Aktiivinen_teksti())
             teksti->verticalScrollBar()->triggerAction(suunta > 0 ? QAbstractSlider::SliderSingleStepAdd
@@ -274,6 +274,10 @@ void FrmMain::Luo_kontrollit()
         teksti->setPage(m_sivu);
         // The page is a little wider than the text's place; its right margin may go under the edge.
         teksti->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // The skin's bar beside the text scrolls it.
+        teksti->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        QObject::connect(teksti->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { Aseta_peukalo(); });
+        QObject::connect(teksti->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { Aseta_peukalo(); });
         teksti->hide();
         Rekisteröi(teksti, "TX", i, Olemuskontrollin_laji::Kuva);
         m_tekstit[i] = teksti;
@@ -303,8 +307,8 @@ void FrmMain::Luo_kontrollit()
     }
     for (const char* nimi : {"Pic_Työkalu_Kynä", "Pic_Työkalu_Muisti", "Pic_Työkalu_Nasta", "Pic_Työkalu_Exit"})
         Nappi(työkalut, nimi, {}, [] {});
-    QObject::connect(findChild<Olemusnappi*>("Pic_Työkalu_Exit"), &QAbstractButton::clicked, työkalut,
-                     &QWidget::hide);
+    QObject::connect(findChild<Olemusnappi*>("Pic_Työkalu_Exit"), &QAbstractButton::clicked, this,
+                     [this, työkalut] { Rullaa(*työkalut, 100); });
     auto* väri = new Olemuskuva(työkalut, "Pic_Tussin_Väri(0)");
     Rekisteröi(väri, "Pic_Tussin_Väri", 0, Olemuskontrollin_laji::Kuva);
     auto* paluu = new Olemuskuva(m_tausta, "Pic_Paluu(0)");
@@ -642,6 +646,8 @@ void FrmMain::resizeEvent(QResizeEvent*)
 bool FrmMain::eventFilter(QObject* kohde, QEvent* event)
 {
     // The resize arrow: an outline follows the drag, and the window takes its place and is laid out once, on release.
+    if (kohde == Kontrolli("Pic_Scrolli_Palkki"))
+        return Peukalon_tapahtuma(event);
     if (kohde != Kontrolli("Pic_KokoNuoli"))
         return QWidget::eventFilter(kohde, event);
     const auto* hiiri = static_cast<QMouseEvent*>(event);
@@ -669,6 +675,42 @@ bool FrmMain::eventFilter(QObject* kohde, QEvent* event)
     default:
         return false;
     }
+}
+
+bool FrmMain::Peukalon_tapahtuma(QEvent* event)
+{
+    TextView* teksti = Aktiivinen_teksti();
+    QWidget* peukalo = Kontrolli("Pic_Scrolli_Palkki");
+    QWidget* palkki = Kontrolli("Pic_Scrolli");
+    if (!teksti || (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove &&
+                    event->type() != QEvent::MouseButtonRelease))
+        return false;
+    const auto* hiiri = static_cast<QMouseEvent*>(event);
+    const int y = palkki->mapFromGlobal(hiiri->globalPosition().toPoint()).y();
+    if (event->type() == QEvent::MouseButtonPress && hiiri->button() == Qt::LeftButton)
+        m_peukalon_tartunta = y - peukalo->y();
+    else if (event->type() == QEvent::MouseButtonRelease)
+        m_peukalon_tartunta.reset();
+    else if (m_peukalon_tartunta) {
+        const int vara = palkki->height() - peukalo->height();
+        QScrollBar* vieritys = teksti->verticalScrollBar();
+        if (vara > 0)
+            vieritys->setValue(int(qint64(y - *m_peukalon_tartunta) * vieritys->maximum() / vara));
+    }
+    return true;
+}
+
+void FrmMain::Aseta_peukalo()
+{
+    TextView* teksti = Aktiivinen_teksti();
+    QWidget* peukalo = Kontrolli("Pic_Scrolli_Palkki");
+    QWidget* palkki = Kontrolli("Pic_Scrolli");
+    if (!teksti || !peukalo || !palkki)
+        return;
+    const QScrollBar* vieritys = teksti->verticalScrollBar();
+    const int vara = std::max(0, palkki->height() - peukalo->height());
+    peukalo->move(0, vieritys->maximum() > 0 ? int(qint64(vieritys->value()) * vara / vieritys->maximum()) : 0);
+    peukalo->setVisible(vieritys->maximum() > 0);
 }
 
 void FrmMain::keyPressEvent(QKeyEvent* event)
@@ -743,6 +785,9 @@ void FrmMain::Asettele()
         Kontrolli(nimi)->raise();
     Päivitä_välilehdet();
     Asettele_muistilaput();
+    if (QWidget* peukalo = Kontrolli("Pic_Scrolli_Palkki"); m_aloitettu && peukalo->height() > 0)
+        Piirrä_palkit(toTwips(peukalo->height()));
+    Aseta_peukalo();
     Aseteltu();
 }
 
@@ -794,6 +839,42 @@ void FrmMain::Tee_alue(QWidget& kontrolli, const QString& nimi)
         return;
     if (const std::optional<QRegion> muoto = Skaalattu_alue(*alue, kontrolli.size(), Käänteinen_alue(nimi)))
         kontrolli.setMask(*muoto);
+}
+
+void FrmMain::Rullaa(QWidget& paneeli, int askelia)
+{
+    m_paneelin_liike.Rullaa(paneeli, m_olemus.Siirrot.Anna_paneelin_tila(paneeli.objectName()), askelia);
+}
+
+void FrmMain::Paneeli_liikkeessä(bool liikkeessä)
+{
+    for (const char* nimi : {"Pic_Rec", "Pic_Työkalut", "Pic_Minimize", "Pic_Maximize", "Pic_KokoNuoli"})
+        Kontrolli(nimi)->setEnabled(!liikkeessä);
+}
+
+void FrmMain::Liikuta_paneelia(QWidget& paneeli, bool ulos, QPoint pohja)
+{
+    // The skin's move values are worked out at each slide, from the controls as they stand then.
+    const auto matka = [&](bool ylös) {
+        const QString arvo = m_olemus.Siirrot.Anna_paneelin_siirto(paneeli.objectName(), ylös);
+        if (arvo == u"unknown")
+            return 0;
+        const std::optional<QString> korvattu = Korvaa_viittaukset(arvo, Kohteen_haku(*this));
+        return korvattu ? toPixels(Laske_luvuksi(*korvattu)) : 0;
+    };
+    m_paneelin_liike.Liikuta(paneeli, ulos, pohja, QPoint(matka(false), matka(true)));
+}
+
+void FrmMain::Piirrä_palkit(qint32 korkeus)
+{
+    auto* peukalo = dynamic_cast<Olemuskuva*>(Kontrolli("Pic_Scrolli_Palkki"));
+    if (!peukalo)
+        return;
+    std::array<QImage, 3> palat;
+    for (int i = 0; i < 3; ++i)
+        palat[i] = m_kuvat.Hae(*this, Paketin_tyyppi::Olemus, QString("bar%1_1280x1024.bmp").arg(i + 1));
+    peukalo->resize(peukalo->width(), toPixels(korkeus));
+    peukalo->Aseta_kuva(Vierityspalkin_peukalo(palat, peukalo->size()));
 }
 
 void FrmMain::Muotoile_ikkuna()
@@ -876,6 +957,7 @@ void FrmMain::Näytä_tekstinäkymä()
     Kontrolli("Pic_Työkalut")->raise();
     Kontrolli("Pic_Rec")->raise();
     Kontrolli("Pic_Scrolli")->show();
+    Aseta_peukalo();
     Salli_napit();
     Päivitä_välilehdet();
 }

@@ -14,6 +14,7 @@
 #include "reader/content/tabs.h"
 #include "reader/mainwindow/contents_areas.h"
 #include "reader/mainwindow/outline.h"
+#include "reader/mainwindow/panel_motion.h"
 #include "reader/mainwindow/window_commands.h"
 #include "reader/services/notes.h"
 #include "reader/services/packages.h"
@@ -110,6 +111,13 @@ public:
     /// The whole window's shape from the skin's outer region, none while the window covers the screen.
     void Muotoile_ikkuna();
 
+    /// Rolls the tool box or the recording panel open or shut in the skin's direction, in about `askelia` steps.
+    void Rullaa(QWidget& paneeli, int askelia);
+    /// Slides a panel out of the way by the skin's moves, or back to its base place `pohja` (pixels).
+    void Liikuta_paneelia(QWidget& paneeli, bool ulos, QPoint pohja);
+    /// The scroll bar's thumb composed of the skin's pieces at a height in twips.
+    void Piirrä_palkit(qint32 korkeus);
+
     /// The named places of the skin, for the widgets that sit in them: a control by name and element (-1 for a
     /// single one), or null. The text's own tools find their place here.
     QWidget* Kontrolli(const QString& nimi, int indeksi = -1) const;
@@ -161,6 +169,10 @@ private:
     void Salli_napit();
     void Näytä_tekstinäkymä();
     void Päivitä_välilehdet();
+    void Paneeli_liikkeessä(bool liikkeessä);
+    /// Until the text's own bar sits in the skin's place: the thumb follows the text and drags it.
+    bool Peukalon_tapahtuma(QEvent* event);
+    void Aseta_peukalo();
     void Päivitä_suurenna();
     void Ajastin_käynnistys();
 
@@ -200,6 +212,8 @@ private:
     Komentojono m_komennot;
     Ääriviiva m_ääriviiva;
     Timer m_käynnistys; ///< the first view, a moment after the load
+    Paneelin_liike m_paneelin_liike;
+    std::optional<int> m_peukalon_tartunta;
     std::optional<QPoint> m_raahauksen_alku; ///< of the resize drag, set only by a press
     Navigoinnin_ohjaus* m_navigointi = nullptr;
 

@@ -1,6 +1,7 @@
 #include "reader/mainwindow/skinned_area.h"
 
 #include "framework/scoring/about_box.h"
+#include "platform/ui/pictures.h"
 #include "platform/ui/window_drag.h"
 
 #include <QMouseEvent>
@@ -9,7 +10,8 @@
 
 namespace orvi {
 
-Olemusalue::Olemusalue(QWidget* parent, const QString& nimi) : QWidget(parent)
+Olemusalue::Olemusalue(QWidget* parent, const QString& nimi, bool vihreä_läpinäkyvä)
+    : QWidget(parent), m_vihreä_läpinäkyvä(vihreä_läpinäkyvä)
 {
     setObjectName(nimi);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -18,6 +20,10 @@ Olemusalue::Olemusalue(QWidget* parent, const QString& nimi) : QWidget(parent)
 void Olemusalue::Aseta_kuvat(std::array<QImage, 3> kuvat)
 {
     m_kuvat = std::move(kuvat);
+    if (m_vihreä_läpinäkyvä)
+        for (QImage& kuva : m_kuvat)
+            if (!kuva.isNull())
+                kuva = colourKeyed(kuva, QColor(0, 255, 0));
     update();
 }
 

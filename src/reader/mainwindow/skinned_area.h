@@ -17,7 +17,8 @@ enum class Napin_tila { Painettu = 1, Normaali = 2, Pois_käytöstä = 3 };
 /// the tool box, the recording panel. The buttons on it are cut from the same pictures, so they must align.
 class Olemusalue : public QWidget {
 public:
-    Olemusalue(QWidget* parent, const QString& nimi);
+    /// A panel lies over the window with its pure green left out, so its picture can have any outline.
+    Olemusalue(QWidget* parent, const QString& nimi, bool vihreä_läpinäkyvä = false);
 
     /// The normal, pressed and disabled pictures; any may be null, and a look without its picture is not painted.
     void Aseta_kuvat(std::array<QImage, 3> kuvat);
@@ -32,6 +33,7 @@ protected:
 
 private:
     std::array<QImage, 3> m_kuvat;
+    bool m_vihreä_läpinäkyvä;
 };
 
 /// A button of a skinned area: transparent in its normal look, the area's pressed or disabled picture under it
