@@ -7,10 +7,12 @@
 #include "platform/ui/pictures.h"
 #include "platform/ui/printing.h"
 #include "platform/ui/units.h"
+#include "framework/common/wait_dialog.h"
 #include "framework/scoring/about_box.h"
 #include "framework/toolbar/manual_viewer.h"
 #include "platform/base/package.h"
 #include "reader/content/printing.h"
+#include "reader/mainwindow/book_files.h"
 #include "reader/mainwindow/contents_view.h"
 #include "reader/mainwindow/note_widget.h"
 #include "reader/mainwindow/outline.h"
@@ -367,7 +369,7 @@ Olemuskontrolli* FrmMain::Hae(Olemuslomake lomake, const QString& nimi, int inde
     std::unique_ptr<Olemuskontrolli>& kohde = m_kohteet[löytö->second.kontrolli];
     if (!kohde)
         kohde = std::make_unique<Ikkunan_kontrolli>(löytö->second.kontrolli, löytö->second.laji,
-                                                    [this](QWidget* w, const QString& nimi) { Tee_alue(*w, nimi); });
+                                                    [this](QWidget* w, const QString& nimi) { TeeRegion(*w, nimi); });
     return kohde.get();
 }
 
@@ -416,8 +418,8 @@ void FrmMain::Kirjaudu(const Profiilitietue* profiili, const Olemusvalitsin::Val
         m_tila.tila.Olemuksen_nimi = olemus.paketti;
     }
     if (m_tila.tila.Olemuksen_nimi.isEmpty() && m_asetukset.painos) {
-        m_tila.tila.Olemuksen_otsikko = m_asetukset.painos->Olemuksen_otsikko;
-        m_tila.tila.Olemuksen_nimi = m_asetukset.painos->Olemuksen_nimi;
+        m_tila.tila.Olemuksen_otsikko = Anna_oletusskini(m_asetukset.painos->Kieli, 0);
+        m_tila.tila.Olemuksen_nimi = Anna_oletusskini(m_asetukset.painos->Kieli, 1);
     }
     m_paketit.Olemuksen_nimi = m_tila.tila.Olemuksen_nimi;
     m_kuvat.Unohda_olemus();
@@ -435,7 +437,7 @@ void FrmMain::Lataa(const Ikkunan_aloitus& aloitus)
                  aloitus.korkeus < 0 ? ruutu.height() : toPixels(aloitus.korkeus));
     if (paikka.width() > 0 && paikka.height() > 0)
         setGeometry(paikka);
-    Lue_olemus(false);
+    Alku_asetukset();
     for (Näkymätila& näkymä : m_välilehdet.Näkymätilat)
         näkymä = {};
     m_lataus_käynnissä = false;
@@ -445,6 +447,24 @@ void FrmMain::Lataa(const Ikkunan_aloitus& aloitus)
         setWindowState(Qt::WindowMaximized);
     Päivitä_suurenna();
     m_käynnistys.start(100);
+}
+
+void FrmMain::Alku_asetukset()
+{
+    // The pupil who signed in sees the steps of the start; a workbook's start runs without them.
+    clOdotusDlg odotus;
+    const auto vaihe = [&](int arvo, int teksti = 0) {
+        if (!m_ohjattu_tila)
+            odotus.Vaihda(arvo, teksti ? Lataa_resurssiteksti(teksti) : QString());
+    };
+    if (!m_ohjattu_tila)
+        odotus.Avaa(Lataa_resurssiteksti(2000));
+    for (const auto& [arvo, teksti] : {std::pair(0, 0), {4, 0}, {8, 0}, {10, 2001}, {15, 0}, {20, 2002}, {30, 0},
+                                      {35, 0}, {40, 2003}, {50, 2004}, {60, 2005}, {70, 2006}, {80, 2007}})
+        vaihe(arvo, teksti);
+    Lue_olemus(false);
+    vaihe(100);
+    odotus.Sulje();
 }
 
 void FrmMain::Ajastin_käynnistys()
@@ -739,17 +759,23 @@ void FrmMain::Lue_olemus(bool vain_ikkuna)
     bool virhe = false;
     for (const Skinirivi& rivi : rivit) {
         if (muoto.Nykyinen()) {
-            if (rivi.osio == u"frmNavigointi")
-                continue; // the panel skins its own form
+            if (rivi.osio == u"frmNavigointi") {
+                // The panel's own size stays as the pupil left it, once the window is loaded.
+                const QString avain = Pienellä(rivi.avain);
+                Olemuskontrolli* lomake = Hae(Olemuslomake::Paneeli, "frmNavigointi", -1);
+                if (lomake && (m_lataus_käynnissä || (avain != u"width" && avain != u"height")))
+                    m_olemus.Aseta_lomakkeen_ominaisuus(*this, *lomake, rivi);
+                continue;
+            }
             if (Pienellä(rivi.osio) == u"pic_maximize" && Pienellä(rivi.avain) == u"picture") {
                 Päivitä_suurenna();
                 continue;
             }
             if (Anna_kontrollin_lomake(rivi.osio) == Olemuslomake::Paneeli)
                 continue;
-            virhe = m_olemus.Sovella(*this, m_kuvat, rivi, true) == Olemusten_lukija::Tulos::Virhe;
+            virhe = m_olemus.Lataa_skini_päälomakkeelle(*this, m_kuvat, rivi, true) == Olemusten_lukija::Tulos::Virhe;
         } else {
-            virhe = m_olemus.Sovella_vanha(*this, rivi) == Olemusten_lukija::Tulos::Virhe;
+            virhe = m_olemus.Aseta_kontrollin_ominaisuus(*this, rivi) == Olemusten_lukija::Tulos::Virhe;
         }
         if (virhe)
             break;
@@ -781,8 +807,7 @@ void FrmMain::Asettele()
     }
     if (m_sisällys->isVisible())
         m_sisällys->raise();
-    for (const char* nimi : {"Pic_Info", "Pic_Minimize", "Pic_Maximize", "Pic_Poistu"})
-        Kontrolli(nimi)->raise();
+    Otsikkopalkin_napit_päällimmäiseksi();
     Päivitä_välilehdet();
     Asettele_muistilaput();
     if (QWidget* peukalo = Kontrolli("Pic_Scrolli_Palkki"); m_aloitettu && peukalo->height() > 0)
@@ -802,7 +827,7 @@ void FrmMain::Asettele_sisällys()
         for (int i = 0; i < m_sisällys->Nappeja(); ++i)
             Rekisteröi(m_sisällys->Nappi(i), "ImageNappi", i, Olemuskontrollin_laji::Kuva);
         for (const Skinirivi& rivi : asettelu.rivit)
-            m_olemus.Sovella(*this, m_kuvat, rivi, false);
+            m_olemus.Lataa_skini_päälomakkeelle(*this, m_kuvat, rivi, false);
         // The hot spots as the layout placed them, in hundredths of the container.
         m_sisällysalueet.clear();
         for (int i = 0; i < m_sisällys->Nappeja(); ++i) {
@@ -819,17 +844,23 @@ void FrmMain::Asettele_sisällys()
         m_sisällys->setGeometry(QRectF(w * a.left / a.x, h * a.top / a.y, w * a.width / a.x, h * a.height / a.y)
                                     .toRect());
     }
-    Asettele_sisällysnapit();
+    ResizeAreas();
 }
 
-void FrmMain::Asettele_sisällysnapit()
+void FrmMain::Otsikkopalkin_napit_päällimmäiseksi()
+{
+    for (const char* nimi : {"Pic_Info", "Pic_Minimize", "Pic_Maximize", "Pic_Poistu"})
+        Kontrolli(nimi)->raise();
+}
+
+void FrmMain::ResizeAreas()
 {
     for (int i = 0; i < m_sisällys->Nappeja() && i < int(m_sisällysalueet.size()); ++i)
         m_sisällys->Nappi(i)->setGeometry(
             Sijoita_sisällysnappi(m_sisällysalueet[i], QSizeF(m_sisällys->size())).toRect());
 }
 
-void FrmMain::Tee_alue(QWidget& kontrolli, const QString& nimi)
+void FrmMain::TeeRegion(QWidget& kontrolli, const QString& nimi)
 {
     if (nimi.isEmpty())
         return;
@@ -843,7 +874,7 @@ void FrmMain::Tee_alue(QWidget& kontrolli, const QString& nimi)
 
 void FrmMain::Rullaa(QWidget& paneeli, int askelia)
 {
-    m_paneelin_liike.Rullaa(paneeli, m_olemus.Siirrot.Anna_paneelin_tila(paneeli.objectName()), askelia);
+    m_paneelin_liike.Rullaa_paneeli(paneeli, m_olemus.Siirrot.Anna_paneelin_tila(paneeli.objectName()), askelia);
 }
 
 void FrmMain::Paneeli_liikkeessä(bool liikkeessä)
@@ -862,7 +893,7 @@ void FrmMain::Liikuta_paneelia(QWidget& paneeli, bool ulos, QPoint pohja)
         const std::optional<QString> korvattu = Korvaa_viittaukset(arvo, Kohteen_haku(*this));
         return korvattu ? toPixels(Laske_luvuksi(*korvattu)) : 0;
     };
-    m_paneelin_liike.Liikuta(paneeli, ulos, pohja, QPoint(matka(false), matka(true)));
+    m_paneelin_liike.Liikuta_paneelia(paneeli, ulos, pohja, QPoint(matka(false), matka(true)));
 }
 
 void FrmMain::Piirrä_palkit(qint32 korkeus)
@@ -880,19 +911,36 @@ void FrmMain::Piirrä_palkit(qint32 korkeus)
 void FrmMain::Muotoile_ikkuna()
 {
     const QRect ruutu = screen() ? screen()->geometry() : QRect();
-    const QString& nimi = m_olemus.Ikkunan_ulkoaluetiedosto;
-    if (nimi.isEmpty() || isMaximized() || (width() >= ruutu.width() && height() >= ruutu.height())) {
-        clearMask();
-        return;
-    }
-    Tee_alue(*this, nimi);
+    if (isMaximized() || (width() >= ruutu.width() && height() >= ruutu.height()))
+        Poista_Region();
+    else
+        TeeRegion_FORM(m_olemus.Ikkunan_ulkoaluetiedosto);
+}
+
+void FrmMain::TeeRegion_FORM(const QString& nimi)
+{
+    TeeRegion(*this, nimi);
+}
+
+void FrmMain::Poista_Region()
+{
+    clearMask();
+}
+
+bool FrmMain::Näytä_napin_tila(const QString& nimi, Napin_tila tila, QPoint kohta)
+{
+    auto* nappi = dynamic_cast<Olemusnappi*>(Kontrolli(nimi));
+    if (!nappi)
+        return false;
+    nappi->Aseta_valittu(tila == Napin_tila::Painettu);
+    return kohta.x() >= 0 && kohta.y() >= 0 && kohta.x() <= nappi->width() && kohta.y() <= nappi->height();
 }
 
 void FrmMain::paintEvent(QPaintEvent*)
 {
     // What the background's opening shows when no view fills it: the picture view.
     QPainter piirtäjä(this);
-    m_tausta->Piirrä(piirtäjä, QRectF(rect()), rect(), Napin_tila::Normaali);
+    m_tausta->Piirrä_kontrollin_tila(piirtäjä, QRectF(rect()), rect(), Napin_tila::Normaali);
 }
 
 // ---- views ----
@@ -930,6 +978,12 @@ void FrmMain::Näytä_kuva()
 
 void FrmMain::Näytä_sisällys()
 {
+    Näytä_sisällysluettelo(m_välilehdet.Aktiivinen_TX);
+}
+
+void FrmMain::Näytä_sisällysluettelo(int n)
+{
+    m_tekstit[n]->hide();
     Näytä_kuva();
     Näkymätila& näkymä = m_välilehdet.Näkymä();
     näkymä = {.Sisällysnäkymä = true, .Kuvanäkymä = false, .Pykälä = {}};

@@ -15,6 +15,7 @@
 #include "reader/mainwindow/contents_areas.h"
 #include "reader/mainwindow/outline.h"
 #include "reader/mainwindow/panel_motion.h"
+#include "reader/mainwindow/skinned_area.h"
 #include "reader/mainwindow/window_commands.h"
 #include "reader/services/notes.h"
 #include "reader/services/packages.h"
@@ -34,9 +35,7 @@ namespace orvi {
 class AudioOutput;
 class Lukijan_ilmoitukset;
 class Muistilappu_ikkuna;
-class Olemusalue;
-class Olemusnappi;
-class Otsikkorivi;
+
 class Sisällysnäkymä;
 class TextView;
 
@@ -115,6 +114,9 @@ public:
     void Rullaa(QWidget& paneeli, int askelia);
     /// Slides a panel out of the way by the skin's moves, or back to its base place `pohja` (pixels).
     void Liikuta_paneelia(QWidget& paneeli, bool ulos, QPoint pohja);
+    /// A skin button's look: pressed (chosen) or normal; whether `kohta`, in its coordinates, lies inside it,
+    /// edges included. False for a name that is no button.
+    bool Näytä_napin_tila(const QString& nimi, Napin_tila tila, QPoint kohta = {});
     /// The scroll bar's thumb composed of the skin's pieces at a height in twips.
     void Piirrä_palkit(qint32 korkeus);
 
@@ -157,14 +159,19 @@ private:
     using Kontrolliavain = std::pair<QString, int>; ///< lower-case name and element
 
     void Luo_kontrollit();
+    void Alku_asetukset();
+    void Näytä_sisällysluettelo(int n);
+    void Otsikkopalkin_napit_päällimmäiseksi();
+    void TeeRegion_FORM(const QString& nimi);
+    void Poista_Region();
     void Rekisteröi(QWidget* kontrolli, const QString& nimi, int indeksi, Olemuskontrollin_laji laji);
     Olemusnappi* Nappi(Olemusalue* alue, const QString& nimi, const QString& vihje, std::function<void()> toiminto);
     void Perusasettelu();
     void Asettele();
     void Asettele_sisällys();
-    void Asettele_sisällysnapit();
+    void ResizeAreas();
     /// The skin's region file as a control's shape; a missing or empty file keeps the shape it has.
-    void Tee_alue(QWidget& kontrolli, const QString& nimi);
+    void TeeRegion(QWidget& kontrolli, const QString& nimi);
     void Estä_napit();
     void Salli_napit();
     void Näytä_tekstinäkymä();

@@ -72,7 +72,7 @@ Paneelin_liike::Paneelin_liike(Clock& kello, std::function<void(bool)> kiireinen
 {
 }
 
-void Paneelin_liike::Rullaa(QWidget& paneeli, int suunta, int askelia)
+void Paneelin_liike::Rullaa_paneeli(QWidget& paneeli, int suunta, int askelia)
 {
     if (Liikkeessä())
         return;
@@ -103,7 +103,7 @@ void Paneelin_liike::Rullaa(QWidget& paneeli, int suunta, int askelia)
     m_ajastin.startRepeating(Kehysväli_ms);
 }
 
-void Paneelin_liike::Liikuta(QWidget& paneeli, bool ulos, QPoint pohja, QPoint siirto)
+void Paneelin_liike::Liikuta_paneelia(QWidget& paneeli, bool ulos, QPoint pohja, QPoint siirto)
 {
     if (Liikkeessä())
         return;

@@ -30,9 +30,9 @@ public:
     Paneelin_liike(Clock& kello, std::function<void(bool liikkeessä)> kiireinen);
 
     /// Shows a hidden panel or hides a shown one, in the skin's direction; at once without one.
-    void Rullaa(QWidget& paneeli, int suunta, int askelia);
+    void Rullaa_paneeli(QWidget& paneeli, int suunta, int askelia);
     /// Out by `siirto` (vertical first), or back to `pohja` (horizontal first).
-    void Liikuta(QWidget& paneeli, bool ulos, QPoint pohja, QPoint siirto);
+    void Liikuta_paneelia(QWidget& paneeli, bool ulos, QPoint pohja, QPoint siirto);
     bool Liikkeessä() const { return m_ajastin.isActive(); }
 
 private:

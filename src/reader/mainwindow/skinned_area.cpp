@@ -50,7 +50,7 @@ QRectF Olemusalue::Lähde(const QRectF& ruutu, Napin_tila tila) const
     return {ruutu.x() * fx, ruutu.y() * fy, ruutu.width() * fx, ruutu.height() * fy};
 }
 
-void Olemusalue::Piirrä(QPainter& piirtäjä, const QRectF& kohde, const QRect& ruutu, Napin_tila tila) const
+void Olemusalue::Piirrä_kontrollin_tila(QPainter& piirtäjä, const QRectF& kohde, const QRect& ruutu, Napin_tila tila) const
 {
     const QRectF lähde = Lähde(ruutu, tila);
     if (!lähde.isEmpty())
@@ -93,7 +93,7 @@ void Olemusnappi::paintEvent(QPaintEvent*)
         return;
     QPainter piirtäjä(this);
     piirtäjä.setRenderHint(QPainter::SmoothPixmapTransform);
-    m_alue->Piirrä(piirtäjä, QRectF(rect()), QRect(mapTo(m_alue, QPoint()), size()), tila);
+    m_alue->Piirrä_kontrollin_tila(piirtäjä, QRectF(rect()), QRect(mapTo(m_alue, QPoint()), size()), tila);
 }
 
 bool Olemusnappi::hitButton(const QPoint& kohta) const

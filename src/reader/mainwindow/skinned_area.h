@@ -26,7 +26,7 @@ public:
     /// What stands under the area's own rectangle `ruutu` (in its coordinates) in a look, in the picture's pixels.
     QRectF Lähde(const QRectF& ruutu, Napin_tila tila) const;
     /// Paints that part of the look's picture onto `kohde` of a painter; nothing without the picture.
-    void Piirrä(QPainter& piirtäjä, const QRectF& kohde, const QRect& ruutu, Napin_tila tila) const;
+    void Piirrä_kontrollin_tila(QPainter& piirtäjä, const QRectF& kohde, const QRect& ruutu, Napin_tila tila) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

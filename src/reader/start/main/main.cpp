@@ -9,6 +9,7 @@
 #include "platform/ui/theme.h"
 #include "reader/content/book.h"
 #include "reader/content/reader_settings.h"
+#include "reader/mainwindow/book_files.h"
 #include "reader/mainwindow/frm_main.h"
 #include "reader/mainwindow/plain_messages.h"
 #include "reader/services/packages.h"
@@ -89,17 +90,12 @@ int main(int argc, char** argv)
     Connection lopetus;
     Komentokuuntelija kuuntelija(Oppikirjan_kanava(ajokansio, asetukset.painos->Kieli));
     const auto avaa_kirja = [&] {
-        try {
-            Kirja kirja(Lue_aiheindeksi(asetukset.Anna_tiedostopolku("koppitiedosto")),
-                        asetukset.painos->Ini_osio.left(2));
-            kirja.Aseta_kohteet(Lue_ohjelmatiedosto(asetukset.Anna_tiedostopolku("kohdetiedosto")));
-            ikkuna = std::make_unique<FrmMain>(asetukset, std::move(kirja), ilmoitukset, *kaiuttimet);
-        } catch (const FileError& virhe) {
-            ilmoitukset.Näytä_viesti("Virhe!", Ohjelmatiedoston_virheteksti(virhe) + "\nOhjelmaa ei voida käynnistää!",
-                                     Viestikuvake::Huomio, Viestipainikkeet::OK);
+        std::optional<Kirja> kirja = Lue_koppi(asetukset, ilmoitukset);
+        if (!kirja) {
             QApplication::exit(1);
             return;
         }
+        ikkuna = std::make_unique<FrmMain>(asetukset, std::move(*kirja), ilmoitukset, *kaiuttimet);
         ikkuna->Kirjaudu(käyttäjä ? &profiili : nullptr, olemus);
         lopetus = ikkuna->Lopetettu.connect([] { QApplication::quit(); });
         Ikkunan_aloitus aloitus{.Ohjattu_tila = tapa.Ohjattu_tila,
