@@ -35,6 +35,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 
 namespace orvi {
 namespace {
@@ -178,6 +179,12 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
     resize(Suunnittelukoko);
     Perusasettelu();
 
+    // Ctrl+E anywhere in the window: the panel's search box.
+    auto* haku = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
+    QObject::connect(haku, &QShortcut::activated, this, [this] {
+        if (m_navigointi)
+            m_navigointi->Kohdista_hakuun();
+    });
     m_tila.Kerää = [this](Kielen_tilatietue&) {
         // What the note boxes hold goes into the record before every write.
         for (Muistilappu_ikkuna* ikkuna : m_lappuikkunat)
@@ -735,10 +742,6 @@ void FrmMain::Aseta_peukalo()
 
 void FrmMain::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_E && event->modifiers().testFlag(Qt::ControlModifier) && m_navigointi) {
-        m_navigointi->Kohdista_hakuun();
-        return;
-    }
     if (event->key() == Qt::Key_Backspace && Näkymä().Pykälä_auki()) {
         Taakse();
         return;
