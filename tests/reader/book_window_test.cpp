@@ -1,4 +1,7 @@
 #include "framework/content/program_file.h"
+#include "platform/base/files.h"
+#include "platform/base/package.h"
+#include "platform/base/text.h"
 #include "platform/richtext/text_view.h"
 #include "reader/content/book.h"
 #include "reader/mainwindow/frm_main.h"
@@ -115,6 +118,57 @@ TEST_F(BookWindow, TheContentsHotSpotsOpenChaptersAndEachTabKeepsItsOwnWay)
     Napsauta("Pic_NaviB_Ylös");
     EXPECT_EQ(Pykälä(), "2.1");
     driver.screenshot("reader-window");
+}
+
+} // namespace
+} // namespace orvi
+
+namespace orvi {
+namespace {
+
+/// A skin of its own in a skin folder of the test's own.
+struct OwnSkin : BookWindow {
+    QTemporaryDir olemukset;
+
+    /// The definition is written in the skins' code page.
+    void Käytä(const QString& skin_ini, std::vector<Ohjelmapaketti::Member> muut = {})
+    {
+        muut.push_back({"\\Testi - Testit.dat", "Testi"});
+        muut.push_back({"skin.ini", encode(skin_ini)});
+        saveFile(olemukset.filePath("btesti.ozp"), Ohjelmapaketti::write(muut));
+        asetukset.Olemuskansio = olemukset.path();
+        SetUp();
+        ikkuna->Kirjaudu(nullptr, {"Testi", "btesti.ozp"});
+    }
+};
+
+TEST_F(OwnSkin, AnOlderSkinPlacesControlsAndTakesItsPicturesFromLooseFiles)
+{
+    QImage kuva(8, 8, QImage::Format_RGB32);
+    kuva.fill(Qt::red);
+    kuva.save(olemukset.filePath("punainen.bmp"));
+    Käytä("[skini]\r\nversio=1\r\n[Pic_Tab2]\r\nleft=3000\r\n[Pic_Tussin_Väri(0)]\r\npicture=punainen.bmp\r\n"
+          "[TB_Etsi]\r\nleft=10\r\n");
+    Lataa(true);
+    driver.wait(100);
+    EXPECT_TRUE(ilmoitukset.näytetyt.isEmpty()) << ilmoitukset.näytetyt.join("|").toStdString();
+    EXPECT_EQ(ikkuna->Kontrolli("Pic_Tab2")->x(), 200);
+    ASSERT_TRUE(ikkuna->isVisible());
+}
+
+TEST_F(OwnSkin, ABadSkinAtTheStartEndsTheReaderWithItsMessage)
+{
+    for (const char* ini : {"[skini]\r\nversio=2\r\n[Pic_Tab2]\r\nleft=$(Olematon).Width + 5\r\n",
+                            "[skini]\r\nversio=1\r\n[Pic_Tab2]\r\npicture=..\\muualla.bmp\r\n"}) {
+        lopetettu = 0;
+        ilmoitukset.näytetyt.clear();
+        Käytä(ini);
+        Lataa(true);
+        EXPECT_EQ(ilmoitukset.näytetyt, QStringList{"Virhe!: Formin latausvirhe!"});
+        EXPECT_EQ(lopetettu, 1);
+        EXPECT_TRUE(ikkuna->Epäonnistui());
+        EXPECT_FALSE(ikkuna->isVisible());
+    }
 }
 
 } // namespace

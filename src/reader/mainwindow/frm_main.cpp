@@ -1,6 +1,8 @@
 #include "reader/mainwindow/frm_main.h"
 
+#include "platform/base/error.h"
 #include "platform/base/files.h"
+#include "platform/base/ini.h"
 #include "platform/base/text.h"
 #include "platform/richtext/fields.h"
 #include "platform/richtext/text_view.h"
@@ -35,6 +37,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QPushButton>
 #include <QShortcut>
 
 namespace orvi {
@@ -50,6 +53,11 @@ public:
     {
     }
     void Aseta_alue(const QString& nimi) override { m_alue(m_widget, nimi); }
+    void Lataa_tiedosto(const QString& polku) override
+    {
+        if (auto* teksti = dynamic_cast<TextView*>(m_widget))
+            teksti->setRtf(readFile(polku));
+    }
 
     Olemuskontrollin_laji Laji() const override { return m_laji; }
     QRectF Sijainti() const override
@@ -320,6 +328,14 @@ void FrmMain::Luo_kontrollit()
                      [this, työkalut] { Rullaa(*työkalut, 100); });
     auto* väri = new Olemuskuva(työkalut, "Pic_Tussin_Väri(0)");
     Rekisteröi(väri, "Pic_Tussin_Väri", 0, Olemuskontrollin_laji::Kuva);
+    // The designers' buttons, hidden unless a skin shows them: the loose skin.ini, and the package's once more.
+    for (int i = 0; i < 2; ++i) {
+        auto* nappi = new QPushButton(i == 0 ? "Hae INI" : "Hae INI2", m_tausta);
+        nappi->setObjectName(QString("Btn_HaeIni(%1)").arg(i));
+        nappi->hide();
+        Rekisteröi(nappi, "Btn_HaeIni", i, Olemuskontrollin_laji::Nimiö);
+        QObject::connect(nappi, &QPushButton::clicked, this, [this, i] { Btn_HaeIni_Click(i); });
+    }
     auto* paluu = new Olemuskuva(m_tausta, "Pic_Paluu(0)");
     paluu->hide();
     Rekisteröi(paluu, "Pic_Paluu", 0, Olemuskontrollin_laji::Kuva);
@@ -410,6 +426,40 @@ QImage FrmMain::Pura_kuva(Paketin_tyyppi paketti, const QString& nimi)
     return m_paketit.Pura_kuva(paketti, nimi);
 }
 
+QString FrmMain::Olemuskansion_tiedosto(const QString& nimi)
+{
+    // Only files inside the skin folder; "..\" or an absolute path fails like a missing file.
+    try {
+        const QString polku = pathIn(m_asetukset.Olemuskansio, QString(nimi).replace(u'\\', u'/'));
+        return QFileInfo(polku).isFile() ? polku : QString();
+    } catch (const FileError&) {
+        return {};
+    }
+}
+
+void FrmMain::Lue_irrallinen_olemus()
+{
+    // The designers' pass: every control takes the keys that the loose skin.ini of the skin folder gives it.
+    static const char* const ominaisuudet[] = {"Left",    "Top",     "Width",       "Height", "Picture",  "Text",
+                                               "Autosize", "Stretch", "Visible",     "ToolTipText", "Tag",
+                                               "Filename", "region",  "ForeColor",   "Load",   "BackColor"};
+    const IniFile ini = IniFile::readIfPresent(pathIn(m_asetukset.Olemuskansio, "skin.ini"));
+    for (const auto& [avain, tieto] : std::map(m_kontrollit)) {
+        if (Pienellä(tieto.kontrolli->property("tag").toString()) == u"poistettu") {
+            tieto.kontrolli->hide();
+            continue;
+        }
+        const QString nimi = tieto.kontrolli->objectName().section(u'(', 0, 0);
+        const QString osio = avain.second < 0 ? nimi : QString("%1(%2)").arg(nimi).arg(avain.second);
+        for (const char* ominaisuus : ominaisuudet) {
+            const std::optional<QString> arvo = ini.value(osio, ominaisuus);
+            if (!arvo || *arvo == u"unknown")
+                continue;
+            m_olemus.Aseta_kontrollin_ominaisuus(*this, {nimi, avain.second, ominaisuus, arvo->left(254)});
+        }
+    }
+}
+
 // ---- start and end ----
 
 void FrmMain::Kirjaudu(const Profiilitietue* profiili, const Olemusvalitsin::Valinta& olemus)
@@ -445,6 +495,8 @@ void FrmMain::Lataa(const Ikkunan_aloitus& aloitus)
     if (paikka.width() > 0 && paikka.height() > 0)
         setGeometry(paikka);
     Alku_asetukset();
+    if (m_epäonnistui)
+        return;
     for (Näkymätila& näkymä : m_välilehdet.Näkymätilat)
         näkymä = {};
     m_lataus_käynnissä = false;
@@ -751,17 +803,28 @@ void FrmMain::keyPressEvent(QKeyEvent* event)
 
 // ---- the skin ----
 
+void FrmMain::Btn_HaeIni_Click(int indeksi)
+{
+    if (indeksi == 0) {
+        Lue_irrallinen_olemus();
+        Asettele();
+    } else {
+        Lue_olemus(true);
+    }
+}
+
 void FrmMain::Lue_olemus(bool vain_ikkuna)
 {
     Perusasettelu();
     const QString teksti = m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Olemus, "skin.ini");
-    Olemusmuoto muoto;
-    const std::vector<Skinirivi> rivit = muoto.Lue(teksti);
+    // The format carries over from one definition to the next, as a text without "[skini]" keeps the last one.
+    const std::vector<Skinirivi> rivit = m_muoto.Lue(teksti);
+    m_nykyinen_muoto = m_muoto.Nykyinen();
     if (!vain_ikkuna)
         m_olemus.Siirrot.Tyhjennä();
     bool virhe = false;
     for (const Skinirivi& rivi : rivit) {
-        if (muoto.Nykyinen()) {
+        if (m_nykyinen_muoto) {
             if (rivi.osio == u"frmNavigointi") {
                 // The panel's own size stays as the pupil left it, once the window is loaded.
                 const QString avain = Pienellä(rivi.avain);
@@ -778,15 +841,23 @@ void FrmMain::Lue_olemus(bool vain_ikkuna)
                 continue;
             virhe = m_olemus.Lataa_skini_päälomakkeelle(*this, m_kuvat, rivi, true) == Olemusten_lukija::Tulos::Virhe;
         } else {
+            // An older skin has no panel of its own to place.
+            if (Anna_kontrollin_lomake(rivi.osio) == Olemuslomake::Paneeli || rivi.osio == u"frmNavigointi")
+                continue;
             virhe = m_olemus.Aseta_kontrollin_ominaisuus(*this, rivi) == Olemusten_lukija::Tulos::Virhe;
         }
         if (virhe)
             break;
     }
     if (virhe && !m_olemus.Skini_luettu) {
+        // A skin that cannot be applied at the start ends the reader; later passes only stop.
         m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(100), Lataa_resurssiteksti(103), Viestikuvake::Huomio,
                                    Viestipainikkeet::OK);
-        QApplication::exit(1);
+        m_epäonnistui = true;
+        m_lopetettu = true;
+        hide();
+        Lopetettu();
+        return;
     }
     m_olemus.Skini_luettu = true;
     m_sisällys->Kokoa_uudelleen();
@@ -813,7 +884,8 @@ void FrmMain::Asettele()
     Otsikkopalkin_napit_päällimmäiseksi();
     Päivitä_välilehdet();
     Asettele_muistilaput();
-    if (QWidget* peukalo = Kontrolli("Pic_Scrolli_Palkki"); m_aloitettu && peukalo->height() > 0)
+    // Skins of the current format carry the thumb's pieces.
+    if (QWidget* peukalo = Kontrolli("Pic_Scrolli_Palkki"); m_aloitettu && m_nykyinen_muoto && peukalo->height() > 0)
         Piirrä_palkit(toTwips(peukalo->height()));
     Aseta_peukalo();
     Aseteltu();

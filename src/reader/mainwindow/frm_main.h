@@ -23,6 +23,7 @@
 #include "reader/services/state_file.h"
 #include "reader/skins/skin_applier.h"
 #include "reader/skins/skin_chooser.h"
+#include "reader/skins/skin_file.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -80,8 +81,9 @@ public:
     void Suorita(const Lukijan_komento& komento);
     /// Ends the reader: stores the state (a note still being typed too) and asks the program to end.
     void Lopeta();
-    /// When the window has ended; the program then ends.
+    /// When the window has ended; the program then ends, with a failure when the skin could not be applied.
     Signal<> Lopetettu;
+    bool Epäonnistui() const { return m_epäonnistui; }
 
     /// Started by a workbook, the reader prints only while the workbook allows it ("enable_print"); quit and
     /// minimize only hide it.
@@ -107,6 +109,8 @@ public:
 
     /// The skin once more: every control placed and painted anew; with `vain_ikkuna` the panel's controls stay.
     void Lue_olemus(bool vain_ikkuna);
+    /// The designers' buttons: 0 the loose skin.ini of the skin folder, control by control; 1 the package again.
+    void Btn_HaeIni_Click(int indeksi);
     /// The whole window's shape from the skin's outer region, none while the window covers the screen.
     void Muotoile_ikkuna();
 
@@ -204,6 +208,8 @@ private:
     Olemuskontrolli* Hae(Olemuslomake lomake, const QString& nimi, int indeksi) override;
     bool Luo_elementit(Olemuslomake lomake, const QString& nimi, int määrä) override;
     QImage Pura_kuva(Paketin_tyyppi paketti, const QString& nimi) override;
+    QString Olemuskansion_tiedosto(const QString& nimi) override;
+    void Lue_irrallinen_olemus();
 
     const Lukumon_asetukset& m_asetukset;
     orvi::Kirja m_kirja;
@@ -238,6 +244,7 @@ private:
     std::map<Kontrolliavain, Kontrollitieto> m_kontrollit;
     std::map<QWidget*, std::unique_ptr<Olemuskontrolli>> m_kohteet;
     Olemusten_lukija m_olemus;
+    Olemusmuoto m_muoto;
     Olemuksen_kuvat m_kuvat;
     QString m_ulkoalue; ///< the outer region file of the skin
 
@@ -249,6 +256,8 @@ private:
     bool m_lataus_käynnissä = false;
     bool m_aloitettu = false; ///< the start has run: the skin applies
     bool m_lopetettu = false;
+    bool m_epäonnistui = false;
+    bool m_nykyinen_muoto = false; ///< the skin is of the current format
     std::optional<int> m_odottava_kohta; ///< the place of a section opened while the window was hidden
     bool m_irrotettu = false;      ///< "unhook": no more commands
     bool m_navigointi_auki = false; ///< the panel's visibility that "visible=true" brings back

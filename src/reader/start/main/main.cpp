@@ -97,7 +97,7 @@ int main(int argc, char** argv)
         }
         ikkuna = std::make_unique<FrmMain>(asetukset, std::move(*kirja), ilmoitukset, *kaiuttimet);
         ikkuna->Kirjaudu(käyttäjä ? &profiili : nullptr, olemus);
-        lopetus = ikkuna->Lopetettu.connect([] { QApplication::quit(); });
+        lopetus = ikkuna->Lopetettu.connect([&] { QApplication::exit(ikkuna->Epäonnistui() ? 1 : 0); });
         Ikkunan_aloitus aloitus{.Ohjattu_tila = tapa.Ohjattu_tila,
                                 .Suora_käynnistys = tapa.Suora_käynnistys,
                                 .Näkyvä = !tapa.Komentorivi_annettu || tapa.komentorivi.visible};
