@@ -39,6 +39,7 @@
 #include <QScrollBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 
 namespace orvi {
 namespace {
@@ -210,7 +211,7 @@ void FrmMain::Rekisteröi(QWidget* kontrolli, const QString& nimi, int indeksi, 
 {
     if (kontrolli->objectName().isEmpty())
         kontrolli->setObjectName(indeksi < 0 ? nimi : QString("%1(%2)").arg(nimi).arg(indeksi));
-    m_kontrollit[{Pienellä(nimi), indeksi}] = {kontrolli, laji, Olemuslomake::Ikkuna};
+    m_kontrollit[{Pienellä(nimi), indeksi}] = {kontrolli, laji};
 }
 
 Olemusnappi* FrmMain::Nappi(Olemusalue* alue, const QString& nimi, const QString& vihje,
@@ -713,6 +714,8 @@ void FrmMain::resizeEvent(QResizeEvent*)
 {
     if (m_lataus_käynnissä)
         return;
+    if (!isMaximized() && (x() < 0 || y() < 0))
+        move(std::max(0, x()), std::max(0, y()));
     if (!m_aloitettu) {
         // Not yet loaded: no skin to apply.
         Perusasettelu();

@@ -25,7 +25,6 @@
 #include "reader/skins/skin_chooser.h"
 #include "reader/skins/skin_file.h"
 
-#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -36,7 +35,6 @@ namespace orvi {
 class AudioOutput;
 class Lukijan_ilmoitukset;
 class Muistilappu_ikkuna;
-
 class Sisällysnäkymä;
 class TextView;
 
@@ -158,7 +156,6 @@ private:
     struct Kontrollitieto {
         QWidget* kontrolli = nullptr;
         Olemuskontrollin_laji laji = Olemuskontrollin_laji::Kuva;
-        Olemuslomake lomake = Olemuslomake::Ikkuna;
     };
     using Kontrolliavain = std::pair<QString, int>; ///< lower-case name and element
 
