@@ -3,6 +3,7 @@
 #include "platform/base/error.h"
 #include "platform/base/files.h"
 #include "platform/base/ini.h"
+#include "platform/base/numbers.h"
 #include "platform/base/text.h"
 #include "platform/richtext/fields.h"
 #include "platform/richtext/text_view.h"
@@ -386,7 +387,7 @@ QWidget* FrmMain::Kontrolli(const QString& nimi, int indeksi) const
 Olemuskontrolli* FrmMain::Hae(Olemuslomake lomake, const QString& nimi, int indeksi)
 {
     if (lomake != Olemuslomake::Ikkuna)
-        return nullptr;
+        return m_paneelin_kohde ? m_paneelin_kohde->Hae(lomake, nimi, indeksi) : nullptr;
     const auto löytö = m_kontrollit.find({Pienellä(nimi), indeksi});
     if (löytö == m_kontrollit.end())
         return nullptr;
@@ -400,7 +401,7 @@ Olemuskontrolli* FrmMain::Hae(Olemuslomake lomake, const QString& nimi, int inde
 bool FrmMain::Luo_elementit(Olemuslomake lomake, const QString& nimi, int määrä)
 {
     if (lomake != Olemuslomake::Ikkuna)
-        return false;
+        return m_paneelin_kohde && m_paneelin_kohde->Luo_elementit(lomake, nimi, määrä);
     const QString avain = Pienellä(nimi);
     QWidget* nolla = Kontrolli(nimi, 0);
     if (!nolla && !Kontrolli(nimi, 1))
@@ -840,7 +841,7 @@ void FrmMain::Lue_olemus(bool vain_ikkuna)
                 Päivitä_suurenna();
                 continue;
             }
-            if (Anna_kontrollin_lomake(rivi.osio) == Olemuslomake::Paneeli)
+            if (Anna_kontrollin_lomake(rivi.osio) == Olemuslomake::Paneeli && !m_paneelin_kohde)
                 continue;
             virhe = m_olemus.Lataa_skini_päälomakkeelle(*this, m_kuvat, rivi, true) == Olemusten_lukija::Tulos::Virhe;
         } else {
@@ -885,6 +886,8 @@ void FrmMain::Asettele()
     if (m_sisällys->isVisible())
         m_sisällys->raise();
     Otsikkopalkin_napit_päällimmäiseksi();
+    Etsi_toiminnon_labelit();
+    Navi_labelit();
     Päivitä_välilehdet();
     Asettele_muistilaput();
     // Skins of the current format carry the thumb's pieces.
@@ -929,6 +932,36 @@ void FrmMain::Otsikkopalkin_napit_päällimmäiseksi()
 {
     for (const char* nimi : {"Pic_Info", "Pic_Minimize", "Pic_Maximize", "Pic_Poistu"})
         Kontrolli(nimi)->raise();
+}
+
+void FrmMain::Etsi_toiminnon_labelit()
+{
+    // The search options' labels share the smallest of their sizes; the progress bar lies over the search box.
+    const char* const nimet[] = {"lblKokoKirjasta", "lblKokonaisetSanat", "lblSamaKirjainkoko",
+                                 "lblVainTästäPykälästä"};
+    int koko = 100;
+    for (const char* nimi : nimet)
+        if (Olemuskontrolli* nimiö = Hae(Olemuslomake::Paneeli, nimi, -1))
+            koko = std::min(koko, roundToEven(nimiö->Fontti().pointSizeF()));
+    for (const char* nimi : nimet)
+        if (Olemuskontrolli* nimiö = Hae(Olemuslomake::Paneeli, nimi, -1))
+            nimiö->Aseta_fonttikoko(koko);
+    Olemuskontrolli* palkki = Hae(Olemuslomake::Paneeli, "ProgressBAR", -1);
+    Olemuskontrolli* haku = Hae(Olemuslomake::Paneeli, "TB_Etsi", -1);
+    if (palkki && haku)
+        palkki->Aseta_sijainti(haku->Sijainti());
+}
+
+void FrmMain::Navi_labelit()
+{
+    // The panel's trees take the options' size, from 8 to 12 points.
+    Olemuskontrolli* malli = Hae(Olemuslomake::Paneeli, "lblKokoKirjasta", -1);
+    if (!malli)
+        return;
+    const int koko = std::clamp(roundToEven(malli->Fontti().pointSizeF()), 8, 12);
+    for (const char* nimi : {"TV_etsi", "TV_sisällys", "TV_historia", "TV_omakokoelma", "TV_muistilaput"})
+        if (Olemuskontrolli* puu = Hae(Olemuslomake::Paneeli, nimi, -1))
+            puu->Aseta_fonttikoko(koko);
 }
 
 void FrmMain::ResizeAreas()

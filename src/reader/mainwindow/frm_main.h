@@ -98,6 +98,9 @@ public:
 
     /// The navigation panel, once it exists; null until then.
     void Aseta_navigointi(Navigoinnin_ohjaus* navigointi) { m_navigointi = navigointi; }
+    /// The panel's controls as the skin reaches them (its form by the name "frmNavigointi"); without them the skin's
+    /// lines for the panel are passed over.
+    void Aseta_paneelin_kohde(Olemuskohde* kohde) { m_paneelin_kohde = kohde; }
     /// A tab, 1 to 3, as a click on it chooses it.
     void Valitse_välilehti(int n);
     /// The view buttons: history back and forward, the previous and next section, the panel on or off.
@@ -163,6 +166,8 @@ private:
     void Alku_asetukset();
     void Näytä_sisällysluettelo(int n);
     void Otsikkopalkin_napit_päällimmäiseksi();
+    void Etsi_toiminnon_labelit();
+    void Navi_labelit();
     void TeeRegion_FORM(const QString& nimi);
     void Poista_Region();
     void Rekisteröi(QWidget* kontrolli, const QString& nimi, int indeksi, Olemuskontrollin_laji laji);
@@ -226,6 +231,7 @@ private:
     std::optional<int> m_peukalon_tartunta;
     std::optional<QPoint> m_raahauksen_alku; ///< of the resize drag, set only by a press
     Navigoinnin_ohjaus* m_navigointi = nullptr;
+    Olemuskohde* m_paneelin_kohde = nullptr;
 
     Olemusalue* m_tausta;
     Otsikkorivi* m_otsikko;
