@@ -89,6 +89,7 @@ int main(int argc, char** argv)
     std::unique_ptr<FrmMain> ikkuna;
     Connection lopetus;
     Komentokuuntelija kuuntelija(Oppikirjan_kanava(ajokansio, asetukset.painos->Kieli));
+    QStringList odottavat;
     const auto avaa_kirja = [&] {
         std::optional<Kirja> kirja = Lue_koppi(asetukset, ilmoitukset);
         if (!kirja) {
@@ -108,14 +109,18 @@ int main(int argc, char** argv)
             aloitus.korkeus = tapa.komentorivi.height;
         }
         ikkuna->Lataa(aloitus);
+        for (const QString& komento : std::exchange(odottavat, {}))
+            ikkuna->Vastaanota_komento(komento);
     };
 
-    // The workbook's commands: held by the window until its first view is up.
+    // The workbook's commands: kept while the splash runs, then held by the window until its first view is up.
     const Connection komennot = kuuntelija.Komento_saapui.connect([&](const QString& komento) {
         if (ikkuna)
             ikkuna->Vastaanota_komento(komento);
         else if (komento.trimmed() == u"quit")
             QApplication::quit();
+        else
+            odottavat.push_back(komento);
     });
 
     // A plain start with sign-in on: the pupil signs in on the form, which opens the same account.
