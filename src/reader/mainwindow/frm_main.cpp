@@ -260,8 +260,10 @@ void FrmMain::Luo_kontrollit()
     Rekisteröi(äänitys, "Pic_Rec", -1, Olemuskontrollin_laji::Kuva);
     äänitys->hide();
     Nappi(m_tausta, "Pic_Nappi8", Lataa_resurssiteksti(1030), [this, äänitys] { Rullaa(*äänitys, 100); });
-    for (const char* nimi : {"Pic_Rec_Play", "Pic_Rec_Rec", "Pic_Rec_Stop", "Pic_Rec_OnOff"})
-        Nappi(äänitys, nimi, {}, [] {});
+    // The recorder sits in these places; its own code gives them their actions.
+    for (const auto& [nimi, vihje] : {std::pair("Pic_Rec_Play", 1100), {"Pic_Rec_Rec", 1102}, {"Pic_Rec_Stop", 1104}})
+        Nappi(äänitys, nimi, Lataa_resurssiteksti(vihje), [] {});
+    Nappi(äänitys, "Pic_Rec_OnOff", {}, [] {});
     Nappi(äänitys, "Pic_Rec_Exit", "Sulje", [this, äänitys] { Rullaa(*äänitys, 100); });
 
     // The scroll bar's place; until the text's own bar sits in it the arrows step the text.
