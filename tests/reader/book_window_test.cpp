@@ -81,6 +81,26 @@ TEST_F(BookWindow, CommandsBeforeTheFirstViewWaitAndAWorkbookStartStaysHidden)
     EXPECT_EQ(lopetettu, 1);
 }
 
+TEST_F(BookWindow, AfterUnhookQuitAsksAndPrintingIsFree)
+{
+    Lataa(true);
+    driver.wait(100);
+    driver.act([&] { ikkuna->Vastaanota_komento("open=2.1"); });
+    ASSERT_EQ(Pykälä(), "2.1");
+    EXPECT_TRUE(ikkuna->Ohjattu_tila()) << "steered until unhooked";
+    driver.act([&] { ikkuna->Vastaanota_komento("unhook"); });
+    EXPECT_FALSE(ikkuna->Ohjattu_tila());
+    driver.act([&] { ikkuna->Vastaanota_komento("sisällys"); });
+    EXPECT_EQ(Pykälä(), "2.1") << "no more commands after unhook";
+
+    ilmoitukset.vastaukset = {Vastaus::Ei, Vastaus::OK};
+    Napsauta("Pic_Poistu");
+    EXPECT_EQ(ilmoitukset.näytetyt, QStringList{"Lopetus: Haluatko varmasti lopettaa ohjelman käytön?"});
+    EXPECT_TRUE(ikkuna->isVisible()) << "Ei keeps the reader";
+    Napsauta("Pic_Poistu");
+    EXPECT_EQ(lopetettu, 1);
+}
+
 TEST_F(BookWindow, TheContentsHotSpotsOpenChaptersAndEachTabKeepsItsOwnWay)
 {
     Lataa(true);
