@@ -523,8 +523,13 @@ void FrmMain::Alku_asetukset()
     if (!m_ohjattu_tila)
         odotus.Avaa(Lataa_resurssiteksti(2000));
     for (const auto& [arvo, teksti] : {std::pair(0, 0), {4, 0}, {8, 0}, {10, 2001}, {15, 0}, {20, 2002}, {30, 0},
-                                      {35, 0}, {40, 2003}, {50, 2004}, {60, 2005}, {70, 2006}, {80, 2007}})
+                                      {35, 0}, {40, 2003}, {50, 2004}, {60, 2005}, {70, 2006}})
         vaihe(arvo, teksti);
+    // The book's pages are laid out for a screen of 96 dots per inch.
+    if (screen() && std::lround(screen()->logicalDotsPerInch()) != 96)
+        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(107), Lataa_resurssiteksti(102), Viestikuvake::Huomio,
+                                   Viestipainikkeet::OK);
+    vaihe(80, 2007);
     Lue_olemus(false);
     vaihe(100);
     odotus.Sulje();
