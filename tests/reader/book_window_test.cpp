@@ -3,6 +3,7 @@
 #include "platform/base/package.h"
 #include "platform/base/text.h"
 #include "platform/richtext/text_view.h"
+#include "platform/ui/units.h"
 #include "reader/content/book.h"
 #include "reader/mainwindow/frm_main.h"
 #include "recorded_messages.h"
@@ -65,7 +66,13 @@ TEST_F(BookWindow, CommandsBeforeTheFirstViewWaitAndAWorkbookStartStaysHidden)
 
     driver.act([&] { ikkuna->Vastaanota_komento("visible=true"); });
     EXPECT_TRUE(ikkuna->isVisible());
-    EXPECT_GT(ikkuna->Aktiivinen_teksti()->verticalScrollBar()->value(), 0) << "at the place";
+    // The place is in view, scrolled to as far as the text allows and then 700 twips back.
+    TextView* teksti = ikkuna->Aktiivinen_teksti();
+    const int kohta = teksti->document().find("Faabeli", 0, QTextDocument::FindCaseSensitively).selectionStart();
+    const int ylä = int(teksti->positionRect(kohta).top());
+    EXPECT_GE(ylä, toPixels(700.0 * teksti->zoom() / 100) - 1);
+    EXPECT_LT(ylä, teksti->viewport()->height());
+    EXPECT_GT(teksti->verticalScrollBar()->value(), 0);
     EXPECT_EQ(ikkuna->windowTitle(), "Orvi-ohjelmat Lukumo - suomi kirjallisuus");
     driver.act([&] { ikkuna->Vastaanota_komento("sisällys"); });
     EXPECT_TRUE(ikkuna->Näkymä().Sisällysnäkymä);

@@ -158,7 +158,7 @@ std::optional<int> Paikan_kohta(const QTextDocument& dokumentti, const QString& 
 {
     if (const std::optional<int> kohta = findPlace(dokumentti, paikka))
         return kohta;
-    const QTextCursor löytö = dokumentti.find(paikka);
+    const QTextCursor löytö = dokumentti.find(paikka, 0, QTextDocument::FindCaseSensitively);
     return löytö.isNull() ? std::nullopt : std::optional(löytö.selectionStart());
 }
 
@@ -707,7 +707,7 @@ void FrmMain::showEvent(QShowEvent* event)
         QTimer::singleShot(0, this, [this] {
             const std::optional<int> kohta = std::exchange(m_odottava_kohta, std::nullopt);
             if (TextView* teksti = Aktiivinen_teksti(); teksti && kohta)
-                teksti->scrollToTop(*kohta);
+                Vieritä_paikkaan(*teksti, *kohta);
         });
 }
 
@@ -1212,8 +1212,11 @@ bool FrmMain::Lataa_pykälä(const Avattava& kohde, bool historiaan)
     // The notes of the section leaving the tab are filed under it before its key changes.
     Tallenna_muistilaput();
     TextView* teksti = m_tekstit[m_välilehdet.Aktiivinen_TX];
+    // A place is recorded with its section, "3.2#Imperfekti", in place of the section alone.
+    const bool paikalla = !kohde.Ankkuri.isEmpty();
     if (!Tarkista_tiedostopolku(m_asetukset.Anna_tiedostopolku("teksti"), m_ilmoitukset) ||
-        m_lataus.Lataa_pykälä(teksti->document(), kohde.Tiedostoavain, historiaan) != mPykälän_lataus::Tulos::Ladattu) {
+        m_lataus.Lataa_pykälä(teksti->document(), kohde.Tiedostoavain, historiaan && !paikalla) !=
+            mPykälän_lataus::Tulos::Ladattu) {
         if (Näkymä().Sisällysnäkymä)
             Näytä_sisällys();
         return false;
@@ -1226,17 +1229,28 @@ bool FrmMain::Lataa_pykälä(const Avattava& kohde, bool historiaan)
     teksti->scrollToTop(0);
     Näytä_muistilaput();
     m_odottava_kohta.reset();
-    if (!kohde.Ankkuri.isEmpty())
+    if (paikalla) {
+        if (historiaan)
+            m_välilehdet.Historia().Lisää_historiaan(Näkymä().Pykälä + "#" + kohde.Ankkuri);
         if (const std::optional<int> kohta = Paikan_kohta(teksti->document(), kohde.Ankkuri)) {
-            teksti->scrollToTop(*kohta);
+            Vieritä_paikkaan(*teksti, *kohta);
             // A hidden text has no layout to scroll yet: the place is taken when the window shows.
             if (!isVisible())
                 m_odottava_kohta = *kohta;
         }
+    }
     Pykälä_avattu();
     if (m_navigointi)
         m_navigointi->Välilehti_vaihtui();
     return true;
+}
+
+void FrmMain::Vieritä_paikkaan(TextView& teksti, int kohta)
+{
+    // A place stands 700 twips below the top of the view, or as low as the text's start allows.
+    teksti.scrollToTop(kohta);
+    QScrollBar* vieritys = teksti.verticalScrollBar();
+    vieritys->setValue(std::max(0, vieritys->value() - toPixels(700.0 * teksti.zoom() / 100)));
 }
 
 void FrmMain::Taakse()

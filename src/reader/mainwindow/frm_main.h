@@ -190,6 +190,7 @@ private:
     void Ajastin_käynnistys();
 
     bool Lataa_pykälä(const Avattava& kohde, bool historiaan);
+    void Vieritä_paikkaan(TextView& teksti, int kohta);
     void Kenttää_napsautettu(const QString& data);
     void Näytä_muistilaput();
     void Asettele_muistilaput();
