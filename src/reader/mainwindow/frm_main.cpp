@@ -574,6 +574,12 @@ void FrmMain::Lopeta()
 
 void FrmMain::closeEvent(QCloseEvent* event)
 {
+    // Closed by the desktop while a workbook steers the reader: hidden, as the quit button does.
+    if (Työkirjan_ohjaama() && !m_lopetettu) {
+        Poistu();
+        event->ignore();
+        return;
+    }
     Lopeta();
     event->accept();
 }
