@@ -24,6 +24,7 @@ void Olemusalue::Aseta_kuvat(std::array<QImage, 3> kuvat)
         for (QImage& kuva : m_kuvat)
             if (!kuva.isNull())
                 kuva = colourKeyed(kuva, QColor(0, 255, 0));
+    m_näkyvä = QPixmap();
     update();
 }
 
@@ -60,11 +61,14 @@ void Olemusalue::Piirrä_kontrollin_tila(QPainter& piirtäjä, const QRectF& koh
 void Olemusalue::paintEvent(QPaintEvent*)
 {
     QPainter piirtäjä(this);
-    piirtäjä.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (m_kuvat[0].isNull())
+    if (m_kuvat[0].isNull()) {
         piirtäjä.fillRect(rect(), palette().window());
-    else
-        piirtäjä.drawImage(QRectF(rect()), m_kuvat[0]);
+        return;
+    }
+    // Scaled once for the area's size; a repaint only copies.
+    if (m_näkyvä.isNull() || m_näkyvä.deviceIndependentSize().toSize() != size())
+        m_näkyvä = stretched(m_kuvat[0], size());
+    piirtäjä.drawPixmap(0, 0, m_näkyvä);
 }
 
 Olemusnappi::Olemusnappi(Olemusalue* alue, const QString& nimi) : QAbstractButton(alue), m_alue(alue)

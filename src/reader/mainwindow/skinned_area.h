@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QWidget>
 
 #include <array>
@@ -34,6 +35,7 @@ protected:
 private:
     std::array<QImage, 3> m_kuvat;
     bool m_vihreä_läpinäkyvä;
+    QPixmap m_näkyvä; ///< the normal picture at the area's size, made again when either changes
 };
 
 /// A button of a skinned area: transparent in its normal look, the area's pressed or disabled picture under it
