@@ -1,7 +1,12 @@
 #include "framework/content/program_file.h"
+#include "platform/base/files.h"
+#include "platform/base/package.h"
+#include "platform/base/text.h"
 #include "platform/richtext/text_view.h"
+#include "platform/ui/units.h"
 #include "reader/content/book.h"
 #include "reader/mainwindow/frm_main.h"
+#include "reader/text/section_view.h"
 #include "recorded_messages.h"
 #include "sample_settings.h"
 #include "support/driver.h"
@@ -62,7 +67,14 @@ TEST_F(BookWindow, CommandsBeforeTheFirstViewWaitAndAWorkbookStartStaysHidden)
 
     driver.act([&] { ikkuna->Vastaanota_komento("visible=true"); });
     EXPECT_TRUE(ikkuna->isVisible());
-    EXPECT_GT(ikkuna->Aktiivinen_teksti()->verticalScrollBar()->value(), 0) << "at the place";
+    // The place is in view, scrolled to as far as the text allows and then 700 twips back.
+    TextView* teksti = ikkuna->Aktiivinen_teksti();
+    const std::optional<int> kohta = Paikan_kohta(teksti->document(), "Faabeli");
+    ASSERT_TRUE(kohta);
+    const int ylä = int(teksti->positionRect(*kohta).top());
+    EXPECT_GE(ylä, toPixels(700.0) - 1);
+    EXPECT_LT(ylä, teksti->viewport()->height());
+    EXPECT_GT(teksti->verticalScrollBar()->value(), 0);
     EXPECT_EQ(ikkuna->windowTitle(), "Orvi-ohjelmat Lukumo - suomi kirjallisuus");
     driver.act([&] { ikkuna->Vastaanota_komento("sisällys"); });
     EXPECT_TRUE(ikkuna->Näkymä().Sisällysnäkymä);
@@ -75,6 +87,26 @@ TEST_F(BookWindow, CommandsBeforeTheFirstViewWaitAndAWorkbookStartStaysHidden)
     EXPECT_TRUE(ilmoitukset.näytetyt.isEmpty()) << "no question";
     EXPECT_EQ(lopetettu, 0);
     driver.act([&] { ikkuna->Vastaanota_komento("quit"); });
+    EXPECT_EQ(lopetettu, 1);
+}
+
+TEST_F(BookWindow, AfterUnhookQuitAsksAndPrintingIsFree)
+{
+    Lataa(true);
+    driver.wait(100);
+    driver.act([&] { ikkuna->Vastaanota_komento("open=2.1"); });
+    ASSERT_EQ(Pykälä(), "2.1");
+    EXPECT_TRUE(ikkuna->Ohjattu_tila()) << "steered until unhooked";
+    driver.act([&] { ikkuna->Vastaanota_komento("unhook"); });
+    EXPECT_FALSE(ikkuna->Ohjattu_tila());
+    driver.act([&] { ikkuna->Vastaanota_komento("sisällys"); });
+    EXPECT_EQ(Pykälä(), "2.1") << "no more commands after unhook";
+
+    ilmoitukset.vastaukset = {Vastaus::Ei, Vastaus::OK};
+    Napsauta("Pic_Poistu");
+    EXPECT_EQ(ilmoitukset.näytetyt, QStringList{"Lopetus: Haluatko varmasti lopettaa ohjelman käytön?"});
+    EXPECT_TRUE(ikkuna->isVisible()) << "Ei keeps the reader";
+    Napsauta("Pic_Poistu");
     EXPECT_EQ(lopetettu, 1);
 }
 
@@ -115,6 +147,57 @@ TEST_F(BookWindow, TheContentsHotSpotsOpenChaptersAndEachTabKeepsItsOwnWay)
     Napsauta("Pic_NaviB_Ylös");
     EXPECT_EQ(Pykälä(), "2.1");
     driver.screenshot("reader-window");
+}
+
+} // namespace
+} // namespace orvi
+
+namespace orvi {
+namespace {
+
+/// A skin of its own in a skin folder of the test's own.
+struct OwnSkin : BookWindow {
+    QTemporaryDir olemukset;
+
+    /// The definition is written in the skins' code page.
+    void Käytä(const QString& skin_ini, std::vector<Ohjelmapaketti::Member> muut = {})
+    {
+        muut.push_back({"\\Testi - Testit.dat", "Testi"});
+        muut.push_back({"skin.ini", encode(skin_ini)});
+        saveFile(olemukset.filePath("btesti.ozp"), Ohjelmapaketti::write(muut));
+        asetukset.Olemuskansio = olemukset.path();
+        SetUp();
+        ikkuna->Kirjaudu(nullptr, {"Testi", "btesti.ozp"});
+    }
+};
+
+TEST_F(OwnSkin, AnOlderSkinPlacesControlsAndTakesItsPicturesFromLooseFiles)
+{
+    QImage kuva(8, 8, QImage::Format_RGB32);
+    kuva.fill(Qt::red);
+    kuva.save(olemukset.filePath("punainen.bmp"));
+    Käytä("[skini]\r\nversio=1\r\n[Pic_Tab2]\r\nleft=3000\r\n[Pic_Tussin_Väri(0)]\r\npicture=punainen.bmp\r\n"
+          "[TB_Etsi]\r\nleft=10\r\n");
+    Lataa(true);
+    driver.wait(100);
+    EXPECT_TRUE(ilmoitukset.näytetyt.isEmpty()) << ilmoitukset.näytetyt.join("|").toStdString();
+    EXPECT_EQ(ikkuna->Kontrolli("Pic_Tab2")->x(), 200);
+    ASSERT_TRUE(ikkuna->isVisible());
+}
+
+TEST_F(OwnSkin, ABadSkinAtTheStartEndsTheReaderWithItsMessage)
+{
+    for (const char* ini : {"[skini]\r\nversio=2\r\n[Pic_Tab2]\r\nleft=$(Olematon).Width + 5\r\n",
+                            "[skini]\r\nversio=1\r\n[Pic_Tab2]\r\npicture=..\\muualla.bmp\r\n"}) {
+        lopetettu = 0;
+        ilmoitukset.näytetyt.clear();
+        Käytä(ini);
+        Lataa(true);
+        EXPECT_EQ(ilmoitukset.näytetyt, QStringList{"Virhe!: Formin latausvirhe!"});
+        EXPECT_EQ(lopetettu, 1);
+        EXPECT_TRUE(ikkuna->Epäonnistui());
+        EXPECT_FALSE(ikkuna->isVisible());
+    }
 }
 
 } // namespace

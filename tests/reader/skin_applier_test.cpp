@@ -87,7 +87,7 @@ struct SkinApplier : testing::Test {
     Olemusten_lukija::Tulos Sovella(const QString& osio, int indeksi, const QString& avain, const QString& arvo,
                                     bool uudelleenluku = true)
     {
-        return lukija.Sovella(kohde, kuvat, {osio, indeksi, avain, arvo}, uudelleenluku);
+        return lukija.Lataa_skini_päälomakkeelle(kohde, kuvat, {osio, indeksi, avain, arvo}, uudelleenluku);
     }
 };
 
@@ -165,13 +165,13 @@ TEST_F(SkinApplier, SectionsThatAPassLeavesAlone)
 TEST_F(SkinApplier, TheOlderFormatTakesPicturesAsFilesAndColoursAsValues)
 {
     Kirjattu_kontrolli& väri = kohde.Lisää("Pic_Tussin_Väri", 0, Olemuskontrollin_laji::Kuva);
-    EXPECT_EQ(lukija.Sovella_vanha(kohde, {"Pic_Tussin_Väri", 0, "backcolor", "255,235,59"}),
+    EXPECT_EQ(lukija.Aseta_kontrollin_ominaisuus(kohde, {"Pic_Tussin_Väri", 0, "backcolor", "255,235,59"}),
               Olemusten_lukija::Tulos::Sovellettu);
     EXPECT_EQ(väri.taustaväri, QColor(255, 235, 59));
-    EXPECT_EQ(lukija.Sovella_vanha(kohde, {"Pic_Tussin_Väri", 0, "picture", "..\\muualla.bmp"}),
+    EXPECT_EQ(lukija.Aseta_kontrollin_ominaisuus(kohde, {"Pic_Tussin_Väri", 0, "picture", "..\\muualla.bmp"}),
               Olemusten_lukija::Tulos::Virhe)
         << "no file outside the skin folder";
-    EXPECT_EQ(lukija.Sovella_vanha(kohde, {"Pic_Tussin_Väri", 0, "backcolor", "99"}), Olemusten_lukija::Tulos::Virhe);
+    EXPECT_EQ(lukija.Aseta_kontrollin_ominaisuus(kohde, {"Pic_Tussin_Väri", 0, "backcolor", "99"}), Olemusten_lukija::Tulos::Virhe);
 }
 
 } // namespace

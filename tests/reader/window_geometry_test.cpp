@@ -1,5 +1,6 @@
 #include "reader/mainwindow/contents_areas.h"
 #include "reader/mainwindow/outline.h"
+#include "reader/mainwindow/panel_motion.h"
 #include "reader/mainwindow/regions.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,53 @@ TEST(ResizeOutline, RulesInOrderScreenMinimumRatio)
         EXPECT_EQ(Ääriviivan_koko(t.ehdotus, näyttö, 0.75, t.osoitin), t.odotettu) << t.ehdotus.width();
     EXPECT_EQ(Ääriviivan_koko({0, 0, 900, 300}, näyttö, 0, {}), QRect(0, 0, 900, 300))
         << "only one side small: not enlarged";
+}
+
+} // namespace
+} // namespace orvi
+
+namespace orvi {
+namespace {
+
+TEST(PanelRoll, EachDirectionKeepsItsEdge)
+{
+    const QRect koko(100, 200, 40, 20);
+    // Opening from the bottom edge: the height grows while the top comes up.
+    const std::vector<QRect> alhaalta = Rullauksen_kehykset(koko, 1, 4, true);
+    ASSERT_EQ(alhaalta.size(), 6u);
+    EXPECT_EQ(alhaalta.front(), QRect(100, 220, 40, 0));
+    EXPECT_EQ(alhaalta[2], QRect(100, 210, 40, 10));
+    EXPECT_EQ(alhaalta.back(), koko);
+    // Closing toward the right edge.
+    const std::vector<QRect> oikealle = Rullauksen_kehykset(koko, 4, 4, false);
+    EXPECT_EQ(oikealle.front(), koko);
+    EXPECT_EQ(oikealle[1], QRect(110, 200, 30, 20));
+    EXPECT_EQ(oikealle.back(), QRect(140, 200, 0, 20));
+    // The top and left edges stay.
+    EXPECT_EQ(Rullauksen_kehykset(koko, 2, 4, true)[1], QRect(100, 200, 40, 5));
+    EXPECT_EQ(Rullauksen_kehykset(koko, 3, 4, true)[1], QRect(100, 200, 10, 20));
+    // Fewer pixels than steps, or no steps: the end at once; no direction: nothing to roll.
+    EXPECT_EQ(Rullauksen_kehykset(koko, 1, 50, true), std::vector<QRect>{koko});
+    EXPECT_EQ(Rullauksen_kehykset(koko, 2, 0, false), std::vector<QRect>{QRect(100, 200, 40, 0)});
+    EXPECT_TRUE(Rullauksen_kehykset(koko, -1, 50, true).empty());
+}
+
+TEST(ScrollThumb, CapsAtBothEndsTheMiddleBetweenAndYellowLeftOut)
+{
+    const auto pala = [](QColor väri) {
+        QImage kuva(8, 16, QImage::Format_RGB32);
+        kuva.fill(väri);
+        kuva.setPixelColor(0, 0, QColor(255, 255, 0));
+        return kuva;
+    };
+    const QImage peukalo = Vierityspalkin_peukalo({pala(Qt::red), pala(Qt::green), pala(Qt::blue)}, {24, 200});
+    ASSERT_EQ(peukalo.size(), QSize(24, 200));
+    EXPECT_EQ(peukalo.pixelColor(12, 5), QColor(Qt::red));
+    EXPECT_EQ(peukalo.pixelColor(12, 100), QColor(Qt::green));
+    EXPECT_EQ(peukalo.pixelColor(12, 195), QColor(Qt::blue));
+    EXPECT_EQ(peukalo.pixelColor(12, 189), QColor(Qt::green)) << "the middle reaches the bottom cap";
+    EXPECT_EQ(peukalo.pixelColor(0, 0).alpha(), 0) << "the track shows through yellow";
+    EXPECT_TRUE(Vierityspalkin_peukalo({}, {24, 0}).isNull());
 }
 
 } // namespace

@@ -177,12 +177,14 @@ void packReaderSkins(Course& course)
         QColor ylä;
         QColor ala;
         QColor korostus;
+        int työkalujen_suunta;
+        int äänityksen_suunta;
     };
     // The two editions' own skins share a title, so the chooser shows two groups.
     const Olemus olemukset[] = {
-        {"bsuomikir.ozp", "Suomi kirjallisuus", "Lukumo", Paperi, QColor("#EAD9C2"), Lukumo},
-        {"bsuomi.ozp", "Suomi", "Lukumo", QColor("#EEF3FA"), QColor("#CBDAEE"), QColor("#2F5D9B")},
-        {"bilta.ozp", "Ilta", "Tummat", QColor("#2B3550"), QColor("#1F2A44"), QColor("#B8642A")},
+        {"bsuomikir.ozp", "Suomi kirjallisuus", "Lukumo", Paperi, QColor("#EAD9C2"), Lukumo, 1, 4},
+        {"bsuomi.ozp", "Suomi", "Lukumo", QColor("#EEF3FA"), QColor("#CBDAEE"), QColor("#2F5D9B"), 3, 1},
+        {"bilta.ozp", "Ilta", "Tummat", QColor("#2B3550"), QColor("#1F2A44"), QColor("#B8642A"), 2, 4},
     };
     for (const Olemus& olemus : olemukset) {
         QImage esikatselu = Pohja({167, 133}, olemus.ylä, olemus.ala);
@@ -196,7 +198,8 @@ void packReaderSkins(Course& course)
         const QString tunniste = QString::fromUtf8(olemus.nimi) + " - " + QString::fromUtf8(olemus.otsikko) + ".dat";
         std::vector<Ohjelmapaketti::Member> jäsenet{{tunniste, encode(QString::fromUtf8(olemus.nimi))},
                                                     {"esikatselu.jpg", encodePicture(esikatselu, "JPG")}};
-        for (Ohjelmapaketti::Member& jäsen : Lukijan_olemus(olemus.ylä, olemus.ala, olemus.korostus))
+        for (Ohjelmapaketti::Member& jäsen : Lukijan_olemus(olemus.ylä, olemus.ala, olemus.korostus, olemus.työkalujen_suunta,
+                                                                olemus.äänityksen_suunta))
             jäsenet.push_back(std::move(jäsen));
         course.write(Folder::BookSkins, olemus.paketti, Ohjelmapaketti::write(jäsenet));
     }

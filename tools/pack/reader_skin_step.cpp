@@ -66,7 +66,7 @@ const QRect Teksti_alue(28, 132, 1184, 860); ///< what the text or the contents 
 const QRect Vierityspalkki(1226, 160, 34, 804);
 
 // The tool box: its own pictures, stretched over it.
-const QRect Työkalulaatikko(40, 138, 720, 84);
+const QRect Työkalulaatikko(40, 902, 720, 84);
 const QColor Kynävärit[] = {QColor(255, 235, 59), QColor(129, 212, 250), QColor(165, 214, 167),
                             QColor(248, 187, 208), QColor(255, 204, 128), QColor(206, 147, 216)};
 constexpr int Kyniä = 6; // and the eraser after them
@@ -86,7 +86,7 @@ QRect Lapun_ruutu(int i) ///< pads 1 to 5
 }
 
 // The recording panel.
-const QRect Äänityspaneeli(820, 138, 380, 84);
+const QRect Äänityspaneeli(820, 902, 380, 84);
 const Paikka Äänityksen_paikat[] = {
     {"Pic_Rec_Rec", -1, {16, 14, 56, 56}, "fiber_manual_record", ""},
     {"Pic_Rec_Stop", -1, {80, 14, 56, 56}, "stop", ""},
@@ -94,6 +94,35 @@ const Paikka Äänityksen_paikat[] = {
     {"Pic_Rec_OnOff", -1, {224, 14, 56, 56}, "volume_up", ""},
     {"Pic_Rec_Exit", -1, {340, 6, 30, 26}, "close", ""},
 };
+
+// The navigation panel, in twips of its designed size; its pictures are drawn at that size in pixels.
+constexpr QSize Paneelin_koko(6465, 4035);
+const Paikka Paneelin_napit[] = {
+    {"Pic_Tab_Nappi1", -1, {120, 600, 615, 495}, "toc", ""},
+    {"Pic_Tab_Nappi2", -1, {120, 1200, 615, 495}, "search", ""},
+    {"Pic_Tab_Nappi3", -1, {120, 1800, 615, 495}, "bookmarks", ""},
+    {"Pic_Tab_Nappi4", -1, {120, 2400, 615, 495}, "sticky_note_2", ""},
+    {"Pic_Tab_Nappi5", -1, {120, 3000, 615, 495}, "history", ""},
+    {"Pic_Tab_Menu", -1, {3600, 120, 255, 255}, "menu", ""},
+    {"Pic_Tab_Exit", -1, {6180, 60, 255, 255}, "close", ""},
+    {"Pic_Tab_Koko", -1, {6195, 3765, 255, 255}, "open_in_full", ""},
+};
+/// The panel's other controls: the title, the trees, the search box and its options.
+const std::pair<const char*, QRect> Paneelin_kentät[] = {
+    {"Lbl_Tab_Otsikko", {1260, 105, 2235, 315}},      {"TV_sisällys", {840, 600, 5415, 3190}},
+    {"TV_omakokoelma", {840, 600, 5415, 3190}},       {"TV_muistilaput", {840, 600, 5415, 3190}},
+    {"TV_historia", {840, 600, 5415, 3190}},          {"TB_Etsi", {840, 600, 5415, 300}},
+    {"Pic_Tab_Kirjainkoko", {840, 990, 195, 195}},    {"lblSamaKirjainkoko", {1080, 975, 2200, 240}},
+    {"Pic_Tab_VainKokoSanat", {840, 1260, 195, 195}}, {"lblKokonaisetSanat", {1080, 1245, 2200, 240}},
+    {"Pic_Tab_MistäHaetaan1", {3480, 990, 195, 195}}, {"lblVainTästäPykälästä", {3720, 975, 2500, 240}},
+    {"Pic_Tab_MistäHaetaan2", {3480, 1260, 195, 195}}, {"lblKokoKirjasta", {3720, 1245, 2500, 240}},
+    {"TV_etsi", {840, 1560, 5415, 2230}},
+};
+
+QRect Pikseleinä(QRect twipit)
+{
+    return {twipit.x() / 15, twipit.y() / 15, twipit.width() / 15, twipit.height() / 15};
+}
 
 QFont Fontti(int koko, bool lihava = false)
 {
@@ -181,11 +210,11 @@ QImage Tausta(const Värit& v, int tila)
 }
 
 /// A panel's picture drawn at its own layout size, then stretched to the one picture size, as the window stretches
-/// it back over the panel.
+/// it back over the panel. Its corners are the page's white, as the panels lie on the page.
 QImage Paneeli(QSize koko, const std::function<void(QPainter&)>& piirrä)
 {
     QImage kuva(koko * 2, QImage::Format_RGB32);
-    kuva.fill(Vihreä);
+    kuva.fill(Qt::white);
     QPainter p(&kuva);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(2, 2);
@@ -258,10 +287,41 @@ QImage Palkin_pala(const Värit& v, int pala)
     return kuva;
 }
 
-/// A rectangle with rounded corners as a polygon, in the drawing's pixels.
-QString Pyöristetty(QRect r, int säde)
+QImage Paneelikuva(const Värit& v, int tila)
 {
-    QStringList rivit{QString("%1,%2").arg(Kuvakoko.width()).arg(Kuvakoko.height())};
+    const QSize koko = Pikseleinä(QRect(QPoint(), Paneelin_koko)).size();
+    return Paneeli(koko, [&](QPainter& p) {
+        p.setPen(QPen(v.korostus.darker(115), 2));
+        p.setBrush(v.nappi.lighter(106));
+        p.drawRoundedRect(QRectF(1, 1, koko.width() - 2, koko.height() - 2), 12, 12);
+        // The title band across the top, the tabs' column down the left, the page's well beside it.
+        p.setPen(Qt::NoPen);
+        p.setBrush(v.korostus);
+        p.drawRoundedRect(QRectF(1, 1, koko.width() - 2, 34), 12, 12);
+        p.drawRect(QRectF(1, 20, koko.width() - 2, 15));
+        p.setBrush(Qt::white);
+        p.setPen(QPen(v.nappi.darker(130), 1));
+        p.drawRoundedRect(QRectF(Pikseleinä({820, 580, 5455, 3230})), 6, 6);
+        for (Paikka paikka : Paneelin_napit) {
+            paikka.ruutu = Pikseleinä(paikka.ruutu);
+            if (paikka.ruutu.top() < 30) {
+                // On the title band, in its colours.
+                const int sivu = paikka.ruutu.height();
+                p.setPen(Qt::NoPen);
+                p.setBrush(tila == 1 ? v.korostus.darker(130) : v.korostus);
+                p.drawRoundedRect(QRectF(paikka.ruutu).adjusted(-2, -2, 2, 2), 4, 4);
+                p.drawImage(paikka.ruutu.topLeft(), drawIcon(QString::fromUtf8(paikka.kuvake), sivu, Qt::white));
+            } else {
+                Piirrä_nappi(p, paikka, tila, v);
+            }
+        }
+    });
+}
+
+/// A rectangle with rounded corners as a polygon, in the pixels of a drawing of `kuva`.
+QString Pyöristetty(QRect r, int säde, QSize kuva = Kuvakoko)
+{
+    QStringList rivit{QString("%1,%2").arg(kuva.width()).arg(kuva.height())};
     const auto kaari = [&](QPointF keski, double alku) {
         for (int i = 0; i <= 6; ++i) {
             const double kulma = (alku + 15.0 * i) * M_PI / 180;
@@ -308,7 +368,7 @@ QString Väri(const QColor& väri)
     return QString("%1,%2,%3").arg(väri.red()).arg(väri.green()).arg(väri.blue());
 }
 
-QString Skin_ini(const Värit& v)
+QString Skin_ini(const Värit& v, int työkalujen_suunta, int äänityksen_suunta)
 {
     QString ini = "[skini]\r\nversio=2\r\n";
     ini += "[Tausta]\r\npicture=1\r\nregion=kirja.inv\r\nulkoregion=ikkuna.rgn\r\n";
@@ -325,12 +385,14 @@ QString Skin_ini(const Värit& v)
     ini += "[Pic_Scrolli_Palkki]\r\nleft=0\r\ntop=0\r\nwidth=$(Pic_Scrolli).Width * 1\r\nheight=$(Pic_Scrolli).Width * 3\r\n";
 
     ini += Sijoitus("Pic_Työkalut", Työkalulaatikko, "Tausta", Kuvakoko);
-    ini += "picture=5\r\ndirection=2\r\nmovetop=$(Picture1).Top + 0\r\nmoveleft=$(Picture1).Left + 180\r\n";
+    // Out of the way of the text: up over the book's top edge.
+    ini += QString("picture=5\r\ndirection=%1\r\n").arg(työkalujen_suunta);
+    ini += "movetop=$(Picture1).Top - $(Pic_Työkalut).Top + 0\r\nmoveleft=0\r\n";
     ini += "[Pic_Tussin_Väri(0)]\r\nload=" + QString::number(Kyniä) + "\r\n";
     for (int i = 0; i <= Kyniä; ++i) {
         ini += Sijoitus(Osio("Pic_Tussin_Väri", i), Kynän_ruutu(i), "Pic_Työkalut", Työkalulaatikko.size());
         ini += i < Kyniä ? "backcolor=" + Väri(Kynävärit[i]) + "\r\n" : QString("picture=18\r\n");
-        ini += "tooltiptext=Korostuskynä\r\n";
+        ini += "visible=1\r\ntooltiptext=Korostuskynä\r\n";
     }
     ini += "[Pic_Muistilappu(0)]\r\nload=5\r\n";
     for (int i = 1; i <= 5; ++i) {
@@ -341,10 +403,26 @@ QString Skin_ini(const Värit& v)
         ini += Sijoitus(Osio(paikka.nimi, paikka.indeksi), paikka.ruutu, "Pic_Työkalut", Työkalulaatikko.size());
 
     ini += Sijoitus("Pic_Rec", Äänityspaneeli, "Tausta", Kuvakoko);
-    ini += "picture=8\r\ndirection=4\r\nmovetop=$(Picture1).Top + 0\r\nmoveleft=$(Tausta).Width - $(Pic_Rec).Width - 900\r\n";
+    ini += QString("picture=8\r\ndirection=%1\r\n").arg(äänityksen_suunta);
+    ini += "movetop=$(Picture1).Top - $(Pic_Rec).Top + 0\r\nmoveleft=0\r\n";
     for (const Paikka& paikka : Äänityksen_paikat)
         ini += Sijoitus(Osio(paikka.nimi, paikka.indeksi), paikka.ruutu, "Pic_Rec", Äänityspaneeli.size());
     ini += "[Pic_Paluu(0)]\r\nvisible=0\r\n";
+
+    // The navigation panel: its size while the window loads, its shape, and its controls in shares of its size.
+    ini += QString("[frmNavigointi]\r\nwidth=%1\r\nheight=%2\r\nformregion=paneeli.rgn\r\n")
+               .arg(Paneelin_koko.width())
+               .arg(Paneelin_koko.height());
+    ini += "[Pic_TabLoota]\r\npicture=3\r\n";
+    for (const Paikka& paikka : Paneelin_napit)
+        ini += Sijoitus(Osio(paikka.nimi, paikka.indeksi), paikka.ruutu, "frmNavigointi", Paneelin_koko);
+    for (const auto& [nimi, ruutu] : Paneelin_kentät) {
+        ini += Sijoitus(QString::fromUtf8(nimi), ruutu, "frmNavigointi", Paneelin_koko);
+        if (QByteArray(nimi).startsWith("lbl") || QByteArray(nimi).startsWith("Lbl"))
+            ini += "font=Liberation Sans\r\nautosize=1\r\n";
+        if (QByteArray(nimi).startsWith("Pic_Tab_"))
+            ini += "picture=19\r\n";
+    }
     Q_UNUSED(v);
     return ini;
 }
@@ -362,7 +440,8 @@ QString Region_ini()
 
 } // namespace
 
-std::vector<Ohjelmapaketti::Member> Lukijan_olemus(const QColor& ylä, const QColor& ala, const QColor& korostus)
+std::vector<Ohjelmapaketti::Member> Lukijan_olemus(const QColor& ylä, const QColor& ala, const QColor& korostus,
+                                                   int työkalujen_suunta, int äänityksen_suunta)
 {
     const bool tumma = ala.lightness() < 110;
     const Värit v{ylä, ala, korostus, tumma ? QColor("#3A4666") : QColor("#FFFFFF"),
@@ -379,10 +458,14 @@ std::vector<Ohjelmapaketti::Member> Lukijan_olemus(const QColor& ylä, const QCo
     }
     for (int pala = 0; pala < 3; ++pala)
         jäsenet.push_back({QString("bar%1_1280x1024.bmp").arg(pala + 1), encodePicture(Palkin_pala(v, pala), "BMP")});
-    jäsenet.push_back({"skin.ini", encode(Skin_ini(v))});
+    jpg("haku_a", Paneelikuva(v, 0));
+    jpg("haku_b", Paneelikuva(v, 1));
+    jäsenet.push_back({"skin.ini", encode(Skin_ini(v, työkalujen_suunta, äänityksen_suunta))});
     jäsenet.push_back({"region.ini", encode(Region_ini())});
     jäsenet.push_back({"kirja.inv", Suorakulmio(Teksti_alue).toUtf8()});
     jäsenet.push_back({"ikkuna.rgn", Pyöristetty(QRect(QPoint(), Kuvakoko), 14).toUtf8()});
+    const QSize paneeli = Pikseleinä(QRect(QPoint(), Paneelin_koko)).size();
+    jäsenet.push_back({"paneeli.rgn", Pyöristetty(QRect(QPoint(), paneeli), 12, paneeli).toUtf8()});
     return jäsenet;
 }
 

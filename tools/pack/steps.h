@@ -53,7 +53,9 @@ void packReaderPictures(Course& course);
 /// The reader's skins: each package's entry and preview; one folder for every edition.
 void packReaderSkins(Course& course);
 /// A reader skin's pictures, skin.ini, region.ini and region files in its colours.
-std::vector<Ohjelmapaketti::Member> Lukijan_olemus(const QColor& ylä, const QColor& ala, const QColor& korostus);
+/// The panels roll in the skin's directions (1 from the bottom, 2 from the top, 3 from the left, 4 from the right).
+std::vector<Ohjelmapaketti::Member> Lukijan_olemus(const QColor& ylä, const QColor& ala, const QColor& korostus,
+                                                   int työkalujen_suunta, int äänityksen_suunta);
 /// The contents view's picture of the course's chapters and its layout file of hot spots.
 std::vector<Ohjelmapaketti::Member> Sisällyksen_kuva(const Course& course);
 /// Mettiset's grades, sections and exercise table, its vocabulary and topic groups, and the menu's pictures.

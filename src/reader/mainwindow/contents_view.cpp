@@ -78,7 +78,7 @@ void Sisällysnäkymä::Kokoa()
     QPainter piirtäjä(&kuva);
     piirtäjä.setRenderHint(QPainter::SmoothPixmapTransform);
     // The window background under the area, then the contents over it with its green left out.
-    m_tausta->Piirrä(piirtäjä, QRectF(QPointF(), QSizeF(size())), QRect(m_tausta->mapFromGlobal(mapToGlobal(QPoint())), size()),
+    m_tausta->Piirrä_kontrollin_tila(piirtäjä, QRectF(QPointF(), QSizeF(size())), QRect(m_tausta->mapFromGlobal(mapToGlobal(QPoint())), size()),
                      Napin_tila::Normaali);
     if (!m_kuva.isNull())
         piirtäjä.drawImage(QRectF(QPointF(), QSizeF(size())), colourKeyed(m_kuva, QColor(0, 255, 0)));

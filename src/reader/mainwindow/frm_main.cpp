@@ -1,20 +1,26 @@
 #include "reader/mainwindow/frm_main.h"
 
 #include "platform/audio/devices.h"
+#include "platform/base/error.h"
 #include "platform/base/files.h"
+#include "platform/base/ini.h"
+#include "platform/base/numbers.h"
 #include "platform/base/text.h"
 #include "platform/richtext/fields.h"
 #include "platform/richtext/text_view.h"
 #include "platform/ui/pictures.h"
 #include "platform/ui/printing.h"
 #include "platform/ui/units.h"
+#include "framework/common/wait_dialog.h"
 #include "framework/scoring/about_box.h"
 #include "framework/toolbar/manual_viewer.h"
 #include "platform/base/package.h"
 #include "reader/content/printing.h"
+#include "reader/mainwindow/book_files.h"
 #include "reader/mainwindow/contents_view.h"
 #include "reader/mainwindow/outline.h"
 #include "reader/text/note_widget.h"
+#include "reader/mainwindow/panel_motion.h"
 #include "reader/mainwindow/regions.h"
 #include "reader/mainwindow/skinned_area.h"
 #include "reader/services/messages.h"
@@ -40,6 +46,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QPushButton>
+#include <QTimer>
 
 namespace orvi {
 namespace {
@@ -54,6 +62,11 @@ public:
     {
     }
     void Aseta_alue(const QString& nimi) override { m_alue(m_widget, nimi); }
+    void Lataa_tiedosto(const QString& polku) override
+    {
+        if (auto* teksti = dynamic_cast<TextView*>(m_widget))
+            teksti->setRtf(readFile(polku));
+    }
 
     Olemuskontrollin_laji Laji() const override { return m_laji; }
     QRectF Sijainti() const override
@@ -130,7 +143,8 @@ public:
         if (auto* alue = dynamic_cast<Olemusalue*>(m_widget))
             alue->Aseta_kuvat(std::move(kuvat));
         else if (auto* kuva = dynamic_cast<Olemuskuva*>(m_widget))
-            kuva->Aseta_kuva(kuvat[0]);
+            // The small pictures (note icons, the eraser) lie on pure green, which shows what is under them.
+            kuva->Aseta_kuva(kuvat[0].isNull() ? QImage() : colourKeyed(kuvat[0], QColor(0, 255, 0)));
     }
 
 private:
@@ -158,6 +172,7 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
       m_soitin(kaiuttimet, m_kello), m_äänilinkit(m_paketit, m_soitin, ilmoitukset, asetukset.Äänet_käytössä),
       m_komennot([this](const Lukijan_komento& komento) { Suorita(komento); }), m_ääriviiva(this),
       m_käynnistys(m_kello, [this] { Ajastin_käynnistys(); }),
+      m_paneelin_liike(m_kello, [this](bool liikkeessä) { Paneeli_liikkeessä(liikkeessä); }),
       m_tausta(new Olemusalue(this, "Tausta")), m_otsikko(new Otsikkorivi(m_tausta, "LbL_Otsikko")),
       m_tekstikehys(new QWidget(this)), m_sisällys(new Sisällysnäkymä(this, m_tausta, "PicSisällysluettelo"))
 {
@@ -201,7 +216,7 @@ void FrmMain::Rekisteröi(QWidget* kontrolli, const QString& nimi, int indeksi, 
 {
     if (kontrolli->objectName().isEmpty())
         kontrolli->setObjectName(indeksi < 0 ? nimi : QString("%1(%2)").arg(nimi).arg(indeksi));
-    m_kontrollit[{Pienellä(nimi), indeksi}] = {kontrolli, laji, Olemuslomake::Ikkuna};
+    m_kontrollit[{Pienellä(nimi), indeksi}] = {kontrolli, laji};
 }
 
 Olemusnappi* FrmMain::Nappi(Olemusalue* alue, const QString& nimi, const QString& vihje,
@@ -244,7 +259,7 @@ void FrmMain::Luo_kontrollit()
     Nappi(m_tausta, "Pic_NaviB_Alas", Lataa_resurssiteksti(1002), [this] { Seuraava_pykälä(); });
     Nappi(m_tausta, "Pic_NaviB_Keski", Lataa_resurssiteksti(1000), [this] { Navigointi_päälle_pois(); });
 
-    auto* työkalut = new Olemusalue(this, "Pic_Työkalut");
+    auto* työkalut = new Olemusalue(this, "Pic_Työkalut", true);
     Rekisteröi(työkalut, "Pic_Työkalut", -1, Olemuskontrollin_laji::Kuva);
     työkalut->hide();
     // The skin's tool box and recording panel hold the pictures and places; the text's own panels stand in them.
@@ -258,7 +273,7 @@ void FrmMain::Luo_kontrollit()
     }));
     m_osionapit.push_back(Nappi(m_tausta, "Pic_Nappi2", "Tulosta", [this] { Tulosta_pykälä(); }));
     Nappi(m_tausta, "Pic_Nappi5", Lataa_resurssiteksti(1024), [this] { Näytä_ohje(); });
-    auto* äänitys = new Olemusalue(this, "Pic_Rec");
+    auto* äänitys = new Olemusalue(this, "Pic_Rec", true);
     Rekisteröi(äänitys, "Pic_Rec", -1, Olemuskontrollin_laji::Kuva);
     äänitys->hide();
     m_mikrofoni = makeSystemAudioInput();
@@ -369,10 +384,18 @@ void FrmMain::Luo_kontrollit()
     }
     for (const char* nimi : {"Pic_Työkalu_Kynä", "Pic_Työkalu_Muisti", "Pic_Työkalu_Nasta", "Pic_Työkalu_Exit"})
         Nappi(työkalut, nimi, {}, [] {});
-    QObject::connect(findChild<Olemusnappi*>("Pic_Työkalu_Exit"), &QAbstractButton::clicked, työkalut,
-                     &QWidget::hide);
+    QObject::connect(findChild<Olemusnappi*>("Pic_Työkalu_Exit"), &QAbstractButton::clicked, this,
+                     [this, työkalut] { Rullaa(*työkalut, 100); });
     auto* väri = new Olemuskuva(työkalut, "Pic_Tussin_Väri(0)");
     Rekisteröi(väri, "Pic_Tussin_Väri", 0, Olemuskontrollin_laji::Kuva);
+    // The designers' buttons, hidden unless a skin shows them: the loose skin.ini, and the package's once more.
+    for (int i = 0; i < 2; ++i) {
+        auto* nappi = new QPushButton(i == 0 ? "Hae INI" : "Hae INI2", m_tausta);
+        nappi->setObjectName(QString("Btn_HaeIni(%1)").arg(i));
+        nappi->hide();
+        Rekisteröi(nappi, "Btn_HaeIni", i, Olemuskontrollin_laji::Nimiö);
+        QObject::connect(nappi, &QPushButton::clicked, this, [this, i] { Btn_HaeIni_Click(i); });
+    }
     auto* paluu = new Olemuskuva(m_tausta, "Pic_Paluu(0)");
     paluu->hide();
     Rekisteröi(paluu, "Pic_Paluu", 0, Olemuskontrollin_laji::Kuva);
@@ -422,21 +445,21 @@ QWidget* FrmMain::Kontrolli(const QString& nimi, int indeksi) const
 Olemuskontrolli* FrmMain::Hae(Olemuslomake lomake, const QString& nimi, int indeksi)
 {
     if (lomake != Olemuslomake::Ikkuna)
-        return nullptr;
+        return m_paneelin_kohde ? m_paneelin_kohde->Hae(lomake, nimi, indeksi) : nullptr;
     const auto löytö = m_kontrollit.find({Pienellä(nimi), indeksi});
     if (löytö == m_kontrollit.end())
         return nullptr;
     std::unique_ptr<Olemuskontrolli>& kohde = m_kohteet[löytö->second.kontrolli];
     if (!kohde)
         kohde = std::make_unique<Ikkunan_kontrolli>(löytö->second.kontrolli, löytö->second.laji,
-                                                    [this](QWidget* w, const QString& nimi) { Tee_alue(*w, nimi); });
+                                                    [this](QWidget* w, const QString& nimi) { TeeRegion(*w, nimi); });
     return kohde.get();
 }
 
 bool FrmMain::Luo_elementit(Olemuslomake lomake, const QString& nimi, int määrä)
 {
     if (lomake != Olemuslomake::Ikkuna)
-        return false;
+        return m_paneelin_kohde && m_paneelin_kohde->Luo_elementit(lomake, nimi, määrä);
     const QString avain = Pienellä(nimi);
     QWidget* nolla = Kontrolli(nimi, 0);
     if (!nolla && !Kontrolli(nimi, 1))
@@ -463,6 +486,40 @@ QImage FrmMain::Pura_kuva(Paketin_tyyppi paketti, const QString& nimi)
     return m_paketit.Pura_kuva(paketti, nimi);
 }
 
+QString FrmMain::Olemuskansion_tiedosto(const QString& nimi)
+{
+    // Only files inside the skin folder; "..\" or an absolute path fails like a missing file.
+    try {
+        const QString polku = pathIn(m_asetukset.Olemuskansio, QString(nimi).replace(u'\\', u'/'));
+        return QFileInfo(polku).isFile() ? polku : QString();
+    } catch (const FileError&) {
+        return {};
+    }
+}
+
+void FrmMain::Lue_irrallinen_olemus()
+{
+    // The designers' pass: every control takes the keys that the loose skin.ini of the skin folder gives it.
+    static const char* const ominaisuudet[] = {"Left",    "Top",     "Width",       "Height", "Picture",  "Text",
+                                               "Autosize", "Stretch", "Visible",     "ToolTipText", "Tag",
+                                               "Filename", "region",  "ForeColor",   "Load",   "BackColor"};
+    const IniFile ini = IniFile::readIfPresent(pathIn(m_asetukset.Olemuskansio, "skin.ini"));
+    for (const auto& [avain, tieto] : std::map(m_kontrollit)) {
+        if (Pienellä(tieto.kontrolli->property("tag").toString()) == u"poistettu") {
+            tieto.kontrolli->hide();
+            continue;
+        }
+        const QString nimi = tieto.kontrolli->objectName().section(u'(', 0, 0);
+        const QString osio = avain.second < 0 ? nimi : QString("%1(%2)").arg(nimi).arg(avain.second);
+        for (const char* ominaisuus : ominaisuudet) {
+            const std::optional<QString> arvo = ini.value(osio, ominaisuus);
+            if (!arvo || *arvo == u"unknown")
+                continue;
+            m_olemus.Aseta_kontrollin_ominaisuus(*this, {nimi, avain.second, ominaisuus, arvo->left(254)});
+        }
+    }
+}
+
 // ---- start and end ----
 
 void FrmMain::Kirjaudu(const Profiilitietue* profiili, const Olemusvalitsin::Valinta& olemus)
@@ -478,8 +535,8 @@ void FrmMain::Kirjaudu(const Profiilitietue* profiili, const Olemusvalitsin::Val
         m_tila.tila.Olemuksen_nimi = olemus.paketti;
     }
     if (m_tila.tila.Olemuksen_nimi.isEmpty() && m_asetukset.painos) {
-        m_tila.tila.Olemuksen_otsikko = m_asetukset.painos->Olemuksen_otsikko;
-        m_tila.tila.Olemuksen_nimi = m_asetukset.painos->Olemuksen_nimi;
+        m_tila.tila.Olemuksen_otsikko = Anna_oletusskini(m_asetukset.painos->Kieli, 0);
+        m_tila.tila.Olemuksen_nimi = Anna_oletusskini(m_asetukset.painos->Kieli, 1);
     }
     m_paketit.Olemuksen_nimi = m_tila.tila.Olemuksen_nimi;
     m_kuvat.Unohda_olemus();
@@ -497,7 +554,9 @@ void FrmMain::Lataa(const Ikkunan_aloitus& aloitus)
                  aloitus.korkeus < 0 ? ruutu.height() : toPixels(aloitus.korkeus));
     if (paikka.width() > 0 && paikka.height() > 0)
         setGeometry(paikka);
-    Lue_olemus(false);
+    Alku_asetukset();
+    if (m_epäonnistui)
+        return;
     for (Näkymätila& näkymä : m_välilehdet.Näkymätilat)
         näkymä = {};
     m_lataus_käynnissä = false;
@@ -507,6 +566,29 @@ void FrmMain::Lataa(const Ikkunan_aloitus& aloitus)
         setWindowState(Qt::WindowMaximized);
     Päivitä_suurenna();
     m_käynnistys.start(100);
+}
+
+void FrmMain::Alku_asetukset()
+{
+    // The pupil who signed in sees the steps of the start; a workbook's start runs without them.
+    clOdotusDlg odotus;
+    const auto vaihe = [&](int arvo, int teksti = 0) {
+        if (!m_ohjattu_tila)
+            odotus.Vaihda(arvo, teksti ? Lataa_resurssiteksti(teksti) : QString());
+    };
+    if (!m_ohjattu_tila)
+        odotus.Avaa(Lataa_resurssiteksti(2000));
+    for (const auto& [arvo, teksti] : {std::pair(0, 0), {4, 0}, {8, 0}, {10, 2001}, {15, 0}, {20, 2002}, {30, 0},
+                                      {35, 0}, {40, 2003}, {50, 2004}, {60, 2005}, {70, 2006}})
+        vaihe(arvo, teksti);
+    // The book's pages are laid out for a screen of 96 dots per inch.
+    if (screen() && std::lround(screen()->logicalDotsPerInch()) != 96)
+        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(107), Lataa_resurssiteksti(102), Viestikuvake::Huomio,
+                                   Viestipainikkeet::OK);
+    vaihe(80, 2007);
+    Lue_olemus(false);
+    vaihe(100);
+    odotus.Sulje();
 }
 
 void FrmMain::Ajastin_käynnistys()
@@ -537,6 +619,12 @@ void FrmMain::Lopeta()
 
 void FrmMain::closeEvent(QCloseEvent* event)
 {
+    // Closed by the desktop while a workbook steers the reader: hidden, as the quit button does.
+    if (Työkirjan_ohjaama() && !m_lopetettu) {
+        Poistu();
+        event->ignore();
+        return;
+    }
     Lopeta();
     event->accept();
 }
@@ -685,6 +773,8 @@ void FrmMain::resizeEvent(QResizeEvent*)
 {
     if (m_lataus_käynnissä)
         return;
+    if (!isMaximized() && (x() < 0 || y() < 0))
+        move(std::max(0, x()), std::max(0, y()));
     if (!m_aloitettu) {
         // Not yet loaded: no skin to apply.
         Perusasettelu();
@@ -728,10 +818,6 @@ bool FrmMain::eventFilter(QObject* kohde, QEvent* event)
 
 void FrmMain::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_E && event->modifiers().testFlag(Qt::ControlModifier) && m_navigointi) {
-        m_navigointi->Kohdista_hakuun();
-        return;
-    }
     if (event->key() == Qt::Key_Backspace && Näkymä().Pykälä_auki()) {
         Taakse();
         return;
@@ -741,36 +827,61 @@ void FrmMain::keyPressEvent(QKeyEvent* event)
 
 // ---- the skin ----
 
+void FrmMain::Btn_HaeIni_Click(int indeksi)
+{
+    if (indeksi == 0) {
+        Lue_irrallinen_olemus();
+        Asettele();
+    } else {
+        Lue_olemus(true);
+    }
+}
+
 void FrmMain::Lue_olemus(bool vain_ikkuna)
 {
     Perusasettelu();
     const QString teksti = m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Olemus, "skin.ini");
-    Olemusmuoto muoto;
-    const std::vector<Skinirivi> rivit = muoto.Lue(teksti);
+    // The format carries over from one definition to the next, as a text without "[skini]" keeps the last one.
+    const std::vector<Skinirivi> rivit = m_muoto.Lue(teksti);
+    m_nykyinen_muoto = m_muoto.Nykyinen();
     if (!vain_ikkuna)
         m_olemus.Siirrot.Tyhjennä();
     bool virhe = false;
     for (const Skinirivi& rivi : rivit) {
-        if (muoto.Nykyinen()) {
-            if (rivi.osio == u"frmNavigointi")
-                continue; // the panel skins its own form
+        if (m_nykyinen_muoto) {
+            if (rivi.osio == u"frmNavigointi") {
+                // The panel's own size stays as the pupil left it, once the window is loaded.
+                const QString avain = Pienellä(rivi.avain);
+                Olemuskontrolli* lomake = Hae(Olemuslomake::Paneeli, "frmNavigointi", -1);
+                if (lomake && (m_lataus_käynnissä || (avain != u"width" && avain != u"height")))
+                    m_olemus.Aseta_lomakkeen_ominaisuus(*this, *lomake, rivi);
+                continue;
+            }
             if (Pienellä(rivi.osio) == u"pic_maximize" && Pienellä(rivi.avain) == u"picture") {
                 Päivitä_suurenna();
                 continue;
             }
-            if (Anna_kontrollin_lomake(rivi.osio) == Olemuslomake::Paneeli)
+            if (Anna_kontrollin_lomake(rivi.osio) == Olemuslomake::Paneeli && !m_paneelin_kohde)
                 continue;
-            virhe = m_olemus.Sovella(*this, m_kuvat, rivi, true) == Olemusten_lukija::Tulos::Virhe;
+            virhe = m_olemus.Lataa_skini_päälomakkeelle(*this, m_kuvat, rivi, true) == Olemusten_lukija::Tulos::Virhe;
         } else {
-            virhe = m_olemus.Sovella_vanha(*this, rivi) == Olemusten_lukija::Tulos::Virhe;
+            // An older skin has no panel of its own to place.
+            if (Anna_kontrollin_lomake(rivi.osio) == Olemuslomake::Paneeli || rivi.osio == u"frmNavigointi")
+                continue;
+            virhe = m_olemus.Aseta_kontrollin_ominaisuus(*this, rivi) == Olemusten_lukija::Tulos::Virhe;
         }
         if (virhe)
             break;
     }
     if (virhe && !m_olemus.Skini_luettu) {
+        // A skin that cannot be applied at the start ends the reader; later passes only stop.
         m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(100), Lataa_resurssiteksti(103), Viestikuvake::Huomio,
                                    Viestipainikkeet::OK);
-        QApplication::exit(1);
+        m_epäonnistui = true;
+        m_lopetettu = true;
+        hide();
+        Lopetettu();
+        return;
     }
     m_olemus.Skini_luettu = true;
     m_sisällys->Kokoa_uudelleen();
@@ -797,10 +908,14 @@ void FrmMain::Asettele()
     Kokoa_työkalut();
     if (m_sisällys->isVisible())
         m_sisällys->raise();
-    for (const char* nimi : {"Pic_Info", "Pic_Minimize", "Pic_Maximize", "Pic_Poistu"})
-        Kontrolli(nimi)->raise();
+    Otsikkopalkin_napit_päällimmäiseksi();
+    Etsi_toiminnon_labelit();
+    Navi_labelit();
     Päivitä_välilehdet();
     Asettele_muistilaput();
+    // Skins of the current format carry the thumb's pieces.
+    if (QWidget* peukalo = Kontrolli("Pic_Scrolli_Palkki"); m_aloitettu && m_nykyinen_muoto && peukalo->height() > 0)
+        Piirrä_palkit(toTwips(peukalo->height()));
     Aseteltu();
 }
 
@@ -815,7 +930,7 @@ void FrmMain::Asettele_sisällys()
         for (int i = 0; i < m_sisällys->Nappeja(); ++i)
             Rekisteröi(m_sisällys->Nappi(i), "ImageNappi", i, Olemuskontrollin_laji::Kuva);
         for (const Skinirivi& rivi : asettelu.rivit)
-            m_olemus.Sovella(*this, m_kuvat, rivi, false);
+            m_olemus.Lataa_skini_päälomakkeelle(*this, m_kuvat, rivi, false);
         // The hot spots as the layout placed them, in hundredths of the container.
         m_sisällysalueet.clear();
         for (int i = 0; i < m_sisällys->Nappeja(); ++i) {
@@ -832,17 +947,53 @@ void FrmMain::Asettele_sisällys()
         m_sisällys->setGeometry(QRectF(w * a.left / a.x, h * a.top / a.y, w * a.width / a.x, h * a.height / a.y)
                                     .toRect());
     }
-    Asettele_sisällysnapit();
+    ResizeAreas();
 }
 
-void FrmMain::Asettele_sisällysnapit()
+void FrmMain::Otsikkopalkin_napit_päällimmäiseksi()
+{
+    for (const char* nimi : {"Pic_Info", "Pic_Minimize", "Pic_Maximize", "Pic_Poistu"})
+        Kontrolli(nimi)->raise();
+}
+
+void FrmMain::Etsi_toiminnon_labelit()
+{
+    // The search options' labels share the smallest of their sizes; the progress bar lies over the search box.
+    const char* const nimet[] = {"lblKokoKirjasta", "lblKokonaisetSanat", "lblSamaKirjainkoko",
+                                 "lblVainTästäPykälästä"};
+    int koko = 100;
+    for (const char* nimi : nimet)
+        if (Olemuskontrolli* nimiö = Hae(Olemuslomake::Paneeli, nimi, -1))
+            koko = std::min(koko, roundToEven(nimiö->Fontti().pointSizeF()));
+    for (const char* nimi : nimet)
+        if (Olemuskontrolli* nimiö = Hae(Olemuslomake::Paneeli, nimi, -1))
+            nimiö->Aseta_fonttikoko(koko);
+    Olemuskontrolli* palkki = Hae(Olemuslomake::Paneeli, "ProgressBAR", -1);
+    Olemuskontrolli* haku = Hae(Olemuslomake::Paneeli, "TB_Etsi", -1);
+    if (palkki && haku)
+        palkki->Aseta_sijainti(haku->Sijainti());
+}
+
+void FrmMain::Navi_labelit()
+{
+    // The panel's trees take the options' size, from 8 to 12 points.
+    Olemuskontrolli* malli = Hae(Olemuslomake::Paneeli, "lblKokoKirjasta", -1);
+    if (!malli)
+        return;
+    const int koko = std::clamp(roundToEven(malli->Fontti().pointSizeF()), 8, 12);
+    for (const char* nimi : {"TV_etsi", "TV_sisällys", "TV_historia", "TV_omakokoelma", "TV_muistilaput"})
+        if (Olemuskontrolli* puu = Hae(Olemuslomake::Paneeli, nimi, -1))
+            puu->Aseta_fonttikoko(koko);
+}
+
+void FrmMain::ResizeAreas()
 {
     for (int i = 0; i < m_sisällys->Nappeja() && i < int(m_sisällysalueet.size()); ++i)
         m_sisällys->Nappi(i)->setGeometry(
             Sijoita_sisällysnappi(m_sisällysalueet[i], QSizeF(m_sisällys->size())).toRect());
 }
 
-void FrmMain::Tee_alue(QWidget& kontrolli, const QString& nimi)
+void FrmMain::TeeRegion(QWidget& kontrolli, const QString& nimi)
 {
     if (nimi.isEmpty())
         return;
@@ -854,22 +1005,75 @@ void FrmMain::Tee_alue(QWidget& kontrolli, const QString& nimi)
         kontrolli.setMask(*muoto);
 }
 
+void FrmMain::Rullaa(QWidget& paneeli, int askelia)
+{
+    m_paneelin_liike.Rullaa_paneeli(paneeli, m_olemus.Siirrot.Anna_paneelin_tila(paneeli.objectName()), askelia);
+}
+
+void FrmMain::Paneeli_liikkeessä(bool liikkeessä)
+{
+    for (const char* nimi : {"Pic_Rec", "Pic_Työkalut", "Pic_Minimize", "Pic_Maximize", "Pic_KokoNuoli"})
+        Kontrolli(nimi)->setEnabled(!liikkeessä);
+}
+
+void FrmMain::Liikuta_paneelia(QWidget& paneeli, bool ulos, QPoint pohja)
+{
+    // The skin's move values are worked out at each slide, from the controls as they stand then.
+    const auto matka = [&](bool ylös) {
+        const QString arvo = m_olemus.Siirrot.Anna_paneelin_siirto(paneeli.objectName(), ylös);
+        if (arvo == u"unknown")
+            return 0;
+        const std::optional<QString> korvattu = Korvaa_viittaukset(arvo, Kohteen_haku(*this));
+        return korvattu ? toPixels(Laske_luvuksi(*korvattu)) : 0;
+    };
+    m_paneelin_liike.Liikuta_paneelia(paneeli, ulos, pohja, QPoint(matka(false), matka(true)));
+}
+
+void FrmMain::Piirrä_palkit(qint32 korkeus)
+{
+    auto* peukalo = dynamic_cast<Olemuskuva*>(Kontrolli("Pic_Scrolli_Palkki"));
+    if (!peukalo)
+        return;
+    std::array<QImage, 3> palat;
+    for (int i = 0; i < 3; ++i)
+        palat[i] = m_kuvat.Hae(*this, Paketin_tyyppi::Olemus, QString("bar%1_1280x1024.bmp").arg(i + 1));
+    peukalo->resize(peukalo->width(), toPixels(korkeus));
+    peukalo->Aseta_kuva(Vierityspalkin_peukalo(palat, peukalo->size()));
+}
+
 void FrmMain::Muotoile_ikkuna()
 {
     const QRect ruutu = screen() ? screen()->geometry() : QRect();
-    const QString& nimi = m_olemus.Ikkunan_ulkoaluetiedosto;
-    if (nimi.isEmpty() || isMaximized() || (width() >= ruutu.width() && height() >= ruutu.height())) {
-        clearMask();
-        return;
-    }
-    Tee_alue(*this, nimi);
+    if (isMaximized() || (width() >= ruutu.width() && height() >= ruutu.height()))
+        Poista_Region();
+    else
+        TeeRegion_FORM(m_olemus.Ikkunan_ulkoaluetiedosto);
+}
+
+void FrmMain::TeeRegion_FORM(const QString& nimi)
+{
+    TeeRegion(*this, nimi);
+}
+
+void FrmMain::Poista_Region()
+{
+    clearMask();
+}
+
+bool FrmMain::Näytä_napin_tila(const QString& nimi, Napin_tila tila, QPoint kohta)
+{
+    auto* nappi = dynamic_cast<Olemusnappi*>(Kontrolli(nimi));
+    if (!nappi)
+        return false;
+    nappi->Aseta_valittu(tila == Napin_tila::Painettu);
+    return kohta.x() >= 0 && kohta.y() >= 0 && kohta.x() <= nappi->width() && kohta.y() <= nappi->height();
 }
 
 void FrmMain::paintEvent(QPaintEvent*)
 {
     // What the background's opening shows when no view fills it: the picture view.
     QPainter piirtäjä(this);
-    m_tausta->Piirrä(piirtäjä, QRectF(rect()), rect(), Napin_tila::Normaali);
+    m_tausta->Piirrä_kontrollin_tila(piirtäjä, QRectF(rect()), rect(), Napin_tila::Normaali);
 }
 
 // ---- views ----
@@ -910,6 +1114,12 @@ void FrmMain::Näytä_kuva()
 
 void FrmMain::Näytä_sisällys()
 {
+    Näytä_sisällysluettelo(m_välilehdet.Aktiivinen_TX);
+}
+
+void FrmMain::Näytä_sisällysluettelo(int n)
+{
+    m_tekstit[n]->hide();
     Näytä_kuva();
     Näkymätila& näkymä = m_välilehdet.Näkymä();
     näkymä = {.Sisällysnäkymä = true, .Kuvanäkymä = false, .Pykälä = {}};

@@ -15,6 +15,8 @@
 #include "reader/content/terms.h"
 #include "reader/mainwindow/contents_areas.h"
 #include "reader/mainwindow/outline.h"
+#include "reader/mainwindow/panel_motion.h"
+#include "reader/mainwindow/skinned_area.h"
 #include "reader/mainwindow/window_commands.h"
 #include "reader/services/notes.h"
 #include "reader/services/packages.h"
@@ -23,8 +25,8 @@
 #include "reader/skins/skin_applier.h"
 #include "reader/skins/skin_chooser.h"
 #include "reader/text/pen.h"
+#include "reader/skins/skin_file.h"
 
-#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -88,8 +90,9 @@ public:
     void Suorita(const Lukijan_komento& komento);
     /// Ends the reader: stores the state (a note still being typed too) and asks the program to end.
     void Lopeta();
-    /// When the window has ended; the program then ends.
+    /// When the window has ended; the program then ends, with a failure when the skin could not be applied.
     Signal<> Lopetettu;
+    bool Epäonnistui() const { return m_epäonnistui; }
 
     /// Started by a workbook, the reader prints only while the workbook allows it ("enable_print"); quit and
     /// minimize only hide it.
@@ -108,6 +111,9 @@ public:
 
     /// The navigation panel, once it exists; null until then.
     void Aseta_navigointi(Navigoinnin_ohjaus* navigointi);
+    /// The panel's controls as the skin reaches them (its form by the name "frmNavigointi"); without them the skin's
+    /// lines for the panel are passed over.
+    void Aseta_paneelin_kohde(Olemuskohde* kohde) { m_paneelin_kohde = kohde; }
     /// A tab, 1 to 3, as a click on it chooses it.
     void Valitse_välilehti(int n);
     /// The view buttons: history back and forward, the previous and next section, the panel on or off.
@@ -117,8 +123,20 @@ public:
 
     /// The skin once more: every control placed and painted anew; with `vain_ikkuna` the panel's controls stay.
     void Lue_olemus(bool vain_ikkuna);
+    /// The designers' buttons: 0 the loose skin.ini of the skin folder, control by control; 1 the package again.
+    void Btn_HaeIni_Click(int indeksi);
     /// The whole window's shape from the skin's outer region, none while the window covers the screen.
     void Muotoile_ikkuna();
+
+    /// Rolls the tool box or the recording panel open or shut in the skin's direction, in about `askelia` steps.
+    void Rullaa(QWidget& paneeli, int askelia);
+    /// Slides a panel out of the way by the skin's moves, or back to its base place `pohja` (pixels).
+    void Liikuta_paneelia(QWidget& paneeli, bool ulos, QPoint pohja);
+    /// A skin button's look: pressed (chosen) or normal; whether `kohta`, in its coordinates, lies inside it,
+    /// edges included. False for a name that is no button.
+    bool Näytä_napin_tila(const QString& nimi, Napin_tila tila, QPoint kohta = {});
+    /// The scroll bar's thumb composed of the skin's pieces at a height in twips.
+    void Piirrä_palkit(qint32 korkeus);
 
     /// The named places of the skin, for the widgets that sit in them: a control by name and element (-1 for a
     /// single one), or null. The text's own tools find their place here.
@@ -159,23 +177,31 @@ private:
     struct Kontrollitieto {
         QWidget* kontrolli = nullptr;
         Olemuskontrollin_laji laji = Olemuskontrollin_laji::Kuva;
-        Olemuslomake lomake = Olemuslomake::Ikkuna;
     };
     using Kontrolliavain = std::pair<QString, int>; ///< lower-case name and element
 
     void Luo_kontrollit();
+    void Alku_asetukset();
+    void Näytä_sisällysluettelo(int n);
+    void Otsikkopalkin_napit_päällimmäiseksi();
+    void Etsi_toiminnon_labelit();
+    void Navi_labelit();
+    void TeeRegion_FORM(const QString& nimi);
+    void Poista_Region();
     void Rekisteröi(QWidget* kontrolli, const QString& nimi, int indeksi, Olemuskontrollin_laji laji);
     Olemusnappi* Nappi(Olemusalue* alue, const QString& nimi, const QString& vihje, std::function<void()> toiminto);
     void Perusasettelu();
     void Asettele();
     void Asettele_sisällys();
-    void Asettele_sisällysnapit();
+    void ResizeAreas();
     /// The skin's region file as a control's shape; a missing or empty file keeps the shape it has.
-    void Tee_alue(QWidget& kontrolli, const QString& nimi);
+    void TeeRegion(QWidget& kontrolli, const QString& nimi);
     void Estä_napit();
     void Salli_napit();
     void Näytä_tekstinäkymä();
     void Päivitä_välilehdet();
+    void Paneeli_liikkeessä(bool liikkeessä);
+    /// Until the text's own bar sits in the skin's place: the thumb follows the text and drags it.
     void Päivitä_suurenna();
     void Ajastin_käynnistys();
 
@@ -205,6 +231,8 @@ private:
     Olemuskontrolli* Hae(Olemuslomake lomake, const QString& nimi, int indeksi) override;
     bool Luo_elementit(Olemuslomake lomake, const QString& nimi, int määrä) override;
     QImage Pura_kuva(Paketin_tyyppi paketti, const QString& nimi) override;
+    QString Olemuskansion_tiedosto(const QString& nimi) override;
+    void Lue_irrallinen_olemus();
 
     const Lukumon_asetukset& m_asetukset;
     orvi::Kirja m_kirja;
@@ -221,8 +249,10 @@ private:
     Komentojono m_komennot;
     Ääriviiva m_ääriviiva;
     Timer m_käynnistys; ///< the first view, a moment after the load
+    Paneelin_liike m_paneelin_liike;
     std::optional<QPoint> m_raahauksen_alku; ///< of the resize drag, set only by a press
     Navigoinnin_ohjaus* m_navigointi = nullptr;
+    Olemuskohde* m_paneelin_kohde = nullptr;
 
     Olemusalue* m_tausta;
     Otsikkorivi* m_otsikko;
@@ -245,6 +275,7 @@ private:
     std::map<Kontrolliavain, Kontrollitieto> m_kontrollit;
     std::map<QWidget*, std::unique_ptr<Olemuskontrolli>> m_kohteet;
     Olemusten_lukija m_olemus;
+    Olemusmuoto m_muoto;
     Olemuksen_kuvat m_kuvat;
     QString m_ulkoalue; ///< the outer region file of the skin
 
@@ -257,6 +288,8 @@ private:
     bool m_aloitettu = false; ///< the start has run: the skin applies
     bool m_lopetettu = false;
     QString m_odottava_paikka; ///< the place of a section opened while the window was hidden
+    bool m_epäonnistui = false;
+    bool m_nykyinen_muoto = false; ///< the skin is of the current format
     bool m_irrotettu = false;      ///< "unhook": no more commands
     bool m_navigointi_auki = false; ///< the panel's visibility that "visible=true" brings back
     Connection m_vieritykset[3];

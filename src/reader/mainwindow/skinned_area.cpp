@@ -1,6 +1,7 @@
 #include "reader/mainwindow/skinned_area.h"
 
 #include "framework/scoring/about_box.h"
+#include "platform/ui/pictures.h"
 #include "platform/ui/window_drag.h"
 
 #include <QMouseEvent>
@@ -9,7 +10,8 @@
 
 namespace orvi {
 
-Olemusalue::Olemusalue(QWidget* parent, const QString& nimi) : QWidget(parent)
+Olemusalue::Olemusalue(QWidget* parent, const QString& nimi, bool vihreä_läpinäkyvä)
+    : QWidget(parent), m_vihreä_läpinäkyvä(vihreä_läpinäkyvä)
 {
     setObjectName(nimi);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -18,6 +20,11 @@ Olemusalue::Olemusalue(QWidget* parent, const QString& nimi) : QWidget(parent)
 void Olemusalue::Aseta_kuvat(std::array<QImage, 3> kuvat)
 {
     m_kuvat = std::move(kuvat);
+    if (m_vihreä_läpinäkyvä)
+        for (QImage& kuva : m_kuvat)
+            if (!kuva.isNull())
+                kuva = colourKeyed(kuva, QColor(0, 255, 0));
+    m_näkyvä = QPixmap();
     update();
 }
 
@@ -44,7 +51,7 @@ QRectF Olemusalue::Lähde(const QRectF& ruutu, Napin_tila tila) const
     return {ruutu.x() * fx, ruutu.y() * fy, ruutu.width() * fx, ruutu.height() * fy};
 }
 
-void Olemusalue::Piirrä(QPainter& piirtäjä, const QRectF& kohde, const QRect& ruutu, Napin_tila tila) const
+void Olemusalue::Piirrä_kontrollin_tila(QPainter& piirtäjä, const QRectF& kohde, const QRect& ruutu, Napin_tila tila) const
 {
     const QRectF lähde = Lähde(ruutu, tila);
     if (!lähde.isEmpty())
@@ -54,11 +61,14 @@ void Olemusalue::Piirrä(QPainter& piirtäjä, const QRectF& kohde, const QRect&
 void Olemusalue::paintEvent(QPaintEvent*)
 {
     QPainter piirtäjä(this);
-    piirtäjä.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (m_kuvat[0].isNull())
+    if (m_kuvat[0].isNull()) {
         piirtäjä.fillRect(rect(), palette().window());
-    else
-        piirtäjä.drawImage(QRectF(rect()), m_kuvat[0]);
+        return;
+    }
+    // Scaled once for the area's size; a repaint only copies.
+    if (m_näkyvä.isNull() || m_näkyvä.deviceIndependentSize().toSize() != size())
+        m_näkyvä = stretched(m_kuvat[0], size());
+    piirtäjä.drawPixmap(0, 0, m_näkyvä);
 }
 
 Olemusnappi::Olemusnappi(Olemusalue* alue, const QString& nimi) : QAbstractButton(alue), m_alue(alue)
@@ -87,7 +97,7 @@ void Olemusnappi::paintEvent(QPaintEvent*)
         return;
     QPainter piirtäjä(this);
     piirtäjä.setRenderHint(QPainter::SmoothPixmapTransform);
-    m_alue->Piirrä(piirtäjä, QRectF(rect()), QRect(mapTo(m_alue, QPoint()), size()), tila);
+    m_alue->Piirrä_kontrollin_tila(piirtäjä, QRectF(rect()), QRect(mapTo(m_alue, QPoint()), size()), tila);
 }
 
 bool Olemusnappi::hitButton(const QPoint& kohta) const

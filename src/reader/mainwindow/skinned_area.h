@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QWidget>
 
 #include <array>
@@ -17,7 +18,8 @@ enum class Napin_tila { Painettu = 1, Normaali = 2, Pois_käytöstä = 3 };
 /// the tool box, the recording panel. The buttons on it are cut from the same pictures, so they must align.
 class Olemusalue : public QWidget {
 public:
-    Olemusalue(QWidget* parent, const QString& nimi);
+    /// A panel lies over the window with its pure green left out, so its picture can have any outline.
+    Olemusalue(QWidget* parent, const QString& nimi, bool vihreä_läpinäkyvä = false);
 
     /// The normal, pressed and disabled pictures; any may be null, and a look without its picture is not painted.
     void Aseta_kuvat(std::array<QImage, 3> kuvat);
@@ -25,13 +27,15 @@ public:
     /// What stands under the area's own rectangle `ruutu` (in its coordinates) in a look, in the picture's pixels.
     QRectF Lähde(const QRectF& ruutu, Napin_tila tila) const;
     /// Paints that part of the look's picture onto `kohde` of a painter; nothing without the picture.
-    void Piirrä(QPainter& piirtäjä, const QRectF& kohde, const QRect& ruutu, Napin_tila tila) const;
+    void Piirrä_kontrollin_tila(QPainter& piirtäjä, const QRectF& kohde, const QRect& ruutu, Napin_tila tila) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::array<QImage, 3> m_kuvat;
+    bool m_vihreä_läpinäkyvä;
+    QPixmap m_näkyvä; ///< the normal picture at the area's size, made again when either changes
 };
 
 /// A button of a skinned area: transparent in its normal look, the area's pressed or disabled picture under it

@@ -67,7 +67,7 @@ std::optional<Kuvanumero> Lue_kuvanumero(const QString& numero)
     return std::nullopt;
 }
 
-Olemusten_lukija::Tulos Olemusten_lukija::Sovella(Olemuskohde& kohde, Olemuksen_kuvat& kuvat, const Skinirivi& rivi,
+Olemusten_lukija::Tulos Olemusten_lukija::Lataa_skini_päälomakkeelle(Olemuskohde& kohde, Olemuksen_kuvat& kuvat, const Skinirivi& rivi,
                                                   bool uudelleenluku)
 {
     const Olemuslomake lomake = Anna_kontrollin_lomake(rivi.osio);
@@ -139,7 +139,21 @@ Olemusten_lukija::Tulos Olemusten_lukija::Sovella(Olemuskohde& kohde, Olemuksen_
     return Aseta(kohde, lomake, *kontrolli, rivi, false);
 }
 
-Olemusten_lukija::Tulos Olemusten_lukija::Sovella_vanha(Olemuskohde& kohde, const Skinirivi& rivi)
+Olemusten_lukija::Tulos Olemusten_lukija::Aseta_lomakkeen_ominaisuus(Olemuskohde& kohde, Olemuskontrolli& lomake,
+                                                                    const Skinirivi& rivi)
+{
+    const QString avain = lower(rivi.avain);
+    if (avain == u"formregion") {
+        lomake.Aseta_alue(rivi.arvo);
+        return Tulos::Sovellettu;
+    }
+    for (const char* tunnettu : {"left", "top", "width", "height", "visible", "tag", "forecolor", "backcolor"})
+        if (avain == QLatin1StringView(tunnettu))
+            return Aseta(kohde, Olemuslomake::Paneeli, lomake, rivi, false);
+    return Tulos::Sovellettu;
+}
+
+Olemusten_lukija::Tulos Olemusten_lukija::Aseta_kontrollin_ominaisuus(Olemuskohde& kohde, const Skinirivi& rivi)
 {
     if (rivi.indeksi < 0 && rivi.osio == u"FrmMain")
         return Tulos::Ohitettu;

@@ -100,9 +100,12 @@ public:
 
     /// One line of a version-2 skin. `uudelleenluku` for the skin pass, false for the contents layout. A control
     /// that does not exist is an error, one that the pass must not touch is passed over.
-    Tulos Sovella(Olemuskohde& kohde, Olemuksen_kuvat& kuvat, const Skinirivi& rivi, bool uudelleenluku);
+    Tulos Lataa_skini_päälomakkeelle(Olemuskohde& kohde, Olemuksen_kuvat& kuvat, const Skinirivi& rivi, bool uudelleenluku);
+    /// A line of the panel's own section, on the panel form: its place and size, visibility, tag, colours and
+    /// "formregion".
+    Tulos Aseta_lomakkeen_ominaisuus(Olemuskohde& kohde, Olemuskontrolli& lomake, const Skinirivi& rivi);
     /// One line of an older skin: the keys of the first table, "picture" and "icon_" naming files.
-    Tulos Sovella_vanha(Olemuskohde& kohde, const Skinirivi& rivi);
+    Tulos Aseta_kontrollin_ominaisuus(Olemuskohde& kohde, const Skinirivi& rivi);
 
 private:
     Tulos Aseta(Olemuskohde& kohde, Olemuslomake lomake, Olemuskontrolli& kontrolli, const Skinirivi& rivi,

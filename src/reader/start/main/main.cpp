@@ -10,6 +10,7 @@
 #include "platform/ui/theme.h"
 #include "reader/content/book.h"
 #include "reader/content/reader_settings.h"
+#include "reader/mainwindow/book_files.h"
 #include "reader/mainwindow/frm_main.h"
 #include "reader/mainwindow/plain_messages.h"
 #include "reader/navigation/navigation_panel.h"
@@ -94,19 +95,15 @@ int main(int argc, char** argv)
     Lukijan_paketit navigoinnin_paketit(asetukset.Kansiot(), ilmoitukset);
     Connection lopetus;
     Komentokuuntelija kuuntelija(Oppikirjan_kanava(ajokansio, asetukset.painos->Kieli));
+    QStringList odottavat;
     const auto avaa_kirja = [&] {
         navigointi.reset(); // a panel lives inside its window
-        try {
-            Kirja kirja(Lue_aiheindeksi(asetukset.Anna_tiedostopolku("koppitiedosto")),
-                        asetukset.painos->Ini_osio.left(2));
-            kirja.Aseta_kohteet(Lue_ohjelmatiedosto(asetukset.Anna_tiedostopolku("kohdetiedosto")));
-            ikkuna = std::make_unique<FrmMain>(asetukset, std::move(kirja), ilmoitukset, *kaiuttimet);
-        } catch (const FileError& virhe) {
-            ilmoitukset.Näytä_viesti("Virhe!", Ohjelmatiedoston_virheteksti(virhe) + "\nOhjelmaa ei voida käynnistää!",
-                                     Viestikuvake::Huomio, Viestipainikkeet::OK);
+        std::optional<Kirja> kirja = Lue_koppi(asetukset, ilmoitukset);
+        if (!kirja) {
             QApplication::exit(1);
             return;
         }
+        ikkuna = std::make_unique<FrmMain>(asetukset, std::move(*kirja), ilmoitukset, *kaiuttimet);
         ikkuna->Kirjaudu(käyttäjä ? &profiili : nullptr, olemus);
         navigointi = std::make_unique<frmNavigointi>(*ikkuna, ilmoitukset, ikkuna.get());
         navigointi->Aseta_kuvakkeet(Puun_kuvakkeet(navigoinnin_paketit));
@@ -119,7 +116,7 @@ int main(int argc, char** argv)
         navigointi->Suljettu = [&] { ikkuna->activateWindow(); };
         navigointi->Palauta_puiden_tila();
         ikkuna->Aseta_navigointi(navigointi.get());
-        lopetus = ikkuna->Lopetettu.connect([] { QApplication::quit(); });
+        lopetus = ikkuna->Lopetettu.connect([&] { QApplication::exit(ikkuna->Epäonnistui() ? 1 : 0); });
         Ikkunan_aloitus aloitus{.Ohjattu_tila = tapa.Ohjattu_tila,
                                 .Suora_käynnistys = tapa.Suora_käynnistys,
                                 .Näkyvä = !tapa.Komentorivi_annettu || tapa.komentorivi.visible};
@@ -130,14 +127,18 @@ int main(int argc, char** argv)
             aloitus.korkeus = tapa.komentorivi.height;
         }
         ikkuna->Lataa(aloitus);
+        for (const QString& komento : std::exchange(odottavat, {}))
+            ikkuna->Vastaanota_komento(komento);
     };
 
-    // The workbook's commands: held by the window until its first view is up.
+    // The workbook's commands: kept while the splash runs, then held by the window until its first view is up.
     const Connection komennot = kuuntelija.Komento_saapui.connect([&](const QString& komento) {
         if (ikkuna)
             ikkuna->Vastaanota_komento(komento);
         else if (komento.trimmed() == u"quit")
             QApplication::quit();
+        else
+            odottavat.push_back(komento);
     });
 
     // A plain start with sign-in on: the pupil signs in on the form, which opens the same account.
