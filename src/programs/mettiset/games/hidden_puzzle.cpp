@@ -53,7 +53,7 @@ Piilosana::Piilosana(std::vector<Kätketty_sana> sanat, int koko)
 Piilosana::Piilosana(std::vector<Kätketty_sana> sanat, int koko, Random& satunnainen)
     : Piilosana(std::move(sanat), koko)
 {
-    Täytä_täyteruudut(satunnainen);
+    Täytä_ruudukko(satunnainen);
     Merkitse_täyteruudut();
     const int sarake = satunnainen.below(m_koko);
     m_kursori = QPoint(sarake, satunnainen.below(m_koko));
@@ -76,7 +76,7 @@ bool Piilosana::Sisällä(QPoint ruutu) const
     return ruutu.x() >= 0 && ruutu.x() < m_koko && ruutu.y() >= 0 && ruutu.y() < m_koko;
 }
 
-void Piilosana::Täytä_täyteruudut(Random& satunnainen)
+void Piilosana::Täytä_ruudukko(Random& satunnainen)
 {
     for (int rivi = 0; rivi < m_koko; ++rivi)
         for (int sarake = 0; sarake < m_koko; ++sarake) {

@@ -119,7 +119,7 @@ Muistipeli::Tikki Muistipeli::Tikitä()
     return tikki;
 }
 
-void Muistipelin_parhaat::Tallenna(double pisteet, QDate päivä)
+void Muistipelin_parhaat::Tallenna_paras_tulos(double pisteet, QDate päivä)
 {
     const auto paikka =
         std::ranges::find_if(m_tulokset, [&](const Paras_tulos& tulos) { return tulos.Tulospisteet < pisteet; });

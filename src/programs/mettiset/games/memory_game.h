@@ -84,7 +84,7 @@ public:
     };
 
     /// The unrounded score goes above the first listed one it beats; a score equal to a listed one goes below it.
-    void Tallenna(double pisteet, QDate päivä);
+    void Tallenna_paras_tulos(double pisteet, QDate päivä);
     const std::array<Paras_tulos, 10>& Tulokset() const { return m_tulokset; }
 
 private:

@@ -237,7 +237,7 @@ void frmMuistipeli::Tikki()
         m_paneeli->update();
     if (!tikki.valmis)
         return;
-    m_parhaat.Tallenna(m_peli->Pistesumma(), QDate::currentDate());
+    m_parhaat.Tallenna_paras_tulos(m_peli->Pistesumma(), QDate::currentDate());
     m_paneeli->update();
     showInformation(Palkki().Ohjelman_otsikko(),
                     QStringLiteral("Onneksi olkoon!\r\n\r\nOnnistuit avaamaan kaikki kortit!"));
