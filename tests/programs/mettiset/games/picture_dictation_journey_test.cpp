@@ -137,5 +137,16 @@ TEST_F(PictureDictationJourney, TheListenButtonAboveThePicture)
     EXPECT_TRUE(ikkuna.Taulu().Teksti(rivi).hasFocus());
 }
 
+// Sentences: rows without pictures show the exercise's own picture under the button.
+TEST_F(PictureDictationJourney, SentencesShowTheExercisesPicture)
+{
+    frmSanelu& ikkuna = open(85);
+    EXPECT_EQ(ikkuna.Harjoitus().Tehtävä().Laji, Sanelun_laji::Lauseet);
+    EXPECT_EQ(ikkuna.Harjoitus().Sanelurivien_määrä(), 4);
+    const auto kuvat = ikkuna.findChildren<QLabel*>();
+    EXPECT_TRUE(std::ranges::any_of(kuvat, [](QLabel* kuva) { return kuva->isVisible() && !kuva->pixmap().isNull(); }));
+    journey.screenshot("mettiset-dictation-sentences");
+}
+
 } // namespace
 } // namespace orvi
