@@ -1,5 +1,8 @@
 #include "exercises/dictation/window.h"
 #include "support/board_journey.h"
+#include "support/dictation_player.h"
+
+#include "platform/ui/units.h"
 
 #include "framework/start/workbook.h"
 
@@ -146,6 +149,30 @@ TEST_F(PictureDictationJourney, SentencesShowTheExercisesPicture)
     const auto kuvat = ikkuna.findChildren<QLabel*>();
     EXPECT_TRUE(std::ranges::any_of(kuvat, [](QLabel* kuva) { return kuva->isVisible() && !kuva->pixmap().isNull(); }));
     journey.screenshot("mettiset-dictation-sentences");
+}
+
+// Word tests 6 and 7 ask the vocabulary's words by their pictures, round the screen.
+TEST_F(PictureDictationJourney, WordTestsSixAndSevenAskByPictures)
+{
+    journey.signIn();
+    for (const int laatikko : {6, 7}) {
+        journey.openSection(2, 8);
+        auto& sivu = journey.menu().Sanakokeet();
+        journey.click(sivu, toPixels(sivu.Ruutu(laatikko)).center());
+        journey.wait(frmSanelu::Aloituksen_viive);
+        if (!dynamic_cast<frmSanelu*>(journey.window()))
+            journey.key(Qt::Key_Escape);
+        frmSanelu& ikkuna = journey.get<frmSanelu>();
+        ASSERT_NE(ikkuna.Kuvat(), nullptr) << laatikko;
+        EXPECT_GE(ikkuna.Kuvat()->Kuvia(), 2);
+        EXPECT_LE(ikkuna.Kuvat()->Kuvia(), 18);
+        journey.screenshot(QString("mettiset-word-test-%1").arg(laatikko));
+        solveDictation(journey);
+        EXPECT_TRUE(ikkuna.Kuvat()->Valmis()) << laatikko;
+        journey.wait(3000);
+        ASSERT_TRUE(journey.returnToBoard());
+        journey.clickBar(Palkkiosa::Palaa);
+    }
 }
 
 } // namespace
