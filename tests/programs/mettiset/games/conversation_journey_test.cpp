@@ -3,6 +3,7 @@
 
 #include "framework/scoring/help_window.h"
 #include "framework/start/workbook.h"
+#include "platform/richtext/text_view.h"
 
 #include <QApplication>
 #include <QTextDocument>
@@ -112,6 +113,11 @@ TEST_F(ConversationJourney, ChoosingWhatWasHeard)
     ASSERT_EQ(kulku.Muoto(), Kulku::Muunnelma::Kuuntele_ja_valitse);
     ASSERT_EQ(kulku.Vuoroja(), 8);
     EXPECT_EQ(kulku.Vuoron_ilme(1), Kulku::Ilme::Kertoja);
+    // Choosing by ear has no help message of its own: the screen help says what the exercise's instructions say.
+    journey.clickBar(Palkkiosa::NäytönOhje);
+    ASSERT_NE(journey.find<TextView>(), nullptr);
+    EXPECT_TRUE(journey.get<TextView>().document().toPlainText().contains("Valitse sama lause"));
+    journey.act([&] { journey.window()->close(); });
     awaitTurn(ikkuna);
     ASSERT_EQ(kulku.Nykyinen_vuoro(), 2);
 
