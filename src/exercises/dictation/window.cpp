@@ -69,6 +69,8 @@ bool frmSanelu::Lataa()
         std::ranges::transform(tehtävä.Sanelurivit, std::back_inserter(aiheet), &Sanelurivi::Aiheavain);
     m_ympäristö.pisteytys.Alusta_pisteytys(sizeOf(tehtävä.Sanelurivit), aiheet);
     const auto muunnelma = m_säännöt.Muunnelma.value_or(Sanelumuunnelma::Sanat);
+    m_kuuntelukello.stop();
+    m_palautuskello.stop();
     m_kuvasanelu.reset();
     m_kuuntelun_kerta = m_palautuksen_kerta = -1;
     if (muunnelma >= Sanelumuunnelma::Kuvat)
