@@ -20,10 +20,7 @@ protected:
     frmTokaDialogi& open(int number)
     {
         journey.signIn();
-        journey.openSection(1, 3);
-        const int nappi = journey.boardButton(number);
-        EXPECT_NE(nappi, 0);
-        journey.openBoardExercise(nappi);
+        journey.openNumbered(1, 3, number);
         return journey.get<frmTokaDialogi>();
     }
     /// The place of the option that holds this text.

@@ -18,10 +18,7 @@ protected:
     frmSanelu& open(int number)
     {
         journey.signIn();
-        journey.openSection(2, 2);
-        const int nappi = journey.boardButton(number);
-        EXPECT_NE(nappi, 0);
-        journey.openBoardExercise(nappi);
+        journey.openNumbered(2, 2, number);
         // The screen help comes after a moment.
         journey.wait(frmSanelu::Aloituksen_viive);
         if (!dynamic_cast<frmSanelu*>(journey.window()))
