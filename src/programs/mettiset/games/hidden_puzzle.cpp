@@ -282,7 +282,7 @@ Piilosanan_vaikutus Piilosana::Tarkista_merkitty_sana(QPoint alku, QPoint loppu)
         QPoint ruutu = alku;
         for (int i = 0, n = std::max(std::abs(ero.x()), std::abs(ero.y())); i <= n; ++i) {
             teksti += Solu(ruutu).Kirjain;
-            Askella_suuntaan(ruutu, suunta);
+            Siirry_suuntaan(ruutu, suunta);
         }
         int l = -1;
         for (int k = 0; k < Sanojen_määrä(); ++k)

@@ -17,7 +17,7 @@ std::vector<QPoint> Kätketty_sana::Ruudut() const
     QPoint ruutu = Alkuruutu();
     for (qsizetype i = 0; i < Sana.size(); ++i) {
         ruudut.push_back(ruutu);
-        Askella_suuntaan(ruutu, Suunta);
+        Siirry_suuntaan(ruutu, Suunta);
     }
     return ruudut;
 }

@@ -76,7 +76,7 @@ Muistipeli::Tikki Muistipeli::Tikitä()
         auto& edellinen = Muokattava(m_edellinen);
         m_ajastin_käy = true;
         tikki.ajastin = Tauko;
-        if (viimeksi.Pari == edellinen.Pari) {
+        if (Onko_pari(m_viimeksi, m_edellinen)) {
             ++m_löydetyt;
             m_tila = Tila::Löydetty_pari;
             // However often a card was missed, its pair still brings a quarter of a card's base value.
