@@ -1,5 +1,6 @@
 #include "programs/mettiset/games/conversation_window.h"
 #include "support/board_journey.h"
+#include "programs/mettiset/games/open_game.h"
 
 #include "framework/scoring/help_window.h"
 #include "framework/start/workbook.h"
@@ -186,6 +187,14 @@ TEST_F(ConversationJourney, ChoosingWhatFitsTheInstruction)
 
     journey.doubleClick(ikkuna, ikkuna.Vaihtoehdon_alue(rightOption(ikkuna)).center());
     EXPECT_EQ(journey.speakers.takeClips(), std::vector{kulku.Vuoro(2).Ääni});
+}
+
+TEST(ConversationWindow, a_conversation_without_a_speaker_turn_is_refused)
+{
+    BoardJourney journey;
+    Harjoituskohde kertoja{.Osat = {{.Sana = "Oli kaunis aamu.", .Ääninumero = 1}}, .Kuvanumero = 1};
+    Avaa_peli(journey, "Keskustelu", Mettisten_tyyppi::Keskustelu, {kertoja}, 1);
+    EXPECT_EQ(journey.messageText(), "Tehtävää ei saada ladattua!");
 }
 
 } // namespace
