@@ -1,5 +1,8 @@
 #include "support/board_journey.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "programs/mettiset/mettiset.h"
 
 #include <QApplication>
@@ -43,6 +46,15 @@ bool BoardJourney::returnToBoard()
             act([front] { front->close(); });
     }
     return false;
+}
+
+void BoardJourney::openNumbered(int grade, int section, int number)
+{
+    openSection(grade, section);
+    const int k = boardButton(number);
+    if (k == 0)
+        throw std::runtime_error("exercise " + std::to_string(number) + " is not on the board");
+    openBoardExercise(k);
 }
 
 int BoardJourney::boardButton(int number) const

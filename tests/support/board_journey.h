@@ -19,6 +19,8 @@ public:
     void openBoardExercise(int k);
     /// The board button of exercise `number` on the section on show; 0 when it is not there.
     int boardButton(int number) const;
+    /// Opens the section and, from its board, exercise `number`, which must be there.
+    void openNumbered(int grade, int section, int number);
     /// Closes what the exercise left open and presses Back until the board or page is on show again.
     bool returnToBoard();
 };

@@ -1,5 +1,7 @@
+#include "pack/drawing.h"
 #include "pack/exercise_file.h"
 #include "pack/steps.h"
+#include "platform/base/numbers.h"
 
 namespace orvi {
 namespace {
@@ -35,6 +37,18 @@ void packDictations(Course& course)
             record.Alatyyppi = "lausesanelu";
         for (const Source& item : items)
             record.Harjoituskohteet.push_back(readItem(course, item, sentences));
+        // The exercise's own picture is a row that reads as its number, which names it in the exercise pictures.
+        if (exercise.source.has("kuva")) {
+            const QString number = QString::number(record.Numero);
+            Harjoituskohde picture;
+            if (sentences)
+                picture.Lause = number;
+            else
+                picture.Osat.push_back({.Sana = number});
+            record.Harjoituskohteet.push_back(std::move(picture));
+            course.addToPackage("TJ" + course.product.Tuotekoodi + ".KIZ", "Corel " + number + ".jpg",
+                                encodePicture(drawEmoji(exercise.source.text("kuva"), 480), "JPG"));
+        }
         writeExerciseFile(course, record);
     }
 }

@@ -5,9 +5,11 @@
 #include "pack/gap_markup.h"
 #include "pack/steps.h"
 #include "platform/base/cipher.h"
+#include "platform/base/files.h"
 #include "platform/base/numbers.h"
 #include "platform/base/text.h"
 #include "platform/richtext/markup.h"
+#include "platform/ui/pictures.h"
 #include "programs/mettiset/menu/catalogue.h"
 #include "programs/mettiset/menu/layout_file.h"
 #include "programs/mettiset/menu/section_list.h"
@@ -299,8 +301,22 @@ QString packComprehension(Course& course, const ExerciseSource& exercise)
 
 struct Word {
     QString hyphenated;
-    QString emoji;
+    QString emoji;   ///< or, for a word no emoji shows, the path of our own drawing
+    bool drawing = false;
 };
+
+/// A word's picture on its white face: the emoji, or our own drawing where no emoji shows the word.
+QImage wordFace(const Word& word)
+{
+    if (!word.drawing)
+        return emojiFace(word.emoji, Qt::white);
+    QImage picture = face(Qt::white);
+    const int side = int(std::min(picture.width(), picture.height()) * 0.6);
+    QPainter painter(&picture);
+    painter.drawImage(QPoint((picture.width() - side) / 2, (picture.height() - side) / 2),
+                      decodePicture(readFile(word.emoji), word.emoji, {side, side}));
+    return picture;
+}
 
 /// The vocabulary and its topic groups: each group a main topic whose sub-topics list their words.
 void packVocabulary(Course& course, const Source& source)
@@ -327,8 +343,10 @@ void packVocabulary(Course& course, const Source& source)
                     std::ranges::find(words, hyphenated, [](const auto& w) { return w.first.hyphenated; });
                 if (known != words.end())
                     known->second.push_back(code);
+                else if (const QString kuva = parts[1].text(); kuva.endsWith(".svg"))
+                    words.push_back({{hyphenated, parts[1].pathBeside(kuva), true}, {code}});
                 else
-                    words.push_back({{hyphenated, parts[1].text()}, {code}});
+                    words.push_back({{hyphenated, kuva}, {code}});
             }
         }
         groups.push_back(std::move(topic));
@@ -339,7 +357,7 @@ void packVocabulary(Course& course, const Source& source)
     std::vector<Sanastotietue> hyphenated, plain;
     for (const auto& [word, codes] : words) {
         const QString plainWord = QString(word.hyphenated).remove(u'-');
-        const int picture = course.addToPackage("PW.KIZ", {}, jpeg(emojiFace(word.emoji, Qt::white)));
+        const int picture = course.addToPackage("PW.KIZ", {}, jpeg(wordFace(word)));
         const int clip = course.speech.number({plainWord});
         hyphenated.push_back({word.hyphenated, picture, clip, ' ', codes});
         plain.push_back({plainWord, picture, clip, ' ', codes});

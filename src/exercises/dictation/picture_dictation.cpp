@@ -103,11 +103,19 @@ void Kuvasanelu::Palauta_epäonnistuneet()
             tila = Tila::Avoin;
 }
 
-bool Kuvasanelu::Kierros_päättyi(Vaikutus& vaikutus)
+int Kuvasanelu::onkoKaikkiaKuviaKlikattu() const
 {
     if (std::ranges::find(m_tilat, Tila::Avoin) != m_tilat.end())
+        return 0;
+    return std::ranges::find(m_tilat, Tila::Epäonnistunut) != m_tilat.end() ? 1 : 2;
+}
+
+bool Kuvasanelu::Kierros_päättyi(Vaikutus& vaikutus)
+{
+    const int kierros = onkoKaikkiaKuviaKlikattu();
+    if (kierros == 0)
         return false;
-    if (std::ranges::find(m_tilat, Tila::Epäonnistunut) != m_tilat.end()) {
+    if (kierros == 1) {
         Palauta_epäonnistuneet();
         return false;
     }

@@ -68,6 +68,8 @@ private:
     void Käynnistä_kuuntelu();
     Vaikutus Kysy_uusi();
     void Palauta_epäonnistuneet();
+    /// 0 while some picture is open, 1 when the pass has ended with failures, 2 when every picture is right.
+    int onkoKaikkiaKuviaKlikattu() const;
     /// False while some picture is open; then whether all are right, reopening the failed ones when they are not.
     bool Kierros_päättyi(Vaikutus& vaikutus);
 

@@ -69,6 +69,8 @@ bool frmSanelu::Lataa()
         std::ranges::transform(tehtävä.Sanelurivit, std::back_inserter(aiheet), &Sanelurivi::Aiheavain);
     m_ympäristö.pisteytys.Alusta_pisteytys(sizeOf(tehtävä.Sanelurivit), aiheet);
     const auto muunnelma = m_säännöt.Muunnelma.value_or(Sanelumuunnelma::Sanat);
+    m_kuuntelukello.stop();
+    m_palautuskello.stop();
     m_kuvasanelu.reset();
     m_kuuntelun_kerta = m_palautuksen_kerta = -1;
     if (muunnelma >= Sanelumuunnelma::Kuvat)
@@ -180,7 +182,7 @@ void frmSanelu::Sijoita_kuvat()
 /// The listen button, and the exercise's picture under it or the answer box between the rows of pictures.
 void frmSanelu::Luo_kuvasanelun_kuvat()
 {
-    if (!m_kuuntele)
+    if (!m_kuuntele && !Kuvasanelua())
         return;
     const QRect P = Työalue();
     const int SW = width();
@@ -189,7 +191,7 @@ void frmSanelu::Luo_kuvasanelun_kuvat()
     if (muunnelma <= Sanelumuunnelma::Lauseet) {
         const int reuna = SW / 90;
         nappi = QRect(reuna, reuna, P.width() / 3 - 2 * reuna, roundToEven(0.17 * P.height()));
-        m_kuuntele->Aseta_vihje(muunnelma == Sanelumuunnelma::Sanat ? QStringLiteral("Kuuntele kysyttävä sana")
+        Aseta_kuuntelun_vihje(muunnelma == Sanelumuunnelma::Sanat ? QStringLiteral("Kuuntele kysyttävä sana")
                                                                     : m_palvelut.viestit.Hae_viesti(245));
         QRect kuva(nappi.left(), nappi.bottom() + 1 + 2 * reuna, nappi.width(), P.height() - (nappi.height() + 12 * reuna));
         const Sanelutehtävä& tehtävä = m_harjoitus->Tehtävä();
@@ -212,7 +214,7 @@ void frmSanelu::Luo_kuvasanelun_kuvat()
     } else if (muunnelma == Sanelumuunnelma::Kuvat) {
         const int korkeus = P.height() / 4 - 5 * SW / 90 - SW / 45;
         nappi = QRect(SW / 3, (P.height() - korkeus) / 2, SW / 3, korkeus);
-        m_kuuntele->Aseta_vihje(m_palvelut.viestit.Hae_viesti(408));
+        Aseta_kuuntelun_vihje(m_palvelut.viestit.Hae_viesti(408));
     } else {
         // Between the top and the bottom row: the button a quarter of the free height, then the box.
         const QRect ylä = m_kuvataulu->Kuvan_alue(0), ala = m_kuvataulu->Kuvan_alue(1);
@@ -223,12 +225,20 @@ void frmSanelu::Luo_kuvasanelun_kuvat()
         nappi = QRect(SW / 3, ylä.bottom() + 1 + 2 * D, SW / 3, korkeus);
         m_kuvan_vastaus->Sijoita(QRect(SW / 3, nappi.bottom() + 1 + D, SW / 3, laatikon_korkeus),
                                  sansFont(std::max(10, laatikon_korkeus / 3)));
-        m_kuuntele->Aseta_vihje(m_palvelut.viestit.Hae_viesti(408));
+        Aseta_kuuntelun_vihje(m_palvelut.viestit.Hae_viesti(408));
     }
     if (muunnelma > Sanelumuunnelma::Lauseet)
         m_kuva->hide();
-    m_kuuntele->Sijoita(nappi.translated(P.topLeft()));
-    m_kuuntele->Ohjain().raise();
+    if (m_kuuntele) {
+        m_kuuntele->Sijoita(nappi.translated(P.topLeft()));
+        m_kuuntele->Ohjain().raise();
+    }
+}
+
+void frmSanelu::Aseta_kuuntelun_vihje(const QString& vihje)
+{
+    if (m_kuuntele)
+        m_kuuntele->Aseta_vihje(vihje);
 }
 
 void frmSanelu::Kuuntelu_Näppäin_Vapautettu()

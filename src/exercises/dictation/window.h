@@ -56,6 +56,7 @@ private:
     void Aseta_kuvasanelun_ikkuna();
     void Sijoita_kuvat();
     void Luo_kuvasanelun_kuvat();
+    void Aseta_kuuntelun_vihje(const QString& vihje);
     void Kuuntelu_Näppäin_Vapautettu();
     void Kuuntelunappia_osoitettu();
     void Toteuta(const Kuvasanelu::Vaikutus& vaikutus);

@@ -1,5 +1,7 @@
 #include "programs/mettiset/main_window.h"
 
+#include <QScopeGuard>
+
 #include "programs/mettiset/reading/story.h"
 
 #include "framework/content/gap_record.h"
@@ -224,7 +226,13 @@ void frmMettisetValikko::Avaa_jakso(int jakso)
 
 void frmMettisetValikko::Näytä_jakso()
 {
-    const auto& palvelut = m_työkirja.palvelut();
+    auto& palvelut = m_työkirja.palvelut();
+    // The dialog shows only when building the board takes a while.
+    const bool avattu = palvelut.odotus.Avaa("Avataan jaksovalikko", "Odota hetki...");
+    const auto sulje = qScopeGuard([&] {
+        if (avattu)
+            palvelut.odotus.Sulje();
+    });
     const auto tulokset = Tulokset(m_luokka, m_jakso);
     m_jaksovalikko.Näytä(tulokset, Numero(m_jakso, 1));
     Jakson_tiedot tiedot{

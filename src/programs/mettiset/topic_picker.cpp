@@ -80,7 +80,8 @@ void Aihepiirisivu::Avaa_pääaihepiiri(int aihe)
     }
     for (auto& nappi : m_pääaiheet)
         nappi->hide();
-    m_otsikko.setCaptionText(m_aihepiirit.at(aihe).Teksti.trimmed());
+    m_otsikko.setCaptionText("Pääaihepiiri: " + m_aihepiirit.at(aihe).Teksti.trimmed() +
+                             " - Vihreät ovat valittuja aihepiirejä");
     m_otsikko.show();
     m_hyväksy.show();
     Asettele();

@@ -275,6 +275,9 @@ TEST(MettisetMenu, TheTopicPickerAppliesOnlyAnAcceptedChoiceAndItsCloseSquareKee
     ASSERT_TRUE(picker.isVisible());
     journey.click(picker.Pääaihepiiri(0));
     EXPECT_TRUE(picker.Alaluettelo_auki());
+    EXPECT_TRUE(picker.Otsikko().CaptionText().startsWith("Pääaihepiiri: "));
+    EXPECT_TRUE(picker.Otsikko().CaptionText().endsWith(" - Vihreät ovat valittuja aihepiirejä"));
+    journey.screenshot("mettiset-topic-picker-open");
     EXPECT_FALSE(journey.toolbar().Tila().Käytössä(Palkkiosa::Palaa)) << "the toolbar is empty while a topic is open";
     journey.click(picker.Ala_aihepiiri(0));
     journey.click(picker.Ala_aihepiiri(1));

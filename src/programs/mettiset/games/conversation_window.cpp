@@ -222,7 +222,8 @@ private:
                 piirtäjä.fillRect(lukien ? QRect(paneeli.left(), alue.top(), paneeli.width(), alue.height()) : alue,
                                   Valinnan_pohja(ilme));
             piirtäjä.setPen(ilme == Keskustelun_kulku::Valinta::Oikein || ilme == Keskustelun_kulku::Valinta::Väärin ? Qt::white : Qt::black);
-            piirtäjä.drawText(alue, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+            // The size was fitted to the box with the text wrapped at its width, so it is drawn so.
+            piirtäjä.drawText(alue, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                               kulku.Vaihtoehdot()[static_cast<size_t>(i)].Teksti);
             // A separator under every option.
             const int y = alue.bottom() + 1 + toPixels(f * Vaihtoehtopaneeli().height());

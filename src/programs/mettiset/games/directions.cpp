@@ -14,7 +14,7 @@ QPoint Suunnan_askel(int suunta)
     return {sarake, rivi};
 }
 
-void Askella_suuntaan(QPoint& ruutu, int suunta)
+void Siirry_suuntaan(QPoint& ruutu, int suunta)
 {
     ruutu += Suunnan_askel(suunta);
 }

@@ -10,7 +10,7 @@ namespace orvi {
 QPoint Suunnan_askel(int suunta);
 
 /// One step in the direction; no bounds are checked, and a code outside 1 to 8 stays put.
-void Askella_suuntaan(QPoint& ruutu, int suunta);
+void Siirry_suuntaan(QPoint& ruutu, int suunta);
 
 /// The bit of word n.
 constexpr int Kahden_potenssi(int n)

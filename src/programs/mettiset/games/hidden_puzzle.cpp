@@ -53,7 +53,7 @@ Piilosana::Piilosana(std::vector<Kätketty_sana> sanat, int koko)
 Piilosana::Piilosana(std::vector<Kätketty_sana> sanat, int koko, Random& satunnainen)
     : Piilosana(std::move(sanat), koko)
 {
-    Täytä_täyteruudut(satunnainen);
+    Täytä_ruudukko(satunnainen);
     Merkitse_täyteruudut();
     const int sarake = satunnainen.below(m_koko);
     m_kursori = QPoint(sarake, satunnainen.below(m_koko));
@@ -76,7 +76,7 @@ bool Piilosana::Sisällä(QPoint ruutu) const
     return ruutu.x() >= 0 && ruutu.x() < m_koko && ruutu.y() >= 0 && ruutu.y() < m_koko;
 }
 
-void Piilosana::Täytä_täyteruudut(Random& satunnainen)
+void Piilosana::Täytä_ruudukko(Random& satunnainen)
 {
     for (int rivi = 0; rivi < m_koko; ++rivi)
         for (int sarake = 0; sarake < m_koko; ++sarake) {
@@ -282,7 +282,7 @@ Piilosanan_vaikutus Piilosana::Tarkista_merkitty_sana(QPoint alku, QPoint loppu)
         QPoint ruutu = alku;
         for (int i = 0, n = std::max(std::abs(ero.x()), std::abs(ero.y())); i <= n; ++i) {
             teksti += Solu(ruutu).Kirjain;
-            Askella_suuntaan(ruutu, suunta);
+            Siirry_suuntaan(ruutu, suunta);
         }
         int l = -1;
         for (int k = 0; k < Sanojen_määrä(); ++k)

@@ -96,7 +96,7 @@ private:
     Kirjainruutu& Solu(QPoint ruutu) { return m_ruudut[Paikka(ruutu)]; }
     const Kirjainruutu& Solu(QPoint ruutu) const { return m_ruudut[Paikka(ruutu)]; }
     bool Sisällä(QPoint ruutu) const;
-    void Täytä_täyteruudut(Random& satunnainen);
+    void Täytä_ruudukko(Random& satunnainen);
     void Merkitse_täyteruudut();
     bool Täyte_kelpaa(QPoint ruutu) const;
     void Valitse_nykyinen_sana(QPoint ruutu);

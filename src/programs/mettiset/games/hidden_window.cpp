@@ -182,7 +182,7 @@ bool frmPiilosana::Lataa()
     const int luokka = std::clamp(m_ympäristö.apu.Alakoulun_paikka.Valittu_luokka, 1, 6);
     const int koko = Piilosanan_koko(luokka, m_palvelut.random);
     auto sanat =
-        Luo_ruudukko(Lue_piilosanat(m_palvelut.harjoitus.Tietue.Harjoituskohteet, koko), koko, koko, m_palvelut.random);
+        Luo_ruudukko(Lue_sanat(m_palvelut.harjoitus.Tietue.Harjoituskohteet, koko), koko, koko, m_palvelut.random);
     if (sanat.empty()) {
         m_palvelut.odotus.Sulje();
         showInformation(Palkki().Ohjelman_otsikko(), Latausvirhe);

@@ -17,7 +17,7 @@ std::vector<QPoint> Kätketty_sana::Ruudut() const
     QPoint ruutu = Alkuruutu();
     for (qsizetype i = 0; i < Sana.size(); ++i) {
         ruudut.push_back(ruutu);
-        Askella_suuntaan(ruutu, Suunta);
+        Siirry_suuntaan(ruutu, Suunta);
     }
     return ruudut;
 }
@@ -28,7 +28,7 @@ int Piilosanan_koko(int luokka, Random& satunnainen)
     return koko > 10 ? 10 + satunnainen.below(koko - 9) : koko;
 }
 
-std::vector<Kätketty_sana> Lue_piilosanat(const std::vector<Harjoituskohde>& kohteet, int ruudukon_korkeus)
+std::vector<Kätketty_sana> Lue_sanat(const std::vector<Harjoituskohde>& kohteet, int ruudukon_korkeus)
 {
     std::vector<Kätketty_sana> sanat;
     for (const auto& kohde : kohteet) {

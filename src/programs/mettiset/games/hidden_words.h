@@ -41,7 +41,7 @@ inline constexpr int Piilosanojen_enimmäismäärä = 16;
 
 /// The words of the exercise's rows: the first part's word of each row, in order, without exact repeats and
 /// without words longer than the grid is high, at most 16. A row without parts has no word and is skipped.
-std::vector<Kätketty_sana> Lue_piilosanat(const std::vector<Harjoituskohde>& kohteet, int ruudukon_korkeus);
+std::vector<Kätketty_sana> Lue_sanat(const std::vector<Harjoituskohde>& kohteet, int ruudukon_korkeus);
 
 /// Whether a word at its first cell and direction fits among the placed ones: inside the grid, sharing no cell
 /// with a word of the same direction, crossing others only on an exactly equal letter, neither beginning where

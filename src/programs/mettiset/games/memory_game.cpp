@@ -76,7 +76,7 @@ Muistipeli::Tikki Muistipeli::Tikitä()
         auto& edellinen = Muokattava(m_edellinen);
         m_ajastin_käy = true;
         tikki.ajastin = Tauko;
-        if (viimeksi.Pari == edellinen.Pari) {
+        if (Onko_pari(m_viimeksi, m_edellinen)) {
             ++m_löydetyt;
             m_tila = Tila::Löydetty_pari;
             // However often a card was missed, its pair still brings a quarter of a card's base value.
@@ -119,7 +119,7 @@ Muistipeli::Tikki Muistipeli::Tikitä()
     return tikki;
 }
 
-void Muistipelin_parhaat::Tallenna(double pisteet, QDate päivä)
+void Muistipelin_parhaat::Tallenna_paras_tulos(double pisteet, QDate päivä)
 {
     const auto paikka =
         std::ranges::find_if(m_tulokset, [&](const Paras_tulos& tulos) { return tulos.Tulospisteet < pisteet; });

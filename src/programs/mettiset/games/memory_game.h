@@ -46,6 +46,11 @@ public:
     Muistipeli(int parit, int kortin_leveys);
 
     int Korttien_määrä() const { return static_cast<int>(m_kortit.size()); }
+    /// Pairs are told by their pair number, not by what their faces show.
+    bool Onko_pari(int k, int toinen) const
+    {
+        return m_kortit.at(static_cast<size_t>(k)).Pari == m_kortit.at(static_cast<size_t>(toinen)).Pari;
+    }
     const Kortti& Kortti_nro(int k) const { return m_kortit[static_cast<size_t>(k)]; }
     Kortin_kuva Kuva(int k) const;
     double Pistesumma() const { return m_pistesumma; }
@@ -84,7 +89,7 @@ public:
     };
 
     /// The unrounded score goes above the first listed one it beats; a score equal to a listed one goes below it.
-    void Tallenna(double pisteet, QDate päivä);
+    void Tallenna_paras_tulos(double pisteet, QDate päivä);
     const std::array<Paras_tulos, 10>& Tulokset() const { return m_tulokset; }
 
 private:

@@ -158,6 +158,12 @@ frmMuistipeli::frmMuistipeli(const Palvelut& palvelut, mRamoPalkkiKoodi& palkki,
 {
     setObjectName("frmMuistipeli");
     setWindowTitle(QStringLiteral("Nopeuspeli"));
+    Sekoita_kortit();
+}
+
+/// Each card gets a place of the grid at random.
+void frmMuistipeli::Sekoita_kortit()
+{
     const int n = 2 * static_cast<int>(m_sisältö.Paririvit.size());
     m_paikat.resize(static_cast<size_t>(n));
     std::iota(m_paikat.begin(), m_paikat.end(), 0);
@@ -237,7 +243,7 @@ void frmMuistipeli::Tikki()
         m_paneeli->update();
     if (!tikki.valmis)
         return;
-    m_parhaat.Tallenna(m_peli->Pistesumma(), QDate::currentDate());
+    m_parhaat.Tallenna_paras_tulos(m_peli->Pistesumma(), QDate::currentDate());
     m_paneeli->update();
     showInformation(Palkki().Ohjelman_otsikko(),
                     QStringLiteral("Onneksi olkoon!\r\n\r\nOnnistuit avaamaan kaikki kortit!"));

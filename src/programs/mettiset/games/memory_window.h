@@ -29,6 +29,7 @@ private:
     class Paneeli;
 
     void Asettele() override;
+    void Sekoita_kortit();
     void Piirrä_etupuolet();
     void Napsautettu(int kortti);
     void Tikki();

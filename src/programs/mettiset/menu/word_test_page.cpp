@@ -7,7 +7,9 @@
 #include "programs/mettiset/shared/areas.h"
 #include "programs/mettiset/shared/text_fitting.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QPainter>
 
 namespace orvi {
@@ -119,6 +121,23 @@ void Sanakokeiden_alku::paintEvent(QPaintEvent*)
     piirtäjä.setFont(sansFont(m_selitteen_koko));
     piirtäjä.setPen(QColor(0x1F, 0x2A, 0x44));
     piirtäjä.drawText(QRect(m_selite, QSize(width(), height())), Qt::AlignLeft | Qt::AlignTop, Selite);
+}
+
+bool Sanakokeiden_alku::event(QEvent* tapahtuma)
+{
+    // Every box that starts a test says so.
+    if (tapahtuma->type() == QEvent::ToolTip) {
+        const auto* vihje = static_cast<QHelpEvent*>(tapahtuma);
+        for (int b = 0; b < 9; ++b)
+            if (toPixels(m_ruudut[b]).contains(vihje->pos()) && Sanakoe_laatikossa(b, m_tavuviivat)) {
+                QToolTip::showText(vihje->globalPos(), QStringLiteral("Käynnistä harjoitus"), this);
+                return true;
+            }
+        QToolTip::hideText();
+        tapahtuma->ignore();
+        return true;
+    }
+    return QWidget::event(tapahtuma);
 }
 
 void Sanakokeiden_alku::mouseReleaseEvent(QMouseEvent* event)

@@ -47,6 +47,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* tapahtuma) override;
 
 private:
     void Asettele();

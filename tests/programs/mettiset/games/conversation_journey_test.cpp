@@ -1,8 +1,10 @@
 #include "programs/mettiset/games/conversation_window.h"
 #include "support/board_journey.h"
+#include "programs/mettiset/games/open_game.h"
 
 #include "framework/scoring/help_window.h"
 #include "framework/start/workbook.h"
+#include "platform/richtext/text_view.h"
 
 #include <QApplication>
 #include <QTextDocument>
@@ -19,10 +21,7 @@ protected:
     frmTokaDialogi& open(int number)
     {
         journey.signIn();
-        journey.openSection(1, 3);
-        const int nappi = journey.boardButton(number);
-        EXPECT_NE(nappi, 0);
-        journey.openBoardExercise(nappi);
+        journey.openNumbered(1, 3, number);
         return journey.get<frmTokaDialogi>();
     }
     /// The place of the option that holds this text.
@@ -112,6 +111,11 @@ TEST_F(ConversationJourney, ChoosingWhatWasHeard)
     ASSERT_EQ(kulku.Muoto(), Kulku::Muunnelma::Kuuntele_ja_valitse);
     ASSERT_EQ(kulku.Vuoroja(), 8);
     EXPECT_EQ(kulku.Vuoron_ilme(1), Kulku::Ilme::Kertoja);
+    // Choosing by ear has no help message of its own: the screen help says what the exercise's instructions say.
+    journey.clickBar(Palkkiosa::NäytönOhje);
+    ASSERT_NE(journey.find<TextView>(), nullptr);
+    EXPECT_TRUE(journey.get<TextView>().document().toPlainText().contains("Valitse sama lause"));
+    journey.act([&] { journey.window()->close(); });
     awaitTurn(ikkuna);
     ASSERT_EQ(kulku.Nykyinen_vuoro(), 2);
 
@@ -183,6 +187,14 @@ TEST_F(ConversationJourney, ChoosingWhatFitsTheInstruction)
 
     journey.doubleClick(ikkuna, ikkuna.Vaihtoehdon_alue(rightOption(ikkuna)).center());
     EXPECT_EQ(journey.speakers.takeClips(), std::vector{kulku.Vuoro(2).Ääni});
+}
+
+TEST(ConversationWindow, a_conversation_without_a_speaker_turn_is_refused)
+{
+    BoardJourney journey;
+    Harjoituskohde kertoja{.Osat = {{.Sana = "Oli kaunis aamu.", .Ääninumero = 1}}, .Kuvanumero = 1};
+    Avaa_peli(journey, "Keskustelu", Mettisten_tyyppi::Keskustelu, {kertoja}, 1);
+    EXPECT_EQ(journey.messageText(), "Tehtävää ei saada ladattua!");
 }
 
 } // namespace

@@ -41,11 +41,11 @@ TEST(Piilosanan_koko, grows_with_the_grade_and_varies_from_grade_four)
     EXPECT_EQ(Piilosanan_koko(6, satunnainen), 12);
 }
 
-TEST(Lue_piilosanat, keeps_the_first_of_exact_repeats_and_the_words_that_fit_the_grid)
+TEST(Lue_sanat, keeps_the_first_of_exact_repeats_and_the_words_that_fit_the_grid)
 {
     std::vector<Harjoituskohde> kohteet{Rivi(""),     Rivi("kala", 3),    Harjoituskohde{}, Rivi("kala"),
                                         Rivi("Kala"), Rivi("ilmapallot"), Rivi(""),         Rivi("")};
-    const auto sanat = Lue_piilosanat(kohteet, 8);
+    const auto sanat = Lue_sanat(kohteet, 8);
     // The empty word before any other stands for nothing; a later one is read once, for the generator to drop.
     EXPECT_EQ(Sanat(sanat), QStringList({"kala", "Kala", ""}));
     EXPECT_EQ(sanat[0].Näyttöteksti, "kala");
@@ -57,8 +57,8 @@ TEST(Lue_piilosanat, keeps_the_first_of_exact_repeats_and_the_words_that_fit_the
     std::vector<Harjoituskohde> monta;
     for (int i = 0; i < 20; ++i)
         monta.push_back(Rivi(QString("sana%1").arg(QChar(u'a' + i))));
-    EXPECT_EQ(Lue_piilosanat(monta, 8).size(), 16u);
-    EXPECT_TRUE(Lue_piilosanat({Rivi("pitkäsana")}, 8).empty());
+    EXPECT_EQ(Lue_sanat(monta, 8).size(), 16u);
+    EXPECT_TRUE(Lue_sanat({Rivi("pitkäsana")}, 8).empty());
 }
 
 TEST(Sana_mahtuu, crosses_only_across_and_never_joins_end_to_start)

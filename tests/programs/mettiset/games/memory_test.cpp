@@ -177,16 +177,16 @@ TEST(Muistipelin_parhaat, keeps_ten_in_order_with_the_unrounded_score_against_th
 {
     Muistipelin_parhaat parhaat;
     const QDate päivä(2006, 5, 3);
-    parhaat.Tallenna(0, päivä);
+    parhaat.Tallenna_paras_tulos(0, päivä);
     EXPECT_EQ(parhaat.Tulokset()[0].Tulospisteet, 0);
-    parhaat.Tallenna(875, päivä);
-    parhaat.Tallenna(875, päivä.addDays(1));
-    parhaat.Tallenna(875.3, päivä.addDays(2));
+    parhaat.Tallenna_paras_tulos(875, päivä);
+    parhaat.Tallenna_paras_tulos(875, päivä.addDays(1));
+    parhaat.Tallenna_paras_tulos(875.3, päivä.addDays(2));
     EXPECT_EQ(parhaat.Tulokset()[0], (Muistipelin_parhaat::Paras_tulos{875, "05.05.2006"}));
     EXPECT_EQ(parhaat.Tulokset()[1], (Muistipelin_parhaat::Paras_tulos{875, "03.05.2006"}));
     EXPECT_EQ(parhaat.Tulokset()[2], (Muistipelin_parhaat::Paras_tulos{875, "04.05.2006"}));
     for (int i = 1; i <= 10; ++i)
-        parhaat.Tallenna(900 + i, päivä);
+        parhaat.Tallenna_paras_tulos(900 + i, päivä);
     EXPECT_EQ(parhaat.Tulokset().front().Tulospisteet, 910);
     EXPECT_EQ(parhaat.Tulokset().back().Tulospisteet, 901);
 }

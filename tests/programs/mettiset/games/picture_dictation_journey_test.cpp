@@ -1,5 +1,8 @@
 #include "exercises/dictation/window.h"
 #include "support/board_journey.h"
+#include "support/dictation_player.h"
+
+#include "platform/ui/units.h"
 
 #include "framework/start/workbook.h"
 
@@ -15,10 +18,7 @@ protected:
     frmSanelu& open(int number)
     {
         journey.signIn();
-        journey.openSection(2, 2);
-        const int nappi = journey.boardButton(number);
-        EXPECT_NE(nappi, 0);
-        journey.openBoardExercise(nappi);
+        journey.openNumbered(2, 2, number);
         // The screen help comes after a moment.
         journey.wait(frmSanelu::Aloituksen_viive);
         if (!dynamic_cast<frmSanelu*>(journey.window()))
@@ -135,6 +135,41 @@ TEST_F(PictureDictationJourney, TheListenButtonAboveThePicture)
     journey.click(nappi);
     EXPECT_EQ(saidRows(ikkuna), std::vector{rivi});
     EXPECT_TRUE(ikkuna.Taulu().Teksti(rivi).hasFocus());
+}
+
+// Sentences: rows without pictures show the exercise's own picture under the button.
+TEST_F(PictureDictationJourney, SentencesShowTheExercisesPicture)
+{
+    frmSanelu& ikkuna = open(85);
+    EXPECT_EQ(ikkuna.Harjoitus().Tehtävä().Laji, Sanelun_laji::Lauseet);
+    EXPECT_EQ(ikkuna.Harjoitus().Sanelurivien_määrä(), 4);
+    const auto kuvat = ikkuna.findChildren<QLabel*>();
+    EXPECT_TRUE(std::ranges::any_of(kuvat, [](QLabel* kuva) { return kuva->isVisible() && !kuva->pixmap().isNull(); }));
+    journey.screenshot("mettiset-dictation-sentences");
+}
+
+// Word tests 6 and 7 ask the vocabulary's words by their pictures, round the screen.
+TEST_F(PictureDictationJourney, WordTestsSixAndSevenAskByPictures)
+{
+    journey.signIn();
+    for (const int laatikko : {6, 7}) {
+        journey.openSection(2, 8);
+        auto& sivu = journey.menu().Sanakokeet();
+        journey.click(sivu, toPixels(sivu.Ruutu(laatikko)).center());
+        journey.wait(frmSanelu::Aloituksen_viive);
+        if (!dynamic_cast<frmSanelu*>(journey.window()))
+            journey.key(Qt::Key_Escape);
+        frmSanelu& ikkuna = journey.get<frmSanelu>();
+        ASSERT_NE(ikkuna.Kuvat(), nullptr) << laatikko;
+        EXPECT_GE(ikkuna.Kuvat()->Kuvia(), 2);
+        EXPECT_LE(ikkuna.Kuvat()->Kuvia(), 18);
+        journey.screenshot(QString("mettiset-word-test-%1").arg(laatikko));
+        solveDictation(journey);
+        EXPECT_TRUE(ikkuna.Kuvat()->Valmis()) << laatikko;
+        journey.wait(3000);
+        ASSERT_TRUE(journey.returnToBoard());
+        journey.clickBar(Palkkiosa::Palaa);
+    }
 }
 
 } // namespace

@@ -36,10 +36,7 @@ TEST(ComprehensionJourney, QuestionsOnTheStory)
 {
     BoardJourney journey;
     journey.signIn();
-    journey.openSection(1, 3);
-    const int nappi = journey.boardButton(44);
-    ASSERT_NE(nappi, 0);
-    journey.openBoardExercise(nappi);
+    journey.openNumbered(1, 3, 44);
     frmYmmärtäminen& window = journey.get<frmYmmärtäminen>();
     const Ymmärtäminen& model = window.Harjoitus();
     ASSERT_EQ(model.Kysymysten_määrä(), 7);
@@ -123,10 +120,7 @@ TEST(ComprehensionJourney, QuestionsOnAStoryHeard)
 {
     BoardJourney journey;
     journey.signIn();
-    journey.openSection(1, 3);
-    const int nappi = journey.boardButton(48);
-    ASSERT_NE(nappi, 0);
-    journey.openBoardExercise(nappi);
+    journey.openNumbered(1, 3, 48);
     frmYmmärtäminen& window = journey.get<frmYmmärtäminen>();
     EXPECT_FALSE(window.Tarina().isVisible());
     ASSERT_TRUE(window.Soita().isVisible());

@@ -31,6 +31,11 @@ TEST(PictureWordJourney, WordsGoOntoTheirPictures)
     EXPECT_TRUE(window.Kuvateksti(sana).isVisible());
     EXPECT_EQ(window.Kuvateksti(sana).text(), model.Kohta(sana).Sana);
     journey.screenshot("picturewords-placed");
+    // The info line tells a done picture from an open one.
+    journey.hover(window.Kuva(sana), {5, 5});
+    EXPECT_TRUE(journey.infoText().startsWith("Tämä kuva on valmis.")) << journey.infoText().toStdString();
+    journey.hover(window.Kuva(väärä), window.Kuva(väärä).rect().center());
+    EXPECT_TRUE(journey.infoText().startsWith("Vedä sana kuvan päälle.")) << journey.infoText().toStdString();
 
     solvePictureWords(journey);
     EXPECT_TRUE(model.Valmis());

@@ -26,6 +26,7 @@ QLabel* Uusi_nimiö(QWidget* isä, QObject* suodatin)
 {
     auto* nimiö = new QLabel(isä);
     nimiö->setAlignment(Qt::AlignCenter);
+    nimiö->setMouseTracking(true);
     nimiö->installEventFilter(suodatin);
     return nimiö;
 }
@@ -322,18 +323,72 @@ void frmKuvasana::Pudota(QPoint ikkunassa)
     Päivitä();
 }
 
+/// The info line while the pointer rests on a part of the board: a message, 0 for an empty line, none to leave the
+/// line as it is.
+std::optional<int> frmKuvasana::Tilateksti(QObject* kohde, int kuva, int teksti, int sana) const
+{
+    const Kuvasana& h = *m_harjoitus;
+    const int sovellus = h.Sovellus();
+    const bool kuuntelu = m_kuuntele->isVisible();
+    if (kohde == m_kuuntele)
+        return 421;
+    if (kuva >= 0) {
+        switch (sovellus) {
+        case 1:
+            return h.Kuva_valmis(kuva) ? 266 : 262;
+        case 4:
+            return 441;
+        case 5: {
+            if (h.Sijoitettu(kuva))
+                return 447;
+            const QRect alue = m_kuvat[kuva]->geometry(), laatikko = m_kirjoitus->geometry();
+            const bool sisällä = m_kirjoitus->isVisible() && laatikko.left() > alue.left() &&
+                                 laatikko.right() < alue.right() && laatikko.top() > alue.top() &&
+                                 laatikko.bottom() < alue.bottom();
+            return sisällä ? (h.Kirjoitettu_väärin() ? 445 : 443) : 441;
+        }
+        case 2:
+            return 0;
+        default:
+            return kuuntelu ? std::optional(0) : std::nullopt;
+        }
+    }
+    if (teksti >= 0)
+        return sovellus == 1 && h.Kuva_valmis(teksti) ? std::optional(266) : std::nullopt;
+    if (sana >= 0) {
+        switch (sovellus) {
+        case 1:
+            return 262;
+        case 3:
+            return !kuuntelu ? 0 : h.Sana_löydetty(sana) ? 423 : 430;
+        case 4:
+            return 441;
+        case 5:
+            return 447;
+        default:
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
+
 bool frmKuvasana::eventFilter(QObject* kohde, QEvent* tapahtuma)
 {
     if (!m_harjoitus)
         return false;
     const auto* hiiri = dynamic_cast<QMouseEvent*>(tapahtuma);
-    if (!hiiri || hiiri->button() != Qt::LeftButton)
-        return Harjoituslomake::eventFilter(kohde, tapahtuma);
     const auto indeksi = [kohde](const std::vector<QLabel*>& joukko) {
         const auto löytö = std::ranges::find(joukko, kohde);
         return löytö == joukko.end() ? -1 : int(löytö - joukko.begin());
     };
     const int kuva = indeksi(m_kuvat), teksti = indeksi(m_kuvatekstit), sana = indeksi(m_sanat);
+    if (tapahtuma->type() == QEvent::MouseMove) {
+        if (const auto viesti = Tilateksti(kohde, kuva, teksti, sana))
+            Palkki().Näytä_infoteksti(*viesti == 0 ? QString() : "#c000" + m_palvelut.viestit.Hae_viesti(*viesti));
+        return Harjoituslomake::eventFilter(kohde, tapahtuma);
+    }
+    if (!hiiri || hiiri->button() != Qt::LeftButton)
+        return Harjoituslomake::eventFilter(kohde, tapahtuma);
     const QPoint ikkunassa = static_cast<QWidget*>(kohde)->mapTo(this, hiiri->position().toPoint());
     switch (tapahtuma->type()) {
     case QEvent::MouseButtonPress:

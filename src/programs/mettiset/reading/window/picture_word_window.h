@@ -29,6 +29,7 @@ protected:
     void keyPressEvent(QKeyEvent* tapahtuma) override;
 
 private:
+    std::optional<int> Tilateksti(QObject* kohde, int kuva, int teksti, int sana) const;
     bool Lataa() override;
     void Asettele_näkymä() override;
     void AsetaINFO() override;
