@@ -85,7 +85,8 @@ QByteArray Svg(int leveys, int korkeus, const QString& sisältö)
         .toUtf8();
 }
 
-QImage Otsikkotausta(QSize koko, const QString& otsikko)
+/// The reader's name, and under it which book this is, above the middle where the sign-in panel stands.
+QImage Otsikkotausta(QSize koko, const QString& otsikko, const QString& alaotsikko = {})
 {
     QImage kuva = Pohja(koko, Paperi, QColor("#F1E6D6"));
     QPainter piirtäjä(&kuva);
@@ -98,7 +99,15 @@ QImage Otsikkotausta(QSize koko, const QString& otsikko)
     fontti.setBold(true);
     piirtäjä.setFont(fontti);
     piirtäjä.setPen(Muste);
-    piirtäjä.drawText(kuva.rect().adjusted(0, 0, 0, -koko.height() / 3), Qt::AlignCenter, otsikko);
+    const QRect yläosa = kuva.rect().adjusted(0, 0, 0, -koko.height() / 3);
+    piirtäjä.drawText(yläosa, Qt::AlignCenter, otsikko);
+    if (!alaotsikko.isEmpty()) {
+        fontti.setPixelSize(koko.height() / 24);
+        fontti.setBold(false);
+        piirtäjä.setFont(fontti);
+        piirtäjä.setPen(Lukumo.darker(120));
+        piirtäjä.drawText(yläosa.translated(0, koko.height() / 9), Qt::AlignCenter, alaotsikko);
+    }
     return kuva;
 }
 
@@ -149,7 +158,10 @@ void packReaderPictures(Course& course)
 
     std::vector<Ohjelmapaketti::Member> kirjautuminen{
         {"starttausta.jpg", encodePicture(Otsikkotausta({640, 400}, "Lukumo"), "JPG")},
-        {"tausta.jpg", encodePicture(Otsikkotausta({800, 600}, {}), "JPG")},
+        {"tausta.jpg",
+         encodePicture(Otsikkotausta({800, 600}, "Lukumo",
+                                     painos->Kieli == "suomikir" ? "Kirjallisuuden oppikirja" : "Kieliopin oppikirja"),
+                       "JPG")},
         {"kehystausta.jpg", encodePicture(Pohja({460, 320}, Qt::white, Paperi), "JPG")},
     };
     const std::pair<const char*, const char*> napit[] = {{"ok", "OK"},         {"peruuta", "Peruuta"},

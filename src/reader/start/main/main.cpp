@@ -31,8 +31,8 @@ int main(int argc, char** argv)
     prepareApplication();
     QApplication application(argc, argv);
     applyTheme(QColor("#C0762B"));
-    // A logout or a shutdown ends the reader as its quit does: the window, going last, keeps the pupil's notes.
-    const TerminationWatch uloskirjautuminen([] { QApplication::quit(); });
+    // A logout or a shutdown ends the reader at once, asking nothing: the window, going last, keeps the pupil's notes.
+    const TerminationWatch uloskirjautuminen([] { QApplication::exit(0); });
 
     // One lock for every edition: a second reader, of either, ends at once and says nothing.
     const QString ajokansio = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
