@@ -82,11 +82,14 @@ int main(int argc, char** argv)
 
     // The reader does not run without a skin.
     const Olemuslistaus olemukset = Hae_skinit(asetukset.Olemuskansio);
-    if (olemukset.virhe) {
-        ilmoitukset.Näytä_viesti("Virhe!", Olemuslistauksen_virheteksti(*olemukset.virhe, asetukset.Olemuskansio),
-                                 Viestikuvake::Huomio, Viestipainikkeet::OK);
+    const auto olemuksia_ei_ole = [&](const Olemuslistaus& listaus) {
+        if (listaus.virhe)
+            ilmoitukset.Näytä_viesti("Virhe!", Olemuslistauksen_virheteksti(*listaus.virhe, asetukset.Olemuskansio),
+                                     Viestikuvake::Huomio, Viestipainikkeet::OK);
+        return listaus.virhe.has_value();
+    };
+    if (olemuksia_ei_ole(olemukset))
         return 1;
-    }
 
     // The skin that the sign-in form chose; a workbook's start keeps the one in the pupil's state.
     Olemusvalitsin::Valinta olemus;
@@ -156,7 +159,14 @@ int main(int argc, char** argv)
                     paketit.Olemuksen_nimi = nykyinen;
                     return kuva;
                 },
-            .listaa = [&] { return Hae_skinit(asetukset.Olemuskansio).olemukset; },
+            .listaa =
+                [&] {
+                    // A skin folder gone since the start ends the reader, as at the start.
+                    Olemuslistaus listaus = Hae_skinit(asetukset.Olemuskansio);
+                    if (olemuksia_ei_ole(listaus))
+                        QApplication::exit(1);
+                    return listaus.olemukset;
+                },
             .random = &random};
         lomake = std::make_unique<fKirjautuminen>(rekisteri, *asetukset.painos, asetukset.Käyttäjäkansio,
                                                   asetukset.Käyttäjäkansio_käytössä, palvelut, ilmoitukset, kello,
