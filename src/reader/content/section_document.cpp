@@ -60,7 +60,7 @@ TextPicture Hae_kuva(Lukijan_paketit& paketit, const std::optional<Haettava>& pa
 /// The four distances that the tags keep between a floating picture and the text.
 void Pidä_teksti_erillään(QTextDocument& dokumentti, int kohta, const Kelluva_kuva& kuva)
 {
-    auto* kehys = qobject_cast<QTextFrame*>(dokumentti.objectForFormat(formatAt(dokumentti, kohta)));
+    QTextFrame* kehys = pictureFrame(dokumentti, kohta);
     if (!kehys)
         return;
     QTextFrameFormat muoto = kehys->frameFormat();
