@@ -6,6 +6,11 @@
 #include "support/pdf_printing.h"
 
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <cmath>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +42,78 @@ TEST(ReaderPrinting, TheNotesPageListsEachNoteInItsColour)
     EXPECT_EQ(formatAt(dokumentti, 1).fontPointSize(), 20);
     Kirjoita_muistilaput_tulosteeseen(dokumentti, {});
     EXPECT_TRUE(documentText(dokumentti).isEmpty());
+}
+
+/// Parts of lines 20 pixels high, each part after the first beginning a page.
+void Kirjoita_osat(QTextDocument& dokumentti, const std::vector<int>& rivejä)
+{
+    QTextCursor kursori(&dokumentti);
+    for (std::size_t osa = 0; osa < rivejä.size(); ++osa) {
+        for (int rivi = 0; rivi < rivejä[osa]; ++rivi) {
+            QTextBlockFormat muoto;
+            muoto.setLineHeight(20, QTextBlockFormat::FixedHeight);
+            if (osa > 0 && rivi == 0)
+                muoto.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            if (osa > 0 || rivi > 0)
+                kursori.insertBlock();
+            kursori.setBlockFormat(muoto);
+            kursori.insertText("rivi");
+        }
+    }
+}
+
+/// The page that the n-th break of the text ends, on pages of that setup.
+int Vaihdon_sivu(const QTextDocument& dokumentti, const PageSetup& sivu, int n)
+{
+    const std::unique_ptr<QTextDocument> sivutettu(dokumentti.clone());
+    prepareDocument(*sivutettu);
+    sivutettu->setPageSize(sivu.textSize() / TwipsPerDocumentPixel);
+    for (QTextBlock kappale = sivutettu->begin(); kappale.isValid(); kappale = kappale.next())
+        if (kappale.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore && --n == 0)
+            return pageAt(*sivutettu, kappale.position()) - 1;
+    return 0;
+}
+
+TEST(ReaderPrinting, APageBreakPushedOnIsBroughtBackByLoweringTheBottomMargin)
+{
+    // The book's page holds 49 of these lines; a centimetre less of margin holds about three more.
+    const PageSetup kirjan_sivu{.size = {11850.3, 16839.9}, .margins = {1134, 567, 567, 1417.5}};
+    constexpr double mm = 56.7;
+    struct Tapaus {
+        std::vector<int> rivejä;
+        bool laskettu;
+        const char* miksi;
+    };
+    const std::vector<Tapaus> tapaukset{
+        {{49, 10}, false, "the text before the break fits"},
+        {{50, 10}, true, "a line too many"},
+        {{51, 10}, true, "two lines too many"},
+        {{54, 10}, false, "a centimetre is not enough: the margin is put back"},
+        {{30}, false, "no break"},
+        {{49, 51, 10}, true, "the second page needs it"},
+    };
+    for (const Tapaus& t : tapaukset) {
+        QTextDocument dokumentti;
+        Kirjoita_osat(dokumentti, t.rivejä);
+        const PageSetup sovitettu = Sovita_sivunvaihdot(dokumentti, kirjan_sivu);
+        const double ala = sovitettu.margins.bottom();
+        EXPECT_EQ(QRectF(sovitettu.margins.left(), sovitettu.margins.top(), sovitettu.margins.right(), 0),
+                  QRectF(1134, 567, 567, 0))
+            << t.miksi;
+        if (!t.laskettu) {
+            EXPECT_EQ(ala, 1417.5) << t.miksi;
+            continue;
+        }
+        const double millit = (1417.5 - ala) / mm;
+        EXPECT_NEAR(millit, std::round(millit), 1e-6) << t.miksi << ": a millimetre at a time";
+        EXPECT_GE(ala, 567 - mm) << t.miksi;
+        for (int n = 1; n < int(t.rivejä.size()); ++n)
+            EXPECT_EQ(Vaihdon_sivu(dokumentti, sovitettu, n), n) << t.miksi << ", break " << n;
+        PageSetup millin_vähemmän = sovitettu;
+        millin_vähemmän.margins.setBottom(ala + mm);
+        EXPECT_EQ(Vaihdon_sivu(dokumentti, millin_vähemmän, int(t.rivejä.size()) - 1), int(t.rivejä.size()))
+            << t.miksi << ": no lower than needed";
+    }
 }
 
 TEST(ReaderPrinting, TheChosenPagesOfEachCopyAreFollowedByTheNotes)

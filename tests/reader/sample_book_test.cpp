@@ -5,7 +5,9 @@
 #include "platform/base/text.h"
 #include "platform/richtext/document.h"
 #include "platform/richtext/rtf.h"
+#include "platform/ui/printing.h"
 #include "reader/content/book.h"
+#include "reader/content/printing.h"
 #include "reader/content/reader_settings.h"
 #include "reader/content/section.h"
 #include "reader/content/section_document.h"
@@ -13,6 +15,8 @@
 #include "reader/services/dialog_pictures.h"
 #include "reader/services/packages.h"
 #include "recorded_messages.h"
+
+#include <QTextBlock>
 
 #include <gtest/gtest.h>
 
@@ -42,7 +46,7 @@ TEST_P(SampleBook, EverySectionOpensWithItsPicturesWordsAndTargets)
         EXPECT_EQ(kirja.Pykälät()[i].Avain, aiheet[i].Avain) << "the workbooks' numbers stay";
 
     Lukijan_paketit paketit(asetukset.Kansiot(), ilmoitukset);
-    int kelluvia = 0, merkkikuvia = 0, sanoja = 0;
+    int kelluvia = 0, merkkikuvia = 0, sanoja = 0, sivutettuja = 0;
     for (int i = 1; i <= kirja.Pykälät().Määrä(); ++i) {
         const auto rtf = Lue_pykäläteksti(asetukset.Anna_tiedostopolku("teksti"), i);
         ASSERT_TRUE(rtf) << i;
@@ -70,6 +74,15 @@ TEST_P(SampleBook, EverySectionOpensWithItsPicturesWordsAndTargets)
             ++merkkikuvia;
         }
         EXPECT_EQ(näkyvä.back(), QChar::ObjectReplacementCharacter) << "the end mark";
+        int vaihtoja = 0;
+        for (QTextBlock kappale = dokumentti.begin(); kappale.isValid(); kappale = kappale.next())
+            vaihtoja += kappale.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore ? 1 : 0;
+        if (vaihtoja > 0) {
+            PrintJob työ("Lukumo");
+            Lisää_pykälä_tulosteeseen(työ, dokumentti, Kirjan_sivu, {}, {});
+            EXPECT_EQ(työ.pageCount(), vaihtoja + 1) << i << ": a page before each break and one after the last";
+            ++sivutettuja;
+        }
         for (const Äänilinkki& linkki : tagit.Äänilinkit) {
             if (linkki.Ääninumero > 0) {
                 EXPECT_TRUE(paketit.Äänen_tavut(linkki.Ääninumero)) << linkki.Teksti.toStdString();
@@ -80,6 +93,9 @@ TEST_P(SampleBook, EverySectionOpensWithItsPicturesWordsAndTargets)
     EXPECT_GT(kelluvia, 0);
     EXPECT_GT(merkkikuvia, 0);
     EXPECT_GT(sanoja, 0);
+    if (painos.Kieli == "suomi") {
+        EXPECT_GT(sivutettuja, 0) << "the grammar book prints a section on pages of its own";
+    }
     for (const Kohde& kohde : kirja.Kohteet()) {
         const auto rtf = Lue_pykäläteksti(asetukset.Anna_tiedostopolku("teksti"), Avaimen_jäsen(kohde.Avain));
         EXPECT_TRUE(rtfToText(*rtf).contains(kohde.Teksti)) << kohde.Teksti.toStdString();

@@ -1,10 +1,20 @@
 #include "reader/content/section.h"
 
+#include "platform/base/text.h"
+#include "platform/richtext/inline_pictures.h"
+#include "platform/richtext/rtf.h"
+#include "reader/content/section_document.h"
+#include "reader/services/packages.h"
+#include "recorded_messages.h"
+
 #include "platform/base/cipher.h"
 #include "platform/base/files.h"
 #include "platform/base/package.h"
 
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextFrame>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +131,68 @@ TEST(SectionTags, WrittenBlocksReadBack)
     EXPECT_EQ(luetut.Merkkikuvat, tagit.Merkkikuvat);
     EXPECT_EQ(luetut.Äänilinkit, tagit.Äänilinkit);
     EXPECT_TRUE(luetut.Virheet.isEmpty());
+}
+
+TEST(SectionDocument, AFloatingPictureStandsBesideTheParagraphAtItsHeightOnThePage)
+{
+    // Twenty one-line paragraphs of 20 pixels, "kappale 00" to "kappale 19", under a top margin of 567 twips.
+    QTextDocument teksti;
+    QTextCursor kursori(&teksti);
+    for (int i = 0; i < 20; ++i) {
+        if (i > 0)
+            kursori.insertBlock();
+        QTextBlockFormat muoto;
+        muoto.setLineHeight(20, QTextBlockFormat::FixedHeight);
+        kursori.setBlockFormat(muoto);
+        kursori.insertText(QString("kappale %1").arg(i, 2, 10, QChar(u'0')));
+    }
+    const auto alku = [](int kappale) { return kappale * 11; };
+    const auto korkeus = [](int kappale) { return 567 + (kappale * 20 + 10) * 15; };
+    const std::vector<Kelluva_kuva> kuvat{{.Y = korkeus(5)}, {.Y = 0}, {.Y = korkeus(12) + 140}, {.Y = 100000}};
+    EXPECT_EQ(Kelluvien_kohdat(teksti, kuvat), (std::vector<int>{alku(5), alku(0), alku(12), alku(19)}))
+        << "in the top margin: the first paragraph; below the text: the last";
+}
+
+TEST(SectionDocument, FloatingPicturesKeepTheirOrderAndDistancesAndInlinePlacesCountThem)
+{
+    QByteArray rtf = "{\\rtf1 ";
+    for (int i = 0; i < 30; ++i)
+        rtf += "Kappale " + QByteArray::number(i) + ".\\par ";
+    rtf += "}";
+    Pykälän_tagit tagit;
+    tagit.Kelluvat = {{.Kuvanumero = "00001", .Formaatti = "W", .Tyyppi = "P", .X = 8000, .Y = 5000, .Vasen = 300},
+                      {.Kuvanumero = "00002", .Formaatti = "W", .Tyyppi = "P", .X = 1000, .Y = 5000, .Ala = 450}};
+    tagit.Merkkikuvat = {{.Kuvanumero = "00003", .Sijainti = 2}};
+    rtf += encode(Kirjoita_pykälän_tagit(tagit));
+
+    QTextDocument pelkkä;
+    readRtf(pelkkä, rtf);
+    const int kohta = Kelluvien_kohdat(pelkkä, tagit.Kelluvat).front();
+    ASSERT_GT(kohta, 20) << "well below the first paragraph";
+
+    Kirjatut_ilmoitukset ilmoitukset;
+    Lukijan_paketit paketit({}, ilmoitukset);
+    QTextDocument dokumentti;
+    Rakenna_pykälä(dokumentti, rtf, paketit, QImage());
+    const std::vector<TextPicture> kuvat = pictures(dokumentti);
+    ASSERT_EQ(kuvat.size(), 3u);
+    EXPECT_EQ(kuvat[0].position, 2);
+    EXPECT_EQ(kuvat[0].placement, QTextFrameFormat::InFlow);
+    EXPECT_EQ(kuvat[1].position, kohta + 1) << "after the inline picture before it";
+    EXPECT_EQ(kuvat[1].placement, QTextFrameFormat::FloatRight);
+    EXPECT_EQ(kuvat[2].position, kohta + 2) << "the tags' order in a shared paragraph";
+    EXPECT_EQ(kuvat[2].placement, QTextFrameFormat::FloatLeft);
+    EXPECT_EQ(dokumentti.findBlock(kohta + 1).position(), kohta + 1) << "at the start of its paragraph";
+
+    // The distances of the tags, in pixels: 300 twips on the left of the first, 450 below the second.
+    const auto kehys = [&](int kuva) {
+        const QTextFrame* kehys = pictureFrame(dokumentti, kuva);
+        return kehys ? kehys->frameFormat() : QTextFrameFormat();
+    };
+    EXPECT_EQ(kehys(kohta + 1).leftMargin(), 20);
+    EXPECT_EQ(kehys(kohta + 1).bottomMargin(), 0);
+    EXPECT_EQ(kehys(kohta + 2).bottomMargin(), 30);
+    EXPECT_EQ(kehys(kohta + 2).leftMargin(), 0);
 }
 
 } // namespace

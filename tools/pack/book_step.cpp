@@ -26,7 +26,8 @@
 //   [text](field:Place)      a jump to a heading further on in the same section
 //   {{kuva 🐈}}             a picture standing in the text, from the drawings
 //   {{kelluva W 🏠 x=7000 y=2500 koko=60 reuna=150}}   a picture on the page; J takes it from the photographs,
-//                            and "a name" after the letter gives the photograph that name
+//                            and "a name" after the letter gives the photograph that name; y picks its paragraph
+//   \page                   alone between paragraphs: the next paragraph begins a printed page
 
 namespace orvi {
 namespace {
@@ -180,19 +181,27 @@ Pakattu_pykälä Kokoa_pykälä(Course& course, Kirjan_mediat& mediat, const Pyk
     }
     merkitty += teksti.mid(edellinen);
 
-    // The reader puts the floating pictures in first, after the heading, and then each inline picture at its place in
-    // turn, so a place counts the floating pictures and the inline ones before it.
-    const QString näkyvä = rtfToText(markupToRtf(merkitty, Markup::Markdown));
-    qsizetype löydetyt = 0;
-    for (qsizetype kohta = näkyvä.indexOf(Paikkamerkki); kohta >= 0; kohta = näkyvä.indexOf(Paikkamerkki, kohta + 1))
-        tagit.Merkkikuvat[löydetyt++].Sijainti = int(kohta + sizeOf(tagit.Kelluvat));
-    if (löydetyt != sizeOf(tagit.Merkkikuvat))
-        throw SourceError(lähde.polku, lähde.rivi, "an inline picture could not be placed");
-
+    // The reader puts the floating pictures in first, each at the paragraph of its height, and then each inline
+    // picture at its place in turn, so a place counts the floating pictures and the inline ones before it.
     const QString lopullinen = QString(merkitty).remove(Paikkamerkki);
     if (!canEncode(lopullinen))
         throw SourceError(lähde.polku, lähde.rivi, "a character is not in Windows-1252");
-    koottu.tavut = markupToRtf(lopullinen, Markup::Markdown).trimmed() + encode(Kirjoita_pykälän_tagit(tagit));
+    const QByteArray rtf = markupToRtf(lopullinen, Markup::Markdown).trimmed();
+    QTextDocument ilman_kuvia;
+    readRtf(ilman_kuvia, rtf);
+    const std::vector<int> kelluvat = Kelluvien_kohdat(ilman_kuvia, tagit.Kelluvat);
+    const QString näkyvä = rtfToText(markupToRtf(merkitty, Markup::Markdown));
+    qsizetype löydetyt = 0;
+    for (qsizetype kohta = näkyvä.indexOf(Paikkamerkki); kohta >= 0; kohta = näkyvä.indexOf(Paikkamerkki, kohta + 1)) {
+        if (löydetyt == sizeOf(tagit.Merkkikuvat))
+            break;
+        const qsizetype tekstissä = kohta - löydetyt;
+        const auto edellä = std::ranges::count_if(kelluvat, [&](int k) { return k <= tekstissä; });
+        tagit.Merkkikuvat[löydetyt++].Sijainti = int(kohta + edellä);
+    }
+    if (löydetyt != sizeOf(tagit.Merkkikuvat))
+        throw SourceError(lähde.polku, lähde.rivi, "an inline picture could not be placed");
+    koottu.tavut = rtf + encode(Kirjoita_pykälän_tagit(tagit));
     return koottu;
 }
 

@@ -1,6 +1,9 @@
 #include "platform/richtext/document.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextFrame>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <vector>
@@ -14,6 +17,49 @@ void prepareDocument(QTextDocument& document)
     document.setDefaultFont(font);
     document.setUseDesignMetrics(true);
     document.setDocumentMargin(0);
+}
+
+int pageAt(const QTextDocument& document, int position)
+{
+    const double height = document.pageSize().height();
+    const QTextBlock block = document.findBlock(position);
+    // Asking for the block's place lays the text out up to it.
+    const double top = document.documentLayout()->blockBoundingRect(block).top();
+    const QTextLayout* layout = block.isValid() ? block.layout() : nullptr;
+    if (height <= 0 || !layout || layout->lineCount() == 0)
+        return 1;
+    const QTextLine line = layout->lineForTextPosition(position - block.position());
+    const QTextLine first = layout->lineAt(0);
+    const QTextLine shown = line.isValid() ? line : layout->lineAt(layout->lineCount() - 1);
+    const double middle = top - first.y() + shown.y() + shown.height() / 2;
+    return int(middle / height) + 1;
+}
+
+void setHeadingPicture(QTextDocument& document, const QImage& picture)
+{
+    QTextFrameFormat format = document.rootFrame()->frameFormat();
+    if (picture.isNull())
+        format.clearProperty(HeadingPictureProperty);
+    else
+        format.setProperty(HeadingPictureProperty, picture);
+    document.rootFrame()->setFrameFormat(format);
+}
+
+QImage headingPicture(const QTextDocument& document)
+{
+    return document.rootFrame()->frameFormat().property(HeadingPictureProperty).value<QImage>();
+}
+
+QRectF headingPictureRect(QSizeF picture, const QRectF& margin)
+{
+    if (picture.isEmpty() || margin.isEmpty())
+        return {};
+    // A little air above the picture and more between it and the text.
+    const QRectF room = margin.adjusted(0, margin.height() / 10, 0, -margin.height() / 5);
+    const QSizeF size = picture.width() > room.width() || picture.height() > room.height()
+                            ? picture.scaled(room.size(), Qt::KeepAspectRatio)
+                            : picture;
+    return {QPointF(room.left(), room.bottom() - size.height()), size};
 }
 
 QString documentText(const QTextDocument& document)

@@ -2,6 +2,7 @@
 
 // Small operations on a QTextDocument. Positions are 0-based; a line break and a picture count one.
 
+#include <QImage>
 #include <QMargins>
 #include <QSizeF>
 #include <QTextCursor>
@@ -33,10 +34,22 @@ enum TextProperty {
     PictureNameProperty,
     FilledProperty,
     PictureImageProperty,
+    HeadingPictureProperty, ///< of the root frame
 };
 
 /// Gives a document the defaults under which its lines break alike at every zoom and on paper.
 void prepareDocument(QTextDocument& document);
+
+/// The page, counted from 1, that the line of a position stands on, in a document laid out in pages (pageSize).
+int pageAt(const QTextDocument& document, int position);
+
+/// A picture that heads the text: it stands in the top margin, above the first line on screen and above every printed
+/// page, and takes no position in the text. A null image removes it.
+void setHeadingPicture(QTextDocument& document, const QImage& picture);
+QImage headingPicture(const QTextDocument& document);
+/// Where a heading picture of that size stands in a top margin: at the margin's left and near its bottom, no larger
+/// than its own size.
+QRectF headingPictureRect(QSizeF picture, const QRectF& margin);
 
 /// The text with one character per position: line breaks are '\n', a picture is U+FFFC and
 /// no-break spaces stay what they are.

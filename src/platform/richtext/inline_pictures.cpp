@@ -91,12 +91,23 @@ void insertPicture(QTextCursor& cursor, const TextPicture& picture, const QTextC
     }
 
     cursor.insertImage(full.toImageFormat(), picture.placement);
-    QTextDocument& document = *cursor.document();
-    if (auto* frame = qobject_cast<QTextFrame*>(document.objectForFormat(formatAt(document, cursor.position() - 1)))) {
+    if (QTextFrame* frame = pictureFrame(*cursor.document(), cursor.position() - 1)) {
         QTextFrameFormat spaced = frame->frameFormat();
         spaced.setMargin(FloatMargin);
         frame->setFrameFormat(spaced);
     }
+}
+
+QTextFrame* pictureFrame(QTextDocument& document, int position)
+{
+    // A cursor's format leaves out the object that a character stands for; the fragment's keeps it.
+    const QTextBlock block = document.findBlock(position);
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.position() <= position && position < fragment.position() + fragment.length())
+            return qobject_cast<QTextFrame*>(document.objectForFormat(fragment.charFormat()));
+    }
+    return nullptr;
 }
 
 TextPicture pictureOfFormat(const QTextDocument& document, const QTextImageFormat& format)

@@ -29,6 +29,9 @@ struct TextPicture {
 /// Inserts the picture at the cursor; `format` may make it a field.
 void insertPicture(QTextCursor& cursor, const TextPicture& picture, const QTextCharFormat& format = {});
 
+/// The frame that a floating picture at `position` stands in, whose margins keep the text off; null for anything else.
+QTextFrame* pictureFrame(QTextDocument& document, int position);
+
 /// All pictures in text order.
 std::vector<TextPicture> pictures(const QTextDocument& document);
 

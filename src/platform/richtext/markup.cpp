@@ -101,6 +101,34 @@ void breakMarkedLines(QTextDocument& document)
     }
 }
 
+/// A paragraph that holds only "\page" starts a new page: the paragraph after it begins the next page.
+void breakPages(QTextDocument& document)
+{
+    for (QTextBlock block = document.firstBlock(); block.isValid();) {
+        if (block.text().trimmed() != u"\\page") {
+            block = block.next();
+            continue;
+        }
+        const QTextBlock next = block.next();
+        const int start = block.position();
+        QTextCursor cursor(&document);
+        cursor.setPosition(start);
+        if (!next.isValid()) {
+            // A break at the end begins no page: the paragraph goes with the one before it.
+            cursor.setPosition(std::max(start - 1, 0));
+            cursor.setPosition(start + block.length() - 1, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+            break;
+        }
+        QTextBlockFormat format = next.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        cursor.setPosition(next.position(), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        cursor.setBlockFormat(format);
+        block = cursor.block();
+    }
+}
+
 void flattenLists(QTextDocument& document)
 {
     // From the end, so that taking an item out of its list does not renumber those still to do.
@@ -139,6 +167,7 @@ QByteArray markupToRtf(const QString& source, Markup markup, const MarkupOptions
         document.setMarkdown(markLineBreaks(source),
                              {QTextDocument::MarkdownDialectGitHub, QTextDocument::MarkdownNoHTML});
     breakMarkedLines(document);
+    breakPages(document);
 
     flattenLists(document);
     embedPictures(document, options);

@@ -23,7 +23,8 @@ struct MarkupOptions {
 
 /// A link becomes a field by its address: "book:7.2" a textbook link, "sound:12" a sound link and
 /// "field:text" a data field ("field#7:text" gives it the number 7). A picture is named by its source.
-/// In Markdown, "<" and ">" are ordinary characters. Lists become paragraphs with a hanging indent.
+/// In Markdown, "<" and ">" are ordinary characters, and a paragraph of "\page" alone makes the next one begin a
+/// page. Lists become paragraphs with a hanging indent.
 QByteArray markupToRtf(const QString& source, Markup markup, const MarkupOptions& options = {});
 
 } // namespace orvi

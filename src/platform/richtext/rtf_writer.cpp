@@ -223,8 +223,7 @@ QByteArray Writer::paragraphWords(const QTextBlockFormat& format)
     return alignmentWord(format.alignment()) + wordUnlessZero("li", toTwips(format.leftMargin())) +
            wordUnlessZero("ri", toTwips(format.rightMargin())) + wordUnlessZero("fi", toTwips(format.textIndent())) +
            wordUnlessZero("sb", toTwips(format.topMargin())) + wordUnlessZero("sa", toTwips(format.bottomMargin())) +
-           lineSpacingWords(format) + tabWords(format) + colourWord("cbpat", format.background()) +
-           (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore ? "\\pagebb" : "");
+           lineSpacingWords(format) + tabWords(format) + colourWord("cbpat", format.background());
 }
 
 void Writer::writeFrame(const QTextFrame& frame)
@@ -288,6 +287,9 @@ void Writer::writeCell(const QTextTableCell& cell)
 
 void Writer::writeBlock(const QTextBlock& block, bool inTable, const char* endMark)
 {
+    // A page break stands in front of the paragraph that begins the new page.
+    if (!inTable && block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+        m_body += "\\page";
     m_body += "\\pard\\plain" + QByteArray(inTable ? "\\intbl" : "") + paragraphWords(block.blockFormat());
     std::optional<Field> open;
     QTextCharFormat endFormat = block.charFormat();

@@ -310,6 +310,11 @@ void TextView::paintEvent(QPaintEvent* event)
     painter.fillRect(event->rect(), m_paper);
     painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
     painter.setTransform(toViewport());
+    const QImage heading = headingPicture(m_document);
+    if (!heading.isNull()) {
+        const QRectF margin(0, -pixelMargins().top(), m_document.textWidth(), pixelMargins().top());
+        painter.drawImage(headingPictureRect(heading.deviceIndependentSize(), margin), heading);
+    }
     m_document.documentLayout()->draw(&painter, context);
 
     painter.resetTransform();

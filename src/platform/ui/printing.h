@@ -32,7 +32,8 @@ public:
 
     explicit PrintJob(QString title) : m_title(std::move(title)) {}
 
-    /// Adds a copy of the document as it is now. Blank lines at its end make no page.
+    /// Adds a copy of the document as it is now. Blank lines at its end make no page; its heading picture stands in
+    /// the top margin of every page.
     void add(const QTextDocument& document, const PageSetup& page, const Header& header = {},
              Copies copies = Copies::Chosen);
     void add(int pageCount, QSizeF sheetTwips, PagePainter paint, Copies copies = Copies::Chosen);

@@ -22,9 +22,9 @@ std::vector<Värityskorostus> Värityskorostukset(const std::vector<Väritys>& v
 
 mPykälän_lataus::mPykälän_lataus(const QString& tekstitiedosto, const Kirja& kirja, Lukijan_paketit& paketit,
                                  mKielen_tila& tila, Välilehdet& välilehdet, Lukijan_ilmoitukset& ilmoitukset,
-                                 QImage loppumerkki)
+                                 QImage loppumerkki, QImage otsikkokuva)
     : m_tekstitiedosto(tekstitiedosto), m_kirja(kirja), m_paketit(paketit), m_tila(tila), m_välilehdet(välilehdet),
-      m_ilmoitukset(ilmoitukset), m_loppumerkki(std::move(loppumerkki))
+      m_ilmoitukset(ilmoitukset), m_loppumerkki(std::move(loppumerkki)), m_otsikkokuva(std::move(otsikkokuva))
 {
 }
 
@@ -51,7 +51,7 @@ mPykälän_lataus::Tulos mPykälän_lataus::Lataa_pykälä(QTextDocument& kohde,
                                    Viestipainikkeet::OK);
         return Tulos::Ei_luettavissa;
     }
-    const Koottu_pykälä koottu = Rakenna_pykälä(kohde, *rtf, m_paketit, m_loppumerkki);
+    const Koottu_pykälä koottu = Rakenna_pykälä(kohde, *rtf, m_paketit, m_loppumerkki, m_otsikkokuva);
     m_linkit[tab] = koottu.tagit.Äänilinkit;
     m_välilehdet.Näkymä() = {false, false, numero};
     if (historiaan)

@@ -32,7 +32,8 @@ std::vector<Värityskorostus> Värityskorostukset(const std::vector<Väritys>& v
 class mPykälän_lataus {
 public:
     mPykälän_lataus(const QString& tekstitiedosto, const Kirja& kirja, Lukijan_paketit& paketit, mKielen_tila& tila,
-                    Välilehdet& välilehdet, Lukijan_ilmoitukset& ilmoitukset, QImage loppumerkki);
+                    Välilehdet& välilehdet, Lukijan_ilmoitukset& ilmoitukset, QImage loppumerkki,
+                    QImage otsikkokuva = {});
 
     enum class Tulos { Ladattu, Ei_luettavissa, Kesken };
     /// Into the active tab's document; `historiaan` adds the section to its history. A section that cannot be read
@@ -55,6 +56,7 @@ private:
     Välilehdet& m_välilehdet;
     Lukijan_ilmoitukset& m_ilmoitukset;
     QImage m_loppumerkki;
+    QImage m_otsikkokuva;
     std::array<std::vector<Äänilinkki>, 3> m_linkit;
     bool m_käynnissä = false;
 };

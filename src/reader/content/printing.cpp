@@ -4,6 +4,7 @@
 #include "reader/services/common.h"
 #include "reader/services/notes.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
 
 #include <memory>
@@ -59,6 +60,39 @@ void Kirjoita_muistilaput_tulosteeseen(QTextDocument& dokumentti, const std::vec
     }
 }
 
+PageSetup Sovita_sivunvaihdot(const QTextDocument& dokumentti, PageSetup sivu)
+{
+    constexpr double Millimetri = 56.7;  // twips
+    constexpr double Senttimetri = 567;  // twips
+    const std::unique_ptr<QTextDocument> sivutettu(dokumentti.clone());
+    prepareDocument(*sivutettu);
+    const auto asettele = [&] { sivutettu->setPageSize(sivu.textSize() / TwipsPerDocumentPixel); };
+    asettele();
+
+    int n = 0;
+    for (QTextBlock kappale = sivutettu->begin(); kappale.isValid(); kappale = kappale.next()) {
+        if (!(kappale.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) ||
+            !kappale.previous().isValid())
+            continue;
+        ++n;
+        // The break ends page n when the text after it begins page n + 1.
+        const int vaihto = kappale.position();
+        if (pageAt(*sivutettu, vaihto) != n + 2)
+            continue;
+        const double entinen = sivu.margins.bottom();
+        for (int millit = 1; pageAt(*sivutettu, vaihto) != n + 1; ++millit) {
+            if (sivu.margins.bottom() <= Senttimetri + 1e-6) {
+                sivu.margins.setBottom(entinen);
+                asettele();
+                break;
+            }
+            sivu.margins.setBottom(entinen - millit * Millimetri);
+            asettele();
+        }
+    }
+    return sivu;
+}
+
 void Lisää_pykälä_tulosteeseen(PrintJob& työ, const QTextDocument& pykälä, const PageSetup& sivu,
                                const std::vector<Värityskorostus>& korostukset,
                                const std::vector<Muistilappu_tietue>& laput)
@@ -72,11 +106,12 @@ void Lisää_pykälä_tulosteeseen(PrintJob& työ, const QTextDocument& pykälä
         väri.setBackground(korostus.Väri);
         kursori.mergeCharFormat(väri);
     }
-    työ.add(*tuloste, sivu);
+    työ.add(*tuloste, Sovita_sivunvaihdot(*tuloste, sivu));
     if (laput.empty())
         return;
     QTextDocument lista;
     Kirjoita_muistilaput_tulosteeseen(lista, laput);
+    setHeadingPicture(lista, headingPicture(pykälä));
     työ.add(lista, sivu, {}, PrintJob::Copies::EveryCopy);
 }
 

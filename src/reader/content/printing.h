@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/richtext/document.h"
 #include "reader/content/loading.h"
 #include "reader/content/tabs.h"
 #include "reader/services/state_record.h"
@@ -11,7 +12,6 @@
 namespace orvi {
 
 class PrintJob;
-struct PageSetup;
 
 /// One page of a print job: a page of the section or of its notes, counted from 1.
 struct Tulostesivu {
@@ -30,8 +30,15 @@ bool Tulostus_sallittu(const Näkymätila& näkymä, bool ohjattu_tila, bool tul
 /// colour. Empty for a section without notes.
 void Kirjoita_muistilaput_tulosteeseen(QTextDocument& dokumentti, const std::vector<Muistilappu_tietue>& laput);
 
+/// The page on which each forced page break of the text falls, so that the n-th ends page n: when the text before a
+/// break runs onto the next page, the bottom margin is lowered a millimetre at a time, while it is above a
+/// centimetre, until that text fits; when it never does, the margin is put back. A lowered margin holds for the rest
+/// of the text.
+PageSetup Sovita_sivunvaihdot(const QTextDocument& dokumentti, PageSetup sivu);
+
 /// A section as its tab shows it, painted with the pupil's highlights, for the chosen pages of each copy; its
-/// notes page follows every copy whole.
+/// notes page follows every copy whole. The pages break where the book's page breaks say, and the section's
+/// heading picture heads the notes pages too.
 void Lisää_pykälä_tulosteeseen(PrintJob& työ, const QTextDocument& pykälä, const PageSetup& sivu,
                                const std::vector<Värityskorostus>& korostukset,
                                const std::vector<Muistilappu_tietue>& laput);

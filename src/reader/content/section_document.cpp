@@ -10,6 +10,12 @@
 #include "reader/services/packages.h"
 #include "reader/services/resource_texts.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextFrame>
+
+#include <memory>
+#include <numeric>
+
 namespace orvi {
 namespace {
 
@@ -51,6 +57,20 @@ TextPicture Hae_kuva(Lukijan_paketit& paketit, const std::optional<Haettava>& pa
     }
 }
 
+/// The four distances that the tags keep between a floating picture and the text.
+void Pidä_teksti_erillään(QTextDocument& dokumentti, int kohta, const Kelluva_kuva& kuva)
+{
+    QTextFrame* kehys = pictureFrame(dokumentti, kohta);
+    if (!kehys)
+        return;
+    QTextFrameFormat muoto = kehys->frameFormat();
+    muoto.setLeftMargin(kuva.Vasen / TwipsPerDocumentPixel);
+    muoto.setTopMargin(kuva.Ylä / TwipsPerDocumentPixel);
+    muoto.setRightMargin(kuva.Oikea / TwipsPerDocumentPixel);
+    muoto.setBottomMargin(kuva.Ala / TwipsPerDocumentPixel);
+    kehys->setFrameFormat(muoto);
+}
+
 void Lisää_loppumerkki(QTextDocument& dokumentti, const QImage& loppumerkki)
 {
     if (loppumerkki.isNull())
@@ -66,25 +86,46 @@ void Lisää_loppumerkki(QTextDocument& dokumentti, const QImage& loppumerkki)
 
 } // namespace
 
+std::vector<int> Kelluvien_kohdat(const QTextDocument& teksti, const std::vector<Kelluva_kuva>& kuvat)
+{
+    if (kuvat.empty())
+        return {};
+    const std::unique_ptr<QTextDocument> sivu(teksti.clone());
+    prepareDocument(*sivu);
+    sivu->setTextWidth(Kirjan_sivu.textSize().width() / TwipsPerDocumentPixel);
+    std::vector<int> kohdat;
+    for (const Kelluva_kuva& kuva : kuvat) {
+        const double y = (kuva.Y - Kirjan_sivu.margins.top()) / TwipsPerDocumentPixel;
+        const int kohta = sivu->documentLayout()->hitTest({1, std::max(y, 0.0)}, Qt::FuzzyHit);
+        kohdat.push_back(sivu->findBlock(std::max(kohta, 0)).position());
+    }
+    return kohdat;
+}
+
 Koottu_pykälä Rakenna_pykälä(QTextDocument& dokumentti, const QByteArray& rtf, Lukijan_paketit& paketit,
-                             const QImage& loppumerkki)
+                             const QImage& loppumerkki, const QImage& otsikkokuva)
 {
     Koottu_pykälä koottu;
     koottu.tagit = Lue_pykälän_tagit(decode(rtf));
     koottu.virheet = koottu.tagit.Virheet;
     readRtf(dokumentti, rtf);
 
-    // After the section's heading, the first floating picture first.
+    // From the last place on, so that the places still to fill stay where they were, and in the tags' order where
+    // two pictures share a paragraph.
     const auto& kelluvat = koottu.tagit.Kelluvat;
-    const QTextBlock toinen = dokumentti.firstBlock().next();
-    const int kelluvien_kohta = toinen.isValid() ? toinen.position() : 0;
-    for (auto k = kelluvat.rbegin(); k != kelluvat.rend(); ++k) {
-        TextPicture kuva = Hae_kuva(paketit, Kuvan_paikka(k->Formaatti, k->Tyyppi, k->Kuvanumero), k->Kuvanumero,
-                                    k->Skaalaus_x, k->Skaalaus_y, koottu.virheet);
-        kuva.placement = k->X > Sivun_puoliväli ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
+    const std::vector<int> kohdat = Kelluvien_kohdat(dokumentti, kelluvat);
+    std::vector<std::size_t> järjestys(kelluvat.size());
+    std::iota(järjestys.begin(), järjestys.end(), 0);
+    std::ranges::sort(järjestys, std::greater{}, [&](std::size_t i) { return std::pair(kohdat[i], i); });
+    for (const std::size_t i : järjestys) {
+        const Kelluva_kuva& k = kelluvat[i];
+        TextPicture kuva = Hae_kuva(paketit, Kuvan_paikka(k.Formaatti, k.Tyyppi, k.Kuvanumero), k.Kuvanumero,
+                                    k.Skaalaus_x, k.Skaalaus_y, koottu.virheet);
+        kuva.placement = k.X > Sivun_puoliväli ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
         QTextCursor kursori(&dokumentti);
-        kursori.setPosition(kelluvien_kohta);
+        kursori.setPosition(kohdat[i]);
         insertPicture(kursori, kuva);
+        Pidä_teksti_erillään(dokumentti, kohdat[i], k);
     }
     for (const Merkkikuva& m : koottu.tagit.Merkkikuvat) {
         const TextPicture kuva = Hae_kuva(paketit, Kuvan_paikka("W", "P", m.Kuvanumero), m.Kuvanumero, m.Skaalaus_x,
@@ -94,6 +135,7 @@ Koottu_pykälä Rakenna_pykälä(QTextDocument& dokumentti, const QByteArray& rt
         insertPicture(kursori, kuva);
     }
     Lisää_loppumerkki(dokumentti, loppumerkki);
+    setHeadingPicture(dokumentti, otsikkokuva);
     // The blocks after a floating picture were laid out before it came; lay them out again round it.
     dokumentti.markContentsDirty(0, dokumentti.characterCount());
     return koottu;

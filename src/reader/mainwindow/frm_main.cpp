@@ -168,7 +168,9 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
       m_ilmoitukset(ilmoitukset), m_kaiuttimet(kaiuttimet), m_paketit(asetukset.Kansiot(), ilmoitukset),
       m_kello(kello ? *kello : m_järjestelmän_kello), m_tila(ilmoitukset, m_kello),
       m_lataus(asetukset.Anna_tiedostopolku("teksti"), m_kirja, m_paketit, m_tila, m_välilehdet, ilmoitukset,
-               m_paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, "end.wmf")),
+               m_paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, "end.wmf"),
+               asetukset.painos ? m_paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, Otsikkokuvan_nimi(asetukset.painos->Kieli))
+                                : QImage()),
       m_soitin(kaiuttimet, m_kello), m_äänilinkit(m_paketit, m_soitin, ilmoitukset, asetukset.Äänet_käytössä),
       m_komennot([this](const Lukijan_komento& komento) { Suorita(komento); }), m_ääriviiva(this),
       m_käynnistys(m_kello, [this] { Ajastin_käynnistys(); }),

@@ -208,6 +208,18 @@ TEST(Markup, AHardLineBreakKeepsVerseInOneParagraphPerStanza)
     EXPECT_EQ(document.lastBlock().text(), "Toinen säkeistö" + lineBreak + "loppuu tähän.");
 }
 
+TEST(Markup, APageOfItsOwnParagraphMakesTheNextBeginAPage)
+{
+    const QByteArray rtf = markupToRtf("Alku\n\n\\page\n\n**Toinen** sivu\n\n\\page\n", Markup::Markdown);
+    EXPECT_TRUE(rtf.contains("\\page\\pard")) << rtf.toStdString();
+    QTextDocument document;
+    readRtf(document, rtf);
+    EXPECT_EQ(documentText(document), "Alku\nToinen sivu");
+    EXPECT_EQ(document.firstBlock().blockFormat().pageBreakPolicy(), QTextFormat::PageBreak_Auto);
+    EXPECT_EQ(document.lastBlock().blockFormat().pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
+    EXPECT_EQ(formatAt(document, 6).fontWeight(), QFont::Bold) << "the new page's paragraph keeps its look";
+}
+
 TEST(Fields, MoveWithTheTextAndAreRenumberedWhenCopied)
 {
     const QByteArray source = markupToRtf("a [bc](field:x) d", Markup::Markdown);

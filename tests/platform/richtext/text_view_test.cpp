@@ -2,9 +2,12 @@
 #include "platform/richtext/text_view.h"
 
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace orvi {
 namespace {
@@ -38,6 +41,31 @@ TEST_F(TextViewTest, ZoomScalesAFixedPageWithoutBreakingItsLinesAnew)
     EXPECT_EQ(child.pos(), view.positionRect(600).topLeft().toPoint());
     EXPECT_EQ(view.characterAt(centreOf(600)), 600);
     EXPECT_EQ(view.characterAt({2, 50}), -1);
+}
+
+TEST_F(TextViewTest, AHeadingPictureStandsInTheTopMarginAndTakesNoPosition)
+{
+    open("Kettu juoksi metsään.");
+    view.setPage({{4500, 9000}, {300, 600, 300, 300}});
+    const QString text = documentText(view.document());
+    const QRectF first = view.positionRect(0);
+    QImage red(200, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    setHeadingPicture(view.document(), red);
+
+    EXPECT_EQ(documentText(view.document()), text);
+    EXPECT_EQ(view.positionRect(0), first) << "the text stays where it was";
+    const std::unique_ptr<QTextDocument> copy(view.document().clone());
+    EXPECT_EQ(headingPicture(*copy), red) << "a copy for printing keeps it";
+
+    // The margin is 40 pixels high: the picture is shrunk to fit it above the first line.
+    const QImage shown = view.viewport()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(30, 25), QColor(Qt::red));
+    EXPECT_NE(shown.pixelColor(30, qRound(first.center().y())), QColor(Qt::red));
+    EXPECT_NE(shown.pixelColor(30, 2), QColor(Qt::red)) << "some air above it";
+
+    setHeadingPicture(view.document(), {});
+    EXPECT_TRUE(headingPicture(view.document()).isNull());
 }
 
 TEST_F(TextViewTest, ALinkIsClickedOnlyWhenPressedAndReleasedOnIt)
