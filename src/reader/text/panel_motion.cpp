@@ -38,8 +38,7 @@ void Liu_akseli(std::vector<Paneelin_kehys>& kehykset, QRect& paikka, int loppu,
 
 Paneelin_liike Lue_paneelin_liike(const Paneelisiirrot& siirrot, const QString& nimi, const Kontrollihaku& haku)
 {
-    return {siirrot.Anna_paneelin_tila(nimi),
-            {Matka(siirrot, nimi, false, haku), Matka(siirrot, nimi, true, haku)}};
+    return {siirrot.Anna_paneelin_tila(nimi), {Matka(siirrot, nimi, false, haku), Matka(siirrot, nimi, true, haku)}};
 }
 
 std::vector<Paneelin_kehys> Rullauksen_kehykset(QRect täysi, int suunta, int askeleet, bool avautuu)

@@ -40,8 +40,7 @@ TEST(Paneelin_rullaus, WithoutADirectionOrStepsOrWithAPanelSmallerThanTheStepsIt
 {
     const QRect täysi(0, 0, 40, 30);
     for (const auto& [suunta, askeleet] : {std::pair{-1, 50}, {0, 50}, {5, 50}, {1, 0}, {2, -3}, {3, 41}})
-        EXPECT_EQ(Rullauksen_kehykset(täysi, suunta, askeleet, true),
-                  (std::vector<Paneelin_kehys>{{täysi, true}}))
+        EXPECT_EQ(Rullauksen_kehykset(täysi, suunta, askeleet, true), (std::vector<Paneelin_kehys>{{täysi, true}}))
             << suunta << " " << askeleet;
 }
 
