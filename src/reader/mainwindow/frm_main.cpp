@@ -1,28 +1,28 @@
 #include "reader/mainwindow/frm_main.h"
 
-#include "framework/scoring/about_box.h"
-#include "framework/toolbar/manual_viewer.h"
 #include "platform/audio/devices.h"
 #include "platform/base/files.h"
-#include "platform/base/package.h"
 #include "platform/base/text.h"
 #include "platform/richtext/fields.h"
 #include "platform/richtext/text_view.h"
 #include "platform/ui/pictures.h"
 #include "platform/ui/printing.h"
 #include "platform/ui/units.h"
+#include "framework/scoring/about_box.h"
+#include "framework/toolbar/manual_viewer.h"
+#include "platform/base/package.h"
 #include "reader/content/printing.h"
 #include "reader/mainwindow/contents_view.h"
 #include "reader/mainwindow/outline.h"
+#include "reader/text/note_widget.h"
 #include "reader/mainwindow/regions.h"
 #include "reader/mainwindow/skinned_area.h"
-#include "reader/services/highlights.h"
 #include "reader/services/messages.h"
 #include "reader/services/resource_texts.h"
+#include "reader/services/highlights.h"
 #include "reader/skins/skin_file.h"
 #include "reader/start/picture_button.h"
 #include "reader/text/note_layer.h"
-#include "reader/text/note_widget.h"
 #include "reader/text/recording_panel.h"
 #include "reader/text/scrollbar.h"
 #include "reader/text/section_view.h"
@@ -35,8 +35,8 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -157,9 +157,9 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
                m_paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, "end.wmf")),
       m_soitin(kaiuttimet, m_kello), m_äänilinkit(m_paketit, m_soitin, ilmoitukset, asetukset.Äänet_käytössä),
       m_komennot([this](const Lukijan_komento& komento) { Suorita(komento); }), m_ääriviiva(this),
-      m_käynnistys(m_kello, [this] { Ajastin_käynnistys(); }), m_tausta(new Olemusalue(this, "Tausta")),
-      m_otsikko(new Otsikkorivi(m_tausta, "LbL_Otsikko")), m_tekstikehys(new QWidget(this)),
-      m_sisällys(new Sisällysnäkymä(this, m_tausta, "PicSisällysluettelo"))
+      m_käynnistys(m_kello, [this] { Ajastin_käynnistys(); }),
+      m_tausta(new Olemusalue(this, "Tausta")), m_otsikko(new Otsikkorivi(m_tausta, "LbL_Otsikko")),
+      m_tekstikehys(new QWidget(this)), m_sisällys(new Sisällysnäkymä(this, m_tausta, "PicSisällysluettelo"))
 {
     setObjectName("FrmMain");
     const QString otsikko = asetukset.painos ? asetukset.painos->Otsikko : QString("Lukumo");
@@ -176,6 +176,7 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
     Luo_kontrollit();
     resize(Suunnittelukoko);
     Perusasettelu();
+
 }
 
 FrmMain::~FrmMain()
@@ -203,7 +204,8 @@ void FrmMain::Rekisteröi(QWidget* kontrolli, const QString& nimi, int indeksi, 
     m_kontrollit[{Pienellä(nimi), indeksi}] = {kontrolli, laji, Olemuslomake::Ikkuna};
 }
 
-Olemusnappi* FrmMain::Nappi(Olemusalue* alue, const QString& nimi, const QString& vihje, std::function<void()> toiminto)
+Olemusnappi* FrmMain::Nappi(Olemusalue* alue, const QString& nimi, const QString& vihje,
+                            std::function<void()> toiminto)
 {
     auto* nappi = new Olemusnappi(alue, nimi);
     nappi->setToolTip(vihje);
@@ -300,16 +302,15 @@ void FrmMain::Luo_kontrollit()
     Rekisteröi(peukalo, "Pic_Scrolli_Palkki", -1, Olemuskontrollin_laji::Kuva);
     peukalo->hide();
     m_palkki = new Vierityspalkki(palkki);
-    for (const auto& [nimi, vihje, alas] :
-         {std::tuple{"Pic_Scrolli_alas", 1068, true}, std::tuple{"Pic_Scrolli_ylös", 1070, false}}) {
+    for (const auto& [nimi, vihje, alas] : {std::tuple{"Pic_Scrolli_alas", 1068, true},
+                                            std::tuple{"Pic_Scrolli_ylös", 1070, false}}) {
         Olemusnappi* nuoli = Nappi(m_tausta, nimi, Lataa_resurssiteksti(vihje), [] {});
         m_osionapit.push_back(nuoli);
         // Held, an arrow steps the text until it is let go, or the text's end is reached.
         QObject::connect(nuoli, &QAbstractButton::pressed, this, [this, alas = alas] {
             if (Pykälänäkymä* teksti = Näkymä().Pykälä_auki() ? m_tekstit[m_välilehdet.Aktiivinen_TX] : nullptr) {
                 Tekstin_vieritys& vieritys = teksti->Vieritys();
-                teksti->Aloita_toisto(
-                    [&vieritys, alas] { return alas ? vieritys.Alas_askel() : vieritys.Ylös_askel(); });
+                teksti->Aloita_toisto([&vieritys, alas] { return alas ? vieritys.Alas_askel() : vieritys.Ylös_askel(); });
             }
         });
         QObject::connect(nuoli, &QAbstractButton::released, this, [this] {
@@ -337,15 +338,17 @@ void FrmMain::Luo_kontrollit()
             const auto& alustat = m_työkalut->Ulkoasu().Alustat;
             if (tyyppi < 0 || tyyppi >= int(alustat.size()) || alustat[tyyppi].Kuva.isNull())
                 return QImage();
-            return alustat[tyyppi].Kuva.scaled(alustat[tyyppi].Paikka.size(), Qt::IgnoreAspectRatio,
-                                               Qt::SmoothTransformation);
+            const QSize koko = alustat[tyyppi].Paikka.size();
+            return alustat[tyyppi].Kuva.scaled(koko, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         };
         m_vieritykset[i] = teksti->scrolled.connect([this, i] { m_lapputasot[i]->Asettele(); });
         m_asettelut[i] = teksti->relaid.connect([this, i] { m_lapputasot[i]->Asettele(); });
         teksti->Historia = [this, i]() -> const Välilehden_historia& { return m_välilehdet.Sivuhistoriat[i]; };
         teksti->Kokoelma_näkyvissä = [this] { return m_navigointi && m_navigointi->Kokoelma_näkyvissä(); };
         teksti->Aseta_termit(&m_termit);
-        teksti->Äänilinkki = [this, i](const QString& data) { m_äänilinkit.Napsautettu(m_lataus.Äänilinkit(i), data); };
+        teksti->Äänilinkki = [this, i](const QString& data) {
+            m_äänilinkit.Napsautettu(m_lataus.Äänilinkit(i), data);
+        };
         teksti->Äänet_käytössä = [this] { return m_äänilinkit.Käytössä(); };
         teksti->Kynän_värit = [this] { return m_työkalut->Värit(); };
         teksti->Väritetty = [this](const Väritys& väritys) { Väritetty(väritys); };
@@ -379,7 +382,8 @@ void FrmMain::Luo_kontrollit()
     }
     for (const char* nimi : {"Pic_Työkalu_Kynä", "Pic_Työkalu_Muisti", "Pic_Työkalu_Nasta", "Pic_Työkalu_Exit"})
         Nappi(työkalut, nimi, {}, [] {});
-    QObject::connect(findChild<Olemusnappi*>("Pic_Työkalu_Exit"), &QAbstractButton::clicked, työkalut, &QWidget::hide);
+    QObject::connect(findChild<Olemusnappi*>("Pic_Työkalu_Exit"), &QAbstractButton::clicked, työkalut,
+                     &QWidget::hide);
     auto* väri = new Olemuskuva(työkalut, "Pic_Tussin_Väri(0)");
     Rekisteröi(väri, "Pic_Tussin_Väri", 0, Olemuskontrollin_laji::Kuva);
     auto* paluu = new Olemuskuva(m_tausta, "Pic_Paluu(0)");
@@ -398,9 +402,9 @@ void FrmMain::Perusasettelu()
     const char* oikealla[] = {"Pic_Poistu", "Pic_Maximize", "Pic_Minimize", "Pic_Info"};
     for (int i = 0; i < 4; ++i)
         Kontrolli(oikealla[i])->setGeometry(w - 28 * (i + 1), 2, 25, 25);
-    const char* rivi[] = {"Pic_Tab1",        "Pic_Tab2",        "Pic_Tab3",       "Pic_NaviB_Vasen",
-                          "Pic_NaviB_Keski", "Pic_NaviB_Oikea", "Pic_NaviB_Ylös", "Pic_NaviB_Alas",
-                          "Pic_Nappi1",      "Pic_Nappi2",      "Pic_Nappi5",     "Pic_Nappi8"};
+    const char* rivi[] = {"Pic_Tab1",       "Pic_Tab2",        "Pic_Tab3",       "Pic_NaviB_Vasen", "Pic_NaviB_Keski",
+                          "Pic_NaviB_Oikea", "Pic_NaviB_Ylös", "Pic_NaviB_Alas", "Pic_Nappi1",      "Pic_Nappi2",
+                          "Pic_Nappi5",     "Pic_Nappi8"};
     for (int i = 0; i < 12; ++i)
         Kontrolli(rivi[i])->setGeometry(8 + 44 * i, 32, 41, 33);
     m_tekstikehys->setGeometry(8, 70, w - 40, h - 78);
@@ -818,8 +822,8 @@ void FrmMain::Asettele_sisällys()
     if (!m_näkymäalue_luettu && m_aloitettu) {
         Lue_ikkuna_alueet(m_näkymäalue, m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Olemus, "region.ini"));
         m_näkymäalue_luettu = true;
-        const Sisällyksen_asettelu asettelu =
-            Lue_sisällyksen_asettelu(m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Kirjautuminen, "sisallys.ini"));
+        const Sisällyksen_asettelu asettelu = Lue_sisällyksen_asettelu(
+            m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Kirjautuminen, "sisallys.ini"));
         m_sisällys->Luo_napit(asettelu.hotspotteja);
         for (int i = 0; i < m_sisällys->Nappeja(); ++i)
             Rekisteröi(m_sisällys->Nappi(i), "ImageNappi", i, Olemuskontrollin_laji::Kuva);
@@ -838,8 +842,8 @@ void FrmMain::Asettele_sisällys()
     if (a.x > 0 && a.y > 0 && a.width > 0 && a.height > 0) {
         const double w = width();
         const double h = height();
-        m_sisällys->setGeometry(
-            QRectF(w * a.left / a.x, h * a.top / a.y, w * a.width / a.x, h * a.height / a.y).toRect());
+        m_sisällys->setGeometry(QRectF(w * a.left / a.x, h * a.top / a.y, w * a.width / a.x, h * a.height / a.y)
+                                    .toRect());
     }
     Asettele_sisällysnapit();
 }
@@ -1138,8 +1142,7 @@ void FrmMain::Näytä_muistilappu(const QString& numero, int lappu)
     if (Näkymä().Pykälä != numero && !Avaa_pykälä(numero))
         return;
     const auto* merkinnät = std::as_const(m_tila.tila).Merkinnät(m_kirja.Anna_pykälän_indeksi(numero));
-    if (!merkinnät || lappu < 1 || lappu > int(merkinnät->Muistilaput.size()) ||
-        !merkinnät->Muistilaput[lappu - 1].Auki)
+    if (!merkinnät || lappu < 1 || lappu > int(merkinnät->Muistilaput.size()) || !merkinnät->Muistilaput[lappu - 1].Auki)
         return;
     Vieritä(merkinnät->Muistilaput[lappu - 1].Ylä - 500);
 }
