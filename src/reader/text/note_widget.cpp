@@ -87,10 +87,20 @@ QRect Muistilappu_ikkuna::Laatikko() const
 
 void Muistilappu_ikkuna::Aseta_laatikko(const QRect& laatikko)
 {
-    const QPoint siirtymä = Kuvakkeen_siirtymä();
-    m_teksti->setGeometry({siirtymä, laatikko.size()});
-    move(laatikko.topLeft() - siirtymä);
+    m_teksti->setGeometry({Kuvakkeen_siirtymä(), laatikko.size()});
+    Sijoita_muistilappu(laatikko.topLeft());
+}
+
+void Muistilappu_ikkuna::Sijoita_muistilappu(QPoint laatikon_kulma)
+{
+    move(laatikon_kulma - Kuvakkeen_siirtymä());
     Sovita();
+}
+
+void Muistilappu_ikkuna::Avaa_tai_pienennä_muistilappu()
+{
+    Aseta_auki(!m_auki);
+    m_teksti->raise();
 }
 
 void Muistilappu_ikkuna::Sovita()
@@ -135,7 +145,7 @@ void Muistilappu_ikkuna::Näytä_valikko(QPoint kohta, bool kuvakkeesta)
 {
     const bool auki = !kuvakkeesta || m_auki;
     std::vector<MenuEntry> rivit{
-        {Lataa_resurssiteksti(auki ? 1600 : 1601), [this] { Aseta_auki(!m_auki); }},
+        {Lataa_resurssiteksti(auki ? 1600 : 1601), [this] { Avaa_tai_pienennä_muistilappu(); }},
         {"Siirrä", [this] { Aloita(Laatikon_tila::Siirto); }, {}, auki},
         {"Muuta kokoa", [this] { Aloita(Laatikon_tila::Koon_muutos); }, {}, auki},
         {"-", {}},
@@ -224,7 +234,7 @@ bool Muistilappu_ikkuna::eventFilter(QObject* kohde, QEvent* tapahtuma)
     switch (tapahtuma->type()) {
     case QEvent::MouseButtonDblClick:
         if (!m_estetty)
-            Aseta_auki(!m_auki);
+            Avaa_tai_pienennä_muistilappu();
         return true;
     case QEvent::MouseButtonPress:
         if (m_estetty)

@@ -26,6 +26,8 @@ public:
     int Paikka() const { return m_paikka; }
     bool Auki() const { return m_auki; }
     void Aseta_auki(bool auki);
+    /// The icon's double click and the menu's first entry: the box shows above its icon, or hides.
+    void Avaa_tai_pienennä_muistilappu();
     QString Teksti() const;
     QPlainTextEdit* Tekstikenttä() const { return m_teksti; }
     /// The tip over the icon: a minimised note's whole text, as it reads now, in its kind's colours; an open note
@@ -67,6 +69,8 @@ private:
     void Näytä_valikko(QPoint kohta, bool kuvakkeesta);
     /// How far the box's corner lies from the icon's.
     QPoint Kuvakkeen_siirtymä() const;
+    /// The icon up and to the left of the box's corner.
+    void Sijoita_muistilappu(QPoint laatikon_kulma);
     void Sovita();
     bool Laatikon_hiiri(QEvent* tapahtuma);
 

@@ -63,17 +63,17 @@ void Lukijan_äänitys::Pysäytä_soitto()
     m_soitin.stop();
 }
 
-bool Lukijan_äänitys::Kaiuttimet()
+bool Lukijan_äänitys::Onko_äänikortti()
 {
     return m_kaiuttimet.available();
 }
 
 Äänityspaneeli::Äänityspaneeli(Lukijan_äänitys& laitteet, Clock& kello, bool äänet_käytössä, QWidget* isä)
     : Liikuteltava_paneeli(isä, kello), m_äänitin(laitteet, äänet_käytössä), m_aikaraja(kello,
-                                                                                 [this] {
-                                                                                     m_äänitin.Tiki();
-                                                                                     Päivitä();
-                                                                                 }),
+                                                                                        [this] {
+                                                                                            m_äänitin.Tiki();
+                                                                                            Päivitä();
+                                                                                        }),
       m_äänet(äänet_käytössä)
 {
     setObjectName("Äänitys");
