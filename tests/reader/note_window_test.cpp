@@ -50,7 +50,7 @@ struct NoteWindow : testing::Test {
 
     /// The window as the start opens it after a sign-in, or without a pupil for a null profile.
     std::unique_ptr<FrmMain> Näytä(std::unique_ptr<FrmMain> ikkuna, const Profiilitietue* profiili,
-                                       const Olemusvalitsin::Valinta& olemus = {})
+                                   const Olemusvalitsin::Valinta& olemus = {})
     {
         ikkuna->Kirjaudu(profiili, olemus);
         ikkuna->resize(1000, 700);
@@ -106,7 +106,7 @@ TEST_F(NoteWindow, NotesAreDroppedTypedMovedAndMinimisedAndComeBackForTheirPupil
     QWidget& kuvake = *Lappu(2)->childAt(3, 3);
     driver.doubleClick(kuvake, {3, 3});
     EXPECT_FALSE(Lappu(2)->Auki());
-    EXPECT_EQ(Lappu(2)->height(), Muistilappu_ikkuna::Kuvakkeen_koko);
+    EXPECT_EQ(Lappu(2)->size(), Lappu(2)->Kuvakkeen_koko());
 
     for (int tyyppi = 5; tyyppi <= 10; ++tyyppi)
         Pudota(tyyppi % 4, {40 * tyyppi, 400});

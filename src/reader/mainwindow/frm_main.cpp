@@ -265,7 +265,7 @@ void FrmMain::Luo_kontrollit()
     Rekisteröi(työkalut, "Pic_Työkalut", -1, Olemuskontrollin_laji::Kuva);
     työkalut->hide();
     // The skin's tool box and recording panel hold the pictures and places; the text's own panels stand in them.
-    m_työkalut = new Työkalulaatikko(m_tussi, this);
+    m_työkalut = new Työkalulaatikko(m_tussi, m_kello, this);
     m_osionapit.push_back(Nappi(m_tausta, "Pic_Nappi1", Lataa_resurssiteksti(1016), [this, työkalut] {
         if (!Näkymä().Pykälä_auki())
             return;
@@ -301,6 +301,16 @@ void FrmMain::Luo_kontrollit()
     for (const char* nimi : {"Pic_Rec_Exit", "Pic_Rec_Play", "Pic_Rec_Rec", "Pic_Rec_Stop", "Pic_Rec_OnOff"})
         Nappi(äänitys, nimi, {}, [] {});
     findChild<Olemusnappi*>("Pic_Rec_Exit")->setToolTip(Lataa_resurssiteksti(1090));
+    // While either panel rolls, the recording panel and the window's size buttons rest.
+    for (auto [paneeli, nimi] : {std::pair<Liikuteltava_paneeli*, QString>{m_työkalut, "Pic_Työkalut"},
+                                 std::pair<Liikuteltava_paneeli*, QString>{m_äänityspaneeli, "Pic_Rec"}}) {
+        paneeli->Liike = [this, nimi] { return Lue_paneelin_liike(m_olemus.Siirrot, nimi, Kohteen_haku(*this)); };
+        paneeli->Liikkeessä_muuttui = [this](bool liikkeessä) {
+            for (const char* nappi : {"Pic_Minimize", "Pic_Maximize", "Pic_KokoNuoli"})
+                Kontrolli(nappi)->setEnabled(!liikkeessä);
+            m_äänityspaneeli->setEnabled(!liikkeessä);
+        };
+    }
 
     // The scroll bar: the skin paints the track and the arrows, the text's own bar moves the thumb in the track.
     auto* palkki = new Olemuskuva(m_tausta, "Pic_Scrolli");
@@ -343,7 +353,10 @@ void FrmMain::Luo_kontrollit()
         m_lapputasot[i] = std::make_unique<Muistilappukerros>(*teksti, m_tila, m_ilmoitukset);
         m_lapputasot[i]->Kuvakkeen_kuva = [this](int tyyppi) {
             const auto& alustat = m_työkalut->Ulkoasu().Alustat;
-            return tyyppi >= 0 && tyyppi < int(alustat.size()) ? alustat[tyyppi].Kuva : QImage();
+            if (tyyppi < 0 || tyyppi >= int(alustat.size()) || alustat[tyyppi].Kuva.isNull())
+                return QImage();
+            const QSize koko = alustat[tyyppi].Paikka.size();
+            return alustat[tyyppi].Kuva.scaled(koko, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         };
         m_vieritykset[i] = teksti->scrolled.connect([this, i] { m_lapputasot[i]->Asettele(); });
         m_asettelut[i] = teksti->relaid.connect([this, i] { m_lapputasot[i]->Asettele(); });

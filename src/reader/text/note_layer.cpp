@@ -50,7 +50,7 @@ void Muistilappukerros::Luo_ikkunat()
             const QRect ruutu = Ruutu(paikka);
             const QPoint alku = Tekstin_alku();
             m_laput->Aseta_laatikko(paikka, {(kohta - alku) * 15, ruutu.size() * 15}, m_teksti.zoom());
-            ikkuna->move(kohta);
+            ikkuna->Aseta_laatikko(Ruutu(paikka));
             Tallenna();
         };
         ikkuna->Koko_muuttui = [this, paikka](QSize koko) {
@@ -100,14 +100,8 @@ void Muistilappukerros::Asettele()
 {
     if (!m_laput)
         return;
-    for (Muistilappu_ikkuna* ikkuna : m_ikkunat) {
-        QRect ruutu = Ruutu(ikkuna->Paikka());
-        if (!ikkuna->Auki())
-            ruutu.setSize({Muistilappu_ikkuna::Kuvakkeen_koko, Muistilappu_ikkuna::Kuvakkeen_koko});
-        else
-            ruutu.setHeight(ruutu.height() + Muistilappu_ikkuna::Kuvakkeen_koko);
-        ikkuna->setGeometry(ruutu);
-    }
+    for (Muistilappu_ikkuna* ikkuna : m_ikkunat)
+        ikkuna->Aseta_laatikko(Ruutu(ikkuna->Paikka()));
 }
 
 void Muistilappukerros::Piilota(bool piilossa)

@@ -35,7 +35,7 @@ public:
     /// Puts the widgets where the notes lie in the text now: after a scroll, a zoom or a new size.
     void Asettele();
 
-    /// The picture of a kind's pad, for its notes' icons; none gives them the kind's sign.
+    /// The picture of a kind's pad at the pad's size, for its notes' icons; none gives them the kind's sign.
     std::function<QImage(int tyyppi)> Kuvakkeen_kuva;
     /// The notes of the section shown changed: the navigation panel's list follows.
     std::function<void()> Muuttui;

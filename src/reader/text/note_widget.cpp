@@ -1,6 +1,8 @@
 #include "reader/text/note_widget.h"
 
+#include "platform/base/numbers.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/units.h"
 #include "reader/services/notes.h"
 #include "reader/services/resource_texts.h"
 #include "reader/text/tip.h"
@@ -8,7 +10,6 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
 
 namespace orvi {
 namespace {
@@ -22,7 +23,7 @@ QString Kuvakkeen_tyyli(int tyyppi)
 
 void Muotoile_kuvake(QLabel& kuvake, int tyyppi)
 {
-    kuvake.setFixedSize(Muistilappu_ikkuna::Kuvakkeen_koko, Muistilappu_ikkuna::Kuvakkeen_koko);
+    kuvake.setFixedSize(Muistilappu_ikkuna::Oletuskoko, Muistilappu_ikkuna::Oletuskoko);
     kuvake.setAlignment(Qt::AlignCenter);
     kuvake.setText(Muistilapun_merkki(tyyppi));
     kuvake.setStyleSheet(Kuvakkeen_tyyli(tyyppi));
@@ -41,12 +42,8 @@ Muistilappu_ikkuna::Muistilappu_ikkuna(QWidget* isä, int paikka, int tyyppi, co
       m_teksti(new QPlainTextEdit(this))
 {
     setObjectName("Muistilappu" + QString::number(paikka));
-    auto* asettelu = new QVBoxLayout(this);
-    asettelu->setContentsMargins(0, 0, 0, 0);
-    asettelu->setSpacing(0);
-    asettelu->addWidget(m_kuvake, 0, Qt::AlignLeft);
-    asettelu->addWidget(m_teksti, 1);
     Muotoile_kuvake(*m_kuvake, tyyppi);
+    m_kuvake->move(0, 0);
     m_kuvake->setCursor(Qt::SizeAllCursor);
     m_kuvake->installEventFilter(this);
     m_teksti->setObjectName("Muistilapun teksti");
@@ -54,9 +51,11 @@ Muistilappu_ikkuna::Muistilappu_ikkuna(QWidget* isä, int paikka, int tyyppi, co
     QFont fontti("Arial");
     fontti.setPointSize(12);
     m_teksti->setFont(fontti);
-    m_teksti->setStyleSheet(QString("QPlainTextEdit { background: %1; color: %2; }")
+    m_teksti->setStyleSheet(QString("QPlainTextEdit { background: %1; color: %2; border: 1px solid %2; }")
                                 .arg(Rgb_väriksi(Anna_muistilapun_väri(tyyppi)).name(),
                                      Rgb_väriksi(Anna_muistilapun_tekstiväri(tyyppi)).name()));
+    // 0.2 cm margins on either side of the text.
+    m_teksti->document()->setDocumentMargin(std::max(1, toPixels(113.4) - 1));
     m_teksti->setPlainText(teksti);
     m_teksti->installEventFilter(this);
     m_teksti->viewport()->installEventFilter(this);
@@ -66,16 +65,64 @@ Muistilappu_ikkuna::Muistilappu_ikkuna(QWidget* isä, int paikka, int tyyppi, co
             Teksti_muuttui(Teksti());
     });
     m_teksti->setVisible(auki);
+    m_teksti->raise();
+    Aseta_laatikko({Kuvakkeen_siirtymä(), QSize(Oletuskoko * 6, Oletuskoko * 4)});
+}
+
+QSize Muistilappu_ikkuna::Kuvakkeen_koko() const
+{
+    return m_kuvake->size();
+}
+
+QPoint Muistilappu_ikkuna::Kuvakkeen_siirtymä() const
+{
+    // The icon's width gives the vertical offset and its height the horizontal one.
+    return {roundToEven(0.7 * m_kuvake->height()), roundToEven(0.7 * m_kuvake->width())};
+}
+
+QRect Muistilappu_ikkuna::Laatikko() const
+{
+    return m_teksti->geometry().translated(pos());
+}
+
+void Muistilappu_ikkuna::Aseta_laatikko(const QRect& laatikko)
+{
+    m_teksti->setGeometry({Kuvakkeen_siirtymä(), laatikko.size()});
+    Sijoita_muistilappu(laatikko.topLeft());
+}
+
+void Muistilappu_ikkuna::Sijoita_muistilappu(QPoint laatikon_kulma)
+{
+    move(laatikon_kulma - Kuvakkeen_siirtymä());
+    Sovita();
+}
+
+void Muistilappu_ikkuna::Avaa_tai_pienennä_muistilappu()
+{
+    Aseta_auki(!m_auki);
+    m_teksti->raise();
+}
+
+void Muistilappu_ikkuna::Sovita()
+{
+    // The note is as large as its icon and open box together, and takes the pointer only where they are.
+    QRegion alue(m_kuvake->geometry());
+    if (m_auki)
+        alue += m_teksti->geometry();
+    resize(alue.boundingRect().bottomRight().x() + 1, alue.boundingRect().bottomRight().y() + 1);
+    setMask(alue);
 }
 
 void Muistilappu_ikkuna::Aseta_kuvake(const QImage& kuva)
 {
     if (kuva.isNull())
         return;
+    const QRect laatikko = Laatikko();
     m_kuvake->setStyleSheet({});
     m_kuvake->setText({});
-    m_kuvake->setPixmap(
-        QPixmap::fromImage(kuva.scaled(Kuvakkeen_koko, Kuvakkeen_koko, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    m_kuvake->setFixedSize(kuva.size());
+    m_kuvake->setPixmap(QPixmap::fromImage(kuva));
+    Aseta_laatikko(laatikko);
 }
 
 Vihje Muistilappu_ikkuna::Kuvakkeen_vihje() const
@@ -98,7 +145,7 @@ void Muistilappu_ikkuna::Näytä_valikko(QPoint kohta, bool kuvakkeesta)
 {
     const bool auki = !kuvakkeesta || m_auki;
     std::vector<MenuEntry> rivit{
-        {Lataa_resurssiteksti(auki ? 1600 : 1601), [this] { Aseta_auki(!m_auki); }},
+        {Lataa_resurssiteksti(auki ? 1600 : 1601), [this] { Avaa_tai_pienennä_muistilappu(); }},
         {"Siirrä", [this] { Aloita(Laatikon_tila::Siirto); }, {}, auki},
         {"Muuta kokoa", [this] { Aloita(Laatikon_tila::Koon_muutos); }, {}, auki},
         {"-", {}},
@@ -125,23 +172,23 @@ bool Muistilappu_ikkuna::Laatikon_hiiri(QEvent* tapahtuma)
     case QEvent::MouseButtonPress:
         if (hiiri->button() == Qt::LeftButton) {
             m_kehyksen_tartunta = kohta;
-            m_alkuperäinen = geometry();
+            m_alkuperäinen = Laatikko();
         }
         return true;
     case QEvent::MouseMove:
         // The mode lasts through every move until the button is let go.
         if (m_kehyksen_tartunta)
-            setGeometry(Muuta_laatikkoa(m_alkuperäinen, m_tila, kohta - *m_kehyksen_tartunta,
-                                        {Kuvakkeen_koko * 3, Kuvakkeen_koko * 2}));
+            Aseta_laatikko(Muuta_laatikkoa(m_alkuperäinen, m_tila, kohta - *m_kehyksen_tartunta,
+                                           {Oletuskoko * 3, Oletuskoko * 2}));
         return true;
     case QEvent::MouseButtonRelease: {
         const Laatikon_tila tila = std::exchange(m_tila, Laatikon_tila::Kirjoitus);
         const bool vedetty = m_kehyksen_tartunta.has_value();
         Aloita(Laatikon_tila::Kirjoitus);
         if (vedetty && tila == Laatikon_tila::Siirto && Siirretty)
-            Siirretty(pos());
+            Siirretty(Laatikko().topLeft());
         if (vedetty && tila == Laatikon_tila::Koon_muutos && Koko_muuttui)
-            Koko_muuttui({width(), height() - Kuvakkeen_koko});
+            Koko_muuttui(Laatikko().size());
         return true;
     }
     default:
@@ -164,6 +211,7 @@ void Muistilappu_ikkuna::Aseta_auki(bool auki)
 {
     m_auki = auki;
     m_teksti->setVisible(auki);
+    Sovita();
     if (Auki_muuttui)
         Auki_muuttui(auki);
 }
@@ -186,7 +234,7 @@ bool Muistilappu_ikkuna::eventFilter(QObject* kohde, QEvent* tapahtuma)
     switch (tapahtuma->type()) {
     case QEvent::MouseButtonDblClick:
         if (!m_estetty)
-            Aseta_auki(!m_auki);
+            Avaa_tai_pienennä_muistilappu();
         return true;
     case QEvent::MouseButtonPress:
         if (m_estetty)
@@ -206,7 +254,7 @@ bool Muistilappu_ikkuna::eventFilter(QObject* kohde, QEvent* tapahtuma)
     case QEvent::MouseButtonRelease:
         if (m_vedetään && Siirretty) {
             m_vedetään = false;
-            Siirretty(pos());
+            Siirretty(Laatikko().topLeft());
         }
         return true;
     default:

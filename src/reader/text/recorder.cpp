@@ -63,7 +63,7 @@ void Äänitin::Kytke(bool päälle)
         m_laitteet.Pysäytä_soitto();
         m_tila = Tila::Lepää;
     }
-    m_äänet = päälle && m_laitteet.Kaiuttimet();
+    m_äänet = päälle && m_laitteet.Onko_äänikortti();
 }
 
 void Äänitin::Sulje()

@@ -13,7 +13,7 @@ public:
     virtual void Soita_äänitys() = 0;
     virtual void Pysäytä_soitto() = 0;
     /// Whether there is an output to play to.
-    virtual bool Kaiuttimet() = 0;
+    virtual bool Onko_äänikortti() = 0;
 };
 
 /// The recording panel's rules: record, stop, play and the sound switch, with the time limit of a recording.

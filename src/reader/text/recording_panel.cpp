@@ -63,17 +63,17 @@ void Lukijan_äänitys::Pysäytä_soitto()
     m_soitin.stop();
 }
 
-bool Lukijan_äänitys::Kaiuttimet()
+bool Lukijan_äänitys::Onko_äänikortti()
 {
     return m_kaiuttimet.available();
 }
 
 Äänityspaneeli::Äänityspaneeli(Lukijan_äänitys& laitteet, Clock& kello, bool äänet_käytössä, QWidget* isä)
-    : Liikuteltava_paneeli(isä), m_äänitin(laitteet, äänet_käytössä), m_aikaraja(kello,
-                                                                                 [this] {
-                                                                                     m_äänitin.Tiki();
-                                                                                     Päivitä();
-                                                                                 }),
+    : Liikuteltava_paneeli(isä, kello), m_äänitin(laitteet, äänet_käytössä), m_aikaraja(kello,
+                                                                                        [this] {
+                                                                                            m_äänitin.Tiki();
+                                                                                            Päivitä();
+                                                                                        }),
       m_äänet(äänet_käytössä)
 {
     setObjectName("Äänitys");
@@ -87,19 +87,20 @@ bool Lukijan_äänitys::Kaiuttimet()
 void Äänityspaneeli::Aseta_ulkoasu(Äänityspaneelin_ulkoasu ulkoasu)
 {
     m_ulkoasu = std::move(ulkoasu);
-    resize(m_ulkoasu.Koko);
-    update();
+    Aseta_koko(m_ulkoasu.Koko);
 }
 
 void Äänityspaneeli::Avaa_tai_sulje()
 {
+    if (Liikkeessä())
+        return;
     if (Auki()) {
         m_äänitin.Sulje();
-        Aseta_auki(false);
+        Aseta_auki(false, 100);
         Päivitä();
         return;
     }
-    Aseta_auki(true);
+    Aseta_auki(true, 100);
 }
 
 void Äänityspaneeli::Aseta_äänet(bool päälle)
@@ -194,7 +195,7 @@ void Äänityspaneeli::mouseReleaseEvent(QMouseEvent* tapahtuma)
         break;
     case Nappi::Sulje:
         m_äänitin.Sulje();
-        Aseta_auki(false);
+        Aseta_auki(false, 100);
         break;
     case Nappi::Ei_mitään:
         break;

@@ -33,7 +33,7 @@ public:
     void Lopeta_äänitys() override;
     void Soita_äänitys() override;
     void Pysäytä_soitto() override;
-    bool Kaiuttimet() override;
+    bool Onko_äänikortti() override;
     /// The playing has ended, or there was nothing to play.
     std::function<void()> Soitto_päättyi;
 

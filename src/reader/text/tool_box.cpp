@@ -35,7 +35,8 @@ Työkalulaatikon_ulkoasu Oletustyökalut()
     return ulkoasu;
 }
 
-Työkalulaatikko::Työkalulaatikko(Tussi& tussi, QWidget* isä) : Liikuteltava_paneeli(isä), m_tussi(tussi)
+Työkalulaatikko::Työkalulaatikko(Tussi& tussi, Clock& kello, QWidget* isä)
+    : Liikuteltava_paneeli(isä, kello), m_tussi(tussi)
 {
     setObjectName("Työkalut");
     Aseta_ulkoasu(Oletustyökalut());
@@ -44,8 +45,7 @@ Työkalulaatikko::Työkalulaatikko(Tussi& tussi, QWidget* isä) : Liikuteltava_p
 void Työkalulaatikko::Aseta_ulkoasu(Työkalulaatikon_ulkoasu ulkoasu)
 {
     m_ulkoasu = std::move(ulkoasu);
-    resize(m_ulkoasu.Koko);
-    update();
+    Aseta_koko(m_ulkoasu.Koko);
 }
 
 std::vector<Rgb> Työkalulaatikko::Värit() const
@@ -77,11 +77,13 @@ void Työkalulaatikko::Kerro_kynätila()
 
 void Työkalulaatikko::Avaa_tai_sulje()
 {
+    if (Liikkeessä())
+        return;
     if (Auki()) {
-        Aseta_auki(false);
+        Aseta_auki(false, 50);
         return;
     }
-    Aseta_auki(true);
+    Aseta_auki(true, 50);
     Valitse_työkalu(m_viimeisin);
 }
 
@@ -181,7 +183,7 @@ void Työkalulaatikko::mouseReleaseEvent(QMouseEvent* tapahtuma)
         return;
     case Osa::Sulje:
         if (sisällä)
-            Aseta_auki(false);
+            Aseta_auki(false, 100);
         return;
     case Osa::Väri:
         if (sisällä) {

@@ -36,12 +36,13 @@ Työkalulaatikon_ulkoasu Oletustyökalut();
 /// dragged. Pen mode itself lives in the shared `Tussi`.
 class Työkalulaatikko : public Liikuteltava_paneeli {
 public:
-    Työkalulaatikko(Tussi& tussi, QWidget* isä);
+    Työkalulaatikko(Tussi& tussi, Clock& kello, QWidget* isä);
 
     void Aseta_ulkoasu(Työkalulaatikon_ulkoasu ulkoasu);
     const Työkalulaatikon_ulkoasu& Ulkoasu() const { return m_ulkoasu; }
 
     /// The window's tool button: opens the box on the tool chosen last, or closes it. Closing leaves the pen as it is.
+    /// A press while the box is still moving does nothing.
     void Avaa_tai_sulje();
     enum class Työkalu { Kynä, Muisti };
     void Valitse_työkalu(Työkalu työkalu);

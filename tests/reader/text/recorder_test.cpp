@@ -15,7 +15,7 @@ struct Laitteet : Äänityslaitteet {
     void Lopeta_äänitys() override { ++lopetettu; }
     void Soita_äänitys() override { ++soitettu; }
     void Pysäytä_soitto() override {}
-    bool Kaiuttimet() override { return kaiuttimet; }
+    bool Onko_äänikortti() override { return kaiuttimet; }
 };
 
 using U = Äänitin::Ulkoasu;

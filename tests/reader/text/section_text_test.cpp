@@ -31,6 +31,7 @@ struct SectionText : testing::Test {
     FakeAudioInput mikrofoni;
     Lukumon_asetukset asetukset = Kirjallisuuden_asetukset(käyttäjät.path(), ilmoitukset);
     Driver driver;
+    Clock* kello = nullptr; ///< the system's unless a test steps the window's clock itself
     std::unique_ptr<FrmMain> ikkuna;
 
     void SetUp() override { Avaa_ikkuna(); }
@@ -41,7 +42,7 @@ struct SectionText : testing::Test {
         ikkuna.reset();
         asetukset.Äänet_käytössä = true;
         Kirja kirja(Lue_aiheindeksi(asetukset.Anna_tiedostopolku("koppitiedosto")), "Su");
-        ikkuna = std::make_unique<FrmMain>(asetukset, std::move(kirja), ilmoitukset, kaiuttimet);
+        ikkuna = std::make_unique<FrmMain>(asetukset, std::move(kirja), ilmoitukset, kaiuttimet, kello);
         ikkuna->Aseta_mikrofoni(mikrofoni);
         Profiilitietue profiili;
         profiili.Kielipaikat[1] = {"ABC.DEF", "Suomikir\\"};
@@ -210,6 +211,48 @@ TEST_F(SectionText, TheContentsViewHidesTheOpenPanelsForAWhileAndTheNextSectionS
     EXPECT_TRUE(paneeli.isVisible());
     driver.clickButton("Työkalut");
     EXPECT_FALSE(laatikko.isVisible());
+}
+
+/// The window on the driver's clock, so that a test steps the panels' motion.
+struct SteppedSectionText : SectionText {
+    void SetUp() override
+    {
+        kello = &driver.clock;
+        SectionText::SetUp();
+    }
+};
+
+TEST_F(SteppedSectionText, WhileEitherPanelRollsTheRecordingPanelAndTheWindowsSizeButtonsRest)
+{
+    Äänityspaneeli& paneeli = Osa<Äänityspaneeli>();
+    Työkalulaatikko& laatikko = Osa<Työkalulaatikko>();
+    paneeli.Liike = [] { return Paneelin_liike{4, {}}; };
+    laatikko.Liike = [] { return Paneelin_liike{1, {}}; };
+    const auto levossa = [&] {
+        QStringList levossa;
+        for (const char* nimi : {"Pic_Minimize", "Pic_Maximize", "Pic_KokoNuoli"})
+            if (!driver.named(nimi).isEnabled())
+                levossa << nimi;
+        if (!paneeli.isEnabled())
+            levossa << "Pic_Rec";
+        return levossa;
+    };
+    const QStringList kaikki{"Pic_Minimize", "Pic_Maximize", "Pic_KokoNuoli", "Pic_Rec"};
+
+    driver.clickButton("Äänitys");
+    EXPECT_TRUE(paneeli.Liikkeessä());
+    EXPECT_EQ(levossa(), kaikki);
+    EXPECT_LT(paneeli.width(), paneeli.Ulkoasu().Koko.width());
+    driver.wait(1000);
+    EXPECT_TRUE(levossa().isEmpty());
+    EXPECT_EQ(paneeli.geometry().size(), paneeli.Ulkoasu().Koko);
+
+    driver.clickButton("Työkalut");
+    EXPECT_TRUE(laatikko.Liikkeessä());
+    EXPECT_EQ(levossa(), kaikki) << "the tool box's roll rests them too";
+    driver.wait(1000);
+    EXPECT_TRUE(levossa().isEmpty());
+    EXPECT_TRUE(laatikko.isVisible() && paneeli.isVisible());
 }
 
 /// A panel that only records what the text asks of it.
