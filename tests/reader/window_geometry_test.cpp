@@ -1,6 +1,6 @@
 #include "reader/mainwindow/contents_areas.h"
 #include "reader/mainwindow/outline.h"
-#include "reader/mainwindow/panel_motion.h"
+#include "reader/mainwindow/scroll_thumb.h"
 #include "reader/mainwindow/regions.h"
 
 #include <gtest/gtest.h>
@@ -88,29 +88,6 @@ TEST(ResizeOutline, RulesInOrderScreenMinimumRatio)
 
 namespace orvi {
 namespace {
-
-TEST(PanelRoll, EachDirectionKeepsItsEdge)
-{
-    const QRect koko(100, 200, 40, 20);
-    // Opening from the bottom edge: the height grows while the top comes up.
-    const std::vector<QRect> alhaalta = Rullauksen_kehykset(koko, 1, 4, true);
-    ASSERT_EQ(alhaalta.size(), 6u);
-    EXPECT_EQ(alhaalta.front(), QRect(100, 220, 40, 0));
-    EXPECT_EQ(alhaalta[2], QRect(100, 210, 40, 10));
-    EXPECT_EQ(alhaalta.back(), koko);
-    // Closing toward the right edge.
-    const std::vector<QRect> oikealle = Rullauksen_kehykset(koko, 4, 4, false);
-    EXPECT_EQ(oikealle.front(), koko);
-    EXPECT_EQ(oikealle[1], QRect(110, 200, 30, 20));
-    EXPECT_EQ(oikealle.back(), QRect(140, 200, 0, 20));
-    // The top and left edges stay.
-    EXPECT_EQ(Rullauksen_kehykset(koko, 2, 4, true)[1], QRect(100, 200, 40, 5));
-    EXPECT_EQ(Rullauksen_kehykset(koko, 3, 4, true)[1], QRect(100, 200, 10, 20));
-    // Fewer pixels than steps, or no steps: the end at once; no direction: nothing to roll.
-    EXPECT_EQ(Rullauksen_kehykset(koko, 1, 50, true), std::vector<QRect>{koko});
-    EXPECT_EQ(Rullauksen_kehykset(koko, 2, 0, false), std::vector<QRect>{QRect(100, 200, 40, 0)});
-    EXPECT_TRUE(Rullauksen_kehykset(koko, -1, 50, true).empty());
-}
 
 TEST(ScrollThumb, CapsAtBothEndsTheMiddleBetweenAndYellowLeftOut)
 {

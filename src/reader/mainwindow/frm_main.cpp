@@ -20,7 +20,7 @@
 #include "reader/mainwindow/contents_view.h"
 #include "reader/mainwindow/outline.h"
 #include "reader/text/note_widget.h"
-#include "reader/mainwindow/panel_motion.h"
+#include "reader/mainwindow/scroll_thumb.h"
 #include "reader/mainwindow/regions.h"
 #include "reader/mainwindow/skinned_area.h"
 #include "reader/services/messages.h"
@@ -174,7 +174,6 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
       m_soitin(kaiuttimet, m_kello), m_äänilinkit(m_paketit, m_soitin, ilmoitukset, asetukset.Äänet_käytössä),
       m_komennot([this](const Lukijan_komento& komento) { Suorita(komento); }), m_ääriviiva(this),
       m_käynnistys(m_kello, [this] { Ajastin_käynnistys(); }),
-      m_paneelin_liike(m_kello, [this](bool liikkeessä) { Paneeli_liikkeessä(liikkeessä); }),
       m_tausta(new Olemusalue(this, "Tausta")), m_otsikko(new Otsikkorivi(m_tausta, "LbL_Otsikko")),
       m_tekstikehys(new QWidget(this)), m_sisällys(new Sisällysnäkymä(this, m_tausta, "PicSisällysluettelo"))
 {
@@ -399,8 +398,6 @@ void FrmMain::Luo_kontrollit()
     }
     for (const char* nimi : {"Pic_Työkalu_Kynä", "Pic_Työkalu_Muisti", "Pic_Työkalu_Nasta", "Pic_Työkalu_Exit"})
         Nappi(työkalut, nimi, {}, [] {});
-    QObject::connect(findChild<Olemusnappi*>("Pic_Työkalu_Exit"), &QAbstractButton::clicked, this,
-                     [this, työkalut] { Rullaa(*työkalut, 100); });
     auto* väri = new Olemuskuva(työkalut, "Pic_Tussin_Väri(0)");
     Rekisteröi(väri, "Pic_Tussin_Väri", 0, Olemuskontrollin_laji::Kuva);
     // The designers' buttons, hidden unless a skin shows them: the loose skin.ini, and the package's once more.
@@ -1018,30 +1015,6 @@ void FrmMain::TeeRegion(QWidget& kontrolli, const QString& nimi)
         return;
     if (const std::optional<QRegion> muoto = Skaalattu_alue(*alue, kontrolli.size(), Käänteinen_alue(nimi)))
         kontrolli.setMask(*muoto);
-}
-
-void FrmMain::Rullaa(QWidget& paneeli, int askelia)
-{
-    m_paneelin_liike.Rullaa_paneeli(paneeli, m_olemus.Siirrot.Anna_paneelin_tila(paneeli.objectName()), askelia);
-}
-
-void FrmMain::Paneeli_liikkeessä(bool liikkeessä)
-{
-    for (const char* nimi : {"Pic_Rec", "Pic_Työkalut", "Pic_Minimize", "Pic_Maximize", "Pic_KokoNuoli"})
-        Kontrolli(nimi)->setEnabled(!liikkeessä);
-}
-
-void FrmMain::Liikuta_paneelia(QWidget& paneeli, bool ulos, QPoint pohja)
-{
-    // The skin's move values are worked out at each slide, from the controls as they stand then.
-    const auto matka = [&](bool ylös) {
-        const QString arvo = m_olemus.Siirrot.Anna_paneelin_siirto(paneeli.objectName(), ylös);
-        if (arvo == u"unknown")
-            return 0;
-        const std::optional<QString> korvattu = Korvaa_viittaukset(arvo, Kohteen_haku(*this));
-        return korvattu ? toPixels(Laske_luvuksi(*korvattu)) : 0;
-    };
-    m_paneelin_liike.Liikuta_paneelia(paneeli, ulos, pohja, QPoint(matka(false), matka(true)));
 }
 
 void FrmMain::Piirrä_palkit(qint32 korkeus)

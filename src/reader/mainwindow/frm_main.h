@@ -15,7 +15,7 @@
 #include "reader/content/terms.h"
 #include "reader/mainwindow/contents_areas.h"
 #include "reader/mainwindow/outline.h"
-#include "reader/mainwindow/panel_motion.h"
+#include "reader/mainwindow/scroll_thumb.h"
 #include "reader/mainwindow/skinned_area.h"
 #include "reader/mainwindow/window_commands.h"
 #include "reader/services/notes.h"
@@ -128,10 +128,6 @@ public:
     /// The whole window's shape from the skin's outer region, none while the window covers the screen.
     void Muotoile_ikkuna();
 
-    /// Rolls the tool box or the recording panel open or shut in the skin's direction, in about `askelia` steps.
-    void Rullaa(QWidget& paneeli, int askelia);
-    /// Slides a panel out of the way by the skin's moves, or back to its base place `pohja` (pixels).
-    void Liikuta_paneelia(QWidget& paneeli, bool ulos, QPoint pohja);
     /// A skin button's look: pressed (chosen) or normal; whether `kohta`, in its coordinates, lies inside it,
     /// edges included. False for a name that is no button.
     bool Näytä_napin_tila(const QString& nimi, Napin_tila tila, QPoint kohta = {});
@@ -200,7 +196,6 @@ private:
     void Salli_napit();
     void Näytä_tekstinäkymä();
     void Päivitä_välilehdet();
-    void Paneeli_liikkeessä(bool liikkeessä);
     /// Until the text's own bar sits in the skin's place: the thumb follows the text and drags it.
     void Päivitä_suurenna();
     void Ajastin_käynnistys();
@@ -249,7 +244,6 @@ private:
     Komentojono m_komennot;
     Ääriviiva m_ääriviiva;
     Timer m_käynnistys; ///< the first view, a moment after the load
-    Paneelin_liike m_paneelin_liike;
     std::optional<QPoint> m_raahauksen_alku; ///< of the resize drag, set only by a press
     Navigoinnin_ohjaus* m_navigointi = nullptr;
     Olemuskohde* m_paneelin_kohde = nullptr;
