@@ -1,9 +1,13 @@
 #include "exercises/gapfill/engine/saved_answers.h"
 #include "framework/signin/pupil_record.h"
 #include "platform/base/files.h"
+#include "framework/content/program_file.h"
+#include "reader/content/book.h"
+#include "reader/services/state_record.h"
 #include "support/desktop_pupil.h"
 
 #include <QDir>
+#include <QDirIterator>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +50,53 @@ TEST(RealDesktop, AResultOutlivesExitAndCrash)
     EXPECT_EQ(exitCodeOf(*program), 0);
     EXPECT_EQ(stored().Käyttökerrat, 2);
     EXPECT_NEAR(stored().Pura_tulos(exercise), 100, 0.01);
+}
+
+// The reader that the sign-in started, hidden, comes up at the section that an exercise's textbook link names, and
+// ends with the workbook, having kept that page in the pupil's history.
+TEST(RealDesktop, AnExercisesTextbookLinkShowsItsSectionAndTheReaderEndsWithTheWorkbook)
+{
+    constexpr int exercise = 1;
+    const DesktopPupil pupil;
+    const Desktop& desktop = pupil.desktop;
+    const QPoint link = pupil.textbookLink(exercise);
+    const QString reader = "Lukumo";
+
+    auto program = pupil.start();
+    pupil.signIn(true);
+    pupil.openExercise(exercise);
+    desktop.click(link);
+    desktop.await(reader);
+    // The pupil goes back to the workbook by its task bar button, and again when it closes the exercise, which
+    // hands the keyboard to the reader above the menu.
+    desktop.activate(pupil.exerciseTitle(exercise));
+    pupil.clickBar(Palkkiosa::Palaa);
+    desktop.activate("Päävalikko");
+    pupil.clickBar(Palkkiosa::Sulje);
+    ASSERT_TRUE(program->waitForFinished());
+    EXPECT_EQ(program->exitCode(), 0);
+    desktop.awaitGone(reader);
+
+    // The reader's state, written as it ended, has the contents select the section it showed.
+    std::vector<Kielen_tilatietue> states;
+    for (QDirIterator file(desktop.dataPath("Orvi"), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+        try {
+            const QString path = file.next();
+            states.push_back(Pura_kielen_tila(readFile(path), path));
+        } catch (const FileError&) {
+            // one of the workbook's own files
+        }
+    }
+    ASSERT_EQ(states.size(), 1u);
+    const Kielen_tilatietue& state = states.front();
+    const QString texts = ORVI_BUILD_DIR "/bin/kirja/suomi/tekstit/";
+    Kirja book(Lue_aiheindeksi(texts + "index.fin"), "Su");
+    book.Aseta_kohteet(Lue_ohjelmatiedosto(texts + "target.fin"));
+    const std::vector<Puurivi> rows = book.Sisällyspuun_rivit(state.Kohteet_näkyvissä, false);
+    ASSERT_FALSE(state.Sisällyspuun_tila.empty());
+    const int selected = state.Sisällyspuun_tila.front().Valittu;
+    ASSERT_TRUE(selected >= 1 && selected <= int(rows.size())) << selected;
+    EXPECT_EQ(rows[selected - 1].Avain, "key2.4");
 }
 
 TEST(RealDesktop, AShutdownKeepsTheCompositionBeingWritten)

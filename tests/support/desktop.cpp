@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QPoint>
+#include <QRegularExpression>
 
 namespace orvi {
 namespace {
@@ -71,6 +72,18 @@ void Desktop::await(const QString& title) const
         throw std::runtime_error(error.what() +
                                  (", the active window being \"" + active.trimmed() + '"').toStdString());
     }
+}
+
+void Desktop::awaitGone(const QString& title) const
+{
+    askUntil([&] { return xdotool({"search", "--name", QRegularExpression::escape(title)}).trimmed().isEmpty(); },
+             "no window \"" + title + '"');
+}
+
+void Desktop::activate(const QString& title) const
+{
+    xdotool({"search", "--name", QRegularExpression::escape(title), "windowactivate", "--sync"});
+    await(title);
 }
 
 void Desktop::type(const QString& text) const

@@ -28,6 +28,10 @@ public:
 
     /// Waits until the window that has the keyboard has this in its title.
     void await(const QString& title) const;
+    /// Waits until no window, shown or hidden, has this in its title.
+    void awaitGone(const QString& title) const;
+    /// Gives the keyboard to the window that has this in its title, as a click on its task bar button would.
+    void activate(const QString& title) const;
     /// "\n" is Enter.
     void type(const QString& text) const;
     void key(const QString& name) const;
