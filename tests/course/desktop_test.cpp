@@ -77,7 +77,8 @@ TEST(RealDesktop, AnExercisesTextbookLinkShowsItsSectionAndTheReaderEndsWithTheW
     EXPECT_EQ(program->exitCode(), 0);
     desktop.awaitGone(reader);
 
-    // The reader's state, written as it ended, has the contents select the section it showed.
+    // The reader's state, written as it ended, has the section it showed selected in the contents and in the page
+    // history.
     std::vector<Kielen_tilatietue> states;
     for (QDirIterator file(desktop.dataPath("Orvi"), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
         try {
@@ -97,6 +98,8 @@ TEST(RealDesktop, AnExercisesTextbookLinkShowsItsSectionAndTheReaderEndsWithTheW
     const int selected = state.Sisällyspuun_tila.front().Valittu;
     ASSERT_TRUE(selected >= 1 && selected <= int(rows.size())) << selected;
     EXPECT_EQ(rows[selected - 1].Avain, "key2.4");
+    const std::vector<QString>& pages = state.Tallennetut_sivuhistoriat[0].Sivut;
+    EXPECT_NE(std::ranges::find(pages, "2.4"), pages.end()) << "in the tab's history";
 }
 
 TEST(RealDesktop, AShutdownKeepsTheCompositionBeingWritten)

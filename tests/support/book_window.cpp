@@ -7,14 +7,14 @@
 
 namespace orvi {
 
-Kirjaikkuna::Kirjaikkuna(const QString& kieli)
+Kirjaikkuna::Kirjaikkuna(const QString& kieli, const Profiilitietue* oppilas)
     : asetukset(Näytteen_asetukset(kieli, käyttäjät.path(), ilmoitukset)), paketit(asetukset.Kansiot(), ilmoitukset)
 {
     asetukset.Äänet_käytössä = true;
     Kirja kirja(Lue_aiheindeksi(asetukset.Anna_tiedostopolku("koppitiedosto")), asetukset.painos->Ini_osio.left(2));
     kirja.Aseta_kohteet(Lue_ohjelmatiedosto(asetukset.Anna_tiedostopolku("kohdetiedosto")));
     ikkuna = std::make_unique<FrmMain>(asetukset, std::move(kirja), ilmoitukset, kaiuttimet, &driver.clock);
-    ikkuna->Kirjaudu(nullptr);
+    ikkuna->Kirjaudu(oppilas);
     navigointi = std::make_unique<frmNavigointi>(*ikkuna, ilmoitukset, ikkuna.get());
     navigointi->Aseta_kuvakkeet(Puun_kuvakkeet(paketit));
     navigointi->Palauta_puiden_tila();

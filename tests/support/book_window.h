@@ -14,12 +14,13 @@
 namespace orvi {
 
 class Pykälänäkymä;
+struct Profiilitietue;
 
-/// The book window of an edition ("suomi", "suomikir") as a plain start opens it, without a pupil, with its
-/// navigation panel, at 1024 x 768 and with sound on.
+/// The book window of an edition ("suomi", "suomikir") as a plain start opens it, with its navigation panel, at
+/// 1024 x 768 and with sound on; without a pupil, or for one whose state lies in the test's own folder.
 class Kirjaikkuna {
 public:
-    explicit Kirjaikkuna(const QString& kieli);
+    explicit Kirjaikkuna(const QString& kieli, const Profiilitietue* oppilas = nullptr);
     ~Kirjaikkuna();
 
     QTemporaryDir käyttäjät;
