@@ -16,7 +16,10 @@ namespace {
 /// A pupil who reads an edition's book from its own contents, the navigation panel shown.
 class Book : public testing::TestWithParam<QString>, protected Kirjaikkuna {
 protected:
-    Book() : Kirjaikkuna(GetParam()) { driver.act([&] { navigointi->Näytä(true); }); }
+    Book() : Kirjaikkuna(GetParam())
+    {
+        driver.act([&] { navigointi->Näytä(true); });
+    }
 
     /// Clicks the field as the pupil would, scrolled into view first.
     void Napsauta(const Field& kenttä)
@@ -87,8 +90,8 @@ TEST_P(Book, EverySectionOpensFromTheContentsAndEveryLinkAndSoundInItLands)
                 for (const QString& kohde : linkki.Pykälät) {
                     Napsauta(kenttä);
                     const QStringList rivit = driver.popupEntries();
-                    const auto valinta = std::ranges::find_if(
-                        rivit, [&](const QString& r) { return r.startsWith(kohde + u' '); });
+                    const auto valinta =
+                        std::ranges::find_if(rivit, [&](const QString& r) { return r.startsWith(kohde + u' '); });
                     ASSERT_NE(valinta, rivit.end()) << rivit.join(" | ").toStdString();
                     driver.choosePopupEntry(*valinta);
                     EXPECT_TRUE(Avattu(kohde));

@@ -1,7 +1,7 @@
 #include "exercises/gapfill/engine/saved_answers.h"
+#include "framework/content/program_file.h"
 #include "framework/signin/pupil_record.h"
 #include "platform/base/files.h"
-#include "framework/content/program_file.h"
 #include "reader/content/book.h"
 #include "reader/services/state_record.h"
 #include "support/desktop_pupil.h"

@@ -36,8 +36,8 @@ Pykälänäkymä& Kirjaikkuna::Teksti() const
 testing::AssertionResult Kirjaikkuna::Avattu(const QString& pykälä, const QString& paikka) const
 {
     if (Avoin() != pykälä || !ikkuna->Näkymä().Pykälä_auki())
-        return testing::AssertionFailure() << "open is \"" << Avoin().toStdString() << "\", not "
-                                           << pykälä.toStdString();
+        return testing::AssertionFailure()
+               << "open is \"" << Avoin().toStdString() << "\", not " << pykälä.toStdString();
     const QTextDocument& teksti = Teksti().document();
     if (teksti.characterCount() <= 1)
         return testing::AssertionFailure() << pykälä.toStdString() << " has no text";

@@ -76,8 +76,11 @@ void Desktop::await(const QString& title) const
 
 void Desktop::awaitGone(const QString& title) const
 {
-    askUntil([&] { return xdotool({"search", "--name", QRegularExpression::escape(title)}).trimmed().isEmpty(); },
-             "no window \"" + title + '"');
+    askUntil(
+        [&] {
+            return xdotool({"search", "--name", QRegularExpression::escape(title)}).trimmed().isEmpty();
+        },
+        "no window \"" + title + '"');
 }
 
 void Desktop::activate(const QString& title) const
