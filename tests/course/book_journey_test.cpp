@@ -37,8 +37,8 @@ protected:
     }
 };
 
-/// The words whose sound link has no sound on purpose; the reader says so.
-const std::map<QString, QStringList> Mykät_sanat = {{"suomi", {"hiljaisuus"}}, {"suomikir", {"hiljaisuus"}}};
+/// The word of each book whose sound link has no sound on purpose; the reader says so.
+const QStringList Mykät_sanat = {"hiljaisuus"};
 
 // Every row of the contents opens its section, or its place, and every link in every section lands where it says.
 TEST_P(Book, EverySectionOpensFromTheContentsAndEveryLinkAndSoundInItLands)
@@ -104,6 +104,7 @@ TEST_P(Book, EverySectionOpensFromTheContentsAndEveryLinkAndSoundInItLands)
                 if (ilmoitukset.näytetyt == QStringList{"Virhe!: Ääninumero puuttuu!"}) {
                     mykät << linkki.Sanat;
                     ilmoitukset.näytetyt.clear();
+                    EXPECT_TRUE(kaiuttimet.takeNames().empty());
                 } else {
                     EXPECT_EQ(kaiuttimet.takeNames().size(), 1) << "the word is heard";
                 }
@@ -121,7 +122,7 @@ TEST_P(Book, EverySectionOpensFromTheContentsAndEveryLinkAndSoundInItLands)
     EXPECT_GT(linkkejä, 10);
     EXPECT_GT(ääniä, 2);
     mykät.removeDuplicates();
-    EXPECT_EQ(mykät, Mykät_sanat.at(GetParam()));
+    EXPECT_EQ(mykät, Mykät_sanat);
     driver.screenshot("book-journey-" + GetParam());
 }
 
