@@ -52,8 +52,25 @@ TEST(RealDesktop, AResultOutlivesExitAndCrash)
     EXPECT_NEAR(stored().Pura_tulos(exercise), 100, 0.01);
 }
 
-// The reader that the sign-in started, hidden, comes up at the section that an exercise's textbook link names, and
-// ends with the workbook, having kept that page in the pupil's history.
+/// The pupil's reader state, the one file of the data folder that reads as one.
+std::pair<QString, Kielen_tilatietue> readerState(const Desktop& desktop)
+{
+    std::vector<std::pair<QString, Kielen_tilatietue>> states;
+    for (QDirIterator file(desktop.dataPath("Orvi"), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+        try {
+            const QString path = file.next();
+            states.emplace_back(path, Pura_kielen_tila(readFile(path), path));
+        } catch (const FileError&) {
+            // one of the workbook's own files
+        }
+    }
+    if (states.size() != 1)
+        throw std::runtime_error(std::to_string(states.size()) + " reader states");
+    return states.front();
+}
+
+// The reader that the sign-in started, hidden, comes up at the section that an exercise's textbook link names, with
+// the pupil's own note, and ends with the workbook, having kept that page in the pupil's history.
 TEST(RealDesktop, AnExercisesTextbookLinkShowsItsSectionAndTheReaderEndsWithTheWorkbook)
 {
     constexpr int exercise = 1;
@@ -61,38 +78,31 @@ TEST(RealDesktop, AnExercisesTextbookLinkShowsItsSectionAndTheReaderEndsWithTheW
     const Desktop& desktop = pupil.desktop;
     const QPoint link = pupil.textbookLink(exercise);
     const QString reader = "Lukumo";
-
-    auto program = pupil.start();
-    pupil.signIn(true);
-    pupil.openExercise(exercise);
-    desktop.click(link);
-    desktop.await(reader);
-    // The pupil goes back to the workbook by its task bar button, and again when it closes the exercise, which
-    // hands the keyboard to the reader above the menu.
-    desktop.activate(pupil.exerciseTitle(exercise));
-    pupil.clickBar(Palkkiosa::Palaa);
-    desktop.activate("Päävalikko");
-    pupil.clickBar(Palkkiosa::Sulje);
-    ASSERT_TRUE(program->waitForFinished());
-    EXPECT_EQ(program->exitCode(), 0);
-    desktop.awaitGone(reader);
-
-    // The reader's state, written as it ended, has the section it showed selected in the contents and in the page
-    // history.
-    std::vector<Kielen_tilatietue> states;
-    for (QDirIterator file(desktop.dataPath("Orvi"), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
-        try {
-            const QString path = file.next();
-            states.push_back(Pura_kielen_tila(readFile(path), path));
-        } catch (const FileError&) {
-            // one of the workbook's own files
-        }
-    }
-    ASSERT_EQ(states.size(), 1u);
-    const Kielen_tilatietue& state = states.front();
     const QString texts = ORVI_BUILD_DIR "/bin/kirja/suomi/tekstit/";
     Kirja book(Lue_aiheindeksi(texts + "index.fin"), "Su");
     book.Aseta_kohteet(Lue_ohjelmatiedosto(texts + "target.fin"));
+
+    const auto readTheLinkedSection = [&](bool isNew) {
+        auto program = pupil.start();
+        pupil.signIn(isNew);
+        pupil.openExercise(exercise);
+        desktop.click(link);
+        desktop.await(reader);
+        // The pupil goes back to the workbook by its task bar button, and again when it closes the exercise, which
+        // hands the keyboard to the reader above the menu.
+        desktop.activate(pupil.exerciseTitle(exercise));
+        pupil.clickBar(Palkkiosa::Palaa);
+        desktop.activate("Päävalikko");
+        pupil.clickBar(Palkkiosa::Sulje);
+        ASSERT_TRUE(program->waitForFinished());
+        EXPECT_EQ(program->exitCode(), 0);
+        desktop.awaitGone(reader);
+    };
+
+    readTheLinkedSection(true);
+    // The reader's state, written as it ended, has the section it showed selected in the contents and in the page
+    // history.
+    auto [path, state] = readerState(desktop);
     const std::vector<Puurivi> rows = book.Sisällyspuun_rivit(state.Kohteet_näkyvissä, false);
     ASSERT_FALSE(state.Sisällyspuun_tila.empty());
     const int selected = state.Sisällyspuun_tila.front().Valittu;
@@ -100,6 +110,23 @@ TEST(RealDesktop, AnExercisesTextbookLinkShowsItsSectionAndTheReaderEndsWithTheW
     EXPECT_EQ(rows[selected - 1].Avain, "key2.4");
     const std::vector<QString>& pages = state.Tallennetut_sivuhistoriat[0].Sivut;
     EXPECT_NE(std::ranges::find(pages, "2.4"), pages.end()) << "in the tab's history";
+
+    // A note of the pupil's own in that section shows the next time, and is still there after it.
+    const Muistilappu_tietue note{.Tyyppi = int(Muistilapun_tyyppi::Info),
+                                  .Otsikko = "Muista",
+                                  .Teksti = "Talossa, metsässä: missä? -ssa tai -ssä.",
+                                  .Auki = true,
+                                  .Vasen = 7000,
+                                  .Ylä = 600,
+                                  .Korkeus = 1800,
+                                  .Leveys = 3600};
+    state.Merkinnät(book.Anna_pykälän_indeksi("2.4")).Muistilaput = {note};
+    saveFile(path, Koodaa_kielen_tila(state));
+    readTheLinkedSection(false);
+    const Kielen_tilatietue after = readerState(desktop).second;
+    const Pykälän_merkinnät* marks = after.Merkinnät(book.Anna_pykälän_indeksi("2.4"));
+    ASSERT_TRUE(marks);
+    EXPECT_EQ(marks->Muistilaput, std::vector{note});
 }
 
 TEST(RealDesktop, AShutdownKeepsTheCompositionBeingWritten)
