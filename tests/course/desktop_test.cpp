@@ -69,8 +69,8 @@ std::pair<QString, Kielen_tilatietue> readerState(const Desktop& desktop)
     return states.front();
 }
 
-// The reader that the sign-in started, hidden, comes up at the section that an exercise's textbook link names, with
-// the pupil's own note, and ends with the workbook, having kept that page in the pupil's history.
+// The reader that the sign-in started, hidden, comes up at the section that an exercise's textbook link names, and
+// ends with the workbook, having kept that page in the pupil's history and the pupil's own note in that section.
 TEST(RealDesktop, AnExercisesTextbookLinkShowsItsSectionAndTheReaderEndsWithTheWorkbook)
 {
     constexpr int exercise = 1;
@@ -111,7 +111,7 @@ TEST(RealDesktop, AnExercisesTextbookLinkShowsItsSectionAndTheReaderEndsWithTheW
     const std::vector<QString>& pages = state.Tallennetut_sivuhistoriat[0].Sivut;
     EXPECT_NE(std::ranges::find(pages, "2.4"), pages.end()) << "in the tab's history";
 
-    // A note of the pupil's own in that section shows the next time, and is still there after it.
+    // A note of the pupil's own in that section is still there after the next visit.
     const Muistilappu_tietue note{.Tyyppi = int(Muistilapun_tyyppi::Info),
                                   .Otsikko = "Muista",
                                   .Teksti = "Talossa, metsässä: missä? -ssa tai -ssä.",
