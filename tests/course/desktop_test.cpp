@@ -129,6 +129,20 @@ TEST(RealDesktop, AnExercisesTextbookLinkShowsItsSectionAndTheReaderEndsWithTheW
     EXPECT_EQ(marks->Muistilaput, std::vector{note});
 }
 
+// A pupil who leaves at once, while the reader that the sign-in started is still coming up, leaves no reader behind
+// signed in as them for the next pupil.
+TEST(RealDesktop, LeavingAtOnceLeavesNoReaderBehind)
+{
+    const DesktopPupil pupil;
+    const Desktop& desktop = pupil.desktop;
+    auto program = pupil.start();
+    pupil.signIn(true);
+    ASSERT_TRUE(desktop.runs("lukumo"));
+    pupil.clickBar(Palkkiosa::Sulje);
+    ASSERT_TRUE(program->waitForFinished());
+    Desktop::waitUntil([&] { return !desktop.runs("lukumo"); }, "the reader to end");
+}
+
 TEST(RealDesktop, AShutdownKeepsTheCompositionBeingWritten)
 {
     constexpr int essay = 18;
