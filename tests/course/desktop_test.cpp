@@ -1,9 +1,13 @@
 #include "exercises/gapfill/engine/saved_answers.h"
+#include "framework/content/program_file.h"
 #include "framework/signin/pupil_record.h"
 #include "platform/base/files.h"
+#include "reader/content/book.h"
+#include "reader/services/state_record.h"
 #include "support/desktop_pupil.h"
 
 #include <QDir>
+#include <QDirIterator>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +50,97 @@ TEST(RealDesktop, AResultOutlivesExitAndCrash)
     EXPECT_EQ(exitCodeOf(*program), 0);
     EXPECT_EQ(stored().Käyttökerrat, 2);
     EXPECT_NEAR(stored().Pura_tulos(exercise), 100, 0.01);
+}
+
+/// The pupil's reader state, the one file of the data folder that reads as one.
+std::pair<QString, Kielen_tilatietue> readerState(const Desktop& desktop)
+{
+    std::vector<std::pair<QString, Kielen_tilatietue>> states;
+    for (QDirIterator file(desktop.dataPath("Orvi"), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+        try {
+            const QString path = file.next();
+            states.emplace_back(path, Pura_kielen_tila(readFile(path), path));
+        } catch (const FileError&) {
+            // one of the workbook's own files
+        }
+    }
+    if (states.size() != 1)
+        throw std::runtime_error(std::to_string(states.size()) + " reader states");
+    return states.front();
+}
+
+// The reader that the sign-in started, hidden, comes up at the section that an exercise's textbook link names, and
+// ends with the workbook, having kept that page in the pupil's history and the pupil's own note in that section.
+TEST(RealDesktop, AnExercisesTextbookLinkShowsItsSectionAndTheReaderEndsWithTheWorkbook)
+{
+    constexpr int exercise = 1;
+    const DesktopPupil pupil;
+    const Desktop& desktop = pupil.desktop;
+    const QPoint link = pupil.textbookLink(exercise);
+    const QString reader = "Lukumo";
+    const QString texts = ORVI_BUILD_DIR "/bin/kirja/suomi/tekstit/";
+    Kirja book(Lue_aiheindeksi(texts + "index.fin"), "Su");
+    book.Aseta_kohteet(Lue_ohjelmatiedosto(texts + "target.fin"));
+
+    const auto readTheLinkedSection = [&](bool isNew) {
+        auto program = pupil.start();
+        pupil.signIn(isNew);
+        pupil.openExercise(exercise);
+        desktop.click(link);
+        desktop.await(reader);
+        // The pupil goes back to the workbook by its task bar button, and again when it closes the exercise, which
+        // hands the keyboard to the reader above the menu.
+        desktop.activate(pupil.exerciseTitle(exercise));
+        pupil.clickBar(Palkkiosa::Palaa);
+        desktop.activate("Päävalikko");
+        pupil.clickBar(Palkkiosa::Sulje);
+        ASSERT_TRUE(program->waitForFinished());
+        EXPECT_EQ(program->exitCode(), 0);
+        desktop.awaitGone(reader);
+    };
+
+    readTheLinkedSection(true);
+    // The reader's state, written as it ended, has the section it showed selected in the contents and in the page
+    // history.
+    auto [path, state] = readerState(desktop);
+    const std::vector<Puurivi> rows = book.Sisällyspuun_rivit(state.Kohteet_näkyvissä, false);
+    ASSERT_FALSE(state.Sisällyspuun_tila.empty());
+    const int selected = state.Sisällyspuun_tila.front().Valittu;
+    ASSERT_TRUE(selected >= 1 && selected <= int(rows.size())) << selected;
+    EXPECT_EQ(rows[selected - 1].Avain, "key2.4");
+    const std::vector<QString>& pages = state.Tallennetut_sivuhistoriat[0].Sivut;
+    EXPECT_NE(std::ranges::find(pages, "2.4"), pages.end()) << "in the tab's history";
+
+    // A note of the pupil's own in that section is still there after the next visit.
+    const Muistilappu_tietue note{.Tyyppi = int(Muistilapun_tyyppi::Info),
+                                  .Otsikko = "Muista",
+                                  .Teksti = "Talossa, metsässä: missä? -ssa tai -ssä.",
+                                  .Auki = true,
+                                  .Vasen = 7000,
+                                  .Ylä = 600,
+                                  .Korkeus = 1800,
+                                  .Leveys = 3600};
+    state.Merkinnät(book.Anna_pykälän_indeksi("2.4")).Muistilaput = {note};
+    saveFile(path, Koodaa_kielen_tila(state));
+    readTheLinkedSection(false);
+    const Kielen_tilatietue after = readerState(desktop).second;
+    const Pykälän_merkinnät* marks = after.Merkinnät(book.Anna_pykälän_indeksi("2.4"));
+    ASSERT_TRUE(marks);
+    EXPECT_EQ(marks->Muistilaput, std::vector{note});
+}
+
+// A pupil who leaves at once, while the reader that the sign-in started is still coming up, leaves no reader behind
+// signed in as them for the next pupil.
+TEST(RealDesktop, LeavingAtOnceLeavesNoReaderBehind)
+{
+    const DesktopPupil pupil;
+    const Desktop& desktop = pupil.desktop;
+    auto program = pupil.start();
+    pupil.signIn(true);
+    ASSERT_TRUE(desktop.runs("lukumo"));
+    pupil.clickBar(Palkkiosa::Sulje);
+    ASSERT_TRUE(program->waitForFinished());
+    Desktop::waitUntil([&] { return !desktop.runs("lukumo"); }, "the reader to end");
 }
 
 TEST(RealDesktop, AShutdownKeepsTheCompositionBeingWritten)

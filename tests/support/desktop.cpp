@@ -1,7 +1,10 @@
 #include "support/desktop.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
 #include <QPoint>
+#include <QRegularExpression>
 
 namespace orvi {
 namespace {
@@ -71,6 +74,41 @@ void Desktop::await(const QString& title) const
         throw std::runtime_error(error.what() +
                                  (", the active window being \"" + active.trimmed() + '"').toStdString());
     }
+}
+
+bool Desktop::runs(const QString& program) const
+{
+    const QByteArray user = "XDG_RUNTIME_DIR=" + m_home.path().toUtf8();
+    for (const QString& process : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile command("/proc/" + process + "/cmdline");
+        QFile environment("/proc/" + process + "/environ");
+        if (!command.open(QIODevice::ReadOnly) || !environment.open(QIODevice::ReadOnly))
+            continue;
+        const QString name = QFileInfo(QString::fromUtf8(command.readAll().split('\0').value(0))).fileName();
+        if (name == program && environment.readAll().split('\0').contains(user))
+            return true;
+    }
+    return false;
+}
+
+void Desktop::waitUntil(const std::function<bool()>& holds, const QString& what)
+{
+    askUntil(holds, what);
+}
+
+void Desktop::awaitGone(const QString& title) const
+{
+    askUntil(
+        [&] {
+            return xdotool({"search", "--name", QRegularExpression::escape(title)}).trimmed().isEmpty();
+        },
+        "no window \"" + title + '"');
+}
+
+void Desktop::activate(const QString& title) const
+{
+    xdotool({"search", "--name", QRegularExpression::escape(title), "windowactivate", "--sync"});
+    await(title);
 }
 
 void Desktop::type(const QString& text) const

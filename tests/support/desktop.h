@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace orvi {
@@ -28,6 +29,14 @@ public:
 
     /// Waits until the window that has the keyboard has this in its title.
     void await(const QString& title) const;
+    /// Whether a program of this file name runs for the desktop's user, with or without a window.
+    bool runs(const QString& program) const;
+    /// Waits until it holds; throws after a while.
+    static void waitUntil(const std::function<bool()>& holds, const QString& what);
+    /// Waits until no window, shown or hidden, has this in its title.
+    void awaitGone(const QString& title) const;
+    /// Gives the keyboard to the window that has this in its title, as a click on its task bar button would.
+    void activate(const QString& title) const;
     /// "\n" is Enter.
     void type(const QString& text) const;
     void key(const QString& name) const;

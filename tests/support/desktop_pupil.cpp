@@ -1,6 +1,7 @@
 #include "support/desktop_pupil.h"
 
 #include "framework/toolbar/bar_window.h"
+#include "support/gap_player.h"
 #include "support/journey.h"
 
 #include <QGuiApplication>
@@ -9,7 +10,7 @@
 namespace orvi {
 
 DesktopPupil::DesktopPupil(Ohjelma program)
-    : desktop(QGuiApplication::primaryScreen()->size()),
+    : desktop(QGuiApplication::primaryScreen()->size()), m_kind(program),
       m_program(Aseta_tuotetiedot(program).Ohjelman_otsikko.toLower())
 {
     // An offscreen run tells where things are.
@@ -45,9 +46,18 @@ void DesktopPupil::openExercise(int number) const
     awaitExercise(number);
 }
 
+QPoint DesktopPupil::textbookLink(int number) const
+{
+    Journey rehearsal(m_kind);
+    rehearsal.signIn("");
+    rehearsal.openExercise(number);
+    GapPlayer gaps(rehearsal);
+    return gaps.page().mapToGlobal(gaps.linkPoint(Linkkilaji::Oppikirja));
+}
+
 void DesktopPupil::awaitExercise(int number) const
 {
-    desktop.await(m_database.Etsi(number)->Otsikko);
+    desktop.await(exerciseTitle(number));
 }
 
 } // namespace orvi

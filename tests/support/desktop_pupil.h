@@ -23,9 +23,13 @@ public:
     /// Types the exercise's position into the number box and opens it.
     void openExercise(int number) const;
     void awaitExercise(int number) const;
+    QString exerciseTitle(int number) const { return m_database.Etsi(number)->Otsikko; }
     void clickBar(Palkkiosa part) const { desktop.click(m_barParts.at(part)); }
+    /// Where the first textbook link of a gap exercise's instructions stands on the screen once it has opened.
+    QPoint textbookLink(int number) const;
 
 private:
+    Ohjelma m_kind;
     QString m_program;
     Harjoitustietokanta m_database;
     std::map<Palkkiosa, QPoint> m_barParts;

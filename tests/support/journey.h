@@ -4,6 +4,7 @@
 #include "framework/start/workbook.h"
 #include "support/driver.h"
 #include "support/fake_audio.h"
+#include "support/program_name.h"
 
 #include <QTemporaryDir>
 
@@ -74,11 +75,6 @@ private:
     Työkirja* m_workbook = nullptr;
     bool m_running = false;
     std::optional<int> m_exitCode;
-};
-
-/// Names the cases of a test that runs for each program.
-inline const auto programName = [](const auto& test) {
-    return Aseta_tuotetiedot(test.param).Ohjelman_otsikko.toStdString();
 };
 
 } // namespace orvi

@@ -67,12 +67,16 @@ void mSendMessage::Käynnistä_oppikirja()
 
 void mSendMessage::Sulje_oppikirja()
 {
+    const bool käynnistymässä = m_odotus.isActive();
     m_odotus.stop();
     m_jono.clear();
     if (Käytössä() && Yhdistä()) {
         m_jono << "quit";
         Lähetä_jono();
         m_yhteys.disconnectFromServer();
+    } else if (käynnistymässä && m_lukija) {
+        // Left behind, it would go on hidden, signed in as this pupil, and serve the next one who signs in.
+        m_lukija->terminate();
     }
     m_on_ollut_käynnissä = false;
     m_tulostuslupa_lähetetty = false;
@@ -102,6 +106,7 @@ bool mSendMessage::Käynnistä()
 
     // Without an owner, because destroying a QProcess would kill the reader before it has saved.
     auto* lukija = new QProcess;
+    m_lukija = lukija;
     QObject::connect(lukija, &QProcess::stateChanged, [lukija](QProcess::ProcessState tila) {
         if (tila == QProcess::NotRunning)
             lukija->deleteLater();

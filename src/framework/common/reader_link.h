@@ -3,6 +3,8 @@
 #include "framework/signin/pupil_data.h"
 
 #include <QLocalSocket>
+#include <QPointer>
+#include <QProcess>
 
 namespace orvi {
 
@@ -18,7 +20,7 @@ public:
 
     /// Starts the reader, hidden, for the pupil who has just signed in.
     void Käynnistä_oppikirja();
-    /// Tells a running reader to quit.
+    /// Tells a running reader to quit; one still starting, which cannot hear it yet, is ended as a logout ends it.
     void Sulje_oppikirja();
 
 private:
@@ -32,6 +34,7 @@ private:
     const mOppilastiedot& m_oppilas;
     QString m_kanava;
     QLocalSocket m_yhteys;
+    QPointer<QProcess> m_lukija; ///< the reader this workbook started, while it runs
     Timer m_odotus;
     int m_odotuskierroksia = 0;
     QStringList m_jono;

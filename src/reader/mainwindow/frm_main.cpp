@@ -178,6 +178,11 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
       m_tekstikehys(new QWidget(this)), m_sisällys(new Sisällysnäkymä(this, m_tausta, "PicSisällysluettelo"))
 {
     setObjectName("FrmMain");
+    // Every write of the pupil's state keeps a copy of the tabs' page histories, which nothing reads back.
+    m_tila.Kerää = [this](Kielen_tilatietue& tila) {
+        for (size_t i = 0; i < tila.Tallennetut_sivuhistoriat.size(); ++i)
+            tila.Tallennetut_sivuhistoriat[i] = m_välilehdet.Sivuhistoriat[i].Tila();
+    };
     const QString otsikko = asetukset.painos ? asetukset.painos->Otsikko : QString("Lukumo");
     setWindowTitle(otsikko.trimmed());
     m_otsikko->setText(otsikko);

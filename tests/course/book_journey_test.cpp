@@ -1,0 +1,133 @@
+#include "platform/richtext/fields.h"
+#include "reader/content/book.h"
+#include "reader/text/links.h"
+#include "reader/text/section_view.h"
+#include "support/book_window.h"
+
+#include <QTreeWidgetItemIterator>
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+/// A pupil who reads an edition's book from its own contents, the navigation panel shown.
+class Book : public testing::TestWithParam<QString>, protected Kirjaikkuna {
+protected:
+    Book() : Kirjaikkuna(GetParam())
+    {
+        driver.act([&] { navigointi->Näytä(true); });
+    }
+
+    /// Clicks the field as the pupil would, scrolled into view first.
+    void Napsauta(const Field& kenttä)
+    {
+        driver.act([&] { Teksti().ensureVisible(kenttä.start); });
+        driver.click(*Teksti().viewport(), Teksti().rangeRects(kenttä.start, kenttä.end).front().center().toPoint());
+    }
+
+    /// No message box came up since the last call.
+    void Ei_viestejä()
+    {
+        EXPECT_EQ(ilmoitukset.näytetyt, QStringList());
+        EXPECT_EQ(driver.messageText(), "");
+        ilmoitukset.näytetyt.clear();
+    }
+};
+
+/// The word of each book whose sound link has no sound on purpose; the reader says so.
+const QStringList Mykät_sanat = {"hiljaisuus"};
+
+// Every row of the contents opens its section, or its place, and every link in every section lands where it says.
+TEST_P(Book, EverySectionOpensFromTheContentsAndEveryLinkAndSoundInItLands)
+{
+    QTreeWidget& sisällys = navigointi->Puu(Paneelin_sivu::Sisällys);
+    driver.act([&] { sisällys.expandAll(); });
+    QStringList avaimet;
+    for (QTreeWidgetItemIterator i(&sisällys); *i; ++i)
+        if (const QString avain = (*i)->data(0, Qt::UserRole).toString(); avain.startsWith("key"))
+            avaimet << avain;
+    ASSERT_GT(avaimet.size(), 20);
+
+    int linkkejä = 0;
+    int ääniä = 0;
+    QStringList mykät;
+    std::set<QString> avatut;
+    for (const QString& avain : avaimet) {
+        SCOPED_TRACE(avain.toStdString());
+        const QString pykälä = avain.sliced(3).section(u'#', 0, 0);
+        const QString paikka = avain.section(u'#', 1);
+        QTreeWidgetItem* rivi = nullptr;
+        for (QTreeWidgetItemIterator i(&sisällys); *i && !rivi; ++i)
+            if ((*i)->data(0, Qt::UserRole).toString() == avain)
+                rivi = *i;
+        ASSERT_TRUE(rivi);
+        driver.act([&] { sisällys.scrollToItem(rivi); });
+        driver.click(*sisällys.viewport(), sisällys.visualItemRect(rivi).center());
+        ASSERT_TRUE(Avattu(pykälä, paikka));
+        Ei_viestejä();
+        if (!paikka.isEmpty() || !avatut.insert(pykälä).second)
+            continue;
+
+        const auto avaa_uudelleen = [&] { driver.act([&] { ikkuna->Avaa_pykälä(pykälä); }); };
+        for (const Field& kenttä : fields(Teksti().document())) {
+            const Linkki linkki = Luokittele_linkki(kenttä.kind, kenttä.data);
+            const QString sana = fieldText(Teksti().document(), kenttä);
+            SCOPED_TRACE(sana.toStdString() + " -> " + kenttä.data.toStdString());
+            switch (linkki.laji) {
+            case Linkki::Laji::Loppumerkki:
+                continue;
+            case Linkki::Laji::Pykälä:
+            case Linkki::Laji::Paikka:
+            case Linkki::Laji::Hyppy:
+                Napsauta(kenttä);
+                EXPECT_TRUE(Avattu(linkki.laji == Linkki::Laji::Hyppy ? pykälä : linkki.Pykälä, linkki.Paikka));
+                break;
+            case Linkki::Laji::Monilinkki:
+                ASSERT_GE(linkki.Pykälät.size(), 2);
+                for (const QString& kohde : linkki.Pykälät) {
+                    Napsauta(kenttä);
+                    const QStringList rivit = driver.popupEntries();
+                    const auto valinta =
+                        std::ranges::find_if(rivit, [&](const QString& r) { return r.startsWith(kohde + u' '); });
+                    ASSERT_NE(valinta, rivit.end()) << rivit.join(" | ").toStdString();
+                    driver.choosePopupEntry(*valinta);
+                    EXPECT_TRUE(Avattu(kohde));
+                    avaa_uudelleen();
+                }
+                break;
+            case Linkki::Laji::Ääni:
+                kaiuttimet.takeNames();
+                Napsauta(kenttä);
+                if (ilmoitukset.näytetyt == QStringList{"Virhe!: Ääninumero puuttuu!"}) {
+                    mykät << linkki.Sanat;
+                    ilmoitukset.näytetyt.clear();
+                    EXPECT_TRUE(kaiuttimet.takeNames().empty());
+                } else {
+                    EXPECT_EQ(kaiuttimet.takeNames().size(), 1) << "the word is heard";
+                }
+                driver.wait(3000);
+                EXPECT_EQ(Avoin(), pykälä) << "a sound link stays in the section";
+                ++ääniä;
+                break;
+            }
+            Ei_viestejä();
+            ++linkkejä;
+            avaa_uudelleen();
+        }
+    }
+    EXPECT_EQ(int(avatut.size()), ikkuna->Kirja().Pykälät().Määrä()) << "the contents list every section";
+    EXPECT_GT(linkkejä, 10);
+    EXPECT_GT(ääniä, 2);
+    mykät.removeDuplicates();
+    EXPECT_EQ(mykät, Mykät_sanat);
+    driver.screenshot("book-journey-" + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(, Book, testing::Values("suomi", "suomikir"),
+                         [](const auto& test) { return test.param.toStdString(); });
+
+} // namespace
+} // namespace orvi
