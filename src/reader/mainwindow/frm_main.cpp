@@ -486,6 +486,11 @@ QImage FrmMain::Pura_kuva(Paketin_tyyppi paketti, const QString& nimi)
     return m_paketit.Pura_kuva(paketti, nimi);
 }
 
+QString FrmMain::Olemuksen_tiedosto(const QString& nimi)
+{
+    return m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Olemus, nimi);
+}
+
 QString FrmMain::Olemuskansion_tiedosto(const QString& nimi)
 {
     // Only files inside the skin folder; "..\" or an absolute path fails like a missing file.
@@ -832,6 +837,11 @@ void FrmMain::Btn_HaeIni_Click(int indeksi)
     if (indeksi == 0) {
         Lue_irrallinen_olemus();
         Asettele();
+    } else if (indeksi == 2) {
+        // After the panel's corner resize only the panel is skinned again, at its new size.
+        m_olemus.Vain_paneeli = true;
+        Lue_olemus(true);
+        m_olemus.Vain_paneeli = false;
     } else {
         Lue_olemus(true);
     }
@@ -839,7 +849,8 @@ void FrmMain::Btn_HaeIni_Click(int indeksi)
 
 void FrmMain::Lue_olemus(bool vain_ikkuna)
 {
-    Perusasettelu();
+    if (!m_olemus.Vain_paneeli)
+        Perusasettelu();
     const QString teksti = m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Olemus, "skin.ini");
     // The format carries over from one definition to the next, as a text without "[skini]" keeps the last one.
     const std::vector<Skinirivi> rivit = m_muoto.Lue(teksti);
@@ -884,6 +895,10 @@ void FrmMain::Lue_olemus(bool vain_ikkuna)
         return;
     }
     m_olemus.Skini_luettu = true;
+    if (m_paneelin_kohde)
+        m_paneelin_kohde->Olemus_luettu(*this);
+    if (m_olemus.Vain_paneeli)
+        return;
     m_sisällys->Kokoa_uudelleen();
     Asettele();
     Muotoile_ikkuna();

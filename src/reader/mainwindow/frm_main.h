@@ -123,7 +123,8 @@ public:
 
     /// The skin once more: every control placed and painted anew; with `vain_ikkuna` the panel's controls stay.
     void Lue_olemus(bool vain_ikkuna);
-    /// The designers' buttons: 0 the loose skin.ini of the skin folder, control by control; 1 the package again.
+    /// The designers' buttons: 0 the loose skin.ini of the skin folder, control by control; 1 the package again;
+    /// 2 the panel's controls only, at its present size, as after its corner resize.
     void Btn_HaeIni_Click(int indeksi);
     /// The whole window's shape from the skin's outer region, none while the window covers the screen.
     void Muotoile_ikkuna();
@@ -232,6 +233,7 @@ private:
     bool Luo_elementit(Olemuslomake lomake, const QString& nimi, int määrä) override;
     QImage Pura_kuva(Paketin_tyyppi paketti, const QString& nimi) override;
     QString Olemuskansion_tiedosto(const QString& nimi) override;
+    QString Olemuksen_tiedosto(const QString& nimi) override;
     void Lue_irrallinen_olemus();
 
     const Lukumon_asetukset& m_asetukset;

@@ -372,12 +372,37 @@ void frmNavigointi::Aseta_olemus(const Paneelin_olemus& olemus)
         fontti.setPointSize(koko);
         puu->setFont(fontti);
     }
+    for (auto& [nimi, nimike] : m_nimikkeet) {
+        if (const auto fontti = olemus.Fontit.find(nimi); fontti != olemus.Fontit.end())
+            nimike->setFont(fontti->second);
+        QPalette paletti = nimike->palette();
+        if (const auto väri = olemus.Tekstin_värit.find(nimi); väri != olemus.Tekstin_värit.end())
+            paletti.setColor(QPalette::WindowText, väri->second);
+        else
+            paletti.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+        nimike->setPalette(paletti);
+    }
+    QPalette otsikon_paletti = m_otsikko->palette();
+    const auto otsikon_väri = olemus.Tekstin_värit.find("Lbl_Tab_Otsikko");
+    otsikon_paletti.setColor(QPalette::WindowText, otsikon_väri != olemus.Tekstin_värit.end()
+                                                       ? otsikon_väri->second
+                                                       : palette().color(QPalette::WindowText));
+    m_otsikko->setPalette(otsikon_paletti);
     if (!olemus.Muoto.isEmpty())
         setMask(olemus.Muoto);
     else
         clearMask();
     Asettele();
     update();
+}
+
+std::optional<std::pair<QString, QFont>> frmNavigointi::Nimike(const QString& nimi) const
+{
+    if (nimi == u"Lbl_Tab_Otsikko")
+        return std::pair(m_otsikko->text(), m_otsikko->font());
+    if (const auto nimike = m_nimikkeet.find(nimi); nimike != m_nimikkeet.end())
+        return std::pair(nimike->second->text(), nimike->second->font());
+    return std::nullopt;
 }
 
 void frmNavigointi::Aseta_kuvakkeet(Kuvakkeet kuvakkeet)

@@ -38,6 +38,8 @@ struct Paneelin_olemus {
     QImage Valittu;
     QRegion Muoto;
     double Nimikkeiden_koko = 8.25; ///< the option labels' font size, in points, which the trees follow
+    std::map<QString, QFont> Fontit;       ///< the labels' fonts, by name
+    std::map<QString, QColor> Tekstin_värit; ///< the labels' text colours, by name
 };
 
 /// The floating navigation panel of the reader: contents, search, the pupil's own collection, the note list and
@@ -76,6 +78,9 @@ public:
     /// The note list keeps its sections open across its rebuilds.
     void Lisää_ML_expanded_listalle(const QString& avain);
     void Poista_ML_Expanded_listalta(const QString& avain);
+
+    /// The text and font of a label by its name (the title or an option's), as the skin fits its size to them.
+    std::optional<std::pair<QString, QFont>> Nimike(const QString& nimi) const;
 
     Paneelin_sivu Sivu() const { return m_sivu; }
     QString Otsikko() const { return m_otsikko->text(); }
