@@ -343,6 +343,10 @@ void FrmMain::Luo_kontrollit()
             const auto& alustat = m_työkalut->Ulkoasu().Alustat;
             return tyyppi >= 0 && tyyppi < int(alustat.size()) ? alustat[tyyppi].Kuva : QImage();
         };
+        m_lapputasot[i]->Muuttui = [this] {
+            if (m_navigointi)
+                m_navigointi->Muistilaput_muuttuivat();
+        };
         m_vieritykset[i] = teksti->scrolled.connect([this, i] { m_lapputasot[i]->Asettele(); });
         m_asettelut[i] = teksti->relaid.connect([this, i] { m_lapputasot[i]->Asettele(); });
         teksti->Historia = [this, i]() -> const Välilehden_historia& { return m_välilehdet.Sivuhistoriat[i]; };
@@ -800,6 +804,7 @@ bool FrmMain::eventFilter(QObject* kohde, QEvent* event)
         if (hiiri->button() != Qt::LeftButton || isMaximized())
             return false;
         m_raahauksen_alku = hiiri->globalPosition().toPoint();
+        Piilota_paneelit_skaalauksen_ajaksi(true);
         m_ääriviiva.Aloita();
         return false;
     case QEvent::MouseMove:
@@ -808,17 +813,41 @@ bool FrmMain::eventFilter(QObject* kohde, QEvent* event)
                                hiiri->globalPosition().toPoint());
         return false;
     case QEvent::MouseButtonRelease:
-        if (m_raahauksen_alku && m_ääriviiva.isVisible()) {
-            m_raahauksen_alku.reset();
-            const QRect paikka = m_ääriviiva.geometry();
-            m_ääriviiva.hide();
-            if (paikka.size() != size())
-                setGeometry(paikka);
+        if (std::exchange(m_raahauksen_alku, std::nullopt)) {
+            if (m_ääriviiva.isVisible()) {
+                const QRect paikka = m_ääriviiva.geometry();
+                m_ääriviiva.hide();
+                if (paikka.size() != size())
+                    setGeometry(paikka);
+            }
+            Piilota_paneelit_skaalauksen_ajaksi(false);
         }
         return false;
     default:
         return false;
     }
+}
+
+void FrmMain::Piilota_paneelit_skaalauksen_ajaksi(bool piiloon)
+{
+    // The navigation panel, the recording panel and the tool box stay out of the outline's way, and come back as
+    // they were.
+    QWidget* äänitys = Kontrolli("Pic_Rec");
+    QWidget* työkalut = Kontrolli("Pic_Työkalut");
+    if (piiloon) {
+        m_skaalauksen_paneelit = {m_navigointi && m_navigointi->Näkyvissä(), äänitys->isVisible(),
+                                  työkalut->isVisible()};
+        if (m_navigointi)
+            m_navigointi->Näytä(false);
+        äänitys->hide();
+        työkalut->hide();
+        return;
+    }
+    const std::array<bool, 3> auki = std::exchange(m_skaalauksen_paneelit, {});
+    if (m_navigointi && auki[0])
+        m_navigointi->Näytä(true);
+    äänitys->setVisible(auki[1]);
+    työkalut->setVisible(auki[2]);
 }
 
 void FrmMain::keyPressEvent(QKeyEvent* event)
@@ -1385,6 +1414,13 @@ void FrmMain::Näytä_muistilaput()
 {
     Lapputaso().Näytä(Aktiivinen_teksti() ? m_kirja.Anna_pykälän_indeksi(Näkymä().Pykälä) : 0);
     Lapputaso().Piilota(m_tussi.Kynätila());
+}
+
+void FrmMain::Muistilaput_pois_tieltä(bool pois)
+{
+    if (pois)
+        Tallenna_muistilaput();
+    Lapputaso().Piilota(pois || m_tussi.Kynätila());
 }
 
 void FrmMain::Asettele_muistilaput()

@@ -114,6 +114,9 @@ public:
     /// The panel's controls as the skin reaches them (its form by the name "frmNavigointi"); without them the skin's
     /// lines for the panel are passed over.
     void Aseta_paneelin_kohde(Olemuskohde* kohde) { m_paneelin_kohde = kohde; }
+    /// While the navigation panel is dragged the notes stay out of the way: stored and hidden, then shown again
+    /// (unless the pen keeps them hidden).
+    void Muistilaput_pois_tieltä(bool pois);
     /// A tab, 1 to 3, as a click on it chooses it.
     void Valitse_välilehti(int n);
     /// The view buttons: history back and forward, the previous and next section, the panel on or off.
@@ -202,6 +205,7 @@ private:
     void Näytä_tekstinäkymä();
     void Päivitä_välilehdet();
     void Paneeli_liikkeessä(bool liikkeessä);
+    void Piilota_paneelit_skaalauksen_ajaksi(bool piiloon);
     /// Until the text's own bar sits in the skin's place: the thumb follows the text and drags it.
     void Päivitä_suurenna();
     void Ajastin_käynnistys();
@@ -293,6 +297,7 @@ private:
     bool m_epäonnistui = false;
     bool m_nykyinen_muoto = false; ///< the skin is of the current format
     bool m_irrotettu = false;      ///< "unhook": no more commands
+    std::array<bool, 3> m_skaalauksen_paneelit{}; ///< the panel, recording panel and tool box open at a resize
     bool m_navigointi_auki = false; ///< the panel's visibility that "visible=true" brings back
     Connection m_vieritykset[3];
     Connection m_asettelut[3];

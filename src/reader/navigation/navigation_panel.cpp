@@ -552,7 +552,7 @@ void frmNavigointi::mousePressEvent(QMouseEvent* event)
     const QString nappi = Napin_kohdalla(kohta);
     if (event->button() != Qt::LeftButton) {
         if (nappi.isEmpty())
-            m_tarttumakohta = kohta; // the background moves the panel by any button
+            Aloita_raahaus(kohta); // the background moves the panel by any button
         return;
     }
     if (nappi == "Pic_Tab_Koko") {
@@ -565,10 +565,18 @@ void frmNavigointi::mousePressEvent(QMouseEvent* event)
     } else if (nappi.isEmpty()) {
         if (letSystemDrag(*this))
             return;
-        m_tarttumakohta = kohta;
+        Aloita_raahaus(kohta);
     }
     m_painettu_nappi = nappi;
     update();
+}
+
+void frmNavigointi::Aloita_raahaus(QPoint kohta)
+{
+    const bool alkoi = !m_tarttumakohta;
+    m_tarttumakohta = kohta;
+    if (alkoi && Raahataan)
+        Raahataan(true);
 }
 
 void frmNavigointi::mouseMoveEvent(QMouseEvent* event)
@@ -592,7 +600,8 @@ void frmNavigointi::mouseMoveEvent(QMouseEvent* event)
 
 void frmNavigointi::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_tarttumakohta.reset();
+    if (std::exchange(m_tarttumakohta, std::nullopt) && Raahataan)
+        Raahataan(false);
     const QString painettu = std::exchange(m_painettu_nappi, QString());
     if (std::exchange(m_skaalataan, false) && m_ääriviiva) {
         m_ääriviiva->hide();
@@ -660,6 +669,8 @@ void frmNavigointi::Näytä(bool näkyvä)
             move(Tutki_formin_sijainti(QRect(QPoint(kirja.right() - width() - 48, kirja.top() + 150), size()), {},
                                        screen() ? screen()->availableGeometry() : kirja));
         }
+        if (std::exchange(m_muistilaput_vanhat, false))
+            Täytä_muistilaput();
         Näytä_sivu(m_sivu); // the page last shown, its tab pressed
         show();
         raise();
@@ -889,6 +900,14 @@ void frmNavigointi::Täytä_kokoelma()
     for (QTreeWidgetItem* kohde : tehdyt)
         if (m_avatut_kokoelmat.contains(kohde->data(0, Avain).toString()))
             kohde->setExpanded(true);
+}
+
+void frmNavigointi::Muistilaput_muuttuivat()
+{
+    if (isVisible())
+        Täytä_muistilaput();
+    else
+        m_muistilaput_vanhat = true;
 }
 
 void frmNavigointi::Täytä_muistilaput()

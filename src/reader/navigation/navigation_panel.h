@@ -63,6 +63,7 @@ public:
     void Etsi(const QString& teksti, bool koko_kirjasta) override;
     void Kohdista_hakuun() override;
     void Välilehti_vaihtui() override;
+    void Muistilaput_muuttuivat() override;
 
     void Aseta_olemus(const Paneelin_olemus& olemus);
     void Aseta_kuvakkeet(Kuvakkeet kuvakkeet);
@@ -111,6 +112,9 @@ public:
     std::function<void(QSize)> Koko_muuttui;
     /// The close button: the window takes the keyboard back.
     std::function<void()> Suljettu;
+    /// The panel is dragged by its title or background (true at the press, false at the release): the window
+    /// keeps its notes out of the way meanwhile.
+    std::function<void(bool)> Raahataan;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -133,6 +137,7 @@ private:
     QString Napin_kohdalla(QPoint kohta) const;
     void Näytä_sivu(Paneelin_sivu sivu);
     void Piirrä_nappi(QPainter& piirtäjä, const QString& nimi, bool painettu) const;
+    void Aloita_raahaus(QPoint kohta);
 
     void Täytä_sisällys();
     void Täytä_historia();
@@ -175,6 +180,7 @@ private:
     std::optional<QPoint> m_tarttumakohta;
     bool m_skaalataan = false;
     bool m_sijoitettu = false;
+    bool m_muistilaput_vanhat = false; ///< the note list is built anew when the panel next shows
 
     Hakuehdot m_ehdot;
     std::optional<Koko_kirja> m_koko_kirja;

@@ -118,6 +118,7 @@ int main(int argc, char** argv)
         navigointi->Aseta_koko_kirja(std::move(koko_kirja));
         navigointi->Suljettu = [&] { ikkuna->activateWindow(); };
         navigointi->Koko_muuttui = [&](QSize) { ikkuna->Btn_HaeIni_Click(2); };
+        navigointi->Raahataan = [&](bool raahataan) { ikkuna->Muistilaput_pois_tieltä(raahataan); };
         paneelin_olemus = std::make_unique<Paneelin_olemuskohde>(*navigointi);
         ikkuna->Aseta_paneelin_kohde(paneelin_olemus.get());
         navigointi->Palauta_puiden_tila();
