@@ -830,24 +830,25 @@ bool FrmMain::eventFilter(QObject* kohde, QEvent* event)
 
 void FrmMain::Piilota_paneelit_skaalauksen_ajaksi(bool piiloon)
 {
-    // The navigation panel, the recording panel and the tool box stay out of the outline's way, and come back as
-    // they were.
-    QWidget* äänitys = Kontrolli("Pic_Rec");
-    QWidget* työkalut = Kontrolli("Pic_Työkalut");
+    // The navigation panel, the recording panel and the tool box stay out of the outline's way, and those that
+    // were shown come back; one closed or hidden for a while stays as it is.
+    const std::array<Liikuteltava_paneeli*, 2> paneelit{m_äänityspaneeli, m_työkalut};
     if (piiloon) {
-        m_skaalauksen_paneelit = {m_navigointi && m_navigointi->Näkyvissä(), äänitys->isVisible(),
-                                  työkalut->isVisible()};
-        if (m_navigointi)
+        m_skaalauksen_paneelit = {m_navigointi && m_navigointi->Näkyvissä(), paneelit[0] && paneelit[0]->isVisible(),
+                                  paneelit[1] && paneelit[1]->isVisible()};
+        if (m_skaalauksen_paneelit[0])
             m_navigointi->Näytä(false);
-        äänitys->hide();
-        työkalut->hide();
+        for (int i = 0; i < 2; ++i)
+            if (m_skaalauksen_paneelit[i + 1])
+                paneelit[i]->Piilota_hetkeksi(true);
         return;
     }
-    const std::array<bool, 3> auki = std::exchange(m_skaalauksen_paneelit, {});
-    if (m_navigointi && auki[0])
+    const std::array<bool, 3> näkyvät = std::exchange(m_skaalauksen_paneelit, {});
+    if (näkyvät[0] && m_navigointi)
         m_navigointi->Näytä(true);
-    äänitys->setVisible(auki[1]);
-    työkalut->setVisible(auki[2]);
+    for (int i = 0; i < 2; ++i)
+        if (näkyvät[i + 1])
+            paneelit[i]->Piilota_hetkeksi(false);
 }
 
 void FrmMain::keyPressEvent(QKeyEvent* event)
