@@ -219,6 +219,20 @@ void FrmMain::Rekisteröi(QWidget* kontrolli, const QString& nimi, int indeksi, 
     m_kontrollit[{Pienellä(nimi), indeksi}] = {kontrolli, laji};
 }
 
+void FrmMain::Luo_paluunappi(int indeksi)
+{
+    // The return buttons only show that they are pressed, by any mouse button: the background's pressed picture
+    // while held, its normal one again at the release. The skin shows those it wants; the first stays hidden.
+    auto* paluu = new Olemusnappi(m_tausta, QString("Pic_Paluu(%1)").arg(indeksi));
+    paluu->Kaikki_painikkeet(true);
+    paluu->hide();
+    QObject::connect(paluu, &QAbstractButton::pressed, this, [this] {
+        if (m_työkalut)
+            m_työkalut->Irrota_kynä();
+    });
+    Rekisteröi(paluu, "Pic_Paluu", indeksi, Olemuskontrollin_laji::Kuva);
+}
+
 Olemusnappi* FrmMain::Nappi(Olemusalue* alue, const QString& nimi, const QString& vihje,
                             std::function<void()> toiminto)
 {
@@ -400,9 +414,7 @@ void FrmMain::Luo_kontrollit()
         Rekisteröi(nappi, "Btn_HaeIni", i, Olemuskontrollin_laji::Nimiö);
         QObject::connect(nappi, &QPushButton::clicked, this, [this, i] { Btn_HaeIni_Click(i); });
     }
-    auto* paluu = new Olemuskuva(m_tausta, "Pic_Paluu(0)");
-    paluu->hide();
-    Rekisteröi(paluu, "Pic_Paluu", 0, Olemuskontrollin_laji::Kuva);
+    Luo_paluunappi(0);
     Estä_napit();
 }
 
@@ -471,7 +483,9 @@ bool FrmMain::Luo_elementit(Olemuslomake lomake, const QString& nimi, int määr
     for (int i = 1; i <= määrä; ++i) {
         if (Kontrolli(nimi, i))
             continue;
-        if (avain == u"pic_muistilappu") {
+        if (avain == u"pic_paluu") {
+            Luo_paluunappi(i);
+        } else if (avain == u"pic_muistilappu") {
             // Pads beyond the four kinds stand in the skin as placeholders.
             auto* tyhjä = new Olemuskuva(Kontrolli("Pic_Työkalut"), QString("%1(%2)").arg(nimi).arg(i));
             tyhjä->hide();

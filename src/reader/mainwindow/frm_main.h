@@ -195,6 +195,7 @@ private:
     void Rekisteröi(QWidget* kontrolli, const QString& nimi, int indeksi, Olemuskontrollin_laji laji);
     Olemusnappi* Nappi(Olemusalue* alue, const QString& nimi, const QString& vihje, std::function<void()> toiminto);
     void Perusasettelu();
+    void Luo_paluunappi(int indeksi);
     void Asettele();
     void Asettele_sisällys();
     void ResizeAreas();

@@ -3,6 +3,7 @@
 #include "platform/ui/units.h"
 #include "reader/content/book.h"
 #include "reader/mainwindow/frm_main.h"
+#include "reader/mainwindow/panel_skin.h"
 #include "reader/navigation/navigation_panel.h"
 #include "reader/recorded_messages.h"
 #include "reader/sample_settings.h"
@@ -96,6 +97,49 @@ TEST_F(PanelWithWindow, AHistoryRowOpensItsPageAndRecordsNothing)
     EXPECT_EQ(historia.topLevelItem(1)->data(0, Qt::UserRole).toString().section(u'|', 0, 0), "key1.2");
     EXPECT_EQ(historia.topLevelItem(2)->data(0, Qt::UserRole).toString().section(u'|', 0, 0), "key3");
     EXPECT_EQ(historia.currentItem(), historia.topLevelItem(2));
+}
+
+TEST_F(PanelWithWindow, TheSkinPaintsThePanelAndAppliesAgainAtItsNewSizeOnly)
+{
+    Paneelin_olemuskohde olemus(*paneeli);
+    ikkuna.Aseta_paneelin_kohde(&olemus);
+    ikkuna.Lataa({.Ohjattu_tila = true, .leveys = 1024 * 15, .korkeus = 768 * 15});
+
+    // The skin's size while loading, its shape, its pictures, and every button's two looks cut from them.
+    EXPECT_EQ(paneeli->size(), QSize(431, 269));
+    const Paneelin_olemus& alussa = olemus.Olemus();
+    ASSERT_FALSE(alussa.Tausta.isNull());
+    EXPECT_FALSE(alussa.Muoto.isEmpty());
+    EXPECT_FALSE(alussa.Muoto.contains(QPoint(0, 0))) << "the corners are rounded off";
+    EXPECT_FALSE(alussa.Ei_valittu.isNull());
+    EXPECT_FALSE(alussa.Valittu.isNull());
+    for (const char* nimi : {"Pic_Tab_Nappi1", "Pic_Tab_Nappi5", "Pic_Tab_Menu", "Pic_Tab_Exit", "Pic_Tab_Koko"}) {
+        const auto napit = alussa.Napit.find(nimi);
+        ASSERT_NE(napit, alussa.Napit.end()) << nimi;
+        EXPECT_EQ(napit->second.first.size(), alussa.Paikat.at(nimi).size()) << nimi;
+        EXPECT_NE(napit->second.first, napit->second.second) << nimi << ": pressed looks otherwise";
+    }
+    const QRect etsi = alussa.Paikat.at("TV_etsi");
+    EXPECT_TRUE(QRect(QPoint(), paneeli->size()).contains(etsi));
+    EXPECT_NE(alussa.Tekstin_värit.count("lblKokoKirjasta"), 0u);
+
+    // After a corner resize only the panel is skinned again, at its size; the window keeps its own layout.
+    const QRect nappi = ikkuna.Kontrolli("Pic_Nappi1")->geometry();
+    paneeli->resize(600, 374);
+    ikkuna.Btn_HaeIni_Click(2);
+    EXPECT_EQ(paneeli->size(), QSize(600, 374)) << "the skin's size applies only while loading";
+    const QRect isompi = olemus.Olemus().Paikat.at("TV_etsi");
+    EXPECT_NEAR(isompi.width(), etsi.width() * 600 / 431, 2);
+    EXPECT_NEAR(isompi.top(), etsi.top() * 374 / 269, 2);
+    EXPECT_EQ(olemus.Olemus().Napit.at("Pic_Tab_Nappi1").first.size(),
+              olemus.Olemus().Paikat.at("Pic_Tab_Nappi1").size());
+    EXPECT_EQ(ikkuna.Kontrolli("Pic_Nappi1")->geometry(), nappi);
+
+    // A later pass of the whole skin leaves the panel's controls as they are.
+    ikkuna.Btn_HaeIni_Click(1);
+    EXPECT_EQ(paneeli->size(), QSize(600, 374));
+    EXPECT_EQ(olemus.Olemus().Paikat.at("TV_etsi"), isompi);
+    ikkuna.Aseta_paneelin_kohde(nullptr);
 }
 
 } // namespace
