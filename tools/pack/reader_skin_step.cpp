@@ -370,7 +370,7 @@ QString Väri(const QColor& väri)
     return QString("%1,%2,%3").arg(väri.red()).arg(väri.green()).arg(väri.blue());
 }
 
-QString Skin_ini(const Värit& v, int työkalujen_suunta, int äänityksen_suunta)
+QString Skin_ini(int työkalujen_suunta, int äänityksen_suunta)
 {
     QString ini = "[skini]\r\nversio=2\r\n";
     ini += "[Tausta]\r\npicture=1\r\nregion=kirja.inv\r\nulkoregion=ikkuna.rgn\r\n";
@@ -420,11 +420,11 @@ QString Skin_ini(const Värit& v, int työkalujen_suunta, int äänityksen_suunt
         ini += Sijoitus(Osio(paikka.nimi, paikka.indeksi), paikka.ruutu, "frmNavigointi", Paneelin_koko);
     for (const auto& [nimi, ruutu] : Paneelin_kentät) {
         ini += Sijoitus(QString::fromUtf8(nimi), ruutu, "frmNavigointi", Paneelin_koko);
-        // The title stands on the band in white; the options' labels on the panel in the skin's text colour.
+        // The title stands on the band in white; the options' labels in the page's white well, in ink.
         if (QByteArray(nimi).startsWith("Lbl"))
             ini += "font=Liberation Sans\r\nautosize=1\r\nforecolor=255,255,255\r\n";
         else if (QByteArray(nimi).startsWith("lbl"))
-            ini += "font=Liberation Sans\r\nautosize=1\r\nforecolor=" + Väri(v.teksti) + "\r\n";
+            ini += "font=Liberation Sans\r\nautosize=1\r\nforecolor=" + Väri(Muste) + "\r\n";
         if (QByteArray(nimi).startsWith("Pic_Tab_"))
             ini += "picture=19\r\n";
     }
@@ -464,7 +464,7 @@ std::vector<Ohjelmapaketti::Member> Lukijan_olemus(const QColor& ylä, const QCo
         jäsenet.push_back({QString("bar%1_1280x1024.bmp").arg(pala + 1), encodePicture(Palkin_pala(v, pala), "BMP")});
     jpg("haku_a", Paneelikuva(v, 0));
     jpg("haku_b", Paneelikuva(v, 1));
-    jäsenet.push_back({"skin.ini", encode(Skin_ini(v, työkalujen_suunta, äänityksen_suunta))});
+    jäsenet.push_back({"skin.ini", encode(Skin_ini(työkalujen_suunta, äänityksen_suunta))});
     jäsenet.push_back({"region.ini", encode(Region_ini())});
     jäsenet.push_back({"kirja.inv", Suorakulmio(Teksti_alue).toUtf8()});
     jäsenet.push_back({"ikkuna.rgn", Pyöristetty(QRect(QPoint(), Kuvakoko), 14).toUtf8()});
