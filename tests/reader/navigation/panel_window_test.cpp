@@ -142,5 +142,27 @@ TEST_F(PanelWithWindow, TheSkinPaintsThePanelAndAppliesAgainAtItsNewSizeOnly)
     ikkuna.Aseta_paneelin_kohde(nullptr);
 }
 
+TEST_F(PanelWithWindow, TheNoteListFollowsANoteAddedInTheTextAtOnceOrWhenThePanelNextShows)
+{
+    ikkuna.Avaa("key1.2");
+    paneeli->Näytä(true);
+    paneeli->Aktivoi_sivu(4);
+    QTreeWidget& puu = paneeli->Puu(Paneelin_sivu::Muistilaput);
+    const auto laput = [&] {
+        int määrä = 0;
+        for (int i = 0; i < puu.topLevelItemCount(); ++i)
+            määrä += puu.topLevelItem(i)->childCount();
+        return määrä;
+    };
+    ASSERT_EQ(laput(), 0);
+    ikkuna.Lisää_muistilappu(0, QPoint(40, 40));
+    EXPECT_EQ(laput(), 1) << "shown, the list is built anew at once";
+
+    paneeli->Näytä(false);
+    ikkuna.Lisää_muistilappu(1, QPoint(40, 200));
+    paneeli->Näytä(true);
+    EXPECT_EQ(laput(), 2) << "hidden, it is built when it shows again";
+}
+
 } // namespace
 } // namespace orvi
