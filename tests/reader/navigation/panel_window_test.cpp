@@ -7,6 +7,7 @@
 #include "reader/navigation/navigation_panel.h"
 #include "reader/recorded_messages.h"
 #include "reader/sample_settings.h"
+#include "reader/text/note_widget.h"
 #include "support/fake_audio.h"
 
 #include <QScrollBar>
@@ -162,6 +163,31 @@ TEST_F(PanelWithWindow, TheNoteListFollowsANoteAddedInTheTextAtOnceOrWhenThePane
     ikkuna.Lisää_muistilappu(1, QPoint(40, 200));
     paneeli->Näytä(true);
     EXPECT_EQ(laput(), 2) << "hidden, it is built when it shows again";
+}
+
+TEST_F(PanelWithWindow, NotesStepAsideWhileThePanelIsDraggedAndComeBackAfter)
+{
+    paneeli->Raahataan = [&](bool raahataan) { ikkuna.Muistilaput_pois_tieltä(raahataan); };
+    ikkuna.Avaa("key1.2");
+    ikkuna.Lisää_muistilappu(0, QPoint(40, 40));
+    std::vector<Muistilappu_ikkuna*> laput;
+    for (QFrame* kehys : ikkuna.findChildren<QFrame*>())
+        if (auto* lappu = dynamic_cast<Muistilappu_ikkuna*>(kehys); lappu && lappu->isVisible())
+            laput.push_back(lappu);
+    ASSERT_EQ(laput.size(), 1u) << "the note just made shows";
+    paneeli->Näytä(true);
+    const auto näkyviä = [&] { return std::ranges::count_if(laput, [](auto* lappu) { return lappu->isVisible(); }); };
+
+    // The title band, away from the buttons.
+    const QPointF kohta(paneeli->width() / 2.0 - 60, 8);
+    const auto hiiri = [&](QEvent::Type laji, Qt::MouseButtons napit) {
+        QMouseEvent tapahtuma(laji, kohta, paneeli->mapToGlobal(kohta), Qt::LeftButton, napit, Qt::NoModifier);
+        QApplication::sendEvent(paneeli.get(), &tapahtuma);
+    };
+    hiiri(QEvent::MouseButtonPress, Qt::LeftButton);
+    EXPECT_EQ(näkyviä(), 0);
+    hiiri(QEvent::MouseButtonRelease, Qt::NoButton);
+    EXPECT_EQ(näkyviä(), 1);
 }
 
 } // namespace
