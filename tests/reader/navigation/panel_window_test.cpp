@@ -190,5 +190,26 @@ TEST_F(PanelWithWindow, NotesStepAsideWhileThePanelIsDraggedAndComeBackAfter)
     EXPECT_EQ(näkyviä(), 1);
 }
 
+TEST_F(PanelWithWindow, TheWindowsResizeDragHidesThePanelUntilTheRelease)
+{
+    paneeli->Näytä(true);
+    QWidget& nuoli = *ikkuna.Kontrolli("Pic_KokoNuoli");
+    const auto hiiri = [&](QEvent::Type laji, QPoint kohta, Qt::MouseButtons napit) {
+        QMouseEvent tapahtuma(laji, QPointF(kohta), QPointF(nuoli.mapToGlobal(kohta)), Qt::LeftButton, napit,
+                              Qt::NoModifier);
+        QApplication::sendEvent(&nuoli, &tapahtuma);
+    };
+    hiiri(QEvent::MouseButtonPress, {2, 2}, Qt::LeftButton);
+    EXPECT_FALSE(paneeli->isVisible());
+    hiiri(QEvent::MouseMove, {-40, -30}, Qt::LeftButton);
+    hiiri(QEvent::MouseButtonRelease, {-40, -30}, Qt::NoButton);
+    EXPECT_TRUE(paneeli->isVisible());
+
+    paneeli->Näytä(false);
+    hiiri(QEvent::MouseButtonPress, {2, 2}, Qt::LeftButton);
+    hiiri(QEvent::MouseButtonRelease, {2, 2}, Qt::NoButton);
+    EXPECT_FALSE(paneeli->isVisible()) << "a panel closed before stays closed";
+}
+
 } // namespace
 } // namespace orvi
