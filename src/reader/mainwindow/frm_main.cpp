@@ -842,14 +842,14 @@ bool FrmMain::eventFilter(QObject* kohde, QEvent* event)
     }
 }
 
-void FrmMain::Piilota_paneelit_skaalauksen_ajaksi(bool piiloon)
+void FrmMain::Piilota_paneelit_skaalauksen_ajaksi(bool piiloon, bool paneelin_skaalaus)
 {
-    // The navigation panel, the recording panel and the tool box stay out of the outline's way, and those that
-    // were shown come back; one closed or hidden for a while stays as it is.
+    // The navigation panel (unless it is the one resized), the recording panel and the tool box stay out of the
+    // outline's way, and those that were shown come back; one closed or hidden for a while stays as it is.
     const std::array<Liikuteltava_paneeli*, 2> paneelit{m_äänityspaneeli, m_työkalut};
     if (piiloon) {
-        m_skaalauksen_paneelit = {m_navigointi && m_navigointi->Näkyvissä(), paneelit[0] && paneelit[0]->isVisible(),
-                                  paneelit[1] && paneelit[1]->isVisible()};
+        m_skaalauksen_paneelit = {!paneelin_skaalaus && m_navigointi && m_navigointi->Näkyvissä(),
+                                  paneelit[0] && paneelit[0]->isVisible(), paneelit[1] && paneelit[1]->isVisible()};
         if (m_skaalauksen_paneelit[0])
             m_navigointi->Näytä(false);
         for (int i = 0; i < 2; ++i)

@@ -117,6 +117,8 @@ public:
     /// While the navigation panel is dragged the notes stay out of the way: stored and hidden, then shown again
     /// (unless the pen keeps them hidden).
     void Muistilaput_pois_tieltä(bool pois);
+    /// While the navigation panel's corner is dragged the recording panel and the tool box stay out of the way.
+    void Paneelia_skaalataan(bool skaalataan) { Piilota_paneelit_skaalauksen_ajaksi(skaalataan, true); }
     /// A tab, 1 to 3, as a click on it chooses it.
     void Valitse_välilehti(int n);
     /// The view buttons: history back and forward, the previous and next section, the panel on or off.
@@ -206,7 +208,8 @@ private:
     void Näytä_tekstinäkymä();
     void Päivitä_välilehdet();
     void Paneeli_liikkeessä(bool liikkeessä);
-    void Piilota_paneelit_skaalauksen_ajaksi(bool piiloon);
+    /// While the window or the navigation panel (`paneelin_skaalaus`) is resized.
+    void Piilota_paneelit_skaalauksen_ajaksi(bool piiloon, bool paneelin_skaalaus = false);
     /// Until the text's own bar sits in the skin's place: the thumb follows the text and drags it.
     void Päivitä_suurenna();
     void Ajastin_käynnistys();

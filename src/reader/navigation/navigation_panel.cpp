@@ -556,7 +556,8 @@ void frmNavigointi::mousePressEvent(QMouseEvent* event)
         return;
     }
     if (nappi == "Pic_Tab_Koko") {
-        m_skaalataan = true;
+        if (!std::exchange(m_skaalataan, true) && Skaalataan)
+            Skaalataan(true);
         if (!m_ääriviiva)
             m_ääriviiva = std::make_unique<Ääriviiva>(parentWidget());
         m_ääriviiva->setGeometry(geometry());
@@ -609,6 +610,8 @@ void frmNavigointi::mouseReleaseEvent(QMouseEvent* event)
         resize(koko);
         if (Koko_muuttui)
             Koko_muuttui(koko);
+        if (Skaalataan)
+            Skaalataan(false);
         update();
         return;
     }

@@ -108,6 +108,9 @@ public:
     QLineEdit& Hakulaatikko() { return *m_hakulaatikko; }
     QProgressBar& Edistymispalkki() { return *m_edistyminen; }
 
+    /// The corner is dragged (true at the press, false at the release, before the new size applies): the window
+    /// keeps its tool panels out of the way meanwhile.
+    std::function<void(bool)> Skaalataan;
     /// After the corner was dragged: the window applies the skin again at the panel's new size.
     std::function<void(QSize)> Koko_muuttui;
     /// The close button: the window takes the keyboard back.

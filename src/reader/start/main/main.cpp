@@ -119,6 +119,7 @@ int main(int argc, char** argv)
         navigointi->Suljettu = [&] { ikkuna->activateWindow(); };
         navigointi->Koko_muuttui = [&](QSize) { ikkuna->Btn_HaeIni_Click(2); };
         navigointi->Raahataan = [&](bool raahataan) { ikkuna->Muistilaput_pois_tieltä(raahataan); };
+        navigointi->Skaalataan = [&](bool skaalataan) { ikkuna->Paneelia_skaalataan(skaalataan); };
         paneelin_olemus = std::make_unique<Paneelin_olemuskohde>(*navigointi);
         ikkuna->Aseta_paneelin_kohde(paneelin_olemus.get());
         navigointi->Palauta_puiden_tila();
