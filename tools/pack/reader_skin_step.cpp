@@ -98,25 +98,27 @@ const Paikka Äänityksen_paikat[] = {
 // The navigation panel, in twips of its designed size; its pictures are drawn at that size in pixels.
 constexpr QSize Paneelin_koko(6465, 4035);
 const Paikka Paneelin_napit[] = {
-    {"Pic_Tab_Nappi1", -1, {120, 600, 615, 495}, "toc", ""},
-    {"Pic_Tab_Nappi2", -1, {120, 1200, 615, 495}, "search", ""},
-    {"Pic_Tab_Nappi3", -1, {120, 1800, 615, 495}, "bookmarks", ""},
-    {"Pic_Tab_Nappi4", -1, {120, 2400, 615, 495}, "sticky_note_2", ""},
-    {"Pic_Tab_Nappi5", -1, {120, 3000, 615, 495}, "history", ""},
+    {"Pic_Tab_Nappi1", -1, {90, 570, 1260, 630}, "toc", "Sisällys"},
+    {"Pic_Tab_Nappi2", -1, {90, 1230, 1260, 630}, "search", "Etsi"},
+    {"Pic_Tab_Nappi3", -1, {90, 1890, 1260, 630}, "bookmarks", "Kokoelma"},
+    {"Pic_Tab_Nappi4", -1, {90, 2550, 1260, 630}, "sticky_note_2", "Muistilaput"},
+    {"Pic_Tab_Nappi5", -1, {90, 3210, 1260, 630}, "history", "Historia"},
     {"Pic_Tab_Menu", -1, {3600, 120, 255, 255}, "menu", ""},
     {"Pic_Tab_Exit", -1, {6180, 60, 255, 255}, "close", ""},
     {"Pic_Tab_Koko", -1, {6195, 3765, 255, 255}, "open_in_full", ""},
 };
+/// The page's well beside the tabs, which the trees fill.
+constexpr QRect Paneelin_sivu(1440, 580, 4860, 3230);
 /// The panel's other controls: the title, the trees, the search box and its options.
 const std::pair<const char*, QRect> Paneelin_kentät[] = {
-    {"Lbl_Tab_Otsikko", {1260, 105, 2235, 315}},      {"TV_sisällys", {840, 600, 5415, 3190}},
-    {"TV_omakokoelma", {840, 600, 5415, 3190}},       {"TV_muistilaput", {840, 600, 5415, 3190}},
-    {"TV_historia", {840, 600, 5415, 3190}},          {"TB_Etsi", {840, 600, 5415, 300}},
-    {"Pic_Tab_Kirjainkoko", {840, 990, 195, 195}},    {"lblSamaKirjainkoko", {1080, 975, 2200, 240}},
-    {"Pic_Tab_VainKokoSanat", {840, 1260, 195, 195}}, {"lblKokonaisetSanat", {1080, 1245, 2200, 240}},
-    {"Pic_Tab_MistäHaetaan1", {3480, 990, 195, 195}}, {"lblVainTästäPykälästä", {3720, 975, 2500, 240}},
-    {"Pic_Tab_MistäHaetaan2", {3480, 1260, 195, 195}}, {"lblKokoKirjasta", {3720, 1245, 2500, 240}},
-    {"TV_etsi", {840, 1560, 5415, 2230}},
+    {"Lbl_Tab_Otsikko", {1440, 105, 2100, 315}},      {"TV_sisällys", {1470, 600, 4800, 3190}},
+    {"TV_omakokoelma", {1470, 600, 4800, 3190}},      {"TV_muistilaput", {1470, 600, 4800, 3190}},
+    {"TV_historia", {1470, 600, 4800, 3190}},         {"TB_Etsi", {1470, 600, 4800, 300}},
+    {"Pic_Tab_Kirjainkoko", {1470, 990, 195, 195}},   {"lblSamaKirjainkoko", {1710, 975, 1900, 240}},
+    {"Pic_Tab_VainKokoSanat", {1470, 1260, 195, 195}}, {"lblKokonaisetSanat", {1710, 1245, 1900, 240}},
+    {"Pic_Tab_MistäHaetaan1", {3720, 990, 195, 195}}, {"lblVainTästäPykälästä", {3960, 975, 2280, 240}},
+    {"Pic_Tab_MistäHaetaan2", {3720, 1260, 195, 195}}, {"lblKokoKirjasta", {3960, 1245, 2280, 240}},
+    {"TV_etsi", {1470, 1560, 4800, 2230}},
 };
 
 QRect Pikseleinä(QRect twipit)
@@ -301,7 +303,7 @@ QImage Paneelikuva(const Värit& v, int tila)
         p.drawRect(QRectF(1, 20, koko.width() - 2, 15));
         p.setBrush(Qt::white);
         p.setPen(QPen(v.nappi.darker(130), 1));
-        p.drawRoundedRect(QRectF(Pikseleinä({820, 580, 5455, 3230})), 6, 6);
+        p.drawRoundedRect(QRectF(Pikseleinä(Paneelin_sivu)), 6, 6);
         for (Paikka paikka : Paneelin_napit) {
             paikka.ruutu = Pikseleinä(paikka.ruutu);
             if (paikka.ruutu.top() < 30) {
@@ -368,7 +370,7 @@ QString Väri(const QColor& väri)
     return QString("%1,%2,%3").arg(väri.red()).arg(väri.green()).arg(väri.blue());
 }
 
-QString Skin_ini(const Värit& v, int työkalujen_suunta, int äänityksen_suunta)
+QString Skin_ini(int työkalujen_suunta, int äänityksen_suunta)
 {
     QString ini = "[skini]\r\nversio=2\r\n";
     ini += "[Tausta]\r\npicture=1\r\nregion=kirja.inv\r\nulkoregion=ikkuna.rgn\r\n";
@@ -418,12 +420,14 @@ QString Skin_ini(const Värit& v, int työkalujen_suunta, int äänityksen_suunt
         ini += Sijoitus(Osio(paikka.nimi, paikka.indeksi), paikka.ruutu, "frmNavigointi", Paneelin_koko);
     for (const auto& [nimi, ruutu] : Paneelin_kentät) {
         ini += Sijoitus(QString::fromUtf8(nimi), ruutu, "frmNavigointi", Paneelin_koko);
-        if (QByteArray(nimi).startsWith("lbl") || QByteArray(nimi).startsWith("Lbl"))
-            ini += "font=Liberation Sans\r\nautosize=1\r\n";
+        // The title stands on the band in white; the options' labels in the page's white well, in ink.
+        if (QByteArray(nimi).startsWith("Lbl"))
+            ini += "font=Liberation Sans\r\nautosize=1\r\nforecolor=255,255,255\r\n";
+        else if (QByteArray(nimi).startsWith("lbl"))
+            ini += "font=Liberation Sans\r\nautosize=1\r\nforecolor=" + Väri(Muste) + "\r\n";
         if (QByteArray(nimi).startsWith("Pic_Tab_"))
             ini += "picture=19\r\n";
     }
-    Q_UNUSED(v);
     return ini;
 }
 
@@ -460,7 +464,7 @@ std::vector<Ohjelmapaketti::Member> Lukijan_olemus(const QColor& ylä, const QCo
         jäsenet.push_back({QString("bar%1_1280x1024.bmp").arg(pala + 1), encodePicture(Palkin_pala(v, pala), "BMP")});
     jpg("haku_a", Paneelikuva(v, 0));
     jpg("haku_b", Paneelikuva(v, 1));
-    jäsenet.push_back({"skin.ini", encode(Skin_ini(v, työkalujen_suunta, äänityksen_suunta))});
+    jäsenet.push_back({"skin.ini", encode(Skin_ini(työkalujen_suunta, äänityksen_suunta))});
     jäsenet.push_back({"region.ini", encode(Region_ini())});
     jäsenet.push_back({"kirja.inv", Suorakulmio(Teksti_alue).toUtf8()});
     jäsenet.push_back({"ikkuna.rgn", Pyöristetty(QRect(QPoint(), Kuvakoko), 14).toUtf8()});

@@ -13,13 +13,17 @@ namespace {
 constexpr double PointSize = 10;
 constexpr QSize AboutPictureSize(960, 718); // twice the box, for sharp screens
 
-/// An HTML source, in the style sheet of its folder, as enciphered RTF. The source writes the tag <NAME> as {NAME}.
-QByteArray compilePage(const Course& course, const QString& name, const QString& topics = {})
+/// An HTML source, in the style sheet of its folder, as enciphered RTF. The source writes the tag <NAME> as {NAME};
+/// {{program}} names the course's program, {{topics}} and anything in `more` stand for the texts given.
+QByteArray compilePage(const Course& course, const QString& name, const QString& topics = {},
+                       const std::vector<std::pair<QString, QString>>& more = {})
 {
     QString styleSheet = readSourceText(course.sourcePath(name.section(u'/', 0, 0) + "/style.css"));
     styleSheet.replace("{{accent}}", course.product.Korostusväri.name());
     QString html = readSourceText(course.sourcePath(name));
     html.replace("{{program}}", course.product.Ohjelman_otsikko).replace("{{topics}}", topics);
+    for (const auto& [tag, text] : more)
+        html.replace("{{" + tag + "}}", text);
     html.replace(u'{', "&lt;").replace(u'}', "&gt;").remove(QRegularExpression(R"((?<=>)\n)"));
     return SalaaTeksti(markupToRtf(html, Markup::Html, {.pointSize = PointSize, .styleSheet = styleSheet}));
 }
@@ -66,9 +70,16 @@ void packAboutBox(Course& course)
     };
     for (const auto& [member, source] : pages)
         add(member, compilePage(course, "about/" + source + ".html"));
-    // The textbook reader of the edition shows the same box.
-    if (const Painos* painos = product.Oppikirja ? Hae_painos(product.Oppiaineen_tunnus) : nullptr)
-        course.write(Folder::BookTexts, "info" + painos->Pääte, Ohjelmapaketti::write(members));
+
+    // The textbook reader of the edition shows the same box with its own first page, which tells of its book.
+    const Painos* painos = product.Oppikirja ? Hae_painos(product.Oppiaineen_tunnus) : nullptr;
+    if (!painos)
+        return;
+    const QString book = painos->Kieli == u"suomikir" ? "kirjallisuuden oppikirja" : "kieliopin oppikirja";
+    for (Ohjelmapaketti::Member& member : members)
+        if (member.name == u"yhtiedot.sal")
+            member.bytes = compilePage(course, "about/book_contact.html", {}, {{"book", book}});
+    course.write(Folder::BookTexts, "info" + painos->Pääte, Ohjelmapaketti::write(members));
 }
 
 } // namespace orvi

@@ -12,6 +12,7 @@
 #include "reader/content/reader_settings.h"
 #include "reader/mainwindow/book_files.h"
 #include "reader/mainwindow/frm_main.h"
+#include "reader/mainwindow/panel_skin.h"
 #include "reader/mainwindow/plain_messages.h"
 #include "reader/navigation/navigation_panel.h"
 #include "reader/services/packages.h"
@@ -95,11 +96,13 @@ int main(int argc, char** argv)
     Olemusvalitsin::Valinta olemus;
     std::unique_ptr<FrmMain> ikkuna;
     std::unique_ptr<frmNavigointi> navigointi; // goes before the window that it steers
+    std::unique_ptr<Paneelin_olemuskohde> paneelin_olemus; // and its skin before it
     Lukijan_paketit navigoinnin_paketit(asetukset.Kansiot(), ilmoitukset);
     Connection lopetus;
     Komentokuuntelija kuuntelija(Oppikirjan_kanava(ajokansio, asetukset.painos->Kieli));
     QStringList odottavat;
     const auto avaa_kirja = [&] {
+        paneelin_olemus.reset();
         navigointi.reset(); // a panel lives inside its window
         std::optional<Kirja> kirja = Lue_koppi(asetukset, ilmoitukset);
         if (!kirja) {
@@ -117,6 +120,11 @@ int main(int argc, char** argv)
                 Viestikuvake::Huomio, Viestipainikkeet::OK);
         navigointi->Aseta_koko_kirja(std::move(koko_kirja));
         navigointi->Suljettu = [&] { ikkuna->activateWindow(); };
+        navigointi->Koko_muuttui = [&](QSize) { ikkuna->Btn_HaeIni_Click(2); };
+        navigointi->Raahataan = [&](bool raahataan) { ikkuna->Muistilaput_pois_tieltä(raahataan); };
+        navigointi->Skaalataan = [&](bool skaalataan) { ikkuna->Paneelia_skaalataan(skaalataan); };
+        paneelin_olemus = std::make_unique<Paneelin_olemuskohde>(*navigointi);
+        ikkuna->Aseta_paneelin_kohde(paneelin_olemus.get());
         navigointi->Palauta_puiden_tila();
         ikkuna->Aseta_navigointi(navigointi.get());
         lopetus = ikkuna->Lopetettu.connect([&] { QApplication::exit(ikkuna->Epäonnistui() ? 1 : 0); });

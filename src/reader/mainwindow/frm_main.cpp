@@ -225,6 +225,20 @@ void FrmMain::Rekisteröi(QWidget* kontrolli, const QString& nimi, int indeksi, 
     m_kontrollit[{Pienellä(nimi), indeksi}] = {kontrolli, laji};
 }
 
+void FrmMain::Luo_paluunappi(int indeksi)
+{
+    // The return buttons only show that they are pressed, by any mouse button: the background's pressed picture
+    // while held, its normal one again at the release. The skin shows those it wants; the first stays hidden.
+    auto* paluu = new Olemusnappi(m_tausta, QString("Pic_Paluu(%1)").arg(indeksi));
+    paluu->Kaikki_painikkeet(true);
+    paluu->hide();
+    QObject::connect(paluu, &QAbstractButton::pressed, this, [this] {
+        if (m_työkalut)
+            m_työkalut->Irrota_kynä();
+    });
+    Rekisteröi(paluu, "Pic_Paluu", indeksi, Olemuskontrollin_laji::Kuva);
+}
+
 Olemusnappi* FrmMain::Nappi(Olemusalue* alue, const QString& nimi, const QString& vihje,
                             std::function<void()> toiminto)
 {
@@ -362,6 +376,10 @@ void FrmMain::Luo_kontrollit()
             const QSize koko = alustat[tyyppi].Paikka.size();
             return alustat[tyyppi].Kuva.scaled(koko, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         };
+        m_lapputasot[i]->Muuttui = [this] {
+            if (m_navigointi)
+                m_navigointi->Muistilaput_muuttuivat();
+        };
         m_vieritykset[i] = teksti->scrolled.connect([this, i] { m_lapputasot[i]->Asettele(); });
         m_asettelut[i] = teksti->relaid.connect([this, i] { m_lapputasot[i]->Asettele(); });
         teksti->Historia = [this, i]() -> const Välilehden_historia& { return m_välilehdet.Sivuhistoriat[i]; };
@@ -413,9 +431,7 @@ void FrmMain::Luo_kontrollit()
         Rekisteröi(nappi, "Btn_HaeIni", i, Olemuskontrollin_laji::Nimiö);
         QObject::connect(nappi, &QPushButton::clicked, this, [this, i] { Btn_HaeIni_Click(i); });
     }
-    auto* paluu = new Olemuskuva(m_tausta, "Pic_Paluu(0)");
-    paluu->hide();
-    Rekisteröi(paluu, "Pic_Paluu", 0, Olemuskontrollin_laji::Kuva);
+    Luo_paluunappi(0);
     Estä_napit();
 }
 
@@ -484,7 +500,9 @@ bool FrmMain::Luo_elementit(Olemuslomake lomake, const QString& nimi, int määr
     for (int i = 1; i <= määrä; ++i) {
         if (Kontrolli(nimi, i))
             continue;
-        if (avain == u"pic_muistilappu") {
+        if (avain == u"pic_paluu") {
+            Luo_paluunappi(i);
+        } else if (avain == u"pic_muistilappu") {
             // Pads beyond the four kinds stand in the skin as placeholders.
             auto* tyhjä = new Olemuskuva(Kontrolli("Pic_Työkalut"), QString("%1(%2)").arg(nimi).arg(i));
             tyhjä->hide();
@@ -501,6 +519,11 @@ bool FrmMain::Luo_elementit(Olemuslomake lomake, const QString& nimi, int määr
 QImage FrmMain::Pura_kuva(Paketin_tyyppi paketti, const QString& nimi)
 {
     return m_paketit.Pura_kuva(paketti, nimi);
+}
+
+QString FrmMain::Olemuksen_tiedosto(const QString& nimi)
+{
+    return m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Olemus, nimi);
 }
 
 QString FrmMain::Olemuskansion_tiedosto(const QString& nimi)
@@ -812,6 +835,7 @@ bool FrmMain::eventFilter(QObject* kohde, QEvent* event)
         if (hiiri->button() != Qt::LeftButton || isMaximized())
             return false;
         m_raahauksen_alku = hiiri->globalPosition().toPoint();
+        Piilota_paneelit_skaalauksen_ajaksi(true);
         m_ääriviiva.Aloita();
         return false;
     case QEvent::MouseMove:
@@ -820,17 +844,42 @@ bool FrmMain::eventFilter(QObject* kohde, QEvent* event)
                                hiiri->globalPosition().toPoint());
         return false;
     case QEvent::MouseButtonRelease:
-        if (m_raahauksen_alku && m_ääriviiva.isVisible()) {
-            m_raahauksen_alku.reset();
-            const QRect paikka = m_ääriviiva.geometry();
-            m_ääriviiva.hide();
-            if (paikka.size() != size())
-                setGeometry(paikka);
+        if (std::exchange(m_raahauksen_alku, std::nullopt)) {
+            if (m_ääriviiva.isVisible()) {
+                const QRect paikka = m_ääriviiva.geometry();
+                m_ääriviiva.hide();
+                if (paikka.size() != size())
+                    setGeometry(paikka);
+            }
+            Piilota_paneelit_skaalauksen_ajaksi(false);
         }
         return false;
     default:
         return false;
     }
+}
+
+void FrmMain::Piilota_paneelit_skaalauksen_ajaksi(bool piiloon, bool paneelin_skaalaus)
+{
+    // The navigation panel (unless it is the one resized), the recording panel and the tool box stay out of the
+    // outline's way, and those that were shown come back; one closed or hidden for a while stays as it is.
+    const std::array<Liikuteltava_paneeli*, 2> paneelit{m_äänityspaneeli, m_työkalut};
+    if (piiloon) {
+        m_skaalauksen_paneelit = {!paneelin_skaalaus && m_navigointi && m_navigointi->Näkyvissä(),
+                                  paneelit[0] && paneelit[0]->isVisible(), paneelit[1] && paneelit[1]->isVisible()};
+        if (m_skaalauksen_paneelit[0])
+            m_navigointi->Näytä(false);
+        for (int i = 0; i < 2; ++i)
+            if (m_skaalauksen_paneelit[i + 1])
+                paneelit[i]->Piilota_hetkeksi(true);
+        return;
+    }
+    const std::array<bool, 3> näkyvät = std::exchange(m_skaalauksen_paneelit, {});
+    if (näkyvät[0] && m_navigointi)
+        m_navigointi->Näytä(true);
+    for (int i = 0; i < 2; ++i)
+        if (näkyvät[i + 1])
+            paneelit[i]->Piilota_hetkeksi(false);
 }
 
 void FrmMain::keyPressEvent(QKeyEvent* event)
@@ -849,6 +898,11 @@ void FrmMain::Btn_HaeIni_Click(int indeksi)
     if (indeksi == 0) {
         Lue_irrallinen_olemus();
         Asettele();
+    } else if (indeksi == 2) {
+        // After the panel's corner resize only the panel is skinned again, at its new size.
+        m_olemus.Vain_paneeli = true;
+        Lue_olemus(true);
+        m_olemus.Vain_paneeli = false;
     } else {
         Lue_olemus(true);
     }
@@ -856,7 +910,8 @@ void FrmMain::Btn_HaeIni_Click(int indeksi)
 
 void FrmMain::Lue_olemus(bool vain_ikkuna)
 {
-    Perusasettelu();
+    if (!m_olemus.Vain_paneeli)
+        Perusasettelu();
     const QString teksti = m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Olemus, "skin.ini");
     // The format carries over from one definition to the next, as a text without "[skini]" keeps the last one.
     const std::vector<Skinirivi> rivit = m_muoto.Lue(teksti);
@@ -901,6 +956,10 @@ void FrmMain::Lue_olemus(bool vain_ikkuna)
         return;
     }
     m_olemus.Skini_luettu = true;
+    if (m_paneelin_kohde)
+        m_paneelin_kohde->Olemus_luettu(*this);
+    if (m_olemus.Vain_paneeli)
+        return;
     m_sisällys->Kokoa_uudelleen();
     Asettele();
     Muotoile_ikkuna();
@@ -1363,6 +1422,13 @@ void FrmMain::Näytä_muistilaput()
 {
     Lapputaso().Näytä(Aktiivinen_teksti() ? m_kirja.Anna_pykälän_indeksi(Näkymä().Pykälä) : 0);
     Lapputaso().Piilota(m_tussi.Kynätila());
+}
+
+void FrmMain::Muistilaput_pois_tieltä(bool pois)
+{
+    if (pois)
+        Tallenna_muistilaput();
+    Lapputaso().Piilota(pois || m_tussi.Kynätila());
 }
 
 void FrmMain::Asettele_muistilaput()

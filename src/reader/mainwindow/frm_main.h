@@ -114,6 +114,11 @@ public:
     /// The panel's controls as the skin reaches them (its form by the name "frmNavigointi"); without them the skin's
     /// lines for the panel are passed over.
     void Aseta_paneelin_kohde(Olemuskohde* kohde) { m_paneelin_kohde = kohde; }
+    /// While the navigation panel is dragged the notes stay out of the way: stored and hidden, then shown again
+    /// (unless the pen keeps them hidden).
+    void Muistilaput_pois_tieltä(bool pois);
+    /// While the navigation panel's corner is dragged the recording panel and the tool box stay out of the way.
+    void Paneelia_skaalataan(bool skaalataan) { Piilota_paneelit_skaalauksen_ajaksi(skaalataan, true); }
     /// A tab, 1 to 3, as a click on it chooses it.
     void Valitse_välilehti(int n);
     /// The view buttons: history back and forward, the previous and next section, the panel on or off.
@@ -123,7 +128,8 @@ public:
 
     /// The skin once more: every control placed and painted anew; with `vain_ikkuna` the panel's controls stay.
     void Lue_olemus(bool vain_ikkuna);
-    /// The designers' buttons: 0 the loose skin.ini of the skin folder, control by control; 1 the package again.
+    /// The designers' buttons: 0 the loose skin.ini of the skin folder, control by control; 1 the package again;
+    /// 2 the panel's controls only, at its present size, as after its corner resize.
     void Btn_HaeIni_Click(int indeksi);
     /// The whole window's shape from the skin's outer region, none while the window covers the screen.
     void Muotoile_ikkuna();
@@ -187,6 +193,7 @@ private:
     void Rekisteröi(QWidget* kontrolli, const QString& nimi, int indeksi, Olemuskontrollin_laji laji);
     Olemusnappi* Nappi(Olemusalue* alue, const QString& nimi, const QString& vihje, std::function<void()> toiminto);
     void Perusasettelu();
+    void Luo_paluunappi(int indeksi);
     void Asettele();
     void Asettele_sisällys();
     void ResizeAreas();
@@ -196,6 +203,8 @@ private:
     void Salli_napit();
     void Näytä_tekstinäkymä();
     void Päivitä_välilehdet();
+    /// While the window or the navigation panel (`paneelin_skaalaus`) is resized.
+    void Piilota_paneelit_skaalauksen_ajaksi(bool piiloon, bool paneelin_skaalaus = false);
     /// Until the text's own bar sits in the skin's place: the thumb follows the text and drags it.
     void Päivitä_suurenna();
     void Ajastin_käynnistys();
@@ -227,6 +236,7 @@ private:
     bool Luo_elementit(Olemuslomake lomake, const QString& nimi, int määrä) override;
     QImage Pura_kuva(Paketin_tyyppi paketti, const QString& nimi) override;
     QString Olemuskansion_tiedosto(const QString& nimi) override;
+    QString Olemuksen_tiedosto(const QString& nimi) override;
     void Lue_irrallinen_olemus();
 
     const Lukumon_asetukset& m_asetukset;
@@ -285,6 +295,7 @@ private:
     bool m_epäonnistui = false;
     bool m_nykyinen_muoto = false; ///< the skin is of the current format
     bool m_irrotettu = false;      ///< "unhook": no more commands
+    std::array<bool, 3> m_skaalauksen_paneelit{}; ///< the panel, recording panel and tool box open at a resize
     bool m_navigointi_auki = false; ///< the panel's visibility that "visible=true" brings back
     Connection m_vieritykset[3];
     Connection m_asettelut[3];

@@ -372,12 +372,37 @@ void frmNavigointi::Aseta_olemus(const Paneelin_olemus& olemus)
         fontti.setPointSize(koko);
         puu->setFont(fontti);
     }
+    for (auto& [nimi, nimike] : m_nimikkeet) {
+        if (const auto fontti = olemus.Fontit.find(nimi); fontti != olemus.Fontit.end())
+            nimike->setFont(fontti->second);
+        QPalette paletti = nimike->palette();
+        if (const auto väri = olemus.Tekstin_värit.find(nimi); väri != olemus.Tekstin_värit.end())
+            paletti.setColor(QPalette::WindowText, väri->second);
+        else
+            paletti.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+        nimike->setPalette(paletti);
+    }
+    QPalette otsikon_paletti = m_otsikko->palette();
+    const auto otsikon_väri = olemus.Tekstin_värit.find("Lbl_Tab_Otsikko");
+    otsikon_paletti.setColor(QPalette::WindowText, otsikon_väri != olemus.Tekstin_värit.end()
+                                                       ? otsikon_väri->second
+                                                       : palette().color(QPalette::WindowText));
+    m_otsikko->setPalette(otsikon_paletti);
     if (!olemus.Muoto.isEmpty())
         setMask(olemus.Muoto);
     else
         clearMask();
     Asettele();
     update();
+}
+
+std::optional<std::pair<QString, QFont>> frmNavigointi::Nimike(const QString& nimi) const
+{
+    if (nimi == u"Lbl_Tab_Otsikko")
+        return std::pair(m_otsikko->text(), m_otsikko->font());
+    if (const auto nimike = m_nimikkeet.find(nimi); nimike != m_nimikkeet.end())
+        return std::pair(nimike->second->text(), nimike->second->font());
+    return std::nullopt;
 }
 
 void frmNavigointi::Aseta_kuvakkeet(Kuvakkeet kuvakkeet)
@@ -527,11 +552,12 @@ void frmNavigointi::mousePressEvent(QMouseEvent* event)
     const QString nappi = Napin_kohdalla(kohta);
     if (event->button() != Qt::LeftButton) {
         if (nappi.isEmpty())
-            m_tarttumakohta = kohta; // the background moves the panel by any button
+            Aloita_raahaus(kohta); // the background moves the panel by any button
         return;
     }
     if (nappi == "Pic_Tab_Koko") {
-        m_skaalataan = true;
+        if (!std::exchange(m_skaalataan, true) && Skaalataan)
+            Skaalataan(true);
         if (!m_ääriviiva)
             m_ääriviiva = std::make_unique<Ääriviiva>(parentWidget());
         m_ääriviiva->setGeometry(geometry());
@@ -540,10 +566,18 @@ void frmNavigointi::mousePressEvent(QMouseEvent* event)
     } else if (nappi.isEmpty()) {
         if (letSystemDrag(*this))
             return;
-        m_tarttumakohta = kohta;
+        Aloita_raahaus(kohta);
     }
     m_painettu_nappi = nappi;
     update();
+}
+
+void frmNavigointi::Aloita_raahaus(QPoint kohta)
+{
+    const bool alkoi = !m_tarttumakohta;
+    m_tarttumakohta = kohta;
+    if (alkoi && Raahataan)
+        Raahataan(true);
 }
 
 void frmNavigointi::mouseMoveEvent(QMouseEvent* event)
@@ -567,7 +601,8 @@ void frmNavigointi::mouseMoveEvent(QMouseEvent* event)
 
 void frmNavigointi::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_tarttumakohta.reset();
+    if (std::exchange(m_tarttumakohta, std::nullopt) && Raahataan)
+        Raahataan(false);
     const QString painettu = std::exchange(m_painettu_nappi, QString());
     if (std::exchange(m_skaalataan, false) && m_ääriviiva) {
         m_ääriviiva->hide();
@@ -575,6 +610,8 @@ void frmNavigointi::mouseReleaseEvent(QMouseEvent* event)
         resize(koko);
         if (Koko_muuttui)
             Koko_muuttui(koko);
+        if (Skaalataan)
+            Skaalataan(false);
         update();
         return;
     }
@@ -635,6 +672,8 @@ void frmNavigointi::Näytä(bool näkyvä)
             move(Tutki_formin_sijainti(QRect(QPoint(kirja.right() - width() - 48, kirja.top() + 150), size()), {},
                                        screen() ? screen()->availableGeometry() : kirja));
         }
+        if (std::exchange(m_muistilaput_vanhat, false))
+            Täytä_muistilaput();
         Näytä_sivu(m_sivu); // the page last shown, its tab pressed
         show();
         raise();
@@ -864,6 +903,14 @@ void frmNavigointi::Täytä_kokoelma()
     for (QTreeWidgetItem* kohde : tehdyt)
         if (m_avatut_kokoelmat.contains(kohde->data(0, Avain).toString()))
             kohde->setExpanded(true);
+}
+
+void frmNavigointi::Muistilaput_muuttuivat()
+{
+    if (isVisible())
+        Täytä_muistilaput();
+    else
+        m_muistilaput_vanhat = true;
 }
 
 void frmNavigointi::Täytä_muistilaput()

@@ -38,6 +38,8 @@ struct Paneelin_olemus {
     QImage Valittu;
     QRegion Muoto;
     double Nimikkeiden_koko = 8.25; ///< the option labels' font size, in points, which the trees follow
+    std::map<QString, QFont> Fontit;       ///< the labels' fonts, by name
+    std::map<QString, QColor> Tekstin_värit; ///< the labels' text colours, by name
 };
 
 /// The floating navigation panel of the reader: contents, search, the pupil's own collection, the note list and
@@ -61,6 +63,7 @@ public:
     void Etsi(const QString& teksti, bool koko_kirjasta) override;
     void Kohdista_hakuun() override;
     void Välilehti_vaihtui() override;
+    void Muistilaput_muuttuivat() override;
 
     void Aseta_olemus(const Paneelin_olemus& olemus);
     void Aseta_kuvakkeet(Kuvakkeet kuvakkeet);
@@ -76,6 +79,9 @@ public:
     /// The note list keeps its sections open across its rebuilds.
     void Lisää_ML_expanded_listalle(const QString& avain);
     void Poista_ML_Expanded_listalta(const QString& avain);
+
+    /// The text and font of a label by its name (the title or an option's), as the skin fits its size to them.
+    std::optional<std::pair<QString, QFont>> Nimike(const QString& nimi) const;
 
     Paneelin_sivu Sivu() const { return m_sivu; }
     QString Otsikko() const { return m_otsikko->text(); }
@@ -102,10 +108,16 @@ public:
     QLineEdit& Hakulaatikko() { return *m_hakulaatikko; }
     QProgressBar& Edistymispalkki() { return *m_edistyminen; }
 
+    /// The corner is dragged (true at the press, false at the release, before the new size applies): the window
+    /// keeps its tool panels out of the way meanwhile.
+    std::function<void(bool)> Skaalataan;
     /// After the corner was dragged: the window applies the skin again at the panel's new size.
     std::function<void(QSize)> Koko_muuttui;
     /// The close button: the window takes the keyboard back.
     std::function<void()> Suljettu;
+    /// The panel is dragged by its title or background (true at the press, false at the release): the window
+    /// keeps its notes out of the way meanwhile.
+    std::function<void(bool)> Raahataan;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -128,6 +140,7 @@ private:
     QString Napin_kohdalla(QPoint kohta) const;
     void Näytä_sivu(Paneelin_sivu sivu);
     void Piirrä_nappi(QPainter& piirtäjä, const QString& nimi, bool painettu) const;
+    void Aloita_raahaus(QPoint kohta);
 
     void Täytä_sisällys();
     void Täytä_historia();
@@ -170,6 +183,7 @@ private:
     std::optional<QPoint> m_tarttumakohta;
     bool m_skaalataan = false;
     bool m_sijoitettu = false;
+    bool m_muistilaput_vanhat = false; ///< the note list is built anew when the panel next shows
 
     Hakuehdot m_ehdot;
     std::optional<Koko_kirja> m_koko_kirja;

@@ -62,6 +62,11 @@ public:
     virtual QImage Pura_kuva(Paketin_tyyppi paketti, const QString& nimi) = 0;
     /// A file in the skin folder; nothing for a path that leads out of it or a missing file.
     virtual QString Olemuskansion_tiedosto(const QString&) { return {}; }
+    /// A file of the skin's package as text; empty when it is missing.
+    virtual QString Olemuksen_tiedosto(const QString&) { return {}; }
+    /// A pass over the skin has ended: a target that gathers what the lines set takes it into use now, reading
+    /// pictures and files through `lähde`.
+    virtual void Olemus_luettu(Olemuskohde& /*lähde*/) {}
 };
 
 /// The pictures a skin's picture numbers name, each decoded once a run.

@@ -3,9 +3,11 @@
 #include "platform/ui/units.h"
 #include "reader/content/book.h"
 #include "reader/mainwindow/frm_main.h"
+#include "reader/mainwindow/panel_skin.h"
 #include "reader/navigation/navigation_panel.h"
 #include "reader/recorded_messages.h"
 #include "reader/sample_settings.h"
+#include "reader/text/note_widget.h"
 #include "support/fake_audio.h"
 
 #include <QScrollBar>
@@ -96,6 +98,117 @@ TEST_F(PanelWithWindow, AHistoryRowOpensItsPageAndRecordsNothing)
     EXPECT_EQ(historia.topLevelItem(1)->data(0, Qt::UserRole).toString().section(u'|', 0, 0), "key1.2");
     EXPECT_EQ(historia.topLevelItem(2)->data(0, Qt::UserRole).toString().section(u'|', 0, 0), "key3");
     EXPECT_EQ(historia.currentItem(), historia.topLevelItem(2));
+}
+
+TEST_F(PanelWithWindow, TheSkinPaintsThePanelAndAppliesAgainAtItsNewSizeOnly)
+{
+    Paneelin_olemuskohde olemus(*paneeli);
+    ikkuna.Aseta_paneelin_kohde(&olemus);
+    ikkuna.Lataa({.Ohjattu_tila = true, .leveys = 1024 * 15, .korkeus = 768 * 15});
+
+    // The skin's size while loading, its shape, its pictures, and every button's two looks cut from them.
+    EXPECT_EQ(paneeli->size(), QSize(431, 269));
+    const Paneelin_olemus& alussa = olemus.Olemus();
+    ASSERT_FALSE(alussa.Tausta.isNull());
+    EXPECT_FALSE(alussa.Muoto.isEmpty());
+    EXPECT_FALSE(alussa.Muoto.contains(QPoint(0, 0))) << "the corners are rounded off";
+    EXPECT_FALSE(alussa.Ei_valittu.isNull());
+    EXPECT_FALSE(alussa.Valittu.isNull());
+    for (const char* nimi : {"Pic_Tab_Nappi1", "Pic_Tab_Nappi5", "Pic_Tab_Menu", "Pic_Tab_Exit", "Pic_Tab_Koko"}) {
+        const auto napit = alussa.Napit.find(nimi);
+        ASSERT_NE(napit, alussa.Napit.end()) << nimi;
+        EXPECT_EQ(napit->second.first.size(), alussa.Paikat.at(nimi).size()) << nimi;
+        EXPECT_NE(napit->second.first, napit->second.second) << nimi << ": pressed looks otherwise";
+    }
+    const QRect etsi = alussa.Paikat.at("TV_etsi");
+    EXPECT_TRUE(QRect(QPoint(), paneeli->size()).contains(etsi));
+    EXPECT_NE(alussa.Tekstin_värit.count("lblKokoKirjasta"), 0u);
+
+    // After a corner resize only the panel is skinned again, at its size; the window keeps its own layout.
+    const QRect nappi = ikkuna.Kontrolli("Pic_Nappi1")->geometry();
+    paneeli->resize(600, 374);
+    ikkuna.Btn_HaeIni_Click(2);
+    EXPECT_EQ(paneeli->size(), QSize(600, 374)) << "the skin's size applies only while loading";
+    const QRect isompi = olemus.Olemus().Paikat.at("TV_etsi");
+    EXPECT_NEAR(isompi.width(), etsi.width() * 600 / 431, 2);
+    EXPECT_NEAR(isompi.top(), etsi.top() * 374 / 269, 2);
+    EXPECT_EQ(olemus.Olemus().Napit.at("Pic_Tab_Nappi1").first.size(),
+              olemus.Olemus().Paikat.at("Pic_Tab_Nappi1").size());
+    EXPECT_EQ(ikkuna.Kontrolli("Pic_Nappi1")->geometry(), nappi);
+
+    // A later pass of the whole skin leaves the panel's controls as they are.
+    ikkuna.Btn_HaeIni_Click(1);
+    EXPECT_EQ(paneeli->size(), QSize(600, 374));
+    EXPECT_EQ(olemus.Olemus().Paikat.at("TV_etsi"), isompi);
+    ikkuna.Aseta_paneelin_kohde(nullptr);
+}
+
+TEST_F(PanelWithWindow, TheNoteListFollowsANoteAddedInTheTextAtOnceOrWhenThePanelNextShows)
+{
+    ikkuna.Avaa("key1.2");
+    paneeli->Näytä(true);
+    paneeli->Aktivoi_sivu(4);
+    QTreeWidget& puu = paneeli->Puu(Paneelin_sivu::Muistilaput);
+    const auto laput = [&] {
+        int määrä = 0;
+        for (int i = 0; i < puu.topLevelItemCount(); ++i)
+            määrä += puu.topLevelItem(i)->childCount();
+        return määrä;
+    };
+    ASSERT_EQ(laput(), 0);
+    ikkuna.Lisää_muistilappu(0, QPoint(40, 40));
+    EXPECT_EQ(laput(), 1) << "shown, the list is built anew at once";
+
+    paneeli->Näytä(false);
+    ikkuna.Lisää_muistilappu(1, QPoint(40, 200));
+    paneeli->Näytä(true);
+    EXPECT_EQ(laput(), 2) << "hidden, it is built when it shows again";
+}
+
+TEST_F(PanelWithWindow, NotesStepAsideWhileThePanelIsDraggedAndComeBackAfter)
+{
+    paneeli->Raahataan = [&](bool raahataan) { ikkuna.Muistilaput_pois_tieltä(raahataan); };
+    ikkuna.Avaa("key1.2");
+    ikkuna.Lisää_muistilappu(0, QPoint(40, 40));
+    std::vector<Muistilappu_ikkuna*> laput;
+    for (QFrame* kehys : ikkuna.findChildren<QFrame*>())
+        if (auto* lappu = dynamic_cast<Muistilappu_ikkuna*>(kehys); lappu && lappu->isVisible())
+            laput.push_back(lappu);
+    ASSERT_EQ(laput.size(), 1u) << "the note just made shows";
+    paneeli->Näytä(true);
+    const auto näkyviä = [&] { return std::ranges::count_if(laput, [](auto* lappu) { return lappu->isVisible(); }); };
+
+    // The title band, away from the buttons.
+    const QPointF kohta(paneeli->width() / 2.0 - 60, 8);
+    const auto hiiri = [&](QEvent::Type laji, Qt::MouseButtons napit) {
+        QMouseEvent tapahtuma(laji, kohta, paneeli->mapToGlobal(kohta), Qt::LeftButton, napit, Qt::NoModifier);
+        QApplication::sendEvent(paneeli.get(), &tapahtuma);
+    };
+    hiiri(QEvent::MouseButtonPress, Qt::LeftButton);
+    EXPECT_EQ(näkyviä(), 0);
+    hiiri(QEvent::MouseButtonRelease, Qt::NoButton);
+    EXPECT_EQ(näkyviä(), 1);
+}
+
+TEST_F(PanelWithWindow, TheWindowsResizeDragHidesThePanelUntilTheRelease)
+{
+    paneeli->Näytä(true);
+    QWidget& nuoli = *ikkuna.Kontrolli("Pic_KokoNuoli");
+    const auto hiiri = [&](QEvent::Type laji, QPoint kohta, Qt::MouseButtons napit) {
+        QMouseEvent tapahtuma(laji, QPointF(kohta), QPointF(nuoli.mapToGlobal(kohta)), Qt::LeftButton, napit,
+                              Qt::NoModifier);
+        QApplication::sendEvent(&nuoli, &tapahtuma);
+    };
+    hiiri(QEvent::MouseButtonPress, {2, 2}, Qt::LeftButton);
+    EXPECT_FALSE(paneeli->isVisible());
+    hiiri(QEvent::MouseMove, {-40, -30}, Qt::LeftButton);
+    hiiri(QEvent::MouseButtonRelease, {-40, -30}, Qt::NoButton);
+    EXPECT_TRUE(paneeli->isVisible());
+
+    paneeli->Näytä(false);
+    hiiri(QEvent::MouseButtonPress, {2, 2}, Qt::LeftButton);
+    hiiri(QEvent::MouseButtonRelease, {2, 2}, Qt::NoButton);
+    EXPECT_FALSE(paneeli->isVisible()) << "a panel closed before stays closed";
 }
 
 } // namespace
