@@ -374,7 +374,11 @@ void packVocabulary(Course& course, const Source& source)
         counter = topic.Numero;
         for (const Source& sub : group.list("aiheet")) {
             const int code = ++counter;
-            topic.Ala_aihepiirit.push_back({.Teksti = u' ' + sub["nimi"].text(), .Nimi = "0", .Numero = code});
+            const int picture =
+                sub.has("kuva") ? course.addToPackage("AihePics.ozz", {}, jpeg(emojiFace(sub["kuva"].text(), 0xFFF1C1)))
+                                : 0;
+            topic.Ala_aihepiirit.push_back(
+                {.Teksti = u' ' + sub["nimi"].text(), .Nimi = QString::number(picture), .Numero = code});
             for (const Source& word : sub.list("sanat")) {
                 const std::vector<Source> parts = word.list();
                 if (parts.size() != 2)
