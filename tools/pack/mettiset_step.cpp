@@ -558,7 +558,10 @@ void packMettiset(Course& course)
             const Source& section = sections[s - 1];
             course.writeLines(Folder::Data, QString("%1%2.jku").arg(g).arg(s),
                               decode(rtf(section["esittely"].text())).split(u'\n'));
-            const QString picture = QString("Suomi%1.jpg").arg(zeroPadded(Laske_osion_indeksi(grades, g, s), 2));
+            // The board finds a section's picture by its place in the six grades' usual sections.
+            const QString picture = Jaksokuva(g, s).isEmpty()
+                                        ? QString("Suomi%1.jpg").arg(zeroPadded(Laske_osion_indeksi(grades, g, s), 2))
+                                        : Jaksokuva(g, s);
             course.addToPackage("Suomi.kiz", picture, jpeg(basePicture(section.text("kuva", "🌳"))));
             course.write(Folder::Pictures, picture + ".ppd", Kirjoita_asettelutiedosto(baseLayout()));
             course.addToPackage("tisku.kiz", {}, jpeg(emojiFace(section.text("kuva", "🌳"), 0xFFF1C1)));

@@ -105,6 +105,11 @@ frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& t
     m_yhteydet.push_back(m_aihepiirit.Otsikko().ButtonMouseMove.connect(takaisin_aiheisiin));
     m_yhteydet.push_back(m_aihepiirit.Hyväksy().MouseMove.connect(takaisin_aiheisiin));
     m_yhteydet.push_back(m_aihepiirit.Valinta_peruttu.connect([this] { Päivitä_palkki(); }));
+    m_aihepiirit.Aseta_vihjeet(palvelut.viestit.Hae_viesti(567), palvelut.viestit.Hae_viesti(569));
+    m_yhteydet.push_back(m_aihepiirit.Osoitin_aiheella.connect([this](bool ala_aihe) {
+        Palkki().Näytä_infoteksti(Muodosta_koodietuliite(u'c', 0) +
+                                  m_työkirja.palvelut().viestit.Hae_viesti(ala_aihe ? 570 : 568));
+    }));
     m_yhteydet.push_back(m_sanakokeet.Sanakoe_valittu.connect([this](int laatikko) { Aloita_sanakoe(laatikko); }));
     m_yhteydet.push_back(m_sanakokeet.Tavuviivat_muuttuivat.connect(
         [this](bool käytössä) { m_taulut.sanasto->Tavuviivat_käytössä = käytössä; }));
@@ -257,6 +262,8 @@ void frmMettisetValikko::Näytä_jakso()
 
     // The wooden base: the figure takes a new pose, drawn at random, every time the board is shown.
     Puupohjan_kuvat kuvat{.jaksokuva = Jaksokuva(m_luokka, m_jakso)};
+    if (kuvat.jaksokuva.isEmpty())
+        return m_jaksovalikko.Näytä_puupohja({}, edistyminen);
     const QString asettelu = palvelut.asetukset.Kuvapolku(kuvat.jaksokuva + ".ppd");
     try {
         kuvat.pisteet = Lue_asettelutiedosto(readFile(asettelu), asettelu);

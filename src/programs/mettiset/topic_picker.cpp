@@ -55,6 +55,13 @@ int Kuvan_numero(const QString& nimi)
 Aiheruutu::Aiheruutu(QWidget* parent) : QWidget(parent)
 {
     setCursor(Qt::PointingHandCursor);
+    setMouseTracking(true);
+}
+
+void Aiheruutu::mouseMoveEvent(QMouseEvent* event)
+{
+    Osoitin_päällä();
+    event->accept();
 }
 
 void Aiheruutu::Aseta(const QImage& kuva, const QString& teksti, int tekstin_korkeus)
@@ -135,8 +142,8 @@ Aihepiirisivu::Aihepiirisivu(Kuvanlataaja lataaja, Aihevalinta& valinta, const s
 {
     for (int aihe = 0; aihe < Näytettäviä(aihepiirit); ++aihe) {
         auto& ruutu = m_pääaiheet.emplace_back(std::make_unique<Aiheruutu>(this));
-        ruutu->setToolTip(QStringLiteral("Valitse pääaihepiiri"));
         ruutu->Aseta_värit(Valitsematon, Qt::black);
+        m_yhteydet.push_back(ruutu->Osoitin_päällä.connect([this] { Osoitin_aiheella(false); }));
         m_yhteydet.push_back(ruutu->Vapautettu.connect([this, aihe] {
             if (!Alaluettelo_auki())
                 Avaa_pääaihepiiri(aihe);
@@ -183,7 +190,8 @@ void Aihepiirisivu::Avaa_pääaihepiiri(int aihe)
     m_merkit.clear();
     for (int ala = 0; ala < sizeOf(ala_aiheet); ++ala) {
         auto& ruutu = m_merkit.emplace_back(std::make_unique<Aiheruutu>(this));
-        ruutu->setToolTip(QStringLiteral("Valitse tai poista aihepiiri"));
+        ruutu->setToolTip(m_ala_aiheiden_vihje);
+        m_merkkien_yhteydet.push_back(ruutu->Osoitin_päällä.connect([this] { Osoitin_aiheella(true); }));
         m_merkkien_yhteydet.push_back(ruutu->Vapautettu.connect([this, ala] {
             m_valinta.Vaihda_merkintä(ala);
             Väritä_ala_aihe(ala);
@@ -197,6 +205,15 @@ void Aihepiirisivu::Avaa_pääaihepiiri(int aihe)
     m_hyväksy.show();
     Asettele();
     Pääaihepiiri_avattu(aihe);
+}
+
+void Aihepiirisivu::Aseta_vihjeet(const QString& pääaiheet, const QString& ala_aiheet)
+{
+    for (auto& ruutu : m_pääaiheet)
+        ruutu->setToolTip(pääaiheet);
+    m_ala_aiheiden_vihje = ala_aiheet;
+    for (auto& ruutu : m_merkit)
+        ruutu->setToolTip(ala_aiheet);
 }
 
 void Aihepiirisivu::Väritä_ala_aihe(int ala)

@@ -25,10 +25,12 @@ public:
     const QString& Teksti() const { return m_teksti; }
 
     Signal<> Vapautettu;
+    Signal<> Osoitin_päällä;
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     QImage m_kuva;
@@ -52,6 +54,8 @@ public:
     /// The main topics, with no sub-topic list open.
     void Näytä_pääaihepiirit();
     void Avaa_pääaihepiiri(int aihe);
+    /// The tooltips of the main topics' and the sub-topics' pictures.
+    void Aseta_vihjeet(const QString& pääaiheet, const QString& ala_aiheet);
     bool Alaluettelo_auki() const { return m_otsikko.isVisible(); }
 
     Aiheruutu& Pääaihepiiri(int aihe) { return *m_pääaiheet.at(aihe); }
@@ -60,6 +64,8 @@ public:
     Näppäin& Hyväksy() { return m_hyväksy; }
 
     Signal<int> Pääaihepiiri_avattu;
+    /// The pointer moves over a topic's picture: true for a sub-topic, false for a main topic.
+    Signal<bool> Osoitin_aiheella;
     /// The pupil accepted a choice of one sub-topic or more.
     Signal<> Valinta_hyväksytty;
     /// The close square: the sub-topic list closes and the choice stays as it was.
@@ -81,6 +87,7 @@ private:
     std::vector<std::unique_ptr<Aiheruutu>> m_pääaiheet;
     CaptionBar m_otsikko;
     std::vector<std::unique_ptr<Aiheruutu>> m_merkit;
+    QString m_ala_aiheiden_vihje;
     std::vector<Connection> m_merkkien_yhteydet;
     Näppäin m_hyväksy;
     std::vector<Connection> m_yhteydet;

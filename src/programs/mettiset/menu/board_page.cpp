@@ -185,14 +185,20 @@ void Jaksovalikko::Näytä_puupohja(Puupohjan_kuvat kuvat, const Edistyminen& ed
 {
     m_puupohjan_kuvat = std::move(kuvat);
     m_edistyminen = edistyminen;
-    m_pohjakuva = m_lataaja({"Suomi.kiz", 0, m_puupohjan_kuvat.jaksokuva, 1});
+    m_pohjakuva = m_puupohjan_kuvat.jaksokuva.isEmpty() ? QImage()
+                                                        : m_lataaja({"Suomi.kiz", 0, m_puupohjan_kuvat.jaksokuva, 1});
     Asettele_puupohja();
 }
 
 void Jaksovalikko::Asettele_puupohja()
 {
-    if (m_puupohjan_kuvat.jaksokuva.isEmpty())
-        return;
+    // A section outside the usual ones has no picture of its own, and no base.
+    if (m_puupohjan_kuvat.jaksokuva.isEmpty()) {
+        m_pohja = {};
+        for (auto& esine : m_esineet)
+            esine->hide();
+        return update();
+    }
     m_pohja = orvi::Asettele_puupohja(size(), m_puupohjan_kuvat.pisteet);
     for (int i = 1; i <= 3; ++i) {
         Puuesine& esine = Esine(i);
