@@ -158,29 +158,70 @@ QImage bookPicture(const QColor& cover)
 }
 
 /// The wooden base of a board's figure: the path of points 1 to 4, the objects at 5 to 7 and the goal at 8.
+/// The wooden base of every section: a path zigzags up from the bottom left (points 1 to 4, the figure smaller as it
+/// goes further), the three wooden objects stand along the top (5 to 7), the figure waits beside the path's start (8)
+/// and cheers in the trophy's place at the goal (9). A size z is a fraction of the base's height.
 Asettelupisteet baseLayout()
 {
-    return {{{0.1, 0.8, 100},
-             {0.35, 0.6, 90},
-             {0.6, 0.7, 80},
-             {0.9, 0.4, 70},
-             {0.2, 0.3, 100},
-             {0.5, 0.25, 100},
-             {0.8, 0.2, 100},
-             {0.9, 0.4, 100},
-             {0.5, 0.5, 100}}};
+    return {{{0.22, 0.86, 0.24},
+             {0.78, 0.72, 0.22},
+             {0.24, 0.55, 0.2},
+             {0.76, 0.38, 0.18},
+             {0.2, 0.1, 0},
+             {0.5, 0.1, 0},
+             {0.8, 0.1, 0},
+             {0.1, 0.93, 0},
+             {0.8, 0.11, 0.2}}};
 }
 
+/// The section's picture on planks of wood, with the figure's sandy path drawn through points 1 to 4.
 QImage basePicture(const QString& emoji)
 {
-    QImage picture = canvas({800, 500}, QColor(0xB0, 0x7A, 0x46));
+    QImage picture = canvas({540, 780}, QColor(0xB0, 0x7A, 0x46));
+    const Asettelupisteet points = baseLayout();
     {
         QPainter painter(&picture);
-        for (int y = 0; y < picture.height(); y += 25)
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (int y = 0; y < picture.height(); y += 26)
             painter.fillRect(0, y, picture.width(), 3, QColor(0x9A, 0x66, 0x38));
+        QPainterPath path;
+        const auto at = [&](int k) { return QPointF(points[k].x * picture.width(), points[k].y * picture.height()); };
+        path.moveTo(at(0));
+        for (int k = 1; k < 4; ++k)
+            path.lineTo(at(k));
+        painter.setPen(QPen(QColor(0xE8, 0xCF, 0x9A), 34, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(path);
+        painter.setPen(QPen(QColor(0xC9, 0xA8, 0x6A), 4, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(path);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xF4, 0xC4, 0x30));
+        painter.drawEllipse(at(3), 20, 20);
     }
-    drawEmojiOn(picture, emoji, 0.5);
+    // The section's own picture between the objects and the path.
+    const int side = 190;
+    QPainter painter(&picture);
+    painter.drawImage(QPoint(picture.width() / 2 - side / 2 - 20, int(0.2 * picture.height())), drawEmoji(emoji, side));
     return picture;
+}
+
+/// The figure that walks across every wooden base, its goal pose and the three wooden objects: our drawings, which
+/// the menu reads by content. The drawings face right; the left poses are their mirror images.
+void packWoodenBase(Course& course)
+{
+    const auto drawing = [&](const QString& name) { return readFile(course.sourcePath("pictures/" + name + ".svg")); };
+    for (int pose = 1; pose <= 3; ++pose) {
+        const QByteArray right = drawing(QString("kulkija%1").arg(pose));
+        course.write(Folder::Pictures, QString("t1o%1.emf").arg(pose), right);
+        QByteArray left = right;
+        const qsizetype open = left.indexOf('>', left.indexOf("<svg")) + 1;
+        left.insert(left.lastIndexOf("</svg>"), "</g>\n");
+        left.insert(open, "\n<g transform=\"translate(60 0) scale(-1 1)\">");
+        course.write(Folder::Pictures, QString("t1v%1.emf").arg(pose), left);
+    }
+    course.write(Folder::Pictures, "t1p.emf", drawing("maalissa"));
+    const QString objects[] = {"tietoisku", "peli", "pokaali"};
+    for (int i = 1; i <= 3; ++i)
+        course.write(Folder::Pictures, QString("Puuesine%1.emf").arg(i), drawing("puuesine_" + objects[i - 1]));
 }
 
 QImage diplomaPicture()
@@ -333,7 +374,11 @@ void packVocabulary(Course& course, const Source& source)
         counter = topic.Numero;
         for (const Source& sub : group.list("aiheet")) {
             const int code = ++counter;
-            topic.Ala_aihepiirit.push_back({.Teksti = u' ' + sub["nimi"].text(), .Nimi = "0", .Numero = code});
+            const int picture =
+                sub.has("kuva") ? course.addToPackage("AihePics.ozz", {}, jpeg(emojiFace(sub["kuva"].text(), 0xFFF1C1)))
+                                : 0;
+            topic.Ala_aihepiirit.push_back(
+                {.Teksti = u' ' + sub["nimi"].text(), .Nimi = QString::number(picture), .Numero = code});
             for (const Source& word : sub.list("sanat")) {
                 const std::vector<Source> parts = word.list();
                 if (parts.size() != 2)
@@ -513,7 +558,10 @@ void packMettiset(Course& course)
             const Source& section = sections[s - 1];
             course.writeLines(Folder::Data, QString("%1%2.jku").arg(g).arg(s),
                               decode(rtf(section["esittely"].text())).split(u'\n'));
-            const QString picture = QString("Suomi%1.jpg").arg(zeroPadded(Laske_osion_indeksi(grades, g, s), 2));
+            // The board finds a section's picture by its place in the six grades' usual sections.
+            const QString picture = Jaksokuva(g, s).isEmpty()
+                                        ? QString("Suomi%1.jpg").arg(zeroPadded(Laske_osion_indeksi(grades, g, s), 2))
+                                        : Jaksokuva(g, s);
             course.addToPackage("Suomi.kiz", picture, jpeg(basePicture(section.text("kuva", "🌳"))));
             course.write(Folder::Pictures, picture + ".ppd", Kirjoita_asettelutiedosto(baseLayout()));
             course.addToPackage("tisku.kiz", {}, jpeg(emojiFace(section.text("kuva", "🌳"), 0xFFF1C1)));
@@ -558,6 +606,7 @@ void packMettiset(Course& course)
     packVocabulary(course, source["sanasto"]);
     packSpokenHelp(course);
     packPictures(course);
+    packWoodenBase(course);
 }
 
 } // namespace orvi

@@ -82,9 +82,11 @@ void frmApu::Asettele(QRect alue)
 
 void frmApu::keyPressEvent(QKeyEvent* event)
 {
-    // The keys that scroll type nothing.
+    // The keys that scroll type nothing. Escape closes the window either way.
     if (m_näppäin_sulkee && !event->text().isEmpty())
         accept();
+    else
+        Pienikkuna::keyPressEvent(event);
 }
 
 } // namespace orvi

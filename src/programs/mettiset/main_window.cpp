@@ -14,6 +14,7 @@
 #include "platform/base/text.h"
 #include "platform/richtext/rtf.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/pictures.h"
 #include "programs/mettiset/controls/package_loader.h"
 #include "programs/mettiset/games/memory_window.h"
 #include "programs/mettiset/menu/section_info.h"
@@ -81,6 +82,8 @@ frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& t
         Palkki().Näytä_infoteksti(
             Harjoituksen_infoteksti(Harjoitus(kohta), Tulokset(m_luokka, m_jakso)[kohta - 1], m_asteikko));
     }));
+    m_yhteydet.push_back(m_jaksovalikko.Osoitin_puupohjalla.connect(
+        [this](const QString& teksti) { Palkki().Näytä_infoteksti(teksti); }));
     m_yhteydet.push_back(m_jaksovalikko.Tietoisku_valittu.connect([this] { Näytä_tietoisku(); }));
     m_yhteydet.push_back(m_jaksovalikko.Muistipeli_valittu.connect([this] { Avaa_muistipeli(); }));
     m_yhteydet.push_back(m_tietoisku.Soitto_pyydetty.connect([this](int lause) { Soita_tietoisku(lause); }));
@@ -102,6 +105,11 @@ frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& t
     m_yhteydet.push_back(m_aihepiirit.Otsikko().ButtonMouseMove.connect(takaisin_aiheisiin));
     m_yhteydet.push_back(m_aihepiirit.Hyväksy().MouseMove.connect(takaisin_aiheisiin));
     m_yhteydet.push_back(m_aihepiirit.Valinta_peruttu.connect([this] { Päivitä_palkki(); }));
+    m_aihepiirit.Aseta_vihjeet(palvelut.viestit.Hae_viesti(567), palvelut.viestit.Hae_viesti(569));
+    m_yhteydet.push_back(m_aihepiirit.Osoitin_aiheella.connect([this](bool ala_aihe) {
+        Palkki().Näytä_infoteksti(Muodosta_koodietuliite(u'c', 0) +
+                                  m_työkirja.palvelut().viestit.Hae_viesti(ala_aihe ? 570 : 568));
+    }));
     m_yhteydet.push_back(m_sanakokeet.Sanakoe_valittu.connect([this](int laatikko) { Aloita_sanakoe(laatikko); }));
     m_yhteydet.push_back(m_sanakokeet.Tavuviivat_muuttuivat.connect(
         [this](bool käytössä) { m_taulut.sanasto->Tavuviivat_käytössä = käytössä; }));
@@ -249,7 +257,34 @@ void frmMettisetValikko::Näytä_jakso()
     }
     const int indeksi = Laske_osion_indeksi(m_taulut.luokat, m_luokka, m_jakso);
     const auto& pelit = palvelut.oppilas.Tiedot().Muistipelejä_jäljellä;
-    m_jaksovalikko.Näytä_kehys(rtf, Laske_edistyminen(tulokset), pelit.contains(indeksi) ? pelit.at(indeksi) : 0);
+    const Edistyminen edistyminen = Laske_edistyminen(tulokset);
+    m_jaksovalikko.Näytä_kehys(rtf, edistyminen, pelit.contains(indeksi) ? pelit.at(indeksi) : 0);
+
+    // The wooden base: the figure takes a new pose, drawn at random, every time the board is shown.
+    Puupohjan_kuvat kuvat{.jaksokuva = Jaksokuva(m_luokka, m_jakso)};
+    if (kuvat.jaksokuva.isEmpty())
+        return m_jaksovalikko.Näytä_puupohja({}, edistyminen);
+    const QString asettelu = palvelut.asetukset.Kuvapolku(kuvat.jaksokuva + ".ppd");
+    try {
+        kuvat.pisteet = Lue_asettelutiedosto(readFile(asettelu), asettelu);
+    } catch (const FileError& virhe) {
+        return palvelut.Lopeta_virheeseen(virhe);
+    }
+    // A picture that cannot be read leaves its object empty; the board works without it.
+    const auto kuva = [&](const QString& nimi) {
+        try {
+            return readPicture(palvelut.asetukset.Kuvapolku(nimi));
+        } catch (const FileError&) {
+            return QImage();
+        }
+    };
+    for (int i = 1; i <= 3; ++i)
+        kuvat.esineet[i - 1] = kuva(QStringLiteral("Puuesine%1.emf").arg(i));
+    const int asento = palvelut.random.between(1, 3);
+    kuvat.vasemmalle = kuva(QStringLiteral("t1v%1.emf").arg(asento));
+    kuvat.oikealle = kuva(QStringLiteral("t1o%1.emf").arg(asento));
+    kuvat.maali = kuva(QStringLiteral("t1p.emf"));
+    m_jaksovalikko.Näytä_puupohja(std::move(kuvat), edistyminen);
 }
 
 void frmMettisetValikko::Avaa_harjoitus(int kohta)

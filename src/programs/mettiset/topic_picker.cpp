@@ -3,14 +3,17 @@
 #include "platform/base/numbers.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/pictures.h"
+#include "platform/ui/units.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace orvi {
 namespace {
 
-const QColor Paperi(0xFF, 0xFF, 0xE0);
-const QColor Muste(0x1F, 0x2A, 0x44);
+const QColor Valittu(0, 0x80, 0);
+const QColor Valitsematon(0xFF, 0x80, 0x80);
 
 /// The picker's last group is a dummy that is never shown.
 int Näytettäviä(const std::vector<Aihepiiri>& aihepiirit)
@@ -29,7 +32,108 @@ void Pue_tekstinapiksi(Näppäin& nappi, const QString& teksti)
     nappi.RefreshTopPicture();
 }
 
+/// The size at which the widest caption fits its width and a line its height; at least 8.
+void Sovita_tekstit(const std::vector<std::unique_ptr<Aiheruutu>>& ruudut, int leveys, int korkeus,
+                    const TextMeasurer& mittaa)
+{
+    int koko = 51;
+    for (const auto& ruutu : ruudut)
+        koko = std::min(koko, Sovita_fonttikoko(ruutu->Teksti(), sansFont(8), roundToEven(0.98 * leveys * twipsPerPixel),
+                                                korkeus * twipsPerPixel, 8, 51, mittaa));
+    for (const auto& ruutu : ruudut)
+        ruutu->Aseta_fonttikoko(koko);
+}
+
+/// The member of "AihePics.ozz" that a topic's name gives; 0 draws nothing.
+int Kuvan_numero(const QString& nimi)
+{
+    return nimi.trimmed().toInt();
+}
+
 } // namespace
+
+Aiheruutu::Aiheruutu(QWidget* parent) : QWidget(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    setMouseTracking(true);
+}
+
+void Aiheruutu::mouseMoveEvent(QMouseEvent* event)
+{
+    Osoitin_päällä();
+    event->accept();
+}
+
+void Aiheruutu::Aseta(const QImage& kuva, const QString& teksti, int tekstin_korkeus)
+{
+    m_kuva = kuva;
+    m_teksti = teksti;
+    m_tekstin_korkeus = tekstin_korkeus;
+    update();
+}
+
+void Aiheruutu::Aseta_värit(const QColor& tausta, const QColor& teksti)
+{
+    m_tausta = tausta;
+    m_väri = teksti;
+    update();
+}
+
+void Aiheruutu::Aseta_fonttikoko(int koko)
+{
+    m_koko = koko;
+    update();
+}
+
+void Aiheruutu::paintEvent(QPaintEvent*)
+{
+    QPainter piirtäjä(this);
+    const QRect kuva(0, 0, width(), height() - m_tekstin_korkeus);
+    const QRect teksti(0, kuva.bottom() + 1, width(), m_tekstin_korkeus);
+    piirtäjä.fillRect(kuva, Qt::white);
+    if (!m_kuva.isNull()) {
+        piirtäjä.setRenderHint(QPainter::SmoothPixmapTransform);
+        piirtäjä.drawImage(kuva, m_kuva);
+    }
+    piirtäjä.fillRect(teksti, m_tausta);
+    piirtäjä.setPen(m_väri);
+    piirtäjä.setFont(sansFont(m_koko));
+    piirtäjä.drawText(teksti, Qt::AlignCenter, m_teksti);
+}
+
+void Aiheruutu::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Vapautettu();
+}
+
+std::vector<QRect> Ala_aiheiden_paikat(int aiheita, int leveys, int käyttökorkeus, int yläreuna)
+{
+    std::vector<QRect> paikat;
+    if (aiheita <= 0)
+        return paikat;
+    const int U = käyttökorkeus;
+    const int s = aiheita == 12   ? roundToEven(0.16 * leveys)
+                  : aiheita == 10 ? roundToEven(U / 3.5)
+                                  : roundToEven(U / 3.0);
+    const int t = roundToEven(s / 5.0);
+    const int d = roundToEven((U - 2 * t - 2 * s) / 3.0);
+    // Three lie two over one, five and seven with the longer row under; one or two stand in a single row.
+    const int ensimmäinen = aiheita <= 2 ? aiheita : aiheita == 3 ? 2 : aiheita / 2;
+    const int toinen = aiheita - ensimmäinen;
+    const int k = std::max(ensimmäinen, toinen);
+    const int g = roundToEven(double(leveys - k * s) / (k + 1));
+    const int y1 = yläreuna + d, y2 = y1 + s + t + d;
+    // The shorter row lies in the middle.
+    const auto alku = [&](int rivissä) {
+        return rivissä == k ? g : roundToEven((leveys - rivissä * s - (rivissä - 1) * g) / 2.0);
+    };
+    for (int j = 0; j < ensimmäinen; ++j)
+        paikat.emplace_back(alku(ensimmäinen) + j * (s + g), y1, s, s);
+    for (int j = 0; j < toinen; ++j)
+        paikat.emplace_back(alku(toinen) + j * (s + g), y2, s, s);
+    return paikat;
+}
 
 Aihepiirisivu::Aihepiirisivu(Kuvanlataaja lataaja, Aihevalinta& valinta, const std::vector<Aihepiiri>& aihepiirit,
                              QWidget* parent, TextMeasurer mittaa)
@@ -37,8 +141,13 @@ Aihepiirisivu::Aihepiirisivu(Kuvanlataaja lataaja, Aihevalinta& valinta, const s
       m_otsikko(this, mittaa), m_hyväksy(m_lataaja, this, mittaa)
 {
     for (int aihe = 0; aihe < Näytettäviä(aihepiirit); ++aihe) {
-        auto& nappi = m_pääaiheet.emplace_back(std::make_unique<Näppäin>(m_lataaja, this, mittaa));
-        m_yhteydet.push_back(nappi->MouseUp.connect([this, aihe](const Hiiren_tila&) { Avaa_pääaihepiiri(aihe); }));
+        auto& ruutu = m_pääaiheet.emplace_back(std::make_unique<Aiheruutu>(this));
+        ruutu->Aseta_värit(Valitsematon, Qt::black);
+        m_yhteydet.push_back(ruutu->Osoitin_päällä.connect([this] { Osoitin_aiheella(false); }));
+        m_yhteydet.push_back(ruutu->Vapautettu.connect([this, aihe] {
+            if (!Alaluettelo_auki())
+                Avaa_pääaihepiiri(aihe);
+        }));
     }
     m_yhteydet.push_back(m_otsikko.ButtonMouseUp.connect([this](const Hiiren_tila&) {
         m_valinta.Peru();
@@ -61,31 +170,56 @@ void Aihepiirisivu::Näytä_pääaihepiirit()
     m_hyväksy.hide();
     m_merkkien_yhteydet.clear();
     m_merkit.clear();
-    for (auto& nappi : m_pääaiheet)
-        nappi->show();
+    for (auto& ruutu : m_pääaiheet) {
+        ruutu->Aseta_värit(Valitsematon, Qt::black);
+        ruutu->show();
+    }
     Asettele();
 }
 
 void Aihepiirisivu::Avaa_pääaihepiiri(int aihe)
 {
     m_valinta.Avaa_pääaihepiiri(aihe);
+    // The panel covers the list, the open topic's caption green under it.
+    for (int i = 0; i < sizeOf(m_pääaiheet); ++i) {
+        m_pääaiheet[i]->Aseta_värit(i == aihe ? Valittu : Valitsematon, i == aihe ? Qt::white : Qt::black);
+        m_pääaiheet[i]->hide();
+    }
     const auto& ala_aiheet = m_aihepiirit.at(aihe).Ala_aihepiirit;
     m_merkkien_yhteydet.clear();
     m_merkit.clear();
     for (int ala = 0; ala < sizeOf(ala_aiheet); ++ala) {
-        auto& merkki = m_merkit.emplace_back(std::make_unique<CheckBox>(this));
-        merkki->setArvo(m_valinta.Merkitty(ala) ? 1 : 0);
-        m_merkkien_yhteydet.push_back(merkki->Click.connect([this, ala] { m_valinta.Vaihda_merkintä(ala); }));
-        merkki->show();
+        auto& ruutu = m_merkit.emplace_back(std::make_unique<Aiheruutu>(this));
+        ruutu->setToolTip(m_ala_aiheiden_vihje);
+        m_merkkien_yhteydet.push_back(ruutu->Osoitin_päällä.connect([this] { Osoitin_aiheella(true); }));
+        m_merkkien_yhteydet.push_back(ruutu->Vapautettu.connect([this, ala] {
+            m_valinta.Vaihda_merkintä(ala);
+            Väritä_ala_aihe(ala);
+        }));
+        Väritä_ala_aihe(ala);
+        ruutu->show();
     }
-    for (auto& nappi : m_pääaiheet)
-        nappi->hide();
     m_otsikko.setCaptionText("Pääaihepiiri: " + m_aihepiirit.at(aihe).Teksti.trimmed() +
                              " - Vihreät ovat valittuja aihepiirejä");
     m_otsikko.show();
     m_hyväksy.show();
     Asettele();
     Pääaihepiiri_avattu(aihe);
+}
+
+void Aihepiirisivu::Aseta_vihjeet(const QString& pääaiheet, const QString& ala_aiheet)
+{
+    for (auto& ruutu : m_pääaiheet)
+        ruutu->setToolTip(pääaiheet);
+    m_ala_aiheiden_vihje = ala_aiheet;
+    for (auto& ruutu : m_merkit)
+        ruutu->setToolTip(ala_aiheet);
+}
+
+void Aihepiirisivu::Väritä_ala_aihe(int ala)
+{
+    const bool valittu = m_valinta.Merkitty(ala);
+    m_merkit.at(ala)->Aseta_värit(valittu ? Valittu : Valitsematon, valittu ? Qt::white : Qt::black);
 }
 
 void Aihepiirisivu::resizeEvent(QResizeEvent*)
@@ -95,53 +229,68 @@ void Aihepiirisivu::resizeEvent(QResizeEvent*)
 
 QRect Aihepiirisivu::Alaluettelo() const
 {
-    return QRect(roundToEven(0.25 * width()), roundToEven(0.08 * height()), roundToEven(0.5 * width()),
-                 roundToEven(0.84 * height()));
+    return QRect(roundToEven(0.01 * width()), roundToEven(0.01 * height()), roundToEven(0.98 * width()),
+                 roundToEven(0.98 * height()));
 }
 
 void Aihepiirisivu::Asettele()
 {
-    // The main topics in two columns.
-    const int rivejä = std::max(1, (sizeOf(m_pääaiheet) + 1) / 2);
-    const int korkeus = std::min(roundToEven(0.8 * height() / rivejä), roundToEven(0.14 * height()));
-    const int leveys = roundToEven(0.36 * width());
+    // The main topics in rows of four: room for twelve.
+    const int W = width(), H = height();
+    const int s = roundToEven(W / 6.3), t = roundToEven(H / 20.0);
+    const int g = roundToEven((W - 4 * s) / 5.0), d = roundToEven((H - 3 * (t + s)) / 4.0);
     for (int aihe = 0; aihe < sizeOf(m_pääaiheet); ++aihe) {
-        const int sarake = aihe % 2, rivi = aihe / 2;
-        m_pääaiheet[aihe]->setGeometry(roundToEven((0.1 + 0.44 * sarake) * width()),
-                                       roundToEven(0.1 * height()) + rivi * roundToEven(1.2 * korkeus), leveys,
-                                       korkeus);
-        Pue_tekstinapiksi(*m_pääaiheet[aihe], m_aihepiirit.at(aihe).Teksti.trimmed());
+        const Aihepiiri& ryhmä = m_aihepiirit.at(aihe);
+        m_pääaiheet[aihe]->setGeometry(g + (aihe % 4) * (s + g), d + (aihe / 4) * (s + t + d), s, s + t);
+        m_pääaiheet[aihe]->Aseta(m_lataaja({"AihePics.ozz", Kuvan_numero(ryhmä.Nimi), {}, 1}), ryhmä.Teksti.trimmed(),
+                                 t);
     }
+    Sovita_tekstit(m_pääaiheet, s, t, m_mittaa);
+
+    // The open topic's panel covers the list; its caption bar on top and the accept button at the foot.
     const QRect lista = Alaluettelo();
-    const int palkki = roundToEven(0.08 * lista.height());
+    const int palkki = std::max(roundToEven(0.03 * lista.height()), 24);
     m_otsikko.setGeometry(lista.left(), lista.top(), lista.width(), palkki);
-    const int rivi = std::min(roundToEven(0.09 * lista.height()), palkki);
-    for (int ala = 0; ala < sizeOf(m_merkit); ++ala)
-        m_merkit[ala]->setGeometry(lista.left() + rivi / 2,
-                                   lista.top() + palkki + rivi / 2 + ala * roundToEven(1.3 * rivi), rivi, rivi);
-    m_hyväksy.setGeometry(lista.left() + lista.width() / 4, lista.bottom() - roundToEven(1.6 * rivi), lista.width() / 2,
-                          roundToEven(1.3 * rivi));
+    const int napin_korkeus = roundToEven(0.08 * lista.height());
+    const int käyttö = lista.height() - palkki - roundToEven(1.5 * napin_korkeus);
+    m_hyväksy.setGeometry(lista.left() + roundToEven(0.4 * lista.width()),
+                          lista.bottom() - roundToEven(1.25 * napin_korkeus), roundToEven(0.2 * lista.width()),
+                          napin_korkeus);
     Pue_tekstinapiksi(m_hyväksy, "Hyväksy");
+    if (const auto avoin = m_valinta.Avoin(); avoin && Alaluettelo_auki()) {
+        const auto& ala_aiheet = m_aihepiirit.at(*avoin).Ala_aihepiirit;
+        const auto paikat = Ala_aiheiden_paikat(sizeOf(m_merkit), lista.width(), käyttö, palkki);
+        for (int ala = 0; ala < sizeOf(m_merkit) && ala < sizeOf(ala_aiheet); ++ala) {
+            const QRect& kuva = paikat[ala];
+            const int teksti = roundToEven(kuva.height() / 5.0);
+            m_merkit[ala]->setGeometry(lista.left() + kuva.left(), lista.top() + kuva.top(), kuva.width(),
+                                       kuva.height() + teksti);
+            m_merkit[ala]->Aseta(m_lataaja({"AihePics.ozz", Kuvan_numero(ala_aiheet[ala].Nimi), {}, 1}),
+                                 ala_aiheet[ala].Teksti.trimmed(), teksti);
+        }
+        if (!paikat.empty())
+            Sovita_tekstit(m_merkit, paikat.front().width(), roundToEven(paikat.front().height() / 5.0), m_mittaa);
+        for (auto& ruutu : m_merkit)
+            ruutu->raise();
+        m_otsikko.raise();
+        m_hyväksy.raise();
+    }
     update();
 }
 
 void Aihepiirisivu::paintEvent(QPaintEvent*)
 {
     QPainter piirtäjä(this);
-    piirtäjä.fillRect(rect(), QColor(0xE8, 0xF4, 0xE0));
-    if (!m_otsikko.isVisible())
-        return;
-    const QRect lista = Alaluettelo();
-    piirtäjä.fillRect(lista, Paperi);
-    const auto& avoin = m_aihepiirit.at(*m_valinta.Avoin()).Ala_aihepiirit;
-    piirtäjä.setPen(Muste);
-    for (int ala = 0; ala < sizeOf(m_merkit) && ala < sizeOf(avoin); ++ala) {
-        const QRect merkki = m_merkit[ala]->geometry();
-        piirtäjä.setFont(sansFont(std::max(8, int(merkki.height() * 0.45))));
-        piirtäjä.drawText(
-            QRect(merkki.right() + merkki.width() / 2, merkki.top(), lista.right() - merkki.right(), merkki.height()),
-            Qt::AlignLeft | Qt::AlignVCenter, avoin[ala].Teksti.trimmed());
-    }
+    const auto laatta = [&](int numero, const QRect& alue) {
+        const QImage kuva = m_lataaja({"pin.kiz", numero, {}, 1});
+        if (kuva.isNull())
+            piirtäjä.fillRect(alue, QColor(0xE8, 0xF4, 0xE0));
+        else
+            drawTiled(piirtäjä, alue, QPixmap::fromImage(kuva));
+    };
+    laatta(22, rect());
+    if (Alaluettelo_auki())
+        laatta(10, Alaluettelo());
 }
 
 } // namespace orvi

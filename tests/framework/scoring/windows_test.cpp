@@ -225,7 +225,7 @@ TEST(ScreenHelp, OpensOnceByItselfOnTheInstruction)
     EXPECT_EQ(s.text(), help);
 }
 
-TEST(ItemHelp, AGapsHelpClosesOnAKeyOnlyInTarinvo)
+TEST(ItemHelp, AGapsHelpClosesOnAKeyOnlyInTarinvoAndOnEscapeEverywhere)
 {
     for (const Ohjelma program : {Ohjelma::Kielivo, Ohjelma::Tarinvo}) {
         Session s(program);
@@ -243,6 +243,10 @@ TEST(ItemHelp, AGapsHelpClosesOnAKeyOnlyInTarinvo)
         EXPECT_EQ(s.window()->height(), qRound(s.window()->width() / 1.5));
         s.type("x");
         EXPECT_EQ(s.find<frmApu>() == nullptr, program == Ohjelma::Tarinvo);
+        if (s.find<frmApu>()) {
+            s.key(Qt::Key_Escape);
+            EXPECT_EQ(s.find<frmApu>(), nullptr);
+        }
     }
 }
 

@@ -279,7 +279,9 @@ TEST(MettisetMenu, TheTopicPickerAppliesOnlyAnAcceptedChoiceAndItsCloseSquareKee
     EXPECT_TRUE(picker.Otsikko().CaptionText().endsWith(" - Vihreät ovat valittuja aihepiirejä"));
     journey.screenshot("mettiset-topic-picker-open");
     EXPECT_FALSE(journey.toolbar().Tila().Käytössä(Palkkiosa::Palaa)) << "the toolbar is empty while a topic is open";
+    EXPECT_EQ(picker.Ala_aihepiiri(0).Tekstin_tausta(), QColor(0, 0x80, 0)) << "every sub-topic starts chosen";
     journey.click(picker.Ala_aihepiiri(0));
+    EXPECT_EQ(picker.Ala_aihepiiri(0).Tekstin_tausta(), QColor(0xFF, 0x80, 0x80));
     journey.click(picker.Ala_aihepiiri(1));
     journey.hover(picker.Hyväksy(), picker.Hyväksy().rect().center());
     EXPECT_TRUE(journey.toolbar().Nykyinen_infoteksti().endsWith("Palaa takaisin aihepiirivalikkoon."));

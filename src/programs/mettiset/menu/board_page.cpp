@@ -5,6 +5,7 @@
 #include "platform/base/numbers.h"
 #include "platform/ui/units.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace orvi {
@@ -16,6 +17,48 @@ const QColor Punainen(255, 0, 0);
 
 } // namespace
 
+void Puuesine::Aseta_kuva(const QImage& kuva)
+{
+    m_kuva = kuva;
+    update();
+}
+
+void Puuesine::Aseta_käytössä(bool käytössä)
+{
+    m_käytössä = käytössä;
+    setCursor(käytössä ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    update();
+}
+
+void Puuesine::paintEvent(QPaintEvent*)
+{
+    if (m_kuva.isNull())
+        return;
+    QPainter piirtäjä(this);
+    piirtäjä.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!m_käytössä)
+        piirtäjä.setOpacity(0.4);
+    piirtäjä.drawImage(rect(), m_kuva);
+}
+
+void Puuesine::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        Painettu();
+}
+
+void Puuesine::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Vapautettu();
+}
+
+void Puuesine::mouseMoveEvent(QMouseEvent* event)
+{
+    Osoitin_päällä();
+    event->accept();
+}
+
 Jaksovalikko::Jaksovalikko(Kuvanlataaja lataaja, QWidget* parent, TextMeasurer mittaa)
     : QWidget(parent), m_lataaja(std::move(lataaja)), m_teksti(this), m_tietoisku(m_lataaja, this, mittaa),
       m_muistipeli(m_lataaja, this, mittaa)
@@ -23,6 +66,16 @@ Jaksovalikko::Jaksovalikko(Kuvanlataaja lataaja, QWidget* parent, TextMeasurer m
     m_teksti.setMode(TextView::Mode::Display);
     m_yhteydet.push_back(m_tietoisku.MouseUp.connect([this](const Hiiren_tila&) { Tietoisku_valittu(); }));
     m_yhteydet.push_back(m_muistipeli.MouseUp.connect([this](const Hiiren_tila&) { Muistipeli_valittu(); }));
+    for (int i = 1; i <= 4; ++i) {
+        auto& esine = m_esineet[i - 1];
+        esine = std::make_unique<Puuesine>(this);
+        esine->hide();
+        m_yhteydet.push_back(esine->Painettu.connect([this, i] { m_painettu_esine = i; }));
+        m_yhteydet.push_back(esine->Vapautettu.connect([this, i] { Puuesine_vapautettu(i); }));
+        static const QString vihjeet[] = {QStringLiteral("Tietoisku."), QStringLiteral("Peli."),
+                                          QStringLiteral("Pokaali."), QString()};
+        m_yhteydet.push_back(esine->Osoitin_päällä.connect([this, i] { Osoitin_puupohjalla(vihjeet[i - 1]); }));
+    }
     for (int k = 1; k <= Kohtia_jaksossa; ++k) {
         auto& nappi = m_napit.emplace_back(std::make_unique<Näppäin>(m_lataaja, this, mittaa));
         m_yhteydet.push_back(nappi->MouseUp.connect([this, k](const Hiiren_tila&) { Harjoitus_valittu(k); }));
@@ -128,12 +181,75 @@ void Jaksovalikko::Asettele_kehys()
     m_teksti.show();
 }
 
+void Jaksovalikko::Näytä_puupohja(Puupohjan_kuvat kuvat, const Edistyminen& edistyminen)
+{
+    m_puupohjan_kuvat = std::move(kuvat);
+    m_edistyminen = edistyminen;
+    m_pohjakuva = m_puupohjan_kuvat.jaksokuva.isEmpty() ? QImage()
+                                                        : m_lataaja({"Suomi.kiz", 0, m_puupohjan_kuvat.jaksokuva, 1});
+    Asettele_puupohja();
+}
+
+void Jaksovalikko::Asettele_puupohja()
+{
+    // A section outside the usual ones has no picture of its own, and no base.
+    if (m_puupohjan_kuvat.jaksokuva.isEmpty()) {
+        m_pohja = {};
+        for (auto& esine : m_esineet)
+            esine->hide();
+        return update();
+    }
+    m_pohja = orvi::Asettele_puupohja(size(), m_puupohjan_kuvat.pisteet);
+    for (int i = 1; i <= 3; ++i) {
+        Puuesine& esine = Esine(i);
+        esine.setGeometry(m_pohja.esineet[i - 1]);
+        esine.Aseta_kuva(m_puupohjan_kuvat.esineet[i - 1]);
+        esine.raise();
+        esine.show();
+    }
+    Sijoita_edistymishahmo();
+    update();
+}
+
+void Jaksovalikko::Sijoita_edistymishahmo()
+{
+    const Hahmon_sijoitus sijoitus = orvi::Sijoita_edistymishahmo(m_pohja, m_edistyminen);
+    Esine(1).Aseta_käytössä(m_edistyminen.Tietoisku);
+    Esine(2).Aseta_käytössä(m_edistyminen.Muistipeli);
+    Esine(3).Aseta_käytössä(m_edistyminen.Muistipeli);
+    Puuesine& hahmo = Esine(4);
+    if (sijoitus.maali.isEmpty()) {
+        hahmo.setGeometry(sijoitus.hahmo);
+        hahmo.Aseta_kuva(sijoitus.vasemmalle ? m_puupohjan_kuvat.vasemmalle : m_puupohjan_kuvat.oikealle);
+        hahmo.raise();
+        hahmo.show();
+        return;
+    }
+    // At the end of the path the figure stands in its goal pose where the trophy stood.
+    Esine(3).setGeometry(sijoitus.maali);
+    Esine(3).Aseta_kuva(m_puupohjan_kuvat.maali);
+    hahmo.hide();
+}
+
+void Jaksovalikko::Puuesine_vapautettu(int i)
+{
+    const bool sama = i == m_painettu_esine;
+    m_painettu_esine = 0;
+    if (!sama || i > 3 || !Esine(i).Käytössä())
+        return;
+    if (i == 1)
+        Tietoisku_valittu();
+    else
+        Muistipeli_valittu();
+}
+
 void Jaksovalikko::resizeEvent(QResizeEvent*)
 {
     m_asettelu = Asettele_jaksovalikko(size());
     for (int k = 1; k <= Kohtia_jaksossa; ++k)
         Pukeudu(k);
     Asettele_kehys();
+    Asettele_puupohja();
 }
 
 void Jaksovalikko::paintEvent(QPaintEvent*)
@@ -143,6 +259,10 @@ void Jaksovalikko::paintEvent(QPaintEvent*)
         piirtäjä.drawImage(rect(), m_kirja);
     else
         piirtäjä.fillRect(rect(), QColor(0xFA, 0xF7, 0xF0));
+    if (!m_pohjakuva.isNull() && !m_pohja.pohja.isEmpty()) {
+        piirtäjä.setRenderHint(QPainter::SmoothPixmapTransform);
+        piirtäjä.drawImage(m_pohja.pohja, m_pohjakuva);
+    }
     const auto punainen = Punainen_polku(m_tulokset);
     for (int k = 2; k <= Kohtia_jaksossa; ++k) {
         piirtäjä.setPen(QPen(punainen[k - 1] ? Punainen : Vihreä, m_asettelu.viivan_leveys));

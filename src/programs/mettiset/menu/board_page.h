@@ -4,12 +4,47 @@
 #include "platform/richtext/text_view.h"
 #include "programs/mettiset/controls/button.h"
 #include "programs/mettiset/menu/board.h"
+#include "programs/mettiset/menu/wooden_base.h"
 
 #include <QWidget>
 
 #include <memory>
 
 namespace orvi {
+
+/// A picture on the wooden base: a wooden object or the progress figure. A locked object stands faded.
+class Puuesine : public QWidget {
+public:
+    explicit Puuesine(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+
+    void Aseta_kuva(const QImage& kuva);
+    void Aseta_käytössä(bool käytössä);
+    bool Käytössä() const { return m_käytössä; }
+
+    Signal<> Painettu;
+    /// Released over the object itself.
+    Signal<> Vapautettu;
+    Signal<> Osoitin_päällä;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QImage m_kuva;
+    bool m_käytössä = true;
+};
+
+/// What the wooden base shows: the section picture (a member of "Suomi.kiz"), the points of its layout file, the
+/// three objects' pictures and the figure's pose, one facing left and one right, and its goal pose.
+struct Puupohjan_kuvat {
+    QString jaksokuva;
+    Asettelupisteet pisteet{};
+    std::array<QImage, 3> esineet;
+    QImage vasemmalle, oikealle, maali;
+};
 
 /// A section's board: its 20 exercise buttons round a track on the book picture. The buttons show by picture,
 /// frame and bar whether an exercise is done and how well; the track is green up to the first one not done.
@@ -25,12 +60,19 @@ public:
     /// open them; "Muistipeli" is grey and dead without plays left.
     void Näytä_kehys(const QByteArray& rtf, const Edistyminen& edistyminen, int pelejä_jäljellä);
 
+    /// The wooden base inside the track: the figure walks as far as the results take it, and the objects open as
+    /// the results open them.
+    void Näytä_puupohja(Puupohjan_kuvat kuvat, const Edistyminen& edistyminen);
+
     Näppäin& Nappi(int k) { return *m_napit.at(k - 1); }
     Näppäin& Tietoisku() { return m_tietoisku; }
     Näppäin& Muistipeli() { return m_muistipeli; }
     const TextView& Kehyksen_teksti() const { return m_teksti; }
     QRect Kehys() const { return m_kehys; }
     const Jaksovalikon_asettelu& Asettelu() const { return m_asettelu; }
+    const Puupohjan_asettelu& Pohja() const { return m_pohja; }
+    /// Wooden object 1 to 3, or the figure as 4.
+    Puuesine& Esine(int i) { return *m_esineet.at(i - 1); }
 
     /// A button was released over: the exercise to open, 1 to 20.
     Signal<int> Harjoitus_valittu;
@@ -38,6 +80,8 @@ public:
     Signal<int> Osoitin_harjoituksella;
     Signal<> Tietoisku_valittu;
     Signal<> Muistipeli_valittu;
+    /// The pointer moves over a wooden object: the host shows this hover text.
+    Signal<QString> Osoitin_puupohjalla;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -46,6 +90,9 @@ protected:
 private:
     void Pukeudu(int k);
     void Asettele_kehys();
+    void Asettele_puupohja();
+    void Sijoita_edistymishahmo();
+    void Puuesine_vapautettu(int i);
 
     Kuvanlataaja m_lataaja;
     std::vector<std::unique_ptr<Näppäin>> m_napit;
@@ -60,6 +107,11 @@ private:
     Näppäin m_muistipeli;
     Edistyminen m_edistyminen;
     int m_pelejä = 0;
+    Puupohjan_kuvat m_puupohjan_kuvat;
+    QImage m_pohjakuva;
+    Puupohjan_asettelu m_pohja;
+    std::array<std::unique_ptr<Puuesine>, 4> m_esineet;
+    int m_painettu_esine = 0;
 };
 
 } // namespace orvi

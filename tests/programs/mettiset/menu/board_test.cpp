@@ -151,5 +151,92 @@ TEST(Jaksovalikko, a_memory_game_without_plays_left_stays_grey_and_dead)
     EXPECT_EQ(pelit, 1);
 }
 
+/// A base whose path runs right, left and right again; the objects stand along the top, the start beside point 1.
+Puupohjan_kuvat Puupohja()
+{
+    Puupohjan_kuvat kuvat{.jaksokuva = "Suomi01.jpg",
+                          .pisteet = {{{0.2, 0.9, 0.25},
+                                       {0.8, 0.7, 0.25},
+                                       {0.2, 0.5, 0.2},
+                                       {0.8, 0.3, 0.2},
+                                       {0.2, 0.1, 0},
+                                       {0.5, 0.1, 0},
+                                       {0.8, 0.1, 0},
+                                       {0.1, 0.95, 0},
+                                       {0.5, 0.5, 0.25}}}};
+    QImage puu(20, 20, QImage::Format_RGB32);
+    puu.fill(QColor(0xB0, 0x7A, 0x46));
+    kuvat.esineet.fill(puu);
+    kuvat.vasemmalle = kuvat.oikealle = kuvat.maali = puu;
+    return kuvat;
+}
+
+TEST(Puupohja, the_figure_walks_the_path_and_the_objects_open_with_the_results)
+{
+    Jaksovalikko valikko(Kuva);
+    valikko.resize(960, 640);
+    valikko.show();
+    int tietoiskut = 0, pelit = 0;
+    QString vihje;
+    const Connection t = valikko.Tietoisku_valittu.connect([&] { ++tietoiskut; });
+    const Connection p = valikko.Muistipeli_valittu.connect([&] { ++pelit; });
+    const Connection v = valikko.Osoitin_puupohjalla.connect([&](const QString& teksti) { vihje = teksti; });
+    const auto näytä = [&](int tuloksia, int tulos) {
+        Jakson_tulokset tulokset{};
+        std::fill_n(tulokset.begin(), tuloksia, tulos);
+        valikko.Näytä_puupohja(Puupohja(), Laske_edistyminen(tulokset));
+        return valikko.Pohja();
+    };
+    const auto napsauta = [](Puuesine& esine) {
+        Paina(esine, esine.rect().center());
+        Päästä(esine, esine.rect().center());
+    };
+    // How far a picture's centre stands from a point of the base.
+    const auto ohi = [](const QRect& kuva, const Puupohjan_asettelu& a, int piste) {
+        const QPointF kohta = QPointF(a.pohja.topLeft()) + QPointF(a.pisteet[piste - 1].x, a.pisteet[piste - 1].y);
+        return (QRectF(kuva).center() - kohta).manhattanLength();
+    };
+
+    // 960 x 640: buttons of 120 x 80, the base 259 x 363 from (510, 130); the objects stand on points 5 to 7.
+    Puupohjan_asettelu a = näytä(0, 0);
+    EXPECT_EQ(a.pohja, QRect(510, 130, 259, 363));
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(valikko.Esine(i).geometry().size(), QSize(60, 60));
+        EXPECT_LE(ohi(valikko.Esine(i).geometry(), a, i + 4), 1.5) << i;
+    }
+    // Nothing done: the figure waits at point 8 and every object is locked.
+    EXPECT_LE(ohi(valikko.Esine(4).geometry(), a, 8), 1.5);
+    for (int i = 1; i <= 3; ++i)
+        napsauta(valikko.Esine(i));
+    EXPECT_EQ(tietoiskut + pelit, 0);
+
+    // One result of 50 brings the figure onto the path at point 1; the size there follows its z.
+    a = näytä(1, 50);
+    EXPECT_LE(ohi(valikko.Esine(4).geometry(), a, 1), 1.5);
+    EXPECT_EQ(valikko.Esine(4).height(), qRound(120 / 1.5 * a.pisteet[0].z / 100));
+
+    // Ten at 60: at point 2, and the info flash, the game and the trophy all open.
+    a = näytä(10, 60);
+    EXPECT_LE(ohi(valikko.Esine(4).geometry(), a, 2), 1.5);
+    napsauta(valikko.Esine(1));
+    napsauta(valikko.Esine(2));
+    napsauta(valikko.Esine(3));
+    napsauta(valikko.Esine(4));
+    EXPECT_EQ(tietoiskut, 1);
+    EXPECT_EQ(pelit, 2) << "the game and the trophy both start the game; the figure does nothing";
+    Liiku(valikko.Esine(3), {5, 5});
+    EXPECT_EQ(vihje, "Pokaali.");
+    const QImage kuva = valikko.grab().toImage();
+    kuva.save(QT_TESTCASE_BUILDDIR "/../screens/mettiset-board-base.png");
+
+    // All twenty at 70: the goal figure stands on point 9 in the trophy's place, and the walker is gone.
+    a = näytä(20, 70);
+    EXPECT_FALSE(valikko.Esine(4).isVisible());
+    const QRect maali = valikko.Esine(3).geometry();
+    EXPECT_EQ(maali.height(), qRound(a.pisteet[8].z));
+    EXPECT_EQ(maali.width(), qRound(0.8 * a.pisteet[8].z));
+    EXPECT_LE(ohi(maali, a, 9), 1.5);
+}
+
 } // namespace
 } // namespace orvi

@@ -1,0 +1,42 @@
+#include "programs/mettiset/topic_picker.h"
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+TEST(Ala_aiheiden_paikat, lie_in_two_rows_with_the_shorter_one_centred)
+{
+    // A panel 1000 wide with 600 usable under a caption bar of 20: pictures of 200, captions of 40, 40 between the rows.
+    struct Tapaus {
+        int aiheita;
+        int ylärivissä;
+        int ylärivin_alku, alarivin_alku;
+    };
+    const Tapaus tapaukset[] = {
+        {3, 2, 200, 400}, // two over one: the lower one in the middle
+        {4, 2, 200, 200},
+        {5, 2, 250, 100}, // the upper row of two centred over three
+        {8, 4, 40, 40},
+        {1, 1, 400, 0},
+    };
+    for (const Tapaus& t : tapaukset) {
+        const auto paikat = Ala_aiheiden_paikat(t.aiheita, 1000, 600, 20);
+        ASSERT_EQ(int(paikat.size()), t.aiheita);
+        const int s = paikat.front().width();
+        EXPECT_EQ(s, 200) << t.aiheita;
+        EXPECT_EQ(paikat.front().top(), 20 + 40) << t.aiheita;
+        EXPECT_EQ(paikat[0].left(), t.ylärivin_alku) << t.aiheita;
+        if (t.ylärivissä < t.aiheita) {
+            const QRect& ala = paikat[t.ylärivissä];
+            EXPECT_EQ(ala.left(), t.alarivin_alku) << t.aiheita;
+            EXPECT_EQ(ala.top(), 20 + 40 + s + 40 + 40) << t.aiheita;
+            EXPECT_EQ(paikat[t.ylärivissä - 1].top(), paikat[0].top()) << t.aiheita;
+        }
+    }
+    // Twelve pictures are sized by the width: 0.16 of it.
+    EXPECT_EQ(Ala_aiheiden_paikat(12, 1000, 600, 20).front().width(), 160);
+}
+
+} // namespace
+} // namespace orvi
