@@ -21,7 +21,10 @@ TEST(BookFiles, AMissingContentsListEndsTheStartAndMissingTargetsOnlyWarn)
     const std::optional<Kirja> ilman_kohteita = Lue_koppi(asetukset, ilmoitukset);
     ASSERT_TRUE(ilman_kohteita) << "the start goes on";
     EXPECT_TRUE(ilman_kohteita->Kohteet().empty());
-    EXPECT_EQ(ilmoitukset.näytetyt, QStringList{"Virhe!: Kohdetiedoston lukeminen ei onnistunut."});
+    ASSERT_EQ(ilmoitukset.näytetyt.size(), 2) << "the missing file is named, then the reading said to fail";
+    EXPECT_TRUE(ilmoitukset.näytetyt[0].startsWith("Tiedostoa ei löytynyt!: Kohdetiedosto: \r\n"));
+    EXPECT_TRUE(ilmoitukset.näytetyt[0].endsWith("ei_ole.fis"));
+    EXPECT_EQ(ilmoitukset.näytetyt[1], "Virhe!: Kohdetiedoston lukeminen ei onnistunut.");
 
     ilmoitukset.näytetyt.clear();
     asetukset.tiedostot.index = käyttäjät.filePath("index.fis");

@@ -30,11 +30,18 @@ std::optional<Kirja> Lue_koppi(const Lukumon_asetukset& asetukset, Lukijan_ilmoi
     } catch (const FileError&) {
         return kuolettava("Tiedoston: ", " lukeminen ei onnistunut.");
     }
+    // Without its targets the book still opens; a missing file is named first.
+    const QString kohdetiedosto = asetukset.Anna_tiedostopolku("kohdetiedosto");
     bool kohteet = false;
-    try {
-        kohteet = kirja->Aseta_kohteet(Lue_ohjelmatiedosto(asetukset.Anna_tiedostopolku("kohdetiedosto")));
-    } catch (const FileError&) {
-    }
+    if (!QFileInfo(kohdetiedosto).isFile())
+        ilmoitukset.Näytä_viesti("Tiedostoa ei löytynyt!",
+                                 "Kohdetiedosto: \r\n" + QDir::toNativeSeparators(kohdetiedosto),
+                                 Viestikuvake::Huomio, Viestipainikkeet::OK);
+    else
+        try {
+            kohteet = kirja->Aseta_kohteet(Lue_ohjelmatiedosto(kohdetiedosto));
+        } catch (const FileError&) {
+        }
     if (!kohteet)
         ilmoitukset.Näytä_viesti("Virhe!", "Kohdetiedoston lukeminen ei onnistunut.", Viestikuvake::Huomio,
                                  Viestipainikkeet::OK);

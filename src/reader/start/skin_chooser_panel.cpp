@@ -52,7 +52,7 @@ Olemuspaneeli::Olemuspaneeli(Olemusvalitsin& valitsin, Palvelut palvelut, std::f
     lihava.setBold(true);
     m_satunnainen->setFont(lihava);
     m_satunnainen->setGeometry(23, 112, ok->width() + 20, 18);
-    m_satunnainen->setToolTip("Ohjelma valitsee käytettävän olemuksen satunnaisesti.");
+    m_satunnainen->setToolTip("Asettamalla tämän valinnan, ohjelma valitsee satunnaisesti käytettävän skinin.");
     m_satunnainen->setVisible(m_valitsin.Satunnainen_näkyy());
     connect(m_satunnainen, &QCheckBox::toggled, [this](bool päällä) { m_valitsin.satunnainen = päällä; });
 
