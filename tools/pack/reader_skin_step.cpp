@@ -104,7 +104,7 @@ const Paikka Paneelin_napit[] = {
     {"Pic_Tab_Nappi4", -1, {90, 2550, 1260, 630}, "sticky_note_2", "Muistilaput"},
     {"Pic_Tab_Nappi5", -1, {90, 3210, 1260, 630}, "history", "Historia"},
     {"Pic_Tab_Menu", -1, {3600, 120, 255, 255}, "menu", ""},
-    {"Pic_Tab_Exit", -1, {6180, 60, 255, 255}, "close", ""},
+    {"Pic_Tab_Exit", -1, {6090, 75, 255, 255}, "close", ""},
     {"Pic_Tab_Koko", -1, {6195, 3765, 255, 255}, "open_in_full", ""},
 };
 /// The page's well beside the tabs, which the trees fill.

@@ -956,13 +956,17 @@ void FrmMain::Lue_olemus(bool vain_ikkuna)
         return;
     }
     m_olemus.Skini_luettu = true;
+    if (m_olemus.Vain_paneeli) {
+        Etsi_toiminnon_labelit();
+        Navi_labelit();
+    } else {
+        m_sisällys->Kokoa_uudelleen();
+        Asettele();
+        Muotoile_ikkuna();
+    }
+    // The panel takes its looks once its labels share their size.
     if (m_paneelin_kohde)
         m_paneelin_kohde->Olemus_luettu(*this);
-    if (m_olemus.Vain_paneeli)
-        return;
-    m_sisällys->Kokoa_uudelleen();
-    Asettele();
-    Muotoile_ikkuna();
 }
 
 void FrmMain::Asettele()
