@@ -31,7 +31,8 @@ constexpr int Sanakoejakso = 8;
 
 Sanakoesivun_vihjeet Vihjeet(const Viestitaulu& viestit)
 {
-    return {viestit.Hae_viesti(561), viestit.Hae_viesti(563), viestit.Hae_viesti(565)};
+    return {viestit.Hae_viesti(561), viestit.Hae_viesti(563), viestit.Hae_viesti(565), viestit.Hae_viesti(560),
+            viestit.Hae_viesti(562), viestit.Hae_viesti(564), viestit.Hae_viesti(566)};
 }
 
 /// A section's introduction, a program file of RTF, as plain text.
@@ -105,6 +106,9 @@ frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& t
     m_yhteydet.push_back(m_aihepiirit.Otsikko().ButtonMouseMove.connect(takaisin_aiheisiin));
     m_yhteydet.push_back(m_aihepiirit.Hyväksy().MouseMove.connect(takaisin_aiheisiin));
     m_yhteydet.push_back(m_aihepiirit.Valinta_peruttu.connect([this] { Päivitä_palkki(); }));
+    m_yhteydet.push_back(m_sanakokeet.Osoittimen_selite.connect([this](const QString& teksti) {
+        Palkki().Näytä_infoteksti(teksti.isEmpty() ? teksti : Muodosta_koodietuliite(u'c', 0) + teksti);
+    }));
     m_aihepiirit.Aseta_vihjeet(palvelut.viestit.Hae_viesti(567), palvelut.viestit.Hae_viesti(569));
     m_yhteydet.push_back(m_aihepiirit.Osoitin_aiheella.connect([this](bool ala_aihe) {
         Palkki().Näytä_infoteksti(Muodosta_koodietuliite(u'c', 0) +
@@ -386,7 +390,7 @@ void frmMettisetValikko::Soita_tietoisku(int lause)
         return;
     m_tietoiskun_aloitus = lause;
     m_työkirja.palvelut().äänet.Soita_leikkeet(zeroPadded(m_tietoiskun_tehtävä, 3) + zeroPadded(*alku, 4), std::nullopt,
-                                              Leikelaji::Konteksti, Soittovuoro::Heti);
+                                               Leikelaji::Konteksti, Soittovuoro::Heti);
     m_tietoiskun_seuranta.startRepeating(100);
 }
 

@@ -38,8 +38,9 @@ void Sovita_tekstit(const std::vector<std::unique_ptr<Aiheruutu>>& ruudut, int l
 {
     int koko = 51;
     for (const auto& ruutu : ruudut)
-        koko = std::min(koko, Sovita_fonttikoko(ruutu->Teksti(), sansFont(8), roundToEven(0.98 * leveys * twipsPerPixel),
-                                                korkeus * twipsPerPixel, 8, 51, mittaa));
+        koko =
+            std::min(koko, Sovita_fonttikoko(ruutu->Teksti(), sansFont(8), roundToEven(0.98 * leveys * twipsPerPixel),
+                                             korkeus * twipsPerPixel, 8, 51, mittaa));
     for (const auto& ruutu : ruudut)
         ruutu->Aseta_fonttikoko(koko);
 }

@@ -271,8 +271,15 @@ TEST(MettisetMenu, TheTopicPickerAppliesOnlyAnAcceptedChoiceAndItsCloseSquareKee
     };
     const auto everything = testWords();
 
+    const auto& viestit = journey.services().viestit;
+    journey.hover(page, toPixels(page.Ruutu(0)).center());
+    EXPECT_TRUE(journey.toolbar().Nykyinen_infoteksti().endsWith(viestit.Hae_viesti(560)));
     journey.click(page.Aihepiirinappi());
     ASSERT_TRUE(picker.isVisible());
+    journey.hover(picker.Pääaihepiiri(0), picker.Pääaihepiiri(0).rect().center());
+    EXPECT_TRUE(journey.toolbar().Nykyinen_infoteksti().endsWith(viestit.Hae_viesti(568)))
+        << journey.toolbar().Nykyinen_infoteksti().toStdString();
+    EXPECT_FALSE(viestit.Hae_viesti(568).isEmpty());
     journey.click(picker.Pääaihepiiri(0));
     EXPECT_TRUE(picker.Alaluettelo_auki());
     EXPECT_TRUE(picker.Otsikko().CaptionText().startsWith("Pääaihepiiri: "));

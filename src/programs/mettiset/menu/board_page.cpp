@@ -185,8 +185,8 @@ void Jaksovalikko::Näytä_puupohja(Puupohjan_kuvat kuvat, const Edistyminen& ed
 {
     m_puupohjan_kuvat = std::move(kuvat);
     m_edistyminen = edistyminen;
-    m_pohjakuva = m_puupohjan_kuvat.jaksokuva.isEmpty() ? QImage()
-                                                        : m_lataaja({"Suomi.kiz", 0, m_puupohjan_kuvat.jaksokuva, 1});
+    m_pohjakuva =
+        m_puupohjan_kuvat.jaksokuva.isEmpty() ? QImage() : m_lataaja({"Suomi.kiz", 0, m_puupohjan_kuvat.jaksokuva, 1});
     Asettele_puupohja();
 }
 

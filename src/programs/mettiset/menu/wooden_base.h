@@ -20,9 +20,9 @@ Puupohjan_asettelu Asettele_puupohja(QSize alue, const Asettelupisteet& suhteell
 
 /// Where the progress figure stands, or the goal figure in place of the trophy once the path is walked.
 struct Hahmon_sijoitus {
-    QRect hahmo;            ///< the walking figure; empty at the goal
+    QRect hahmo;             ///< the walking figure; empty at the goal
     bool vasemmalle = false; ///< the stage leads to the left: the figure faces left
-    QRect maali;            ///< the goal figure, standing where the trophy object stood; empty on the path
+    QRect maali;             ///< the goal figure, standing where the trophy object stood; empty on the path
 };
 Hahmon_sijoitus Sijoita_edistymishahmo(const Puupohjan_asettelu& asettelu, const Edistyminen& edistyminen);
 

@@ -9,8 +9,8 @@
 
 #include <QHelpEvent>
 #include <QMouseEvent>
-#include <QToolTip>
 #include <QPainter>
+#include <QToolTip>
 
 namespace orvi {
 
@@ -42,6 +42,12 @@ Sanakokeiden_alku::Sanakokeiden_alku(Kuvanlataaja lataaja, Sanakoesivun_vihjeet 
         Tavuviivat_muuttuivat(m_tavuviivat);
     }));
     m_ruutu.setToolTippi(m_vihjeet.tavuviivat);
+    m_yhteydet.push_back(
+        m_aihepiiri.MouseMove.connect([this](const Hiiren_tila&) { Osoittimen_selite(m_vihjeet.aihepiirin_selite); }));
+    m_yhteydet.push_back(m_ruutu.MouseMove.connect([this](const Hiiren_tila&) {
+        Osoittimen_selite(m_tavuviivat ? m_vihjeet.ei_tavuviivojen_selite : m_vihjeet.tavuviivojen_selite);
+    }));
+    setMouseTracking(true);
 }
 
 void Sanakokeiden_alku::Aseta_tavuviivat(bool käytössä)
@@ -138,6 +144,14 @@ bool Sanakokeiden_alku::event(QEvent* tapahtuma)
         return true;
     }
     return QWidget::event(tapahtuma);
+}
+
+void Sanakokeiden_alku::mouseMoveEvent(QMouseEvent* event)
+{
+    for (int b = 0; b < 9; ++b)
+        if (b != 4 && toPixels(m_ruudut[b]).contains(event->pos()))
+            return Osoittimen_selite(m_vihjeet.ruudun_selite);
+    Osoittimen_selite(QString());
 }
 
 void Sanakokeiden_alku::mouseReleaseEvent(QMouseEvent* event)

@@ -20,6 +20,8 @@ struct Sanakoesivun_vihjeet {
     QString aihepiiri;      ///< over the topic button
     QString tavuviivat;     ///< over the check box while it is clear
     QString ei_tavuviivoja; ///< over it while it is marked
+    /// The info line's texts over a start box, the topic button and the check box clear and marked.
+    QString ruudun_selite, aihepiirin_selite, tavuviivojen_selite, ei_tavuviivojen_selite;
 };
 
 /// The start view of the word tests: eight picture boxes round the topic button and the hyphen check box. With
@@ -42,11 +44,14 @@ public:
     Signal<int> Sanakoe_valittu;
     Signal<> Aihepiiri_valittu;
     Signal<bool> Tavuviivat_muuttuivat;
+    /// The pointer moves over the page: the info line's text for where it is, empty between the boxes.
+    Signal<QString> Osoittimen_selite;
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     bool event(QEvent* tapahtuma) override;
 
 private:

@@ -7,7 +7,7 @@ namespace {
 
 TEST(Ala_aiheiden_paikat, lie_in_two_rows_with_the_shorter_one_centred)
 {
-    // A panel 1000 wide with 600 usable under a caption bar of 20: pictures of 200, captions of 40, 40 between the rows.
+    // 1000 wide, 600 usable under a caption bar of 20: pictures of 200, captions of 40, 40 between the rows.
     struct Tapaus {
         int aiheita;
         int ylärivissä;
@@ -15,10 +15,10 @@ TEST(Ala_aiheiden_paikat, lie_in_two_rows_with_the_shorter_one_centred)
     };
     const Tapaus tapaukset[] = {
         {3, 2, 200, 400}, // two over one: the lower one in the middle
-        {4, 2, 200, 200},
+        {4, 2, 200, 200}, // two over two
         {5, 2, 250, 100}, // the upper row of two centred over three
-        {8, 4, 40, 40},
-        {1, 1, 400, 0},
+        {8, 4, 40, 40},   // four over four
+        {1, 1, 400, 0},   // one alone in the middle
     };
     for (const Tapaus& t : tapaukset) {
         const auto paikat = Ala_aiheiden_paikat(t.aiheita, 1000, 600, 20);
