@@ -76,8 +76,8 @@ public:
     virtual void Kohdista_historiaan() = 0;
     /// Whether the own collection is up, so that a section's text can be dragged onto it.
     virtual bool Kokoelma_näkyvissä() const = 0;
-    /// A note was changed, added or deleted in the text: the note list follows (a panel without one ignores it).
-    virtual void Muistilaput_muuttuivat() {}
+    /// A note was changed, added or deleted in the text: the note list follows.
+    virtual void Muistilaput_muuttuivat() = 0;
 };
 
 } // namespace orvi

@@ -267,6 +267,7 @@ struct Navigointi : Navigoinnin_ohjaus {
     void Välilehti_vaihtui() override {}
     void Kohdista_historiaan() override { pyynnöt << "historia"; }
     bool Kokoelma_näkyvissä() const override { return false; }
+    void Muistilaput_muuttuivat() override { pyynnöt << "muistilaput"; }
 };
 
 TEST_F(SectionText, CtrlEOpensTheSearchCtrlSTheContentsAndBackspaceTheHistory)
