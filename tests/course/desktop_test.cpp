@@ -112,7 +112,7 @@ TEST(RealDesktop, AnExercisesTextbookLinkShowsItsSectionAndTheReaderEndsWithTheW
     EXPECT_NE(std::ranges::find(pages, "2.4"), pages.end()) << "in the tab's history";
 
     // A note of the pupil's own in that section is still there after the next visit.
-    const Muistilappu_tietue note{.Tyyppi = int(Muistilapun_tyyppi::Info),
+    const Muistilappu_tietue note{.Tyyppi = 1, // the info kind, kinds counting from 0
                                   .Otsikko = "Muista",
                                   .Teksti = "Talossa, metsässä: missä? -ssa tai -ssä.",
                                   .Auki = true,

@@ -14,8 +14,6 @@
 
 namespace orvi {
 
-enum class Muistilapun_tyyppi { Salama = 1, Info = 2, Kysymys = 3, Huomio = 4 };
-
 struct Muistilappu_tietue {
     int Tyyppi = 0;
     QString Otsikko;
