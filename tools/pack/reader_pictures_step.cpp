@@ -85,6 +85,12 @@ QByteArray Svg(int leveys, int korkeus, const QString& sisältö)
         .toUtf8();
 }
 
+/// The book of an edition as a pupil knows it.
+QString Kirjan_nimi(const Painos& painos)
+{
+    return painos.Kieli == "suomikir" ? "Kirjallisuuden oppikirja" : "Kieliopin oppikirja";
+}
+
 /// The reader's name, and under it which book this is, above the middle where the sign-in panel stands.
 QImage Otsikkotausta(QSize koko, const QString& otsikko, const QString& alaotsikko = {})
 {
@@ -153,14 +159,14 @@ void packReaderPictures(Course& course)
                         Svg(600, 40,
                             "<rect width='600' height='4' y='34' fill='#C0762B'/><text x='0' y='26' "
                             "font-family='Liberation Sans' font-size='20' fill='#1F2A44'>" +
-                                painos->Olemuksen_otsikko + " – Lukumo</text>")});
+                                Kirjan_nimi(*painos) + " – Lukumo</text>")});
     course.write(Folder::BookPictures, "BFinCommon.ozz", Ohjelmapaketti::write(yhteiset));
 
     std::vector<Ohjelmapaketti::Member> kirjautuminen{
         {"starttausta.jpg", encodePicture(Otsikkotausta({640, 400}, "Lukumo"), "JPG")},
         {"tausta.jpg",
          encodePicture(Otsikkotausta({800, 600}, "Lukumo",
-                                     painos->Kieli == "suomikir" ? "Kirjallisuuden oppikirja" : "Kieliopin oppikirja"),
+                                     Kirjan_nimi(*painos)),
                        "JPG")},
         {"kehystausta.jpg", encodePicture(Pohja({460, 320}, Qt::white, Paperi), "JPG")},
     };
