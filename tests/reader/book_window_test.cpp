@@ -102,7 +102,7 @@ TEST_F(BookWindow, AfterUnhookQuitAsksAndPrintingIsFree)
     driver.act([&] { ikkuna->Vastaanota_komento("sisällys"); });
     EXPECT_EQ(Pykälä(), "2.1") << "no more commands after unhook";
 
-    ilmoitukset.vastaukset = {Vastaus::Ei, Vastaus::OK};
+    ilmoitukset.vastaukset = {Viestin_vastaus::Ei, Viestin_vastaus::OK};
     Napsauta("Pic_Poistu");
     EXPECT_EQ(ilmoitukset.näytetyt, QStringList{"Lopetus: Haluatko varmasti lopettaa ohjelman käytön?"});
     EXPECT_TRUE(ikkuna->isVisible()) << "Ei keeps the reader";

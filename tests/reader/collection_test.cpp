@@ -88,11 +88,11 @@ TEST(Collection, DeletionsAskAndTakeTheEntriesAlong)
     EXPECT_EQ(lista.size(), 5u) << "closed without an answer";
     EXPECT_EQ(ilmoitukset.näytetyt[0],
               "Poista otsikko: Haluatko varmasti poistaa valitun otsikon sekä sen alle sijoitetut 2 pykälää?");
-    ilmoitukset.vastaukset = {Vastaus::OK};
+    ilmoitukset.vastaukset = {Viestin_vastaus::OK};
     kokoelma.Poista_otsikko(0);
     ASSERT_EQ(lista.size(), 2u);
     EXPECT_EQ(lista[1].Teksti, "z");
-    ilmoitukset.vastaukset = {Vastaus::Ei, Vastaus::OK};
+    ilmoitukset.vastaukset = {Viestin_vastaus::Ei, Viestin_vastaus::OK};
     kokoelma.Poista_kokoelmasta(1);
     EXPECT_EQ(lista.size(), 2u);
     kokoelma.Poista_kokoelmasta(1);

@@ -70,7 +70,7 @@ TEST_F(ReaderPackages, MembersComeWholeAndAMissingOneIsToldUntilSwitchedOff)
     EXPECT_EQ(paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Yhteinen, "A.INI"), "x=1\r\ny=2") << "no NUL, no spill";
     EXPECT_TRUE(ilmoitukset.näytetyt.isEmpty());
 
-    ilmoitukset.vastaukset = {Vastaus::OK, Vastaus::Ei};
+    ilmoitukset.vastaukset = {Viestin_vastaus::OK, Viestin_vastaus::Ei};
     EXPECT_FALSE(paketit.Pura_kuva_paketista(Paketin_tyyppi::WP, "WP7"));
     EXPECT_FALSE(paketit.Pura_kuva_paketista(Paketin_tyyppi::WP, "puuttuu"));
     EXPECT_FALSE(paketit.Pura_kuva_paketista(Paketin_tyyppi::WP, "WP8"));
@@ -108,7 +108,7 @@ TEST_F(ReaderPackages, DialogPicturesStopAtTheFirstMissingOne)
 
     jäsenet.erase(jäsenet.begin() + 5);
     saveFile(dir.filePath("kuvat/BFinCommon.ozz"), Ohjelmapaketti::write(jäsenet));
-    ilmoitukset.vastaukset = {Vastaus::Ei};
+    ilmoitukset.vastaukset = {Viestin_vastaus::Ei};
     const Dialogikuvat vajaat = Lataa_dialogikuvat(paketit);
     EXPECT_FALSE(vajaat.Ladattu);
     EXPECT_FALSE(vajaat.Napin_kuva("peruuta", false).isNull());

@@ -67,7 +67,7 @@ TEST_F(ReaderSettings, AnUnusableUsersFolderAsksAgainOrStaysQuiet)
 
     saveFile(dir.filePath("tiedosto"), "ei kansio");
     const QByteArray ini = "[Polut]\nKäyttäjätiedot=$(APPPATH)\\tiedosto\\users\n";
-    ilmoitukset.vastaukset = {Vastaus::OK, Vastaus::Ei};
+    ilmoitukset.vastaukset = {Viestin_vastaus::OK, Viestin_vastaus::Ei};
     EXPECT_FALSE(Lue(ini).Käyttäjäkansio_käytössä);
     ASSERT_EQ(ilmoitukset.näytetyt.size(), 2) << "Kyllä tried once more";
     EXPECT_TRUE(ilmoitukset.näytetyt[0].contains("users -kansion luominen epäonnistui!"));

@@ -12,18 +12,18 @@ namespace orvi {
 /// Message boxes that answer from a list (then "no answer") and remember what they showed.
 class Kirjatut_ilmoitukset : public Lukijan_ilmoitukset {
 public:
-    std::deque<Vastaus> vastaukset;
+    std::deque<Viestin_vastaus> vastaukset;
     QStringList näytetyt;               ///< "title: text"
     std::function<void()> näytettäessä; ///< what the pupil does meanwhile
 
-    Vastaus Näytä_viesti(const QString& otsikko, const QString& teksti, Viestikuvake, Viestipainikkeet) override
+    Viestin_vastaus Näytä_viesti(const QString& otsikko, const QString& teksti, Viestikuvake, Viestipainikkeet) override
     {
         näytetyt << otsikko + ": " + teksti;
         if (näytettäessä)
             näytettäessä();
         if (vastaukset.empty())
-            return Vastaus::Ei_vastausta;
-        const Vastaus vastaus = vastaukset.front();
+            return Viestin_vastaus::Ei_vastausta;
+        const Viestin_vastaus vastaus = vastaukset.front();
         vastaukset.pop_front();
         return vastaus;
     }

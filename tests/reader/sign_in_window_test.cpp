@@ -146,7 +146,7 @@ TEST(ReaderSignInForm, ButtonsActOnlyWhenReleasedInsideAndEscCancelsOrAsksToQuit
     EXPECT_EQ(lomake.Osa<QLineEdit>("txtNimi").text(), "");
     EXPECT_TRUE(lomake.Osa("btnLopeta").isVisibleTo(lomake.ikkuna.get()));
 
-    lomake.ilmoitukset.vastaukset = {Vastaus::Ei, Vastaus::OK};
+    lomake.ilmoitukset.vastaukset = {Viestin_vastaus::Ei, Viestin_vastaus::OK};
     QTest::keyClick(lomake.ikkuna.get(), Qt::Key_Escape);
     EXPECT_FALSE(lomake.loppu);
     lomake.Napsauta("btnLopeta");

@@ -140,7 +140,7 @@ TEST_F(StateFile, AFailedWriteAsksAgainAndKeepsTheOldFile)
     tila.tila.Merkinnät(1).Muistilaput.push_back({.Teksti = "uusi"});
     {
         const FullDisk täysi;
-        ilmoitukset.vastaukset = {Vastaus::OK, Vastaus::Peruuta};
+        ilmoitukset.vastaukset = {Viestin_vastaus::OK, Viestin_vastaus::Peruuta};
         EXPECT_FALSE(tila.Tallenna_kielen_tila());
     }
     ASSERT_EQ(ilmoitukset.näytetyt.size(), 2);
@@ -150,7 +150,7 @@ TEST_F(StateFile, AFailedWriteAsksAgainAndKeepsTheOldFile)
     std::optional<FullDisk> täysi;
     täysi.emplace();
     ilmoitukset.näytettäessä = [&] { täysi.reset(); };
-    ilmoitukset.vastaukset = {Vastaus::OK};
+    ilmoitukset.vastaukset = {Viestin_vastaus::OK};
     EXPECT_TRUE(tila.Tallenna_kielen_tila());
     const Kielen_tilatietue luettu = Pura_kielen_tila(readFile(tila.Polku()), "x");
     EXPECT_EQ(luettu.Merkinnät(1)->Muistilaput[0].Teksti, "uusi");

@@ -208,9 +208,9 @@ Pakattu_pykälä Kokoa_pykälä(Course& course, Kirjan_mediat& mediat, const Pyk
 /// The pack step asks nothing: a section's text is built without its pictures, which only keep their places.
 class Hiljaiset_ilmoitukset : public Lukijan_ilmoitukset {
 public:
-    Vastaus Näytä_viesti(const QString&, const QString&, Viestikuvake, Viestipainikkeet) override
+    Viestin_vastaus Näytä_viesti(const QString&, const QString&, Viestikuvake, Viestipainikkeet) override
     {
-        return Vastaus::Ei_vastausta;
+        return Viestin_vastaus::Ei_vastausta;
     }
     QString Kysy_teksti(const QString&, const QString&, const QString&) override { return {}; }
 };

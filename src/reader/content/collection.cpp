@@ -88,7 +88,7 @@ void Oma_kokoelma::Poista_otsikko(int solmu)
         const QString kysymys =
             lapset == 1 ? Lataa_resurssiteksti(514) : Lataa_resurssiteksti(512, QString::number(lapset));
         if (m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(519), kysymys, Viestikuvake::Huomio,
-                                       Viestipainikkeet::Kyllä_Ei) != Vastaus::OK)
+                                       Viestipainikkeet::Kyllä_Ei) != Viestin_vastaus::OK)
             return;
     }
     std::erase_if(m_lista, [&](const Kokoelman_solmu& s) { return s.Avain == avain || s.Isän_avain == avain; });
@@ -100,7 +100,7 @@ void Oma_kokoelma::Poista_kokoelmasta(int solmu)
         return;
     const QString kysymys = Lataa_resurssiteksti(517) + "\r\n\r\n" + Lataa_resurssiteksti(518, m_lista[solmu].Teksti);
     if (m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(513), kysymys, Viestikuvake::Huomio,
-                                   Viestipainikkeet::Kyllä_Ei) == Vastaus::OK)
+                                   Viestipainikkeet::Kyllä_Ei) == Viestin_vastaus::OK)
         m_lista.erase(m_lista.begin() + solmu);
 }
 

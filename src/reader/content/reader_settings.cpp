@@ -58,7 +58,7 @@ bool Yritä(const std::function<bool()>& askel, const QString& ensimmäinen_rivi
         if (hiljaa || ilmoitukset.Näytä_viesti("Virhe!",
                                                ensimmäinen_rivi + "\nOhjelmaan ei voida kirjautua nimellä.\n\n"
                                                                   "Yritetäänkö uudestaan?",
-                                               Viestikuvake::Huomio, Viestipainikkeet::Kyllä_Ei) != Vastaus::OK)
+                                               Viestikuvake::Huomio, Viestipainikkeet::Kyllä_Ei) != Viestin_vastaus::OK)
             return false;
     }
     return true;

@@ -683,7 +683,7 @@ void FrmMain::Poistu()
         return;
     }
     if (m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(109), Lataa_resurssiteksti(108), Viestikuvake::Kysymys,
-                                   Viestipainikkeet::Kyllä_Ei) == Vastaus::OK)
+                                   Viestipainikkeet::Kyllä_Ei) == Viestin_vastaus::OK)
         Lopeta();
 }
 
@@ -1480,7 +1480,7 @@ void FrmMain::Väritetty(const Väritys& väritys)
 void FrmMain::Poista_väritykset()
 {
     if (m_ilmoitukset.Näytä_viesti("Poista väritykset", "Haluatko varmasti poistaa KAIKKI väritykset?",
-                                   Viestikuvake::Huomio, Viestipainikkeet::Kyllä_Ei) != Vastaus::OK)
+                                   Viestikuvake::Huomio, Viestipainikkeet::Kyllä_Ei) != Viestin_vastaus::OK)
         return;
     const int pykälä = m_kirja.Anna_pykälän_indeksi(Näkymä().Pykälä);
     if (pykälä < 1)

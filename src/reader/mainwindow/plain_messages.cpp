@@ -4,15 +4,15 @@
 
 namespace orvi {
 
-Vastaus Tavalliset_ilmoitukset::Näytä_viesti(const QString& otsikko, const QString& teksti, Viestikuvake kuvake,
+Viestin_vastaus Tavalliset_ilmoitukset::Näytä_viesti(const QString& otsikko, const QString& teksti, Viestikuvake kuvake,
                                              Viestipainikkeet painikkeet)
 {
     switch (painikkeet) {
     case Viestipainikkeet::Kyllä_Ei:
     case Viestipainikkeet::Kyllä_Ei_Peruuta:
-        return askYesNo(otsikko, teksti) ? Vastaus::OK : Vastaus::Ei;
+        return askYesNo(otsikko, teksti) ? Viestin_vastaus::OK : Viestin_vastaus::Ei;
     case Viestipainikkeet::OK_Peruuta:
-        return askOkCancel(otsikko, teksti) ? Vastaus::OK : Vastaus::Peruuta;
+        return askOkCancel(otsikko, teksti) ? Viestin_vastaus::OK : Viestin_vastaus::Peruuta;
     case Viestipainikkeet::OK:
         break;
     }
@@ -22,7 +22,7 @@ Vastaus Tavalliset_ilmoitukset::Näytä_viesti(const QString& otsikko, const QSt
         showInformation(otsikko, teksti);
     else
         showWarning(otsikko, teksti);
-    return Vastaus::OK;
+    return Viestin_vastaus::OK;
 }
 
 QString Tavalliset_ilmoitukset::Kysy_teksti(const QString& otsikko, const QString& kehote, const QString& oletus)

@@ -7,7 +7,7 @@ namespace orvi {
 /// The reader's boxes in their plain form, as they stand before the dialog pictures are loaded.
 class Tavalliset_ilmoitukset : public Lukijan_ilmoitukset {
 public:
-    Vastaus Näytä_viesti(const QString& otsikko, const QString& teksti, Viestikuvake kuvake,
+    Viestin_vastaus Näytä_viesti(const QString& otsikko, const QString& teksti, Viestikuvake kuvake,
                          Viestipainikkeet painikkeet) override;
     QString Kysy_teksti(const QString& otsikko, const QString& kehote, const QString& oletus) override;
 };

@@ -1032,7 +1032,7 @@ void frmNavigointi::Avaa_osuma(QTreeWidgetItem* rivi)
         const QString kysymys =
             Lataa_resurssiteksti(520) + " \n" + Pykälän_nimi(m_haettu_pykälä) + "\n\n" + Lataa_resurssiteksti(521);
         if (m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(100), kysymys, Viestikuvake::Virhe,
-                                       Viestipainikkeet::Kyllä_Ei) != Vastaus::OK)
+                                       Viestipainikkeet::Kyllä_Ei) != Viestin_vastaus::OK)
             return;
         if (!m_ikkuna.Avaa_pykälä(m_haettu_pykälä))
             return;

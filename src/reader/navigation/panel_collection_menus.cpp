@@ -229,7 +229,7 @@ void frmNavigointi::Poista_muistilappuja(Poisto poisto)
                                         m_ikkuna.Tila().tila.Numerointi_näkyvissä, Nimikemuoto::Muistilaput);
     const Viestikuvake kuvake = poisto == Poisto::Yksi ? Viestikuvake::Kysymys : Viestikuvake::Huomio;
     if (m_ilmoitukset.Näytä_viesti(Poiston_otsikko(poisto), Poiston_kysymys(poisto, nimi), kuvake,
-                                   Viestipainikkeet::Kyllä_Ei) != Vastaus::OK)
+                                   Viestipainikkeet::Kyllä_Ei) != Viestin_vastaus::OK)
         return;
     Poista_muistilaput(m_ikkuna.Tila().tila, poisto, avain->pykälä, avain->lappu);
     m_ikkuna.Muistilaput_muuttuneet();

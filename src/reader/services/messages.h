@@ -6,7 +6,7 @@ namespace orvi {
 
 enum class Viestikuvake { Huomio = 1, Kysymys = 2, Tieto = 3, Virhe = 4 };
 enum class Viestipainikkeet { OK_Peruuta = 1, Kyllä_Ei = 2, Kyllä_Ei_Peruuta = 3, OK = 4 };
-enum class Vastaus { Ei_vastausta = 0, OK = 1, Ei = 2, Peruuta = 3 }; ///< OK also stands for "Kyllä"
+enum class Viestin_vastaus { Ei_vastausta = 0, OK = 1, Ei = 2, Peruuta = 3 }; ///< OK also stands for "Kyllä"
 
 /// The reader's message and input boxes, which its window fills in: skinned once the dialog pictures are loaded,
 /// plain before. Every call blocks until the pupil has answered and hides a shown wait dialog first.
@@ -14,7 +14,7 @@ class Lukijan_ilmoitukset {
 public:
     virtual ~Lukijan_ilmoitukset() = default;
     /// Ei_vastausta when the box was closed some other way or could not be shown.
-    virtual Vastaus Näytä_viesti(const QString& otsikko, const QString& teksti, Viestikuvake kuvake,
+    virtual Viestin_vastaus Näytä_viesti(const QString& otsikko, const QString& teksti, Viestikuvake kuvake,
                                  Viestipainikkeet painikkeet) = 0;
     /// The text typed, with the default shown selected; empty when cancelled.
     virtual QString Kysy_teksti(const QString& otsikko, const QString& kehote, const QString& oletus) = 0;

@@ -91,7 +91,7 @@ std::optional<QByteArray> Lukijan_paketit::Pura_kuva_paketista(Paketin_tyyppi ty
                                        QDir::toNativeSeparators(tieto.path() + '/') +
                                        ")\r\nNäytetäänkö muita kuvanlatausvirheitä?";
                 if (m_ilmoitukset.Näytä_viesti("Virhe!", teksti, Viestikuvake::Huomio, Viestipainikkeet::Kyllä_Ei) ==
-                    Vastaus::Ei)
+                    Viestin_vastaus::Ei)
                     m_ilmoita_puuttuvat = false;
             }
             return std::nullopt;

@@ -57,7 +57,7 @@ bool mKielen_tila::Tallenna_kielen_tila()
         } catch (const FileError&) {
             if (m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(700),
                                            Lataa_resurssiteksti(704) + "\n\nYritetäänkö uudestaan?",
-                                           Viestikuvake::Huomio, Viestipainikkeet::Kyllä_Ei) != Vastaus::OK)
+                                           Viestikuvake::Huomio, Viestipainikkeet::Kyllä_Ei) != Viestin_vastaus::OK)
                 return false;
         }
     }

@@ -254,7 +254,7 @@ void fKirjautuminen::Peruuta_tai_lopeta()
 void fKirjautuminen::Lopeta()
 {
     if (m_ilmoitukset.Näytä_viesti("Lopeta", "Haluatko varmasti lopettaa ohjelman käytön?", Viestikuvake::Kysymys,
-                                   Viestipainikkeet::Kyllä_Ei) == Vastaus::OK)
+                                   Viestipainikkeet::Kyllä_Ei) == Viestin_vastaus::OK)
         Päätä(Kirjautumisen_loppu::Lopeta);
 }
 

@@ -75,7 +75,7 @@ void Muistilappukerros::Poista(int paikka)
     if (!m_laput || std::ranges::find(m_laput->Paikat(), paikka) == m_laput->Paikat().end())
         return;
     if (m_ilmoitukset.Näytä_viesti(Poiston_otsikko(Poisto::Yksi), Poiston_kysymys(Poisto::Yksi, {}),
-                                   Viestikuvake::Kysymys, Viestipainikkeet::Kyllä_Ei) != Vastaus::OK)
+                                   Viestikuvake::Kysymys, Viestipainikkeet::Kyllä_Ei) != Viestin_vastaus::OK)
         return;
     m_laput->Poista(paikka);
     Tallenna();

@@ -264,7 +264,7 @@ TEST_F(PanelJourney, ASectionSearchListsSnippetsAndOpensTheWord)
 
     // From another section the pupil is asked first.
     ikkuna.Avaa_pykälä("2.1", {});
-    ilmoitukset.vastaukset = {Vastaus::OK};
+    ilmoitukset.vastaukset = {Viestin_vastaus::OK};
     Napsauta(tulokset, tulokset.topLevelItem(0), true);
     EXPECT_EQ(ilmoitukset.näytetyt.back().section(u'\n', 0, 1),
               "Virhe!: Etsintä on suoritettu pykälästä: \n1.2. Verbit  § 3");
@@ -409,7 +409,7 @@ TEST_F(PanelJourney, TheNoteListOpensNotesAndDeletesThemAll)
     laput.setCurrentItem(laput.topLevelItem(0));
     const std::vector<MenuEntry> valikko = paneeli.Muistilappuvalikko();
     EXPECT_FALSE(valikko[0].enabled) << "a section's row is no note";
-    ilmoitukset.vastaukset = {Vastaus::OK};
+    ilmoitukset.vastaukset = {Viestin_vastaus::OK};
     valikko[2].action();
     EXPECT_EQ(laput.topLevelItemCount(), 0);
     EXPECT_EQ(ikkuna.muutoksia, 1);

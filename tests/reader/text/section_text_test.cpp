@@ -378,7 +378,7 @@ TEST_F(SectionText, APenStrokeColoursAndIsKeptThePenEndsUnlessPinnedAndNotesCome
     EXPECT_TRUE(Osa<Muistilappu_ikkuna>().Auki());
     driver.clickButton("Työkalut");
     Työkalulaatikko& uusi = Osa<Työkalulaatikko>();
-    ilmoitukset.vastaukset.push_back(Vastaus::OK);
+    ilmoitukset.vastaukset.push_back(Viestin_vastaus::OK);
     driver.click(uusi, uusi.Värinapin_paikka(*uusi.Ulkoasu().Kumi).center(), Qt::RightButton);
     driver.choosePopupEntry("Poista väritykset");
     EXPECT_TRUE(väritykset().empty());
@@ -445,7 +445,7 @@ TEST_F(SectionText, ANoteResizesUntilReleaseShowsItsWholeTextWhenMinimisedAndGoe
 
     driver.click(kuvake, {3, 3}, Qt::RightButton);
     EXPECT_TRUE(driver.popupEntries().contains("Suurenna"));
-    ilmoitukset.vastaukset.push_back(Vastaus::OK);
+    ilmoitukset.vastaukset.push_back(Viestin_vastaus::OK);
     driver.choosePopupEntry("Poista");
     EXPECT_EQ(ilmoitukset.näytetyt.last(), "Poista muistilappu: Haluatko varmasti poistaa muistilapun?");
     const int pykälä = ikkuna->Kirja().Anna_pykälän_indeksi("1.1");
