@@ -43,7 +43,7 @@ void readTemplate(const QString& path)
 
 std::vector<Reader> readers(Journey& journey)
 {
-    const QString kielivo = "sisalto/kielivo/", tarinvo = "sisalto/tarinvo/";
+    const QString kielivo = "sisalto/kielivo/", tarinvo = "sisalto/tarinvo/", mettiset = "sisalto/mettiset/";
     Arviointi& scoring = journey.workbook().arviointi();
     const auto lines = Lue_ohjelmatiedosto;
     return {
@@ -69,6 +69,8 @@ std::vector<Reader> readers(Journey& journey)
         {kielivo + "Kuvat/PW.KIZ", readPictures},
         {kielivo + "Aanet/*.in2", Lue_leikeindeksi},
         {kielivo + "Aanet/*_easy.snd", [](const QString& path) { SoundFile(path).read(0, 2000); }},
+        {mettiset + "Tehtavat/*.eat", Lue_harjoitus},
+        {mettiset + "Tehtavat/*.tht", Lue_aukkotehtävä},
         {tarinvo + "Tehtavat/*.rht", Lue_lisäteksti},
         {tarinvo + "Aanet/*.rec", [](const QString& path) { Lue_kirjan_äänisegmentit(path, 16); }},
         {tarinvo + "Data/termit.rul", Lue_termistötiedosto},

@@ -1,6 +1,9 @@
+#include "framework/content/edition.h"
 #include "framework/content/program_file.h"
 #include "framework/content/topic_index.h"
+#include "framework/signin/profile.h"
 #include "platform/base/cipher.h"
+#include "platform/base/clock.h"
 #include "platform/base/files.h"
 #include "platform/base/ini.h"
 #include "platform/base/package.h"
@@ -22,6 +25,7 @@
 #include "reader/recorded_messages.h"
 #include "reader/services/packages.h"
 #include "reader/services/skin_lines.h"
+#include "reader/services/state_file.h"
 #include "reader/services/state_record.h"
 #include "reader/skins/skin_list.h"
 
@@ -143,6 +147,8 @@ std::vector<Reader> readers(ReaderFiles& book, Random& random)
         {board + "Data/AP3.SAL", [=](const QString& path) { Lue_aihepiirit(lines(path), path); }},
         {board + "Data/Pelit.sis", [&, lines](const QString& path) { Lue_pelisisältö(lines(path), 1, 1, random); }},
         {board + "Data/*.ikd", Lue_isokuvan_kohtatiedosto},
+        {board + "Data/*.jku", [=](const QString& path) { rtfToText(encode(lines(path).join("\r\n"))); }},
+        {board + "Tehtavat/*.sa2", [](const QString& path) { rtfToText(PuraTekstinSalaus(path)); }},
         {board + "Tehtavat/*.sal",
          [](const QString& path) {
              QTextDocument document;
@@ -219,6 +225,40 @@ TEST(BadFiles, EveryReaderOfTheBookAndTheBoardGivesAValueOrAnErrorThatNamesTheFi
         }
         saveFile(path, sample);
     }
+}
+
+TEST(BadFiles, TheReadersDamagedStateFileIsSetAsideWholeAndThePupilTold)
+{
+    const Painos& edition = *Hae_painos("suomi");
+    Profiilitietue profile;
+    profile.Kielipaikat[edition.Paikka] = {.Tilatiedosto = "MAIJA.DAT", .Kielikansio = "Lukumo\\"};
+    const QByteArray sample = Koodaa_kielen_tila(fullState());
+    Random random(17);
+    const SystemClock clock;
+    int setAside = 0;
+    for (int round = 0; round < 40; ++round) {
+        const QTemporaryDir folder;
+        Kirjatut_ilmoitukset messages;
+        mKielen_tila state(messages, clock);
+        state.Aseta_paikka(folder.path(), true, profile, edition);
+        ASSERT_TRUE(QDir().mkpath(folder.filePath("Lukumo")));
+        const QByteArray bytes = damaged(sample, random);
+        saveFile(state.Polku(), bytes);
+
+        const bool read = state.Lue_kielen_tila();
+        const QStringList files = QDir(folder.filePath("Lukumo")).entryList(QDir::Files);
+        ASSERT_EQ(files.size(), 1) << files.join(' ').toStdString();
+        EXPECT_EQ(readFile(folder.filePath("Lukumo/" + files[0])), bytes) << "kept whole, under its name or beside it";
+        EXPECT_EQ(read, messages.näytetyt.isEmpty());
+        EXPECT_EQ(read, fileExists(state.Polku())) << "only a file that cannot be read is set aside";
+        if (read)
+            continue;
+        ++setAside;
+        EXPECT_EQ(state.tila, Kielen_tilatietue()) << "the record is kept as it was";
+        ASSERT_TRUE(state.Tallenna_kielen_tila()) << "the next save starts a new file";
+        EXPECT_NO_THROW(Pura_kielen_tila(readFile(state.Polku()), state.Polku()));
+    }
+    EXPECT_GT(setAside, 0) << "the damage must reach the counts";
 }
 
 } // namespace
