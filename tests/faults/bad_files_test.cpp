@@ -1,4 +1,5 @@
 #include "exercises/gapfill/engine/saved_answers.h"
+#include "faults/damaged_bytes.h"
 #include "framework/content/clip_index.h"
 #include "framework/content/gap_record.h"
 #include "framework/content/menu_files.h"
@@ -76,21 +77,14 @@ std::vector<Reader> readers(Journey& journey)
         {tarinvo + "Data/termit.rul", Lue_termistötiedosto},
         {"oppilaat/Vihkot/*.VHK", [](const QString& path) { Lue_vihkotiedosto(readFile(path), path); }},
         {"oppilaat/Users/*.usf",
-         [](const QString& path) { Pura_profiili(readFile(path), path).Tunnukset_täsmäävät("Maija", "kuu"); }},
+         [](const QString& path) {
+             const Profiilitietue profile = Pura_profiili(readFile(path), path);
+             profile.Tunnukset_täsmäävät("Maija", "kuu");
+             profile.Valitse_kielen_kansio("suomi");
+         }},
         {"oppilaat/Users/Kielivo/*", Lue_oppilastiedosto},
         {"oppilaat/*.TLK", Lue_tulkinta},
     };
-}
-
-/// Cut short, or with a few bytes changed; most often near the start, where the counts and offsets are.
-QByteArray damaged(QByteArray bytes, Random& random)
-{
-    const auto somewhere = [&] { return static_cast<qsizetype>(bytes.size() * std::pow(random.next(), 3)); };
-    if (random.below(3) == 0)
-        return bytes.first(somewhere());
-    for (int changes = random.between(1, 6); changes > 0; --changes)
-        bytes[somewhere()] = static_cast<char>(random.below(256));
-    return bytes;
 }
 
 TEST(BadFiles, EveryReaderGivesAValueOrAnErrorThatNamesTheFile)

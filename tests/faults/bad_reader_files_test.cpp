@@ -1,3 +1,4 @@
+#include "faults/damaged_bytes.h"
 #include "framework/content/edition.h"
 #include "framework/content/program_file.h"
 #include "framework/content/topic_index.h"
@@ -142,6 +143,7 @@ std::vector<Reader> readers(ReaderFiles& book, Random& random)
 
         {board + "Data/LX.ppd", [=](const QString& path) { Lue_luokkataulukko(lines(path), path); }},
         {board + "Data/L1.ppd", [](const QString& path) { Lue_asettelutiedosto(readFile(path), path); }},
+        {board + "Kuvat/*.ppd", [](const QString& path) { Lue_asettelutiedosto(readFile(path), path); }},
         {board + "Data/*.KT", [](const QString& path) { Lue_tehtävätaulukko(readFile(path), path); }},
         {board + "Data/sanasto1.dic", [](const QString& path) { Lue_sanasto(readFile(path)); }},
         {board + "Data/AP3.SAL", [=](const QString& path) { Lue_aihepiirit(lines(path), path); }},
@@ -155,17 +157,6 @@ std::vector<Reader> readers(ReaderFiles& book, Random& random)
              readRtf(document, PuraTekstinSalaus(path));
          }},
     };
-}
-
-/// Cut short, or with a few bytes changed; most often near the start, where the counts and offsets are.
-QByteArray damaged(QByteArray bytes, Random& random)
-{
-    const auto somewhere = [&] { return static_cast<qsizetype>(bytes.size() * std::pow(random.next(), 3)); };
-    if (random.below(3) == 0)
-        return bytes.first(somewhere());
-    for (int changes = random.between(1, 6); changes > 0; --changes)
-        bytes[somewhere()] = static_cast<char>(random.below(256));
-    return bytes;
 }
 
 /// A pupil's state with notes, colourings, a collection and the histories, so that every count has something to
