@@ -1,5 +1,5 @@
 #include "exercises/gapfill/engine/saved_answers.h"
-#include "faults/damaged_bytes.h"
+#include "faults/bad_file_table.h"
 #include "framework/content/clip_index.h"
 #include "framework/content/gap_record.h"
 #include "framework/content/menu_files.h"
@@ -23,11 +23,6 @@
 
 namespace orvi {
 namespace {
-
-struct Reader {
-    QString pattern; ///< below the program folder; the first match is the sample
-    std::function<void(const QString& path)> read;
-};
 
 void readPictures(const QString& path)
 {
@@ -95,25 +90,8 @@ TEST(BadFiles, EveryReaderGivesAValueOrAnErrorThatNamesTheFile)
     saveFile(journey.path("oppilaat/Vihkot/malli.VHK"), Kirjoita_vihkotiedosto({.Tekstit = {{}, {}}, .Versio = 1}));
     Tallenna_tulkinta(journey.path("oppilaat/018.TLK"), {"Venla lähtee.\nVaari jää.", "", "Loppu."});
     Random random(11);
-    for (const Reader& reader : readers(journey)) {
-        SCOPED_TRACE(reader.pattern.toStdString());
-        const QFileInfo pattern(journey.path(reader.pattern));
-        const QString path = listFiles(pattern.path(), pattern.fileName()).value(0);
-        const QByteArray sample = readFile(path);
-        ASSERT_NO_THROW(reader.read(path));
-
-        for (int round = 0; round < 30; ++round) {
-            const QByteArray bytes = damaged(sample, random);
-            saveFile(path, bytes);
-            try {
-                reader.read(path);
-            } catch (const FileError& error) {
-                EXPECT_THAT(error.what(), testing::HasSubstr(QFileInfo(path).fileName().toStdString()));
-            }
-            EXPECT_EQ(readFile(path), bytes);
-        }
-        saveFile(path, sample);
-    }
+    readDamaged(
+        readers(journey), [&](const QString& name) { return journey.path(name); }, random);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "faults/damaged_bytes.h"
+#include "faults/bad_file_table.h"
 #include "framework/content/edition.h"
 #include "framework/content/program_file.h"
 #include "framework/content/topic_index.h"
@@ -43,11 +43,6 @@ namespace {
 
 // The reader's and the board program's files, damaged as the workbooks' are in the table next door: each reader
 // gives a value or a FileError that names the file, and the file stays as it was.
-
-struct Reader {
-    QString pattern; ///< below the program folder; the first match is the sample
-    std::function<void(const QString& path)> read;
-};
 
 QString textOf(const QString& path)
 {
@@ -196,26 +191,8 @@ TEST(BadFiles, EveryReaderOfTheBookAndTheBoardGivesAValueOrAnErrorThatNamesTheFi
     saveFile(program.path("oppilaat/Lukumo/Maija.dat"), Koodaa_kielen_tila(fullState()));
 
     Random random(13);
-    for (const Reader& reader : readers(book, random)) {
-        SCOPED_TRACE(reader.pattern.toStdString());
-        const QFileInfo pattern(program.path(reader.pattern));
-        const QString path = listFiles(pattern.path(), pattern.fileName()).value(0);
-        ASSERT_FALSE(path.isEmpty());
-        const QByteArray sample = readFile(path);
-        ASSERT_NO_THROW(reader.read(path));
-
-        for (int round = 0; round < 30; ++round) {
-            const QByteArray bytes = damaged(sample, random);
-            saveFile(path, bytes);
-            try {
-                reader.read(path);
-            } catch (const FileError& error) {
-                EXPECT_THAT(error.what(), testing::HasSubstr(QFileInfo(path).fileName().toStdString()));
-            }
-            EXPECT_EQ(readFile(path), bytes);
-        }
-        saveFile(path, sample);
-    }
+    readDamaged(
+        readers(book, random), [&](const QString& name) { return program.path(name); }, random);
 }
 
 TEST(BadFiles, TheReadersDamagedStateFileIsSetAsideWholeAndThePupilTold)
