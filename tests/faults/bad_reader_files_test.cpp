@@ -3,6 +3,7 @@
 #include "framework/content/program_file.h"
 #include "framework/content/topic_index.h"
 #include "framework/signin/profile.h"
+#include "platform/audio/sound_file.h"
 #include "platform/base/cipher.h"
 #include "platform/base/clock.h"
 #include "platform/base/files.h"
@@ -76,7 +77,13 @@ struct ReaderFiles {
     Kirjatut_ilmoitukset messages;
     Lukumon_asetukset settings;
 
-    Lukijan_paketit packages() { return Lukijan_paketit(settings.Kansiot(), messages); }
+    /// The edition's packages, once it is sure that the package of `type` is the damaged file.
+    Lukijan_paketit packages(Paketin_tyyppi type, const QString& path)
+    {
+        Lukijan_paketit packages(settings.Kansiot(), messages);
+        EXPECT_EQ(QFileInfo(packages.Paketin_polku(type, type != Paketin_tyyppi::Haku)), QFileInfo(path));
+        return packages;
+    }
 };
 
 /// Takes a member of a package out as a file of its own, so that its text can be damaged alone.
@@ -122,19 +129,41 @@ std::vector<Reader> readers(ReaderFiles& book, Random& random)
                      Lue_pykälän_tagit(decode(*rtf));
          }},
         {texts + "search.fin",
-         [&book](const QString&) {
-             Lue_koko_kirja(book.packages(), Lue_aiheindeksi(book.settings.Anna_tiedostopolku("koppitiedosto")));
+         [&book](const QString& path) {
+             Lue_koko_kirja(book.packages(Paketin_tyyppi::Haku, path),
+                            Lue_aiheindeksi(book.settings.Anna_tiedostopolku("koppitiedosto")));
          }},
         {texts + "info.fin",
-         [&book](const QString&) { book.packages().Lue_paketin_tiedosto(Paketin_tyyppi::Tiedot, {}, 1); }},
-        {pictures + "bjv.fin", [&book](const QString&) { book.packages().Pura_kuva(Paketin_tyyppi::JV, {}, 1); }},
-        {pictures + "bwp.fin", [&book](const QString&) { book.packages().Pura_kuva(Paketin_tyyppi::WP, {}, 1); }},
-        {pictures + "BLogin.FIN",
-         [&book](const QString&) {
-             Lue_sisällyksen_asettelu(
-                 book.packages().Lue_paketin_tiedosto(Paketin_tyyppi::Kirjautuminen, "sisallys.ini"));
+         [&book](const QString& path) {
+             book.packages(Paketin_tyyppi::Tiedot, path).Lue_paketin_tiedosto(Paketin_tyyppi::Tiedot, {}, 1);
          }},
-        {"kirja/suomi/aanet/bsound.fin", [&book](const QString&) { book.packages().Äänen_tavut(1); }},
+        {pictures + "bjv.fin",
+         [&book](const QString& path) {
+             book.packages(Paketin_tyyppi::JV, path).Pura_kuva(Paketin_tyyppi::JV, {}, 1);
+         }},
+        {pictures + "bwp.fin",
+         [&book](const QString& path) {
+             book.packages(Paketin_tyyppi::WP, path).Pura_kuva(Paketin_tyyppi::WP, {}, 1);
+         }},
+        {pictures + "BLogin.FIN",
+         [&book](const QString& path) {
+             Lue_sisällyksen_asettelu(book.packages(Paketin_tyyppi::Kirjautuminen, path)
+                                          .Lue_paketin_tiedosto(Paketin_tyyppi::Kirjautuminen, "sisallys.ini"));
+         }},
+        {pictures + "BFinCommon.ozz",
+         [&book](const QString& path) {
+             book.packages(Paketin_tyyppi::Yhteinen, path).Pura_kuva(Paketin_tyyppi::Yhteinen, {}, 1);
+         }},
+        {"kirja/suomi/aanet/bsound.fin",
+         [&book](const QString& path) {
+             // A spoken word that cannot be decoded is told under its number, as the reader plays it.
+             if (const auto bytes = book.packages(Paketin_tyyppi::Äänet, path).Äänen_tavut(1))
+                 try {
+                     SoundFile(*bytes, "bsound#1").read();
+                 } catch (const FileError& error) {
+                     EXPECT_THAT(error.what(), testing::HasSubstr("bsound#1"));
+                 }
+         }},
 
         {board + "Data/LX.ppd", [=](const QString& path) { Lue_luokkataulukko(lines(path), path); }},
         {board + "Data/L1.ppd", [](const QString& path) { Lue_asettelutiedosto(readFile(path), path); }},
