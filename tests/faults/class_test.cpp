@@ -133,6 +133,7 @@ std::vector<Child> runClass(const QString& folder, void (*what)(const QString&, 
             child.readSteps(after);
             kill(child.pid, SIGKILL);
         });
+    killers.clear();
     return children;
 }
 
@@ -169,13 +170,12 @@ TEST(AClass, EveryFinishedSaveOfTheReadersNotesSurvivesWhenPupilsAreKilled)
         EXPECT_TRUE(pupil % 3 == 0 || child.steps == savesEach) << pupil;
 
         ReaderState teacher(folder.path(), pupil);
-        ASSERT_TRUE(teacher.state.Lue_kielen_tila())
+        EXPECT_TRUE(teacher.state.Lue_kielen_tila())
             << pupil << ' ' << teacher.messages.näytetyt.join('\n').toStdString();
         for (int save = 1; save <= child.steps; ++save) {
             const Pykälän_merkinnät* marks = std::as_const(teacher.state.tila).Merkinnät(save);
-            ASSERT_TRUE(marks) << pupil << ' ' << save;
-            ASSERT_EQ(marks->Muistilaput.size(), 1u) << pupil << ' ' << save;
-            EXPECT_EQ(marks->Muistilaput[0].Teksti, noteOf(pupil, save)) << pupil << ' ' << save;
+            EXPECT_TRUE(marks && marks->Muistilaput.size() == 1 && marks->Muistilaput[0].Teksti == noteOf(pupil, save))
+                << pupil << ' ' << save;
         }
     }
 }
