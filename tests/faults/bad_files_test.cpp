@@ -1,4 +1,5 @@
 #include "exercises/gapfill/engine/saved_answers.h"
+#include "faults/bad_file_table.h"
 #include "framework/content/clip_index.h"
 #include "framework/content/gap_record.h"
 #include "framework/content/menu_files.h"
@@ -23,11 +24,6 @@
 namespace orvi {
 namespace {
 
-struct Reader {
-    QString pattern; ///< below the program folder; the first match is the sample
-    std::function<void(const QString& path)> read;
-};
-
 void readPictures(const QString& path)
 {
     const Ohjelmapaketti package(path);
@@ -43,7 +39,7 @@ void readTemplate(const QString& path)
 
 std::vector<Reader> readers(Journey& journey)
 {
-    const QString kielivo = "sisalto/kielivo/", tarinvo = "sisalto/tarinvo/";
+    const QString kielivo = "sisalto/kielivo/", tarinvo = "sisalto/tarinvo/", mettiset = "sisalto/mettiset/";
     Arviointi& scoring = journey.workbook().arviointi();
     const auto lines = Lue_ohjelmatiedosto;
     return {
@@ -69,26 +65,21 @@ std::vector<Reader> readers(Journey& journey)
         {kielivo + "Kuvat/PW.KIZ", readPictures},
         {kielivo + "Aanet/*.in2", Lue_leikeindeksi},
         {kielivo + "Aanet/*_easy.snd", [](const QString& path) { SoundFile(path).read(0, 2000); }},
+        {mettiset + "Tehtavat/*.eat", Lue_harjoitus},
+        {mettiset + "Tehtavat/*.tht", Lue_aukkotehtävä},
         {tarinvo + "Tehtavat/*.rht", Lue_lisäteksti},
         {tarinvo + "Aanet/*.rec", [](const QString& path) { Lue_kirjan_äänisegmentit(path, 16); }},
         {tarinvo + "Data/termit.rul", Lue_termistötiedosto},
         {"oppilaat/Vihkot/*.VHK", [](const QString& path) { Lue_vihkotiedosto(readFile(path), path); }},
         {"oppilaat/Users/*.usf",
-         [](const QString& path) { Pura_profiili(readFile(path), path).Tunnukset_täsmäävät("Maija", "kuu"); }},
+         [](const QString& path) {
+             const Profiilitietue profile = Pura_profiili(readFile(path), path);
+             profile.Tunnukset_täsmäävät("Maija", "kuu");
+             profile.Valitse_kielen_kansio("suomi");
+         }},
         {"oppilaat/Users/Kielivo/*", Lue_oppilastiedosto},
         {"oppilaat/*.TLK", Lue_tulkinta},
     };
-}
-
-/// Cut short, or with a few bytes changed; most often near the start, where the counts and offsets are.
-QByteArray damaged(QByteArray bytes, Random& random)
-{
-    const auto somewhere = [&] { return static_cast<qsizetype>(bytes.size() * std::pow(random.next(), 3)); };
-    if (random.below(3) == 0)
-        return bytes.first(somewhere());
-    for (int changes = random.between(1, 6); changes > 0; --changes)
-        bytes[somewhere()] = static_cast<char>(random.below(256));
-    return bytes;
 }
 
 TEST(BadFiles, EveryReaderGivesAValueOrAnErrorThatNamesTheFile)
@@ -99,25 +90,8 @@ TEST(BadFiles, EveryReaderGivesAValueOrAnErrorThatNamesTheFile)
     saveFile(journey.path("oppilaat/Vihkot/malli.VHK"), Kirjoita_vihkotiedosto({.Tekstit = {{}, {}}, .Versio = 1}));
     Tallenna_tulkinta(journey.path("oppilaat/018.TLK"), {"Venla lähtee.\nVaari jää.", "", "Loppu."});
     Random random(11);
-    for (const Reader& reader : readers(journey)) {
-        SCOPED_TRACE(reader.pattern.toStdString());
-        const QFileInfo pattern(journey.path(reader.pattern));
-        const QString path = listFiles(pattern.path(), pattern.fileName()).value(0);
-        const QByteArray sample = readFile(path);
-        ASSERT_NO_THROW(reader.read(path));
-
-        for (int round = 0; round < 30; ++round) {
-            const QByteArray bytes = damaged(sample, random);
-            saveFile(path, bytes);
-            try {
-                reader.read(path);
-            } catch (const FileError& error) {
-                EXPECT_THAT(error.what(), testing::HasSubstr(QFileInfo(path).fileName().toStdString()));
-            }
-            EXPECT_EQ(readFile(path), bytes);
-        }
-        saveFile(path, sample);
-    }
+    readDamaged(
+        readers(journey), [&](const QString& name) { return journey.path(name); }, random);
 }
 
 } // namespace

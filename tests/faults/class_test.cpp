@@ -1,5 +1,10 @@
+#include "framework/content/edition.h"
+#include "framework/signin/profile.h"
 #include "framework/signin/workbook_account.h"
+#include "platform/base/clock.h"
 #include "platform/base/files.h"
+#include "reader/recorded_messages.h"
+#include "reader/services/state_file.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>
@@ -54,6 +59,43 @@ struct Machine {
     _exit(0);
 }
 
+/// The reader's state of one pupil: a slot of its own in the shared folder of the edition.
+struct ReaderState {
+    ReaderState(const QString& folder, int pupil) : state(messages, clock)
+    {
+        const Painos& edition = *Hae_painos("suomi");
+        Profiilitietue profile;
+        profile.Kielipaikat[edition.Paikka] = {.Tilatiedosto = QString("OPPILAS%1.DAT").arg(pupil, 2, 10, QChar('0')),
+                                               .Kielikansio = "Lukumo\\"};
+        state.Aseta_paikka(folder, true, profile, edition);
+    }
+
+    SystemClock clock;
+    Kirjatut_ilmoitukset messages;
+    mKielen_tila state;
+};
+
+QString noteOf(int pupil, int save)
+{
+    return QString("%1 muisti kohdan %2.").arg(nameOf(pupil)).arg(save);
+}
+
+/// Adds a note to one section after another and saves the state each time, as the reader does when the pupil
+/// closes a note. Each finished save is a byte in the pipe.
+[[noreturn]] void readBook(const QString& folder, int pupil, int pipe)
+{
+    ReaderState reader(folder, pupil);
+    if (reader.state.Polku().isEmpty() || reader.state.Lue_kielen_tila())
+        _exit(1); // a new pupil has no state yet
+    for (int save = 1; save <= savesEach; ++save) {
+        reader.state.tila.Merkinnät(save).Muistilaput.push_back(
+            {.Tyyppi = 2, .Otsikko = "Muista", .Teksti = noteOf(pupil, save)});
+        if (!reader.state.Tallenna_kielen_tila() || write(pipe, "+", 1) != 1)
+            _exit(1);
+    }
+    _exit(0);
+}
+
 struct Child {
     pid_t pid = 0;
     int pipe = 0;
@@ -66,33 +108,39 @@ struct Child {
     }
 };
 
-Child startPupil(const QString& folder, int pupil)
+Child startPupil(const QString& folder, int pupil, void (*what)(const QString&, int, int) = work)
 {
     std::array<int, 2> ends{};
     if (pipe(ends.data()) != 0)
         throw std::runtime_error("no pipe");
     const pid_t pid = fork();
     if (pid == 0)
-        work(folder, pupil, ends[1]);
+        what(folder, pupil, ends[1]);
     close(ends[1]);
     return {pid, ends[0]};
+}
+
+/// Starts every pupil and kills every third after a few finished steps, at least `fewest`.
+std::vector<Child> runClass(const QString& folder, void (*what)(const QString&, int, int), int fewest)
+{
+    Random random(7);
+    std::vector<Child> children(pupils);
+    std::vector<std::jthread> killers;
+    for (int pupil = 0; pupil < pupils; ++pupil)
+        children[pupil] = startPupil(folder, pupil, what);
+    for (int pupil = 0; pupil < pupils; pupil += 3)
+        killers.emplace_back([&child = children[pupil], after = random.between(fewest, savesEach / 2)] {
+            child.readSteps(after);
+            kill(child.pid, SIGKILL);
+        });
+    killers.clear();
+    return children;
 }
 
 TEST(AClass, EveryFinishedSaveSurvivesWhenPupilsAreKilled)
 {
     const QTemporaryDir folder;
-    Random random(7);
-    std::vector<Child> children(pupils);
-    std::vector<std::jthread> killers;
-    for (int pupil = 0; pupil < pupils; ++pupil)
-        children[pupil] = startPupil(folder.path(), pupil);
-    for (int pupil = 0; pupil < pupils; pupil += 3)
-        killers.emplace_back([&child = children[pupil], after = random.between(1, savesEach / 2)] {
-            child.readSteps(after);
-            kill(child.pid, SIGKILL);
-        });
-    killers.clear();
-
+    std::vector<Child> children = runClass(folder.path(), work, 1);
     Machine teacher(folder.path(), 0);
     for (int pupil = 0; pupil < pupils; ++pupil) {
         Child& child = children[pupil];
@@ -105,6 +153,30 @@ TEST(AClass, EveryFinishedSaveSurvivesWhenPupilsAreKilled)
         EXPECT_EQ(opened, mOppilastiedot::Avaus::Luettu) << pupil;
         for (int exercise = 1; exercise < child.steps; ++exercise)
             EXPECT_EQ(teacher.results.Tiedot().Pura_tulos(exercise), pupil + 1) << pupil << ' ' << exercise;
+    }
+}
+
+TEST(AClass, EveryFinishedSaveOfTheReadersNotesSurvivesWhenPupilsAreKilled)
+{
+    const QTemporaryDir folder;
+    std::vector<Child> children = runClass(folder.path(), readBook, 1);
+    for (int pupil = 0; pupil < pupils; ++pupil) {
+        Child& child = children[pupil];
+        child.readSteps(savesEach);
+        close(child.pipe);
+        int status = 0;
+        waitpid(child.pid, &status, 0);
+        EXPECT_TRUE(pupil % 3 == 0 || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << pupil;
+        EXPECT_TRUE(pupil % 3 == 0 || child.steps == savesEach) << pupil;
+
+        ReaderState teacher(folder.path(), pupil);
+        EXPECT_TRUE(teacher.state.Lue_kielen_tila())
+            << pupil << ' ' << teacher.messages.näytetyt.join('\n').toStdString();
+        for (int save = 1; save <= child.steps; ++save) {
+            const Pykälän_merkinnät* marks = std::as_const(teacher.state.tila).Merkinnät(save);
+            EXPECT_TRUE(marks && marks->Muistilaput.size() == 1 && marks->Muistilaput[0].Teksti == noteOf(pupil, save))
+                << pupil << ' ' << save;
+        }
     }
 }
 

@@ -1,0 +1,262 @@
+#include "faults/bad_file_table.h"
+#include "framework/content/edition.h"
+#include "framework/content/program_file.h"
+#include "framework/content/topic_index.h"
+#include "framework/signin/profile.h"
+#include "platform/audio/sound_file.h"
+#include "platform/base/cipher.h"
+#include "platform/base/clock.h"
+#include "platform/base/files.h"
+#include "platform/base/ini.h"
+#include "platform/base/package.h"
+#include "platform/base/random.h"
+#include "platform/base/text.h"
+#include "platform/richtext/rtf.h"
+#include "programs/mettiset/games/memory_content.h"
+#include "programs/mettiset/menu/catalogue.h"
+#include "programs/mettiset/menu/layout_file.h"
+#include "programs/mettiset/menu/vocabulary.h"
+#include "programs/mettiset/reading/big_picture.h"
+#include "reader/content/reader_settings.h"
+#include "reader/content/section.h"
+#include "reader/content/terms.h"
+#include "reader/mainwindow/book_files.h"
+#include "reader/mainwindow/contents_areas.h"
+#include "reader/mainwindow/regions.h"
+#include "reader/navigation/book_text.h"
+#include "reader/recorded_messages.h"
+#include "reader/services/packages.h"
+#include "reader/services/skin_lines.h"
+#include "reader/services/state_file.h"
+#include "reader/services/state_record.h"
+#include "reader/skins/skin_list.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <filesystem>
+#include <gmock/gmock.h>
+
+namespace orvi {
+namespace {
+
+// The reader's and the board program's files, damaged as the workbooks' are in the table next door: each reader
+// gives a value or a FileError that names the file, and the file stays as it was.
+
+QString textOf(const QString& path)
+{
+    return decode(readFile(path));
+}
+
+/// A copy of the program folder, each file a hard link to the built one: replace a file, never write into it.
+struct ProgramFolder {
+    ProgramFolder()
+    {
+        using enum std::filesystem::copy_options;
+        std::filesystem::copy(ORVI_BUILD_DIR "/bin", folder.path().toStdString(), recursive | create_hard_links);
+    }
+    QString path(const QString& name) const { return folder.filePath(name); }
+
+    QTemporaryDir folder;
+};
+
+/// The reader's settings on the test's own copy of the program folder.
+struct ReaderFiles {
+    explicit ReaderFiles(const ProgramFolder& program)
+        : settings(Lue_ohjelman_asetukset({.Ini_polku = program.path("OrviLM.ini"),
+                                           .Ohjelmakansio = program.folder.path(),
+                                           .Omat_tiedot = program.path("oppilaat"),
+                                           .Kieli = "suomi",
+                                           .Hiljaa = true},
+                                          messages))
+    {
+    }
+
+    Kirjatut_ilmoitukset messages;
+    Lukumon_asetukset settings;
+
+    /// The edition's packages, once it is sure that the package of `type` is the damaged file.
+    Lukijan_paketit packages(Paketin_tyyppi type, const QString& path)
+    {
+        Lukijan_paketit packages(settings.Kansiot(), messages);
+        EXPECT_EQ(QFileInfo(packages.Paketin_polku(type, type != Paketin_tyyppi::Haku)), QFileInfo(path));
+        return packages;
+    }
+};
+
+/// Takes a member of a package out as a file of its own, so that its text can be damaged alone.
+void takeOut(const QString& package, const QString& member, const QString& file)
+{
+    saveFile(file, Ohjelmapaketti(package).member(member));
+}
+
+std::vector<Reader> readers(ReaderFiles& book, Random& random)
+{
+    const QString texts = "kirja/suomi/tekstit/", pictures = "kirja/suomi/kuvat/", board = "sisalto/mettiset/";
+    const auto lines = Lue_ohjelmatiedosto;
+    const auto wholeBook = [&book] {
+        std::optional<Kirja> read = Lue_koppi(book.settings, book.messages);
+        book.messages.näytetyt.clear();
+        return read;
+    };
+    return {
+        {"kirja/olemukset/*.ozp", [](const QString& path) { Hae_skinit(QFileInfo(path).path()); }},
+        {"kirja/olemukset/*.ozp",
+         [](const QString& path) {
+             const QStringList names = Ohjelmapaketti(path).storedNames();
+             Lue_olemustietue({names.begin(), names.end()}, path);
+             ;
+         }},
+        {"irrotettu/skin.ini", [](const QString& path) { Käy_skinirivit(textOf(path), '\r', [](const auto&) {}); }},
+        {"irrotettu/skin.ini", IniFile::read},
+        {"irrotettu/region.ini",
+         [](const QString& path) {
+             Näkymäalue area;
+             Lue_ikkuna_alueet(area, textOf(path));
+         }},
+        {"irrotettu/*.rgn", [](const QString& path) { Lue_aluetiedosto(textOf(path)); }},
+        {"irrotettu/sisallys.ini", [](const QString& path) { Lue_sisällyksen_asettelu(textOf(path)); }},
+        {"oppilaat/Lukumo/*.dat", [](const QString& path) { Pura_kielen_tila(readFile(path), path); }},
+        {texts + "index.fin", [=](const QString&) { wholeBook(); }},
+        {texts + "target.fin", [=](const QString&) { wholeBook(); }},
+        {texts + "termit.fin", [&book](const QString& path) { Lue_termit(path, book.messages); }},
+        {texts + "text.fin",
+         [](const QString& path) {
+             for (const int member : {1, 2, 40})
+                 if (const auto rtf = Lue_pykäläteksti(path, member))
+                     Lue_pykälän_tagit(decode(*rtf));
+         }},
+        {texts + "search.fin",
+         [&book](const QString& path) {
+             Lue_koko_kirja(book.packages(Paketin_tyyppi::Haku, path),
+                            Lue_aiheindeksi(book.settings.Anna_tiedostopolku("koppitiedosto")));
+         }},
+        {texts + "info.fin",
+         [&book](const QString& path) {
+             book.packages(Paketin_tyyppi::Tiedot, path).Lue_paketin_tiedosto(Paketin_tyyppi::Tiedot, {}, 1);
+         }},
+        {pictures + "bjv.fin",
+         [&book](const QString& path) {
+             book.packages(Paketin_tyyppi::JV, path).Pura_kuva(Paketin_tyyppi::JV, {}, 1);
+         }},
+        {pictures + "bwp.fin",
+         [&book](const QString& path) {
+             book.packages(Paketin_tyyppi::WP, path).Pura_kuva(Paketin_tyyppi::WP, {}, 1);
+         }},
+        {pictures + "BLogin.FIN",
+         [&book](const QString& path) {
+             Lue_sisällyksen_asettelu(book.packages(Paketin_tyyppi::Kirjautuminen, path)
+                                          .Lue_paketin_tiedosto(Paketin_tyyppi::Kirjautuminen, "sisallys.ini"));
+         }},
+        {pictures + "BFinCommon.ozz",
+         [&book](const QString& path) {
+             book.packages(Paketin_tyyppi::Yhteinen, path).Pura_kuva(Paketin_tyyppi::Yhteinen, {}, 1);
+         }},
+        {"kirja/suomi/aanet/bsound.fin",
+         [&book](const QString& path) {
+             // A spoken word that cannot be decoded is told under its number, as the reader plays it.
+             if (const auto bytes = book.packages(Paketin_tyyppi::Äänet, path).Äänen_tavut(1))
+                 try {
+                     SoundFile(*bytes, "bsound#1").read();
+                 } catch (const FileError& error) {
+                     EXPECT_THAT(error.what(), testing::HasSubstr("bsound#1"));
+                 }
+         }},
+
+        {board + "Data/LX.ppd", [=](const QString& path) { Lue_luokkataulukko(lines(path), path); }},
+        {board + "Data/L1.ppd", [](const QString& path) { Lue_asettelutiedosto(readFile(path), path); }},
+        {board + "Kuvat/*.ppd", [](const QString& path) { Lue_asettelutiedosto(readFile(path), path); }},
+        {board + "Data/*.KT", [](const QString& path) { Lue_tehtävätaulukko(readFile(path), path); }},
+        {board + "Data/sanasto1.dic", [](const QString& path) { Lue_sanasto(readFile(path)); }},
+        {board + "Data/AP3.SAL", [=](const QString& path) { Lue_aihepiirit(lines(path), path); }},
+        {board + "Data/Pelit.sis", [&, lines](const QString& path) { Lue_pelisisältö(lines(path), 1, 1, random); }},
+        {board + "Data/*.ikd", Lue_isokuvan_kohtatiedosto},
+        {board + "Data/*.jku", [=](const QString& path) { rtfToText(encode(lines(path).join("\r\n"))); }},
+        {board + "Tehtavat/*.sa2", [](const QString& path) { rtfToText(PuraTekstinSalaus(path)); }},
+        {board + "Tehtavat/*.sal",
+         [](const QString& path) {
+             QTextDocument document;
+             readRtf(document, PuraTekstinSalaus(path));
+         }},
+    };
+}
+
+/// A pupil's state with notes, colourings, a collection and the histories, so that every count has something to
+/// count.
+Kielen_tilatietue fullState()
+{
+    Kielen_tilatietue state;
+    state.Olemuksen_otsikko = "Suomi";
+    state.Olemuksen_nimi = "bsuomi.ozp";
+    state.Viimeksi_käytetty = QDate(2026, 3, 2);
+    state.Merkinnät(2).Muistilaput.push_back({.Tyyppi = 1, .Otsikko = "Muista", .Teksti = "Kysy opettajalta."});
+    state.Merkinnät(2).Muistilaput.push_back({.Tyyppi = 3, .Otsikko = "Miksi?", .Teksti = "Miksi kettu juoksi?"});
+    state.Merkinnät(4).Väritykset.push_back({.Alku = 3, .Loppu = 12, .Väri = 255});
+    state.Kokoelmalista.push_back({.Teksti = "Omat", .Avain = "K1"});
+    state.Kokoelmalista.push_back({.Teksti = "Runot", .Alisolmu = true, .Avain = "K2", .Isän_avain = "K1"});
+    state.Sisällyspuun_tila = {{.Valittu = 2}, {.Auki = true}, {}};
+    state.Muistilappupuun_tila = {{}, {.Auki = true}};
+    state.Tallennetut_sivuhistoriat[0] = {.Sivut = {"", "Su2", "Su4"}, .Kohta = 2};
+    return state;
+}
+
+TEST(BadFiles, EveryReaderOfTheBookAndTheBoardGivesAValueOrAnErrorThatNamesTheFile)
+{
+    const ProgramFolder program;
+    ReaderFiles book(program);
+    ASSERT_TRUE(book.settings.painos);
+    for (const QString folder : {"irrotettu", "oppilaat/Lukumo"})
+        ASSERT_TRUE(QDir().mkpath(program.path(folder)));
+    const QString skin = program.path("kirja/olemukset/bsuomi.ozp");
+    takeOut(skin, "skin.ini", program.path("irrotettu/skin.ini"));
+    takeOut(skin, "region.ini", program.path("irrotettu/region.ini"));
+    const Ohjelmapaketti skinPackage(skin);
+    for (const QString& name : skinPackage.names())
+        if (name.endsWith(".rgn", Qt::CaseInsensitive))
+            takeOut(skin, name, program.path("irrotettu/" + name));
+    takeOut(program.path("kirja/suomi/kuvat/BLogin.FIN"), "sisallys.ini", program.path("irrotettu/sisallys.ini"));
+    saveFile(program.path("oppilaat/Lukumo/Maija.dat"), Koodaa_kielen_tila(fullState()));
+
+    Random random(13);
+    readDamaged(
+        readers(book, random), [&](const QString& name) { return program.path(name); }, random);
+}
+
+TEST(BadFiles, TheReadersDamagedStateFileIsSetAsideWholeAndThePupilTold)
+{
+    const Painos& edition = *Hae_painos("suomi");
+    Profiilitietue profile;
+    profile.Kielipaikat[edition.Paikka] = {.Tilatiedosto = "MAIJA.DAT", .Kielikansio = "Lukumo\\"};
+    const QByteArray sample = Koodaa_kielen_tila(fullState());
+    Random random(17);
+    const SystemClock clock;
+    int setAside = 0;
+    for (int round = 0; round < 40; ++round) {
+        const QTemporaryDir folder;
+        Kirjatut_ilmoitukset messages;
+        mKielen_tila state(messages, clock);
+        state.Aseta_paikka(folder.path(), true, profile, edition);
+        ASSERT_TRUE(QDir().mkpath(folder.filePath("Lukumo")));
+        const QByteArray bytes = damaged(sample, random);
+        saveFile(state.Polku(), bytes);
+
+        const bool read = state.Lue_kielen_tila();
+        const QStringList files = QDir(folder.filePath("Lukumo")).entryList(QDir::Files);
+        ASSERT_EQ(files.size(), 1) << files.join(' ').toStdString();
+        EXPECT_EQ(readFile(folder.filePath("Lukumo/" + files[0])), bytes) << "kept whole, under its name or beside it";
+        EXPECT_EQ(read, messages.näytetyt.isEmpty());
+        EXPECT_EQ(read, fileExists(state.Polku())) << "only a file that cannot be read is set aside";
+        if (read)
+            continue;
+        ++setAside;
+        EXPECT_EQ(state.tila, Kielen_tilatietue()) << "the record is kept as it was";
+        ASSERT_TRUE(state.Tallenna_kielen_tila()) << "the next save starts a new file";
+        EXPECT_NO_THROW(Pura_kielen_tila(readFile(state.Polku()), state.Polku()));
+    }
+    EXPECT_GT(setAside, 0) << "the damage must reach the counts";
+}
+
+} // namespace
+} // namespace orvi
