@@ -45,7 +45,7 @@ TEST(SampleBoards, EveryBoardExerciseCanBeSolvedForTheFullScore)
 TEST(SampleBoards, TheBookSeriesPicksItsOwnVersionOfAnExercise)
 {
     for (const auto& [series, firstWord, fromSeries] :
-         {std::tuple{"1", "pulpetti", true}, {"0", "pulpetti", true}, {"2", "kynä", false}}) {
+         {std::tuple{"1", "tuoli", true}, {"0", "tuoli", true}, {"2", "kynä", false}}) {
         SCOPED_TRACE(series);
         BoardJourney journey;
         journey.setIni("Kirjasarja", series);

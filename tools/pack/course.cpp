@@ -90,6 +90,9 @@ std::vector<std::pair<int, Source>> Course::readSeries(const Source& source)
             digit.fail("a book series is numbered 0 to 5");
         if (std::ranges::any_of(series, [&](const auto& other) { return other.first == digit.number(); }))
             digit.fail("this book series has a version already");
+        // The screen help is read by the exercise's number alone, so every series shares the instruction.
+        if (content.has("ohje"))
+            content["ohje"].fail("a book series' version keeps the exercise's instruction");
         series.emplace_back(digit.number(), source.overlaidBy(content));
     }
     return series;
