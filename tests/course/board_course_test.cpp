@@ -40,5 +40,30 @@ TEST(SampleBoards, EveryBoardExerciseCanBeSolvedForTheFullScore)
     EXPECT_GT(solved, 20);
 }
 
+// Exercise 212 has a version of its own for book series 1. In grade 3 a school of series 1, or of series 0 (which
+// falls back to 1 there), gets that version from the board under the menu's title, and series 2 the plain one.
+TEST(SampleBoards, TheBookSeriesPicksItsOwnVersionOfAnExercise)
+{
+    for (const auto& [series, firstWord, fromSeries] :
+         {std::tuple{"1", "tuoli", true}, {"0", "tuoli", true}, {"2", "kynä", false}}) {
+        SCOPED_TRACE(series);
+        BoardJourney journey;
+        journey.setIni("Kirjasarja", series);
+        journey.signIn();
+        journey.openNumbered(3, 1, 212);
+        ASSERT_FALSE(journey.onMenu());
+        const Nykyinen_harjoitus& exercise = journey.services().harjoitus;
+        EXPECT_EQ(exercise.Kirjasarjasta_ladattu, fromSeries);
+        EXPECT_EQ(exercise.Tietue.Numero, 212);
+        EXPECT_EQ(exercise.Tietue.Otsikko, "Koulun tavarat");
+        ASSERT_FALSE(exercise.Tietue.Harjoituskohteet.empty());
+        EXPECT_EQ(exercise.Tietue.Harjoituskohteet.front().Osat.front().Sana, firstWord);
+        solveExercise(journey);
+        journey.wait(3000);
+        ASSERT_TRUE(journey.returnToBoard());
+        EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(212), 100, 0.01);
+    }
+}
+
 } // namespace
 } // namespace orvi

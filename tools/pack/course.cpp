@@ -70,7 +70,7 @@ void Course::readExercises()
         Tietokantarivi row = readRow(source);
         if (std::ranges::any_of(m_exercises, [&](const auto& other) { return other.row.Numero == row.Numero; }))
             source["numero"].fail("another exercise has this number");
-        m_exercises.push_back({source, std::move(row)});
+        m_exercises.push_back({source, std::move(row), readSeries(source)});
     }
     // Within a main topic the submenus come first, and exercises go from easy to hard.
     std::ranges::sort(m_exercises, {}, [](const ExerciseSource& exercise) {
@@ -78,6 +78,24 @@ void Course::readExercises()
         return std::tuple(leadingInt(row.Pääaihe.section(u'.', 0, 0)), row.Alavalikot.isEmpty(), row.Alavalikot,
                           QString("AKE").indexOf(row.Taso), row.Numero);
     });
+}
+
+std::vector<std::pair<int, Source>> Course::readSeries(const Source& source)
+{
+    std::vector<std::pair<int, Source>> series;
+    for (const auto& [digit, content] :
+         source.has("kirjasarjat") ? source["kirjasarjat"].entries() : std::vector<std::pair<Source, Source>>{}) {
+        // The program looks for the files of series 0 to 5; a higher setting reads those of 5.
+        if (digit.number() < 0 || digit.number() > 5)
+            digit.fail("a book series is numbered 0 to 5");
+        if (std::ranges::any_of(series, [&](const auto& other) { return other.first == digit.number(); }))
+            digit.fail("this book series has a version already");
+        // The screen help is read by the exercise's number alone, so every series shares the instruction.
+        if (content.has("ohje"))
+            content["ohje"].fail("a book series' version keeps the exercise's instruction");
+        series.emplace_back(digit.number(), source.overlaidBy(content));
+    }
+    return series;
 }
 
 Tietokantarivi Course::readRow(const Source& source) const

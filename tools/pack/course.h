@@ -17,6 +17,9 @@ enum class Folder { Program, Data, Exercises, Pictures, Sounds, BookTexts, BookP
 struct ExerciseSource {
     Source source;
     Tietokantarivi row;
+    /// A book series' own content for the exercise ("kirjasarjat"), by the series' digit: the exercise's keys with
+    /// those that the series changes.
+    std::vector<std::pair<int, Source>> series{};
 };
 
 /// One program's content while it is compiled: where its sources are, what every step needs of them, and where the
@@ -58,6 +61,7 @@ private:
     QString folderPath(Folder folder) const;
     void readExercises();
     Tietokantarivi readRow(const Source& source) const;
+    static std::vector<std::pair<int, Source>> readSeries(const Source& source);
 
     QString m_sourceRoot;
     QString m_programFolder;

@@ -49,29 +49,35 @@ Sijoitetut_sanat bestLayout(std::vector<Ristikkosana> words)
     return best;
 }
 
+/// A crossword's words and clues, with the best layout found for them.
+Harjoitustietue readCrossword(Course& course, const ExerciseSource& exercise)
+{
+    Harjoitustietue record = readExerciseHead(course, exercise, "ristikko");
+    const Source items = exercise.source["kohdat"];
+    std::set<QString> clues;
+    for (const Source& item : items.list()) {
+        record.Harjoituskohteet.push_back(readItem(course, item));
+        if (!clues.insert(item["vihje"].text()).second)
+            item.fail("every word needs a clue of its own");
+    }
+    if (sizeOf(record.Harjoituskohteet) > mostWords)
+        items.fail(QString("a crossword has %1 words at most").arg(mostWords));
+
+    const Sijoitetut_sanat layout = bestLayout(Lataa_ristikkotehtävä(record, {}).Ristikkosanat);
+    if (layout.empty())
+        items.fail("too few of these words cross one another");
+    record.Ristikon_asettelu = Kirjoita_asettelu(layout);
+    return record;
+}
+
 } // namespace
 
 void packCrosswords(Course& course)
 {
     for (const ExerciseSource& exercise : course.exercises()) {
-        if (exercise.row.Tyyppinimi != "Ristikko")
-            continue;
-        Harjoitustietue record = readExerciseHead(course, exercise, "ristikko");
-        const Source items = exercise.source["kohdat"];
-        std::set<QString> clues;
-        for (const Source& item : items.list()) {
-            record.Harjoituskohteet.push_back(readItem(course, item));
-            if (!clues.insert(item["vihje"].text()).second)
-                item.fail("every word needs a clue of its own");
-        }
-        if (sizeOf(record.Harjoituskohteet) > mostWords)
-            items.fail(QString("a crossword has %1 words at most").arg(mostWords));
-
-        const Sijoitetut_sanat layout = bestLayout(Lataa_ristikkotehtävä(record, {}).Ristikkosanat);
-        if (layout.empty())
-            items.fail("too few of these words cross one another");
-        record.Ristikon_asettelu = Kirjoita_asettelu(layout);
-        writeExerciseFile(course, record);
+        if (exercise.row.Tyyppinimi == "Ristikko")
+            writeExerciseFiles(course, exercise,
+                               [&](const ExerciseSource& version) { return readCrossword(course, version); });
     }
 }
 

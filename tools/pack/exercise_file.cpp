@@ -35,4 +35,16 @@ void writeExerciseFile(Course& course, const Harjoitustietue& record)
                  Kirjoita_harjoitus(record));
 }
 
+void writeExerciseFiles(Course& course, const ExerciseSource& exercise,
+                        const std::function<Harjoitustietue(const ExerciseSource&)>& read)
+{
+    writeExerciseFile(course, read(exercise));
+    for (const auto& [digit, content] : exercise.series) {
+        const Harjoitustietue record = read({content, exercise.row});
+        course.write(Folder::Exercises,
+                     course.product.Tuotekoodi + zeroPadded(record.Numero, 3) + QString("_%1.EAT").arg(digit),
+                     Kirjoita_harjoitus(record));
+    }
+}
+
 } // namespace orvi

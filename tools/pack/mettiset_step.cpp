@@ -342,7 +342,7 @@ QString packComprehension(Course& course, const ExerciseSource& exercise)
 
 struct Word {
     QString hyphenated;
-    QString emoji;   ///< or, for a word no emoji shows, the path of our own drawing
+    QString emoji; ///< or, for a word no emoji shows, the path of our own drawing
     bool drawing = false;
 };
 
@@ -472,7 +472,8 @@ void packPictures(Course& course)
     for (const ExerciseSource& exercise : course.exercises())
         lastNumber = std::max(lastNumber, exercise.row.Numero);
     for (int number = 1; number <= lastNumber; ++number)
-        course.addToPackage("jvpkuvat.zad", {}, rewardPictures[static_cast<size_t>(number - 1) % rewardPictures.size()]);
+        course.addToPackage("jvpkuvat.zad", {},
+                            rewardPictures[static_cast<size_t>(number - 1) % rewardPictures.size()]);
     // The grade buttons: members 2 to 7 at rest, 8 to 13 lit.
     course.addToPackage("Lbtns.ozz", {}, jpeg(canvas(GradeButtonSize, Qt::white)));
     for (const bool lit : {false, true})

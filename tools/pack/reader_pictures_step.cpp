@@ -216,8 +216,8 @@ void packReaderSkins(Course& course)
         const QString tunniste = QString::fromUtf8(olemus.nimi) + " - " + QString::fromUtf8(olemus.otsikko) + ".dat";
         std::vector<Ohjelmapaketti::Member> jäsenet{{tunniste, encode(QString::fromUtf8(olemus.nimi))},
                                                     {"esikatselu.jpg", encodePicture(esikatselu, "JPG")}};
-        for (Ohjelmapaketti::Member& jäsen : Lukijan_olemus(olemus.ylä, olemus.ala, olemus.korostus, olemus.työkalujen_suunta,
-                                                                olemus.äänityksen_suunta))
+        for (Ohjelmapaketti::Member& jäsen : Lukijan_olemus(olemus.ylä, olemus.ala, olemus.korostus,
+                                                            olemus.työkalujen_suunta, olemus.äänityksen_suunta))
             jäsenet.push_back(std::move(jäsen));
         course.write(Folder::BookSkins, olemus.paketti, Ohjelmapaketti::write(jäsenet));
     }

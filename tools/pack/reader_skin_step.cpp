@@ -61,13 +61,13 @@ const Paikka Ikkunan_paikat[] = {
     {"Pic_KokoNuoli", -1, {1248, 998, 28, 24}, "open_in_full", ""},
 };
 const QRect Otsikko(180, 8, 880, 30);
-const QRect Kirja_alue(24, 128, 1192, 868); ///< the frame around the book
+const QRect Kirja_alue(24, 128, 1192, 868);  ///< the frame around the book
 const QRect Teksti_alue(28, 132, 1184, 860); ///< what the text or the contents fill
 const QRect Vierityspalkki(1226, 160, 34, 804);
 
 // The tool box: its own pictures, stretched over it.
 const QRect Työkalulaatikko(40, 902, 720, 84);
-const QColor Kynävärit[] = {QColor(255, 235, 59), QColor(129, 212, 250), QColor(165, 214, 167),
+const QColor Kynävärit[] = {QColor(255, 235, 59),  QColor(129, 212, 250), QColor(165, 214, 167),
                             QColor(248, 187, 208), QColor(255, 204, 128), QColor(206, 147, 216)};
 constexpr int Kyniä = 6; // and the eraser after them
 const Paikka Työkalujen_paikat[] = {
@@ -111,13 +111,20 @@ const Paikka Paneelin_napit[] = {
 constexpr QRect Paneelin_sivu(1440, 580, 4860, 3230);
 /// The panel's other controls: the title, the trees, the search box and its options.
 const std::pair<const char*, QRect> Paneelin_kentät[] = {
-    {"Lbl_Tab_Otsikko", {1440, 105, 2100, 315}},      {"TV_sisällys", {1470, 600, 4800, 3190}},
-    {"TV_omakokoelma", {1470, 600, 4800, 3190}},      {"TV_muistilaput", {1470, 600, 4800, 3190}},
-    {"TV_historia", {1470, 600, 4800, 3190}},         {"TB_Etsi", {1470, 600, 4800, 300}},
-    {"Pic_Tab_Kirjainkoko", {1470, 990, 195, 195}},   {"lblSamaKirjainkoko", {1710, 975, 1900, 240}},
-    {"Pic_Tab_VainKokoSanat", {1470, 1260, 195, 195}}, {"lblKokonaisetSanat", {1710, 1245, 1900, 240}},
-    {"Pic_Tab_MistäHaetaan1", {3720, 990, 195, 195}}, {"lblVainTästäPykälästä", {3960, 975, 2280, 240}},
-    {"Pic_Tab_MistäHaetaan2", {3720, 1260, 195, 195}}, {"lblKokoKirjasta", {3960, 1245, 2280, 240}},
+    {"Lbl_Tab_Otsikko", {1440, 105, 2100, 315}},
+    {"TV_sisällys", {1470, 600, 4800, 3190}},
+    {"TV_omakokoelma", {1470, 600, 4800, 3190}},
+    {"TV_muistilaput", {1470, 600, 4800, 3190}},
+    {"TV_historia", {1470, 600, 4800, 3190}},
+    {"TB_Etsi", {1470, 600, 4800, 300}},
+    {"Pic_Tab_Kirjainkoko", {1470, 990, 195, 195}},
+    {"lblSamaKirjainkoko", {1710, 975, 1900, 240}},
+    {"Pic_Tab_VainKokoSanat", {1470, 1260, 195, 195}},
+    {"lblKokonaisetSanat", {1710, 1245, 1900, 240}},
+    {"Pic_Tab_MistäHaetaan1", {3720, 990, 195, 195}},
+    {"lblVainTästäPykälästä", {3960, 975, 2280, 240}},
+    {"Pic_Tab_MistäHaetaan2", {3720, 1260, 195, 195}},
+    {"lblKokoKirjasta", {3960, 1245, 2280, 240}},
     {"TV_etsi", {1470, 1560, 4800, 2230}},
 };
 
@@ -202,8 +209,9 @@ QImage Tausta(const Värit& v, int tila)
             p.setBrush(pohja);
             p.drawRoundedRect(QRectF(paikka.ruutu), 6, 6);
             const int sivu = 22;
-            p.drawImage(QPointF(paikka.ruutu.center().x() - sivu / 2.0 + 0.5, paikka.ruutu.center().y() - sivu / 2.0 + 0.5),
-                        drawIcon(QString::fromUtf8(paikka.kuvake), sivu, Qt::white));
+            p.drawImage(
+                QPointF(paikka.ruutu.center().x() - sivu / 2.0 + 0.5, paikka.ruutu.center().y() - sivu / 2.0 + 0.5),
+                drawIcon(QString::fromUtf8(paikka.kuvake), sivu, Qt::white));
         } else {
             Piirrä_nappi(p, paikka, tila, v);
         }
@@ -327,7 +335,9 @@ QString Pyöristetty(QRect r, int säde, QSize kuva = Kuvakoko)
     const auto kaari = [&](QPointF keski, double alku) {
         for (int i = 0; i <= 6; ++i) {
             const double kulma = (alku + 15.0 * i) * M_PI / 180;
-            rivit << QString("%1,%2").arg(qRound(keski.x() + säde * std::cos(kulma))).arg(qRound(keski.y() - säde * std::sin(kulma)));
+            rivit << QString("%1,%2")
+                         .arg(qRound(keski.x() + säde * std::cos(kulma)))
+                         .arg(qRound(keski.y() - säde * std::sin(kulma)));
         }
     };
     kaari(QPointF(r.right() - säde, r.top() + säde), 0);
@@ -384,7 +394,8 @@ QString Skin_ini(int työkalujen_suunta, int äänityksen_suunta)
     ini += Sijoitus("Picture1", Teksti_alue, "Tausta", Kuvakoko);
     ini += "[TX(0)]\r\nload=2\r\n";
     ini += Sijoitus("Pic_Scrolli", Vierityspalkki, "Tausta", Kuvakoko);
-    ini += "[Pic_Scrolli_Palkki]\r\nleft=0\r\ntop=0\r\nwidth=$(Pic_Scrolli).Width * 1\r\nheight=$(Pic_Scrolli).Width * 3\r\n";
+    ini += "[Pic_Scrolli_Palkki]\r\nleft=0\r\ntop=0\r\nwidth=$(Pic_Scrolli).Width * 1\r\nheight=$(Pic_Scrolli).Width * "
+           "3\r\n";
 
     ini += Sijoitus("Pic_Työkalut", Työkalulaatikko, "Tausta", Kuvakoko);
     // Out of the way of the text: up over the book's top edge.
@@ -448,8 +459,12 @@ std::vector<Ohjelmapaketti::Member> Lukijan_olemus(const QColor& ylä, const QCo
                                                    int työkalujen_suunta, int äänityksen_suunta)
 {
     const bool tumma = ala.lightness() < 110;
-    const Värit v{ylä, ala, korostus, tumma ? QColor("#3A4666") : QColor("#FFFFFF"),
-                  tumma ? QColor("#E8ECF5") : Muste, tumma ? QColor("#E8ECF5") : Muste};
+    const Värit v{ylä,
+                  ala,
+                  korostus,
+                  tumma ? QColor("#3A4666") : QColor("#FFFFFF"),
+                  tumma ? QColor("#E8ECF5") : Muste,
+                  tumma ? QColor("#E8ECF5") : Muste};
     std::vector<Ohjelmapaketti::Member> jäsenet;
     const auto jpg = [&](const QString& nimi, const QImage& kuva) {
         jäsenet.push_back({nimi + "_1280x1024.jpg", encodePicture(kuva, "JPG")});
@@ -501,7 +516,8 @@ std::vector<Ohjelmapaketti::Member> Sisällyksen_kuva(const Course& course)
         const int rivi = i / sarakkeita;
         const int tällä_rivillä = std::min(sarakkeita, int(luvut.size()) - rivi * sarakkeita);
         const int alku = (koko.width() - tällä_rivillä * leveys - (tällä_rivillä - 1) * väli) / 2;
-        kortit.push_back(QRect(alku + (i % sarakkeita) * (leveys + väli), 110 + rivi * (korkeus + väli), leveys, korkeus));
+        kortit.push_back(
+            QRect(alku + (i % sarakkeita) * (leveys + väli), 110 + rivi * (korkeus + väli), leveys, korkeus));
     }
     const QColor sävyt[] = {QColor("#C0762B"), QColor("#2E7D6B"), QColor("#3F5FA8"),
                             QColor("#A8435A"), QColor("#7A5BA6"), QColor("#5D7A2E")};
@@ -522,11 +538,10 @@ std::vector<Ohjelmapaketti::Member> Sisällyksen_kuva(const Course& course)
         p.restore();
         p.setPen(Qt::white);
         p.setFont(Fontti(44, true));
-        p.drawText(QRect(r.left() + 18, r.top() + 8, 60, 72), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::number(i + 1));
+        p.drawText(QRect(r.left() + 18, r.top() + 8, 60, 72), Qt::AlignLeft | Qt::AlignVCenter, QString::number(i + 1));
         p.setFont(Fontti(24, true));
-        p.drawText(QRect(r.left() + 72, r.top() + 8, r.width() - 84, 72), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                   luvut[i]->Otsikko);
+        p.drawText(QRect(r.left() + 72, r.top() + 8, r.width() - 84, 72),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, luvut[i]->Otsikko);
         // The chapter's sections under its title.
         p.setPen(Muste);
         p.setFont(Fontti(17));

@@ -137,6 +137,21 @@ void Source::fail(const QString& what) const
     throw SourceError(m_file->path, m_node->Mark().line + 1, what);
 }
 
+Source Source::overlaidBy(const Source& over) const
+{
+    if (!m_node->IsMap() || !over.m_node->IsMap() || over.m_file != m_file)
+        over.fail("a variant is a mapping of keys in the same file");
+    // The nodes themselves are shared, so a key asked of the variant counts as used in the file.
+    YAML::Node merged(YAML::NodeType::Map);
+    for (const auto& pair : *over.m_node)
+        merged.force_insert(pair.first, pair.second);
+    for (const auto& pair : *m_node) {
+        if (!over.has(QString::fromStdString(pair.first.Scalar())))
+            merged.force_insert(pair.first, pair.second);
+    }
+    return {m_file, merged};
+}
+
 void Source::rejectUnknownKeys() const
 {
     for (const auto& child : *m_node) {

@@ -32,6 +32,8 @@ public:
     /// The elements of a list; a single value counts as a list of one.
     std::vector<Source> list() const;
     std::vector<std::pair<Source, Source>> entries() const;
+    /// This mapping with the keys of `over` in place of its own: a variant that changes only some of its values.
+    Source overlaidBy(const Source& over) const;
 
     /// For keys that may be left out.
     QString text(const QString& key, const QString& otherwise = {}) const;

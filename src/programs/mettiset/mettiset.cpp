@@ -5,11 +5,11 @@
 #include "exercises/gapfill/window/extras.h"
 #include "exercises/matching/window.h"
 #include "framework/start/workbook.h"
+#include "programs/mettiset/controls/button.h"
+#include "programs/mettiset/controls/package_loader.h"
 #include "programs/mettiset/games/conversation_window.h"
 #include "programs/mettiset/games/hidden_window.h"
 #include "programs/mettiset/games/which_one_window.h"
-#include "programs/mettiset/controls/button.h"
-#include "programs/mettiset/controls/package_loader.h"
 #include "programs/mettiset/main_window.h"
 #include "programs/mettiset/reading/window/big_picture_window.h"
 #include "programs/mettiset/reading/window/comprehension_window.h"
@@ -28,7 +28,8 @@ struct Mettisten_osat {
 /// The dictation's listen button in the program's own look.
 class Näppäin_kuuntelupainikkeena : public Kuuntelupainike {
 public:
-    Näppäin_kuuntelupainikkeena(mKuvaPaketti& kuvat, QWidget* vanhempi) : m_nappi(Pakettikuvien_lataaja(kuvat), vanhempi)
+    Näppäin_kuuntelupainikkeena(mKuvaPaketti& kuvat, QWidget* vanhempi)
+        : m_nappi(Pakettikuvien_lataaja(kuvat), vanhempi)
     {
         m_yhteydet.push_back(m_nappi.MouseUp.connect([this](const Hiiren_tila&) { Vapautettu(); }));
         m_yhteydet.push_back(m_nappi.MouseMove.connect([this](const Hiiren_tila&) { Osoitettu(); }));

@@ -30,8 +30,8 @@ Keskusteluasettelu Asettele_keskustelu(QSize koko, int näytön_korkeus, int muu
     const int R = (g - e) - (e + p1.reunus.height() + p1.reunus.top());
     if (lukien) {
         p1.ohje = QRect(p1.reunus.left(), ohjeen_ylä, p1.reunus.width(), roundToEven(R * 0.25));
-        p1.vaihtoehdot = QRect(p1.reunus.left(), p1.ohje.bottom() + 1 + e, p1.reunus.width(),
-                               roundToEven(R * 0.75) - e);
+        p1.vaihtoehdot =
+            QRect(p1.reunus.left(), p1.ohje.bottom() + 1 + e, p1.reunus.width(), roundToEven(R * 0.75) - e);
     } else {
         p1.ohje = QRect(p1.reunus.left(), ohjeen_ylä, p1.reunus.width(), R);
     }

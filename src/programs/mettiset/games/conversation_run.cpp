@@ -265,8 +265,7 @@ Keskustelun_kulku::Kirjoitus Keskustelun_kulku::Kirjoita(const QString& teksti)
 void Keskustelun_kulku::Napsauta_vuoroa(int t)
 {
     m_kuuntele_valittua = false;
-    if (!m_ajastin.käy && t >= 1 && t <= Vuoroja() &&
-        (Vuoro(t).Puhuja == 0 || Vuoron_ilme(t) == Ilme::Ratkaistu))
+    if (!m_ajastin.käy && t >= 1 && t <= Vuoroja() && (Vuoro(t).Puhuja == 0 || Vuoron_ilme(t) == Ilme::Ratkaistu))
         m_soita(Vuoro(t).Ääni);
 }
 

@@ -94,7 +94,8 @@ public:
     }
     QRect Vaihtoehtopaneeli() const
     {
-        return m_ikkuna.m_kulku->Muoto() == Keskustelun_kulku::Muunnelma::Lue_ja_valitse ? Osat().vaihtoehdot : Osat().ohje;
+        return m_ikkuna.m_kulku->Muoto() == Keskustelun_kulku::Muunnelma::Lue_ja_valitse ? Osat().vaihtoehdot
+                                                                                         : Osat().ohje;
     }
     QRect Vaihtoehdon_alue(int paikka) const
     {
@@ -221,7 +222,9 @@ private:
             if (ilme != Keskustelun_kulku::Valinta::Tavallinen)
                 piirtäjä.fillRect(lukien ? QRect(paneeli.left(), alue.top(), paneeli.width(), alue.height()) : alue,
                                   Valinnan_pohja(ilme));
-            piirtäjä.setPen(ilme == Keskustelun_kulku::Valinta::Oikein || ilme == Keskustelun_kulku::Valinta::Väärin ? Qt::white : Qt::black);
+            piirtäjä.setPen(ilme == Keskustelun_kulku::Valinta::Oikein || ilme == Keskustelun_kulku::Valinta::Väärin
+                                ? Qt::white
+                                : Qt::black);
             // The size was fitted to the box with the text wrapped at its width, so it is drawn so.
             piirtäjä.drawText(alue, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                               kulku.Vaihtoehdot()[static_cast<size_t>(i)].Teksti);
@@ -336,7 +339,9 @@ frmTokaDialogi::frmTokaDialogi(Harjoitusympäristö& ympäristö, QWidget* valik
         }));
         m_yhteydet.push_back(nappi->MouseMove.connect([this](const Hiiren_tila&) {
             const auto muoto = m_kulku->Muoto();
-            Näytä_tila(muoto == Keskustelun_kulku::Muunnelma::Kirjoita ? 534 : muoto == Keskustelun_kulku::Muunnelma::Lue_ja_valitse ? 540 : 0);
+            Näytä_tila(muoto == Keskustelun_kulku::Muunnelma::Kirjoita         ? 534
+                       : muoto == Keskustelun_kulku::Muunnelma::Lue_ja_valitse ? 540
+                                                                               : 0);
         }));
         m_kuuntelu.at(static_cast<size_t>(k - 1)) = std::move(nappi);
     }

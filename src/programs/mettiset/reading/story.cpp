@@ -49,8 +49,8 @@ std::optional<int> Tarinan_liukusäädin(int alku, int viimeinen, qint64 ensimm�
 bool Seuraa_tarinaa(const Player& soitin, int aloitus, QSlider& liukusäädin)
 {
     const qint64 alku = soitin.positionMs() + soitin.remainingMs() - soitin.lengthMs();
-    if (const auto arvo = Tarinan_liukusäädin(aloitus, liukusäädin.maximum(), alku, alku + soitin.lengthMs(),
-                                              soitin.positionMs()))
+    if (const auto arvo =
+            Tarinan_liukusäädin(aloitus, liukusäädin.maximum(), alku, alku + soitin.lengthMs(), soitin.positionMs()))
         liukusäädin.setValue(*arvo);
     return soitin.isPlaying();
 }

@@ -22,8 +22,8 @@
 #include "programs/mettiset/reading/story.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace orvi {
 

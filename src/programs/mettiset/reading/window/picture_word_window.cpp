@@ -12,7 +12,6 @@
 #include "platform/ui/pictures.h"
 #include "platform/ui/units.h"
 #include "programs/mettiset/reading/picture_words_layout.h"
-#include "exercises/dictation/picture_layout.h"
 #include "programs/mettiset/shared/areas.h"
 
 #include <QKeyEvent>
