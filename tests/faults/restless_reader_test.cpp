@@ -52,8 +52,10 @@ public:
             driver.key(pick<Qt::Key>({Qt::Key_Escape, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Left, Qt::Key_Right,
                                       Qt::Key_Up, Qt::Key_Down, Qt::Key_Backspace, Qt::Key_PageDown, Qt::Key_A}),
                        pick<Qt::KeyboardModifier>({{}, {}, Qt::ShiftModifier, Qt::ControlModifier}));
-        else if (dice < 60)
+        else if (dice < 45)
             driver.click(target, pointIn(target.rect()), m_random.below(6) ? Qt::LeftButton : Qt::RightButton);
+        else if (dice < 60)
+            clickAControl(target);
         else if (dice < 70)
             driver.doubleClick(target, pointIn(target.rect()));
         else if (dice < 88)
@@ -75,6 +77,19 @@ private:
     T pick(const std::vector<T>& choices)
     {
         return choices[m_random.below(sizeOf(choices))];
+    }
+
+    /// A tab, button, link, the scroll bar, the tool box, the pen, a note or a page of the panel: whatever
+    /// visible control the window holds.
+    void clickAControl(QWidget& target)
+    {
+        QList<QWidget*> controls = target.findChildren<QWidget*>();
+        controls.removeIf(
+            [&target](const QWidget* control) { return !control->isVisibleTo(&target) || control->rect().isEmpty(); });
+        if (controls.isEmpty())
+            return;
+        QWidget& control = *controls[m_random.below(controls.size())];
+        m_book.driver.click(control, pointIn(control.rect()));
     }
 
     QPoint pointIn(const QRect& area)
@@ -107,14 +122,16 @@ bool returnToContents(Kirjaikkuna& book)
 TEST(ARestlessReader, BreaksNothingInTheBookWindowAndAlwaysGetsBackToItsContents)
 {
     const int firstSeed = qEnvironmentVariableIntValue("ORVI_SEED");
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(round);
         Profiilitietue pupil;
         pupil.Kielipaikat[1] = {"ABC.DEF", "Suomikir\\"};
         Kirjaikkuna book("suomikir", &pupil);
+        FakeAudioInput microphone;
+        book.ikkuna->Aseta_mikrofoni(microphone);
         RestlessReader restless(book, firstSeed * 1000 + round);
-        for (int step = 0; step < 150 && restless.fidget(); ++step) {
-            if (step % 50 == 49) {
+        for (int step = 0; step < 300 && restless.fidget(); ++step) {
+            if (step % 100 == 99) {
                 ASSERT_TRUE(returnToContents(book)) << "at step " << step;
             }
         }
