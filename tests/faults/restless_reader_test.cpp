@@ -1,0 +1,149 @@
+#include "framework/signin/profile.h"
+#include "platform/base/files.h"
+#include "platform/base/numbers.h"
+#include "platform/base/random.h"
+#include "reader/services/state_record.h"
+#include "support/book_window.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+/// Does one thing after another, at random, to the book window and its navigation panel.
+class RestlessReader {
+public:
+    RestlessReader(Kirjaikkuna& book, quint32 seed) : m_book(book), m_random(seed) {}
+
+    /// False once the pupil has ended the reader.
+    bool fidget()
+    {
+        Driver& driver = m_book.driver;
+        FrmMain& window = *m_book.ikkuna;
+        if (!window.isVisible() && !window.isMinimized())
+            return false;
+        if (window.isMinimized()) {
+            driver.act([&window] { window.showNormal(); });
+            return true;
+        }
+        if (QApplication::activePopupWidget()) {
+            for (int step = m_random.between(1, 4); step > 0; --step)
+                driver.key(Qt::Key_Down);
+            driver.key(m_random.below(3) ? Qt::Key_Return : Qt::Key_Escape);
+            return true;
+        }
+        QWidget* front = driver.window();
+        if (front && front != &window && front != m_book.navigointi.get() && front->isModal()) {
+            if (m_random.below(2))
+                driver.click(*front, pointIn(front->rect()));
+            else
+                driver.act([front] { front->close(); });
+            return true;
+        }
+        QWidget& target = m_book.navigointi->isVisible() && m_random.below(3) == 0
+                              ? static_cast<QWidget&>(*m_book.navigointi)
+                              : static_cast<QWidget&>(window);
+        const int dice = m_random.below(100);
+        if (dice < 15)
+            driver.type(pick<QString>({"a", "ä", "K", " ", "kuu", "\n", "\t"}));
+        else if (dice < 30)
+            driver.key(pick<Qt::Key>({Qt::Key_Escape, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Left, Qt::Key_Right,
+                                      Qt::Key_Up, Qt::Key_Down, Qt::Key_Backspace, Qt::Key_PageDown, Qt::Key_A}),
+                       pick<Qt::KeyboardModifier>({{}, {}, Qt::ShiftModifier, Qt::ControlModifier}));
+        else if (dice < 45)
+            driver.click(target, pointIn(target.rect()), m_random.below(6) ? Qt::LeftButton : Qt::RightButton);
+        else if (dice < 60)
+            clickAControl(target);
+        else if (dice < 70)
+            driver.doubleClick(target, pointIn(target.rect()));
+        else if (dice < 88)
+            driver.drag(target, pointIn(target.rect()), target, pointIn(target.rect()));
+        else if (dice < 93)
+            driver.act([&window, size = QSize(m_random.between(500, 1400), m_random.between(400, 900))] {
+                window.showNormal();
+                window.resize(size);
+            });
+        else if (dice < 95)
+            driver.act([&window] { window.Navigointi_päälle_pois(); });
+        else
+            driver.wait(pick<int>({20, 300, 1600}));
+        return true;
+    }
+
+private:
+    template <typename T>
+    T pick(const std::vector<T>& choices)
+    {
+        return choices[m_random.below(sizeOf(choices))];
+    }
+
+    /// A tab, button, link, the scroll bar, the tool box, the pen, a note or a page of the panel: whatever
+    /// visible control the window holds.
+    void clickAControl(QWidget& target)
+    {
+        QList<QWidget*> controls = target.findChildren<QWidget*>();
+        controls.removeIf(
+            [&target](const QWidget* control) { return !control->isVisibleTo(&target) || control->rect().isEmpty(); });
+        if (controls.isEmpty())
+            return;
+        QWidget& control = *controls[m_random.below(controls.size())];
+        m_book.driver.click(control, pointIn(control.rect()));
+    }
+
+    QPoint pointIn(const QRect& area)
+    {
+        return {m_random.between(area.left(), area.right()), m_random.between(area.top(), area.bottom())};
+    }
+
+    Kirjaikkuna& m_book;
+    Random m_random;
+};
+
+/// Closes popups and boxes until the book window is in front, and shows its contents.
+bool returnToContents(Kirjaikkuna& book)
+{
+    for (int step = 0; step < 20; ++step) {
+        QWidget* front = book.driver.window();
+        if (QApplication::activePopupWidget())
+            book.driver.key(Qt::Key_Escape);
+        else if (front && front != book.ikkuna.get() && front != book.navigointi.get() && front->isModal())
+            book.driver.act([front] { front->close(); });
+        else
+            break;
+    }
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget())
+        return false;
+    book.driver.act([&book] { book.ikkuna->Näytä_sisällys(); });
+    return book.ikkuna->Näkymä().Sisällysnäkymä;
+}
+
+TEST(ARestlessReader, BreaksNothingInTheBookWindowAndAlwaysGetsBackToItsContents)
+{
+    const int firstSeed = qEnvironmentVariableIntValue("ORVI_SEED");
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        Profiilitietue pupil;
+        pupil.Kielipaikat[1] = {"ABC.DEF", "Suomikir\\"};
+        Kirjaikkuna book("suomikir", &pupil);
+        FakeAudioInput microphone;
+        book.ikkuna->Aseta_mikrofoni(microphone);
+        RestlessReader restless(book, firstSeed * 1000 + round);
+        for (int step = 0; step < 300 && restless.fidget(); ++step) {
+            if (step % 100 == 99) {
+                ASSERT_TRUE(returnToContents(book)) << "at step " << step;
+            }
+        }
+        if (book.ikkuna->isVisible() || book.ikkuna->isMinimized()) {
+            ASSERT_TRUE(returnToContents(book));
+        }
+        book.driver.act([&book] { book.ikkuna->Lopeta(); });
+        const QString path = book.ikkuna->Tila().Polku();
+        ASSERT_TRUE(fileExists(path));
+        EXPECT_NO_THROW(Pura_kielen_tila(readFile(path), path));
+    }
+}
+
+} // namespace
+} // namespace orvi
