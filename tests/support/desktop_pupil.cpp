@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
 
 namespace orvi {
 
@@ -30,6 +31,9 @@ Desktop::Program DesktopPupil::start() const
 {
     auto program = desktop.start(programPath(m_program));
     desktop.await("Kirjautuminen");
+    // On a loaded machine the window has the keyboard a moment before its name field has the focus, and what is
+    // typed in that moment is lost.
+    QThread::msleep(300);
     return program;
 }
 
