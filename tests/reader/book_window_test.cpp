@@ -42,9 +42,8 @@ struct BookWindow : testing::Test {
 
     void Lataa(bool näkyvä)
     {
-        driver.act([&] {
-            ikkuna->Lataa({.Ohjattu_tila = true, .Näkyvä = näkyvä, .leveys = 1024 * 15, .korkeus = 768 * 15});
-        });
+        driver.act(
+            [&] { ikkuna->Lataa({.Ohjattu_tila = true, .Näkyvä = näkyvä, .leveys = 1024 * 15, .korkeus = 768 * 15}); });
     }
     void Napsauta(const QString& nimi, int indeksi = -1)
     {

@@ -171,7 +171,8 @@ TEST_F(SkinApplier, TheOlderFormatTakesPicturesAsFilesAndColoursAsValues)
     EXPECT_EQ(lukija.Aseta_kontrollin_ominaisuus(kohde, {"Pic_Tussin_Väri", 0, "picture", "..\\muualla.bmp"}),
               Olemusten_lukija::Tulos::Virhe)
         << "no file outside the skin folder";
-    EXPECT_EQ(lukija.Aseta_kontrollin_ominaisuus(kohde, {"Pic_Tussin_Väri", 0, "backcolor", "99"}), Olemusten_lukija::Tulos::Virhe);
+    EXPECT_EQ(lukija.Aseta_kontrollin_ominaisuus(kohde, {"Pic_Tussin_Väri", 0, "backcolor", "99"}),
+              Olemusten_lukija::Tulos::Virhe);
 }
 
 } // namespace

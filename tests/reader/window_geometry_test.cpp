@@ -1,7 +1,7 @@
 #include "reader/mainwindow/contents_areas.h"
 #include "reader/mainwindow/outline.h"
-#include "reader/mainwindow/scroll_thumb.h"
 #include "reader/mainwindow/regions.h"
+#include "reader/mainwindow/scroll_thumb.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,7 @@ namespace {
 
 TEST(RegionFile, PointsAreReadScaledAndInvertedByTheirName)
 {
-    const std::optional<Aluetiedosto> alue =
-        Lue_aluetiedosto("100,50\r\n10,10\n\n90,10,5\n90,40\r\nx,40\n10,40\n");
+    const std::optional<Aluetiedosto> alue = Lue_aluetiedosto("100,50\r\n10,10\n\n90,10,5\n90,40\r\nx,40\n10,40\n");
     ASSERT_TRUE(alue);
     EXPECT_EQ(alue->koko, QSize(100, 50));
     // The empty line and the one of three fields are no points; "x" counts as 0.

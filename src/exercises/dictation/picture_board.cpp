@@ -94,7 +94,8 @@ std::optional<int> Kuvasanelutaulu::Kuva_kohdassa(QPoint kohta) const
 
 void Kuvasanelutaulu::mousePressEvent(QMouseEvent* event)
 {
-    if (const auto kuva = Kuva_kohdassa(event->position().toPoint()); kuva && Napsautettu && event->button() == Qt::LeftButton)
+    if (const auto kuva = Kuva_kohdassa(event->position().toPoint());
+        kuva && Napsautettu && event->button() == Qt::LeftButton)
         Napsautettu(*kuva);
 }
 

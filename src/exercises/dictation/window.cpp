@@ -47,9 +47,7 @@ frmSanelu::frmSanelu(Harjoitusympäristö& ympäristö, QWidget* valikko, Kuunte
     m_kuvataulu = new Kuvasanelutaulu(this);
     m_kuvataulu->hide();
     m_kuvataulu->Napsautettu = [this](int kuva) { Toteuta(m_kuvasanelu->Napsauta(kuva)); };
-    m_kuvataulu->Kuvaa_osoitettu = [this] {
-        Palkki().Näytä_infoteksti("#c000" + m_palvelut.viestit.Hae_viesti(407));
-    };
+    m_kuvataulu->Kuvaa_osoitettu = [this] { Palkki().Näytä_infoteksti("#c000" + m_palvelut.viestit.Hae_viesti(407)); };
 }
 
 frmSanelu::~frmSanelu() = default;
@@ -96,8 +94,8 @@ void frmSanelu::Aseta_kuvasanelun_ikkuna()
     if (!m_kuvasanelu || m_kuvasanelu->Kuvia() == 0)
         return;
     if (m_säännöt.Muunnelma == Sanelumuunnelma::Kuvat_ja_sanat) {
-        m_kuvan_vastaus = new Vastauslaatikko(m_säännöt, m_harjoitus->Tehtävä().Vastauksen_enimmäispituus(), m_kirjaimet,
-                                              m_kuvataulu);
+        m_kuvan_vastaus = new Vastauslaatikko(m_säännöt, m_harjoitus->Tehtävä().Vastauksen_enimmäispituus(),
+                                              m_kirjaimet, m_kuvataulu);
         m_kuvan_vastaus->setReadOnly(true);
         m_kuvan_vastaus->setEnabled(false);
         m_kuvan_vastaus->setStyleSheet("QTextEdit { background: white; border: 1px solid #1F2A44; }");
@@ -192,8 +190,9 @@ void frmSanelu::Luo_kuvasanelun_kuvat()
         const int reuna = SW / 90;
         nappi = QRect(reuna, reuna, P.width() / 3 - 2 * reuna, roundToEven(0.17 * P.height()));
         Aseta_kuuntelun_vihje(muunnelma == Sanelumuunnelma::Sanat ? QStringLiteral("Kuuntele kysyttävä sana")
-                                                                    : m_palvelut.viestit.Hae_viesti(245));
-        QRect kuva(nappi.left(), nappi.bottom() + 1 + 2 * reuna, nappi.width(), P.height() - (nappi.height() + 12 * reuna));
+                                                                  : m_palvelut.viestit.Hae_viesti(245));
+        QRect kuva(nappi.left(), nappi.bottom() + 1 + 2 * reuna, nappi.width(),
+                   P.height() - (nappi.height() + 12 * reuna));
         const Sanelutehtävä& tehtävä = m_harjoitus->Tehtävä();
         const int rivin_kuva = tehtävä.Sanelurivit.empty() ? 0 : tehtävä.Sanelurivit.front().Kuvanumero;
         QPixmap kuvake;
@@ -257,7 +256,7 @@ void frmSanelu::Kuuntelunappia_osoitettu()
 {
     const auto muunnelma = m_säännöt.Muunnelma.value_or(Sanelumuunnelma::Sanat);
     const bool ratkaistu = !Kuvasanelua() && m_harjoitus->Ratkaistu(m_harjoitus->Nykyinen_kohta());
-    const int viesti = muunnelma == Sanelumuunnelma::Sanat      ? (ratkaistu ? 140 : 132)
+    const int viesti = muunnelma == Sanelumuunnelma::Sanat     ? (ratkaistu ? 140 : 132)
                        : muunnelma == Sanelumuunnelma::Lauseet ? (ratkaistu ? 246 : 241)
                        : muunnelma == Sanelumuunnelma::Kuvat   ? 391
                                                                : 401;
@@ -443,7 +442,8 @@ void frmSanelu::ppKuuntelu()
 void frmSanelu::ppSanakirja()
 {
     if (Kuvasanelua())
-        return Hae_sanastosta(m_harjoitus->Rivi(m_kuvasanelu->Kysyttävä_kohta()).Malli, m_kuvasanelu->Kysyttävä_kohta() + 1);
+        return Hae_sanastosta(m_harjoitus->Rivi(m_kuvasanelu->Kysyttävä_kohta()).Malli,
+                              m_kuvasanelu->Kysyttävä_kohta() + 1);
     const int rivi = m_harjoitus->Nykyinen_kohta();
     Hae_sanastosta(m_taulu->Teksti(rivi).Haettava_sana(), Kohta(rivi));
 }

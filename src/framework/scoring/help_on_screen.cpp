@@ -106,7 +106,9 @@ QString mApu::Alakoulun_harjoituksen_ohje() const
     const int alatyyppi = m_harjoitus.Harjoituksen_alatyyppi;
     // The conversation's message goes by its window; its own help file comes first all the same.
     const QString viesti = Alakoulun_paikka.Ikkuna == Ohjeen_ikkuna::Erikoisikkuna::Dialogi
-                               ? Viestit({alatyyppi == 1 ? 530 : alatyyppi == 3 ? 532 : 0})
+                               ? Viestit({alatyyppi == 1   ? 530
+                                          : alatyyppi == 3 ? 532
+                                                           : 0})
                                : Viestit(m_säännöt.Viestit(m_harjoitus.Harjoitustyyppi, alatyyppi));
     const QString polku = m_palvelut.asetukset.Harjoituksen_polku(m_harjoitus.Harjoituksen_numero, ".sa2");
     return fileExists(polku) ? rtfToText(PuraTekstinSalaus(polku)) + "\n\n" + viesti : viesti;

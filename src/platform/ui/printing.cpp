@@ -73,8 +73,8 @@ void PrintJob::add(const QTextDocument& document, const PageSetup& page, const H
 
     const int count = pagesWithText(*paged);
     const QImage heading = headingPicture(document);
-    const QRectF headingRect =
-        headingPictureRect(heading.deviceIndependentSize(), {0, 0, area.width(), area.top()}).translated(area.left(), 0);
+    const QRectF headingRect = headingPictureRect(heading.deviceIndependentSize(), {0, 0, area.width(), area.top()})
+                                   .translated(area.left(), 0);
     const auto paint = [=](QPainter& painter, int number) {
         if (!heading.isNull())
             painter.drawImage(headingRect, heading);

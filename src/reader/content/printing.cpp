@@ -62,8 +62,8 @@ void Kirjoita_muistilaput_tulosteeseen(QTextDocument& dokumentti, const std::vec
 
 PageSetup Sovita_sivunvaihdot(const QTextDocument& dokumentti, PageSetup sivu)
 {
-    constexpr double Millimetri = 56.7;  // twips
-    constexpr double Senttimetri = 567;  // twips
+    constexpr double Millimetri = 56.7; // twips
+    constexpr double Senttimetri = 567; // twips
     const std::unique_ptr<QTextDocument> sivutettu(dokumentti.clone());
     prepareDocument(*sivutettu);
     const auto asettele = [&] { sivutettu->setPageSize(sivu.textSize() / TwipsPerDocumentPixel); };

@@ -19,8 +19,8 @@ inline constexpr PageSetup Kirjan_sivu{{11850.3, 16839.9}, {1134, 567, 567, 1417
 std::vector<int> Kelluvien_kohdat(const QTextDocument& teksti, const std::vector<Kelluva_kuva>& kuvat);
 
 /// The section as the reader shows it and prints it, so that a character position means the same in both: the text,
-/// the floating pictures at their paragraphs, each inline picture at its place in turn, and the end mark. A picture that
-/// cannot be shown keeps its place as an empty one. The edition's heading picture heads the page outside the text.
+/// the floating pictures at their paragraphs, each inline picture at its place in turn, and the end mark. A picture
+/// that cannot be shown keeps its place as an empty one. The edition's heading picture heads the page outside the text.
 struct Koottu_pykälä {
     Pykälän_tagit tagit;
     QStringList virheet; ///< what the pupil is told after the section is shown

@@ -95,7 +95,7 @@ int main(int argc, char** argv)
     // The skin that the sign-in form chose; a workbook's start keeps the one in the pupil's state.
     Olemusvalitsin::Valinta olemus;
     std::unique_ptr<FrmMain> ikkuna;
-    std::unique_ptr<frmNavigointi> navigointi; // goes before the window that it steers
+    std::unique_ptr<frmNavigointi> navigointi;             // goes before the window that it steers
     std::unique_ptr<Paneelin_olemuskohde> paneelin_olemus; // and its skin before it
     Lukijan_paketit navigoinnin_paketit(asetukset.Kansiot(), ilmoitukset);
     Connection lopetus;

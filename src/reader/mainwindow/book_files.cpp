@@ -16,10 +16,9 @@ std::optional<Kirja> Lue_koppi(const Lukumon_asetukset& asetukset, Lukijan_ilmoi
 {
     const QString polku = asetukset.Anna_tiedostopolku("koppitiedosto");
     const auto kuolettava = [&](const QString& alku, const QString& loppu) {
-        ilmoitukset.Näytä_viesti("Virhe!",
-                                 alku + "\r\n" + QDir::toNativeSeparators(polku) + loppu +
-                                     "\r\nOhjelmaa ei voida käynnistää!",
-                                 Viestikuvake::Huomio, Viestipainikkeet::OK);
+        ilmoitukset.Näytä_viesti(
+            "Virhe!", alku + "\r\n" + QDir::toNativeSeparators(polku) + loppu + "\r\nOhjelmaa ei voida käynnistää!",
+            Viestikuvake::Huomio, Viestipainikkeet::OK);
         return std::nullopt;
     };
     if (!QFileInfo(polku).isFile())
@@ -35,8 +34,8 @@ std::optional<Kirja> Lue_koppi(const Lukumon_asetukset& asetukset, Lukijan_ilmoi
     bool kohteet = false;
     if (!QFileInfo(kohdetiedosto).isFile())
         ilmoitukset.Näytä_viesti("Tiedostoa ei löytynyt!",
-                                 "Kohdetiedosto: \r\n" + QDir::toNativeSeparators(kohdetiedosto),
-                                 Viestikuvake::Huomio, Viestipainikkeet::OK);
+                                 "Kohdetiedosto: \r\n" + QDir::toNativeSeparators(kohdetiedosto), Viestikuvake::Huomio,
+                                 Viestipainikkeet::OK);
     else
         try {
             kohteet = kirja->Aseta_kohteet(Lue_ohjelmatiedosto(kohdetiedosto));

@@ -27,8 +27,7 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-            m_näkymä->Napsautettu)
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_näkymä->Napsautettu)
             m_näkymä->Napsautettu(m_i);
     }
 
@@ -39,8 +38,7 @@ private:
 
 } // namespace
 
-Sisällysnäkymä::Sisällysnäkymä(QWidget* isä, Olemusalue* tausta, const QString& nimi)
-    : QWidget(isä), m_tausta(tausta)
+Sisällysnäkymä::Sisällysnäkymä(QWidget* isä, Olemusalue* tausta, const QString& nimi) : QWidget(isä), m_tausta(tausta)
 {
     setObjectName(nimi);
 }
@@ -78,8 +76,9 @@ void Sisällysnäkymä::Kokoa()
     QPainter piirtäjä(&kuva);
     piirtäjä.setRenderHint(QPainter::SmoothPixmapTransform);
     // The window background under the area, then the contents over it with its green left out.
-    m_tausta->Piirrä_kontrollin_tila(piirtäjä, QRectF(QPointF(), QSizeF(size())), QRect(m_tausta->mapFromGlobal(mapToGlobal(QPoint())), size()),
-                     Napin_tila::Normaali);
+    m_tausta->Piirrä_kontrollin_tila(piirtäjä, QRectF(QPointF(), QSizeF(size())),
+                                     QRect(m_tausta->mapFromGlobal(mapToGlobal(QPoint())), size()),
+                                     Napin_tila::Normaali);
     if (!m_kuva.isNull())
         piirtäjä.drawImage(QRectF(QPointF(), QSizeF(size())), colourKeyed(m_kuva, QColor(0, 255, 0)));
     m_koottu = kuva;

@@ -1,34 +1,34 @@
 #include "reader/mainwindow/frm_main.h"
 
+#include "framework/common/wait_dialog.h"
+#include "framework/scoring/about_box.h"
+#include "framework/toolbar/manual_viewer.h"
 #include "platform/audio/devices.h"
 #include "platform/base/error.h"
 #include "platform/base/files.h"
 #include "platform/base/ini.h"
 #include "platform/base/numbers.h"
+#include "platform/base/package.h"
 #include "platform/base/text.h"
 #include "platform/richtext/fields.h"
 #include "platform/richtext/text_view.h"
 #include "platform/ui/pictures.h"
 #include "platform/ui/printing.h"
 #include "platform/ui/units.h"
-#include "framework/common/wait_dialog.h"
-#include "framework/scoring/about_box.h"
-#include "framework/toolbar/manual_viewer.h"
-#include "platform/base/package.h"
 #include "reader/content/printing.h"
 #include "reader/mainwindow/book_files.h"
 #include "reader/mainwindow/contents_view.h"
 #include "reader/mainwindow/outline.h"
-#include "reader/text/note_widget.h"
-#include "reader/mainwindow/scroll_thumb.h"
 #include "reader/mainwindow/regions.h"
+#include "reader/mainwindow/scroll_thumb.h"
 #include "reader/mainwindow/skinned_area.h"
+#include "reader/services/highlights.h"
 #include "reader/services/messages.h"
 #include "reader/services/resource_texts.h"
-#include "reader/services/highlights.h"
 #include "reader/skins/skin_file.h"
 #include "reader/start/picture_button.h"
 #include "reader/text/note_layer.h"
+#include "reader/text/note_widget.h"
 #include "reader/text/recording_panel.h"
 #include "reader/text/scrollbar.h"
 #include "reader/text/section_view.h"
@@ -41,12 +41,12 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QPushButton>
 #include <QTimer>
 
 namespace orvi {
@@ -169,13 +169,14 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
       m_kello(kello ? *kello : m_järjestelmän_kello), m_tila(ilmoitukset, m_kello),
       m_lataus(asetukset.Anna_tiedostopolku("teksti"), m_kirja, m_paketit, m_tila, m_välilehdet, ilmoitukset,
                m_paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, "end.wmf"),
-               asetukset.painos ? m_paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, Otsikkokuvan_nimi(asetukset.painos->Kieli))
-                                : QImage()),
+               asetukset.painos
+                   ? m_paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, Otsikkokuvan_nimi(asetukset.painos->Kieli))
+                   : QImage()),
       m_soitin(kaiuttimet, m_kello), m_äänilinkit(m_paketit, m_soitin, ilmoitukset, asetukset.Äänet_käytössä),
       m_komennot([this](const Lukijan_komento& komento) { Suorita(komento); }), m_ääriviiva(this),
-      m_käynnistys(m_kello, [this] { Ajastin_käynnistys(); }),
-      m_tausta(new Olemusalue(this, "Tausta")), m_otsikko(new Otsikkorivi(m_tausta, "LbL_Otsikko")),
-      m_tekstikehys(new QWidget(this)), m_sisällys(new Sisällysnäkymä(this, m_tausta, "PicSisällysluettelo"))
+      m_käynnistys(m_kello, [this] { Ajastin_käynnistys(); }), m_tausta(new Olemusalue(this, "Tausta")),
+      m_otsikko(new Otsikkorivi(m_tausta, "LbL_Otsikko")), m_tekstikehys(new QWidget(this)),
+      m_sisällys(new Sisällysnäkymä(this, m_tausta, "PicSisällysluettelo"))
 {
     setObjectName("FrmMain");
     // Every write of the pupil's state keeps a copy of the tabs' page histories, which nothing reads back.
@@ -197,7 +198,6 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
     Luo_kontrollit();
     resize(Suunnittelukoko);
     Perusasettelu();
-
 }
 
 FrmMain::~FrmMain()
@@ -239,8 +239,7 @@ void FrmMain::Luo_paluunappi(int indeksi)
     Rekisteröi(paluu, "Pic_Paluu", indeksi, Olemuskontrollin_laji::Kuva);
 }
 
-Olemusnappi* FrmMain::Nappi(Olemusalue* alue, const QString& nimi, const QString& vihje,
-                            std::function<void()> toiminto)
+Olemusnappi* FrmMain::Nappi(Olemusalue* alue, const QString& nimi, const QString& vihje, std::function<void()> toiminto)
 {
     auto* nappi = new Olemusnappi(alue, nimi);
     nappi->setToolTip(vihje);
@@ -337,15 +336,16 @@ void FrmMain::Luo_kontrollit()
     Rekisteröi(peukalo, "Pic_Scrolli_Palkki", -1, Olemuskontrollin_laji::Kuva);
     peukalo->hide();
     m_palkki = new Vierityspalkki(palkki);
-    for (const auto& [nimi, vihje, alas] : {std::tuple{"Pic_Scrolli_alas", 1068, true},
-                                            std::tuple{"Pic_Scrolli_ylös", 1070, false}}) {
+    for (const auto& [nimi, vihje, alas] :
+         {std::tuple{"Pic_Scrolli_alas", 1068, true}, std::tuple{"Pic_Scrolli_ylös", 1070, false}}) {
         Olemusnappi* nuoli = Nappi(m_tausta, nimi, Lataa_resurssiteksti(vihje), [] {});
         m_osionapit.push_back(nuoli);
         // Held, an arrow steps the text until it is let go, or the text's end is reached.
         QObject::connect(nuoli, &QAbstractButton::pressed, this, [this, alas = alas] {
             if (Pykälänäkymä* teksti = Näkymä().Pykälä_auki() ? m_tekstit[m_välilehdet.Aktiivinen_TX] : nullptr) {
                 Tekstin_vieritys& vieritys = teksti->Vieritys();
-                teksti->Aloita_toisto([&vieritys, alas] { return alas ? vieritys.Alas_askel() : vieritys.Ylös_askel(); });
+                teksti->Aloita_toisto(
+                    [&vieritys, alas] { return alas ? vieritys.Alas_askel() : vieritys.Ylös_askel(); });
             }
         });
         QObject::connect(nuoli, &QAbstractButton::released, this, [this] {
@@ -385,9 +385,7 @@ void FrmMain::Luo_kontrollit()
         teksti->Historia = [this, i]() -> const Välilehden_historia& { return m_välilehdet.Sivuhistoriat[i]; };
         teksti->Kokoelma_näkyvissä = [this] { return m_navigointi && m_navigointi->Kokoelma_näkyvissä(); };
         teksti->Aseta_termit(&m_termit);
-        teksti->Äänilinkki = [this, i](const QString& data) {
-            m_äänilinkit.Napsautettu(m_lataus.Äänilinkit(i), data);
-        };
+        teksti->Äänilinkki = [this, i](const QString& data) { m_äänilinkit.Napsautettu(m_lataus.Äänilinkit(i), data); };
         teksti->Äänet_käytössä = [this] { return m_äänilinkit.Käytössä(); };
         teksti->Kynän_värit = [this] { return m_työkalut->Värit(); };
         teksti->Väritetty = [this](const Väritys& väritys) { Väritetty(väritys); };
@@ -445,9 +443,9 @@ void FrmMain::Perusasettelu()
     const char* oikealla[] = {"Pic_Poistu", "Pic_Maximize", "Pic_Minimize", "Pic_Info"};
     for (int i = 0; i < 4; ++i)
         Kontrolli(oikealla[i])->setGeometry(w - 28 * (i + 1), 2, 25, 25);
-    const char* rivi[] = {"Pic_Tab1",       "Pic_Tab2",        "Pic_Tab3",       "Pic_NaviB_Vasen", "Pic_NaviB_Keski",
-                          "Pic_NaviB_Oikea", "Pic_NaviB_Ylös", "Pic_NaviB_Alas", "Pic_Nappi1",      "Pic_Nappi2",
-                          "Pic_Nappi5",     "Pic_Nappi8"};
+    const char* rivi[] = {"Pic_Tab1",        "Pic_Tab2",        "Pic_Tab3",       "Pic_NaviB_Vasen",
+                          "Pic_NaviB_Keski", "Pic_NaviB_Oikea", "Pic_NaviB_Ylös", "Pic_NaviB_Alas",
+                          "Pic_Nappi1",      "Pic_Nappi2",      "Pic_Nappi5",     "Pic_Nappi8"};
     for (int i = 0; i < 12; ++i)
         Kontrolli(rivi[i])->setGeometry(8 + 44 * i, 32, 41, 33);
     m_tekstikehys->setGeometry(8, 70, w - 40, h - 78);
@@ -540,9 +538,9 @@ QString FrmMain::Olemuskansion_tiedosto(const QString& nimi)
 void FrmMain::Lue_irrallinen_olemus()
 {
     // The designers' pass: every control takes the keys that the loose skin.ini of the skin folder gives it.
-    static const char* const ominaisuudet[] = {"Left",    "Top",     "Width",       "Height", "Picture",  "Text",
-                                               "Autosize", "Stretch", "Visible",     "ToolTipText", "Tag",
-                                               "Filename", "region",  "ForeColor",   "Load",   "BackColor"};
+    static const char* const ominaisuudet[] = {"Left",     "Top",       "Width",   "Height",      "Picture", "Text",
+                                               "Autosize", "Stretch",   "Visible", "ToolTipText", "Tag",     "Filename",
+                                               "region",   "ForeColor", "Load",    "BackColor"};
     const IniFile ini = IniFile::readIfPresent(pathIn(m_asetukset.Olemuskansio, "skin.ini"));
     for (const auto& [avain, tieto] : std::map(m_kontrollit)) {
         if (Pienellä(tieto.kontrolli->property("tag").toString()) == u"poistettu") {
@@ -618,8 +616,18 @@ void FrmMain::Alku_asetukset()
     };
     if (!m_ohjattu_tila)
         odotus.Avaa(Lataa_resurssiteksti(2000));
-    for (const auto& [arvo, teksti] : {std::pair(0, 0), {4, 0}, {8, 0}, {10, 2001}, {15, 0}, {20, 2002}, {30, 0},
-                                      {35, 0}, {40, 2003}, {50, 2004}, {60, 2005}, {70, 2006}})
+    for (const auto& [arvo, teksti] : {std::pair(0, 0),
+                                       {4, 0},
+                                       {8, 0},
+                                       {10, 2001},
+                                       {15, 0},
+                                       {20, 2002},
+                                       {30, 0},
+                                       {35, 0},
+                                       {40, 2003},
+                                       {50, 2004},
+                                       {60, 2005},
+                                       {70, 2006}})
         vaihe(arvo, teksti);
     // The book's pages are laid out for a screen of 96 dots per inch.
     if (screen() && std::lround(screen()->logicalDotsPerInch()) != 96)
@@ -1004,8 +1012,8 @@ void FrmMain::Asettele_sisällys()
     if (!m_näkymäalue_luettu && m_aloitettu) {
         Lue_ikkuna_alueet(m_näkymäalue, m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Olemus, "region.ini"));
         m_näkymäalue_luettu = true;
-        const Sisällyksen_asettelu asettelu = Lue_sisällyksen_asettelu(
-            m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Kirjautuminen, "sisallys.ini"));
+        const Sisällyksen_asettelu asettelu =
+            Lue_sisällyksen_asettelu(m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Kirjautuminen, "sisallys.ini"));
         m_sisällys->Luo_napit(asettelu.hotspotteja);
         for (int i = 0; i < m_sisällys->Nappeja(); ++i)
             Rekisteröi(m_sisällys->Nappi(i), "ImageNappi", i, Olemuskontrollin_laji::Kuva);
@@ -1024,8 +1032,8 @@ void FrmMain::Asettele_sisällys()
     if (a.x > 0 && a.y > 0 && a.width > 0 && a.height > 0) {
         const double w = width();
         const double h = height();
-        m_sisällys->setGeometry(QRectF(w * a.left / a.x, h * a.top / a.y, w * a.width / a.x, h * a.height / a.y)
-                                    .toRect());
+        m_sisällys->setGeometry(
+            QRectF(w * a.left / a.x, h * a.top / a.y, w * a.width / a.x, h * a.height / a.y).toRect());
     }
     ResizeAreas();
 }

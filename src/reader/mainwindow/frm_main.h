@@ -24,8 +24,8 @@
 #include "reader/services/state_file.h"
 #include "reader/skins/skin_applier.h"
 #include "reader/skins/skin_chooser.h"
-#include "reader/text/pen.h"
 #include "reader/skins/skin_file.h"
+#include "reader/text/pen.h"
 
 #include <QWidget>
 
@@ -253,7 +253,7 @@ private:
     Äänilinkkien_soitto m_äänilinkit;
     Komentojono m_komennot;
     Ääriviiva m_ääriviiva;
-    Timer m_käynnistys; ///< the first view, a moment after the load
+    Timer m_käynnistys;                      ///< the first view, a moment after the load
     std::optional<QPoint> m_raahauksen_alku; ///< of the resize drag, set only by a press
     Navigoinnin_ohjaus* m_navigointi = nullptr;
     Olemuskohde* m_paneelin_kohde = nullptr;
@@ -263,7 +263,7 @@ private:
     Olemusnappi* m_maksimoi = nullptr;
     std::array<Olemusnappi*, 3> m_välilehtinapit{};
     std::vector<Olemusnappi*> m_osionapit; ///< disabled in the contents and picture views
-    QWidget* m_tekstikehys;               ///< holds the three texts
+    QWidget* m_tekstikehys;                ///< holds the three texts
     Tussi m_tussi;
     Termilista m_termit; ///< for the right click's "&Termit"; empty in an edition without
     std::array<Pykälänäkymä*, 3> m_tekstit{};
@@ -293,10 +293,10 @@ private:
     bool m_lopetettu = false;
     QString m_odottava_paikka; ///< the place of a section opened while the window was hidden
     bool m_epäonnistui = false;
-    bool m_nykyinen_muoto = false; ///< the skin is of the current format
-    bool m_irrotettu = false;      ///< "unhook": no more commands
+    bool m_nykyinen_muoto = false;                ///< the skin is of the current format
+    bool m_irrotettu = false;                     ///< "unhook": no more commands
     std::array<bool, 3> m_skaalauksen_paneelit{}; ///< the panel, recording panel and tool box open at a resize
-    bool m_navigointi_auki = false; ///< the panel's visibility that "visible=true" brings back
+    bool m_navigointi_auki = false;               ///< the panel's visibility that "visible=true" brings back
     Connection m_vieritykset[3];
     Connection m_asettelut[3];
     std::array<std::unique_ptr<Muistilappukerros>, 3> m_lapputasot; ///< the notes of each tab's section

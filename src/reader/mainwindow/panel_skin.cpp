@@ -17,8 +17,8 @@ const char* const Napit[] = {"Pic_Tab_Nappi1", "Pic_Tab_Nappi2", "Pic_Tab_Nappi3
                              "Pic_Tab_Nappi5", "Pic_Tab_Menu",   "Pic_Tab_Exit",   "Pic_Tab_Koko"};
 const char* const Valintaruudut[] = {"Pic_Tab_Kirjainkoko", "Pic_Tab_VainKokoSanat", "Pic_Tab_MistäHaetaan1",
                                      "Pic_Tab_MistäHaetaan2"};
-const char* const Nimikkeet[] = {"Lbl_Tab_Otsikko", "lblSamaKirjainkoko", "lblKokonaisetSanat",
-                                 "lblVainTästäPykälästä", "lblKokoKirjasta"};
+const char* const Nimikkeet[] = {"Lbl_Tab_Otsikko", "lblSamaKirjainkoko", "lblKokonaisetSanat", "lblVainTästäPykälästä",
+                                 "lblKokoKirjasta"};
 const char* const Kentät[] = {"TV_sisällys", "TV_etsi", "TV_omakokoelma", "TV_muistilaput",
                               "TV_historia", "TB_Etsi", "Btn_Etsi",       "ProgressBAR"};
 
@@ -145,12 +145,29 @@ void Paneelin_olemuskohde::Olemus_luettu(Olemuskohde& lähde)
     if (koko.isEmpty())
         return;
     Paneelin_olemus olemus;
-    for (const char* nimi : {"Lbl_Tab_Otsikko", "TV_sisällys", "TV_etsi", "TV_omakokoelma", "TV_muistilaput",
-                             "TV_historia", "TB_Etsi", "Pic_Tab_Kirjainkoko", "Pic_Tab_VainKokoSanat",
-                             "Pic_Tab_MistäHaetaan1", "Pic_Tab_MistäHaetaan2", "lblSamaKirjainkoko",
-                             "lblKokonaisetSanat", "lblVainTästäPykälästä", "lblKokoKirjasta", "Pic_Tab_Nappi1",
-                             "Pic_Tab_Nappi2", "Pic_Tab_Nappi3", "Pic_Tab_Nappi4", "Pic_Tab_Nappi5", "Pic_Tab_Menu",
-                             "Pic_Tab_Exit", "Pic_Tab_Koko"}) {
+    for (const char* nimi : {"Lbl_Tab_Otsikko",
+                             "TV_sisällys",
+                             "TV_etsi",
+                             "TV_omakokoelma",
+                             "TV_muistilaput",
+                             "TV_historia",
+                             "TB_Etsi",
+                             "Pic_Tab_Kirjainkoko",
+                             "Pic_Tab_VainKokoSanat",
+                             "Pic_Tab_MistäHaetaan1",
+                             "Pic_Tab_MistäHaetaan2",
+                             "lblSamaKirjainkoko",
+                             "lblKokonaisetSanat",
+                             "lblVainTästäPykälästä",
+                             "lblKokoKirjasta",
+                             "Pic_Tab_Nappi1",
+                             "Pic_Tab_Nappi2",
+                             "Pic_Tab_Nappi3",
+                             "Pic_Tab_Nappi4",
+                             "Pic_Tab_Nappi5",
+                             "Pic_Tab_Menu",
+                             "Pic_Tab_Exit",
+                             "Pic_Tab_Koko"}) {
         const Kontrolli& k = *m_kontrollit.at(lower(QString::fromUtf8(nimi)));
         if (k.paikka && k.paikka->width() > 0 && k.paikka->height() > 0)
             olemus.Paikat[QString::fromUtf8(nimi)] = toPixels(*k.paikka);

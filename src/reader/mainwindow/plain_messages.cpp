@@ -5,7 +5,7 @@
 namespace orvi {
 
 Viestin_vastaus Tavalliset_ilmoitukset::Näytä_viesti(const QString& otsikko, const QString& teksti, Viestikuvake kuvake,
-                                             Viestipainikkeet painikkeet)
+                                                     Viestipainikkeet painikkeet)
 {
     switch (painikkeet) {
     case Viestipainikkeet::Kyllä_Ei:

@@ -8,7 +8,7 @@ namespace orvi {
 class Tavalliset_ilmoitukset : public Lukijan_ilmoitukset {
 public:
     Viestin_vastaus Näytä_viesti(const QString& otsikko, const QString& teksti, Viestikuvake kuvake,
-                         Viestipainikkeet painikkeet) override;
+                                 Viestipainikkeet painikkeet) override;
     QString Kysy_teksti(const QString& otsikko, const QString& kehote, const QString& oletus) override;
 };
 

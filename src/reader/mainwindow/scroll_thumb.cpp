@@ -22,8 +22,7 @@ QImage Vierityspalkin_peukalo(const std::array<QImage, 3>& palat, QSize koko)
     const int w = koko.width();
     const auto kansi = [&](const QImage& pala, int y) {
         if (!pala.isNull())
-            p.drawImage(QRect(0, y, w, Kannen_korkeus),
-                        pala.scaled(w, std::max(pala.height(), Kannen_korkeus)),
+            p.drawImage(QRect(0, y, w, Kannen_korkeus), pala.scaled(w, std::max(pala.height(), Kannen_korkeus)),
                         QRect(0, 0, w, Kannen_korkeus));
     };
     kansi(palat[0], 0);

@@ -51,7 +51,8 @@ QRectF Olemusalue::Lähde(const QRectF& ruutu, Napin_tila tila) const
     return {ruutu.x() * fx, ruutu.y() * fy, ruutu.width() * fx, ruutu.height() * fy};
 }
 
-void Olemusalue::Piirrä_kontrollin_tila(QPainter& piirtäjä, const QRectF& kohde, const QRect& ruutu, Napin_tila tila) const
+void Olemusalue::Piirrä_kontrollin_tila(QPainter& piirtäjä, const QRectF& kohde, const QRect& ruutu,
+                                        Napin_tila tila) const
 {
     const QRectF lähde = Lähde(ruutu, tila);
     if (!lähde.isEmpty())

@@ -49,8 +49,10 @@ std::optional<Lukijan_komento> Lue_lukijan_komento(const QString& teksti)
         const char16_t* nimi;
         Laji laji;
     };
-    static constexpr Paljas paljaat[] = {{u"sisällys", Laji::Sisällys}, {u"kuva", Laji::Kuva},
-                                         {u"quit", Laji::Lopeta},        {u"hae_ini", Laji::Hae_ini},
+    static constexpr Paljas paljaat[] = {{u"sisällys", Laji::Sisällys},
+                                         {u"kuva", Laji::Kuva},
+                                         {u"quit", Laji::Lopeta},
+                                         {u"hae_ini", Laji::Hae_ini},
                                          {u"unhook", Laji::Irrota}};
     for (const Paljas& p : paljaat)
         if (nimi == p.nimi)

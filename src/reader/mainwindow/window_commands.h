@@ -11,23 +11,23 @@ namespace orvi {
 /// One command that a workbook sends the reader over its channel, as "name=value" or a bare name.
 struct Lukijan_komento {
     enum class Laji {
-        Avaa,               ///< "open=": a section, optionally "#" and a place; `teksti`
-        Sisällys,           ///< "sisällys"
-        Kuva,               ///< "kuva"
-        Salli_tulostus,     ///< "enable_print=": `totuus`
-        Näkyvyys,           ///< "visible=": `totuus`
-        Lopeta,             ///< "quit"
-        Hae_ini,            ///< "hae_ini": the skin once more, the panel's controls left as they are
-        Äänet,              ///< "sound_master=": `totuus`
-        Navi_näkyvyys,      ///< "navi.visible=": `totuus`
-        Navi_aktivoi,       ///< "navi.aktivoi=": `luku`
+        Avaa,                ///< "open=": a section, optionally "#" and a place; `teksti`
+        Sisällys,            ///< "sisällys"
+        Kuva,                ///< "kuva"
+        Salli_tulostus,      ///< "enable_print=": `totuus`
+        Näkyvyys,            ///< "visible=": `totuus`
+        Lopeta,              ///< "quit"
+        Hae_ini,             ///< "hae_ini": the skin once more, the panel's controls left as they are
+        Äänet,               ///< "sound_master=": `totuus`
+        Navi_näkyvyys,       ///< "navi.visible=": `totuus`
+        Navi_aktivoi,        ///< "navi.aktivoi=": `luku`
         Navi_etsi_pykälästä, ///< "navi.etsi_pykälästä=": `teksti`
-        Navi_etsi_kirjasta, ///< "navi.etsi_kirjasta=": `teksti`
-        Ylä,                ///< "top=": `luku` twips
-        Vasen,              ///< "left="
-        Leveys,             ///< "width="
-        Korkeus,            ///< "height="
-        Irrota,             ///< "unhook"
+        Navi_etsi_kirjasta,  ///< "navi.etsi_kirjasta=": `teksti`
+        Ylä,                 ///< "top=": `luku` twips
+        Vasen,               ///< "left="
+        Leveys,              ///< "width="
+        Korkeus,             ///< "height="
+        Irrota,              ///< "unhook"
     };
     Laji laji = Laji::Sisällys;
     QString teksti;

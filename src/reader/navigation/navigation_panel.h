@@ -37,8 +37,8 @@ struct Paneelin_olemus {
     QImage Ei_valittu;
     QImage Valittu;
     QRegion Muoto;
-    double Nimikkeiden_koko = 8.25; ///< the option labels' font size, in points, which the trees follow
-    std::map<QString, QFont> Fontit;       ///< the labels' fonts, by name
+    double Nimikkeiden_koko = 8.25;          ///< the option labels' font size, in points, which the trees follow
+    std::map<QString, QFont> Fontit;         ///< the labels' fonts, by name
     std::map<QString, QColor> Tekstin_värit; ///< the labels' text colours, by name
 };
 

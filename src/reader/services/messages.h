@@ -15,7 +15,7 @@ public:
     virtual ~Lukijan_ilmoitukset() = default;
     /// Ei_vastausta when the box was closed some other way or could not be shown.
     virtual Viestin_vastaus Näytä_viesti(const QString& otsikko, const QString& teksti, Viestikuvake kuvake,
-                                 Viestipainikkeet painikkeet) = 0;
+                                         Viestipainikkeet painikkeet) = 0;
     /// The text typed, with the default shown selected; empty when cancelled.
     virtual QString Kysy_teksti(const QString& otsikko, const QString& kehote, const QString& oletus) = 0;
 };

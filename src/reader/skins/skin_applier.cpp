@@ -20,8 +20,7 @@ bool Totuus(const QString& arvo)
 /// The names that a pass leaves alone, as the section writes them.
 bool Ohitettava_nimi(const QString& nimi)
 {
-    return nimi == u"FrmMain" || nimi == u"frmNavigointi" || nimi == u"Pic_Muistilappu" ||
-           nimi == u"Pic_Työkalu_Kumi";
+    return nimi == u"FrmMain" || nimi == u"frmNavigointi" || nimi == u"Pic_Muistilappu" || nimi == u"Pic_Työkalu_Kumi";
 }
 
 } // namespace
@@ -59,16 +58,16 @@ std::optional<Kuvanumero> Lue_kuvanumero(const QString& numero)
     if (numero == u"8")
         return alue("snd", 3);
     static const std::pair<const char16_t*, const char*> yksittäiset[] = {
-        {u"14", "question.bmp"},    {u"15", "info.bmp"},        {u"16", "exclamation.bmp"}, {u"17", "critical.bmp"},
-        {u"18", "kumi.bmp"},        {u"19", "checkbox_a.bmp"}, {u"20", "checkbox_b.bmp"}};
+        {u"14", "question.bmp"}, {u"15", "info.bmp"},       {u"16", "exclamation.bmp"}, {u"17", "critical.bmp"},
+        {u"18", "kumi.bmp"},     {u"19", "checkbox_a.bmp"}, {u"20", "checkbox_b.bmp"}};
     for (const auto& [luku, nimi] : yksittäiset)
         if (numero == luku)
             return yhteinen(nimi);
     return std::nullopt;
 }
 
-Olemusten_lukija::Tulos Olemusten_lukija::Lataa_skini_päälomakkeelle(Olemuskohde& kohde, Olemuksen_kuvat& kuvat, const Skinirivi& rivi,
-                                                  bool uudelleenluku)
+Olemusten_lukija::Tulos Olemusten_lukija::Lataa_skini_päälomakkeelle(Olemuskohde& kohde, Olemuksen_kuvat& kuvat,
+                                                                     const Skinirivi& rivi, bool uudelleenluku)
 {
     const Olemuslomake lomake = Anna_kontrollin_lomake(rivi.osio);
     if (lomake == Olemuslomake::Paneeli && Skini_luettu && !Vain_paneeli && uudelleenluku)
@@ -140,7 +139,7 @@ Olemusten_lukija::Tulos Olemusten_lukija::Lataa_skini_päälomakkeelle(Olemuskoh
 }
 
 Olemusten_lukija::Tulos Olemusten_lukija::Aseta_lomakkeen_ominaisuus(Olemuskohde& kohde, Olemuskontrolli& lomake,
-                                                                    const Skinirivi& rivi)
+                                                                     const Skinirivi& rivi)
 {
     const QString avain = lower(rivi.avain);
     if (avain == u"formregion") {
@@ -208,8 +207,8 @@ Olemusten_lukija::Tulos Olemusten_lukija::Aseta(Olemuskohde& kohde, Olemuslomake
         if (kontrolli.Laji() == Olemuskontrollin_laji::Nimiö) {
             const QRectF paikka = kontrolli.Sijainti();
             kontrolli.Aseta_fonttikoko(Sovita_fonttikoko(kontrolli.Teksti(), kontrolli.Fontti(),
-                                                         roundToEven(paikka.width()), roundToEven(paikka.height()),
-                                                         1, 61));
+                                                         roundToEven(paikka.width()), roundToEven(paikka.height()), 1,
+                                                         61));
         } else {
             kontrolli.Aseta_automaattikoko(Totuus(rivi.arvo));
         }

@@ -105,7 +105,8 @@ public:
 
     /// One line of a version-2 skin. `uudelleenluku` for the skin pass, false for the contents layout. A control
     /// that does not exist is an error, one that the pass must not touch is passed over.
-    Tulos Lataa_skini_päälomakkeelle(Olemuskohde& kohde, Olemuksen_kuvat& kuvat, const Skinirivi& rivi, bool uudelleenluku);
+    Tulos Lataa_skini_päälomakkeelle(Olemuskohde& kohde, Olemuksen_kuvat& kuvat, const Skinirivi& rivi,
+                                     bool uudelleenluku);
     /// A line of the panel's own section, on the panel form: its place and size, visibility, tag, colours and
     /// "formregion".
     Tulos Aseta_lomakkeen_ominaisuus(Olemuskohde& kohde, Olemuskontrolli& lomake, const Skinirivi& rivi);
@@ -113,8 +114,7 @@ public:
     Tulos Aseta_kontrollin_ominaisuus(Olemuskohde& kohde, const Skinirivi& rivi);
 
 private:
-    Tulos Aseta(Olemuskohde& kohde, Olemuslomake lomake, Olemuskontrolli& kontrolli, const Skinirivi& rivi,
-                bool vanha);
+    Tulos Aseta(Olemuskohde& kohde, Olemuslomake lomake, Olemuskontrolli& kontrolli, const Skinirivi& rivi, bool vanha);
     bool Aseta_kuva(Olemuskohde& kohde, Olemuksen_kuvat& kuvat, Olemuskontrolli& kontrolli, const Skinirivi& rivi);
 };
 

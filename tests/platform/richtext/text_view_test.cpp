@@ -2,8 +2,8 @@
 #include "platform/richtext/text_view.h"
 
 #include <QScrollBar>
-#include <QTextDocument>
 #include <QTest>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 

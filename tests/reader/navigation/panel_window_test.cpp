@@ -125,7 +125,8 @@ TEST_F(PanelWithWindow, TheSkinPaintsThePanelAndAppliesAgainAtItsNewSizeOnly)
     EXPECT_NE(alussa.Tekstin_värit.count("lblKokoKirjasta"), 0u);
     ASSERT_EQ(alussa.Fontit.size(), 4u) << "the four option labels";
     for (const auto& [nimi, fontti] : alussa.Fontit)
-        EXPECT_EQ(fontti.pointSize(), alussa.Fontit.begin()->second.pointSize()) << nimi.toStdString() << ": they share one size";
+        EXPECT_EQ(fontti.pointSize(), alussa.Fontit.begin()->second.pointSize())
+            << nimi.toStdString() << ": they share one size";
 
     // After a corner resize only the panel is skinned again, at its size; the window keeps its own layout.
     const QRect nappi = ikkuna.Kontrolli("Pic_Nappi1")->geometry();

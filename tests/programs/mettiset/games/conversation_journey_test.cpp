@@ -1,6 +1,6 @@
 #include "programs/mettiset/games/conversation_window.h"
-#include "support/board_journey.h"
 #include "programs/mettiset/games/open_game.h"
+#include "support/board_journey.h"
 
 #include "framework/scoring/help_window.h"
 #include "framework/start/workbook.h"
@@ -130,8 +130,7 @@ TEST_F(ConversationJourney, ChoosingWhatWasHeard)
     journey.doubleClick(ikkuna, ikkuna.Vaihtoehdon_alue(rightOption(ikkuna)).center());
     EXPECT_EQ(kulku.Vuoron_ilme(2), Kulku::Ilme::Ratkaistu);
     awaitTurn(ikkuna);
-    journey.drag(ikkuna, ikkuna.Vaihtoehdon_alue(rightOption(ikkuna)).center(), ikkuna,
-                 ikkuna.Vuoron_alue(3).center());
+    journey.drag(ikkuna, ikkuna.Vaihtoehdon_alue(rightOption(ikkuna)).center(), ikkuna, ikkuna.Vuoron_alue(3).center());
     EXPECT_EQ(kulku.Vuoron_ilme(3), Kulku::Ilme::Ratkaistu);
     awaitTurn(ikkuna);
     const QRect palsta = ikkuna.Palstan_alue();

@@ -125,9 +125,8 @@ TEST_F(PictureDictationJourney, TheListenButtonAboveThePicture)
     ASSERT_TRUE(nappi.isVisible());
     EXPECT_LT(nappi.geometry().right(), ikkuna.Taulu().geometry().left());
     const auto kuvat = ikkuna.findChildren<QLabel*>();
-    EXPECT_TRUE(std::ranges::any_of(kuvat, [&](QLabel* kuva) {
-        return kuva->isVisible() && kuva->geometry().top() > nappi.geometry().bottom();
-    }));
+    EXPECT_TRUE(std::ranges::any_of(
+        kuvat, [&](QLabel* kuva) { return kuva->isVisible() && kuva->geometry().top() > nappi.geometry().bottom(); }));
     journey.screenshot("mettiset-dictation-listen");
     const int rivi = ikkuna.Harjoitus().Nykyinen_kohta();
     journey.act([&] { ikkuna.setFocus(); });
