@@ -14,8 +14,9 @@ if(CCACHE)
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
+# The sanitizer build links with the system's linker: mold 1.10 aborts on one of its test executables.
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
     add_link_options(-fuse-ld=mold)
 endif()
 add_link_options($<$<PLATFORM_ID:Linux>:LINKER:--as-needed>)

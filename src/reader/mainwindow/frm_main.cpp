@@ -175,7 +175,7 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
       m_soitin(kaiuttimet, m_kello), m_äänilinkit(m_paketit, m_soitin, ilmoitukset, asetukset.Äänet_käytössä),
       m_komennot([this](const Lukijan_komento& komento) { Suorita(komento); }), m_ääriviiva(this),
       m_käynnistys(m_kello, [this] { Ajastin_käynnistys(); }), m_tausta(new Olemusalue(this, "Tausta")),
-      m_otsikko(new Otsikkorivi(m_tausta, "LbL_Otsikko")), m_tekstikehys(new QWidget(this)),
+      m_otsikko(new Otsikkoteksti(m_tausta, "LbL_Otsikko")), m_tekstikehys(new QWidget(this)),
       m_sisällys(new Sisällysnäkymä(this, m_tausta, "PicSisällysluettelo"))
 {
     setObjectName("FrmMain");
@@ -837,7 +837,9 @@ bool FrmMain::eventFilter(QObject* kohde, QEvent* event)
     // The resize arrow: an outline follows the drag, and the window takes its place and is laid out once, on release.
     if (kohde != Kontrolli("Pic_KokoNuoli"))
         return QWidget::eventFilter(kohde, event);
-    const auto* hiiri = static_cast<QMouseEvent*>(event);
+    const auto* hiiri = dynamic_cast<QMouseEvent*>(event);
+    if (!hiiri)
+        return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (hiiri->button() != Qt::LeftButton || isMaximized())

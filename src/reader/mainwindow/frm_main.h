@@ -45,7 +45,7 @@ class Vierityspalkki;
 class Äänityspaneeli;
 class Olemusalue;
 class Olemusnappi;
-class Otsikkorivi;
+class Otsikkoteksti;
 class Sisällysnäkymä;
 class TextView;
 
@@ -259,7 +259,7 @@ private:
     Olemuskohde* m_paneelin_kohde = nullptr;
 
     Olemusalue* m_tausta;
-    Otsikkorivi* m_otsikko;
+    Otsikkoteksti* m_otsikko;
     Olemusnappi* m_maksimoi = nullptr;
     std::array<Olemusnappi*, 3> m_välilehtinapit{};
     std::vector<Olemusnappi*> m_osionapit; ///< disabled in the contents and picture views

@@ -127,7 +127,7 @@ void Olemusnappi::mouseReleaseEvent(QMouseEvent* event)
     QAbstractButton::mouseReleaseEvent(event);
 }
 
-Otsikkorivi::Otsikkorivi(QWidget* parent, const QString& nimi) : QLabel(parent)
+Otsikkoteksti::Otsikkoteksti(QWidget* parent, const QString& nimi) : QLabel(parent)
 {
     setObjectName(nimi);
     setCursor(Qt::SizeAllCursor);
@@ -138,7 +138,7 @@ Otsikkorivi::Otsikkorivi(QWidget* parent, const QString& nimi) : QLabel(parent)
     setFont(fontti);
 }
 
-void Otsikkorivi::mousePressEvent(QMouseEvent* event)
+void Otsikkoteksti::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
@@ -150,7 +150,7 @@ void Otsikkorivi::mousePressEvent(QMouseEvent* event)
     m_alku = event->globalPosition().toPoint() - window()->pos();
 }
 
-void Otsikkorivi::mouseMoveEvent(QMouseEvent* event)
+void Otsikkoteksti::mouseMoveEvent(QMouseEvent* event)
 {
     if (!m_raahataan)
         return;
@@ -160,12 +160,12 @@ void Otsikkorivi::mouseMoveEvent(QMouseEvent* event)
     ikkuna.move(Tutki_formin_sijainti(ikkuna.frameGeometry(), siirto, ikkuna.screen()->geometry()));
 }
 
-void Otsikkorivi::mouseReleaseEvent(QMouseEvent*)
+void Otsikkoteksti::mouseReleaseEvent(QMouseEvent*)
 {
     m_raahataan = false;
 }
 
-void Otsikkorivi::mouseDoubleClickEvent(QMouseEvent*)
+void Otsikkoteksti::mouseDoubleClickEvent(QMouseEvent*)
 {
     m_raahataan = false;
     if (Kaksoisnapsautus)

@@ -64,9 +64,9 @@ private:
 };
 
 /// The title: a drag moves the window, a double click maximizes or restores it.
-class Otsikkorivi : public QLabel {
+class Otsikkoteksti : public QLabel {
 public:
-    Otsikkorivi(QWidget* parent, const QString& nimi);
+    Otsikkoteksti(QWidget* parent, const QString& nimi);
 
     std::function<void()> Kaksoisnapsautus;
     /// The window moved by a drag; only then is it moved itself, so that a maximized window stays.

@@ -862,7 +862,7 @@ void frmNavigointi::Täytä_haku()
     puu.setRootIsDecorated(m_kirjan_tulokset);
     std::map<QString, QTreeWidgetItem*> pykälät;
     for (int i = 0; i < sizeOf(m_osumat); ++i) {
-        const Osuma& osuma = m_osumat[i];
+        const Hakuosuma& osuma = m_osumat[i];
         QTreeWidgetItem* isä = nullptr;
         if (m_kirjan_tulokset) {
             auto& solmu = pykälät[osuma.Pykälä];
@@ -1017,7 +1017,7 @@ void frmNavigointi::Avaa_osuma(QTreeWidgetItem* rivi)
         }
         if (i >= sizeOf(m_osumat))
             return;
-        const Osuma osuma = m_osumat[i];
+        const Hakuosuma osuma = m_osumat[i];
         if (!m_ikkuna.Näkymä().Pykälä_auki() || m_ikkuna.Näkymä().Pykälä != osuma.Pykälä)
             if (!m_ikkuna.Avaa_pykälä(osuma.Pykälä))
                 return;
@@ -1027,7 +1027,7 @@ void frmNavigointi::Avaa_osuma(QTreeWidgetItem* rivi)
     }
     if (i < 0 || i >= sizeOf(m_osumat))
         return;
-    const Osuma osuma = m_osumat[i];
+    const Hakuosuma osuma = m_osumat[i];
     if (m_ikkuna.Näkymä().Pykälä != m_haettu_pykälä || !m_ikkuna.Näkymä().Pykälä_auki()) {
         const QString kysymys =
             Lataa_resurssiteksti(520) + " \n" + Pykälän_nimi(m_haettu_pykälä) + "\n\n" + Lataa_resurssiteksti(521);

@@ -189,7 +189,7 @@ private:
     std::optional<Koko_kirja> m_koko_kirja;
     std::unique_ptr<Kirjahaku> m_kirjahaku;
     QTimer m_hakuajastin;
-    std::vector<Osuma> m_osumat;
+    std::vector<Hakuosuma> m_osumat;
     bool m_kirjan_tulokset = false;
     bool m_haettu = false;
     QString m_haettu_pykälä;

@@ -25,7 +25,7 @@ qsizetype Seuraava(const QString& teksti, const QString& sana, qsizetype alku, c
     return -1;
 }
 
-bool Sama_paikka(const Osuma& a, const Osuma& b)
+bool Sama_paikka(const Hakuosuma& a, const Hakuosuma& b)
 {
     return a.Kohta == b.Kohta && a.Sana == b.Sana;
 }
@@ -52,15 +52,15 @@ QString Haun_otsikko(const QString& sana)
     return otsikko.size() > Otsikon_sana ? otsikko.left(Otsikon_sana) + "..." : otsikko;
 }
 
-std::vector<Osuma> Etsi_pykälästä(const QString& teksti, const QStringList& sanat, const Hakuehdot& ehdot)
+std::vector<Hakuosuma> Etsi_pykälästä(const QString& teksti, const QStringList& sanat, const Hakuehdot& ehdot)
 {
-    std::vector<Osuma> osumat;
+    std::vector<Hakuosuma> osumat;
     for (const QString& sana : sanat) {
         if (sana.isEmpty())
             continue;
         for (qsizetype p = Seuraava(teksti, sana, 0, ehdot); p >= 0; p = Seuraava(teksti, sana, p + 1, ehdot)) {
-            Osuma osuma{{}, p, sana, Siivoa_pätkä(Anna_Pätkä(teksti, p))};
-            if (std::ranges::none_of(osumat, [&](const Osuma& o) { return Sama_paikka(o, osuma); }))
+            Hakuosuma osuma{{}, p, sana, Siivoa_pätkä(Anna_Pätkä(teksti, p))};
+            if (std::ranges::none_of(osumat, [&](const Hakuosuma& o) { return Sama_paikka(o, osuma); }))
                 osumat.push_back(std::move(osuma));
         }
     }
@@ -109,19 +109,19 @@ bool Kirjahaku::Jatka(qsizetype merkkejä)
 
 void Kirjahaku::Lisää(const Hakuindeksin_osa& osa, qsizetype kohta)
 {
-    auto pykälä = std::ranges::find(m_pykälät, osa.Indeksi, &std::pair<int, std::vector<Osuma>>::first);
+    auto pykälä = std::ranges::find(m_pykälät, osa.Indeksi, &std::pair<int, std::vector<Hakuosuma>>::first);
     if (pykälä == m_pykälät.end())
         pykälä = m_pykälät.insert(m_pykälät.end(), {osa.Indeksi, {}});
-    Osuma osuma{osa.Numero, kohta - osa.Alku, m_sanat[m_sana], Siivoa_pätkä(Anna_Pätkä(m_kirja.Teksti, kohta))};
-    if (std::ranges::any_of(pykälä->second, [&](const Osuma& o) { return Sama_paikka(o, osuma); }))
+    Hakuosuma osuma{osa.Numero, kohta - osa.Alku, m_sanat[m_sana], Siivoa_pätkä(Anna_Pätkä(m_kirja.Teksti, kohta))};
+    if (std::ranges::any_of(pykälä->second, [&](const Hakuosuma& o) { return Sama_paikka(o, osuma); }))
         return;
     pykälä->second.push_back(std::move(osuma));
     ++m_määrä;
 }
 
-std::vector<Osuma> Kirjahaku::Osumat() const
+std::vector<Hakuosuma> Kirjahaku::Osumat() const
 {
-    std::vector<Osuma> osumat;
+    std::vector<Hakuosuma> osumat;
     for (const auto& [indeksi, pykälän] : m_pykälät)
         osumat.insert(osumat.end(), pykälän.begin(), pykälän.end());
     return osumat;

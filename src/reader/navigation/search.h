@@ -18,12 +18,12 @@ struct Hakuehdot {
 
 /// One place where a word of the query stands. In a whole-book search `Kohta` counts from the section's start,
 /// so that it is an offset of the section's view.
-struct Osuma {
+struct Hakuosuma {
     QString Pykälä; ///< the section's number; empty in a section search
     qsizetype Kohta = 0;
     QString Sana;
     QString Pätkä; ///< as the tree shows it
-    bool operator==(const Osuma&) const = default;
+    bool operator==(const Hakuosuma&) const = default;
 };
 
 /// The words of a search box: only ";" separates them. A whole-book search trims them and drops double quotes;
@@ -35,7 +35,7 @@ QString Ei_löytynyt(const QStringList& sanat);
 QString Haun_otsikko(const QString& sana);
 
 /// Every hit of the words in one section's text, word by word in text order, each place once.
-std::vector<Osuma> Etsi_pykälästä(const QString& teksti, const QStringList& sanat, const Hakuehdot& ehdot);
+std::vector<Hakuosuma> Etsi_pykälästä(const QString& teksti, const QStringList& sanat, const Hakuehdot& ehdot);
 
 /// A whole-book search, run in slices so that the window stays live and the pupil can stop it.
 class Kirjahaku {
@@ -52,7 +52,7 @@ public:
 
     const QStringList& Sanat() const { return m_sanat; }
     /// The hits so far, by section in the order that each section got its first hit, and in each by word and place.
-    std::vector<Osuma> Osumat() const;
+    std::vector<Hakuosuma> Osumat() const;
     /// The number of hits so far.
     int Määrä() const { return m_määrä; }
 
@@ -67,7 +67,7 @@ private:
     std::optional<qsizetype> m_seuraava; ///< the next hit of the word, once found
     qsizetype m_edistyminen = 0;
     int m_määrä = 0;
-    std::vector<std::pair<int, std::vector<Osuma>>> m_pykälät; ///< table index and its hits
+    std::vector<std::pair<int, std::vector<Hakuosuma>>> m_pykälät; ///< table index and its hits
 };
 
 } // namespace orvi

@@ -37,12 +37,12 @@ Linkki Luokittele_linkki(FieldKind laji, const QString& kohde);
 QString Äänilinkin_sanat(const QString& teksti);
 
 /// A row of the multilink menu; a row without a section does nothing when chosen.
-struct Valikkorivi {
+struct Monilinkin_rivi {
     QString Teksti;
     QString Pykälä;
 };
 /// "VALITSE PYKÄLÄ:", a separator, and a row for each section in written order.
-std::vector<Valikkorivi> Monilinkkivalikko(const QStringList& pykälät, const Kirja& kirja, bool numerointi);
+std::vector<Monilinkin_rivi> Monilinkkivalikko(const QStringList& pykälät, const Kirja& kirja, bool numerointi);
 
 /// A coloured tip over a field. An empty text empties the tip.
 struct Vihje {

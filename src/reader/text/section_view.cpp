@@ -173,7 +173,7 @@ void Pykälänäkymä::Napsautettu(const Field& kenttä)
 void Pykälänäkymä::Monilinkki(const QStringList& pykälät)
 {
     std::vector<MenuEntry> rivit;
-    for (const Valikkorivi& rivi :
+    for (const Monilinkin_rivi& rivi :
          Monilinkkivalikko(pykälät, m_ohjaus.Kirja(), m_ohjaus.Tila().tila.Numerointi_näkyvissä)) {
         MenuEntry valinta{rivi.Teksti, {}};
         if (!rivi.Pykälä.isEmpty())

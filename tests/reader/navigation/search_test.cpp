@@ -8,7 +8,7 @@
 
 namespace orvi {
 
-void PrintTo(const Osuma& o, std::ostream* os)
+void PrintTo(const Hakuosuma& o, std::ostream* os)
 {
     *os << o.Pykälä.toStdString() << "/" << o.Kohta << "/" << o.Sana.toStdString() << "/" << o.Pätkä.toStdString();
 }
@@ -42,7 +42,7 @@ TEST(Search, SectionSearchFindsEveryPlaceUnderTheOptions)
     };
     for (const Haku& haku : haut) {
         std::vector<qsizetype> kohdat;
-        for (const Osuma& osuma : Etsi_pykälästä(teksti, Hakusanat(haku.laatikko, false), haku.ehdot))
+        for (const Hakuosuma& osuma : Etsi_pykälästä(teksti, Hakusanat(haku.laatikko, false), haku.ehdot))
             kohdat.push_back(osuma.Kohta);
         EXPECT_EQ(kohdat, haku.kohdat) << haku.nimi;
     }
@@ -110,7 +110,7 @@ TEST(Search, BookSearchGroupsHitsBySectionWithOffsetsOfTheSection)
     Kirjahaku haku(näyte.kirja, Hakusanat("verbi; koko", true), {});
     while (haku.Jatka(3)) {
     }
-    const std::vector<Osuma> odotetut = {
+    const std::vector<Hakuosuma> odotetut = {
         {"1.1", 0, "verbi", "Verbit"},
         {"1.1", 7, "verbi", "verbi ja apuverbi"},
         {"1.1", 19, "verbi", "verbi ja apuverbi"},

@@ -85,6 +85,7 @@ frmYmmärtäminen::frmYmmärtäminen(Harjoitusympäristö& ympäristö, QWidget*
     m_teksti.setPage(Sivu);
     m_teksti.installEventFilter(this);
     m_teksti.viewport()->installEventFilter(this);
+    m_tekstin_alue = m_teksti.viewport();
     m_kohta.setMinimum(0);
     m_kohta.setFocusPolicy(Qt::NoFocus);
     for (auto [nappi, kuva] : {std::pair{&m_soita, "play.jpg"}, {&m_pysäytä, "stop.jpg"}}) {
@@ -310,13 +311,13 @@ bool frmYmmärtäminen::eventFilter(QObject* kohde, QEvent* tapahtuma)
             Näytä_info(379);
         return Harjoituslomake::eventFilter(kohde, tapahtuma);
     }
-    if (kohde == &m_teksti || kohde == m_teksti.viewport()) {
+    if (kohde == &m_teksti || kohde == m_tekstin_alue) {
         if (tapahtuma->type() == QEvent::KeyPress) {
             // The window takes the keys, one step for each.
             keyPressEvent(static_cast<QKeyEvent*>(tapahtuma));
             return true;
         }
-        if (tapahtuma->type() == QEvent::MouseButtonPress && kohde == m_teksti.viewport()) {
+        if (tapahtuma->type() == QEvent::MouseButtonPress && kohde == m_tekstin_alue) {
             m_sana_tarinasta = true;
             const int kohta = m_teksti.positionAt(static_cast<QMouseEvent*>(tapahtuma)->position().toPoint());
             m_painettu_sana =

@@ -56,6 +56,9 @@ private:
     std::vector<QLabel*> m_vaihtoehdot;
     std::vector<Näppäin*> m_numerot;
     TextView m_teksti;
+    /// The story's viewport, which the event filter knows by its address alone: it also sees the story being taken
+    /// down.
+    QWidget* m_tekstin_alue = nullptr;
     Näppäin m_soita;
     Näppäin m_pysäytä;
     QSlider m_kohta;
