@@ -275,65 +275,31 @@ void frmPiilosana::keyPressEvent(QKeyEvent* event)
     if (!m_peli)
         return Harjoituslomake::keyPressEvent(event);
     using enum Piilosana::Siirto;
-    const bool numero = event->modifiers().testFlag(Qt::KeypadModifier);
-    std::optional<Piilosana::Siirto> siirto;
+    // The arrows and their neighbours move at once; the number pad's digits only with the pad.
+    struct Siirtonäppäin {
+        Qt::Key näppäin;
+        Piilosana::Siirto siirto;
+        bool vain_numeronäppäimistöltä;
+    };
+    static constexpr Siirtonäppäin siirrot[] = {
+        {Qt::Key_Down, Alas, false},
+        {Qt::Key_Up, Ylös, false},
+        {Qt::Key_Left, Vasemmalle, false},
+        {Qt::Key_Right, Oikealle, false},
+        {Qt::Key_Home, Ylävasemmalle, false},
+        {Qt::Key_End, Alavasemmalle, false},
+        {Qt::Key_PageUp, Yläoikealle, false},
+        {Qt::Key_PageDown, Alaoikealle, false},
+        {Qt::Key_2, Alas, true},
+        {Qt::Key_8, Ylös, true},
+        {Qt::Key_4, Vasemmalle, true},
+        {Qt::Key_6, Oikealle, true},
+        {Qt::Key_7, Ylävasemmalle, true},
+        {Qt::Key_1, Alavasemmalle, true},
+        {Qt::Key_9, Yläoikealle, true},
+        {Qt::Key_3, Alaoikealle, true},
+    };
     switch (event->key()) {
-    case Qt::Key_Down:
-        siirto = Alas;
-        break;
-    case Qt::Key_Up:
-        siirto = Ylös;
-        break;
-    case Qt::Key_Left:
-        siirto = Vasemmalle;
-        break;
-    case Qt::Key_Right:
-        siirto = Oikealle;
-        break;
-    case Qt::Key_Home:
-        siirto = Ylävasemmalle;
-        break;
-    case Qt::Key_End:
-        siirto = Alavasemmalle;
-        break;
-    case Qt::Key_PageUp:
-        siirto = Yläoikealle;
-        break;
-    case Qt::Key_PageDown:
-        siirto = Alaoikealle;
-        break;
-    case Qt::Key_2:
-        if (numero)
-            siirto = Alas;
-        break;
-    case Qt::Key_8:
-        if (numero)
-            siirto = Ylös;
-        break;
-    case Qt::Key_4:
-        if (numero)
-            siirto = Vasemmalle;
-        break;
-    case Qt::Key_6:
-        if (numero)
-            siirto = Oikealle;
-        break;
-    case Qt::Key_7:
-        if (numero)
-            siirto = Ylävasemmalle;
-        break;
-    case Qt::Key_1:
-        if (numero)
-            siirto = Alavasemmalle;
-        break;
-    case Qt::Key_9:
-        if (numero)
-            siirto = Yläoikealle;
-        break;
-    case Qt::Key_3:
-        if (numero)
-            siirto = Alaoikealle;
-        break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return Toteuta(m_peli->Enter());
@@ -343,6 +309,11 @@ void frmPiilosana::keyPressEvent(QKeyEvent* event)
     default:
         break;
     }
+    const bool numero = event->modifiers().testFlag(Qt::KeypadModifier);
+    std::optional<Piilosana::Siirto> siirto;
+    for (const Siirtonäppäin& n : siirrot)
+        if (n.näppäin == event->key() && (numero || !n.vain_numeronäppäimistöltä))
+            siirto = n.siirto;
     if (!siirto)
         return Harjoituslomake::keyPressEvent(event);
     m_peli->Siirrä(*siirto);
