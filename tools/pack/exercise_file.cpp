@@ -40,6 +40,7 @@ void writeExerciseFiles(Course& course, const ExerciseSource& exercise,
 {
     writeExerciseFile(course, read(exercise));
     for (const auto& [digit, content] : exercise.series) {
+        const auto clips = course.speech.numberRecordsIn(Leikelaji::Sana);
         const Harjoitustietue record = read({content, exercise.row});
         course.write(Folder::Exercises,
                      course.product.Tuotekoodi + zeroPadded(record.Numero, 3) + QString("_%1.EAT").arg(digit),

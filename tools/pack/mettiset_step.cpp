@@ -403,7 +403,8 @@ void packVocabulary(Course& course, const Source& source)
     for (const auto& [word, codes] : words) {
         const QString plainWord = QString(word.hyphenated).remove(u'-');
         const int picture = course.addToPackage("PW.KIZ", {}, jpeg(wordFace(word)));
-        const int clip = course.speech.number({plainWord});
+        // The word tests play their words from the word clips.
+        const int clip = course.speech.number({plainWord}, Leikelaji::Sana);
         hyphenated.push_back({word.hyphenated, picture, clip, ' ', codes});
         plain.push_back({plainWord, picture, clip, ' ', codes});
     }
