@@ -158,13 +158,32 @@ int Course::addToPackage(const QString& package, const QString& name, const QByt
     return sizeOf(m_packages[package]);
 }
 
+QString Course::drawingPath(const Source& value) const
+{
+    const QString text = value.text();
+    if (text.contains(u'.'))
+        return value.pathBeside(text);
+    if (text.isEmpty() || !std::ranges::all_of(text, [](QChar c) { return c.isLetter(); }))
+        return {};
+    // Our drawings are named by their words, in ASCII: "pöllö" is pollo.svg.
+    QString name;
+    for (const QChar c : text.toLower().normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            name += c;
+    const QString path = sourcePath("pictures/sanat/" + name + ".svg");
+    if (!QFileInfo::exists(path))
+        value.fail("there is no drawing pictures/sanat/" + name + ".svg");
+    return path;
+}
+
 int Course::wordPicture(const Source& value)
 {
-    const bool isFile = value.text().contains(u'.');
-    const QString name = isFile ? value.pathBeside(value.text()) : value.text();
+    const QString drawing = drawingPath(value);
+    const QString name = drawing.isEmpty() ? value.text() : drawing;
     if (!m_wordPictures.contains(name)) {
-        const QImage picture = isFile ? decodePicture(readFile(name), name, {wordPictureSide, wordPictureSide})
-                                      : drawEmoji(name, wordPictureSide);
+        const QImage picture = drawing.isEmpty()
+                                   ? drawEmoji(name, wordPictureSide)
+                                   : decodePicture(readFile(name), name, {wordPictureSide, wordPictureSide});
         m_wordPictures[name] = addToPackage("PW.KIZ", {}, encodePicture(picture, "JPG"));
     }
     return m_wordPictures[name];

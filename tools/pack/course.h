@@ -51,8 +51,11 @@ public:
     void writeLines(Folder folder, const QString& name, const QStringList& lines);
     /// Adds a member to a package of the picture folder, which finish() writes, and gives its number.
     int addToPackage(const QString& package, const QString& name, const QByteArray& bytes);
-    /// The number in PW.KIZ of the picture that the value names: an emoji, or a picture file beside the source.
+    /// The number in PW.KIZ of the picture that the value names: our drawing of a word ("kissa"), a picture file
+    /// beside the source, or an emoji.
     int wordPicture(const Source& value);
+    /// The file of a drawing or picture that the value names; empty for an emoji.
+    QString drawingPath(const Source& value) const;
 
     /// Writes the packages and the speech, and removes what an earlier run wrote and this one did not.
     void finish();

@@ -388,10 +388,10 @@ void packVocabulary(Course& course, const Source& source)
                     std::ranges::find(words, hyphenated, [](const auto& w) { return w.first.hyphenated; });
                 if (known != words.end())
                     known->second.push_back(code);
-                else if (const QString kuva = parts[1].text(); kuva.endsWith(".svg"))
-                    words.push_back({{hyphenated, parts[1].pathBeside(kuva), true}, {code}});
+                else if (const QString drawing = course.drawingPath(parts[1]); !drawing.isEmpty())
+                    words.push_back({{hyphenated, drawing, true}, {code}});
                 else
-                    words.push_back({{hyphenated, kuva}, {code}});
+                    words.push_back({{hyphenated, parts[1].text()}, {code}});
             }
         }
         groups.push_back(std::move(topic));
