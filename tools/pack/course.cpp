@@ -158,11 +158,8 @@ int Course::addToPackage(const QString& package, const QString& name, const QByt
     return sizeOf(m_packages[package]);
 }
 
-QString Course::drawingPath(const Source& value) const
+QString Course::wordDrawing(const QString& text) const
 {
-    const QString text = value.text();
-    if (text.contains(u'.'))
-        return value.pathBeside(text);
     if (text.isEmpty() || !std::ranges::all_of(text, [](QChar c) { return c.isLetter(); }))
         return {};
     // Our drawings are named by their words, in ASCII: "pöllö" is pollo.svg.
@@ -170,9 +167,17 @@ QString Course::drawingPath(const Source& value) const
     for (const QChar c : text.toLower().normalized(QString::NormalizationForm_D))
         if (c.category() != QChar::Mark_NonSpacing)
             name += c;
-    const QString path = sourcePath("pictures/sanat/" + name + ".svg");
-    if (!QFileInfo::exists(path))
-        value.fail("there is no drawing pictures/sanat/" + name + ".svg");
+    return sourcePath("pictures/sanat/" + name + ".svg");
+}
+
+QString Course::drawingPath(const Source& value) const
+{
+    const QString text = value.text();
+    if (text.contains(u'.'))
+        return value.pathBeside(text);
+    const QString path = wordDrawing(text);
+    if (!path.isEmpty() && !QFileInfo::exists(path))
+        value.fail("there is no drawing " + QFileInfo(path).fileName() + " among the pictures of words");
     return path;
 }
 

@@ -56,6 +56,8 @@ public:
     int wordPicture(const Source& value);
     /// The file of a drawing or picture that the value names; empty for an emoji.
     QString drawingPath(const Source& value) const;
+    /// Where our drawing of a word would be ("kissa": pictures/sanat/kissa.svg); empty when the text is no word.
+    QString wordDrawing(const QString& text) const;
 
     /// Writes the packages and the speech, and removes what an earlier run wrote and this one did not.
     void finish();

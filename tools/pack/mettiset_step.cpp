@@ -97,6 +97,25 @@ QImage emojiFace(const QString& emoji, const QColor& colour, QSize size = FaceSi
     return picture;
 }
 
+void drawPictureOn(QImage& picture, const QString& path, double share)
+{
+    const int side = int(std::min(picture.width(), picture.height()) * share);
+    QPainter painter(&picture);
+    painter.drawImage(QPoint((picture.width() - side) / 2, (picture.height() - side) / 2),
+                      decodePicture(readFile(path), path, {side, side}));
+}
+
+/// What the value names, our drawing of a word or an emoji, on a face of the colour.
+QImage subjectFace(const Course& course, const Source& value, const QColor& colour, QSize size = FaceSize)
+{
+    const QString drawing = course.drawingPath(value);
+    if (drawing.isEmpty())
+        return emojiFace(value.text(), colour, size);
+    QImage picture = face(colour, size);
+    drawPictureOn(picture, drawing, 0.6);
+    return picture;
+}
+
 /// The path of a grade's sections across its landscape: section k's button stands on point k.
 Asettelupisteet gradeLayout(int sections)
 {
@@ -352,10 +371,7 @@ QImage wordFace(const Word& word)
     if (!word.drawing)
         return emojiFace(word.emoji, Qt::white);
     QImage picture = face(Qt::white);
-    const int side = int(std::min(picture.width(), picture.height()) * 0.6);
-    QPainter painter(&picture);
-    painter.drawImage(QPoint((picture.width() - side) / 2, (picture.height() - side) / 2),
-                      decodePicture(readFile(word.emoji), word.emoji, {side, side}));
+    drawPictureOn(picture, word.emoji, 0.6);
     return picture;
 }
 
@@ -366,17 +382,17 @@ void packVocabulary(Course& course, const Source& source)
     std::vector<std::pair<Word, std::vector<int>>> words;
     int counter = 1;
     for (const Source& group : source.list()) {
-        Aihepiiri topic{.Nimi = QString::number(
-                            course.addToPackage("AihePics.ozz", {}, jpeg(emojiFace(group["kuva"].text(), 0xBFE3F5)))),
+        Aihepiiri topic{.Nimi = QString::number(course.addToPackage(
+                            "AihePics.ozz", {}, jpeg(subjectFace(course, group["kuva"], 0xBFE3F5)))),
                         .Numero = groups.empty() ? 1 : sizeOf(groups) * 15};
         // The text follows the name, each of its words after a space.
         topic.Teksti = u' ' + group["nimi"].text();
         counter = topic.Numero;
         for (const Source& sub : group.list("aiheet")) {
             const int code = ++counter;
-            const int picture =
-                sub.has("kuva") ? course.addToPackage("AihePics.ozz", {}, jpeg(emojiFace(sub["kuva"].text(), 0xFFF1C1)))
-                                : 0;
+            const int picture = sub.has("kuva") ? course.addToPackage("AihePics.ozz", {},
+                                                                      jpeg(subjectFace(course, sub["kuva"], 0xFFF1C1)))
+                                                : 0;
             topic.Ala_aihepiirit.push_back(
                 {.Teksti = u' ' + sub["nimi"].text(), .Nimi = QString::number(picture), .Numero = code});
             for (const Source& word : sub.list("sanat")) {
