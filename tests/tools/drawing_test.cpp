@@ -24,6 +24,8 @@ TEST(Drawing, AnEmojiThatTheFontCannotDrawGetsAStandInPicture)
     const QImage cat = drawEmoji(QString::fromUtf8("🐈"), 64);
     EXPECT_GT(opaquePixels(cat), 64 * 64 / 8);
     EXPECT_NE(cat, missing);
+    // A word names one of our drawings and is never drawn as text.
+    EXPECT_THROW(drawEmoji("kissa", 64), std::runtime_error);
 }
 
 } // namespace

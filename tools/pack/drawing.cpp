@@ -103,6 +103,9 @@ QByteArray renderSvg(const Cache& cache, const QByteArray& svg, const char* form
 
 QImage drawEmoji(const QString& emoji, int side)
 {
+    // A word is the name of one of our drawings, which the caller should have drawn instead.
+    if (std::ranges::any_of(emoji, [](QChar c) { return c.isLetter(); }))
+        throw std::runtime_error("\"" + emoji.toStdString() + "\" is a word, not an emoji");
     static const QString family = QStringLiteral("Noto Color Emoji");
     if (drawsAll(family, emoji))
         return drawGlyph(emoji, family, side, 0.68, Qt::black);
