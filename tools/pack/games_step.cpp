@@ -1,8 +1,11 @@
 #include "pack/drawing.h"
 #include "pack/exercise_file.h"
 #include "pack/steps.h"
+#include "platform/base/files.h"
+#include "platform/ui/pictures.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace orvi {
 namespace {
@@ -21,8 +24,9 @@ Harjoituskohde readWordRow(Course& course, const Source& source, bool hintThird)
     return row;
 }
 
-/// A speaker's picture: the emoji on a soft round-cornered square.
-QByteArray speakerPicture(const QString& emoji, const QColor& colour)
+/// A speaker's picture on a soft round-cornered square: our drawing of the speaker, standing on its lower edge, or an
+/// emoji in its middle.
+QByteArray speakerPicture(const Course& course, const Source& kuva, const QColor& colour)
 {
     constexpr int side = 400;
     QImage picture(side, side, QImage::Format_RGB32);
@@ -31,8 +35,16 @@ QByteArray speakerPicture(const QString& emoji, const QColor& colour)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
-    painter.drawRoundedRect(QRect(8, 8, side - 16, side - 16), 40, 40);
-    painter.drawImage(QPoint(side / 6, side / 6), drawEmoji(emoji, side * 2 / 3));
+    const QRect card(8, 8, side - 16, side - 16);
+    painter.drawRoundedRect(card, 40, 40);
+    if (const QString drawing = course.drawingPath(kuva); !drawing.isEmpty()) {
+        QPainterPath rounded;
+        rounded.addRoundedRect(card, 40, 40);
+        painter.setClipPath(rounded);
+        painter.drawImage(card.topLeft(), decodePicture(readFile(drawing), drawing, card.size()));
+    } else {
+        painter.drawImage(QPoint(side / 6, side / 6), drawEmoji(kuva.text(), side * 2 / 3));
+    }
     painter.end();
     return encodePicture(picture, "JPG");
 }
@@ -73,7 +85,7 @@ void packSpeakers(Course& course, const ExerciseSource& exercise)
     const std::vector<Source> speakers = exercise.source.list("puhujat");
     for (size_t i = 0; i < speakers.size() && i < 2; ++i)
         course.addToPackage("dialogi.kiz", speakers[i].text("nimi") + ".jpg",
-                            speakerPicture(speakers[i].text("kuva"), colours[i]));
+                            speakerPicture(course, speakers[i]["kuva"], colours[i]));
     // The pictures go by the speakers' names, so every version has the same two.
     const auto names = [](const Source& version) {
         QStringList found;
