@@ -196,8 +196,13 @@ int Course::wordPicture(const Source& value)
 
 void Course::finish()
 {
-    for (const ExerciseSource& exercise : m_exercises)
+    for (const ExerciseSource& exercise : m_exercises) {
+        // The program reads a series' version of an exercise file only; a gap exercise or a picture that it finds by
+        // the exercise's number has none.
+        if (!exercise.series.empty() && !m_seriesWritten.contains(exercise.row.Numero))
+            exercise.source["kirjasarjat"].fail("this kind of exercise has no versions for book series");
         exercise.source.rejectUnknownKeys();
+    }
     speech.write(*this);
     for (const auto& [name, members] : m_packages)
         write(Folder::Pictures, name, Ohjelmapaketti::write(members));

@@ -9,6 +9,7 @@
 #include "platform/base/package.h"
 
 #include <map>
+#include <set>
 
 namespace orvi {
 
@@ -61,6 +62,8 @@ public:
 
     /// Writes the packages and the speech, and removes what an earlier run wrote and this one did not.
     void finish();
+    /// The exercise's versions for book series are written; finish() refuses versions that no step wrote.
+    void seriesWritten(int number) { m_seriesWritten.insert(number); }
 
 private:
     QString folderPath(Folder folder) const;
@@ -76,6 +79,7 @@ private:
     std::map<QString, std::vector<Ohjelmapaketti::Member>> m_packages;
     std::map<QString, int> m_wordPictures;
     QStringList m_written;
+    std::set<int> m_seriesWritten;
 };
 
 } // namespace orvi

@@ -39,6 +39,7 @@ void writeExerciseFiles(Course& course, const ExerciseSource& exercise,
                         const std::function<Harjoitustietue(const ExerciseSource&)>& read)
 {
     writeExerciseFile(course, read(exercise));
+    course.seriesWritten(exercise.row.Numero);
     for (const auto& [digit, content] : exercise.series) {
         const auto clips = course.speech.numberRecordsIn(Leikelaji::Sana);
         const Harjoitustietue record = read({content, exercise.row});
