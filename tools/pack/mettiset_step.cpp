@@ -193,8 +193,16 @@ Asettelupisteet baseLayout()
              {0.8, 0.11, 0.2}}};
 }
 
+/// A section's own picture, our drawing or an emoji, on a transparent square; a tree when it names none.
+QImage sectionPicture(const Course& course, const Source& section, int side)
+{
+    const QString drawing = section.has("kuva") ? course.drawingPath(section["kuva"]) : QString();
+    return drawing.isEmpty() ? drawEmoji(section.text("kuva", "🌳"), side)
+                             : decodePicture(readFile(drawing), drawing, {side, side});
+}
+
 /// The section's picture on planks of wood, with the figure's sandy path drawn through points 1 to 4.
-QImage basePicture(const QString& emoji)
+QImage basePicture(const QImage& subject)
 {
     QImage picture = canvas({540, 780}, QColor(0xB0, 0x7A, 0x46));
     const Asettelupisteet points = baseLayout();
@@ -217,9 +225,8 @@ QImage basePicture(const QString& emoji)
         painter.drawEllipse(at(3), 20, 20);
     }
     // The section's own picture between the objects and the path.
-    const int side = 190;
     QPainter painter(&picture);
-    painter.drawImage(QPoint(picture.width() / 2 - side / 2 - 20, int(0.2 * picture.height())), drawEmoji(emoji, side));
+    painter.drawImage(QPoint(picture.width() / 2 - subject.width() / 2 - 20, int(0.2 * picture.height())), subject);
     return picture;
 }
 
@@ -580,9 +587,11 @@ void packMettiset(Course& course)
             const QString picture = Jaksokuva(g, s).isEmpty()
                                         ? QString("Suomi%1.jpg").arg(zeroPadded(Laske_osion_indeksi(grades, g, s), 2))
                                         : Jaksokuva(g, s);
-            course.addToPackage("Suomi.kiz", picture, jpeg(basePicture(section.text("kuva", "🌳"))));
+            course.addToPackage("Suomi.kiz", picture, jpeg(basePicture(sectionPicture(course, section, 190))));
             course.write(Folder::Pictures, picture + ".ppd", Kirjoita_asettelutiedosto(baseLayout()));
-            course.addToPackage("tisku.kiz", {}, jpeg(emojiFace(section.text("kuva", "🌳"), 0xFFF1C1)));
+            course.addToPackage(
+                "tisku.kiz", {},
+                jpeg(section.has("kuva") ? subjectFace(course, section["kuva"], 0xFFF1C1) : emojiFace("🌳", 0xFFF1C1)));
             packInfoFlash(course, g, s, section.text("tietoisku", section["esittely"].text()));
             if (g == WordTestGrade && s == WordTestSection)
                 continue;
