@@ -47,6 +47,10 @@ void solvePictureWords(Journey& journey, int atMost)
     case Kuvasana::Vaihe::Kirjoitus:
         for (int kuva = 0; kuva < model.Kohtia() && atMost-- > 0; ++kuva) {
             journey.click(window.Kuva(kuva));
+            // Erases what a wrong answer left in the box.
+            journey.key(Qt::Key_End);
+            for (auto left = window.Kirjoituslaatikko().toPlainText().size(); left > 0; --left)
+                journey.key(Qt::Key_Backspace);
             journey.type(model.Kohta(kuva).Sijoitettava);
             journey.key(Qt::Key_Return);
         }

@@ -1,5 +1,6 @@
 #include "exercises/dictation/answer_box.h"
 #include "platform/ui/units.h"
+#include "programs/mettiset/menu/word_tests.h"
 #include "support/big_picture_player.h"
 #include "support/board_journey.h"
 #include "support/comprehension_player.h"
@@ -65,6 +66,7 @@ QStringList clipped(QWidget& window)
     return outside;
 }
 
+/// An exercise on a board, or with grade 2's section 8 the word test of that box of the word-test page.
 struct Case {
     int grade, section, number;
     std::function<void(BoardJourney&)> answerSome;
@@ -95,12 +97,33 @@ TEST(ReadingResizeJourney, AResizedOrMinimisedWindowKeepsItsAnswersColoursAndCar
          spots(99)},
         {1, 2, 25, spots(2), spots(99)},
         {1, 2, 26, spots(2), spots(99)},
+        {2, 8, 0, words(3), words(99)},
+        {2, 8, 1,
+         [&](BoardJourney& j) {
+             // A wrong word stays written back in its colours.
+             words(2)(j);
+             auto& window = j.get<frmKuvasana>();
+             j.click(window.Kuva(2));
+             j.type("x");
+             j.key(Qt::Key_Return);
+         },
+         words(99)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
         BoardJourney journey;
         journey.signIn();
-        journey.openNumbered(c.grade, c.section, c.number);
+        const bool wordTest = c.grade == 2 && c.section == 8;
+        if (wordTest) {
+            journey.openSection(c.grade, c.section);
+            auto& page = journey.menu().Sanakokeet();
+            journey.click(page, toPixels(page.Ruutu(c.number)).center());
+            journey.wait(0);
+            if (!dynamic_cast<Palkkilomake*>(journey.window()))
+                journey.key(Qt::Key_Escape);
+        } else {
+            journey.openNumbered(c.grade, c.section, c.number);
+        }
         ASSERT_FALSE(journey.onMenu());
         QWidget& window = *journey.window();
         const QStringList unanswered = looks(window);
@@ -142,7 +165,8 @@ TEST(ReadingResizeJourney, AResizedOrMinimisedWindowKeepsItsAnswersColoursAndCar
         c.solve(journey);
         journey.wait(3000);
         ASSERT_TRUE(journey.returnToBoard());
-        EXPECT_GT(journey.services().oppilas.Tiedot().Pura_tulos(c.number), 50);
+        const int number = wordTest ? Sanakoe_laatikossa(c.number, false)->Harjoitusnumero : c.number;
+        EXPECT_GT(journey.services().oppilas.Tiedot().Pura_tulos(number), 50);
     }
 }
 
