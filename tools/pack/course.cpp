@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
 
 namespace orvi {
 namespace {
@@ -21,6 +22,18 @@ QString levelLetter(const QString& code)
         if (code.contains(letter))
             return letter;
     return "A";
+}
+
+/// A drawing in the middle of the word picture's square, with a margin as wide as an emoji's: windows that show the
+/// pictures large cut off their edges.
+QImage framedDrawing(const QString& path)
+{
+    const int side = wordPictureSide * 17 / 25;
+    QImage picture(wordPictureSide, wordPictureSide, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter(&picture).drawImage(QPoint((wordPictureSide - side) / 2, (wordPictureSide - side) / 2),
+                                 decodePicture(readFile(path), path, {side, side}));
+    return picture;
 }
 
 } // namespace
@@ -186,9 +199,7 @@ int Course::wordPicture(const Source& value)
     const QString drawing = drawingPath(value);
     const QString name = drawing.isEmpty() ? value.text() : drawing;
     if (!m_wordPictures.contains(name)) {
-        const QImage picture = drawing.isEmpty()
-                                   ? drawEmoji(name, wordPictureSide)
-                                   : decodePicture(readFile(name), name, {wordPictureSide, wordPictureSide});
+        const QImage picture = drawing.isEmpty() ? drawEmoji(name, wordPictureSide) : framedDrawing(name);
         m_wordPictures[name] = addToPackage("PW.KIZ", {}, encodePicture(picture, "JPG"));
     }
     return m_wordPictures[name];
