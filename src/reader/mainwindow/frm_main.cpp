@@ -22,6 +22,7 @@
 #include "reader/mainwindow/regions.h"
 #include "reader/mainwindow/scroll_thumb.h"
 #include "reader/mainwindow/skinned_area.h"
+#include "reader/navigation/navigation_panel.h"
 #include "reader/services/highlights.h"
 #include "reader/services/messages.h"
 #include "reader/services/resource_texts.h"
@@ -211,6 +212,25 @@ void FrmMain::Aseta_navigointi(Navigoinnin_ohjaus* navigointi)
     m_navigointi = navigointi;
     for (Pykälänäkymä* teksti : m_tekstit)
         teksti->Aseta_navigointi(navigointi);
+}
+
+void FrmMain::Kytke_paneeli(frmNavigointi& paneeli)
+{
+    paneeli.Suljettu = [this] { activateWindow(); };
+    paneeli.Raahataan = [this](bool raahataan) { Paneelia_raahataan(raahataan); };
+    paneeli.Skaalataan = [this](bool skaalataan) { Paneelia_skaalataan(skaalataan); };
+    paneeli.Koko_muuttui = [this](QSize) { Paneelin_koko_muuttui(); };
+}
+
+void FrmMain::Paneelin_koko_muuttui()
+{
+    Btn_HaeIni_Click(2);
+    // The pass leaves the contents picture to be composed anew: the tab's view shows again as it was.
+    const Näkymätila& näkymä = Näkymä();
+    if (näkymä.Sisällysnäkymä)
+        Näytä_sisällysluettelo(m_välilehdet.Aktiivinen_TX);
+    else if (näkymä.Kuvanäkymä)
+        Näytä_kuva();
 }
 
 void FrmMain::Aseta_mikrofoni(AudioInput& mikrofoni)

@@ -348,11 +348,14 @@ void FrmMain::Näytä_muistilaput()
     Lapputaso().Piilota(m_tussi.Kynätila());
 }
 
-void FrmMain::Muistilaput_pois_tieltä(bool pois)
+void FrmMain::Paneelia_raahataan(bool raahataan)
 {
-    if (pois)
+    if (raahataan) {
         Tallenna_muistilaput();
-    Lapputaso().Piilota(pois || m_tussi.Kynätila());
+        if (m_työkalut)
+            m_työkalut->Irrota_kynä();
+    }
+    Lapputaso().Piilota(raahataan || m_tussi.Kynätila());
 }
 
 void FrmMain::Asettele_muistilaput()
