@@ -62,8 +62,8 @@ QImage Kuvake(const QString& nimi, const QColor& väri, int sivu = 32)
 /// The eraser on the pure green that the tool box leaves out.
 QImage Kumi()
 {
-    QImage kuva(32, 32, QImage::Format_RGB32);
-    kuva.fill(Läpinäkyvä_vihreä);
+    QImage kuva(32, 32, QImage::Format_ARGB32_Premultiplied);
+    kuva.fill(Qt::transparent);
     QPainter piirtäjä(&kuva);
     piirtäjä.setRenderHint(QPainter::Antialiasing);
     piirtäjä.translate(16, 16);
@@ -73,7 +73,9 @@ QImage Kumi()
     piirtäjä.drawRoundedRect(QRectF(-12, -6, 15, 12), 2, 2);
     piirtäjä.setBrush(Qt::white);
     piirtäjä.drawRoundedRect(QRectF(3, -6, 9, 12), 2, 2);
-    return kuva;
+    piirtäjä.end();
+    // It lies in the tool box's white well.
+    return onKeyColour(kuva, Qt::white, Läpinäkyvä_vihreä);
 }
 
 QByteArray Svg(int leveys, int korkeus, const QString& sisältö)

@@ -473,8 +473,14 @@ void FrmMain::Kokoa_työkalut()
     palkki.Raide = Kontrolli("Pic_Scrolli")->rect();
     palkki.Ylös = palkki.Alas = QRect();
     palkki.Raide_läpinäkyvä = true;
-    if (auto* peukalo = dynamic_cast<Olemuskuva*>(Kontrolli("Pic_Scrolli_Palkki")))
-        palkki.Palkin_kuva = peukalo->Kuva();
+    // The skin's thumb, once its pieces are read, is composed anew at each height of the thumb.
+    if (auto* peukalo = dynamic_cast<Olemuskuva*>(Kontrolli("Pic_Scrolli_Palkki"));
+        peukalo && !peukalo->Kuva().isNull()) {
+        std::array<QImage, 3> palat;
+        for (int i = 0; i < 3; ++i)
+            palat[i] = m_kuvat.Hae(*this, Paketin_tyyppi::Olemus, QString("bar%1_1280x1024.bmp").arg(i + 1));
+        palkki.Palkin_kokoaja = [palat](QSize koko) { return Vierityspalkin_peukalo(palat, koko); };
+    }
     m_palkki->setGeometry(Kontrolli("Pic_Scrolli")->rect());
     m_palkki->Aseta_ulkoasu(std::move(palkki));
 }

@@ -196,6 +196,28 @@ TEST_F(SectionText, EachTabKeepsItsOwnPlaceInItsText)
     EXPECT_GT(palkki.Palkki().top(), palkki.Raide().top()) << "the thumb serves the tab's own text";
 }
 
+TEST_F(SectionText, TheThumbsPictureIsComposedAtTheThumbsOwnSize)
+{
+    Vierityspalkki& palkki = Osa<Vierityspalkki>();
+    std::vector<QSize> koot;
+    Vierityspalkin_ulkoasu ulkoasu;
+    ulkoasu.Palkin_kokoaja = [&](QSize koko) {
+        koot.push_back(koko);
+        QImage kuva(koko, QImage::Format_ARGB32_Premultiplied);
+        kuva.fill(Qt::red);
+        return kuva;
+    };
+    driver.act([&] { palkki.Aseta_ulkoasu(ulkoasu); });
+    const QImage kuva = palkki.grab().toImage();
+    ASSERT_FALSE(koot.empty());
+    EXPECT_EQ(koot.back(), palkki.Palkki().size()) << "never stretched from another size";
+    const QRect peukalo = palkki.Palkki();
+    EXPECT_EQ(kuva.pixelColor(peukalo.center()), QColor(Qt::red));
+    const std::size_t kertoja = koot.size();
+    palkki.grab();
+    EXPECT_EQ(koot.size(), kertoja) << "composed again only when its size changes";
+}
+
 TEST_F(SectionText, TheContentsViewHidesTheOpenPanelsForAWhileAndTheNextSectionShowsThemAgain)
 {
     driver.clickButton("Työkalut");
