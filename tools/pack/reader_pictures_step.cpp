@@ -107,7 +107,8 @@ QImage Otsikkotausta(QSize koko, const QString& otsikko, const QString& alaotsik
     fontti.setBold(true);
     piirtäjä.setFont(fontti);
     piirtäjä.setPen(Muste);
-    const QRect yläosa = kuva.rect().adjusted(0, 0, 0, -koko.height() / 3);
+    // High enough that the sign-in box, which stands on the lower half of a low screen, leaves the book's name free.
+    const QRect yläosa = kuva.rect().adjusted(0, 0, 0, -koko.height() * 45 / 100);
     piirtäjä.drawText(yläosa, Qt::AlignCenter, otsikko);
     if (!alaotsikko.isEmpty()) {
         fontti.setPixelSize(koko.height() / 24);

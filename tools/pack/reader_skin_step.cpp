@@ -543,14 +543,14 @@ std::vector<Ohjelmapaketti::Member> Sisällyksen_kuva(const Course& course)
         // The chapter's sections under its title.
         p.setPen(Muste);
         p.setFont(Fontti(17));
-        int y = r.top() + 102;
-        for (int j = 1; j <= aiheet.Määrä() && y < r.bottom() - 26; ++j) {
+        int y = r.top() + 96;
+        for (int j = 1; j <= aiheet.Määrä() && y < r.bottom() - 30; ++j) {
             const Aiheindeksi::Aihe& aihe = aiheet[j];
             if (aihe.Pääaihe() || aihe.Avain.section(u'.', 0, 0) != luvut[i]->Avain || aihe.Avain.count(u'.') != 1)
                 continue;
             p.drawText(QRect(r.left() + 20, y, r.width() - 36, 26), Qt::AlignLeft | Qt::AlignVCenter,
                        aihe.Avain + "  " + aihe.Otsikko);
-            y += 28;
+            y += 26;
         }
     }
     p.end();
