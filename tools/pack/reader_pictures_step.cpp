@@ -167,7 +167,7 @@ void packReaderPictures(Course& course)
 
     std::vector<Ohjelmapaketti::Member> kirjautuminen{
         {"starttausta.jpg", encodePicture(Otsikkotausta({640, 400}, "Lukumo"), "JPG")},
-        {"tausta.jpg", encodePicture(Otsikkotausta({800, 600}, "Lukumo", Kirjan_nimi(*painos)), "JPG")},
+        {"tausta.jpg", encodePicture(Otsikkotausta({960, 600}, "Lukumo", Kirjan_nimi(*painos)), "JPG")},
         {"kehystausta.jpg", encodePicture(Pohja({460, 320}, Qt::white, Paperi), "JPG")},
     };
     const std::pair<const char*, const char*> napit[] = {{"ok", "OK"},         {"peruuta", "Peruuta"},
