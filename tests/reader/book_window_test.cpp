@@ -150,6 +150,19 @@ TEST_F(BookWindow, TheContentsHotSpotsOpenChaptersAndEachTabKeepsItsOwnWay)
     driver.screenshot("reader-window");
 }
 
+TEST_F(BookWindow, APupilsOwnStartRestoresToTheDesignedSizeAndAWorkbooksToTheScreen)
+{
+    driver.act([&] { ikkuna->Lataa({}); });
+    const QRect ruutu = ikkuna->screen()->availableGeometry();
+    EXPECT_EQ(ikkuna->normalGeometry().size(), QSize(806, 608).boundedTo(ruutu.size()))
+        << "the restore button has somewhere to go";
+    EXPECT_EQ(ikkuna->normalGeometry().center(), ruutu.center());
+
+    SetUp();
+    driver.act([&] { ikkuna->Lataa({.Ohjattu_tila = true}); });
+    EXPECT_EQ(ikkuna->normalGeometry().size(), ruutu.size());
+}
+
 TEST_F(BookWindow, EachSampleSkinsPanelsSlideOverTheBookAndComeHomeWhereTheSkinDrawsThem)
 {
     const std::pair<const char*, const char*> olemukset[] = {

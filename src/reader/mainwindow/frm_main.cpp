@@ -610,6 +610,12 @@ void FrmMain::Lataa(const Ikkunan_aloitus& aloitus)
     QRect paikka(aloitus.vasen < 0 ? 0 : toPixels(aloitus.vasen), aloitus.ylä < 0 ? 0 : toPixels(aloitus.ylä),
                  aloitus.leveys < 0 ? ruutu.width() : toPixels(aloitus.leveys),
                  aloitus.korkeus < 0 ? ruutu.height() : toPixels(aloitus.korkeus));
+    if ((!aloitus.Ohjattu_tila || aloitus.Suora_käynnistys) && aloitus.leveys < 0 && aloitus.korkeus < 0) {
+        // A start of the pupil's own opens maximized over a window of the designed size in the middle of the
+        // screen, which the restore button then brings back; a workbook's start without a size takes the screen.
+        paikka = QRect(QPoint(), Suunnittelukoko.boundedTo(ruutu.size()));
+        paikka.moveCenter(ruutu.center());
+    }
     if (paikka.width() > 0 && paikka.height() > 0)
         setGeometry(paikka);
     Alku_asetukset();
