@@ -123,6 +123,7 @@ TEST_F(BookWindow, TheContentsHotSpotsOpenChaptersAndEachTabKeepsItsOwnWay)
     EXPECT_EQ(toinen->toolTip(), "Kertomus");
     Napsauta("ImageNappi", 1);
     EXPECT_EQ(Pykälä(), "2");
+    EXPECT_EQ(QApplication::focusWidget(), ikkuna->Aktiivinen_teksti()) << "the text takes the keys at once";
     EXPECT_TRUE(ikkuna->Kontrolli("Pic_Nappi2")->isEnabled());
     Napsauta("Pic_NaviB_Alas");
     EXPECT_EQ(Pykälä(), "2.1");

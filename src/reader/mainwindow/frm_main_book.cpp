@@ -131,6 +131,10 @@ void FrmMain::Näytä_tekstinäkymä()
     m_palkki->Palvele(m_tekstit[m_välilehdet.Aktiivinen_TX]);
     Salli_napit();
     Päivitä_välilehdet();
+    // The text takes the keys (arrows, Page Down, Ctrl+E) at once, whichever of the window's buttons or hot spots
+    // opened it; a panel that has the keyboard keeps it.
+    if (const QWidget* kohde = QApplication::focusWidget(); !kohde || kohde->window() == this)
+        m_tekstit[m_välilehdet.Aktiivinen_TX]->setFocus();
 }
 
 QString FrmMain::Välilehden_vihje(int n) const
