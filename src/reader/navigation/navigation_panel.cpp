@@ -627,8 +627,14 @@ void frmNavigointi::mouseReleaseEvent(QMouseEvent* event)
         showPopupMenu(this, event->globalPosition().toPoint(), Sivun_valikko());
     } else {
         for (const Navigointisivu_tiedot& sivu : Navigointisivut())
-            if (sivu.Painike == painettu)
+            if (sivu.Painike == painettu) {
                 Näytä_sivu(Paneelin_sivu(sivu.Numero));
+                // The page clicked takes the keys: the search box its word, a tree its arrows.
+                if (m_hakulaatikko->isVisible())
+                    m_hakulaatikko->setFocus();
+                else
+                    m_puut[m_sivu]->setFocus();
+            }
     }
 }
 

@@ -215,6 +215,22 @@ TEST_F(PanelWithWindow, ADragOfThePanelPutsTheNotesAsideAndLetsAPinnedPenGo)
     EXPECT_EQ(näkyviä(), 1);
 }
 
+TEST_F(PanelWithWindow, ATabClickedHandsItsPageTheKeyboard)
+{
+    ikkuna.Avaa("key1.2");
+    paneeli->Näytä(true);
+    const auto napsauta = [&](const char* nappi) {
+        const QPointF kohta = QRectF(paneeli->Kontrollin_paikka(nappi)).center();
+        Hiiri(QEvent::MouseButtonPress, kohta, Qt::LeftButton);
+        Hiiri(QEvent::MouseButtonRelease, kohta, Qt::NoButton);
+    };
+    napsauta("Pic_Tab_Nappi2");
+    ASSERT_EQ(paneeli->Sivu(), Paneelin_sivu::Etsi);
+    EXPECT_EQ(paneeli->focusWidget(), &paneeli->Hakulaatikko()) << "the word can be typed at once";
+    napsauta("Pic_Tab_Nappi5");
+    EXPECT_EQ(paneeli->focusWidget(), &paneeli->Puu(Paneelin_sivu::Historia));
+}
+
 TEST_F(PanelWithWindow, AfterTheCornerResizeTheContentsViewAndItsHotSpotsShowAgain)
 {
     Paneelin_olemuskohde olemus(*paneeli);
