@@ -239,8 +239,8 @@ void Paneelin_pohja(QPainter& p, QSize koko, const Värit& v, const QString& ots
     p.setBrush(v.nappi.lighter(106));
     p.drawRoundedRect(QRectF(1, 1, koko.width() - 2, koko.height() - 2), 12, 12);
     p.setPen(v.teksti);
-    p.setFont(Fontti(11, true));
-    p.drawText(QRectF(14, 3, 300, 16), Qt::AlignLeft | Qt::AlignVCenter, otsikko);
+    p.setFont(Fontti(13, true));
+    p.drawText(QRectF(14, 2, 400, 19), Qt::AlignLeft | Qt::AlignVCenter, otsikko);
 }
 
 QImage Työkalukuva(const Värit& v, int tila)
