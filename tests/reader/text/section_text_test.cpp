@@ -100,6 +100,9 @@ TEST_F(SectionText, LinksOpenSectionsPlacesAndMultilinksAndBackspaceGoesBack)
     const QStringList rivit = driver.popupEntries();
     ASSERT_GE(rivit.size(), 3);
     EXPECT_EQ(rivit[0], "VALITSE PYKÄLÄ:");
+    auto* valikko = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(valikko);
+    EXPECT_FALSE(valikko->actions().front()->isEnabled()) << "the arrow keys pass the heading by";
     EXPECT_TRUE(rivit.last().startsWith("3.1 ")) << rivit.join(" | ").toStdString();
     driver.choosePopupEntry(rivit.last());
     EXPECT_EQ(Avoin(), "3.1");
