@@ -161,13 +161,13 @@ frmNavigointi::frmNavigointi(Kirjan_ohjaus& ikkuna, Lukijan_ilmoitukset& ilmoitu
         {m_puut[Paneelin_sivu::Etsi], nullptr},
         {m_puut[Paneelin_sivu::Kokoelma], &m_avatut_kokoelmat}};
     for (const auto& [puu, avatut] : kirjamaiset) {
-        QObject::connect(puu, &QTreeWidget::itemExpanded, this, [this, avatut](QTreeWidgetItem* rivi) {
+        QObject::connect(puu, &QTreeWidget::itemExpanded, this, [this, avatut = avatut](QTreeWidgetItem* rivi) {
             if (rivi->childCount() > 0 && m_kuvakkeet)
                 rivi->setIcon(0, m_kuvakkeet("auki"));
             if (avatut)
                 avatut->insert(rivi->data(0, Avain).toString());
         });
-        QObject::connect(puu, &QTreeWidget::itemCollapsed, this, [this, avatut](QTreeWidgetItem* rivi) {
+        QObject::connect(puu, &QTreeWidget::itemCollapsed, this, [this, avatut = avatut](QTreeWidgetItem* rivi) {
             if (m_kuvakkeet)
                 rivi->setIcon(0, m_kuvakkeet("kiinni"));
             if (avatut)
