@@ -1,7 +1,9 @@
 #include "pack/drawing.h"
 #include "pack/exercise_file.h"
 #include "pack/steps.h"
+#include "platform/base/files.h"
 #include "platform/base/numbers.h"
+#include "platform/ui/pictures.h"
 
 namespace orvi {
 namespace {
@@ -55,10 +57,14 @@ void packDictations(Course& course)
         writeExerciseFiles(course, exercise,
                            [&](const ExerciseSource& version) { return readDictation(course, version); });
         // One picture by the exercise's number serves every version.
-        if (exercise.source.has("kuva"))
+        if (exercise.source.has("kuva")) {
+            const QString drawing = course.drawingPath(exercise.source["kuva"]);
+            const QImage picture = drawing.isEmpty() ? drawEmoji(exercise.source.text("kuva"), 480)
+                                                     : decodePicture(readFile(drawing), drawing, {480, 480});
             course.addToPackage("TJ" + course.product.Tuotekoodi + ".KIZ",
                                 "Corel " + QString::number(exercise.row.Numero) + ".jpg",
-                                encodePicture(drawEmoji(exercise.source.text("kuva"), 480), "JPG"));
+                                encodePicture(picture, "JPG"));
+        }
     }
 }
 

@@ -362,7 +362,7 @@ QString packComprehension(Course& course, const ExerciseSource& exercise)
 
     const QString name = "tarina" + zeroPadded(record.Numero, 3);
     course.addToPackage("ymm" + code + ".KIZ", name + ".jpg",
-                        jpeg(emojiFace(exercise.source.text("kuva"), QColor(0xFF, 0xF4, 0xD6), {800, 600})));
+                        jpeg(subjectFace(course, exercise.source["kuva"], QColor(0xFF, 0xF4, 0xD6), {800, 600})));
     return zeroPadded(record.Numero, 3) + u';' + name;
 }
 
