@@ -101,7 +101,8 @@ std::vector<std::pair<int, Source>> Course::readSeries(const Source& source)
         // The program looks for the files of series 0 to 5; a higher setting reads those of 5.
         if (digit.number() < 0 || digit.number() > 5)
             digit.fail("a book series is numbered 0 to 5");
-        if (std::ranges::any_of(series, [&](const auto& other) { return other.first == digit.number(); }))
+        const int number = digit.number();
+        if (std::ranges::any_of(series, [number](const auto& other) { return other.first == number; }))
             digit.fail("this book series has a version already");
         // The screen help is read by the exercise's number alone, so every series shares the instruction.
         if (content.has("ohje"))
