@@ -61,6 +61,10 @@ void Olemusalue::Piirrä_kontrollin_tila(QPainter& piirtäjä, const QRectF& koh
     const QRectF lähde = Lähde(ruutu, tila);
     if (lähde.isEmpty())
         return;
+    if (!m_vihreä_läpinäkyvä) {
+        piirtäjä.drawImage(kohde, Kuva(tila), lähde);
+        return;
+    }
     // Only the part under the button is keyed, not the whole picture.
     const QRect osa = lähde.toAlignedRect();
     piirtäjä.drawImage(kohde, Näkyvänä(Kuva(tila).copy(osa)), lähde.translated(-osa.topLeft()));
