@@ -1,11 +1,15 @@
 #include "framework/toolbar/bar_window.h"
 #include "measures.h"
 #include "platform/base/files.h"
+#include "programs/mettiset/menu/catalogue.h"
 #include "support/board_journey.h"
 #include "support/desktop_pupil.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <QThread>
+
+#include <filesystem>
 
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -146,11 +150,21 @@ struct MettisetPlaces {
         QString title;
     };
     std::vector<Game> games;
+    /// The pupil of the rehearsal, with the results that open the memory game of the first section.
+    QTemporaryDir users;
 };
 
-MettisetPlaces rehearseMettiset()
+/// Ten good results on the first section's board, and plays of its memory game left.
+void earnMemoryGame(BoardJourney& journey)
 {
-    MettisetPlaces places;
+    auto& pupil = journey.services().oppilas.Tiedot();
+    for (int number = 1; number <= 10; ++number)
+        pupil.Harjoitustulokset[number][0] = 80;
+    pupil.Muistipelejä_jäljellä[Laske_osion_indeksi(journey.menu().Luokat(), 1, 1)] = 3;
+}
+
+void rehearseMettiset(MettisetPlaces& places)
+{
     BoardJourney journey;
     journey.signIn();
     places.menuTitle = journey.window()->windowTitle();
@@ -177,20 +191,38 @@ MettisetPlaces rehearseMettiset()
         journey.returnToBoard();
         journey.clickBar(Palkkiosa::Palaa);
     }
-    return places;
+    earnMemoryGame(journey);
+    journey.openSection(1, 1);
+    Näppäin& memory = journey.menu().Jakso().Muistipeli();
+    if (!memory.isVisible())
+        throw std::runtime_error("no memory game");
+    const QPoint button = centre(memory);
+    journey.click(memory);
+    journey.wait(0);
+    places.games.push_back({"Muistipeli", 1, button, journey.window()->windowTitle()});
+    journey.returnToBoard();
+    journey.clickBar(Palkkiosa::Palaa);
+    earnMemoryGame(journey);
+    journey.quit();
+    std::filesystem::copy(journey.path("oppilaat/Users").toStdString(), places.users.filePath("Users").toStdString(),
+                          std::filesystem::copy_options::recursive);
 }
 
 } // namespace
 
 void measureMettisetIdling()
 {
-    const MettisetPlaces places = rehearseMettiset();
+    MettisetPlaces places;
+    rehearseMettiset(places);
     const Desktop desktop({1280, 1024});
+    std::filesystem::create_directories(desktop.dataPath("Orvi").toStdString());
+    std::filesystem::copy(places.users.filePath("Users").toStdString(), desktop.dataPath("Orvi/Users").toStdString(),
+                          std::filesystem::copy_options::recursive);
     QThread::sleep(1);
     auto program = desktop.start(DesktopPupil::programPath("mettiset"));
     desktop.await("Kirjautuminen");
     QThread::msleep(300); // as DesktopPupil::start
-    desktop.type("Maija\nkuu\nkuu\n\n");
+    desktop.type("Maija\nkuu\n");
     desktop.await(places.menuTitle);
     desktop.click(places.firstGrade);
     QThread::msleep(300);
