@@ -23,7 +23,8 @@ double boardAfterSectionClick(BoardJourney& journey)
                 boards.emplace_back(grade, section);
     int next = 0;
     return median(samples, [&] {
-        const auto [grade, section] = boards[next++ * 7 % boards.size()];
+        const int grade = boards[next * 7 % boards.size()].first;
+        const int section = boards[next++ * 7 % boards.size()].second;
         if (journey.menu().Valittu_luokka() != grade)
             journey.click(journey.menu().Aloitus().Luokkanappi(grade));
         const double time = milliseconds([&] { journey.click(journey.menu().Aloitus().Jaksonappi(section)); });

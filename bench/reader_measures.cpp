@@ -34,7 +34,7 @@ QStringList sections(const Kirjaikkuna& book)
 /// Opens another section than `number` first, so that each sample opens one anew.
 void openElsewhere(Kirjaikkuna& book, const QStringList& numbers, const QString& number)
 {
-    const QString other = numbers.at((numbers.indexOf(number) + 1) % numbers.size());
+    const QString& other = numbers.at((numbers.indexOf(number) + 1) % numbers.size());
     book.driver.act([&] { book.ikkuna->Avaa_pykälä(other); });
 }
 
@@ -55,7 +55,7 @@ double openFromTree(Kirjaikkuna& book)
     tree.expandAll();
     int next = 0;
     return median(samples, [&] {
-        const QString number = numbers.at(++next % numbers.size());
+        const QString& number = numbers.at(++next % numbers.size());
         openElsewhere(book, numbers, number);
         QTreeWidgetItem* row = contentsRow(tree, number);
         if (!row)
@@ -135,7 +135,7 @@ double openFromCommand(Kirjaikkuna& book)
         throw std::runtime_error("no channel");
     int next = 0;
     return median(samples, [&] {
-        const QString number = numbers.at(++next % numbers.size());
+        const QString& number = numbers.at(++next % numbers.size());
         openElsewhere(book, numbers, number);
         const double time = milliseconds([&] {
             book.driver.act([&] {

@@ -43,7 +43,7 @@ Sisällysnäkymä::Sisällysnäkymä(QWidget* isä, Olemusalue* tausta, const QS
     setObjectName(nimi);
 }
 
-void Sisällysnäkymä::Aseta_kuva(QImage kuva)
+void Sisällysnäkymä::Aseta_kuva(const QImage& kuva)
 {
     // Its green is left out once, not at every layout.
     m_kuva = kuva.isNull() ? kuva : colourKeyed(kuva, QColor(0, 255, 0));
