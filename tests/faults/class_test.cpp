@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -28,8 +29,8 @@ QString nameOf(int pupil)
 
 /// What one machine of the class has of the shared folder.
 struct Machine {
-    Machine(const QString& folder, quint32 seed)
-        : settings(Aseta_tuotetiedot(Ohjelma::Kielivo), {.Käyttäjäkansio = folder, .VirheLogi = true}), random(seed),
+    Machine(const QString& folder, quint32 seed, Ohjelma program = Ohjelma::Kielivo)
+        : settings(Aseta_tuotetiedot(program), {.Käyttäjäkansio = folder, .VirheLogi = true}), random(seed),
           users(folder, ".usf", random), log(settings, clock, folder), results(settings, log, clock)
     {
     }
@@ -90,6 +91,35 @@ QString noteOf(int pupil, int save)
     for (int save = 1; save <= savesEach; ++save) {
         reader.state.tila.Merkinnät(save).Muistilaput.push_back(
             {.Tyyppi = 2, .Otsikko = "Muista", .Teksti = noteOf(pupil, save)});
+        if (!reader.state.Tallenna_kielen_tila() || write(pipe, "+", 1) != 1)
+            _exit(1);
+    }
+    _exit(0);
+}
+
+constexpr std::array workbooks{Ohjelma::Kielivo, Ohjelma::Tarinvo, Ohjelma::Mettiset};
+
+/// One pupil at one machine with all four programs open: each round saves a result in every workbook and a note in
+/// the book. Each finished round is a byte in the pipe.
+[[noreturn]] void useEveryProgram(const QString& folder, int pupil, int pipe)
+{
+    std::vector<std::unique_ptr<Machine>> machines;
+    for (const Ohjelma program : workbooks)
+        machines.push_back(std::make_unique<Machine>(folder, pupil + 1, program));
+    if (!machines[0]->users.Luo_käyttäjä(nameOf(pupil), Alusta_käyttäjätiedot(nameOf(pupil), "kuu")))
+        _exit(1);
+    for (auto& machine : machines)
+        machine->results.Avaa(Avaa_tili(machine->users, machine->settings, nameOf(pupil), "kuu"));
+    ReaderState reader(folder, pupil);
+    reader.state.Lue_kielen_tila();
+    for (int round = 1; round <= savesEach; ++round) {
+        for (auto& machine : machines) {
+            machine->results.Tiedot().Harjoitustulokset[round][0] = pupil + 1;
+            if (!machine->results.Tallenna_oppilastiedot())
+                _exit(1);
+        }
+        reader.state.tila.Merkinnät(round).Muistilaput.push_back(
+            {.Tyyppi = 2, .Otsikko = "Muista", .Teksti = noteOf(pupil, round)});
         if (!reader.state.Tallenna_kielen_tila() || write(pipe, "+", 1) != 1)
             _exit(1);
     }
@@ -176,6 +206,40 @@ TEST(AClass, EveryFinishedSaveOfTheReadersNotesSurvivesWhenPupilsAreKilled)
             const Pykälän_merkinnät* marks = std::as_const(teacher.state.tila).Merkinnät(save);
             EXPECT_TRUE(marks && marks->Muistilaput.size() == 1 && marks->Muistilaput[0].Teksti == noteOf(pupil, save))
                 << pupil << ' ' << save;
+        }
+    }
+}
+
+TEST(AClass, EveryFinishedSaveOfAllFourProgramsSurvivesWhenPupilsAreKilled)
+{
+    const QTemporaryDir folder;
+    std::vector<Child> children = runClass(folder.path(), useEveryProgram, 1);
+    std::vector<std::unique_ptr<Machine>> teacher;
+    for (const Ohjelma program : workbooks)
+        teacher.push_back(std::make_unique<Machine>(folder.path(), 0, program));
+    for (int pupil = 0; pupil < pupils; ++pupil) {
+        Child& child = children[pupil];
+        child.readSteps(savesEach);
+        close(child.pipe);
+        int status = 0;
+        waitpid(child.pid, &status, 0);
+        EXPECT_TRUE(pupil % 3 == 0 || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << pupil;
+        if (child.steps == 0)
+            continue; // killed before its first round was through
+
+        for (auto& machine : teacher) {
+            const auto opened =
+                machine->results.Avaa(Avaa_tili(machine->users, machine->settings, nameOf(pupil), "kuu"));
+            EXPECT_EQ(opened, mOppilastiedot::Avaus::Luettu) << pupil;
+            for (int round = 1; round <= child.steps; ++round)
+                EXPECT_EQ(machine->results.Tiedot().Pura_tulos(round), pupil + 1) << pupil << ' ' << round;
+        }
+        ReaderState book(folder.path(), pupil);
+        EXPECT_TRUE(book.state.Lue_kielen_tila()) << pupil;
+        for (int round = 1; round <= child.steps; ++round) {
+            const Pykälän_merkinnät* marks = std::as_const(book.state.tila).Merkinnät(round);
+            EXPECT_TRUE(marks && marks->Muistilaput.size() == 1 && marks->Muistilaput[0].Teksti == noteOf(pupil, round))
+                << pupil << ' ' << round;
         }
     }
 }
