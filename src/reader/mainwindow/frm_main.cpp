@@ -321,7 +321,9 @@ void FrmMain::Luo_kontrollit()
     // While either panel rolls, the recording panel and the window's size buttons rest.
     for (auto [paneeli, nimi] : {std::pair<Liikuteltava_paneeli*, QString>{m_työkalut, "Pic_Työkalut"},
                                  std::pair<Liikuteltava_paneeli*, QString>{m_äänityspaneeli, "Pic_Rec"}}) {
-        paneeli->Liike = [this, nimi] { return Lue_paneelin_liike(m_olemus.Siirrot, nimi, Kohteen_haku(*this)); };
+        paneeli->Liike = [this, nimi = nimi] {
+            return Lue_paneelin_liike(m_olemus.Siirrot, nimi, Kohteen_haku(*this));
+        };
         paneeli->Liikkeessä_muuttui = [this](bool liikkeessä) {
             for (const char* nappi : {"Pic_Minimize", "Pic_Maximize", "Pic_KokoNuoli"})
                 Kontrolli(nappi)->setEnabled(!liikkeessä);
