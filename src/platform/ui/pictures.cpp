@@ -152,9 +152,10 @@ QImage masked(const QImage& picture, const QImage& mask)
     return result;
 }
 
-QImage colourKeyed(const QImage& picture, const QColor& key)
+QImage colourKeyed(QImage picture, const QColor& key)
 {
-    QImage result = picture.convertToFormat(QImage::Format_ARGB32);
+    // A picture that no one else holds is converted in its own memory.
+    QImage result = std::move(picture).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < result.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(result.scanLine(y));
         std::replace(row, row + result.width(), key.rgb(), QRgb{0});

@@ -33,6 +33,6 @@ void Säädä_vaaleutta(QImage& kuva, double alku, double leveys, double kerroin
 /// The picture with the mask as its opacity: white is opaque, black transparent, grey in between.
 QImage masked(const QImage& picture, const QImage& mask);
 /// The picture with one colour made transparent.
-QImage colourKeyed(const QImage& picture, const QColor& key);
+QImage colourKeyed(QImage picture, const QColor& key);
 
 } // namespace orvi

@@ -43,10 +43,10 @@ Sisällysnäkymä::Sisällysnäkymä(QWidget* isä, Olemusalue* tausta, const QS
     setObjectName(nimi);
 }
 
-void Sisällysnäkymä::Aseta_kuva(const QImage& kuva)
+void Sisällysnäkymä::Aseta_kuva(QImage kuva)
 {
     // Its green is left out once, not at every layout.
-    m_kuva = kuva.isNull() ? kuva : colourKeyed(kuva, QColor(0, 255, 0));
+    m_kuva = kuva.isNull() ? kuva : colourKeyed(std::move(kuva), QColor(0, 255, 0));
     Kokoa_uudelleen();
     update();
 }

@@ -17,7 +17,7 @@ public:
     /// On `isä`, beside the window background `tausta` whose picture lies under it.
     Sisällysnäkymä(QWidget* isä, Olemusalue* tausta, const QString& nimi);
 
-    void Aseta_kuva(const QImage& kuva);
+    void Aseta_kuva(QImage kuva);
     /// The next showing composes the picture anew (after a skin pass).
     void Kokoa_uudelleen() { m_koottu = QPixmap(); }
     bool Koottu() const { return !m_koottu.isNull(); }
