@@ -831,9 +831,6 @@ void FrmMain::resizeEvent(QResizeEvent*)
         Asettele();
         return;
     }
-    // Showing the window sends the size that the start has just laid it out at; a pass there would change nothing.
-    if (size() == m_olemuksen_koko)
-        return;
     Lue_olemus(true);
 }
 
@@ -978,7 +975,6 @@ void FrmMain::Lue_olemus(bool vain_ikkuna)
         m_sisällys->Kokoa_uudelleen();
         Asettele();
         Muotoile_ikkuna();
-        m_olemuksen_koko = size();
     }
     // The panel takes its looks once its labels share their size.
     if (m_paneelin_kohde)

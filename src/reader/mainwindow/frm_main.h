@@ -290,7 +290,6 @@ private:
     bool m_tulostus_sallittu = false;
     bool m_lataus_käynnissä = false;
     bool m_aloitettu = false; ///< the start has run: the skin applies
-    QSize m_olemuksen_koko;   ///< the size that the last whole pass of the skin laid the window out at
     bool m_lopetettu = false;
     QString m_odottava_paikka; ///< the place of a section opened while the window was hidden
     bool m_epäonnistui = false;
