@@ -34,7 +34,10 @@ Mettisten_taulut Lataa_mettisten_taulut(Työkirja& työkirja, frmKäynnistys& k�
     const auto vaihe = [&käynnistys](const QString& tilarivi) { käynnistys.Lisää_tilarivi(tilarivi); };
     Mettisten_taulut taulut;
     käynnistys.Aseta_vaiheita(11);
-    käynnistys.Aseta_kuva(työkirja.palvelut().kuvat.Kuva("S" + koodi + ".KIZ", "StartTausta.jpg"), "versio 1.0 NET");
+    // Decoded at the size shown, as it comes before the first window.
+    käynnistys.Aseta_kuva(
+        työkirja.palvelut().kuvat.Keskiosa("S" + koodi + ".KIZ", "StartTausta.jpg", käynnistys.Kuvan_koko()),
+        "versio 1.0 NET");
 
     vaihe("Ladataan valikkotietokanta...");
     const QString luokkapolku = asetukset.Datapolku("LX.ppd");
