@@ -1,43 +1,198 @@
+#include "framework/toolbar/bar_window.h"
+#include "platform/ui/units.h"
+#include "programs/mettiset/games/memory_window.h"
+#include "programs/mettiset/menu/word_tests.h"
 #include "support/any_exercise.h"
 #include "support/board_journey.h"
+#include "support/word_games_player.h"
 
 #include <gtest/gtest.h>
+
+#include <QMessageBox>
+
+#include <set>
 
 namespace orvi {
 namespace {
 
-// Every exercise on the sample course's boards opens from its button and can be solved for the full score, and
-// the board shows it done once the pupil is back.
-TEST(SampleBoards, EveryBoardExerciseCanBeSolvedForTheFullScore)
+/// The memory game of the section on show, opened and played until its plays are used up. A draw of a card mode
+/// already played is closed before a pair, which costs no play, so that each mode the section has gets its game.
+void playMemoryGames(BoardJourney& journey, int grade, int section, std::set<int>& modes)
+{
+    auto& plays = journey.services().oppilas.Tiedot().Muistipelejä_jäljellä;
+    const int index = Laske_osion_indeksi(journey.menu().Luokat(), grade, section);
+    EXPECT_EQ(plays[index], 3) << "a new best result above 70 gives three plays";
+    Näppäin& button = journey.menu().Jakso().Muistipeli();
+    int won = 0;
+    for (int attempt = 0; attempt < 40 && plays[index] > 0; ++attempt) {
+        journey.click(button);
+        auto& game = journey.get<frmMuistipeli>();
+        const int mode = game.Pelitapa();
+        const bool skip = modes.contains(mode) && attempt < 30;
+        if (skip) {
+            journey.clickBar(Palkkiosa::Palaa);
+            ASSERT_TRUE(journey.onMenu());
+            continue;
+        }
+        modes.insert(mode);
+        const int before = plays[index];
+        journey.wait(0);
+        journey.screenshot(QString("memory-%1-%2-mode-%3").arg(grade).arg(section).arg(mode));
+        const Muistipelin_parhaat& best = game.Parhaat();
+        solveMemoryGame(journey);
+        ASSERT_TRUE(journey.onMenu()) << "the congratulation closes the game";
+        ++won;
+        EXPECT_EQ(plays[index], before - 1);
+        // The side panel's list: a row a game won in the run, each with its points and day.
+        const auto rows = std::ranges::count_if(best.Tulokset(), [](const auto& row) { return row.Tulospisteet > 0; });
+        EXPECT_GE(rows, std::min(won, 10));
+        EXPECT_GT(best.Tulokset().front().Tulospisteet, 0);
+        EXPECT_EQ(best.Tulokset().front().Tulospäivä.size(), 10);
+    }
+    EXPECT_EQ(plays[index], 0);
+    // Without plays the button stays on the board, grey and dead.
+    EXPECT_TRUE(button.isVisible());
+    EXPECT_FALSE(button.Malli().Ominaisuudet().Enabled);
+    journey.click(button);
+    EXPECT_TRUE(journey.onMenu());
+}
+
+/// The word list of the test that box `box` runs, after solving it for the full score.
+std::set<QString> solveWordTest(BoardJourney& journey, int box)
+{
+    auto& page = journey.menu().Sanakokeet();
+    const auto test = Sanakoe_laatikossa(box, page.Tavuviivat());
+    SCOPED_TRACE(test ? test->Otsikko.toStdString() : "box " + std::to_string(box));
+    journey.click(page, toPixels(page.Ruutu(box)).center());
+    journey.wait(0);
+    if (!test) {
+        EXPECT_TRUE(journey.onMenu());
+        return {};
+    }
+    if (!dynamic_cast<Palkkilomake*>(journey.window()) && !journey.find<QMessageBox>())
+        journey.key(Qt::Key_Escape);
+    EXPECT_FALSE(journey.onMenu());
+    const auto& exercise = journey.services().harjoitus;
+    EXPECT_EQ(exercise.Harjoituksen_nimi, test->Otsikko);
+    std::set<QString> words;
+    for (const Harjoituskohde& row : exercise.Tietue.Harjoituskohteet)
+        words.insert(row.Osat.front().Sana);
+    journey.screenshot(QString("word-test-%1").arg(test->Harjoitusnumero));
+    solveExercise(journey);
+    journey.wait(3000);
+    EXPECT_TRUE(journey.returnToBoard());
+    EXPECT_TRUE(page.isVisible());
+    auto& results = journey.services().oppilas.Tiedot();
+    EXPECT_NEAR(results.Pura_tulos(test->Harjoitusnumero), 100, 0.01);
+    // Each run is judged on its own: the next one starts from no result.
+    results.Harjoitustulokset.erase(test->Harjoitusnumero);
+    return words;
+}
+
+/// On the topic picker: keeps sub-topic `only` of main topic `topic` chosen and returns to the word-test page.
+/// Returns how many sub-topics the main topic has.
+int chooseTopic(BoardJourney& journey, int topic, int only)
+{
+    auto& page = journey.menu().Sanakokeet();
+    auto& picker = journey.menu().Aihepiirit();
+    journey.click(page.Aihepiirinappi());
+    journey.click(picker.Pääaihepiiri(topic));
+    const int subtopics = picker.Ala_aihepiirejä();
+    for (int sub = 0; sub < subtopics; ++sub)
+        if (sub != only)
+            journey.click(picker.Ala_aihepiiri(sub));
+    journey.screenshot(QString("topic-picker-%1-%2").arg(topic).arg(only));
+    journey.click(picker.Hyväksy());
+    EXPECT_FALSE(picker.Alaluettelo_auki());
+    journey.clickBar(Palkkiosa::Palaa);
+    EXPECT_TRUE(page.isVisible());
+    return subtopics;
+}
+
+// Every exercise on the sample course's boards opens from its button and can be solved for the full score, the
+// board shows it done once the pupil is back, and a section that opens its memory game has it played in each of its
+// card modes until its plays are used up. Then every word test of grade 2's word-test page runs on the whole
+// vocabulary, with hyphens and on each sub-topic alone.
+TEST(SampleBoards, EveryBoardExerciseWordTestAndGameCanBeSolvedAndShowsItsResult)
 {
     BoardJourney journey;
     journey.signIn();
     int solved = 0;
+    std::set<int> memoryModes;
     for (int grade = 1; grade <= Luokkia; ++grade) {
         for (int section = 1; section <= journey.menu().Luokat()[grade - 1].Jaksoja; ++section) {
-            if (grade == 2 && section == 8)
-                continue;
+            SCOPED_TRACE(QString("grade %1, section %2").arg(grade).arg(section).toStdString());
             journey.openSection(grade, section);
+            if (journey.menu().Kulku().sanakoesivu != Valikon_kulku::Sanakoesivu::Kiinni) {
+                // Grade 2's word-test page has no board; its tests come below.
+                journey.clickBar(Palkkiosa::Palaa);
+                continue;
+            }
+            int exercises = 0;
             for (int k = 1; k <= Kohtia_jaksossa; ++k) {
                 const int number = journey.menu().Harjoitusnumero(k);
                 if (number == 0)
                     continue;
-                SCOPED_TRACE(
-                    QString("grade %1, section %2, exercise %3").arg(grade).arg(section).arg(number).toStdString());
+                SCOPED_TRACE(number);
                 journey.openBoardExercise(k);
                 ASSERT_FALSE(journey.onMenu());
                 solveExercise(journey);
                 journey.wait(3000);
                 ASSERT_TRUE(journey.returnToBoard());
                 EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(number), 100, 0.01);
-                EXPECT_TRUE(journey.menu().Jakso().Nappi(k).Malli().Ominaisuudet().ProgressBarVisible);
+                // Done: its own face, a green frame and the result on the bar.
+                const auto& button = journey.menu().Jakso().Nappi(k).Malli().Ominaisuudet();
+                EXPECT_TRUE(button.ProgressBarVisible);
+                EXPECT_EQ(button.ProgressBarValue, 100);
+                EXPECT_EQ(button.frameColor, QColor(0, 192, 0));
+                EXPECT_EQ(button.topPicturePaketti, "jvpkuvat.zad");
+                ++exercises;
                 ++solved;
             }
             journey.screenshot(QString("board-%1-%2").arg(grade).arg(section));
+            // Ten results of 60 or more open the memory game.
+            EXPECT_EQ(journey.menu().Jakso().Muistipeli().isVisible(), exercises >= 10);
+            if (journey.menu().Jakso().Muistipeli().isVisible())
+                playMemoryGames(journey, grade, section, memoryModes);
             journey.clickBar(Palkkiosa::Palaa);
         }
     }
-    EXPECT_GT(solved, 20);
+    EXPECT_GT(solved, 40);
+    EXPECT_EQ(memoryModes, (std::set{1, 2, 3})) << "words, words and pictures, pictures";
+
+    journey.openSection(2, 8);
+    auto& page = journey.menu().Sanakokeet();
+    ASSERT_TRUE(page.isVisible());
+    journey.screenshot("word-test-page");
+    std::set<QString> vocabulary;
+    for (int box = 0; box < 9; ++box)
+        if (box != 4)
+            vocabulary.merge(solveWordTest(journey, box));
+    EXPECT_GE(vocabulary.size(), 20u);
+
+    // With hyphens the words come hyphenated, and box 8's hidden words start nothing.
+    journey.click(page.Tavuviivaruutu());
+    for (const int box : {0, 5, 8})
+        for (const QString& word : solveWordTest(journey, box))
+            EXPECT_TRUE(word.contains(u'-') || word.size() <= 3) << word.toStdString();
+    journey.click(page.Tavuviivaruutu());
+
+    // Each sub-topic alone gives a part of the vocabulary; together they give it all.
+    auto& picker = journey.menu().Aihepiirit();
+    std::set<QString> fromTopics;
+    int box = 0;
+    for (int topic = 0; topic < picker.Pääaihepiirejä(); ++topic) {
+        for (int sub = 0, subtopics = 1; sub < subtopics; ++sub) {
+            SCOPED_TRACE(QString("topic %1, sub-topic %2").arg(topic).arg(sub).toStdString());
+            subtopics = chooseTopic(journey, topic, sub);
+            const std::set<QString> words = solveWordTest(journey, box);
+            EXPECT_GE(words.size(), 2u);
+            EXPECT_LT(words.size(), vocabulary.size());
+            fromTopics.insert(words.begin(), words.end());
+            box = box == 8 ? 0 : box == 3 ? 5 : box + 1;
+        }
+    }
+    EXPECT_EQ(fromTopics, vocabulary);
 }
 
 // Exercise 212 has a version of its own for book series 1. In grade 3 a school of series 1, or of series 0 (which

@@ -52,6 +52,31 @@ TEST(RealDesktop, AResultOutlivesExitAndCrash)
     EXPECT_NEAR(stored().Pura_tulos(exercise), 100, 0.01);
 }
 
+// A pupil signs in to Mettiset, opens an exercise from a section's board, answers its gaps from the keyboard and
+// gets its feedback, and the result is saved when the program ends.
+TEST(RealDesktop, AMettisetPupilSolvesABoardExerciseAndGetsItsFeedback)
+{
+    constexpr int exercise = 3;
+    const DesktopPupil pupil(Ohjelma::Mettiset);
+    const Desktop& desktop = pupil.desktop;
+    auto program = pupil.start();
+    pupil.signIn(true);
+    pupil.openBoardExercise(1, 1, exercise);
+    desktop.type("k\nk\nr\nu\nl\n");
+    desktop.await("Loppupalaute");
+    // Leaving the feedback leaves the exercise too.
+    desktop.key("Escape");
+    pupil.awaitMenu();
+    pupil.clickBar(Palkkiosa::Palaa); // from the board to the grade's start screen
+    pupil.clickBar(Palkkiosa::Sulje);
+    ASSERT_TRUE(program->waitForFinished());
+    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program->exitCode(), 0);
+    const QStringList pupils = listFiles(desktop.dataPath("Orvi/Users/Mettiset"), "*");
+    ASSERT_EQ(pupils.size(), 1) << desktop.dataPath("Orvi/Users/Mettiset").toStdString();
+    EXPECT_NEAR(Lue_oppilastiedosto(pupils[0]).Pura_tulos(exercise), 100, 0.01);
+}
+
 /// The pupil's reader state, the one file of the data folder that reads as one.
 std::pair<QString, Kielen_tilatietue> readerState(const Desktop& desktop)
 {

@@ -2,6 +2,7 @@
 #include "platform/base/files.h"
 #include "platform/base/numbers.h"
 #include "platform/ui/units.h"
+#include "programs/mettiset/games/memory_window.h"
 #include "programs/mettiset/menu/catalogue.h"
 #include "support/any_exercise.h"
 #include "support/board_journey.h"
@@ -211,7 +212,6 @@ TEST(ARestlessPupilOnTheBoards, BreaksNothingInMettisetsWindowsAndAlwaysGetsBack
 
 TEST(ARestlessPupilOnTheBoards, BreaksNothingInTheMemoryGame)
 {
-    GTEST_SKIP() << "after a restless memory game the program crashes as it ends, in the toolkit's accessibility cache";
     const int firstSeed = qEnvironmentVariableIntValue("ORVI_SEED");
     BoardJourney journey;
     journey.signIn();
@@ -224,6 +224,10 @@ TEST(ARestlessPupilOnTheBoards, BreaksNothingInTheMemoryGame)
     ASSERT_TRUE(journey.menu().Jakso().Muistipeli().isVisible());
     journey.click(journey.menu().Jakso().Muistipeli());
     fidgetUntilTheBoard(journey, firstSeed * 1000 + 1);
+    EXPECT_FALSE(journey.find<frmMuistipeli>());
+    // The program ends: no window is left running under the menu.
+    journey.quit();
+    EXPECT_EQ(journey.exitCode(), 0);
 }
 
 } // namespace

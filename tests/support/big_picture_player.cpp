@@ -2,15 +2,20 @@
 
 namespace orvi {
 
-void solveBigPicture(Journey& journey)
+void solveBigPicture(Journey& journey, int atMost)
 {
     frmIsokuva& window = journey.get<frmIsokuva>();
     const Isokuva& model = window.Harjoitus();
-    for (int kohde = 1; kohde <= model.Kohtia(); ++kohde) {
+    for (int kohde = 1; kohde <= model.Kohtia() && atMost > 0; ++kohde) {
         if (model.Kohde_vastattu(kohde))
             continue;
+        --atMost;
         if (model.Sovellus() == 1) {
             journey.click(window.Numero(kohde));
+            // Erases what a wrong answer left in the box.
+            journey.key(Qt::Key_End);
+            for (auto left = window.Kirjoituslaatikko().toPlainText().size(); left > 0; --left)
+                journey.key(Qt::Key_Backspace);
             journey.type(model.Kohde(kohde).Sana);
             journey.key(Qt::Key_Return);
             continue;

@@ -2,11 +2,11 @@
 
 namespace orvi {
 
-void solveComprehension(Journey& journey)
+void solveComprehension(Journey& journey, int atMost)
 {
     frmYmmärtäminen& window = journey.get<frmYmmärtäminen>();
     const Ymmärtäminen& model = window.Harjoitus();
-    for (int kierros = 0; kierros < model.Kysymysten_määrä() && !model.Valmis(); ++kierros) {
+    for (int kierros = 0; kierros < model.Kysymysten_määrä() && !model.Valmis() && kierros < atMost; ++kierros) {
         const Ymmärtämiskysymys& kysymys = model.Nykyinen();
         for (int j = 0; j < model.Vaihtoehtopaikkoja(); ++j)
             if (window.Vaihtoehto(j).isVisible() && model.Vaihtoehdon_teksti(j) == kysymys.Vaihtoehdot.front()) {

@@ -1,6 +1,7 @@
 #include "support/desktop_pupil.h"
 
 #include "framework/toolbar/bar_window.h"
+#include "support/board_journey.h"
 #include "support/gap_player.h"
 #include "support/journey.h"
 
@@ -10,16 +11,29 @@
 
 namespace orvi {
 
+namespace {
+
+/// The program on its own sample course, offscreen: Mettiset's journey runs its boards rather than Kielivo's content.
+std::unique_ptr<Journey> rehearse(Ohjelma program)
+{
+    auto journey = program == Ohjelma::Mettiset ? std::make_unique<BoardJourney>() : std::make_unique<Journey>(program);
+    journey->signIn("");
+    return journey;
+}
+
+} // namespace
+
 DesktopPupil::DesktopPupil(Ohjelma program)
     : desktop(QGuiApplication::primaryScreen()->size()), m_kind(program),
       m_program(Aseta_tuotetiedot(program).Ohjelman_otsikko.toLower())
 {
     // An offscreen run tells where things are.
-    Journey rehearsal(program);
-    rehearsal.signIn("");
-    m_database = rehearsal.services().tietokanta;
+    const auto rehearsal = rehearse(program);
+    m_database = rehearsal->services().tietokanta;
+    auto& menu = rehearsal->get<Palkkilomake>();
     for (const Palkkiosa part : {Palkkiosa::Palaa, Palkkiosa::Harjoitusnumero, Palkkiosa::Sulje})
-        m_barParts[part] = rehearsal.get<Palkkilomake>().Osan_alue(part).center();
+        m_barParts[part] = menu.Osan_alue(part).center();
+    m_menuTitle = menu.windowTitle();
 }
 
 QString DesktopPupil::programPath(const QString& name)
@@ -40,7 +54,7 @@ Desktop::Program DesktopPupil::start() const
 void DesktopPupil::signIn(bool isNew) const
 {
     desktop.type(isNew ? "Maija\nkuu\nkuu\n\n" : "Maija\nkuu\n");
-    desktop.await("Päävalikko");
+    awaitMenu();
 }
 
 void DesktopPupil::openExercise(int number) const
@@ -57,6 +71,22 @@ QPoint DesktopPupil::textbookLink(int number) const
     rehearsal.openExercise(number);
     GapPlayer gaps(rehearsal);
     return gaps.page().mapToGlobal(gaps.linkPoint(Linkkilaji::Oppikirja));
+}
+
+void DesktopPupil::openBoardExercise(int grade, int section, int number) const
+{
+    BoardJourney rehearsal;
+    rehearsal.signIn("");
+    auto& menu = rehearsal.menu();
+    if (grade != menu.Valittu_luokka())
+        throw std::runtime_error("the pupil starts in grade " + std::to_string(menu.Valittu_luokka()));
+    desktop.click(menu.Aloitus().Jaksonappi(section).mapToGlobal(menu.Aloitus().Jaksonappi(section).rect().center()));
+    rehearsal.openSection(grade, section);
+    Näppäin& button = menu.Jakso().Nappi(rehearsal.boardButton(number));
+    desktop.click(button.mapToGlobal(button.rect().center()));
+    desktop.await("Näytön ohje");
+    desktop.key("Escape");
+    awaitExercise(number);
 }
 
 void DesktopPupil::awaitExercise(int number) const

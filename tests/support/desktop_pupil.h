@@ -19,10 +19,15 @@ public:
 
     static QString programPath(const QString& name = "kielivo");
     Desktop::Program start() const;
+    /// Signs in and waits for the menu.
     void signIn(bool isNew) const;
     /// Types the exercise's position into the number box and opens it.
     void openExercise(int number) const;
+    /// Mettiset: clicks the section on the grade's start screen and the exercise's button on its board, and closes
+    /// the screen help that comes up.
+    void openBoardExercise(int grade, int section, int number) const;
     void awaitExercise(int number) const;
+    void awaitMenu() const { desktop.await(m_menuTitle); }
     QString exerciseTitle(int number) const { return m_database.Etsi(number)->Otsikko; }
     void clickBar(Palkkiosa part) const { desktop.click(m_barParts.at(part)); }
     /// Where the first textbook link of a gap exercise's instructions stands on the screen once it has opened.
@@ -33,6 +38,7 @@ private:
     QString m_program;
     Harjoitustietokanta m_database;
     std::map<Palkkiosa, QPoint> m_barParts;
+    QString m_menuTitle;
 };
 
 } // namespace orvi

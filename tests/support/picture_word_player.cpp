@@ -4,16 +4,17 @@ namespace orvi {
 
 namespace {
 
-void Yhdistä(Journey& journey, frmKuvasana& window)
+void Yhdistä(Journey& journey, frmKuvasana& window, int atMost)
 {
     const Kuvasana& model = window.Harjoitus();
-    for (int sana = 0; sana < model.Kohtia(); ++sana) {
+    for (int sana = 0; sana < model.Kohtia() && atMost > 0; ++sana) {
         if (!model.Sana_näkyy(sana))
             continue;
         for (int kuva = 0; kuva < model.Kohtia(); ++kuva) {
             if (!model.Sijoitettu(kuva) && model.Kohta(kuva).Sijoitettava == model.Sanan_teksti(sana)) {
                 journey.drag(window.Sana(sana), window.Sana(sana).rect().center(), window.Kuva(kuva),
                              window.Kuva(kuva).rect().center());
+                --atMost;
                 break;
             }
         }
@@ -22,27 +23,34 @@ void Yhdistä(Journey& journey, frmKuvasana& window)
 
 } // namespace
 
-void solvePictureWords(Journey& journey)
+void solvePictureWords(Journey& journey, int atMost)
 {
     frmKuvasana& window = journey.get<frmKuvasana>();
     const Kuvasana& model = window.Harjoitus();
     for (int kierros = 0; model.Nykyinen_vaihe() == Kuvasana::Vaihe::Kuuntelu && kierros < 100; ++kierros) {
         const int kysytty = model.Nykyinen_kohta();
-        if (!model.Sana_löydetty(kysytty))
+        if (!model.Sana_löydetty(kysytty)) {
+            if (atMost-- <= 0)
+                return;
             journey.click(window.Sana(kysytty));
+        }
         // The next word comes with the clock.
         journey.wait(3100);
     }
     switch (model.Nykyinen_vaihe()) {
     case Kuvasana::Vaihe::Yhdistely:
-        return Yhdistä(journey, window);
+        return Yhdistä(journey, window, atMost);
     case Kuvasana::Vaihe::Paljastus:
-        for (int kuva = 0; kuva < model.Kohtia(); ++kuva)
+        for (int kuva = 0; kuva < model.Kohtia() && atMost-- > 0; ++kuva)
             journey.click(window.Kuva(kuva));
         return;
     case Kuvasana::Vaihe::Kirjoitus:
-        for (int kuva = 0; kuva < model.Kohtia(); ++kuva) {
+        for (int kuva = 0; kuva < model.Kohtia() && atMost-- > 0; ++kuva) {
             journey.click(window.Kuva(kuva));
+            // Erases what a wrong answer left in the box.
+            journey.key(Qt::Key_End);
+            for (auto left = window.Kirjoituslaatikko().toPlainText().size(); left > 0; --left)
+                journey.key(Qt::Key_Backspace);
             journey.type(model.Kohta(kuva).Sijoitettava);
             journey.key(Qt::Key_Return);
         }

@@ -3,10 +3,12 @@
 #include "programs/mettiset/reading/window/picture_word_window.h"
 #include "support/journey.h"
 
+#include <limits>
+
 namespace orvi {
 
-/// Solves the open picture-word window in any variant: clicks each word heard, drags each word onto its picture,
-/// reveals each picture or types each word.
-void solvePictureWords(Journey& journey);
+/// Solves the open picture-word window in any variant, or gives its first `atMost` answers: clicks each word heard,
+/// drags each word onto its picture, reveals each picture or types each word.
+void solvePictureWords(Journey& journey, int atMost = std::numeric_limits<int>::max());
 
 } // namespace orvi

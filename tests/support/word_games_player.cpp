@@ -2,6 +2,7 @@
 
 #include "programs/mettiset/games/conversation_window.h"
 #include "programs/mettiset/games/hidden_window.h"
+#include "programs/mettiset/games/memory_window.h"
 #include "programs/mettiset/games/which_one_window.h"
 
 namespace orvi {
@@ -61,6 +62,21 @@ void solveConversation(Journey& journey)
     }
     // The feedback comes once the last sounds are over.
     journey.wait(3100);
+}
+
+void solveMemoryGame(Journey& journey)
+{
+    auto& window = journey.get<frmMuistipeli>();
+    const int half = window.Peli().Korttien_määrä() / 2;
+    for (int k = 0; k < half; ++k) {
+        for (const int card : {k, half + k}) {
+            journey.click(window, window.Kortin_alue(card).center());
+            journey.wait(500);
+        }
+        // A found pair stays framed a while before the next click counts.
+        journey.wait(Muistipeli::Tauko);
+    }
+    journey.key(Qt::Key_Return);
 }
 
 } // namespace orvi

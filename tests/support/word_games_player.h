@@ -10,5 +10,8 @@ void solveHiddenWords(Journey& journey);
 void solveWhichOne(Journey& journey);
 /// Solves the open conversation: types each line or double-clicks the right option when its turn waits.
 void solveConversation(Journey& journey);
+/// Plays the open memory game without a wrong pair: turns card k and its pair N / 2 + k for each k, and answers the
+/// congratulation that closes it.
+void solveMemoryGame(Journey& journey);
 
 } // namespace orvi

@@ -34,6 +34,22 @@ QByteArray fillSvg(const QString& path, const std::map<QString, QString>& values
     return svg;
 }
 
+QImage onKeyColour(const QImage& drawing, const QColor& matte, const QColor& key)
+{
+    QImage result(drawing.size(), QImage::Format_RGB32);
+    result.fill(matte);
+    QPainter(&result).drawImage(0, 0, drawing);
+    const QImage alpha = drawing.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(alpha.constScanLine(y));
+        auto* target = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x)
+            if (qAlpha(source[x]) == 0)
+                target[x] = key.rgb();
+    }
+    return result;
+}
+
 QByteArray encodePicture(const QImage& picture, const char* format)
 {
     QImage output = picture;

@@ -58,6 +58,9 @@ public:
     void Aseta_vihjeet(const QString& pääaiheet, const QString& ala_aiheet);
     bool Alaluettelo_auki() const { return m_otsikko.isVisible(); }
 
+    int Pääaihepiirejä() const { return static_cast<int>(m_pääaiheet.size()); }
+    /// The sub-topics of the open main topic.
+    int Ala_aihepiirejä() const { return static_cast<int>(m_merkit.size()); }
     Aiheruutu& Pääaihepiiri(int aihe) { return *m_pääaiheet.at(aihe); }
     Aiheruutu& Ala_aihepiiri(int ala) { return *m_merkit.at(ala); }
     CaptionBar& Otsikko() { return m_otsikko; }

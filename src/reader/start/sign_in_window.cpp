@@ -278,7 +278,13 @@ void fKirjautuminen::Avaa_olemukset()
 {
     m_palautettava = m_salasana->hasFocus() ? m_salasana : m_nimi;
     m_laatikko->hide();
-    m_paneeli->Avaa();
+    // Nothing chosen yet: the tree shows the skin that signing in would give, the pupil's own or the edition's.
+    Olemusvalitsin::Valinta nykyinen = m_tallennettu_olemus;
+    if (nykyinen.paketti.isEmpty()) {
+        const Olemustietue oletus = Anna_kielen_oletusskini(m_painos);
+        nykyinen = {oletus.Nimi, oletus.Paketti};
+    }
+    m_paneeli->Avaa(nykyinen);
     update();
 }
 

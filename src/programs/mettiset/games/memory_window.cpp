@@ -258,8 +258,9 @@ bool Pelaa_muistipeliä(const Palvelut& palvelut, mRamoPalkkiKoodi& palkki, cons
         showInformation(palkki.Ohjelman_otsikko(), Pelisisällön_virhe);
         return false;
     }
+    // Shown by exec alone, full screen as every bar window: a window already shown would not run modally, and the
+    // screen help would then hand the keyboard to the board under the game.
     frmMuistipeli peli(palvelut, palkki, std::move(*sisältö), parhaat, valikko);
-    peli.showFullScreen();
     peli.exec();
     return peli.Peli().Käytti_pelikerran();
 }

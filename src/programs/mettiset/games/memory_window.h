@@ -17,6 +17,10 @@ public:
                   Muistipelin_parhaat& parhaat, QWidget* parent = nullptr);
 
     const Muistipeli& Peli() const { return *m_peli; }
+    /// How the cards show the pairs: 1 words, 2 words and pictures, 3 pictures.
+    int Pelitapa() const { return m_sisältö.Pelitapa; }
+    /// The best results that the side panel lists.
+    const Muistipelin_parhaat& Parhaat() const { return m_parhaat; }
     /// Where card k lies in the window.
     QRect Kortin_alue(int k) const;
 

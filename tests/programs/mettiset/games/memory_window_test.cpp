@@ -2,6 +2,8 @@
 #include "programs/mettiset/games/memory_window.h"
 #include "support/board_journey.h"
 
+#include <QApplication>
+
 #include <gtest/gtest.h>
 
 namespace orvi {
@@ -63,6 +65,20 @@ TEST_F(Memory, closing_before_a_pair_costs_no_play)
     journey.act([&] { peli.ppPalaa(); });
     EXPECT_FALSE(journey.find<frmMuistipeli>());
     EXPECT_FALSE(pelattu);
+}
+
+// The game runs modally over the menu, so that the screen help, once closed, hands the keyboard back to the game
+// and not to the board under it.
+TEST_F(Memory, stays_in_front_after_the_screen_help)
+{
+    auto& peli = open();
+    EXPECT_EQ(QApplication::activeModalWidget(), &peli);
+    journey.clickBar(Palkkiosa::NäytönOhje);
+    ASSERT_NE(journey.window(), &peli);
+    journey.key(Qt::Key_Escape);
+    EXPECT_EQ(journey.window(), &peli);
+    journey.act([&] { peli.ppPalaa(); });
+    EXPECT_TRUE(journey.onMenu());
 }
 
 TEST_F(Memory, a_section_without_pairs_is_reported)

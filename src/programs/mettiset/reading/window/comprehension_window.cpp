@@ -209,7 +209,8 @@ void frmYmmärtäminen::Asettele_näkymä()
     for (std::size_t i = 0; i < m_numerot.size(); ++i) {
         m_numerot[i]->setGeometry(paikka(a.numeronapit[i]));
         m_numerot[i]->Aseta_frameStyle(1);
-        m_numerot[i]->Aseta_frameWidth(100);
+        // A small window's buttons keep most of their face for the number.
+        m_numerot[i]->Aseta_frameWidth(std::min(100, roundToEven(a.numeronapit[i].width() / 5.0)));
         m_numerot[i]->Aseta_FrameRounding(100);
         m_numerot[i]->Muokkaa().ProgressBarVisible = false;
         m_numerot[i]->HaeTopKuva({"pin.kiz", 1, {}, 1});
