@@ -22,7 +22,7 @@ constexpr int otsikon_kesto_ms = 2000;
 constexpr int kehyksen_leveys = 3;
 constexpr int napin_vasen = 24; // the box's places in pixels of a twip layout (15 twips a pixel)
 
-QLabel* Luo_teksti(QWidget* laatikko, const QString& teksti, QRect paikka, QFont fontti)
+QLabel* Luo_teksti(QWidget* laatikko, const QString& teksti, QRect paikka, const QFont& fontti)
 {
     auto* nimiö = new QLabel(teksti, laatikko);
     nimiö->setGeometry(paikka);
