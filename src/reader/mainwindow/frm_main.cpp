@@ -22,6 +22,7 @@
 #include "reader/mainwindow/regions.h"
 #include "reader/mainwindow/scroll_thumb.h"
 #include "reader/mainwindow/skinned_area.h"
+#include "reader/navigation/navigation_panel.h"
 #include "reader/services/highlights.h"
 #include "reader/services/messages.h"
 #include "reader/services/resource_texts.h"
@@ -213,6 +214,25 @@ void FrmMain::Aseta_navigointi(Navigoinnin_ohjaus* navigointi)
         teksti->Aseta_navigointi(navigointi);
 }
 
+void FrmMain::Kytke_paneeli(frmNavigointi& paneeli)
+{
+    paneeli.Suljettu = [this] { activateWindow(); };
+    paneeli.Raahataan = [this](bool raahataan) { Paneelia_raahataan(raahataan); };
+    paneeli.Skaalataan = [this](bool skaalataan) { Paneelia_skaalataan(skaalataan); };
+    paneeli.Koko_muuttui = [this](QSize) { Paneelin_koko_muuttui(); };
+}
+
+void FrmMain::Paneelin_koko_muuttui()
+{
+    Btn_HaeIni_Click(2);
+    // The pass leaves the contents picture to be composed anew: the tab's view shows again as it was.
+    const Näkymätila& näkymä = Näkymä();
+    if (näkymä.Sisällysnäkymä)
+        Näytä_sisällysluettelo(m_välilehdet.Aktiivinen_TX);
+    else if (näkymä.Kuvanäkymä)
+        Näytä_kuva();
+}
+
 void FrmMain::Aseta_mikrofoni(AudioInput& mikrofoni)
 {
     m_äänitys->Aseta_mikrofoni(mikrofoni);
@@ -321,7 +341,9 @@ void FrmMain::Luo_kontrollit()
     // While either panel rolls, the recording panel and the window's size buttons rest.
     for (auto [paneeli, nimi] : {std::pair<Liikuteltava_paneeli*, QString>{m_työkalut, "Pic_Työkalut"},
                                  std::pair<Liikuteltava_paneeli*, QString>{m_äänityspaneeli, "Pic_Rec"}}) {
-        paneeli->Liike = [this, nimi] { return Lue_paneelin_liike(m_olemus.Siirrot, nimi, Kohteen_haku(*this)); };
+        paneeli->Liike = [this, nimi = nimi] {
+            return Lue_paneelin_liike(m_olemus.Siirrot, nimi, Kohteen_haku(*this));
+        };
         paneeli->Liikkeessä_muuttui = [this](bool liikkeessä) {
             for (const char* nappi : {"Pic_Minimize", "Pic_Maximize", "Pic_KokoNuoli"})
                 Kontrolli(nappi)->setEnabled(!liikkeessä);
@@ -590,6 +612,12 @@ void FrmMain::Lataa(const Ikkunan_aloitus& aloitus)
     QRect paikka(aloitus.vasen < 0 ? 0 : toPixels(aloitus.vasen), aloitus.ylä < 0 ? 0 : toPixels(aloitus.ylä),
                  aloitus.leveys < 0 ? ruutu.width() : toPixels(aloitus.leveys),
                  aloitus.korkeus < 0 ? ruutu.height() : toPixels(aloitus.korkeus));
+    if ((!aloitus.Ohjattu_tila || aloitus.Suora_käynnistys) && aloitus.leveys < 0 && aloitus.korkeus < 0) {
+        // A start of the pupil's own opens maximized over a window of the designed size in the middle of the
+        // screen, which the restore button then brings back; a workbook's start without a size takes the screen.
+        paikka = QRect(QPoint(), Suunnittelukoko.boundedTo(ruutu.size()));
+        paikka.moveCenter(ruutu.center());
+    }
     if (paikka.width() > 0 && paikka.height() > 0)
         setGeometry(paikka);
     Alku_asetukset();

@@ -161,13 +161,13 @@ frmNavigointi::frmNavigointi(Kirjan_ohjaus& ikkuna, Lukijan_ilmoitukset& ilmoitu
         {m_puut[Paneelin_sivu::Etsi], nullptr},
         {m_puut[Paneelin_sivu::Kokoelma], &m_avatut_kokoelmat}};
     for (const auto& [puu, avatut] : kirjamaiset) {
-        QObject::connect(puu, &QTreeWidget::itemExpanded, this, [this, avatut](QTreeWidgetItem* rivi) {
+        QObject::connect(puu, &QTreeWidget::itemExpanded, this, [this, avatut = avatut](QTreeWidgetItem* rivi) {
             if (rivi->childCount() > 0 && m_kuvakkeet)
                 rivi->setIcon(0, m_kuvakkeet("auki"));
             if (avatut)
                 avatut->insert(rivi->data(0, Avain).toString());
         });
-        QObject::connect(puu, &QTreeWidget::itemCollapsed, this, [this, avatut](QTreeWidgetItem* rivi) {
+        QObject::connect(puu, &QTreeWidget::itemCollapsed, this, [this, avatut = avatut](QTreeWidgetItem* rivi) {
             if (m_kuvakkeet)
                 rivi->setIcon(0, m_kuvakkeet("kiinni"));
             if (avatut)
@@ -627,8 +627,14 @@ void frmNavigointi::mouseReleaseEvent(QMouseEvent* event)
         showPopupMenu(this, event->globalPosition().toPoint(), Sivun_valikko());
     } else {
         for (const Navigointisivu_tiedot& sivu : Navigointisivut())
-            if (sivu.Painike == painettu)
+            if (sivu.Painike == painettu) {
                 Näytä_sivu(Paneelin_sivu(sivu.Numero));
+                // The page clicked takes the keys: the search box its word, a tree its arrows.
+                if (m_hakulaatikko->isVisible())
+                    m_hakulaatikko->setFocus();
+                else
+                    m_puut[m_sivu]->setFocus();
+            }
     }
 }
 
