@@ -220,5 +220,54 @@ TEST(SampleBoards, TheBookSeriesPicksItsOwnVersionOfAnExercise)
     }
 }
 
+// Every type that reads an exercise file has a series-1 version in the sample. A school of series 1 gets it in
+// any grade; its window runs on it to the full score, and each of its clips is found among the word clips, which
+// the program plays for content from a series' file.
+TEST(SampleBoards, EveryExerciseFileTypeLoadsItsBookSeriesVersion)
+{
+    struct Case {
+        int grade, section, number;
+        const char* type;
+        QString firstText;
+    };
+    const Case cases[] = {
+        {1, 1, 6, "kuvasana", "lehmä"},
+        {1, 1, 10, "kumman kuulet", "sukka"},
+        {1, 3, 46, "keskustelu", "Aino menee kauppaan ostamaan leipää ja maitoa."},
+        {2, 2, 82, "sanelu", "lammas"},
+        {3, 1, 212, "ristikko", "tuoli"},
+        {5, 1, 251, "yhdistely", "makea"},
+        {6, 1, 272, "piilosana", "kuu"},
+    };
+    BoardJourney journey;
+    journey.setIni("Kirjasarja", "1");
+    journey.signIn();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        journey.openNumbered(c.grade, c.section, c.number);
+        ASSERT_FALSE(journey.onMenu());
+        const Nykyinen_harjoitus& exercise = journey.services().harjoitus;
+        EXPECT_TRUE(exercise.Kirjasarjasta_ladattu);
+        EXPECT_EQ(exercise.Tietue.Tyyppi, c.type);
+        EXPECT_EQ(exercise.Tietue.Numero, c.number);
+        ASSERT_FALSE(exercise.Tietue.Harjoituskohteet.empty());
+        EXPECT_EQ(exercise.Tietue.Harjoituskohteet.front().Osat.front().Sana, c.firstText);
+        int clips = 0;
+        for (const Harjoituskohde& item : exercise.Tietue.Harjoituskohteet)
+            for (const Kohteen_osa& part : item.Osat)
+                if (part.Ääninumero != 0) {
+                    ++clips;
+                    EXPECT_GT(journey.services().äänet.Soita_leike(part.Ääninumero), 0) << part.Sana.toStdString();
+                }
+        EXPECT_GT(clips, 0);
+        journey.services().äänet.Pysäytä_äänet();
+        solveExercise(journey);
+        journey.wait(3000);
+        ASSERT_TRUE(journey.returnToBoard());
+        EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(c.number), 100, 0.01);
+        journey.clickBar(Palkkiosa::Palaa);
+    }
+}
+
 } // namespace
 } // namespace orvi

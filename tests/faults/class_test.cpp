@@ -186,27 +186,36 @@ TEST(AClass, EveryFinishedSaveSurvivesWhenPupilsAreKilled)
     }
 }
 
+/// Waits for a pupil's machine to end: one that was not killed has finished every step.
+void waitFor(Child& child, int pupil, int steps)
+{
+    child.readSteps(steps);
+    close(child.pipe);
+    int status = 0;
+    waitpid(child.pid, &status, 0);
+    EXPECT_TRUE(pupil % 3 == 0 || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << pupil;
+    EXPECT_TRUE(pupil % 3 == 0 || child.steps == steps) << pupil;
+}
+
+/// The teacher's reader finds the pupil's note of every finished save.
+void expectNotes(const QString& folder, int pupil, int saves)
+{
+    ReaderState teacher(folder, pupil);
+    EXPECT_TRUE(teacher.state.Lue_kielen_tila()) << pupil << ' ' << teacher.messages.näytetyt.join('\n').toStdString();
+    for (int save = 1; save <= saves; ++save) {
+        const Pykälän_merkinnät* marks = std::as_const(teacher.state.tila).Merkinnät(save);
+        EXPECT_TRUE(marks && marks->Muistilaput.size() == 1 && marks->Muistilaput[0].Teksti == noteOf(pupil, save))
+            << pupil << ' ' << save;
+    }
+}
+
 TEST(AClass, EveryFinishedSaveOfTheReadersNotesSurvivesWhenPupilsAreKilled)
 {
     const QTemporaryDir folder;
     std::vector<Child> children = runClass(folder.path(), readBook, 1);
     for (int pupil = 0; pupil < pupils; ++pupil) {
-        Child& child = children[pupil];
-        child.readSteps(savesEach);
-        close(child.pipe);
-        int status = 0;
-        waitpid(child.pid, &status, 0);
-        EXPECT_TRUE(pupil % 3 == 0 || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << pupil;
-        EXPECT_TRUE(pupil % 3 == 0 || child.steps == savesEach) << pupil;
-
-        ReaderState teacher(folder.path(), pupil);
-        EXPECT_TRUE(teacher.state.Lue_kielen_tila())
-            << pupil << ' ' << teacher.messages.näytetyt.join('\n').toStdString();
-        for (int save = 1; save <= child.steps; ++save) {
-            const Pykälän_merkinnät* marks = std::as_const(teacher.state.tila).Merkinnät(save);
-            EXPECT_TRUE(marks && marks->Muistilaput.size() == 1 && marks->Muistilaput[0].Teksti == noteOf(pupil, save))
-                << pupil << ' ' << save;
-        }
+        waitFor(children[pupil], pupil, savesEach);
+        expectNotes(folder.path(), pupil, children[pupil].steps);
     }
 }
 
@@ -218,29 +227,16 @@ TEST(AClass, EveryFinishedSaveOfAllFourProgramsSurvivesWhenPupilsAreKilled)
     for (const Ohjelma program : workbooks)
         teacher.push_back(std::make_unique<Machine>(folder.path(), 0, program));
     for (int pupil = 0; pupil < pupils; ++pupil) {
-        Child& child = children[pupil];
-        child.readSteps(savesEach);
-        close(child.pipe);
-        int status = 0;
-        waitpid(child.pid, &status, 0);
-        EXPECT_TRUE(pupil % 3 == 0 || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << pupil;
-        if (child.steps == 0)
-            continue; // killed before its first round was through
-
+        waitFor(children[pupil], pupil, savesEach);
+        const int rounds = children[pupil].steps;
         for (auto& machine : teacher) {
             const auto opened =
                 machine->results.Avaa(Avaa_tili(machine->users, machine->settings, nameOf(pupil), "kuu"));
             EXPECT_EQ(opened, mOppilastiedot::Avaus::Luettu) << pupil;
-            for (int round = 1; round <= child.steps; ++round)
+            for (int round = 1; round <= rounds; ++round)
                 EXPECT_EQ(machine->results.Tiedot().Pura_tulos(round), pupil + 1) << pupil << ' ' << round;
         }
-        ReaderState book(folder.path(), pupil);
-        EXPECT_TRUE(book.state.Lue_kielen_tila()) << pupil;
-        for (int round = 1; round <= child.steps; ++round) {
-            const Pykälän_merkinnät* marks = std::as_const(book.state.tila).Merkinnät(round);
-            EXPECT_TRUE(marks && marks->Muistilaput.size() == 1 && marks->Muistilaput[0].Teksti == noteOf(pupil, round))
-                << pupil << ' ' << round;
-        }
+        expectNotes(folder.path(), pupil, rounds);
     }
 }
 

@@ -6,7 +6,9 @@
 #include "platform/ui/units.h"
 #include "reader/content/book.h"
 #include "reader/mainwindow/frm_main.h"
+#include "reader/text/panel.h"
 #include "reader/text/section_view.h"
+#include "reader/text/tool_box.h"
 #include "recorded_messages.h"
 #include "sample_settings.h"
 #include "support/driver.h"
@@ -121,6 +123,7 @@ TEST_F(BookWindow, TheContentsHotSpotsOpenChaptersAndEachTabKeepsItsOwnWay)
     EXPECT_EQ(toinen->toolTip(), "Kertomus");
     Napsauta("ImageNappi", 1);
     EXPECT_EQ(Pykälä(), "2");
+    EXPECT_EQ(QApplication::focusWidget(), ikkuna->Aktiivinen_teksti()) << "the text takes the keys at once";
     EXPECT_TRUE(ikkuna->Kontrolli("Pic_Nappi2")->isEnabled());
     Napsauta("Pic_NaviB_Alas");
     EXPECT_EQ(Pykälä(), "2.1");
@@ -146,6 +149,52 @@ TEST_F(BookWindow, TheContentsHotSpotsOpenChaptersAndEachTabKeepsItsOwnWay)
     Napsauta("Pic_NaviB_Ylös");
     EXPECT_EQ(Pykälä(), "2.1");
     driver.screenshot("reader-window");
+}
+
+TEST_F(BookWindow, APupilsOwnStartRestoresToTheDesignedSizeAndAWorkbooksToTheScreen)
+{
+    driver.act([&] { ikkuna->Lataa({}); });
+    const QRect ruutu = ikkuna->screen()->availableGeometry();
+    EXPECT_EQ(ikkuna->normalGeometry().size(), QSize(806, 608).boundedTo(ruutu.size()))
+        << "the restore button has somewhere to go";
+    EXPECT_EQ(ikkuna->normalGeometry().center(), ruutu.center());
+
+    SetUp();
+    driver.act([&] { ikkuna->Lataa({.Ohjattu_tila = true}); });
+    EXPECT_EQ(ikkuna->normalGeometry().size(), ruutu.size());
+}
+
+TEST_F(BookWindow, EachSampleSkinsPanelsSlideOverTheBookAndComeHomeWhereTheSkinDrawsThem)
+{
+    const std::pair<const char*, const char*> olemukset[] = {
+        {"Suomi kirjallisuus", "bsuomikir.ozp"}, {"Suomi", "bsuomi.ozp"}, {"Ilta", "bilta.ozp"}};
+    for (const auto& [nimi, paketti] : olemukset) {
+        SCOPED_TRACE(paketti);
+        SetUp();
+        ikkuna->Kirjaudu(nullptr, {nimi, paketti});
+        Lataa(true);
+        driver.wait(100);
+        driver.act([&] { ikkuna->Avaa_pykälä("2.1"); });
+        const QRect kirja = ikkuna->Kontrolli("Picture1")->geometry();
+        for (const char* paneelin_nimi : {"Pic_Työkalut", "Pic_Rec"}) {
+            SCOPED_TRACE(paneelin_nimi);
+            const QRect piirretty = ikkuna->Kontrolli(paneelin_nimi)->geometry();
+            Liikuteltava_paneeli* paneeli = nullptr;
+            for (QWidget* osa : ikkuna->findChildren<QWidget*>())
+                if (auto* liikkuva = dynamic_cast<Liikuteltava_paneeli*>(osa);
+                    liikkuva && (dynamic_cast<Työkalulaatikko*>(osa) != nullptr) == (paneelin_nimi[4] == 'T'))
+                    paneeli = liikkuva;
+            ASSERT_TRUE(paneeli);
+            Napsauta(paneelin_nimi[4] == 'T' ? "Pic_Nappi1" : "Pic_Nappi8");
+            driver.wait(1000);
+            ASSERT_TRUE(paneeli->isVisible());
+            EXPECT_EQ(paneeli->geometry(), piirretty) << "home is where the skin draws it";
+            // The move is a distance from home: the panel rolls out on the book, not below the window.
+            const QRect ulkona = piirretty.translated(paneeli->Liike().Siirtymä);
+            EXPECT_TRUE(kirja.adjusted(-2, -2, 2, 2).contains(ulkona))
+                << ulkona.y() << " in " << kirja.y() << ".." << kirja.bottom();
+        }
+    }
 }
 
 } // namespace

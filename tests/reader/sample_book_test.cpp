@@ -112,6 +112,30 @@ TEST_P(SampleBook, EverySectionOpensWithItsPicturesWordsAndTargets)
     EXPECT_TRUE(kuvat.Ladattu);
     EXPECT_EQ(paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, "kumi.bmp").pixelColor(0, 0), QColor(0, 255, 0))
         << "the eraser's see-through green survives";
+    // The pictures with a see-through colour have it pure or not at all: a half-green or half-yellow edge pixel
+    // would stay as a fringe around what shows.
+    const auto puolittaisia = [](const QImage& kuva, QColor avain) {
+        int määrä = kuva.isNull() ? -1 : 0;
+        const bool vihreä = avain.red() == 0;
+        for (int y = 0; y < kuva.height(); ++y)
+            for (int x = 0; x < kuva.width(); ++x) {
+                const QColor c = kuva.pixelColor(x, y);
+                const int osuus =
+                    vihreä ? c.green() - std::max(c.red(), c.blue()) : std::min(c.red(), c.green()) - c.blue();
+                määrä += c != avain && osuus > 100;
+            }
+        return määrä;
+    };
+    EXPECT_EQ(puolittaisia(paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, "kumi.bmp"), QColor(0, 255, 0)), 0);
+    EXPECT_EQ(puolittaisia(paketit.Pura_kuva(Paketin_tyyppi::Kirjautuminen, "sisallys.bmp"), QColor(0, 255, 0)), 0);
+    for (const char* olemus : {"bsuomi.ozp", "bsuomikir.ozp", "bilta.ozp"}) {
+        paketit.Olemuksen_nimi = olemus;
+        for (int pala = 1; pala <= 3; ++pala)
+            EXPECT_EQ(puolittaisia(paketit.Pura_kuva(Paketin_tyyppi::Olemus, QString("bar%1_1280x1024.bmp").arg(pala)),
+                                   QColor(255, 255, 0)),
+                      0)
+                << olemus << " bar" << pala;
+    }
     for (const char* nimi : {"end.wmf", "question.bmp", "checkbox_b.bmp", "tietoja_b.jpg"})
         EXPECT_FALSE(paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, nimi).isNull()) << nimi;
     EXPECT_FALSE(paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, "otsikko_" + painos.Kieli + ".wmf").isNull());

@@ -231,5 +231,19 @@ TEST(ReaderSignInForm, TheChooserPreviewsAndEscKeepsTheOldChoiceWhileOKKeepsTheN
     EXPECT_EQ(lomake.ikkuna->Olemus(), (Olemusvalitsin::Valinta{"Metsäretki", "b3.ozp"}));
 }
 
+TEST(ReaderSignInForm, TheChooserOpensOnTheSkinThatSigningInWouldGive)
+{
+    Lomake lomake;
+    lomake.Avaa("suomikir");
+    lomake.Napsauta("btnSkini");
+    auto& puu = lomake.Osa<QTreeWidget>("TV_Skinit");
+    ASSERT_TRUE(puu.currentItem()) << "nothing chosen yet: the edition's own skin is shown";
+    EXPECT_EQ(puu.currentItem()->text(0), "Suomi kirjallisuus");
+    EXPECT_EQ(lomake.Osa<QLabel>("lblEsikatselu").text(), "Esikatselu: Suomi kirjalli...");
+    QTest::keyClick(&puu, Qt::Key_Escape);
+    lomake.Napsauta("btnOK");
+    EXPECT_EQ(lomake.ikkuna->Olemus(), (Olemusvalitsin::Valinta{"Suomi kirjallisuus", "bsuomikir.ozp"}));
+}
+
 } // namespace
 } // namespace orvi

@@ -102,7 +102,14 @@ TEST(ScrollThumb, CapsAtBothEndsTheMiddleBetweenAndYellowLeftOut)
     EXPECT_EQ(peukalo.pixelColor(12, 100), QColor(Qt::green));
     EXPECT_EQ(peukalo.pixelColor(12, 195), QColor(Qt::blue));
     EXPECT_EQ(peukalo.pixelColor(12, 189), QColor(Qt::green)) << "the middle reaches the bottom cap";
-    EXPECT_EQ(peukalo.pixelColor(0, 0).alpha(), 0) << "the track shows through yellow";
+    EXPECT_LT(peukalo.pixelColor(0, 0).alpha(), 128) << "the track shows through yellow";
+    int keltaista = 0;
+    for (int y = 0; y < peukalo.height(); ++y)
+        for (int x = 0; x < peukalo.width(); ++x) {
+            const QColor c = peukalo.pixelColor(x, y);
+            keltaista += c.alpha() > 0 && std::min(c.red(), c.green()) - c.blue() > 40;
+        }
+    EXPECT_EQ(keltaista, 0) << "no yellow blends into the scaled edges";
     EXPECT_TRUE(Vierityspalkin_peukalo({}, {24, 0}).isNull());
 }
 

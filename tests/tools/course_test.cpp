@@ -1,4 +1,5 @@
 #include "pack/course.h"
+#include "pack/exercise_file.h"
 
 #include "platform/base/files.h"
 
@@ -40,10 +41,23 @@ TEST_F(CourseTest, AFaultInASourceNamesItsFileAndLine)
         const auto compile = [&, text = source] {
             Course course = open(text);
             course.references(course.exercises().front().source);
+            // A step that reads a sentence, and the versions of the book series with it.
+            writeExerciseFiles(course, course.exercises().front(), [](const ExerciseSource& version) {
+                version.source.text("lause");
+                return Harjoitustietue{};
+            });
             course.finish();
         };
         EXPECT_THAT(compile, testing::ThrowsMessage<SourceError>(testing::HasSubstr(message)));
     }
+}
+
+// Versions for book series are read from exercise files alone, so a type whose step writes none refuses them.
+TEST_F(CourseTest, AVersionForABookSeriesNeedsAStepThatWritesIt)
+{
+    Course course = open("numero: 1\nvalikko: Verbit\nkirjasarjat:\n  2: {lause: x}");
+    EXPECT_THAT([&] { course.finish(); }, testing::ThrowsMessage<SourceError>(
+                                              testing::HasSubstr("a.yaml:7: this kind of exercise has no versions")));
 }
 
 TEST_F(CourseTest, UnchangedOutputIsLeftAloneAndStaleOutputRemoved)

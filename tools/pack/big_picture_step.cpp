@@ -1,6 +1,8 @@
 #include "pack/drawing.h"
 #include "pack/exercise_file.h"
 #include "pack/steps.h"
+#include "platform/base/files.h"
+#include "platform/ui/pictures.h"
 #include "programs/mettiset/reading/big_picture.h"
 
 #include <QLinearGradient>
@@ -19,9 +21,10 @@ double Osuus(const Source& prosentti)
     return arvo / 100.0;
 }
 
-/// The scene: a sky or wall above, the ground or floor below, and each spot's emoji where its number goes, so that
+/// The scene: a sky or wall above, the ground or floor below, and each spot's picture where its number goes, so that
 /// the picture and the spot file come from the one source.
-QImage Piirrä_näkymä(const Source& tausta, const std::vector<std::pair<QString, Isokuvan_kohta>>& kohdat)
+QImage Piirrä_näkymä(const Course& course, const Source& tausta,
+                     const std::vector<std::pair<Source, Isokuvan_kohta>>& kohdat)
 {
     QImage kuva(kuvan_koko, QImage::Format_RGB32);
     QPainter piirtäjä(&kuva);
@@ -37,7 +40,10 @@ QImage Piirrä_näkymä(const Source& tausta, const std::vector<std::pair<QStrin
     for (const auto& [merkki, kohta] : kohdat) {
         const int sivu = int(kohta.koko * kuvan_koko.height());
         const QPoint keskus(int(kohta.x * kuvan_koko.width()), int(kohta.y * kuvan_koko.height()));
-        piirtäjä.drawImage(keskus - QPoint(sivu / 2, sivu / 2), drawEmoji(merkki, sivu));
+        const QString piirros = course.drawingPath(merkki);
+        piirtäjä.drawImage(keskus - QPoint(sivu / 2, sivu / 2),
+                           piirros.isEmpty() ? drawEmoji(merkki.text(), sivu)
+                                             : decodePicture(readFile(piirros), piirros, {sivu, sivu}));
     }
     return kuva;
 }
@@ -55,7 +61,7 @@ void packBigPictures(Course& course)
             exercise.source["kohdat"].fail("a big picture has 1 to 20 spots");
 
         Isokuvan_kohdat kohdat{};
-        std::vector<std::pair<QString, Isokuvan_kohta>> merkit;
+        std::vector<std::pair<Source, Isokuvan_kohta>> merkit;
         for (std::size_t i = 0; i < lähteet.size(); ++i) {
             const Source& lähde = lähteet[i];
             Harjoituskohde item = readItemHead(course, lähde);
@@ -74,12 +80,12 @@ void packBigPictures(Course& course)
             const std::vector<Source> vastaus = lähde.list("vastaus");
             kohta.vastaus_x = vastaus.size() == 2 ? Osuus(vastaus[0]) : kohta.x;
             kohta.vastaus_y = vastaus.size() == 2 ? Osuus(vastaus[1]) : std::min(0.95, kohta.y + kohta.koko * 0.75);
-            merkit.emplace_back(lähde["kuva"].text(), kohta);
+            merkit.emplace_back(lähde["kuva"], kohta);
         }
         writeExerciseFile(course, record);
         course.write(Folder::Data, Isokuvan_kohtatiedoston_nimi(record.Numero), Kirjoita_isokuvan_kohdat(kohdat));
         course.addToPackage("isokuva.kiz", QString::number(record.Numero) + ".jpg",
-                            encodePicture(Piirrä_näkymä(exercise.source["tausta"], merkit), "JPG"));
+                            encodePicture(Piirrä_näkymä(course, exercise.source["tausta"], merkit), "JPG"));
     }
 }
 

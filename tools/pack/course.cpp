@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
 
 namespace orvi {
 namespace {
@@ -21,6 +22,18 @@ QString levelLetter(const QString& code)
         if (code.contains(letter))
             return letter;
     return "A";
+}
+
+/// A drawing in the middle of the word picture's square, with a margin as wide as an emoji's: windows that show the
+/// pictures large cut off their edges.
+QImage framedDrawing(const QString& path)
+{
+    const int side = wordPictureSide * 17 / 25;
+    QImage picture(wordPictureSide, wordPictureSide, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter(&picture).drawImage(QPoint((wordPictureSide - side) / 2, (wordPictureSide - side) / 2),
+                                 decodePicture(readFile(path), path, {side, side}));
+    return picture;
 }
 
 } // namespace
@@ -88,7 +101,8 @@ std::vector<std::pair<int, Source>> Course::readSeries(const Source& source)
         // The program looks for the files of series 0 to 5; a higher setting reads those of 5.
         if (digit.number() < 0 || digit.number() > 5)
             digit.fail("a book series is numbered 0 to 5");
-        if (std::ranges::any_of(series, [&](const auto& other) { return other.first == digit.number(); }))
+        const int number = digit.number();
+        if (std::ranges::any_of(series, [number](const auto& other) { return other.first == number; }))
             digit.fail("this book series has a version already");
         // The screen help is read by the exercise's number alone, so every series shares the instruction.
         if (content.has("ohje"))
@@ -158,13 +172,35 @@ int Course::addToPackage(const QString& package, const QString& name, const QByt
     return sizeOf(m_packages[package]);
 }
 
+QString Course::wordDrawing(const QString& text) const
+{
+    if (text.isEmpty() || !std::ranges::all_of(text, [](QChar c) { return c.isLetter(); }))
+        return {};
+    // Our drawings are named by their words, in ASCII: "pöllö" is pollo.svg.
+    QString name;
+    for (const QChar c : text.toLower().normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            name += c;
+    return sourcePath("pictures/sanat/" + name + ".svg");
+}
+
+QString Course::drawingPath(const Source& value) const
+{
+    const QString text = value.text();
+    if (text.contains(u'.'))
+        return value.pathBeside(text);
+    const QString path = wordDrawing(text);
+    if (!path.isEmpty() && !QFileInfo::exists(path))
+        value.fail("there is no drawing " + QFileInfo(path).fileName() + " among the pictures of words");
+    return path;
+}
+
 int Course::wordPicture(const Source& value)
 {
-    const bool isFile = value.text().contains(u'.');
-    const QString name = isFile ? value.pathBeside(value.text()) : value.text();
+    const QString drawing = drawingPath(value);
+    const QString name = drawing.isEmpty() ? value.text() : drawing;
     if (!m_wordPictures.contains(name)) {
-        const QImage picture = isFile ? decodePicture(readFile(name), name, {wordPictureSide, wordPictureSide})
-                                      : drawEmoji(name, wordPictureSide);
+        const QImage picture = drawing.isEmpty() ? drawEmoji(name, wordPictureSide) : framedDrawing(name);
         m_wordPictures[name] = addToPackage("PW.KIZ", {}, encodePicture(picture, "JPG"));
     }
     return m_wordPictures[name];
@@ -172,8 +208,13 @@ int Course::wordPicture(const Source& value)
 
 void Course::finish()
 {
-    for (const ExerciseSource& exercise : m_exercises)
+    for (const ExerciseSource& exercise : m_exercises) {
+        // The program reads a series' version of an exercise file only; a gap exercise or a picture that it finds by
+        // the exercise's number has none.
+        if (!exercise.series.empty() && !m_seriesWritten.contains(exercise.row.Numero))
+            exercise.source["kirjasarjat"].fail("this kind of exercise has no versions for book series");
         exercise.source.rejectUnknownKeys();
+    }
     speech.write(*this);
     for (const auto& [name, members] : m_packages)
         write(Folder::Pictures, name, Ohjelmapaketti::write(members));

@@ -9,6 +9,7 @@
 #include "platform/base/package.h"
 
 #include <map>
+#include <set>
 
 namespace orvi {
 
@@ -51,11 +52,18 @@ public:
     void writeLines(Folder folder, const QString& name, const QStringList& lines);
     /// Adds a member to a package of the picture folder, which finish() writes, and gives its number.
     int addToPackage(const QString& package, const QString& name, const QByteArray& bytes);
-    /// The number in PW.KIZ of the picture that the value names: an emoji, or a picture file beside the source.
+    /// The number in PW.KIZ of the picture that the value names: our drawing of a word ("kissa"), a picture file
+    /// beside the source, or an emoji.
     int wordPicture(const Source& value);
+    /// The file of a drawing or picture that the value names; empty for an emoji.
+    QString drawingPath(const Source& value) const;
+    /// Where our drawing of a word would be ("kissa": pictures/sanat/kissa.svg); empty when the text is no word.
+    QString wordDrawing(const QString& text) const;
 
     /// Writes the packages and the speech, and removes what an earlier run wrote and this one did not.
     void finish();
+    /// The exercise's versions for book series are written; finish() refuses versions that no step wrote.
+    void seriesWritten(int number) { m_seriesWritten.insert(number); }
 
 private:
     QString folderPath(Folder folder) const;
@@ -71,6 +79,7 @@ private:
     std::map<QString, std::vector<Ohjelmapaketti::Member>> m_packages;
     std::map<QString, int> m_wordPictures;
     QStringList m_written;
+    std::set<int> m_seriesWritten;
 };
 
 } // namespace orvi

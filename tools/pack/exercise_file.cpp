@@ -39,7 +39,9 @@ void writeExerciseFiles(Course& course, const ExerciseSource& exercise,
                         const std::function<Harjoitustietue(const ExerciseSource&)>& read)
 {
     writeExerciseFile(course, read(exercise));
+    course.seriesWritten(exercise.row.Numero);
     for (const auto& [digit, content] : exercise.series) {
+        const auto clips = course.speech.numberRecordsIn(Leikelaji::Sana);
         const Harjoitustietue record = read({content, exercise.row});
         course.write(Folder::Exercises,
                      course.product.Tuotekoodi + zeroPadded(record.Numero, 3) + QString("_%1.EAT").arg(digit),

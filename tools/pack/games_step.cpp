@@ -1,8 +1,11 @@
 #include "pack/drawing.h"
 #include "pack/exercise_file.h"
 #include "pack/steps.h"
+#include "platform/base/files.h"
+#include "platform/ui/pictures.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace orvi {
 namespace {
@@ -21,8 +24,9 @@ Harjoituskohde readWordRow(Course& course, const Source& source, bool hintThird)
     return row;
 }
 
-/// A speaker's picture: the emoji on a soft round-cornered square.
-QByteArray speakerPicture(const QString& emoji, const QColor& colour)
+/// A speaker's picture on a soft round-cornered square: our drawing of the speaker, standing on its lower edge, or an
+/// emoji in its middle.
+QByteArray speakerPicture(const Course& course, const Source& kuva, const QColor& colour)
 {
     constexpr int side = 400;
     QImage picture(side, side, QImage::Format_RGB32);
@@ -31,8 +35,16 @@ QByteArray speakerPicture(const QString& emoji, const QColor& colour)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
-    painter.drawRoundedRect(QRect(8, 8, side - 16, side - 16), 40, 40);
-    painter.drawImage(QPoint(side / 6, side / 6), drawEmoji(emoji, side * 2 / 3));
+    const QRect card(8, 8, side - 16, side - 16);
+    painter.drawRoundedRect(card, 40, 40);
+    if (const QString drawing = course.drawingPath(kuva); !drawing.isEmpty()) {
+        QPainterPath rounded;
+        rounded.addRoundedRect(card, 40, 40);
+        painter.setClipPath(rounded);
+        painter.drawImage(card.topLeft(), decodePicture(readFile(drawing), drawing, card.size()));
+    } else {
+        painter.drawImage(QPoint(side / 6, side / 6), drawEmoji(kuva.text(), side * 2 / 3));
+    }
     painter.end();
     return encodePicture(picture, "JPG");
 }
@@ -40,18 +52,14 @@ QByteArray speakerPicture(const QString& emoji, const QColor& colour)
 /// A conversation: the header names the two speakers; each turn is a row marked 1 with its line after the
 /// speaker's name, its instruction and its accepted wordings, followed by a row for each wrong option.
 /// Narration is a turn without a speaker.
-void packConversation(Course& course, const ExerciseSource& exercise)
+Harjoitustietue readConversation(Course& course, const ExerciseSource& exercise)
 {
     Harjoitustietue record = readExerciseHead(course, exercise, "keskustelu");
     const std::vector<Source> speakers = exercise.source.list("puhujat");
     if (speakers.size() != 2)
         exercise.source.fail("a conversation needs two speakers");
-    static const QColor colours[] = {QColor(0xF6, 0xD8, 0xAE), QColor(0xB9, 0xD7, 0xEA)};
-    for (size_t i = 0; i < 2; ++i) {
-        const QString name = speakers[i].text("nimi");
-        record.Vapaa_teksti += name + u':' + QString::number(i + 1);
-        course.addToPackage("dialogi.kiz", name + ".jpg", speakerPicture(speakers[i].text("kuva"), colours[i]));
-    }
+    for (size_t i = 0; i < 2; ++i)
+        record.Vapaa_teksti += speakers[i].text("nimi") + u':' + QString::number(i + 1);
     for (const Source& turn : exercise.source.list("vuorot")) {
         const bool narration = turn.has("kertoja");
         const QString line = narration ? turn.text("kertoja") : turn.text("sanoo");
@@ -67,7 +75,44 @@ void packConversation(Course& course, const ExerciseSource& exercise)
             record.Harjoituskohteet.push_back(
                 {.Osat = {{.Sana = option, .Ääninumero = course.speech.number({option})}}, .Kuvanumero = 0});
     }
-    writeExerciseFile(course, record);
+    return record;
+}
+
+/// The speakers' pictures, which the conversation finds by their names.
+void packSpeakers(Course& course, const ExerciseSource& exercise)
+{
+    static const QColor colours[] = {QColor(0xF6, 0xD8, 0xAE), QColor(0xB9, 0xD7, 0xEA)};
+    const std::vector<Source> speakers = exercise.source.list("puhujat");
+    for (size_t i = 0; i < speakers.size() && i < 2; ++i)
+        course.addToPackage("dialogi.kiz", speakers[i].text("nimi") + ".jpg",
+                            speakerPicture(course, speakers[i]["kuva"], colours[i]));
+    // The pictures go by the speakers' names, so every version has the same two.
+    const auto names = [](const Source& version) {
+        QStringList found;
+        for (const Source& speaker : version.list("puhujat"))
+            found << speaker.text("nimi") + speaker.text("kuva");
+        return found;
+    };
+    for (const auto& [digit, content] : exercise.series)
+        if (names(content) != names(exercise.source))
+            content.fail("a book series' version keeps the conversation's speakers");
+}
+
+Harjoitustietue readWordGame(Course& course, const ExerciseSource& exercise)
+{
+    const QString& tyyppi = exercise.row.Tyyppinimi;
+    Harjoitustietue record = readExerciseHead(course, exercise, tyyppi.toLower());
+    if (tyyppi == "Piilosana") {
+        for (const Source& sana : exercise.source["sanat"].list())
+            record.Harjoituskohteet.push_back(readWordRow(course, sana, false));
+    } else {
+        // Each task is two rows, the right word first.
+        for (const Source& pari : exercise.source["parit"].list()) {
+            record.Harjoituskohteet.push_back(readWordRow(course, pari["oikea"], true));
+            record.Harjoituskohteet.push_back(readWordRow(course, pari["väärä"], true));
+        }
+    }
+    return record;
 }
 
 } // namespace
@@ -77,23 +122,13 @@ void packWordGames(Course& course)
     for (const ExerciseSource& exercise : course.exercises()) {
         const QString& tyyppi = exercise.row.Tyyppinimi;
         if (tyyppi == "Keskustelu" || tyyppi == "Dialogi") {
-            packConversation(course, exercise);
-            continue;
+            packSpeakers(course, exercise);
+            writeExerciseFiles(course, exercise,
+                               [&](const ExerciseSource& version) { return readConversation(course, version); });
+        } else if (tyyppi == "Piilosana" || tyyppi == "Kumman kuulet") {
+            writeExerciseFiles(course, exercise,
+                               [&](const ExerciseSource& version) { return readWordGame(course, version); });
         }
-        if (tyyppi != "Piilosana" && tyyppi != "Kumman kuulet")
-            continue;
-        Harjoitustietue record = readExerciseHead(course, exercise, tyyppi.toLower());
-        if (tyyppi == "Piilosana") {
-            for (const Source& sana : exercise.source["sanat"].list())
-                record.Harjoituskohteet.push_back(readWordRow(course, sana, false));
-        } else {
-            // Each task is two rows, the right word first.
-            for (const Source& pari : exercise.source["parit"].list()) {
-                record.Harjoituskohteet.push_back(readWordRow(course, pari["oikea"], true));
-                record.Harjoituskohteet.push_back(readWordRow(course, pari["väärä"], true));
-            }
-        }
-        writeExerciseFile(course, record);
     }
 }
 

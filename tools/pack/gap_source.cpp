@@ -2,10 +2,12 @@
 
 #include "pack/drawing.h"
 #include "pack/gap_markup.h"
+#include "platform/base/files.h"
 #include "platform/base/numbers.h"
 #include "platform/richtext/fields.h"
 #include "platform/richtext/inline_pictures.h"
 #include "platform/richtext/rtf.h"
+#include "platform/ui/pictures.h"
 
 namespace orvi {
 
@@ -186,7 +188,12 @@ private:
                                                                  : std::pair(QTextFrameFormat::InFlow, 24.0);
         const bool floating = placement != QTextFrameFormat::InFlow;
         const QString name = QString("kuva%1-%2.png").arg(m_row.Numero).arg(++m_pictures);
-        const QImage picture = drawEmoji(mark.argument(), storedPictureSide);
+        const QString drawing = m_course.wordDrawing(mark.argument());
+        if (!drawing.isEmpty() && !fileExists(drawing))
+            mark.fail("there is no drawing of " + mark.argument());
+        const QImage picture = drawing.isEmpty()
+                                   ? drawEmoji(mark.argument(), storedPictureSide)
+                                   : decodePicture(readFile(drawing), drawing, {storedPictureSide, storedPictureSide});
         m_course.addToPackage("VJ" + m_course.product.Tuotekoodi + ".KIZ", name, encodePicture(picture, "PNG"));
         (floating ? m_record.Objektikuvaluettelo : m_record.Kuvaluettelo).push_back({name, name});
         insertPicture(cursor, {.size = {side, side}, .name = name, .placement = placement}, cursor.charFormat());

@@ -53,10 +53,12 @@ void packMatching(Course& course)
     for (const ExerciseSource& exercise : course.exercises()) {
         if (exercise.row.Tyyppinimi != "Yhdistely")
             continue;
-        Harjoitustietue record = readExerciseHead(course, exercise, "yhdistely");
-        for (const Source& item : exercise.source["kohdat"].list())
-            record.Harjoituskohteet.push_back(readItem(course, item));
-        writeExerciseFile(course, record);
+        writeExerciseFiles(course, exercise, [&](const ExerciseSource& version) {
+            Harjoitustietue record = readExerciseHead(course, version, "yhdistely");
+            for (const Source& item : version.source["kohdat"].list())
+                record.Harjoituskohteet.push_back(readItem(course, item));
+            return record;
+        });
     }
 }
 

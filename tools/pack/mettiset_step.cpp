@@ -97,6 +97,25 @@ QImage emojiFace(const QString& emoji, const QColor& colour, QSize size = FaceSi
     return picture;
 }
 
+void drawPictureOn(QImage& picture, const QString& path, double share)
+{
+    const int side = int(std::min(picture.width(), picture.height()) * share);
+    QPainter painter(&picture);
+    painter.drawImage(QPoint((picture.width() - side) / 2, (picture.height() - side) / 2),
+                      decodePicture(readFile(path), path, {side, side}));
+}
+
+/// What the value names, our drawing of a word or an emoji, on a face of the colour.
+QImage subjectFace(const Course& course, const Source& value, const QColor& colour, QSize size = FaceSize)
+{
+    const QString drawing = course.drawingPath(value);
+    if (drawing.isEmpty())
+        return emojiFace(value.text(), colour, size);
+    QImage picture = face(colour, size);
+    drawPictureOn(picture, drawing, 0.6);
+    return picture;
+}
+
 /// The path of a grade's sections across its landscape: section k's button stands on point k.
 Asettelupisteet gradeLayout(int sections)
 {
@@ -174,8 +193,16 @@ Asettelupisteet baseLayout()
              {0.8, 0.11, 0.2}}};
 }
 
+/// A section's own picture, our drawing or an emoji, on a transparent square; a tree when it names none.
+QImage sectionPicture(const Course& course, const Source& section, int side)
+{
+    const QString drawing = section.has("kuva") ? course.drawingPath(section["kuva"]) : QString();
+    return drawing.isEmpty() ? drawEmoji(section.text("kuva", "🌳"), side)
+                             : decodePicture(readFile(drawing), drawing, {side, side});
+}
+
 /// The section's picture on planks of wood, with the figure's sandy path drawn through points 1 to 4.
-QImage basePicture(const QString& emoji)
+QImage basePicture(const QImage& subject)
 {
     QImage picture = canvas({540, 780}, QColor(0xB0, 0x7A, 0x46));
     const Asettelupisteet points = baseLayout();
@@ -198,9 +225,8 @@ QImage basePicture(const QString& emoji)
         painter.drawEllipse(at(3), 20, 20);
     }
     // The section's own picture between the objects and the path.
-    const int side = 190;
     QPainter painter(&picture);
-    painter.drawImage(QPoint(picture.width() / 2 - side / 2 - 20, int(0.2 * picture.height())), drawEmoji(emoji, side));
+    painter.drawImage(QPoint(picture.width() / 2 - subject.width() / 2 - 20, int(0.2 * picture.height())), subject);
     return picture;
 }
 
@@ -336,7 +362,7 @@ QString packComprehension(Course& course, const ExerciseSource& exercise)
 
     const QString name = "tarina" + zeroPadded(record.Numero, 3);
     course.addToPackage("ymm" + code + ".KIZ", name + ".jpg",
-                        jpeg(emojiFace(exercise.source.text("kuva"), QColor(0xFF, 0xF4, 0xD6), {800, 600})));
+                        jpeg(subjectFace(course, exercise.source["kuva"], QColor(0xFF, 0xF4, 0xD6), {800, 600})));
     return zeroPadded(record.Numero, 3) + u';' + name;
 }
 
@@ -352,10 +378,7 @@ QImage wordFace(const Word& word)
     if (!word.drawing)
         return emojiFace(word.emoji, Qt::white);
     QImage picture = face(Qt::white);
-    const int side = int(std::min(picture.width(), picture.height()) * 0.6);
-    QPainter painter(&picture);
-    painter.drawImage(QPoint((picture.width() - side) / 2, (picture.height() - side) / 2),
-                      decodePicture(readFile(word.emoji), word.emoji, {side, side}));
+    drawPictureOn(picture, word.emoji, 0.6);
     return picture;
 }
 
@@ -366,17 +389,17 @@ void packVocabulary(Course& course, const Source& source)
     std::vector<std::pair<Word, std::vector<int>>> words;
     int counter = 1;
     for (const Source& group : source.list()) {
-        Aihepiiri topic{.Nimi = QString::number(
-                            course.addToPackage("AihePics.ozz", {}, jpeg(emojiFace(group["kuva"].text(), 0xBFE3F5)))),
+        Aihepiiri topic{.Nimi = QString::number(course.addToPackage(
+                            "AihePics.ozz", {}, jpeg(subjectFace(course, group["kuva"], 0xBFE3F5)))),
                         .Numero = groups.empty() ? 1 : sizeOf(groups) * 15};
         // The text follows the name, each of its words after a space.
         topic.Teksti = u' ' + group["nimi"].text();
         counter = topic.Numero;
         for (const Source& sub : group.list("aiheet")) {
             const int code = ++counter;
-            const int picture =
-                sub.has("kuva") ? course.addToPackage("AihePics.ozz", {}, jpeg(emojiFace(sub["kuva"].text(), 0xFFF1C1)))
-                                : 0;
+            const int picture = sub.has("kuva") ? course.addToPackage("AihePics.ozz", {},
+                                                                      jpeg(subjectFace(course, sub["kuva"], 0xFFF1C1)))
+                                                : 0;
             topic.Ala_aihepiirit.push_back(
                 {.Teksti = u' ' + sub["nimi"].text(), .Nimi = QString::number(picture), .Numero = code});
             for (const Source& word : sub.list("sanat")) {
@@ -388,10 +411,10 @@ void packVocabulary(Course& course, const Source& source)
                     std::ranges::find(words, hyphenated, [](const auto& w) { return w.first.hyphenated; });
                 if (known != words.end())
                     known->second.push_back(code);
-                else if (const QString kuva = parts[1].text(); kuva.endsWith(".svg"))
-                    words.push_back({{hyphenated, parts[1].pathBeside(kuva), true}, {code}});
+                else if (const QString drawing = course.drawingPath(parts[1]); !drawing.isEmpty())
+                    words.push_back({{hyphenated, drawing, true}, {code}});
                 else
-                    words.push_back({{hyphenated, kuva}, {code}});
+                    words.push_back({{hyphenated, parts[1].text()}, {code}});
             }
         }
         groups.push_back(std::move(topic));
@@ -403,7 +426,8 @@ void packVocabulary(Course& course, const Source& source)
     for (const auto& [word, codes] : words) {
         const QString plainWord = QString(word.hyphenated).remove(u'-');
         const int picture = course.addToPackage("PW.KIZ", {}, jpeg(wordFace(word)));
-        const int clip = course.speech.number({plainWord});
+        // The word tests play their words from the word clips.
+        const int clip = course.speech.number({plainWord}, Leikelaji::Sana);
         hyphenated.push_back({word.hyphenated, picture, clip, ' ', codes});
         plain.push_back({plainWord, picture, clip, ' ', codes});
     }
@@ -563,9 +587,11 @@ void packMettiset(Course& course)
             const QString picture = Jaksokuva(g, s).isEmpty()
                                         ? QString("Suomi%1.jpg").arg(zeroPadded(Laske_osion_indeksi(grades, g, s), 2))
                                         : Jaksokuva(g, s);
-            course.addToPackage("Suomi.kiz", picture, jpeg(basePicture(section.text("kuva", "🌳"))));
+            course.addToPackage("Suomi.kiz", picture, jpeg(basePicture(sectionPicture(course, section, 190))));
             course.write(Folder::Pictures, picture + ".ppd", Kirjoita_asettelutiedosto(baseLayout()));
-            course.addToPackage("tisku.kiz", {}, jpeg(emojiFace(section.text("kuva", "🌳"), 0xFFF1C1)));
+            course.addToPackage(
+                "tisku.kiz", {},
+                jpeg(section.has("kuva") ? subjectFace(course, section["kuva"], 0xFFF1C1) : emojiFace("🌳", 0xFFF1C1)));
             packInfoFlash(course, g, s, section.text("tietoisku", section["esittely"].text()));
             if (g == WordTestGrade && s == WordTestSection)
                 continue;

@@ -2,25 +2,32 @@
 #include "pack/steps.h"
 
 namespace orvi {
+namespace {
+
+Harjoitustietue readPictureWords(Course& course, const ExerciseSource& exercise)
+{
+    Harjoitustietue record = readExerciseHead(course, exercise, "kuvasana");
+    for (const Source& lähde : exercise.source["kohdat"].list()) {
+        Harjoituskohde item = readItemHead(course, lähde);
+        if (item.Kuvanumero == 0)
+            lähde.fail("a picture word needs its picture");
+        // "ki|ss|a" marks the part that variant 2 asks for; the clip says the whole word.
+        const QString sana = lähde["sana"].text();
+        const QString kokonainen = QString(sana).remove(u'|');
+        item.Osat.push_back({.Sana = sana, .Selite = kokonainen, .Ääninumero = course.speech.number({kokonainen})});
+        record.Harjoituskohteet.push_back(std::move(item));
+    }
+    return record;
+}
+
+} // namespace
 
 void packPictureWords(Course& course)
 {
-    for (const ExerciseSource& exercise : course.exercises()) {
-        if (exercise.row.Tyyppinimi != "Kuvasana")
-            continue;
-        Harjoitustietue record = readExerciseHead(course, exercise, "kuvasana");
-        for (const Source& lähde : exercise.source["kohdat"].list()) {
-            Harjoituskohde item = readItemHead(course, lähde);
-            if (item.Kuvanumero == 0)
-                lähde.fail("a picture word needs its picture");
-            // "ki|ss|a" marks the part that variant 2 asks for; the clip says the whole word.
-            const QString sana = lähde["sana"].text();
-            const QString kokonainen = QString(sana).remove(u'|');
-            item.Osat.push_back({.Sana = sana, .Selite = kokonainen, .Ääninumero = course.speech.number({kokonainen})});
-            record.Harjoituskohteet.push_back(std::move(item));
-        }
-        writeExerciseFile(course, record);
-    }
+    for (const ExerciseSource& exercise : course.exercises())
+        if (exercise.row.Tyyppinimi == "Kuvasana")
+            writeExerciseFiles(course, exercise,
+                               [&](const ExerciseSource& version) { return readPictureWords(course, version); });
 }
 
 } // namespace orvi

@@ -62,8 +62,8 @@ QImage Kuvake(const QString& nimi, const QColor& väri, int sivu = 32)
 /// The eraser on the pure green that the tool box leaves out.
 QImage Kumi()
 {
-    QImage kuva(32, 32, QImage::Format_RGB32);
-    kuva.fill(Läpinäkyvä_vihreä);
+    QImage kuva(32, 32, QImage::Format_ARGB32_Premultiplied);
+    kuva.fill(Qt::transparent);
     QPainter piirtäjä(&kuva);
     piirtäjä.setRenderHint(QPainter::Antialiasing);
     piirtäjä.translate(16, 16);
@@ -73,7 +73,9 @@ QImage Kumi()
     piirtäjä.drawRoundedRect(QRectF(-12, -6, 15, 12), 2, 2);
     piirtäjä.setBrush(Qt::white);
     piirtäjä.drawRoundedRect(QRectF(3, -6, 9, 12), 2, 2);
-    return kuva;
+    piirtäjä.end();
+    // It lies in the tool box's white well.
+    return onKeyColour(kuva, Qt::white, Läpinäkyvä_vihreä);
 }
 
 QByteArray Svg(int leveys, int korkeus, const QString& sisältö)
@@ -105,7 +107,8 @@ QImage Otsikkotausta(QSize koko, const QString& otsikko, const QString& alaotsik
     fontti.setBold(true);
     piirtäjä.setFont(fontti);
     piirtäjä.setPen(Muste);
-    const QRect yläosa = kuva.rect().adjusted(0, 0, 0, -koko.height() / 3);
+    // High enough that the sign-in box, which stands on the lower half of a low screen, leaves the book's name free.
+    const QRect yläosa = kuva.rect().adjusted(0, 0, 0, -koko.height() * 45 / 100);
     piirtäjä.drawText(yläosa, Qt::AlignCenter, otsikko);
     if (!alaotsikko.isEmpty()) {
         fontti.setPixelSize(koko.height() / 24);
@@ -164,7 +167,7 @@ void packReaderPictures(Course& course)
 
     std::vector<Ohjelmapaketti::Member> kirjautuminen{
         {"starttausta.jpg", encodePicture(Otsikkotausta({640, 400}, "Lukumo"), "JPG")},
-        {"tausta.jpg", encodePicture(Otsikkotausta({800, 600}, "Lukumo", Kirjan_nimi(*painos)), "JPG")},
+        {"tausta.jpg", encodePicture(Otsikkotausta({960, 600}, "Lukumo", Kirjan_nimi(*painos)), "JPG")},
         {"kehystausta.jpg", encodePicture(Pohja({460, 320}, Qt::white, Paperi), "JPG")},
     };
     const std::pair<const char*, const char*> napit[] = {{"ok", "OK"},         {"peruuta", "Peruuta"},

@@ -74,7 +74,7 @@ const Paikka Työkalujen_paikat[] = {
     {"Pic_Työkalu_Kynä", -1, {556, 22, 40, 40}, "edit", ""},
     {"Pic_Työkalu_Muisti", -1, {600, 22, 40, 40}, "sticky_note_2", ""},
     {"Pic_Työkalu_Nasta", -1, {644, 22, 40, 40}, "push_pin", ""},
-    {"Pic_Työkalu_Exit", -1, {688, 22, 26, 26}, "close", ""},
+    {"Pic_Työkalu_Exit", -1, {688, 28, 26, 28}, "close", ""},
 };
 QRect Kynän_ruutu(int i)
 {
@@ -239,8 +239,8 @@ void Paneelin_pohja(QPainter& p, QSize koko, const Värit& v, const QString& ots
     p.setBrush(v.nappi.lighter(106));
     p.drawRoundedRect(QRectF(1, 1, koko.width() - 2, koko.height() - 2), 12, 12);
     p.setPen(v.teksti);
-    p.setFont(Fontti(11, true));
-    p.drawText(QRectF(14, 3, 300, 16), Qt::AlignLeft | Qt::AlignVCenter, otsikko);
+    p.setFont(Fontti(13, true));
+    p.drawText(QRectF(14, 2, 400, 19), Qt::AlignLeft | Qt::AlignVCenter, otsikko);
 }
 
 QImage Työkalukuva(const Värit& v, int tila)
@@ -277,8 +277,8 @@ QImage Äänityskuva(const Värit& v, int tila)
 /// A piece of the scroll bar's thumb: top cap, middle, bottom cap, on the yellow that lets the track show.
 QImage Palkin_pala(const Värit& v, int pala)
 {
-    QImage kuva(34, pala == 1 ? 80 : 10, QImage::Format_RGB32);
-    kuva.fill(QColor(255, 255, 0));
+    QImage kuva(34, pala == 1 ? 80 : 10, QImage::Format_ARGB32_Premultiplied);
+    kuva.fill(Qt::transparent);
     QPainter p(&kuva);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -289,12 +289,10 @@ QImage Palkin_pala(const Värit& v, int pala)
         p.drawRoundedRect(QRectF(6, -9, 22, 18), 8, 8);
     else
         p.drawRect(QRectF(6, 0, 22, 80));
-    if (pala == 1) {
-        p.setPen(QPen(QColor(255, 255, 255, 160), 2));
-        for (int y : {34, 40, 46})
-            p.drawLine(12, y, 22, y);
-    }
-    return kuva;
+    // The middle is stretched over the thumb's length, so it carries no marks that would stretch with it.
+    p.end();
+    // The thumb lies on the track, whose colour its smoothed edges blend with.
+    return onKeyColour(kuva, v.nappi.lighter(104), QColor(255, 255, 0));
 }
 
 QImage Paneelikuva(const Värit& v, int tila)
@@ -545,32 +543,18 @@ std::vector<Ohjelmapaketti::Member> Sisällyksen_kuva(const Course& course)
         // The chapter's sections under its title.
         p.setPen(Muste);
         p.setFont(Fontti(17));
-        int y = r.top() + 102;
-        for (int j = 1; j <= aiheet.Määrä() && y < r.bottom() - 26; ++j) {
+        int y = r.top() + 96;
+        for (int j = 1; j <= aiheet.Määrä() && y < r.bottom() - 30; ++j) {
             const Aiheindeksi::Aihe& aihe = aiheet[j];
             if (aihe.Pääaihe() || aihe.Avain.section(u'.', 0, 0) != luvut[i]->Avain || aihe.Avain.count(u'.') != 1)
                 continue;
             p.drawText(QRect(r.left() + 20, y, r.width() - 36, 26), Qt::AlignLeft | Qt::AlignVCenter,
                        aihe.Avain + "  " + aihe.Otsikko);
-            y += 28;
+            y += 26;
         }
     }
     p.end();
-    QImage valmis(koko, QImage::Format_RGB32);
-    valmis.fill(Vihreä);
-    QPainter pohja(&valmis);
-    QImage sivu(koko, QImage::Format_RGB32);
-    sivu.fill(Paperi);
-    pohja.drawImage(0, 0, sivu);
-    pohja.drawImage(0, 0, kuva);
-    pohja.end();
-    for (int y = 0; y < koko.height(); ++y) {
-        const QRgb* lähde = reinterpret_cast<const QRgb*>(kuva.constScanLine(y));
-        QRgb* kohde = reinterpret_cast<QRgb*>(valmis.scanLine(y));
-        for (int x = 0; x < koko.width(); ++x)
-            if (qAlpha(lähde[x]) == 0)
-                kohde[x] = Vihreä.rgb();
-    }
+    const QImage valmis = onKeyColour(kuva, Paperi, Vihreä);
     // The layout file: the hot spots first, then the container's design size and a spot over each card.
     QString ini = "load=" + QString::number(luvut.size()) + "\r\n[PicSisällysluettelo]\r\n";
     ini += QString("width=%1\r\nheight=%2\r\n").arg(koko.width() * 15).arg(koko.height() * 15);

@@ -66,13 +66,13 @@ void Speech::add(Leikelaji kind, int id, const Utterance& utterance, int exercis
             QString("clip %1 is both \"%2\" and \"%3\"").arg(id).arg(earlier->utterance.text, utterance.text));
 }
 
-int Speech::number(const Utterance& utterance, Leikelaji kind)
+int Speech::number(const Utterance& utterance, std::optional<Leikelaji> kind)
 {
-    const auto& clips = m_clips[Äänitiedoston_nimi(m_product, kind)];
+    const auto& clips = m_clips[Äänitiedoston_nimi(m_product, kind.value_or(m_recordKind))];
     if (const auto same = std::ranges::find(clips, utterance, &Clip::utterance); same != clips.end())
         return same->id;
     const int id = clips.empty() ? 1 : std::ranges::max(clips, {}, &Clip::id).id + 1;
-    add(kind, id, utterance);
+    add(kind.value_or(m_recordKind), id, utterance);
     return id;
 }
 

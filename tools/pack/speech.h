@@ -4,7 +4,10 @@
 #include "pack/cache.h"
 #include "pack/source.h"
 
+#include <QScopeGuard>
+
 #include <map>
+#include <optional>
 
 namespace orvi {
 
@@ -32,8 +35,15 @@ public:
     /// A clip whose id the program works out itself. The clips of one `exercise` (its clip number) make up its text, in
     /// the order of adding; 0 belongs to no exercise. Throws when the id is taken by something else.
     void add(Leikelaji kind, int id, const Utterance& utterance, int exercise = 0);
-    /// A clip whose number goes into a record. Equal utterances share one.
-    int number(const Utterance& utterance, Leikelaji kind = Leikelaji::Kohde);
+    /// A clip whose number goes into a record, among the records' clips unless a kind is given. Equal utterances share
+    /// one.
+    int number(const Utterance& utterance, std::optional<Leikelaji> kind = {});
+    /// Until the scope ends, records number their clips among those of `kind`: the program plays a book series' clips
+    /// from the word clips, as it plays a word test's.
+    [[nodiscard]] auto numberRecordsIn(Leikelaji kind)
+    {
+        return qScopeGuard([this, before = std::exchange(m_recordKind, kind)] { m_recordKind = before; });
+    }
 
     void write(Course& course) const;
 
@@ -46,6 +56,7 @@ private:
     };
 
     const Tuote& m_product;
+    Leikelaji m_recordKind = Leikelaji::Kohde;
     /// By the name of the sound file.
     std::map<QString, std::vector<Clip>> m_clips;
 };

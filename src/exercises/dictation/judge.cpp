@@ -49,9 +49,10 @@ Lausevertailu Vertaa_välimerkeittä(const QString& malli, const QString& vastau
 /// Of equally near sentences the first alternative wins, and the model comes last.
 QString Lähin_lause(QStringList lauseet, const QString& vastaus)
 {
-    std::ranges::rotate(lauseet, lauseet.begin() + 1);
-    return std::ranges::max(lauseet, {},
-                            [&](const QString& lause) { return Vertaa_välimerkeittä(lause, vastaus).pisteet; });
+    std::rotate(lauseet.begin(), lauseet.begin() + 1, lauseet.end());
+    const auto pisteet = [&](const QString& lause) { return Vertaa_välimerkeittä(lause, vastaus).pisteet; };
+    return *std::max_element(lauseet.begin(), lauseet.end(),
+                             [&](const QString& a, const QString& b) { return pisteet(a) < pisteet(b); });
 }
 
 /// A character without a class, such as a blank, continues the colour before it.

@@ -5,8 +5,8 @@
 namespace orvi {
 namespace {
 
-Painos Rivi(QString kieli, QString osio, QString koodi, int paikka, QString kansio, QString olemus, QString tekstiväri,
-            QString taustaväri, int kehote, QString otsikko)
+Painos Rivi(const QString& kieli, QString osio, const QString& koodi, int paikka, const QString& kansio, QString olemus,
+            QString tekstiväri, QString taustaväri, int kehote, const QString& otsikko)
 {
     return {.Kieli = kieli,
             .Ini_osio = std::move(osio),
@@ -14,12 +14,12 @@ Painos Rivi(QString kieli, QString osio, QString koodi, int paikka, QString kans
             .Koodi = koodi,
             .Paikka = paikka,
             .Kielikansio = kansio + "\\",
-            .Olemuksen_otsikko = olemus,
+            .Olemuksen_otsikko = std::move(olemus),
             .Olemuksen_nimi = "b" + kieli + ".ozp",
             .Tekstiväri = std::move(tekstiväri),
             .Taustaväri = std::move(taustaväri),
             .CD_kehote = kehote,
-            .Otsikko = "Orvi-ohjelmat Lukumo - " + std::move(otsikko)};
+            .Otsikko = "Orvi-ohjelmat Lukumo - " + otsikko};
 }
 
 const std::array<Painos, 6>& Painokset()

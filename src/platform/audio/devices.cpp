@@ -121,9 +121,9 @@ private:
         std::vector<qint16> block(free);
         const qint64 taken = std::min<qint64>(free, qint64(m_waiting.size()));
         std::copy_n(m_waiting.begin(), taken, block.begin());
-        const qint64 written =
-            m_device->write(reinterpret_cast<const char*>(block.data()), qint64(block.size() * sizeof(qint16))) /
-            qint64(sizeof(qint16));
+        const qint64 written = m_device->write(reinterpret_cast<const char*>(block.data()),
+                                               qint64(block.size()) * qint64(sizeof(qint16))) /
+                               qint64(sizeof(qint16));
         m_waiting.erase(m_waiting.begin(), m_waiting.begin() + std::clamp<qint64>(written, 0, taken));
         m_written += std::max<qint64>(written, 0);
     }

@@ -9,7 +9,11 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
+#include <vector>
 
 namespace orvi {
 namespace {
@@ -43,11 +47,83 @@ QImage renderSvg(const QByteArray& bytes, QSize size)
     return picture;
 }
 
+/// Marks a picture whose colours its file only approximates, so that a key colour is matched loosely in it.
+const QString lossyText = QStringLiteral("orvi-lossy");
+
 QImage decodeRaster(QByteArray bytes)
 {
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
-    return isReasonable(reader.size()) ? reader.read() : QImage();
+    if (!isReasonable(reader.size()))
+        return {};
+    const bool lossy = reader.format() == "jpeg";
+    QImage picture = reader.read();
+    if (lossy && !picture.isNull())
+        picture.setText(lossyText, "1");
+    return picture;
+}
+
+/// How much of a key colour whose channels are each 0 or 255 a pixel shows: its weakest channel of those that
+/// are full in the key, less its strongest of those that are empty (255 for the key itself, 0 or less for grey).
+std::optional<int> keyShare(QRgb pixel, QRgb key)
+{
+    int weakest = 255;
+    int strongest = 0;
+    const std::array<std::pair<int, int>, 3> channels{
+        {{qRed(pixel), qRed(key)}, {qGreen(pixel), qGreen(key)}, {qBlue(pixel), qBlue(key)}}};
+    for (const auto& [value, k] : channels) {
+        if (k == 255)
+            weakest = std::min(weakest, value);
+        else if (k == 0)
+            strongest = std::max(strongest, value);
+        else
+            return std::nullopt;
+    }
+    return weakest - strongest;
+}
+
+/// A lossy file blurs the key colour into its neighbours, so an exact match leaves a fringe of near-key pixels
+/// around every keyed area. Here a pixel that is mostly key is transparent; near a keyed area the pixels between
+/// take part opacity and lose the key's share of their colour, while colours away from it stay as they are.
+QImage lossyKeyed(QImage result, QRgb key)
+{
+    constexpr int keyed = 192; // this much key share and more: transparent
+    constexpr int inner = 96;  // away from a keyed area, less than this: untouched
+    constexpr int reach = 2;   // how far, in pixels, a keyed area blurs into its neighbours
+    const int w = result.width();
+    const int h = result.height();
+    std::vector<int> share(std::size_t(w) * h);
+    std::vector<uchar> near(std::size_t(w) * h, 0);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(result.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            share[std::size_t(y) * w + x] = *keyShare(row[x], key);
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (share[std::size_t(y) * w + x] >= inner)
+                for (int yy = std::max(0, y - reach); yy <= std::min(h - 1, y + reach); ++yy)
+                    for (int xx = std::max(0, x - reach); xx <= std::min(w - 1, x + reach); ++xx)
+                        near[std::size_t(yy) * w + xx] = 1;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = std::size_t(y) * w + x;
+            const int lowest = near[i] ? 0 : inner;
+            if (share[i] >= keyed) {
+                row[x] = 0;
+            } else if (share[i] > lowest) {
+                // The pixel as a blend of its own colour and the key: take the key's part out.
+                const double own = double(keyed - share[i]) / (keyed - lowest);
+                const auto unmix = [&](int value, int k) {
+                    return std::clamp(int(std::lround((value - (1 - own) * k) / own)), 0, 255);
+                };
+                row[x] = qRgba(unmix(qRed(row[x]), qRed(key)), unmix(qGreen(row[x]), qGreen(key)),
+                               unmix(qBlue(row[x]), qBlue(key)), int(std::lround(own * 255)));
+            }
+        }
+    }
+    return result;
 }
 
 std::array<uchar, 256> brightnessCurve(double factor)
@@ -155,6 +231,8 @@ QImage masked(const QImage& picture, const QImage& mask)
 QImage colourKeyed(const QImage& picture, const QColor& key)
 {
     QImage result = picture.convertToFormat(QImage::Format_ARGB32);
+    if (picture.text(lossyText) == u"1" && keyShare(0, key.rgb()))
+        return lossyKeyed(std::move(result), key.rgb());
     for (int y = 0; y < result.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(result.scanLine(y));
         std::replace(row, row + result.width(), key.rgb(), QRgb{0});

@@ -32,7 +32,8 @@ void Säädä_vaaleutta(QImage& kuva, double alku, double leveys, double kerroin
 
 /// The picture with the mask as its opacity: white is opaque, black transparent, grey in between.
 QImage masked(const QImage& picture, const QImage& mask);
-/// The picture with one colour made transparent.
+/// The picture with one colour made transparent. In a picture decoded from a lossy file (JPEG) a key whose
+/// channels are each 0 or 255 is matched loosely, so that no fringe of the blurred key is left around what shows.
 QImage colourKeyed(const QImage& picture, const QColor& key);
 
 } // namespace orvi

@@ -119,10 +119,7 @@ int main(int argc, char** argv)
                 "Virhe!", "Koko kielioppitekstin lukeminen ei onnistunut, etsi toiminto ei toimi koko kirjan osalta.",
                 Viestikuvake::Huomio, Viestipainikkeet::OK);
         navigointi->Aseta_koko_kirja(std::move(koko_kirja));
-        navigointi->Suljettu = [&] { ikkuna->activateWindow(); };
-        navigointi->Koko_muuttui = [&](QSize) { ikkuna->Btn_HaeIni_Click(2); };
-        navigointi->Raahataan = [&](bool raahataan) { ikkuna->Muistilaput_pois_tieltä(raahataan); };
-        navigointi->Skaalataan = [&](bool skaalataan) { ikkuna->Paneelia_skaalataan(skaalataan); };
+        ikkuna->Kytke_paneeli(*navigointi);
         paneelin_olemus = std::make_unique<Paneelin_olemuskohde>(*navigointi);
         ikkuna->Aseta_paneelin_kohde(paneelin_olemus.get());
         navigointi->Palauta_puiden_tila();

@@ -44,6 +44,7 @@ class Työkalulaatikko;
 class Vierityspalkki;
 class Äänityspaneeli;
 class Olemusalue;
+class frmNavigointi;
 class Olemusnappi;
 class Otsikkoteksti;
 class Sisällysnäkymä;
@@ -114,11 +115,16 @@ public:
     /// The panel's controls as the skin reaches them (its form by the name "frmNavigointi"); without them the skin's
     /// lines for the panel are passed over.
     void Aseta_paneelin_kohde(Olemuskohde* kohde) { m_paneelin_kohde = kohde; }
+    /// The panel's calls into the window: its close button, its drag and its corner resize.
+    void Kytke_paneeli(frmNavigointi& paneeli);
     /// While the navigation panel is dragged the notes stay out of the way: stored and hidden, then shown again
-    /// (unless the pen keeps them hidden).
-    void Muistilaput_pois_tieltä(bool pois);
+    /// (unless the pen keeps them hidden). The press also lets a pinned pen go, as a skin button's does.
+    void Paneelia_raahataan(bool raahataan);
     /// While the navigation panel's corner is dragged the recording panel and the tool box stay out of the way.
     void Paneelia_skaalataan(bool skaalataan) { Piilota_paneelit_skaalauksen_ajaksi(skaalataan, true); }
+    /// After the corner resize: the panel skinned again at its new size, and the tab's contents or picture view
+    /// shown anew over the pass.
+    void Paneelin_koko_muuttui();
     /// A tab, 1 to 3, as a click on it chooses it.
     void Valitse_välilehti(int n);
     /// The view buttons: history back and forward, the previous and next section, the panel on or off.

@@ -131,6 +131,10 @@ void FrmMain::Näytä_tekstinäkymä()
     m_palkki->Palvele(m_tekstit[m_välilehdet.Aktiivinen_TX]);
     Salli_napit();
     Päivitä_välilehdet();
+    // The text takes the keys (arrows, Page Down, Ctrl+E) at once, whichever of the window's buttons or hot spots
+    // opened it; a panel that has the keyboard keeps it.
+    if (const QWidget* kohde = QApplication::focusWidget(); !kohde || kohde->window() == this)
+        m_tekstit[m_välilehdet.Aktiivinen_TX]->setFocus();
 }
 
 QString FrmMain::Välilehden_vihje(int n) const
@@ -348,11 +352,14 @@ void FrmMain::Näytä_muistilaput()
     Lapputaso().Piilota(m_tussi.Kynätila());
 }
 
-void FrmMain::Muistilaput_pois_tieltä(bool pois)
+void FrmMain::Paneelia_raahataan(bool raahataan)
 {
-    if (pois)
+    if (raahataan) {
         Tallenna_muistilaput();
-    Lapputaso().Piilota(pois || m_tussi.Kynätila());
+        if (m_työkalut)
+            m_työkalut->Irrota_kynä();
+    }
+    Lapputaso().Piilota(raahataan || m_tussi.Kynätila());
 }
 
 void FrmMain::Asettele_muistilaput()
@@ -470,8 +477,14 @@ void FrmMain::Kokoa_työkalut()
     palkki.Raide = Kontrolli("Pic_Scrolli")->rect();
     palkki.Ylös = palkki.Alas = QRect();
     palkki.Raide_läpinäkyvä = true;
-    if (auto* peukalo = dynamic_cast<Olemuskuva*>(Kontrolli("Pic_Scrolli_Palkki")))
-        palkki.Palkin_kuva = peukalo->Kuva();
+    // The skin's thumb, once its pieces are read, is composed anew at each height of the thumb.
+    if (auto* peukalo = dynamic_cast<Olemuskuva*>(Kontrolli("Pic_Scrolli_Palkki"));
+        peukalo && !peukalo->Kuva().isNull()) {
+        std::array<QImage, 3> palat;
+        for (int i = 0; i < 3; ++i)
+            palat[i] = m_kuvat.Hae(*this, Paketin_tyyppi::Olemus, QString("bar%1_1280x1024.bmp").arg(i + 1));
+        palkki.Palkin_kokoaja = [palat](QSize koko) { return Vierityspalkin_peukalo(palat, koko); };
+    }
     m_palkki->setGeometry(Kontrolli("Pic_Scrolli")->rect());
     m_palkki->Aseta_ulkoasu(std::move(palkki));
 }

@@ -83,6 +83,8 @@ public:
     /// The text and font of a label by its name (the title or an option's), as the skin fits its size to them.
     std::optional<std::pair<QString, QFont>> Nimike(const QString& nimi) const;
 
+    /// A control's place in the panel, by its skin name ("Pic_Tab_Koko").
+    QRect Kontrollin_paikka(const QString& nimi) const { return Paikka(nimi); }
     Paneelin_sivu Sivu() const { return m_sivu; }
     QString Otsikko() const { return m_otsikko->text(); }
 

@@ -1,5 +1,7 @@
 #include "reader/services/resource_texts.h"
 
+#include <QStringList>
+
 #include <map>
 
 namespace orvi {

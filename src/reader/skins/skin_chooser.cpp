@@ -39,13 +39,14 @@ QString Olemusvalitsin::Määräteksti() const
            ")";
 }
 
-std::optional<int> Olemusvalitsin::Avaa(std::vector<Olemustietue> olemukset)
+std::optional<int> Olemusvalitsin::Avaa(std::vector<Olemustietue> olemukset, const Valinta& nykyinen)
 {
     m_olemukset = std::move(olemukset);
     m_aiempi = valinta;
-    if (valinta.nimi.isEmpty())
+    const Valinta& haettava = valinta.nimi.isEmpty() ? nykyinen : valinta;
+    if (haettava.nimi.isEmpty())
         return std::nullopt;
-    const QString nimi = valinta.nimi.contains(u'\\') ? valinta.nimi.section(u'\\', 1, 1) : valinta.nimi;
+    const QString nimi = haettava.nimi.contains(u'\\') ? haettava.nimi.section(u'\\', 1, 1) : haettava.nimi;
     const auto olemus =
         std::find_if(m_olemukset.begin(), m_olemukset.end(), [&](const Olemustietue& o) { return o.Nimi == nimi; });
     if (olemus == m_olemukset.end())

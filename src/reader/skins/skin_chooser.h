@@ -34,9 +34,10 @@ public:
     /// The random option shows only when there is something to choose between.
     bool Satunnainen_näkyy() const { return m_olemusten_määrä > 1; }
 
-    /// Keeps the choice for a cancel and selects the current skin's node, as a click. `olemukset` is the folder
-    /// listed again; the tree stays as it was built. Gives the selected node, nothing when no node is the skin's.
-    std::optional<int> Avaa(std::vector<Olemustietue> olemukset);
+    /// Keeps the choice for a cancel and selects the current skin's node, as a click: the choice made, else
+    /// `nykyinen`, the skin that signing in would give. `olemukset` is the folder listed again; the tree stays as it
+    /// was built. Gives the selected node, nothing when no node is the skin's.
+    std::optional<int> Avaa(std::vector<Olemustietue> olemukset, const Valinta& nykyinen = {});
     /// A group clears the preview; a skin is previewed and becomes the choice.
     void Napsauta(int solmu);
     /// The previewed skin, or a drawn one when the random option is on.

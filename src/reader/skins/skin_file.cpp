@@ -2,6 +2,8 @@
 
 #include "platform/base/numbers.h"
 
+#include <QStringList>
+
 namespace orvi {
 
 std::vector<Skinirivi> Olemusmuoto::Lue(const QString& teksti)

@@ -22,7 +22,7 @@ constexpr int otsikon_kesto_ms = 2000;
 constexpr int kehyksen_leveys = 3;
 constexpr int napin_vasen = 24; // the box's places in pixels of a twip layout (15 twips a pixel)
 
-QLabel* Luo_teksti(QWidget* laatikko, const QString& teksti, QRect paikka, QFont fontti)
+QLabel* Luo_teksti(QWidget* laatikko, const QString& teksti, QRect paikka, const QFont& fontti)
 {
     auto* nimiö = new QLabel(teksti, laatikko);
     nimiö->setGeometry(paikka);
@@ -278,7 +278,13 @@ void fKirjautuminen::Avaa_olemukset()
 {
     m_palautettava = m_salasana->hasFocus() ? m_salasana : m_nimi;
     m_laatikko->hide();
-    m_paneeli->Avaa();
+    // Nothing chosen yet: the tree shows the skin that signing in would give, the pupil's own or the edition's.
+    Olemusvalitsin::Valinta nykyinen = m_tallennettu_olemus;
+    if (nykyinen.paketti.isEmpty()) {
+        const Olemustietue oletus = Anna_kielen_oletusskini(m_painos);
+        nykyinen = {oletus.Nimi, oletus.Paketti};
+    }
+    m_paneeli->Avaa(nykyinen);
     update();
 }
 

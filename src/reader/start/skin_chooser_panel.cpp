@@ -92,9 +92,9 @@ Olemuspaneeli::Olemuspaneeli(Olemusvalitsin& valitsin, Palvelut palvelut, std::f
     hide();
 }
 
-void Olemuspaneeli::Avaa()
+void Olemuspaneeli::Avaa(const Olemusvalitsin::Valinta& nykyinen)
 {
-    const std::optional<int> valittu = m_valitsin.Avaa(m_palvelut.listaa());
+    const std::optional<int> valittu = m_valitsin.Avaa(m_palvelut.listaa(), nykyinen);
     m_satunnainen->setChecked(m_valitsin.satunnainen);
     for (QTreeWidgetItemIterator i(m_puu); *i; ++i)
         if (valittu && (*i)->data(0, solmun_rooli).toInt() == *valittu) {

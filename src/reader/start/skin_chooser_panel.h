@@ -27,7 +27,8 @@ public:
     /// `suljettu` runs after OK or cancel.
     Olemuspaneeli(Olemusvalitsin& valitsin, Palvelut palvelut, std::function<void()> suljettu, QWidget* parent);
 
-    void Avaa();
+    /// Opens on the choice made, else on `nykyinen`, the skin that signing in would give.
+    void Avaa(const Olemusvalitsin::Valinta& nykyinen = {});
     void Peruuta();
 
 protected:

@@ -38,6 +38,7 @@ Vierityspalkki::Vierityspalkki(QWidget* isä) : QWidget(isä)
 void Vierityspalkki::Aseta_ulkoasu(Vierityspalkin_ulkoasu ulkoasu)
 {
     m_ulkoasu = std::move(ulkoasu);
+    m_palkin_kuva = QImage();
     Mittaa_raide();
     update();
 }
@@ -108,12 +109,14 @@ void Vierityspalkki::paintEvent(QPaintEvent*)
         maalari.fillRect(raide, Paperi.darker(104));
     if (m_teksti) {
         const QRect palkki = Palkki();
-        if (m_ulkoasu.Palkin_kuva.isNull()) {
+        if (m_ulkoasu.Palkin_kokoaja && m_palkin_kuva.size() != palkki.size())
+            m_palkin_kuva = m_ulkoasu.Palkin_kokoaja(palkki.size());
+        if (!m_ulkoasu.Palkin_kokoaja || m_palkin_kuva.isNull()) {
             maalari.setPen(Qt::NoPen);
             maalari.setBrush(m_painettu == Osa::Palkki ? Korostus : Muste.lighter(160));
             maalari.drawRoundedRect(palkki.adjusted(2, 1, -2, -1), 3, 3);
         } else {
-            maalari.drawImage(palkki, m_ulkoasu.Palkin_kuva);
+            maalari.drawImage(palkki.topLeft(), m_palkin_kuva);
         }
     }
     const auto nuoli = [&](QRect ruutu, const std::array<QImage, 2>& kuvat, bool ylös, bool painettu) {

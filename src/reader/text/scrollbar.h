@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace orvi {
@@ -17,8 +18,9 @@ class Pykälänäkymä;
 struct Vierityspalkin_ulkoasu {
     std::optional<QRect> Raide, Ylös, Alas; ///< by default the arrows are squares at the ends
     QImage Raidan_kuva;
-    bool Raide_läpinäkyvä = false;    ///< the skin paints the track under the bar
-    QImage Palkin_kuva;               ///< stretched to the thumb
+    bool Raide_läpinäkyvä = false; ///< the skin paints the track under the bar
+    /// The thumb's picture composed at the thumb's size, as its caps keep their height however long it is.
+    std::function<QImage(QSize)> Palkin_kokoaja;
     std::array<QImage, 2> Ylös_kuvat; ///< normal, pressed
     std::array<QImage, 2> Alas_kuvat;
 };
@@ -52,6 +54,7 @@ private:
     void Mittaa_raide();
 
     Vierityspalkin_ulkoasu m_ulkoasu;
+    QImage m_palkin_kuva; ///< the thumb as last composed, kept while its size stays
     Pykälänäkymä* m_teksti = nullptr;
     Osa m_painettu = Osa::Ei_mitään;
     double m_osoitin = 0;  ///< over the held track, in twips from the track's top

@@ -178,6 +178,8 @@ void Pykälänäkymä::Monilinkki(const QStringList& pykälät)
         MenuEntry valinta{rivi.Teksti, {}};
         if (!rivi.Pykälä.isEmpty())
             valinta.action = [this, pykälä = rivi.Pykälä] { m_ohjaus.Avaa_pykälä(pykälä); };
+        else
+            valinta.enabled = false; // the heading does nothing, and the keys step past it to the first section
         rivit.push_back(std::move(valinta));
     }
     showPopupMenu(this, QCursor::pos(), rivit);

@@ -4,6 +4,7 @@
 #include "platform/ui/fonts.h"
 
 #include <QBuffer>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,46 @@ TEST(Pictures, MasksAndKeysGiveOpacity)
     EXPECT_EQ(masked(filled(Qt::red), filled({128, 128, 128})).pixelColor(0, 0).alpha(), 128);
     EXPECT_EQ(colourKeyed(filled(Qt::red), Qt::red).pixelColor(0, 0).alpha(), 0);
     EXPECT_EQ(colourKeyed(filled(Qt::red), Qt::blue).pixelColor(0, 0).alpha(), 255);
+}
+
+/// A smoothed ink disc and a pale green patch on the pure green key, as a skin designer draws them, in a file.
+QImage savedAndRead(const char* format)
+{
+    QImage picture(64, 40, QImage::Format_RGB32);
+    picture.fill(QColor(0, 255, 0));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x1F, 0x2A, 0x44));
+    painter.drawEllipse(QRectF(4, 4, 30, 30));
+    painter.fillRect(QRect(40, 8, 20, 24), QColor(150, 200, 150));
+    painter.end();
+    QBuffer buffer;
+    picture.save(&buffer, format, 90);
+    return decodePicture(buffer.data(), QString("kuva.") + format);
+}
+
+TEST(Pictures, AKeyIsMatchedExactlyInALosslessPictureAndWithoutAFringeInAJpeg)
+{
+    const auto greenShare = [](QRgb pixel) { return qGreen(pixel) - std::max(qRed(pixel), qBlue(pixel)); };
+    const QImage jpeg = colourKeyed(savedAndRead("JPG"), QColor(0, 255, 0));
+    EXPECT_EQ(qAlpha(jpeg.pixel(1, 1)), 0);
+    EXPECT_EQ(qAlpha(jpeg.pixel(19, 19)), 255);
+    int reunaa = 0;
+    for (int y = 0; y < jpeg.height(); ++y)
+        for (int x = 0; x < 38; ++x)
+            reunaa += qAlpha(jpeg.pixel(x, y)) > 0 && greenShare(jpeg.pixel(x, y)) >= 48;
+    EXPECT_EQ(reunaa, 0) << "pixels of a green fringe";
+    // Colours away from the key stay as drawn.
+    const QColor vaalea = jpeg.pixelColor(50, 20);
+    EXPECT_EQ(vaalea.alpha(), 255);
+    EXPECT_NEAR(vaalea.green(), 200, 8);
+
+    QImage png = savedAndRead("PNG");
+    png.setPixel(0, 0, qRgb(0, 254, 0));
+    const QImage exact = colourKeyed(png, QColor(0, 255, 0));
+    EXPECT_EQ(qAlpha(exact.pixel(0, 0)), 255) << "a lossless picture keys its key colour alone";
+    EXPECT_EQ(qAlpha(exact.pixel(1, 1)), 0);
 }
 
 TEST(Fonts, FitStaysInsideItsBounds)

@@ -98,6 +98,11 @@ TEST(MettisetMenu, AWordTestBoxRunsItsTestOnTheVocabularyAndBoxEightNotWithHyphe
     EXPECT_EQ(exercise.Harjoituksen_nimi, "205. Sanakoe 5");
     EXPECT_EQ(exercise.Harjoituksen_numero, 208);
     EXPECT_GE(exercise.Tietue.Harjoituskohteet.size(), 20u);
+    // A word test plays its words from the word clips, where the vocabulary's clips are.
+    for (const Harjoituskohde& row : exercise.Tietue.Harjoituskohteet)
+        EXPECT_GT(journey.services().äänet.Soita_leike(row.Osat.at(0).Ääninumero), 0)
+            << row.Osat.at(0).Sana.toStdString();
+    journey.services().äänet.Pysäytä_äänet();
     ASSERT_TRUE(journey.returnToBoard());
 
     journey.click(page.Tavuviivaruutu());

@@ -8,6 +8,7 @@
 #include "reader/recorded_messages.h"
 #include "reader/sample_settings.h"
 #include "reader/text/note_widget.h"
+#include "reader/text/tool_box.h"
 #include "support/fake_audio.h"
 
 #include <QScrollBar>
@@ -37,6 +38,13 @@ struct PanelWithWindow : testing::Test {
         ikkuna.show();
         paneeli = std::make_unique<frmNavigointi>(ikkuna, ilmoitukset, &ikkuna);
         ikkuna.Aseta_navigointi(paneeli.get());
+        ikkuna.Kytke_paneeli(*paneeli);
+    }
+    /// A mouse event on the panel at a point of its own.
+    void Hiiri(QEvent::Type laji, QPointF kohta, Qt::MouseButtons napit)
+    {
+        QMouseEvent tapahtuma(laji, kohta, paneeli->mapToGlobal(kohta), Qt::LeftButton, napit, Qt::NoModifier);
+        QApplication::sendEvent(paneeli.get(), &tapahtuma);
     }
     void TearDown() override { paneeli.reset(); }
 };
@@ -169,9 +177,8 @@ TEST_F(PanelWithWindow, TheNoteListFollowsANoteAddedInTheTextAtOnceOrWhenThePane
     EXPECT_EQ(laput(), 2) << "hidden, it is built when it shows again";
 }
 
-TEST_F(PanelWithWindow, NotesStepAsideWhileThePanelIsDraggedAndComeBackAfter)
+TEST_F(PanelWithWindow, ADragOfThePanelPutsTheNotesAsideAndLetsAPinnedPenGo)
 {
-    paneeli->Raahataan = [&](bool raahataan) { ikkuna.Muistilaput_pois_tieltä(raahataan); };
     ikkuna.Avaa("key1.2");
     ikkuna.Lisää_muistilappu(0, QPoint(40, 40));
     std::vector<Muistilappu_ikkuna*> laput;
@@ -179,19 +186,73 @@ TEST_F(PanelWithWindow, NotesStepAsideWhileThePanelIsDraggedAndComeBackAfter)
         if (auto* lappu = dynamic_cast<Muistilappu_ikkuna*>(kehys); lappu && lappu->isVisible())
             laput.push_back(lappu);
     ASSERT_EQ(laput.size(), 1u) << "the note just made shows";
+    Työkalulaatikko* löydetty = nullptr;
+    for (QWidget* osa : ikkuna.findChildren<QWidget*>())
+        if (auto* laatikko = dynamic_cast<Työkalulaatikko*>(osa))
+            löydetty = laatikko;
+    ASSERT_TRUE(löydetty);
+    Työkalulaatikko& laatikko = *löydetty;
+    laatikko.Aseta_ulkoasu(Oletustyökalut());
+    const auto klikkaa = [&](QPoint kohta, QEvent::Type laji = QEvent::MouseButtonPress) {
+        for (const QEvent::Type vaihe : {laji, QEvent::MouseButtonRelease}) {
+            QMouseEvent tapahtuma(vaihe, QPointF(kohta), QPointF(laatikko.mapToGlobal(kohta)), Qt::LeftButton,
+                                  vaihe == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&laatikko, &tapahtuma);
+        }
+    };
+    klikkaa(laatikko.Värinapin_paikka(1).center());
+    klikkaa(laatikko.Värinapin_paikka(1).center(), QEvent::MouseButtonDblClick);
+    ASSERT_EQ(laatikko.Valittu_väri(), 1) << "a pinned pen";
     paneeli->Näytä(true);
     const auto näkyviä = [&] { return std::ranges::count_if(laput, [](auto* lappu) { return lappu->isVisible(); }); };
 
     // The title band, away from the buttons.
     const QPointF kohta(paneeli->width() / 2.0 - 60, 8);
-    const auto hiiri = [&](QEvent::Type laji, Qt::MouseButtons napit) {
-        QMouseEvent tapahtuma(laji, kohta, paneeli->mapToGlobal(kohta), Qt::LeftButton, napit, Qt::NoModifier);
-        QApplication::sendEvent(paneeli.get(), &tapahtuma);
-    };
-    hiiri(QEvent::MouseButtonPress, Qt::LeftButton);
+    Hiiri(QEvent::MouseButtonPress, kohta, Qt::LeftButton);
     EXPECT_EQ(näkyviä(), 0);
-    hiiri(QEvent::MouseButtonRelease, Qt::NoButton);
+    EXPECT_EQ(laatikko.Valittu_väri(), std::nullopt) << "the press lets the pen go";
+    Hiiri(QEvent::MouseButtonRelease, kohta, Qt::NoButton);
     EXPECT_EQ(näkyviä(), 1);
+}
+
+TEST_F(PanelWithWindow, ATabClickedHandsItsPageTheKeyboard)
+{
+    ikkuna.Avaa("key1.2");
+    paneeli->Näytä(true);
+    const auto napsauta = [&](const char* nappi) {
+        const QPointF kohta = QRectF(paneeli->Kontrollin_paikka(nappi)).center();
+        Hiiri(QEvent::MouseButtonPress, kohta, Qt::LeftButton);
+        Hiiri(QEvent::MouseButtonRelease, kohta, Qt::NoButton);
+    };
+    napsauta("Pic_Tab_Nappi2");
+    ASSERT_EQ(paneeli->Sivu(), Paneelin_sivu::Etsi);
+    EXPECT_EQ(paneeli->focusWidget(), &paneeli->Hakulaatikko()) << "the word can be typed at once";
+    napsauta("Pic_Tab_Nappi5");
+    EXPECT_EQ(paneeli->focusWidget(), &paneeli->Puu(Paneelin_sivu::Historia));
+}
+
+TEST_F(PanelWithWindow, AfterTheCornerResizeTheContentsViewAndItsHotSpotsShowAgain)
+{
+    Paneelin_olemuskohde olemus(*paneeli);
+    ikkuna.Aseta_paneelin_kohde(&olemus);
+    ikkuna.Lataa({.Ohjattu_tila = true, .leveys = 1024 * 15, .korkeus = 768 * 15});
+    ikkuna.Avaa("sisällysluettelo");
+    QWidget& sisällys = *ikkuna.Kontrolli("PicSisällysluettelo");
+    ASSERT_TRUE(sisällys.isVisible());
+    // Whatever hid the view meanwhile, the release shows the tab's view again.
+    sisällys.hide();
+    paneeli->Näytä(true);
+    const QPointF kulma = QRectF(paneeli->Kontrollin_paikka("Pic_Tab_Koko")).center();
+    Hiiri(QEvent::MouseButtonPress, kulma, Qt::LeftButton);
+    Hiiri(QEvent::MouseMove, kulma + QPointF(80, 50), Qt::LeftButton);
+    Hiiri(QEvent::MouseButtonRelease, kulma + QPointF(80, 50), Qt::NoButton);
+    EXPECT_GT(paneeli->width(), 431);
+    EXPECT_TRUE(sisällys.isVisible());
+    EXPECT_TRUE(ikkuna.Näkymä().Sisällysnäkymä);
+    QWidget* piste = ikkuna.Kontrolli("ImageNappi", 1);
+    ASSERT_TRUE(piste);
+    EXPECT_TRUE(piste->isVisible());
+    ikkuna.Aseta_paneelin_kohde(nullptr);
 }
 
 TEST_F(PanelWithWindow, TheWindowsResizeDragHidesThePanelUntilTheRelease)

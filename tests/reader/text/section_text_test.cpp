@@ -100,6 +100,9 @@ TEST_F(SectionText, LinksOpenSectionsPlacesAndMultilinksAndBackspaceGoesBack)
     const QStringList rivit = driver.popupEntries();
     ASSERT_GE(rivit.size(), 3);
     EXPECT_EQ(rivit[0], "VALITSE PYKÄLÄ:");
+    auto* valikko = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(valikko);
+    EXPECT_FALSE(valikko->actions().front()->isEnabled()) << "the arrow keys pass the heading by";
     EXPECT_TRUE(rivit.last().startsWith("3.1 ")) << rivit.join(" | ").toStdString();
     driver.choosePopupEntry(rivit.last());
     EXPECT_EQ(Avoin(), "3.1");
@@ -194,6 +197,28 @@ TEST_F(SectionText, EachTabKeepsItsOwnPlaceInItsText)
     EXPECT_EQ(Teksti().Vierityskohta(), paikka);
     Vierityspalkki& palkki = Osa<Vierityspalkki>();
     EXPECT_GT(palkki.Palkki().top(), palkki.Raide().top()) << "the thumb serves the tab's own text";
+}
+
+TEST_F(SectionText, TheThumbsPictureIsComposedAtTheThumbsOwnSize)
+{
+    Vierityspalkki& palkki = Osa<Vierityspalkki>();
+    std::vector<QSize> koot;
+    Vierityspalkin_ulkoasu ulkoasu;
+    ulkoasu.Palkin_kokoaja = [&](QSize koko) {
+        koot.push_back(koko);
+        QImage kuva(koko, QImage::Format_ARGB32_Premultiplied);
+        kuva.fill(Qt::red);
+        return kuva;
+    };
+    driver.act([&] { palkki.Aseta_ulkoasu(ulkoasu); });
+    const QImage kuva = palkki.grab().toImage();
+    ASSERT_FALSE(koot.empty());
+    EXPECT_EQ(koot.back(), palkki.Palkki().size()) << "never stretched from another size";
+    const QRect peukalo = palkki.Palkki();
+    EXPECT_EQ(kuva.pixelColor(peukalo.center()), QColor(Qt::red));
+    const std::size_t kertoja = koot.size();
+    palkki.grab();
+    EXPECT_EQ(koot.size(), kertoja) << "composed again only when its size changes";
 }
 
 TEST_F(SectionText, TheContentsViewHidesTheOpenPanelsForAWhileAndTheNextSectionShowsThemAgain)

@@ -4,6 +4,7 @@
 #include "platform/ui/units.h"
 #include "programs/mettiset/controls/button_geometry.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMessageBox>

@@ -4,6 +4,7 @@
 #include "platform/ui/units.h"
 
 #include <QPointF>
+#include <QStringList>
 
 namespace orvi {
 

@@ -2,6 +2,7 @@
 
 #include "platform/base/numbers.h"
 #include "programs/mettiset/shared/areas.h"
+#include "programs/mettiset/shared/text_fitting.h"
 
 namespace orvi {
 
@@ -74,6 +75,26 @@ Keskusteluasettelu Asettele_keskustelu(QSize koko, int näytön_korkeus, int muu
     const int leveys = roundToEven(kW * 0.04);
     a.vierityspalkki = QRect(std::min(ensimmäinen.right() + 1 + rako, kW - leveys), 0, leveys, kH);
     return a;
+}
+
+QRect Ohjeen_laatikko(QSize paneeli)
+{
+    return {roundToEven(paneeli.width() * 0.05), roundToEven(paneeli.height() * 0.1),
+            roundToEven(paneeli.width() * 0.9), roundToEven(paneeli.height() * 0.8)};
+}
+
+double Laske_ohjeen_fonttikoko(const std::vector<Keskusteluvuoro>& vuorot, QSize paneeli, const TextMeasurer& mittaa)
+{
+    const QFont mittafontti = sansFont(12);
+    QString pisin;
+    for (const Keskusteluvuoro& vuoro : vuorot)
+        if (mittaa(vuoro.Ohje, mittafontti, 0).width() > mittaa(pisin, mittafontti, 0).width())
+            pisin = vuoro.Ohje;
+    if (pisin.isEmpty())
+        return 10;
+    // Laid out from the box's own corner, a word fits when it is no wider than the box.
+    const QRect laatikko = Ohjeen_laatikko(paneeli);
+    return Rivitä_teksti(QRect(QPoint(), laatikko.size()), pisin, sansFont(12), 1, 50, mittaa).koko;
 }
 
 } // namespace orvi

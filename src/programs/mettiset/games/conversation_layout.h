@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/ui/fonts.h"
+#include "programs/mettiset/games/conversation.h"
+
 #include <QRect>
 
 #include <array>
@@ -34,5 +37,15 @@ struct Keskusteluasettelu {
 /// `koko` is the area between the bars, `näytön_korkeus` the window's full height. `muunnelma` 3 (reading) gives
 /// each side an option panel; `vuoroja` sets the column's boxes.
 Keskusteluasettelu Asettele_keskustelu(QSize koko, int näytön_korkeus, int muunnelma, int vuoroja);
+
+/// Where an instruction wraps inside its panel (twips, from the panel's top left): 5 % and 10 % in from its left and
+/// top edges, 90 % of its width and 80 % of its height.
+QRect Ohjeen_laatikko(QSize paneeli);
+
+/// One size for the instructions of every turn, so that they do not change size from turn to turn: the largest from
+/// 50 points down at which the widest of them wraps into the instruction box of a panel this size; 10 when no turn has
+/// an instruction.
+double Laske_ohjeen_fonttikoko(const std::vector<Keskusteluvuoro>& vuorot, QSize paneeli,
+                               const TextMeasurer& mittaa = measureText);
 
 } // namespace orvi

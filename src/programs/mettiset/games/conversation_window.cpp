@@ -3,7 +3,6 @@
 #include "framework/content/messages.h"
 #include "framework/scoring/help.h"
 #include "framework/toolbar/toolbar.h"
-#include "platform/base/numbers.h"
 #include "platform/ui/colours.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fonts.h"
@@ -135,21 +134,28 @@ protected:
             piirtäjä.drawImage(Omana(osat.kuva), kuva);
             piirtäjä.setRenderHint(QPainter::SmoothPixmapTransform, false);
         }
-        if (kulku.Paneelin_puhuja() != m_puhuja || kulku.Muoto() == Keskustelun_kulku::Muunnelma::Kirjoita)
+        if (kulku.Paneelin_puhuja() != m_puhuja)
             return;
+        const bool kirjoittaen = kulku.Muoto() == Keskustelun_kulku::Muunnelma::Kirjoita;
         const bool lukien = kulku.Muoto() == Keskustelun_kulku::Muunnelma::Lue_ja_valitse;
+        const QString& ohjeteksti = kulku.Nykyinen().Ohje;
+        // Typing has no options: its panel shows only for a turn with an instruction.
+        if (kirjoittaen && ohjeteksti.isEmpty())
+            return;
         const QRect ohje = Omana(osat.ohje);
         drawTiled(piirtäjä, ohje, m_ikkuna.m_palvelut.kuvat.Pinnoite(63));
-        if (lukien && !kulku.Nykyinen().Ohje.isEmpty()) {
-            const QRect& o = osat.ohje;
-            const QRect laatikko(roundToEven(o.width() * 0.05), roundToEven(o.height() * 0.1),
-                                 roundToEven(o.width() * 0.9), roundToEven(o.height() * 0.8));
+        if (!ohjeteksti.isEmpty()) {
             piirtäjä.save();
             piirtäjä.translate(ohje.topLeft());
             piirtäjä.setPen(inkColour);
-            Piirrä_teksti_rivitettynä(piirtäjä, laatikko, kulku.Nykyinen().Ohje, sansFont(10), 8, 40);
+            // Typing writes every instruction in the one size that the longest fits; reading fits each its own.
+            const double alku = kirjoittaen ? m_ikkuna.m_ohjeen_koko : 40;
+            Piirrä_teksti_rivitettynä(piirtäjä, Ohjeen_laatikko(osat.ohje.size()), ohjeteksti, sansFont(10),
+                                      kirjoittaen ? alku : 8, alku);
             piirtäjä.restore();
         }
+        if (kirjoittaen)
+            return;
         if (lukien)
             drawTiled(piirtäjä, Omana(osat.vaihtoehdot), m_ikkuna.m_palvelut.kuvat.Pinnoite(27));
         Piirrä_vaihtoehdot(piirtäjä, lukien);
@@ -373,6 +379,7 @@ bool frmTokaDialogi::Lataa()
     m_ajastimen_kerta = -1;
     m_vastauksen_vuoro = 0;
     m_taimeri.stop();
+    Nollaa_vieritys();
     const Nykyinen_harjoitus& nykyinen = m_palvelut.harjoitus;
     Keskustelu keskustelu = Lue_keskustelu(nykyinen.Tietue);
     const int puhujavuoroja = keskustelu.Puhujavuoroja();
@@ -404,6 +411,16 @@ bool frmTokaDialogi::Lataa()
     return true;
 }
 
+void frmTokaDialogi::Nollaa_vieritys()
+{
+    // Only the loading resets it: a later layout, after a resize or a change of settings, keeps the newest turn and
+    // the reply box in view, as the run has them.
+    const QSignalBlocker hiljaa(m_vieritys);
+    m_vieritys->setRange(0, 0);
+    m_vieritys->setValue(0);
+    m_vieritys->hide();
+}
+
 void frmTokaDialogi::Asettele_näkymä()
 {
     Rakenna_näkymä();
@@ -431,6 +448,7 @@ void frmTokaDialogi::Rakenna_näkymä()
     if (a.nimien_tila * 0.98 < leveys(pidempi))
         while (m_nimien_koko > 6 && a.nimien_tila * 0.95 < leveys(pidempi))
             m_nimien_koko -= 1;
+    m_ohjeen_koko = Laske_ohjeen_fonttikoko(s.Vuorot, a.puolet[0].ohje.size());
     Sijoita_vuorolaatikot();
 }
 
@@ -650,6 +668,12 @@ QRect frmTokaDialogi::Vaihtoehdon_alue(int paikka) const
 QRect frmTokaDialogi::Vuoron_alue(int t) const
 {
     return m_palsta->Vuoron_alue(t).value_or(QRect()).translated(m_palsta->pos());
+}
+
+QRect frmTokaDialogi::Ohjepaneeli(int puhuja) const
+{
+    const Puoli& puoli = *m_puolet.at(static_cast<size_t>(puhuja - 1));
+    return puoli.Omana(puoli.Osat().ohje).translated(puoli.pos());
 }
 
 QRect frmTokaDialogi::Palstan_alue() const

@@ -26,8 +26,11 @@ public:
     QRect Vaihtoehdon_alue(int paikka) const;
     QRect Vuoron_alue(int t) const;
     QRect Palstan_alue() const;
+    QRect Ohjepaneeli(int puhuja) const;
     Vastauslaatikko& Vastaus() const { return *m_vastaus; }
     QScrollBar& Vierityspalkki() const { return *m_vieritys; }
+    /// The size of every instruction that typing shows.
+    double Ohjeen_fonttikoko() const { return m_ohjeen_koko; }
     Näppäin& Kuuntelunappi(int puhuja) { return *m_kuuntelu.at(static_cast<size_t>(puhuja - 1)); }
 
     void ppApunäyttö() override;
@@ -47,6 +50,8 @@ private:
     void Lopeta() override;
     void AsetaINFO() override;
 
+    /// A conversation starts with its column at the top: the scroll bar hidden, without range, at 0.
+    void Nollaa_vieritys();
     void Rakenna_näkymä();
     void Sijoita_vuorolaatikot();
     void Alusta_kuuntelunäppäimet();
@@ -80,6 +85,7 @@ private:
     double m_vuorojen_koko = 12;
     double m_vaihtoehtojen_koko = 12;
     double m_nimien_koko = 12;
+    double m_ohjeen_koko = 10;
     bool m_aloitettu = false;
 };
 

@@ -4,6 +4,7 @@
 #include "programs/mettiset/menu/catalogue.h"
 #include "programs/mettiset/menu/progress.h"
 
+#include <QLine>
 #include <QRect>
 
 #include <array>

@@ -51,7 +51,8 @@ std::vector<Kuvasanakohta> Lue_kuvasanat(const std::vector<Harjoituskohde>& rivi
 void Sekoita_kohdat(std::vector<Kuvasanakohta>& kohdat, Random& random)
 {
     random.shuffle(kohdat);
-    std::ranges::stable_partition(kohdat, [](const Kuvasanakohta& kohta) { return kohta.Kuvanumero != 0; });
+    std::stable_partition(kohdat.begin(), kohdat.end(),
+                          [](const Kuvasanakohta& kohta) { return kohta.Kuvanumero != 0; });
 }
 
 int Kuvasanojen_enimmäismäärä(int sovellus)

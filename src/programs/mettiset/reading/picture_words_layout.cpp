@@ -38,7 +38,7 @@ int Sanalistan_fonttikoko(const QStringList& sanat, int sarakkeen_leveys, int ri
 {
     for (int koko = 30; koko >= 8; --koko) {
         const QFont fontti = sansFont(koko);
-        const bool mahtuu = std::ranges::all_of(sanat, [&](const QString& sana) {
+        const bool mahtuu = std::all_of(sanat.begin(), sanat.end(), [&](const QString& sana) {
             const QSize mitat = mittaa(sana, fontti, 0) * twipsPerPixel;
             return mitat.width() <= sarakkeen_leveys && mitat.height() <= rivin_korkeus;
         });

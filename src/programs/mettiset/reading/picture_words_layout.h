@@ -3,6 +3,7 @@
 #include "platform/ui/fonts.h"
 
 #include <QRect>
+#include <QStringList>
 
 #include <vector>
 

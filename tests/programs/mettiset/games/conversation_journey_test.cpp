@@ -101,6 +101,31 @@ TEST_F(ConversationJourney, TypingTheLines)
     journey.screenshot("mettiset-conversation-typing-right");
 }
 
+// Typing shows a turn's instruction on its speaker's panel, every instruction in one size: the largest at which
+// the longest of them wraps into the panel's box.
+TEST_F(ConversationJourney, TypingShowsEachInstructionInOneSize)
+{
+    frmTokaDialogi& ikkuna = open(45);
+    const Kulku& kulku = ikkuna.Kulku();
+    ASSERT_FALSE(kulku.Nykyinen().Ohje.isEmpty());
+    const double koko = ikkuna.Ohjeen_fonttikoko();
+    EXPECT_GT(koko, 10);
+    EXPECT_LE(koko, 50);
+    // The speaking side's panel shows the instruction's ink on its tiles; the silent side's none.
+    const auto tummia = [&](int puhuja) {
+        const QImage kuva = ikkuna.grab().toImage();
+        const QRect paneeli = ikkuna.Ohjepaneeli(puhuja);
+        int määrä = 0;
+        for (int y = paneeli.top(); y <= paneeli.bottom(); y += 2)
+            for (int x = paneeli.left(); x <= paneeli.right(); x += 2)
+                määrä += qGray(kuva.pixel(x, y)) < 80;
+        return määrä;
+    };
+    EXPECT_GT(tummia(1), 50);
+    EXPECT_EQ(tummia(2), 0);
+    journey.screenshot("mettiset-conversation-typing-instruction");
+}
+
 // Listening and choosing: the opening narration speaks and passes by itself. A wrong option is dark red for a
 // second; turns are answered by double-click, by a drop on the open label, by a drop on the column and by a press
 // and Enter. From the sixth turn the scroll bar shows right of the labels. Narration at the end gives one feedback.
@@ -150,6 +175,11 @@ TEST_F(ConversationJourney, ChoosingWhatWasHeard)
     EXPECT_GE(ikkuna.Vierityspalkki().mapTo(&ikkuna, QPoint()).x(), ikkuna.Vuoron_alue(6).right());
     EXPECT_FALSE(ikkuna.Vuoron_alue(6).isEmpty());
     journey.screenshot("mettiset-conversation-choosing-scrolled");
+    // A new layout, as after a change of settings, leaves the column where the run has it.
+    journey.act([&] { journey.services().asetukset.Valinnat_muuttuivat(); });
+    EXPECT_EQ(ikkuna.Vierityspalkki().value(), 1);
+    EXPECT_TRUE(ikkuna.Vierityspalkki().isVisible());
+    EXPECT_FALSE(ikkuna.Vuoron_alue(6).isEmpty());
 
     for (int t = 6; t <= 7; ++t) {
         journey.doubleClick(ikkuna, ikkuna.Vaihtoehdon_alue(rightOption(ikkuna)).center());
@@ -160,6 +190,15 @@ TEST_F(ConversationJourney, ChoosingWhatWasHeard)
     EXPECT_EQ(kulku.Vuoron_ilme(8), Kulku::Ilme::Kertoja);
     EXPECT_LT(result(), 100);
     EXPECT_GT(result(), 90);
+
+    // Opened again, the conversation starts at the top of its column, with no scroll bar.
+    ASSERT_TRUE(journey.returnToBoard());
+    journey.openBoardExercise(journey.boardButton(46));
+    frmTokaDialogi& uusi = journey.get<frmTokaDialogi>();
+    EXPECT_FALSE(uusi.Vierityspalkki().isVisible());
+    EXPECT_EQ(uusi.Vierityspalkki().maximum(), 0);
+    EXPECT_EQ(uusi.Vierityspalkki().value(), 0);
+    EXPECT_FALSE(uusi.Vuoron_alue(1).isEmpty());
 }
 
 // Reading and choosing: a speaker turn comes in silence with its instruction. Toolbar Listen after pressing an

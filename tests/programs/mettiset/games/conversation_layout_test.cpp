@@ -55,5 +55,36 @@ TEST(Asettele_keskustelu, reading_splits_the_room_under_the_frame_between_instru
     EXPECT_NEAR(lukien.puolet[0].vaihtoehdot.height() - o[3].bottom() - 1, a, 1);
 }
 
+// Half a point a character wide and 1.2 points high, in pixels.
+QSize Tasalevyinen(const QString& teksti, const QFont& fontti, int)
+{
+    const int pt = static_cast<int>(fontti.pointSizeF());
+    return {static_cast<int>(teksti.size()) * pt / 2, pt * 6 / 5};
+}
+
+std::vector<Keskusteluvuoro> Ohjeilla(std::initializer_list<QString> ohjeet)
+{
+    std::vector<Keskusteluvuoro> vuorot;
+    for (const QString& ohje : ohjeet)
+        vuorot.push_back({.Puhuja = ohje.isEmpty() ? 0 : 1, .Ohje = ohje});
+    return vuorot;
+}
+
+// A panel of 3000 x 1500 twips has a box of 180 x 80 pixels. "aaaa bbbb" stays on one line up to 39 points
+// (97 + 78 pixels); at 40 its second word wraps, and two lines of 48 pixels are too high.
+TEST(Laske_ohjeen_fonttikoko, fits_the_longest_instruction_and_gives_10_without_any)
+{
+    const QSize paneeli(3000, 1500);
+    EXPECT_EQ(Ohjeen_laatikko(paneeli), QRect(150, 150, 2700, 1200));
+    const std::pair<std::vector<Keskusteluvuoro>, double> tapaukset[] = {
+        {Ohjeilla({"", ""}), 10},
+        {Ohjeilla({"aaaa bbbb"}), 39},
+        {Ohjeilla({"", "ab", "aaaa bbbb", "cd"}), 39},
+        {Ohjeilla({"ab"}), 50},
+    };
+    for (const auto& [vuorot, koko] : tapaukset)
+        EXPECT_EQ(Laske_ohjeen_fonttikoko(vuorot, paneeli, Tasalevyinen), koko) << vuorot.size();
+}
+
 } // namespace
 } // namespace orvi

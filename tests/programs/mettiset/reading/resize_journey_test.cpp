@@ -16,7 +16,21 @@ namespace {
 /// What the pupil sees of the open exercise apart from sizes: each label's text, colours and whether it shows, and
 /// how light its picture is; the typing boxes' letters and their colours; the number buttons' captions and colours.
 /// Labels and buttons are listed in the order the window made them, so a card that moved shows as another text.
-QStringList looks(QWidget& window)
+struct Looks {
+    QStringList seen;
+    /// Of each label's picture, -1 for none. A picture scaled anew averages a little lighter or darker.
+    std::vector<int> lightness;
+};
+
+void expectSameLooks(const Looks& now, const Looks& before)
+{
+    EXPECT_EQ(now.seen, before.seen);
+    ASSERT_EQ(now.lightness.size(), before.lightness.size());
+    for (size_t i = 0; i < now.lightness.size(); ++i)
+        EXPECT_NEAR(now.lightness[i], before.lightness[i], 8) << "picture of label " << i;
+}
+
+Looks looks(QWidget& window)
 {
     // Neither of the two has a meta-object of its own, so findChildren cannot tell them from other widgets.
     const auto all = [&window]<typename T>(T*) {
@@ -27,16 +41,16 @@ QStringList looks(QWidget& window)
         return found;
     };
     QStringList seen;
+    std::vector<int> lightness;
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         const QPixmap picture = label->pixmap();
-        const int light = picture.isNull() ? -1
-                                           : picture.toImage()
-                                                     .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                                     .pixelColor(0, 0)
-                                                     .lightness() /
-                                                 40;
+        lightness.push_back(picture.isNull() ? -1
+                                             : picture.toImage()
+                                                   .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                                   .pixelColor(0, 0)
+                                                   .lightness());
         seen << "label " + label->text() + " | " + label->styleSheet() + " | " +
-                    QString::number(label->isVisibleTo(&window)) + " | " + QString::number(light);
+                    QString::number(label->isVisibleTo(&window));
     }
     for (const Vastauslaatikko* box : all(static_cast<Vastauslaatikko*>(nullptr))) {
         QString letters;
@@ -52,7 +66,7 @@ QStringList looks(QWidget& window)
                     o.toptextColor.name() + ' ' + QString::number(o.Enabled) + " | " +
                     QString::number(button->isVisibleTo(&window));
     }
-    return seen;
+    return {seen, lightness};
 }
 
 /// The labels that show but stand partly outside the window.
@@ -126,12 +140,12 @@ TEST(ReadingResizeJourney, AResizedOrMinimisedWindowKeepsItsAnswersColoursAndCar
         }
         ASSERT_FALSE(journey.onMenu());
         QWidget& window = *journey.window();
-        const QStringList unanswered = looks(window);
+        const Looks unanswered = looks(window);
         c.answerSome(journey);
         journey.wait(1600); // past the locks and the red of a wrong answer
         const QSize full = window.size();
-        const QStringList before = looks(window);
-        EXPECT_NE(before, unanswered);
+        const Looks before = looks(window);
+        EXPECT_NE(before.seen, unanswered.seen);
         journey.screenshot(QString("resize-%1-before").arg(c.number));
 
         for (const QSize size : {QSize(800, 600), QSize(1024, 768), QSize(320, 240), full}) {
@@ -142,7 +156,7 @@ TEST(ReadingResizeJourney, AResizedOrMinimisedWindowKeepsItsAnswersColoursAndCar
             });
             journey.wait(0);
             ASSERT_EQ(window.size(), size);
-            EXPECT_EQ(looks(window), before);
+            expectSameLooks(looks(window), before);
             if (size.width() >= 800) {
                 EXPECT_EQ(clipped(window), QStringList());
             }
@@ -159,7 +173,7 @@ TEST(ReadingResizeJourney, AResizedOrMinimisedWindowKeepsItsAnswersColoursAndCar
         journey.act([&] { window.showFullScreen(); });
         journey.wait(0);
         EXPECT_EQ(window.size(), full);
-        EXPECT_EQ(looks(window), before);
+        expectSameLooks(looks(window), before);
         journey.screenshot(QString("resize-%1-restored").arg(c.number));
 
         c.solve(journey);

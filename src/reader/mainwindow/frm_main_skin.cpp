@@ -1,0 +1,257 @@
+#include "reader/mainwindow/frm_main.h"
+
+#include "platform/base/text.h"
+#include "platform/ui/units.h"
+#include "reader/mainwindow/contents_view.h"
+#include "reader/mainwindow/regions.h"
+#include "reader/services/messages.h"
+#include "reader/services/resource_texts.h"
+#include "reader/text/section_view.h"
+
+#include <QPainter>
+#include <QScrollBar>
+
+// The book window as its skin makes it: reading the skin, placing the controls, shaping the window and its bars.
+
+namespace orvi {
+
+void FrmMain::Btn_HaeIni_Click(int indeksi)
+{
+    if (indeksi == 0) {
+        Lue_irrallinen_olemus();
+        Asettele();
+    } else if (indeksi == 2) {
+        // After the panel's corner resize only the panel is skinned again, at its new size.
+        m_olemus.Vain_paneeli = true;
+        Lue_olemus(true);
+        m_olemus.Vain_paneeli = false;
+    } else {
+        Lue_olemus(true);
+    }
+}
+
+void FrmMain::Lue_olemus(bool vain_ikkuna)
+{
+    if (!m_olemus.Vain_paneeli)
+        Perusasettelu();
+    const QString teksti = m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Olemus, "skin.ini");
+    // The format carries over from one definition to the next, as a text without "[skini]" keeps the last one.
+    const std::vector<Skinirivi> rivit = m_muoto.Lue(teksti);
+    m_nykyinen_muoto = m_muoto.Nykyinen();
+    if (!vain_ikkuna)
+        m_olemus.Siirrot.Tyhjennä();
+    bool virhe = false;
+    for (const Skinirivi& rivi : rivit) {
+        if (m_nykyinen_muoto) {
+            if (rivi.osio == u"frmNavigointi") {
+                // The panel's own size stays as the pupil left it, once the window is loaded.
+                const QString avain = orvi::lower(rivi.avain);
+                Olemuskontrolli* lomake = Hae(Olemuslomake::Paneeli, "frmNavigointi", -1);
+                if (lomake && (m_lataus_käynnissä || (avain != u"width" && avain != u"height")))
+                    m_olemus.Aseta_lomakkeen_ominaisuus(*this, *lomake, rivi);
+                continue;
+            }
+            if (orvi::lower(rivi.osio) == u"pic_maximize" && orvi::lower(rivi.avain) == u"picture") {
+                Päivitä_suurenna();
+                continue;
+            }
+            if (Anna_kontrollin_lomake(rivi.osio) == Olemuslomake::Paneeli && !m_paneelin_kohde)
+                continue;
+            virhe = m_olemus.Lataa_skini_päälomakkeelle(*this, m_kuvat, rivi, true) == Olemusten_lukija::Tulos::Virhe;
+        } else {
+            // An older skin has no panel of its own to place.
+            if (Anna_kontrollin_lomake(rivi.osio) == Olemuslomake::Paneeli || rivi.osio == u"frmNavigointi")
+                continue;
+            virhe = m_olemus.Aseta_kontrollin_ominaisuus(*this, rivi) == Olemusten_lukija::Tulos::Virhe;
+        }
+        if (virhe)
+            break;
+    }
+    if (virhe && !m_olemus.Skini_luettu) {
+        // A skin that cannot be applied at the start ends the reader; later passes only stop.
+        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(100), Lataa_resurssiteksti(103), Viestikuvake::Huomio,
+                                   Viestipainikkeet::OK);
+        m_epäonnistui = true;
+        m_lopetettu = true;
+        hide();
+        Lopetettu();
+        return;
+    }
+    m_olemus.Skini_luettu = true;
+    if (m_olemus.Vain_paneeli) {
+        Etsi_toiminnon_labelit();
+        Navi_labelit();
+    } else {
+        m_sisällys->Kokoa_uudelleen();
+        Asettele();
+        Muotoile_ikkuna();
+    }
+    // The panel takes its looks once its labels share their size.
+    if (m_paneelin_kohde)
+        m_paneelin_kohde->Olemus_luettu(*this);
+}
+
+void FrmMain::Asettele()
+{
+    Asettele_sisällys();
+    for (Pykälänäkymä* teksti : m_tekstit) {
+        const int kohta = teksti->verticalScrollBar()->value();
+        const int ennen = std::max(1, teksti->zoom());
+        teksti->Kehys()->setGeometry(m_tekstikehys->rect());
+        // The page fills the text's width, and a little more, as the book has always been shown. The text takes
+        // its frame's width, and a hidden frame lays its text out only when it shows: measure the frame.
+        const int leveys = m_tekstikehys->width();
+        const int zoom = int(std::floor(toTwips(leveys) / m_sivu.size.width() * 100)) + 5;
+        if (leveys > 0 && zoom != teksti->zoom()) {
+            teksti->setZoom(zoom);
+            teksti->verticalScrollBar()->setValue(kohta * zoom / ennen);
+        }
+    }
+    Kokoa_työkalut();
+    if (m_sisällys->isVisible())
+        m_sisällys->raise();
+    Otsikkopalkin_napit_päällimmäiseksi();
+    Etsi_toiminnon_labelit();
+    Navi_labelit();
+    Päivitä_välilehdet();
+    Asettele_muistilaput();
+    // Skins of the current format carry the thumb's pieces.
+    if (QWidget* peukalo = Kontrolli("Pic_Scrolli_Palkki"); m_aloitettu && m_nykyinen_muoto && peukalo->height() > 0)
+        Piirrä_palkit(toTwips(peukalo->height()));
+    Aseteltu();
+}
+
+void FrmMain::Asettele_sisällys()
+{
+    if (!m_näkymäalue_luettu && m_aloitettu) {
+        Lue_ikkuna_alueet(m_näkymäalue, m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Olemus, "region.ini"));
+        m_näkymäalue_luettu = true;
+        const Sisällyksen_asettelu asettelu =
+            Lue_sisällyksen_asettelu(m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Kirjautuminen, "sisallys.ini"));
+        m_sisällys->Luo_napit(asettelu.hotspotteja);
+        for (int i = 0; i < m_sisällys->Nappeja(); ++i)
+            Rekisteröi(m_sisällys->Nappi(i), "ImageNappi", i, Olemuskontrollin_laji::Kuva);
+        for (const Skinirivi& rivi : asettelu.rivit)
+            m_olemus.Lataa_skini_päälomakkeelle(*this, m_kuvat, rivi, false);
+        // The hot spots as the layout placed them, in hundredths of the container.
+        m_sisällysalueet.clear();
+        for (int i = 0; i < m_sisällys->Nappeja(); ++i) {
+            const std::optional<Sisällysnapin_alue> alue =
+                Mittaa_sisällysnappi(QRectF(m_sisällys->Nappi(i)->geometry()), QSizeF(m_sisällys->size()));
+            m_sisällysalueet.push_back(alue.value_or(Sisällysnapin_alue{}));
+        }
+        m_sisällys->Aseta_kuva(m_paketit.Pura_kuva(Paketin_tyyppi::Kirjautuminen, "sisallys.bmp"));
+    }
+    const Näkymäalue& a = m_näkymäalue;
+    if (a.x > 0 && a.y > 0 && a.width > 0 && a.height > 0) {
+        const double w = width();
+        const double h = height();
+        m_sisällys->setGeometry(
+            QRectF(w * a.left / a.x, h * a.top / a.y, w * a.width / a.x, h * a.height / a.y).toRect());
+    }
+    ResizeAreas();
+}
+
+void FrmMain::Otsikkopalkin_napit_päällimmäiseksi()
+{
+    for (const char* nimi : {"Pic_Info", "Pic_Minimize", "Pic_Maximize", "Pic_Poistu"})
+        Kontrolli(nimi)->raise();
+}
+
+void FrmMain::Etsi_toiminnon_labelit()
+{
+    // The search options' labels share the smallest of their sizes; the progress bar lies over the search box.
+    const char* const nimet[] = {"lblKokoKirjasta", "lblKokonaisetSanat", "lblSamaKirjainkoko",
+                                 "lblVainTästäPykälästä"};
+    int koko = 100;
+    for (const char* nimi : nimet)
+        if (Olemuskontrolli* nimiö = Hae(Olemuslomake::Paneeli, nimi, -1))
+            koko = std::min(koko, roundToEven(nimiö->Fontti().pointSizeF()));
+    for (const char* nimi : nimet)
+        if (Olemuskontrolli* nimiö = Hae(Olemuslomake::Paneeli, nimi, -1))
+            nimiö->Aseta_fonttikoko(koko);
+    Olemuskontrolli* palkki = Hae(Olemuslomake::Paneeli, "ProgressBAR", -1);
+    Olemuskontrolli* haku = Hae(Olemuslomake::Paneeli, "TB_Etsi", -1);
+    if (palkki && haku)
+        palkki->Aseta_sijainti(haku->Sijainti());
+}
+
+void FrmMain::Navi_labelit()
+{
+    // The panel's trees take the options' size, from 8 to 12 points.
+    Olemuskontrolli* malli = Hae(Olemuslomake::Paneeli, "lblKokoKirjasta", -1);
+    if (!malli)
+        return;
+    const int koko = std::clamp(roundToEven(malli->Fontti().pointSizeF()), 8, 12);
+    for (const char* nimi : {"TV_etsi", "TV_sisällys", "TV_historia", "TV_omakokoelma", "TV_muistilaput"})
+        if (Olemuskontrolli* puu = Hae(Olemuslomake::Paneeli, nimi, -1))
+            puu->Aseta_fonttikoko(koko);
+}
+
+void FrmMain::ResizeAreas()
+{
+    for (int i = 0; i < m_sisällys->Nappeja() && i < int(m_sisällysalueet.size()); ++i)
+        m_sisällys->Nappi(i)->setGeometry(
+            Sijoita_sisällysnappi(m_sisällysalueet[i], QSizeF(m_sisällys->size())).toRect());
+}
+
+void FrmMain::TeeRegion(QWidget& kontrolli, const QString& nimi)
+{
+    if (nimi.isEmpty())
+        return;
+    const std::optional<Aluetiedosto> alue =
+        Lue_aluetiedosto(m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Olemus, nimi));
+    if (!alue)
+        return;
+    if (const std::optional<QRegion> muoto = Skaalattu_alue(*alue, kontrolli.size(), Käänteinen_alue(nimi)))
+        kontrolli.setMask(*muoto);
+}
+
+void FrmMain::Piirrä_palkit(qint32 korkeus)
+{
+    auto* peukalo = dynamic_cast<Olemuskuva*>(Kontrolli("Pic_Scrolli_Palkki"));
+    if (!peukalo)
+        return;
+    std::array<QImage, 3> palat;
+    for (int i = 0; i < 3; ++i)
+        palat[i] = m_kuvat.Hae(*this, Paketin_tyyppi::Olemus, QString("bar%1_1280x1024.bmp").arg(i + 1));
+    peukalo->resize(peukalo->width(), toPixels(korkeus));
+    peukalo->Aseta_kuva(Vierityspalkin_peukalo(palat, peukalo->size()));
+}
+
+void FrmMain::Muotoile_ikkuna()
+{
+    const QRect ruutu = screen() ? screen()->geometry() : QRect();
+    if (isMaximized() || (width() >= ruutu.width() && height() >= ruutu.height()))
+        Poista_Region();
+    else
+        TeeRegion_FORM(m_olemus.Ikkunan_ulkoaluetiedosto);
+}
+
+void FrmMain::TeeRegion_FORM(const QString& nimi)
+{
+    TeeRegion(*this, nimi);
+}
+
+void FrmMain::Poista_Region()
+{
+    clearMask();
+}
+
+bool FrmMain::Näytä_napin_tila(const QString& nimi, Napin_tila tila, QPoint kohta)
+{
+    auto* nappi = dynamic_cast<Olemusnappi*>(Kontrolli(nimi));
+    if (!nappi)
+        return false;
+    nappi->Aseta_valittu(tila == Napin_tila::Painettu);
+    return kohta.x() >= 0 && kohta.y() >= 0 && kohta.x() <= nappi->width() && kohta.y() <= nappi->height();
+}
+
+void FrmMain::paintEvent(QPaintEvent*)
+{
+    // What the background's opening shows when no view fills it: the picture view.
+    QPainter piirtäjä(this);
+    m_tausta->Piirrä_kontrollin_tila(piirtäjä, QRectF(rect()), rect(), Napin_tila::Normaali);
+}
+
+} // namespace orvi
