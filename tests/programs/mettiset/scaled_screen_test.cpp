@@ -1,4 +1,5 @@
 #include "platform/ui/units.h"
+#include "programs/mettiset/games/hidden_window.h"
 #include "programs/mettiset/reading/window/picture_word_window.h"
 #include "support/board_journey.h"
 
@@ -9,8 +10,8 @@
 namespace orvi {
 namespace {
 
-// On a screen of two device pixels to a pixel the buttons, the word tests' boxes and the pictures of an exercise are
-// drawn at that resolution, not at half of it and stretched. ctest runs this once more with QT_SCALE_FACTOR=2.
+// On a screen of two device pixels to a pixel the buttons, the word tests' boxes and the pictures of the exercises
+// are drawn at that resolution, not at half of it and stretched. ctest runs this once more with QT_SCALE_FACTOR=2.
 TEST(ScaledScreen, ButtonsAndPicturesAreDrawnAtTheScreensResolution)
 {
     if (qApp->devicePixelRatio() < 2)
@@ -30,6 +31,14 @@ TEST(ScaledScreen, ButtonsAndPicturesAreDrawnAtTheScreensResolution)
         EXPECT_EQ(picture.pixmap().devicePixelRatio(), 2) << i;
         EXPECT_EQ(picture.pixmap().size(), picture.size() * 2) << i;
     }
+    ASSERT_TRUE(journey.returnToBoard());
+
+    journey.openBoardExercise(journey.boardButton(9));
+    const frmPiilosana& puzzle = journey.get<frmPiilosana>();
+    const int cells = puzzle.Peli().Koko();
+    const QRect grid = puzzle.Ruudun_alue({0, 0}).united(puzzle.Ruudun_alue({cells - 1, cells - 1}));
+    EXPECT_EQ(puzzle.Piilokuva().devicePixelRatio(), 2);
+    EXPECT_EQ(puzzle.Piilokuva().size(), grid.size() * 2);
     ASSERT_TRUE(journey.returnToBoard());
     journey.clickBar(Palkkiosa::Palaa);
 
