@@ -23,11 +23,21 @@ int main(int argc, char** argv)
     const QApplication application(argc, argv);
 
     std::cout << "| Measure | Budget | Measured | | Remarks |\n|---|---|---|---|---|\n";
-    const std::pair<QString, void (*)()> measures[] = {
-        {"start", measureStart},     {"memory", measureMemoryAndIdling},
-        {"growth", measureGrowth},   {"signin", measureSignIn},
-        {"opening", measureOpening}, {"typing", measureTyping},
-        {"frames", measureFrames},   {"crossword", measureCrosswordGenerator}};
+    const std::pair<QString, void (*)()> measures[] = {{"start", measureStart},
+                                                       {"memory", measureMemoryAndIdling},
+                                                       {"growth", measureGrowth},
+                                                       {"signin", measureSignIn},
+                                                       {"opening", measureOpening},
+                                                       {"typing", measureTyping},
+                                                       {"frames", measureFrames},
+                                                       {"crossword", measureCrosswordGenerator},
+                                                       {"reader-memory", measureReaderMemoryAndIdling},
+                                                       {"reader-opening", measureReaderOpening},
+                                                       {"reader-search", measureReaderSearch},
+                                                       {"reader-rescale", measureReaderRescale},
+                                                       {"reader-growth", measureReaderGrowth},
+                                                       {"boards", measureBoards},
+                                                       {"mettiset-idle", measureMettisetIdling}};
     for (const auto& [name, measure] : measures)
         if (argc == 1 || QApplication::arguments().contains(name))
             measure();

@@ -33,6 +33,8 @@ double residentMegabytes(qint64 pid);
 // The real executable on a real display.
 void measureStart();
 void measureMemoryAndIdling();
+void measureReaderMemoryAndIdling();
+void measureMettisetIdling();
 
 // The same program, driven offscreen.
 void measureGrowth();
@@ -41,5 +43,10 @@ void measureOpening();
 void measureTyping();
 void measureFrames();
 void measureCrosswordGenerator();
+void measureReaderOpening();
+void measureReaderSearch();
+void measureReaderRescale();
+void measureReaderGrowth();
+void measureBoards();
 
 } // namespace orvi

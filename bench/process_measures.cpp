@@ -1,9 +1,15 @@
+#include "framework/toolbar/bar_window.h"
 #include "measures.h"
 #include "platform/base/files.h"
+#include "programs/mettiset/menu/catalogue.h"
+#include "support/board_journey.h"
 #include "support/desktop_pupil.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <QThread>
+
+#include <filesystem>
 
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -12,6 +18,8 @@ namespace orvi {
 namespace {
 
 constexpr int gapExercise = 1;
+/// A workbook's start of the grammar book, shown at once and as large as the screen (sizes in twips).
+const QString readerCommandLine = "kieli=suomi|dialogi=false|visible=true|left=0|top=0|width=19200|height=15360";
 
 QString bareWindow()
 {
@@ -19,7 +27,7 @@ QString bareWindow()
 }
 
 /// Milliseconds from the start of the program until the display shows its nth window.
-double timeToWindow(const Desktop& desktop, const QString& program, int nth)
+double timeToWindow(const Desktop& desktop, const QString& program, int nth, const QStringList& arguments)
 {
     const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> display(
         xcb_connect(desktop.display().toLatin1(), nullptr), xcb_disconnect);
@@ -30,7 +38,7 @@ double timeToWindow(const Desktop& desktop, const QString& program, int nth)
 
     Desktop::Program process;
     return milliseconds([&] {
-        process = desktop.start(program);
+        process = desktop.start(program, arguments);
         for (int shown = 0; shown < nth;) {
             const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(xcb_wait_for_event(display.get()),
                                                                                    std::free);
@@ -69,17 +77,25 @@ double residentMegabytes(qint64 pid)
 void measureStart()
 {
     const Desktop desktop({1280, 1024});
-    const auto time = [&](const QString& program, int nth) {
-        return median(11, [&] { return timeToWindow(desktop, program, nth); });
+    const auto time = [&](const QString& program, int nth, const QStringList& arguments = {}) {
+        return median(11, [&] { return timeToWindow(desktop, program, nth, arguments); });
     };
     const double bare = time(bareWindow(), 1);
-    const double splash = time(DesktopPupil::programPath(), 1);
-    const double form = time(DesktopPupil::programPath(), 2);
     const auto remark = [bare](double ms) {
         return QString("%1 ms; a bare Qt window %2 ms").arg(qRound(ms)).arg(qRound(bare));
     };
-    report("Start to the first window", splash / bare, 1.5, "×", remark(splash));
-    report("Start to the sign-in form", form / bare, 1.3, "×", remark(form));
+    const auto row = [&](const QString& measure, double ms, double budget) {
+        report(measure, ms / bare, budget, "×", remark(ms));
+    };
+    const double splash = time(DesktopPupil::programPath(), 1);
+    const double form = time(DesktopPupil::programPath(), 2);
+    row("Start to the first window", splash, 1.5);
+    row("Start to the sign-in form", form, 1.3);
+    row("Mettiset: start to the first window", time(DesktopPupil::programPath("mettiset"), 1), 1.2);
+    row("Mettiset: start to the sign-in form", time(DesktopPupil::programPath("mettiset"), 2), 1.3);
+    row("Lukumo: start to the first window", time(DesktopPupil::programPath("lukumo"), 1, {"kieli=suomi"}), 1.2);
+    row("Lukumo: start to the book, as a workbook starts it",
+        time(DesktopPupil::programPath("lukumo"), 1, {readerCommandLine}), 1.3);
 }
 
 void measureMemoryAndIdling()
@@ -99,6 +115,138 @@ void measureMemoryAndIdling()
     const double used = residentMegabytes(program->processId());
     report("Resident memory in an exercise", used / bare, 1.7, "×",
            QString("%1 MB; a bare Qt window %2 MB").arg(qRound(used)).arg(qRound(bare)));
+}
+
+void measureReaderMemoryAndIdling()
+{
+    const Desktop desktop({1280, 1024});
+    QThread::sleep(1); // a window that comes up at once after the window manager may never get the keyboard
+    auto program = desktop.start(bareWindow());
+    desktop.await("Bare window");
+    QThread::sleep(1);
+    const double bare = residentMegabytes(program->processId());
+    program.reset();
+
+    program = desktop.start(DesktopPupil::programPath("lukumo"), {readerCommandLine});
+    desktop.await("Lukumo");
+    report("Lukumo: processor use, idle in the book", idlePercent(program->processId()), 1, "%");
+    const double used = residentMegabytes(program->processId());
+    report("Lukumo: resident memory with the book open at 1280 × 1024", used / bare, 1.7, "×",
+           QString("%1 MB; a bare Qt window %2 MB").arg(qRound(used)).arg(qRound(bare)));
+}
+
+namespace {
+
+/// Where Mettiset's buttons stand on a screen of the offscreen one's size, and the titles of what they open.
+struct MettisetPlaces {
+    QString menuTitle;
+    QPoint back;
+    QPoint firstGrade;
+    std::map<int, QPoint> sections;
+    struct Game {
+        QString name;
+        int section;
+        QPoint button;
+        QString title;
+    };
+    std::vector<Game> games;
+    /// The pupil of the rehearsal, with the results that open the memory game of the first section.
+    QTemporaryDir users;
+};
+
+/// Ten good results on the first section's board, and plays of its memory game left.
+void earnMemoryGame(BoardJourney& journey)
+{
+    auto& pupil = journey.services().oppilas.Tiedot();
+    for (int number = 1; number <= 10; ++number)
+        pupil.Harjoitustulokset[number][0] = 80;
+    pupil.Muistipelejä_jäljellä[Laske_osion_indeksi(journey.menu().Luokat(), 1, 1)] = 3;
+}
+
+void rehearseMettiset(MettisetPlaces& places)
+{
+    BoardJourney journey;
+    journey.signIn();
+    places.menuTitle = journey.window()->windowTitle();
+    places.back = journey.get<Palkkilomake>().Osan_alue(Palkkiosa::Palaa).center();
+    const auto centre = [](const QWidget& widget) { return widget.mapToGlobal(widget.rect().center()); };
+    places.firstGrade = centre(journey.menu().Aloitus().Luokkanappi(1));
+    for (const int section : {1, 3})
+        places.sections[section] = centre(journey.menu().Aloitus().Jaksonappi(section));
+    // One of each game: the hidden words and which-one of the first section, a conversation of the third.
+    for (const auto& [name, section, number] :
+         {std::tuple{"Piilosana", 1, 0}, std::tuple{"Kumman kuulet", 1, 0}, std::tuple{"Keskustelu", 3, 45}}) {
+        journey.openSection(1, section);
+        int k = number ? journey.boardButton(number) : 0;
+        for (int i = 1; !k && i <= Kohtia_jaksossa; ++i) {
+            const Tietokantarivi* row = journey.services().tietokanta.Etsi(journey.menu().Harjoitusnumero(i));
+            if (row && row->Tyyppinimi == QString(name))
+                k = i;
+        }
+        if (!k)
+            throw std::runtime_error(std::string("no game ") + name);
+        const QPoint button = centre(journey.menu().Jakso().Nappi(k));
+        journey.openBoardExercise(k);
+        places.games.push_back({name, section, button, journey.window()->windowTitle()});
+        journey.returnToBoard();
+        journey.clickBar(Palkkiosa::Palaa);
+    }
+    earnMemoryGame(journey);
+    journey.openSection(1, 1);
+    Näppäin& memory = journey.menu().Jakso().Muistipeli();
+    if (!memory.isVisible())
+        throw std::runtime_error("no memory game");
+    const QPoint button = centre(memory);
+    journey.click(memory);
+    journey.wait(0);
+    places.games.push_back({"Muistipeli", 1, button, journey.window()->windowTitle()});
+    journey.returnToBoard();
+    journey.clickBar(Palkkiosa::Palaa);
+    earnMemoryGame(journey);
+    journey.quit();
+    std::filesystem::copy(journey.path("oppilaat/Users").toStdString(), places.users.filePath("Users").toStdString(),
+                          std::filesystem::copy_options::recursive);
+}
+
+} // namespace
+
+void measureMettisetIdling()
+{
+    MettisetPlaces places;
+    rehearseMettiset(places);
+    const Desktop desktop({1280, 1024});
+    std::filesystem::create_directories(desktop.dataPath("Orvi").toStdString());
+    std::filesystem::copy(places.users.filePath("Users").toStdString(), desktop.dataPath("Orvi/Users").toStdString(),
+                          std::filesystem::copy_options::recursive);
+    QThread::sleep(1);
+    auto program = desktop.start(DesktopPupil::programPath("mettiset"));
+    desktop.await("Kirjautuminen");
+    QThread::msleep(300); // as DesktopPupil::start
+    desktop.type("Maija\nkuu\n");
+    desktop.await(places.menuTitle);
+    desktop.click(places.firstGrade);
+    QThread::msleep(300);
+    desktop.click(places.sections.at(1));
+    QThread::msleep(500);
+    report("Mettiset: processor use, idle on a board", idlePercent(program->processId()), 1, "%");
+    int section = 1;
+    for (const MettisetPlaces::Game& game : places.games) {
+        if (game.section != section) {
+            desktop.click(places.back);
+            QThread::msleep(500);
+            desktop.click(places.sections.at(section = game.section));
+            QThread::msleep(500);
+        }
+        desktop.click(game.button);
+        QThread::sleep(1);
+        if (!desktop.activeTitle().contains(game.title))
+            desktop.key("Escape"); // the screen help
+        desktop.await(game.title);
+        report("Mettiset: processor use, idle in " + game.name, idlePercent(program->processId()), 1, "%",
+               "its own timers included");
+        desktop.click(places.back);
+        desktop.await(places.menuTitle);
+    }
 }
 
 } // namespace orvi

@@ -76,6 +76,11 @@ void Desktop::await(const QString& title) const
     }
 }
 
+QString Desktop::activeTitle() const
+{
+    return xdotool({"getactivewindow", "getwindowname"}).trimmed();
+}
+
 bool Desktop::runs(const QString& program) const
 {
     const QByteArray user = "XDG_RUNTIME_DIR=" + m_home.path().toUtf8();

@@ -29,6 +29,8 @@ public:
 
     /// Waits until the window that has the keyboard has this in its title.
     void await(const QString& title) const;
+    /// The title of the window that has the keyboard.
+    QString activeTitle() const;
     /// Whether a program of this file name runs for the desktop's user, with or without a window.
     bool runs(const QString& program) const;
     /// Waits until it holds; throws after a while.

@@ -219,8 +219,9 @@ QImage Tausta(const Värit& v, int tila)
     return kuva;
 }
 
-/// A panel's picture drawn at its own layout size, then stretched to the one picture size, as the window stretches
-/// it back over the panel. Its corners are the page's white, as the panels lie on the page.
+/// A panel's picture drawn at twice its own layout size, sharp on a screen of scale 2; the reader scales every picture
+/// to what it covers, and a full-screen picture for a small panel would only cost decoding and memory. Its corners
+/// are the page's white, as the panels lie on the page.
 QImage Paneeli(QSize koko, const std::function<void(QPainter&)>& piirrä)
 {
     QImage kuva(koko * 2, QImage::Format_RGB32);
@@ -230,7 +231,7 @@ QImage Paneeli(QSize koko, const std::function<void(QPainter&)>& piirrä)
     p.scale(2, 2);
     piirrä(p);
     p.end();
-    return kuva.scaled(Kuvakoko, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return kuva;
 }
 
 void Paneelin_pohja(QPainter& p, QSize koko, const Värit& v, const QString& otsikko)

@@ -39,6 +39,11 @@ void frmKäynnistys::Aseta_kuva(const QImage& kuva, const QString& versio)
     Näytä_heti();
 }
 
+QSize frmKäynnistys::Kuvan_koko() const
+{
+    return QSize(kuvan_koko.width(), nimiön_korkeus) * devicePixelRatio();
+}
+
 void frmKäynnistys::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

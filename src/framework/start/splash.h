@@ -15,6 +15,8 @@ public:
     void Aseta_vaiheita(int vaiheita) { m_vaiheita = std::max(1, vaiheita); }
     /// A program's own splash: its picture, with the version under the status lines, in place of the name plate.
     void Aseta_kuva(const QImage& kuva, const QString& versio);
+    /// The size that the picture is shown at, in the window's device pixels.
+    QSize Kuvan_koko() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

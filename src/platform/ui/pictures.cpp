@@ -228,10 +228,12 @@ QImage masked(const QImage& picture, const QImage& mask)
     return result;
 }
 
-QImage colourKeyed(const QImage& picture, const QColor& key)
+QImage colourKeyed(QImage picture, const QColor& key)
 {
-    QImage result = picture.convertToFormat(QImage::Format_ARGB32);
-    if (picture.text(lossyText) == u"1" && keyShare(0, key.rgb()))
+    const bool lossy = picture.text(lossyText) == u"1";
+    // A picture that no one else holds is converted in its own memory.
+    QImage result = std::move(picture).convertToFormat(QImage::Format_ARGB32);
+    if (lossy && keyShare(0, key.rgb()))
         return lossyKeyed(std::move(result), key.rgb());
     for (int y = 0; y < result.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(result.scanLine(y));

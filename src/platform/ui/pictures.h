@@ -34,6 +34,6 @@ void Säädä_vaaleutta(QImage& kuva, double alku, double leveys, double kerroin
 QImage masked(const QImage& picture, const QImage& mask);
 /// The picture with one colour made transparent. In a picture decoded from a lossy file (JPEG) a key whose
 /// channels are each 0 or 255 is matched loosely, so that no fringe of the blurred key is left around what shows.
-QImage colourKeyed(const QImage& picture, const QColor& key);
+QImage colourKeyed(QImage picture, const QColor& key);
 
 } // namespace orvi

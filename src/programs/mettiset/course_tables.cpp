@@ -5,7 +5,6 @@
 #include "framework/start/workbook.h"
 #include "platform/base/files.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -31,13 +30,14 @@ Mettisten_taulut Lataa_mettisten_taulut(Työkirja& työkirja, frmKäynnistys& k�
 {
     const auto& asetukset = työkirja.palvelut().asetukset;
     const QString koodi = asetukset.tuote.Tuotekoodi;
-    const auto vaihe = [&käynnistys](const QString& tilarivi) {
-        käynnistys.Lisää_tilarivi(tilarivi);
-        QCoreApplication::processEvents();
-    };
+    // The start window shows each step's line as the workbooks' start does, painting at once only the first.
+    const auto vaihe = [&käynnistys](const QString& tilarivi) { käynnistys.Lisää_tilarivi(tilarivi); };
     Mettisten_taulut taulut;
     käynnistys.Aseta_vaiheita(11);
-    käynnistys.Aseta_kuva(työkirja.palvelut().kuvat.Kuva("S" + koodi + ".KIZ", "StartTausta.jpg"), "versio 1.0 NET");
+    // Decoded at the size shown, as it comes before the first window.
+    käynnistys.Aseta_kuva(
+        työkirja.palvelut().kuvat.Keskiosa("S" + koodi + ".KIZ", "StartTausta.jpg", käynnistys.Kuvan_koko()),
+        "versio 1.0 NET");
 
     vaihe("Ladataan valikkotietokanta...");
     const QString luokkapolku = asetukset.Datapolku("LX.ppd");

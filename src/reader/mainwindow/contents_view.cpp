@@ -45,7 +45,8 @@ Sisällysnäkymä::Sisällysnäkymä(QWidget* isä, Olemusalue* tausta, const QS
 
 void Sisällysnäkymä::Aseta_kuva(QImage kuva)
 {
-    m_kuva = std::move(kuva);
+    // Its green is left out once, not at every layout.
+    m_kuva = kuva.isNull() ? kuva : colourKeyed(std::move(kuva), QColor(0, 255, 0));
     Kokoa_uudelleen();
     update();
 }
@@ -80,7 +81,7 @@ void Sisällysnäkymä::Kokoa()
                                      QRect(m_tausta->mapFromGlobal(mapToGlobal(QPoint())), size()),
                                      Napin_tila::Normaali);
     if (!m_kuva.isNull())
-        piirtäjä.drawImage(QRectF(QPointF(), QSizeF(size())), colourKeyed(m_kuva, QColor(0, 255, 0)));
+        piirtäjä.drawImage(QRectF(QPointF(), QSizeF(size())), m_kuva);
     m_koottu = kuva;
 }
 

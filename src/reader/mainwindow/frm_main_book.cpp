@@ -417,6 +417,20 @@ void FrmMain::Poista_väritykset()
     Näytä_korostukset();
 }
 
+namespace {
+
+/// A panel's background at the panel's size, which it is painted at without smoothing: a full-screen picture of the
+/// skin would hold megabytes for a small panel.
+QImage Paneelin_tausta(const Olemusalue& alue)
+{
+    const QImage& kuva = alue.Kuva(Napin_tila::Normaali);
+    const QSize koko = alue.size() * alue.devicePixelRatioF();
+    return colourKeyed(koko.isEmpty() ? kuva : kuva.scaled(koko, Qt::IgnoreAspectRatio, Qt::FastTransformation),
+                       QColor(0, 255, 0));
+}
+
+} // namespace
+
 void FrmMain::Kokoa_työkalut()
 {
     // The pictures of a skinned area cut to one of its buttons, in each look.
@@ -426,7 +440,8 @@ void FrmMain::Kokoa_työkalut()
             return tulos;
         const auto leikkaa = [&](Napin_tila tila) {
             const QImage& kuva = alue->Kuva(tila);
-            return kuva.isNull() ? QImage() : kuva.copy(alue->Lähde(QRectF(tulos.Paikka), tila).toRect());
+            return kuva.isNull() ? QImage()
+                                 : alue->Näkyvänä(kuva.copy(alue->Lähde(QRectF(tulos.Paikka), tila).toRect()));
         };
         tulos.Normaali = leikkaa(Napin_tila::Normaali);
         tulos.Painettu = leikkaa(Napin_tila::Painettu);
@@ -437,7 +452,7 @@ void FrmMain::Kokoa_työkalut()
     if (!työkalut->Kuva(Napin_tila::Normaali).isNull()) {
         Työkalulaatikon_ulkoasu ulkoasu;
         ulkoasu.Koko = työkalut->size();
-        ulkoasu.Tausta = colourKeyed(työkalut->Kuva(Napin_tila::Normaali), QColor(0, 255, 0));
+        ulkoasu.Tausta = Paneelin_tausta(*työkalut);
         ulkoasu.Kynä = nappi(työkalut, Kontrolli("Pic_Työkalu_Kynä"));
         ulkoasu.Muisti = nappi(työkalut, Kontrolli("Pic_Työkalu_Muisti"));
         ulkoasu.Nasta = nappi(työkalut, Kontrolli("Pic_Työkalu_Nasta"));
@@ -465,7 +480,7 @@ void FrmMain::Kokoa_työkalut()
     if (!äänitys->Kuva(Napin_tila::Normaali).isNull()) {
         Äänityspaneelin_ulkoasu ulkoasu;
         ulkoasu.Koko = äänitys->size();
-        ulkoasu.Tausta = colourKeyed(äänitys->Kuva(Napin_tila::Normaali), QColor(0, 255, 0));
+        ulkoasu.Tausta = Paneelin_tausta(*äänitys);
         ulkoasu.Sulje = nappi(äänitys, Kontrolli("Pic_Rec_Exit"));
         ulkoasu.Soita = nappi(äänitys, Kontrolli("Pic_Rec_Play"));
         ulkoasu.Äänitä = nappi(äänitys, Kontrolli("Pic_Rec_Rec"));

@@ -40,6 +40,10 @@ void FrmMain::Lue_olemus(bool vain_ikkuna)
     m_nykyinen_muoto = m_muoto.Nykyinen();
     if (!vain_ikkuna)
         m_olemus.Siirrot.Tyhjennä();
+    if (m_nykyinen_muoto)
+        m_kuvat.Esihae([this](Paketin_tyyppi paketti,
+                              const QString& nimi) { return m_paketit.Pura_kuva_paketista(paketti, nimi); },
+                       rivit);
     bool virhe = false;
     for (const Skinirivi& rivi : rivit) {
         if (m_nykyinen_muoto) {

@@ -19,13 +19,17 @@ Olemusalue::Olemusalue(QWidget* parent, const QString& nimi, bool vihreä_läpin
 
 void Olemusalue::Aseta_kuvat(std::array<QImage, 3> kuvat)
 {
+    // Every layout of the window hands the same pictures again.
+    if (std::ranges::equal(kuvat, m_kuvat, {}, &QImage::cacheKey, &QImage::cacheKey))
+        return;
     m_kuvat = std::move(kuvat);
-    if (m_vihreä_läpinäkyvä)
-        for (QImage& kuva : m_kuvat)
-            if (!kuva.isNull())
-                kuva = colourKeyed(kuva, QColor(0, 255, 0));
     m_näkyvä = QPixmap();
     update();
+}
+
+QImage Olemusalue::Näkyvänä(const QImage& kuva) const
+{
+    return m_vihreä_läpinäkyvä && !kuva.isNull() ? colourKeyed(kuva, QColor(0, 255, 0)) : kuva;
 }
 
 const QImage& Olemusalue::Kuva(Napin_tila tila) const
@@ -55,8 +59,15 @@ void Olemusalue::Piirrä_kontrollin_tila(QPainter& piirtäjä, const QRectF& koh
                                         Napin_tila tila) const
 {
     const QRectF lähde = Lähde(ruutu, tila);
-    if (!lähde.isEmpty())
+    if (lähde.isEmpty())
+        return;
+    if (!m_vihreä_läpinäkyvä) {
         piirtäjä.drawImage(kohde, Kuva(tila), lähde);
+        return;
+    }
+    // Only the part under the button is keyed, not the whole picture.
+    const QRect osa = lähde.toAlignedRect();
+    piirtäjä.drawImage(kohde, Näkyvänä(Kuva(tila).copy(osa)), lähde.translated(-osa.topLeft()));
 }
 
 void Olemusalue::paintEvent(QPaintEvent*)
@@ -66,9 +77,14 @@ void Olemusalue::paintEvent(QPaintEvent*)
         piirtäjä.fillRect(rect(), palette().window());
         return;
     }
-    // Scaled once for the area's size; a repaint only copies.
+    // A picture of the area's own size is painted as it is; another is scaled once, and a repaint only copies.
+    if (!m_vihreä_läpinäkyvä && m_kuvat[0].size() == size() * devicePixelRatio()) {
+        m_näkyvä = QPixmap();
+        piirtäjä.drawImage(rect(), m_kuvat[0]);
+        return;
+    }
     if (m_näkyvä.isNull() || m_näkyvä.deviceIndependentSize().toSize() != size())
-        m_näkyvä = stretched(m_kuvat[0], size());
+        m_näkyvä = stretched(Näkyvänä(m_kuvat[0]), size());
     piirtäjä.drawPixmap(0, 0, m_näkyvä);
 }
 

@@ -23,7 +23,10 @@ public:
 
     /// The normal, pressed and disabled pictures; any may be null, and a look without its picture is not painted.
     void Aseta_kuvat(std::array<QImage, 3> kuvat);
+    /// A look's picture as the skin has it, its green included.
     const QImage& Kuva(Napin_tila tila) const;
+    /// A picture or a part of one as the area shows it: with its pure green left out, when the area does that.
+    QImage Näkyvänä(const QImage& kuva) const;
     /// What stands under the area's own rectangle `ruutu` (in its coordinates) in a look, in the picture's pixels.
     QRectF Lähde(const QRectF& ruutu, Napin_tila tila) const;
     /// Paints that part of the look's picture onto `kohde` of a painter; nothing without the picture.
@@ -33,7 +36,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::array<QImage, 3> m_kuvat;
+    std::array<QImage, 3> m_kuvat; ///< shared with the window's decoded pictures, and keyed only where painted
     bool m_vihreä_läpinäkyvä;
     QPixmap m_näkyvä; ///< the normal picture at the area's size, made again when either changes
 };

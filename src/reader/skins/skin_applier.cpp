@@ -1,8 +1,13 @@
 #include "reader/skins/skin_applier.h"
 
+#include "platform/base/error.h"
 #include "platform/base/numbers.h"
 #include "platform/base/text.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/pictures.h"
+
+#include <algorithm>
+#include <future>
 
 namespace orvi {
 namespace {
@@ -31,6 +36,37 @@ QImage Olemuksen_kuvat::Hae(Olemuskohde& kohde, Paketin_tyyppi paketti, const QS
     if (const auto löytö = m_kuvat.find(avain); löytö != m_kuvat.end())
         return löytö->second;
     return m_kuvat[avain] = kohde.Pura_kuva(paketti, nimi);
+}
+
+void Olemuksen_kuvat::Esihae(const Tavut& tavut, const std::vector<Skinirivi>& rivit)
+{
+    // The full-screen JPEG pictures are most of a pass's time; the package is read here, the decoding is shared.
+    std::vector<std::pair<std::pair<int, QString>, std::future<QImage>>> työt;
+    for (const Skinirivi& rivi : rivit) {
+        if (lower(rivi.avain.trimmed()) != u"picture")
+            continue;
+        const std::optional<Kuvanumero> numero = Lue_kuvanumero(rivi.arvo.trimmed());
+        for (const QString& nimi : numero ? numero->nimet : std::vector<QString>{}) {
+            auto avain = std::pair(int(numero->paketti), nimi);
+            if (!nimi.endsWith(u".jpg") || m_kuvat.contains(avain) ||
+                std::ranges::any_of(työt, [&](const auto& työ) { return työ.first == avain; }))
+                continue;
+            std::optional<QByteArray> kuva = tavut(numero->paketti, nimi);
+            if (!kuva) {
+                m_kuvat[avain] = QImage();
+                continue;
+            }
+            työt.emplace_back(std::move(avain), std::async(std::launch::async, [kuva = std::move(*kuva), nimi] {
+                                  try {
+                                      return decodePicture(kuva, nimi);
+                                  } catch (const FileError&) {
+                                      return QImage(); // as Pura_kuva gives a damaged picture
+                                  }
+                              }));
+        }
+    }
+    for (auto& [avain, työ] : työt)
+        m_kuvat[avain] = työ.get();
 }
 
 void Olemuksen_kuvat::Unohda_olemus()

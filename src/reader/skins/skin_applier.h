@@ -9,6 +9,7 @@
 #include <QRectF>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -73,6 +74,11 @@ public:
 class Olemuksen_kuvat {
 public:
     QImage Hae(Olemuskohde& kohde, Paketin_tyyppi paketti, const QString& nimi);
+    /// The package's bytes of a picture; nothing for a missing one, which stays null as Pura_kuva leaves it.
+    using Tavut = std::function<std::optional<QByteArray>(Paketin_tyyppi, const QString&)>;
+    /// Decodes the whole-area pictures that these key lines name and that are not kept yet, side by side, so that
+    /// the pass that follows finds them.
+    void Esihae(const Tavut& tavut, const std::vector<Skinirivi>& rivit);
     /// The skin changed: its own pictures are read again at their next use.
     void Unohda_olemus();
 
