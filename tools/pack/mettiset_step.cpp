@@ -28,7 +28,7 @@ constexpr int WordTestSection = 8;
 // The pictures are stretched to their places, so their sizes only keep them sharp on a large screen.
 constexpr QSize GradePictureSize(1600, 900);
 constexpr QSize FaceSize(240, 240);
-constexpr QSize GradeButtonSize(480, 120);
+constexpr QSize GradeButtonSize(690, 120); // about the shape of a grade button on wide and square screens
 
 const QColor Ink(0x1F, 0x2A, 0x44);
 

@@ -89,8 +89,10 @@ void Tietoiskusivu::paintEvent(QPaintEvent*)
     QPainter piirtäjä(this);
     if (!m_kirja.isNull())
         piirtäjä.drawImage(rect(), m_kirja);
-    if (!m_kuva.isNull())
+    if (!m_kuva.isNull()) {
+        piirtäjä.setRenderHint(QPainter::SmoothPixmapTransform);
         piirtäjä.drawImage(m_kuva_alue, m_kuva);
+    }
 }
 
 } // namespace orvi

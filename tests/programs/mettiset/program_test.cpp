@@ -49,6 +49,22 @@ TEST(MettisetMenu, TheGradeIsKeptWithThePupilAcrossASignIn)
     EXPECT_EQ(journey.menu().Valittu_luokka(), 3);
 }
 
+// The grade buttons stretch their pictures, which carry the grade's name: drawn in about the buttons' own shape on
+// wide and on square screens, the letters are not squashed.
+TEST(MettisetMenu, TheGradeButtonsPicturesHaveAboutTheShapeOfTheButtons)
+{
+    BoardJourney journey;
+    journey.signIn();
+    const QImage picture = journey.services().kuvat.Kuva("Lbtns.ozz", 2);
+    ASSERT_FALSE(picture.isNull());
+    const double shape = double(picture.width()) / picture.height();
+    for (const QSize screen : {QSize(1920, 990), QSize(1280, 625), QSize(1024, 650)}) {
+        journey.act([&] { journey.menu().Aloitus().resize(screen); });
+        const QRectF face = journey.menu().Aloitus().Luokkanappi(1).Malli().Kuvan_alue();
+        EXPECT_NEAR(shape / (face.width() / face.height()), 1, 0.2) << screen.width() << " x " << screen.height();
+    }
+}
+
 TEST(MettisetMenu, BackLeadsFromTheBoardToTheStartScreenAndWithoutSignInOut)
 {
     BoardJourney journey;

@@ -22,6 +22,7 @@ Näppäin::Näppäin(Kuvanlataaja lataaja, QWidget* parent, TextMeasurer mittaa)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    m_malli.Aseta_tarkkuus(devicePixelRatioF());
     m_malli.ilmoita = [this](const QString& viesti) {
         QMessageBox::information(this, QApplication::applicationDisplayName(), viesti);
     };

@@ -75,6 +75,14 @@ void Näppäinmalli::Aseta_koko(QSizeF twipit)
     Piirrä_kehys();
 }
 
+void Näppäinmalli::Aseta_tarkkuus(double tarkkuus)
+{
+    m_tarkkuus = tarkkuus;
+    m_yläkuva.tarkkuus = m_pallokuva.tarkkuus = tarkkuus;
+    m_kehys = QImage();
+    Piirrä_kehys();
+}
+
 QRectF Näppäinmalli::Kuvan_alue() const
 {
     return orvi::Kuvan_alue(m_koko, m_o.frameWidth);
@@ -143,6 +151,32 @@ QFont Näppäinmalli::Pallon_fontti() const
 
 namespace {
 
+/// An empty surface of so many pixels, at the resolution given.
+QImage Pinta(QSize pikselit, double tarkkuus)
+{
+    QImage pinta((QSizeF(pikselit.expandedTo({1, 1})) * tarkkuus).toSize(), QImage::Format_RGB32);
+    pinta.setDevicePixelRatio(tarkkuus);
+    return pinta;
+}
+
+/// The part of a working surface that shows while the button is not held, in its device pixels.
+QImage Normaalinäkymä(const QImage& pinta, QSize pikselit)
+{
+    QImage näkymä =
+        pinta.copy(QRect(Normaalinäkymän_siirto(pinta.size()), (QSizeF(pikselit) * pinta.devicePixelRatio()).toSize()));
+    näkymä.setDevicePixelRatio(pinta.devicePixelRatio());
+    return näkymä;
+}
+
+/// The whole working surface squeezed to the area, as it shows while the button is held.
+QImage Painettu_näkymä(const QImage& pinta, QSize pikselit)
+{
+    QImage näkymä = pinta.scaled((QSizeF(pikselit) * pinta.devicePixelRatio()).toSize(), Qt::IgnoreAspectRatio,
+                                 Qt::FastTransformation);
+    näkymä.setDevicePixelRatio(pinta.devicePixelRatio());
+    return näkymä;
+}
+
 /// The font that texts are drawn with on a working surface: its character height in pixels, plain.
 QFont Piirtofontti(const QString& nimi, double pisteet)
 {
@@ -165,7 +199,7 @@ void Näppäinmalli::RefreshTopPicture(bool reload)
 {
     const QSize koko = Kuvan_pikselit();
     if (m_o.TopPictureAutoRedraw) {
-        m_pysyvä = QImage(koko.expandedTo({1, 1}), QImage::Format_RGB32);
+        m_pysyvä = Pinta(koko, m_tarkkuus);
         m_pysyvä.fill(m_o.TopColor);
     }
     const bool ladattu = !m_o.topPicturePaketti.isEmpty() && m_yläkuva.koon_merkki.width() != 0;
@@ -296,8 +330,8 @@ double Näppäinmalli::BallFontMax(const QString& teksti) const
 void Näppäinmalli::Piirrä_kehys()
 {
     const QSize koko = Pikseleinä(m_koko).expandedTo({1, 1});
-    if (m_kehys.size() != koko) {
-        m_kehys = QImage(koko, QImage::Format_RGB32);
+    if (m_kehys.isNull() || m_kehys.deviceIndependentSize().toSize() != koko) {
+        m_kehys = Pinta(koko, m_tarkkuus);
         m_kehys.fill(m_o.frameColor);
     }
     const bool liukuväri = m_o.frameStyle == 1 && m_ilme != Kehyksen_ilme::Painettu;
@@ -314,10 +348,7 @@ QImage Näppäinmalli::Kuvan_näkymä() const
     if (!m_yläkuva.Olemassa())
         return {};
     const QImage& pinta = m_yläkuva.Työpinta();
-    const QSize koko = Kuvan_pikselit();
-    if (m_osoitin.Painettu())
-        return pinta.scaled(koko, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    return pinta.copy(QRect(Normaalinäkymän_siirto(pinta.size()), koko));
+    return m_osoitin.Painettu() ? Painettu_näkymä(pinta, Kuvan_pikselit()) : Normaalinäkymä(pinta, Kuvan_pikselit());
 }
 
 QImage Näppäinmalli::Pallon_näkymä() const
@@ -325,10 +356,7 @@ QImage Näppäinmalli::Pallon_näkymä() const
     if (!m_pallokuva.Olemassa())
         return {};
     const QImage& pinta = m_pallokuva.Työpinta();
-    const QSize koko = Pallon_pikselit();
-    if (m_osoitin.Painettu())
-        return pinta.scaled(koko, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    return pinta.copy(QRect(Normaalinäkymän_siirto(pinta.size()), koko));
+    return m_osoitin.Painettu() ? Painettu_näkymä(pinta, Pallon_pikselit()) : Normaalinäkymä(pinta, Pallon_pikselit());
 }
 
 std::vector<Napin_tapahtuma> Näppäinmalli::Liike(bool sisällä)

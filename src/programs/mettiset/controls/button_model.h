@@ -40,6 +40,10 @@ public:
 
     /// The control's size, from its window.
     void Aseta_koko(QSizeF twipit);
+    /// Device pixels to a pixel on the window's screen: the frame, face and ball are composed at that resolution.
+    /// Set before the first picture is loaded.
+    void Aseta_tarkkuus(double tarkkuus);
+    double Tarkkuus() const { return m_tarkkuus; }
     QSizeF Koko() const { return m_koko; }
     /// The top picture within the control.
     QRectF Kuvan_alue() const;
@@ -95,6 +99,7 @@ private:
     TextMeasurer m_mittaa;
     Näppäimen_ominaisuudet m_o;
     QSizeF m_koko;
+    double m_tarkkuus = 1;
     QRectF m_pallo;
     int m_pallon_pyöristys = 100;
     Kuvakerros m_yläkuva;

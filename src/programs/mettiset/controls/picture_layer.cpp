@@ -13,9 +13,15 @@ QString Kuvalähde::Avain() const
 
 namespace {
 
-QImage Tyhjä_pidike(QSize koko)
+QSize Laitepikseleinä(QSize koko, double tarkkuus)
 {
-    QImage pidike(koko.expandedTo({1, 1}), QImage::Format_RGB32);
+    return (QSizeF(koko) * tarkkuus).toSize();
+}
+
+QImage Tyhjä_pidike(QSize koko, double tarkkuus)
+{
+    QImage pidike(Laitepikseleinä(koko.expandedTo({1, 1}), tarkkuus), QImage::Format_RGB32);
+    pidike.setDevicePixelRatio(tarkkuus);
     pidike.fill(Qt::white);
     return pidike;
 }
@@ -27,7 +33,7 @@ void Kuvakerros::Lataa(const Kuvanlataaja& lataaja, const Kuvalähde& lähde, QS
     if (lähde.Avain() == m_lähde.Avain() && alue == koon_merkki && Olemassa())
         return;
     const QSize pidikkeen_koko = Työpinnan_koko(alue);
-    QImage pidike = Tyhjä_pidike(pidikkeen_koko);
+    QImage pidike = Tyhjä_pidike(pidikkeen_koko, tarkkuus);
     if (const QImage kuva = lataaja(lähde); !kuva.isNull()) {
         QPainter piirtäjä(&pidike);
         if (venytä)
@@ -50,11 +56,12 @@ bool Kuvakerros::Pinnoita(const Kuvanlataaja& lataaja, const Kuvalähde& lähde,
         return false;
     }
     // The tiled pattern is what a refresh restores, so the face stays tiled through repaints and resizes.
-    QImage pinta = Tyhjä_pidike(Työpinnan_koko(alue));
+    const QSize koko = Työpinnan_koko(alue);
+    QImage pinta = Tyhjä_pidike(koko, tarkkuus);
     const QSize laatta = Työpinnan_koko(kuva.size());
     QPainter piirtäjä(&pinta);
-    for (int y = 0; y <= pinta.height(); y += laatta.height())
-        for (int x = 0; x <= pinta.width(); x += laatta.width())
+    for (int y = 0; y <= koko.height(); y += laatta.height())
+        for (int x = 0; x <= koko.width(); x += laatta.width())
             piirtäjä.drawImage(QRect(QPoint(x, y), laatta), kuva);
     piirtäjä.end();
     m_pinnoitettu = true;
@@ -76,9 +83,10 @@ void Kuvakerros::Palauta(QSize alue)
 {
     if (!Olemassa())
         return;
-    const QSize koko = Työpinnan_koko(alue);
+    const QSize koko = Laitepikseleinä(Työpinnan_koko(alue), tarkkuus);
     m_työ = m_alkuperäinen.size() == koko ? m_alkuperäinen.copy()
                                           : m_alkuperäinen.scaled(koko, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    m_työ.setDevicePixelRatio(tarkkuus);
 }
 
 void Kuvakerros::Tallenna(const Kuvalähde& lähde, QImage pidike)

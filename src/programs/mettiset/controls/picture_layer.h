@@ -22,7 +22,7 @@ struct Kuvalähde {
 using Kuvanlataaja = std::function<QImage(const Kuvalähde&)>;
 
 /// One picture area of a button, the face or the ball: its source, the picture as loaded at 1.08 times the area,
-/// and the working copy that texts and the bar are drawn on.
+/// and the working copy that texts and the bar are drawn on. Areas are in pixels.
 class Kuvakerros {
 public:
     /// Loads the member stretched over the enlarged area, or at its own size in the top left corner. Skipped when
@@ -43,6 +43,9 @@ public:
 
     /// The area's size at the last refresh; empty before the first.
     QSize koon_merkki{0, 0};
+    /// Device pixels to a pixel: the surfaces hold that many times the area's pixels, and painters on them still
+    /// count in pixels, so that a scaled screen shows the pictures and texts sharp.
+    double tarkkuus = 1;
 
 private:
     void Tallenna(const Kuvalähde& lähde, QImage pidike);

@@ -129,8 +129,11 @@ protected:
         const auto& osat = Osat();
         piirtäjä.fillRect(Omana(osat.reunus), Qt::white);
         const auto& kuvat = kulku.Haalistettu(m_puhuja) ? m_ikkuna.m_haalistetut : m_ikkuna.m_kuvat;
-        if (const QImage& kuva = kuvat.at(static_cast<size_t>(m_puhuja - 1)); !kuva.isNull())
+        if (const QImage& kuva = kuvat.at(static_cast<size_t>(m_puhuja - 1)); !kuva.isNull()) {
+            piirtäjä.setRenderHint(QPainter::SmoothPixmapTransform);
             piirtäjä.drawImage(Omana(osat.kuva), kuva);
+            piirtäjä.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        }
         if (kulku.Paneelin_puhuja() != m_puhuja)
             return;
         const bool kirjoittaen = kulku.Muoto() == Keskustelun_kulku::Muunnelma::Kirjoita;

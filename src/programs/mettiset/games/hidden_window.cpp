@@ -189,7 +189,7 @@ bool frmPiilosana::Lataa()
         return false;
     }
     m_peli.emplace(std::move(sanat), koko, m_palvelut.random);
-    m_piilokuva = m_palvelut.kuvat.Harjoitustausta();
+    m_alkuperäinen_piilokuva = m_palvelut.kuvat.Harjoitustausta();
     m_ympäristö.pisteytys.Alusta_pisteytys(m_peli->Sanojen_määrä());
     const auto& tulokset = m_ympäristö.pisteytys.Kohtatulokset();
     Palkki().Aseta_edistyminen(tulokset.at(1).Arvo, tulokset.front().Arvo);
@@ -215,7 +215,7 @@ void frmPiilosana::Asettele_näkymä()
     if (kyltti.isNull())
         paletti.setColor(QPalette::Window, QColor(0x3E, 0x8E, 0x4F));
     else
-        paletti.setBrush(QPalette::Window, QPixmap::fromImage(kyltti.scaled(m_kyltti->size())));
+        paletti.setBrush(QPalette::Window, stretched(kyltti, m_kyltti->size()));
     m_kyltti->setPalette(paletti);
     const int n = m_peli->Koko();
     const int ruutu = std::min(leveys, korkeus) * 83 / 100 / n;
@@ -223,7 +223,13 @@ void frmPiilosana::Asettele_näkymä()
     const QPoint kulma = kyltti.isNull() ? QPoint((leveys - ruudukko) / 2, (korkeus - ruudukko) / 2)
                                          : QPoint(leveys * 85 / 1000, korkeus * 55 / 1000);
     m_ruudukko->setGeometry(QRect(kulma, QSize(ruudukko, ruudukko)));
-    m_piilokuva = m_piilokuva.isNull() ? QImage() : m_piilokuva.scaled(ruudukko, ruudukko);
+    // From the picture as loaded, so that a smaller window met on the way leaves no blur, and at the screen's own
+    // resolution.
+    m_piilokuva = m_alkuperäinen_piilokuva.isNull()
+                      ? QImage()
+                      : m_alkuperäinen_piilokuva.scaled(QSize(ruudukko, ruudukko) * devicePixelRatioF(),
+                                                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_piilokuva.setDevicePixelRatio(devicePixelRatioF());
     QPalette tausta = palette();
     tausta.setColor(QPalette::Window, QColor(0x1F, 0x2A, 0x44));
     setPalette(tausta);

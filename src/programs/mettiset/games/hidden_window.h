@@ -18,6 +18,8 @@ public:
     QRect Ruudun_alue(QPoint ruutu) const;
     /// Where hint line k lies in the window.
     QRect Vihjeen_alue(int k) const;
+    /// The picture under the grid, at the grid's size on the screen.
+    const QImage& Piilokuva() const { return m_piilokuva; }
 
     void ppApunäyttö() override;
     void ppKuuntelu() override;
@@ -40,6 +42,7 @@ private:
     void Päivitä();
 
     std::optional<Piilosana> m_peli;
+    QImage m_alkuperäinen_piilokuva; ///< as loaded: every layout scales this one, never its own last copy
     QImage m_piilokuva;
     Ruudukko* m_ruudukko;
     Vihjeet* m_vihjeet;

@@ -207,19 +207,22 @@ void frmMuistipeli::Piirrä_etupuolet()
         const bool oikea_puoli = k >= n / 2;
         const QString puoli = oikea_puoli ? oikea : vasen;
         const bool kuva = m_sisältö.Pelitapa == 3 || (m_sisältö.Pelitapa == 2 && oikea_puoli);
-        QPixmap etupuoli(koko);
+        // At the screen's own resolution, so that a scaled screen shows the word and the picture sharp.
+        QPixmap etupuoli(koko * devicePixelRatioF());
+        etupuoli.setDevicePixelRatio(devicePixelRatioF());
         etupuoli.fill(Qt::white);
+        const QRect alue(QPoint(), koko);
         if (kuva) {
             const QPixmap piirros = m_palvelut.kuvat.Näytä_pakettikuva("PW.KIZ", leadingInt(puoli), koko);
             if (!piirros.isNull())
-                QPainter(&etupuoli).drawPixmap(etupuoli.rect(), piirros);
+                QPainter(&etupuoli).drawPixmap(alue, piirros);
         } else {
             QPainter piirtäjä(&etupuoli);
             // The word fits inside the frame that a turned card gets, so that the frame never covers it.
             const int kehys = 2 * Kehyksen_paksuus(koko.width());
             piirtäjä.setFont(sansFont(Kortin_fonttikoko(puoli, koko - QSize(kehys, kehys))));
             piirtäjä.setPen(QColor(0x1F, 0x2A, 0x44));
-            piirtäjä.drawText(etupuoli.rect(), Qt::AlignCenter, puoli);
+            piirtäjä.drawText(alue, Qt::AlignCenter, puoli);
         }
         m_etupuolet[static_cast<size_t>(k)] = etupuoli;
     }

@@ -7,6 +7,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 namespace orvi {
 
@@ -14,6 +15,9 @@ namespace {
 
 const QColor Vihreä(0, 192, 0);
 const QColor Punainen(255, 0, 0);
+
+/// The report frame's size on a board of 1024 x 640, where its text shows at the size the template gives it.
+constexpr QSizeF Kehyksen_peruskoko(300, 380);
 
 } // namespace
 
@@ -64,6 +68,7 @@ Jaksovalikko::Jaksovalikko(Kuvanlataaja lataaja, QWidget* parent, TextMeasurer m
       m_muistipeli(m_lataaja, this, mittaa)
 {
     m_teksti.setMode(TextView::Mode::Display);
+    m_teksti.setScrollable(false);
     m_yhteydet.push_back(m_tietoisku.MouseUp.connect([this](const Hiiren_tila&) { Tietoisku_valittu(); }));
     m_yhteydet.push_back(m_muistipeli.MouseUp.connect([this](const Hiiren_tila&) { Muistipeli_valittu(); }));
     for (int i = 1; i <= 4; ++i) {
@@ -145,6 +150,8 @@ void Jaksovalikko::Asettele_kehys()
     const bool napit = m_edistyminen.Tietoisku || m_edistyminen.Muistipeli;
     const int SW = m_kehys.width(), SH = m_kehys.height();
     m_teksti.setGeometry(m_kehys.left(), m_kehys.top(), SW, roundToEven((napit ? 0.86 : 1.0) * SH));
+    Sovita_kehyksen_teksti(
+        std::max(10, qFloor(100 * std::min(SW / Kehyksen_peruskoko.width(), SH / Kehyksen_peruskoko.height()))));
 
     Näppäin* laatikot[] = {&m_tietoisku, &m_muistipeli};
     const QString sanat[] = {QStringLiteral("Tietoisku"), QStringLiteral("Muistipeli")};
@@ -179,6 +186,23 @@ void Jaksovalikko::Asettele_kehys()
     m_muistipeli.Aseta_Enabled(m_pelejä >= 1);
     m_muistipeli.Aseta_frameColor(m_pelejä >= 1 ? Vihreä : QColor(0xC0, 0xC0, 0xC0));
     m_teksti.show();
+}
+
+void Jaksovalikko::Sovita_kehyksen_teksti(int suurin)
+{
+    // The text grows with its frame, so that a large screen does not leave most of the frame empty, but never beyond
+    // it: the whole report shows without scrolling.
+    const auto mahtuu = [this] { return m_teksti.contentSize().height() <= m_teksti.contentsRect().height(); };
+    m_teksti.setZoom(suurin);
+    if (mahtuu())
+        return;
+    int mahtuva = 10;
+    for (int liian_suuri = suurin; liian_suuri - mahtuva > 1;) {
+        const int keski = (mahtuva + liian_suuri) / 2;
+        m_teksti.setZoom(keski);
+        (mahtuu() ? mahtuva : liian_suuri) = keski;
+    }
+    m_teksti.setZoom(mahtuva);
 }
 
 void Jaksovalikko::Näytä_puupohja(Puupohjan_kuvat kuvat, const Edistyminen& edistyminen)

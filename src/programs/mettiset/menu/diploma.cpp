@@ -83,9 +83,10 @@ void Piirrä_todistus(QPainter& piirtäjä, QSize sivu, const QImage& tausta, co
                      const TextMeasurer& mittaa)
 {
     const Todistuksen_asettelu a = Asettele_todistus(todistus, sivu, mittaa);
-    const QRect laite = piirtäjä.viewport();
+    // The viewport counts device pixels, of which a scaled screen's picture has several to a pixel.
+    const QSizeF laite = QSizeF(piirtäjä.viewport().size()) / piirtäjä.device()->devicePixelRatioF();
     piirtäjä.save();
-    piirtäjä.scale(double(laite.width()) / sivu.width(), double(laite.height()) / sivu.height());
+    piirtäjä.scale(laite.width() / sivu.width(), laite.height() / sivu.height());
     if (!tausta.isNull())
         piirtäjä.drawImage(QRect(QPoint(), sivu), tausta);
     else

@@ -63,9 +63,12 @@ void Sanakokeiden_alku::Lataa_kuvat()
 {
     for (int b = 0; b < 9; ++b) {
         m_kuvat[b] = b == 4 ? QImage() : m_lataaja({"Genpics.ozz", b + 1, {}, 1});
-        if (!m_kuvat[b].isNull())
-            m_kuvat[b] = m_kuvat[b].scaled(toPixels(m_ruudut[b]).size().expandedTo({1, 1}), Qt::IgnoreAspectRatio,
-                                           Qt::SmoothTransformation);
+        if (m_kuvat[b].isNull())
+            continue;
+        // At the screen's own resolution, so that a scaled screen does not stretch it once more.
+        m_kuvat[b] = m_kuvat[b].scaled(toPixels(m_ruudut[b]).size().expandedTo({1, 1}) * devicePixelRatioF(),
+                                       Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_kuvat[b].setDevicePixelRatio(devicePixelRatioF());
     }
     // The hidden-word test cannot show hyphens: its box fades.
     if (m_tavuviivat && !m_kuvat[8].isNull())

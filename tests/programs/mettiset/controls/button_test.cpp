@@ -254,6 +254,48 @@ TEST(Näppäinmalli, the_bar_lies_by_its_shares_and_fills_by_its_value)
     EXPECT_EQ(pysty.pixelColor(QPoint(30, 20) - siirto), QColor(207, 207, 207));
 }
 
+// On a screen of two device pixels to a pixel the frame, face and ball are composed at that resolution: a picture of
+// twice the face's pixels keeps its finest detail, and the bar lies where it lies on an ordinary screen.
+TEST(Näppäinmalli, on_a_scaled_screen_the_button_is_composed_at_the_screens_resolution)
+{
+    // A checkerboard of single pixels, twice the enlarged face of 216 x 108.
+    QImage ruudut(432, 216, QImage::Format_RGB32);
+    for (int y = 0; y < ruudut.height(); ++y)
+        for (int x = 0; x < ruudut.width(); ++x)
+            ruudut.setPixelColor(x, y, (x + y) % 2 == 0 ? Qt::black : Qt::white);
+    const auto koosta = [&](double tarkkuus) {
+        auto malli = std::make_unique<Näppäinmalli>([&](const Kuvalähde&) { return ruudut; });
+        malli->Aseta_tarkkuus(tarkkuus);
+        malli->Aseta_koko({3200, 1700}); // the face is 200 x 100 pixels
+        malli->Muokkaa().TopPicture = true;
+        malli->Muokkaa().ProgressBarVisible = true;
+        malli->Aseta_ProgressBarValue(50);
+        malli->HaeTopKuva({"x", 1, {}, 1});
+        malli->RefreshTopPicture();
+        return malli;
+    };
+    const auto vaihdoksia = [](const QImage& kuva, int y) {
+        int määrä = 0;
+        for (int x = 1; x < kuva.width(); ++x)
+            määrä += kuva.pixelColor(x, y) != kuva.pixelColor(x - 1, y);
+        return määrä;
+    };
+    const auto tavallinen = koosta(1);
+    const auto tarkka = koosta(2);
+    const QImage kasvot = tarkka->Kuvan_näkymä();
+    EXPECT_EQ(kasvot.size(), QSize(400, 200));
+    EXPECT_EQ(kasvot.deviceIndependentSize(), QSizeF(200, 100));
+    EXPECT_EQ(tarkka->Kehys().size(), QSize(2 * 213, 2 * 113));
+    EXPECT_EQ(tarkka->Kehys().deviceIndependentSize(), QSizeF(tavallinen->Kehys().size()));
+    EXPECT_GT(vaihdoksia(kasvot, 20), 350) << "every device pixel of the picture shows";
+    EXPECT_LT(vaihdoksia(tavallinen->Kuvan_näkymä(), 10), 5) << "an ordinary screen shows every other one";
+    // The bar's fill from 25 to 106 and its grey beyond, each at twice its place.
+    const QPoint siirto(9, 4);
+    EXPECT_EQ(kasvot.pixelColor((QPoint(30, 82) - siirto) * 2), QColor(0, 192, 0));
+    EXPECT_EQ(kasvot.pixelColor((QPoint(104, 82) - siirto) * 2), QColor(0, 192, 0));
+    EXPECT_EQ(kasvot.pixelColor((QPoint(110, 82) - siirto) * 2), QColor(207, 207, 207));
+}
+
 TEST(Näppäinmalli, font_searches_keep_their_own_bounds)
 {
     Näppäinmalli malli([](const Kuvalähde&) { return QImage(); }, measureOnGrid);

@@ -67,6 +67,25 @@ TEST_F(HiddenWords, a_word_can_be_marked_with_the_keys_alone)
     EXPECT_EQ(journey.window(), &ikkuna);
 }
 
+// The picture under the grid is scaled from the one loaded at every size, so a window made small and then full again
+// shows it as sharp as before.
+TEST_F(HiddenWords, the_picture_under_the_grid_stays_sharp_through_a_small_window)
+{
+    auto& ikkuna = open({Sana("kala", 4), Sana("talo", 5)});
+    const QImage ennen = ikkuna.Piilokuva();
+    ASSERT_FALSE(ennen.isNull());
+    const QSize täysi = ikkuna.size();
+    for (const QSize koko : {QSize(320, 240), täysi}) {
+        journey.act([&] {
+            ikkuna.setWindowState(Qt::WindowNoState);
+            ikkuna.resize(koko);
+        });
+        journey.wait(0);
+    }
+    ASSERT_EQ(ikkuna.size(), täysi);
+    EXPECT_EQ(ikkuna.Piilokuva(), ennen);
+}
+
 TEST_F(HiddenWords, without_a_word_that_fits_the_pupil_is_told_and_nothing_opens)
 {
     Avaa_peli(journey, "Piilosana", Mettisten_tyyppi::Piilosana, {Sana("a", 1), Sana("liianpitkäsana", 2)}, 1);

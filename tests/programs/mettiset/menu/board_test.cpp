@@ -151,6 +151,41 @@ TEST(Jaksovalikko, a_memory_game_without_plays_left_stays_grey_and_dead)
     EXPECT_EQ(pelit, 1);
 }
 
+// The section report's text is drawn larger as its frame grows, so that a large screen does not leave most of the
+// frame empty, and smaller on a small one, where it would not fit.
+TEST(Jaksovalikko, the_report_text_grows_and_shrinks_with_its_frame)
+{
+    // Frames of 2.34 button widths by 4.75 button heights, buttons an eighth of the board each way.
+    const struct {
+        QSize lauta;
+        int zoom;
+    } tapaukset[] = {
+        {{1024, 640}, 100},  // 300 x 380
+        {{2048, 1280}, 199}, // 599 x 760
+        {{1920, 990}, 155},  // 562 x 589: the height sets it
+        {{800, 500}, 77},    // 234 x 294
+    };
+    Jaksovalikko valikko(Kuva);
+    valikko.show();
+    for (const auto& t : tapaukset) {
+        valikko.resize(t.lauta);
+        valikko.Näytä_kehys("{\\rtf1\\ansi Aakkoset}", {}, 0);
+        EXPECT_EQ(valikko.Kehyksen_teksti().zoom(), t.zoom) << t.lauta.width() << " x " << t.lauta.height();
+    }
+    // A report of a heading and twenty rows, as the sections have, is drawn smaller until it shows whole.
+    QByteArray raportti = "{\\rtf1\\ansi\\fs20 \\b Ensimm\\'e4inen luokka\\b0\\par Arvosana: -\\par\\par";
+    for (int k = 1; k <= 20; ++k)
+        raportti += " " + QByteArray::number(k) + ".\\tab -\\tab Harjoitus\\par";
+    raportti += "}";
+    for (const QSize lauta : {QSize(1024, 640), QSize(1280, 625), QSize(1920, 990)}) {
+        valikko.resize(lauta);
+        valikko.Näytä_kehys(raportti, {}, 0);
+        const TextView& teksti = valikko.Kehyksen_teksti();
+        EXPECT_LE(teksti.contentSize().height(), teksti.contentsRect().height()) << lauta.width();
+        EXPECT_GT(teksti.contentSize().height(), teksti.contentsRect().height() * 9 / 10) << lauta.width();
+    }
+}
+
 /// A base whose path runs right, left and right again; the objects stand along the top, the start beside point 1.
 Puupohjan_kuvat Puupohja()
 {

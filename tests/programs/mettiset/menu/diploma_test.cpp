@@ -57,7 +57,10 @@ TEST(Todistus, paints_the_same_page_on_any_device_size)
     const Todistus todistus{"Aino Virtanen", 12, "hyvä"};
     QImage näyttö(780, 1100, QImage::Format_RGB32);
     QImage suuri(1560, 2200, QImage::Format_RGB32);
-    for (QImage* sivu : {&näyttö, &suuri}) {
+    // A scaled screen's page: as many device pixels as the large one, but the page's size in pixels.
+    QImage tarkka(1560, 2200, QImage::Format_RGB32);
+    tarkka.setDevicePixelRatio(2);
+    for (QImage* sivu : {&näyttö, &suuri, &tarkka}) {
         QPainter piirtäjä(sivu);
         Piirrä_todistus(piirtäjä, {780, 1100}, tausta, todistus);
     }
@@ -79,6 +82,7 @@ TEST(Todistus, paints_the_same_page_on_any_device_size)
     EXPECT_GT(ylin, 1100 * 0.3);
     EXPECT_NEAR(ylin2, 2 * ylin, 6);
     EXPECT_NEAR(alin2, 2 * alin, 6);
+    EXPECT_EQ(musteen_rivit(tarkka), musteen_rivit(suuri));
 }
 
 } // namespace

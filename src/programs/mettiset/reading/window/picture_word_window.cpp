@@ -124,13 +124,15 @@ bool frmKuvasana::Lataa()
 
 QPixmap frmKuvasana::Kuvan_pixmap(int i, QSize koko) const
 {
-    QImage kuva = m_palvelut.kuvat.Kuva("PW.KIZ", m_harjoitus->Kohta(i).Kuvanumero);
-    if (kuva.isNull())
-        return {};
-    kuva = kuva.scaled(koko, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (m_harjoitus->Nykyinen_vaihe() == Kuvasana::Vaihe::Kuuntelu)
-        Säädä_vaaleutta(kuva, 0, 1, 0.8);
-    return QPixmap::fromImage(kuva);
+    // Drawn or stretched at the screen's own resolution, so that a scaled screen does not stretch it once more.
+    const QPixmap kuva = m_palvelut.kuvat.Näytä_pakettikuva("PW.KIZ", m_harjoitus->Kohta(i).Kuvanumero, koko);
+    if (kuva.isNull() || m_harjoitus->Nykyinen_vaihe() != Kuvasana::Vaihe::Kuuntelu)
+        return kuva;
+    QImage himmeä = kuva.toImage();
+    Säädä_vaaleutta(himmeä, 0, 1, 0.8);
+    QPixmap pixmap = QPixmap::fromImage(himmeä);
+    pixmap.setDevicePixelRatio(kuva.devicePixelRatio());
+    return pixmap;
 }
 
 void frmKuvasana::Asettele_näkymä()
