@@ -14,7 +14,7 @@ constexpr double Pistekoko = 28;
 
 } // namespace
 
-Tietoiskusivu::Tietoiskusivu(Kuvanlataaja lataaja, QWidget* parent, TextMeasurer mittaa)
+Tietoiskusivu::Tietoiskusivu(Kuvanlataaja lataaja, QWidget* parent, const TextMeasurer& mittaa)
     : QWidget(parent), m_lataaja(std::move(lataaja)), m_teksti(this), m_soita(m_lataaja, this, mittaa),
       m_pysäytä(m_lataaja, this, mittaa), m_kohta(Qt::Horizontal, this)
 {

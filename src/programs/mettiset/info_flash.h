@@ -13,7 +13,7 @@ namespace orvi {
 /// picture the player that reads the text aloud sentence by sentence from the slider's place.
 class Tietoiskusivu : public QWidget {
 public:
-    Tietoiskusivu(Kuvanlataaja lataaja, QWidget* parent = nullptr, TextMeasurer mittaa = measureText);
+    Tietoiskusivu(Kuvanlataaja lataaja, QWidget* parent = nullptr, const TextMeasurer& mittaa = measureText);
 
     /// `lauseita` is the number of sentences of the section's reading task; 0 when it has none.
     void Näytä(const QByteArray& rtf, const QImage& kuva, int lauseita, const QString& soita_vihje,

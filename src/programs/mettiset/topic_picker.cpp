@@ -137,7 +137,7 @@ std::vector<QRect> Ala_aiheiden_paikat(int aiheita, int leveys, int käyttökork
 }
 
 Aihepiirisivu::Aihepiirisivu(Kuvanlataaja lataaja, Aihevalinta& valinta, const std::vector<Aihepiiri>& aihepiirit,
-                             QWidget* parent, TextMeasurer mittaa)
+                             QWidget* parent, const TextMeasurer& mittaa)
     : QWidget(parent), m_lataaja(std::move(lataaja)), m_mittaa(mittaa), m_valinta(valinta), m_aihepiirit(aihepiirit),
       m_otsikko(this, mittaa), m_hyväksy(m_lataaja, this, mittaa)
 {

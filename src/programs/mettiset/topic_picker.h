@@ -49,7 +49,7 @@ std::vector<QRect> Ala_aiheiden_paikat(int aiheita, int leveys, int käyttökork
 class Aihepiirisivu : public QWidget {
 public:
     Aihepiirisivu(Kuvanlataaja lataaja, Aihevalinta& valinta, const std::vector<Aihepiiri>& aihepiirit,
-                  QWidget* parent = nullptr, TextMeasurer mittaa = measureText);
+                  QWidget* parent = nullptr, const TextMeasurer& mittaa = measureText);
 
     /// The main topics, with no sub-topic list open.
     void Näytä_pääaihepiirit();

@@ -92,7 +92,10 @@ public:
 
 private:
     explicit Piilosana(std::vector<Kätketty_sana> sanat, int koko);
-    size_t Paikka(QPoint ruutu) const { return static_cast<size_t>(ruutu.y() * m_koko + ruutu.x()); }
+    size_t Paikka(QPoint ruutu) const
+    {
+        return static_cast<size_t>(ruutu.y()) * static_cast<size_t>(m_koko) + static_cast<size_t>(ruutu.x());
+    }
     Kirjainruutu& Solu(QPoint ruutu) { return m_ruudut[Paikka(ruutu)]; }
     const Kirjainruutu& Solu(QPoint ruutu) const { return m_ruudut[Paikka(ruutu)]; }
     bool Sisällä(QPoint ruutu) const;

@@ -63,8 +63,10 @@ std::vector<QRect> Numeropainikkeiden_paikat(int n, QSize alue, int yläraja, in
     const int leveys = ensimmäinen_rivi * S + (ensimmäinen_rivi - 1) * G;
     const int korkeus = rivit * S + (rivit - 1) * G;
     const int vasen = (W - leveys) / 2;
-    const int ylä = roundToEven((yläraja + (H - yläraja - korkeus) / 2) * 1.2);
+    const int keskelle = (H - yläraja - korkeus) / 2; // whole pixels, as the rows are centred
+    const int ylä = roundToEven((yläraja + keskelle) * 1.2);
     std::vector<QRect> paikat;
+    paikat.reserve(static_cast<size_t>(std::max(n, 0)));
     for (int k = 0; k < n; ++k)
         paikat.emplace_back(vasen + (k % rivissä) * (S + G), ylä + (k / rivissä) * (S + G), S, S);
     return paikat;
@@ -126,7 +128,7 @@ void frmKummankuulet::Asettele_näkymä()
     const int W = alue.width(), H = alue.height();
     const int u = roundToEven(H / 80.0);
     Pinnoita_tausta(64);
-    const auto valmistele = [this](Näppäin& nappi, const QColor& kehys) {
+    const auto valmistele = [](Näppäin& nappi, const QColor& kehys) {
         auto& o = nappi.Muokkaa();
         o.TopPicture = true;
         o.TopTextFontName = QStringLiteral("Arial");

@@ -17,7 +17,7 @@ std::vector<QRect> Numeropainikkeiden_paikat(int n, QSize alue, int yläraja, in
 /// inside the frame.
 constexpr double Numeron_tila(int leveys)
 {
-    return 0.6 * (leveys - 2 * 100 / 15);
+    return 0.6 * (leveys - 2 * 100 / 15.0);
 }
 /// The largest size at which the widest number of the row stays inside the round face.
 int Numeron_fonttikoko(Näppäin& nappi, const QString& levein);

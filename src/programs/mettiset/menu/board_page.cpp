@@ -63,7 +63,7 @@ void Puuesine::mouseMoveEvent(QMouseEvent* event)
     event->accept();
 }
 
-Jaksovalikko::Jaksovalikko(Kuvanlataaja lataaja, QWidget* parent, TextMeasurer mittaa)
+Jaksovalikko::Jaksovalikko(Kuvanlataaja lataaja, QWidget* parent, const TextMeasurer& mittaa)
     : QWidget(parent), m_lataaja(std::move(lataaja)), m_teksti(this), m_tietoisku(m_lataaja, this, mittaa),
       m_muistipeli(m_lataaja, this, mittaa)
 {

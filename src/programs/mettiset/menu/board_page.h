@@ -50,7 +50,7 @@ struct Puupohjan_kuvat {
 /// frame and bar whether an exercise is done and how well; the track is green up to the first one not done.
 class Jaksovalikko : public QWidget {
 public:
-    Jaksovalikko(Kuvanlataaja lataaja, QWidget* parent = nullptr, TextMeasurer mittaa = measureText);
+    Jaksovalikko(Kuvanlataaja lataaja, QWidget* parent = nullptr, const TextMeasurer& mittaa = measureText);
 
     /// Dresses the buttons by the pupil's results; done faces take "jvpkuvat.zad" members from the section's
     /// first running number on.

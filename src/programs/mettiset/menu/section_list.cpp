@@ -29,7 +29,8 @@ int Hae_jakson_tietonumero(int luokka, int jakso)
 Luokkanappien_asettelu Asettele_luokkanapit(int W, int H)
 {
     Luokkanappien_asettelu asettelu;
-    const int a = roundToEven(double(roundToEven(W - 0.07 * W) / 6) * 1.3);
+    const int kuudesosa = roundToEven(W - 0.07 * W) / 6; // the remainder dropped
+    const int a = roundToEven(kuudesosa * 1.3);
     const int b = roundToEven(0.08 * H);
     for (int i = 1; i <= 6; ++i)
         asettelu.napit[i - 1] = QRect(roundToEven(0.01 * W), roundToEven(i * 0.01 * H + b * (i - 1)), a, b);

@@ -26,13 +26,15 @@ std::array<QRect, 9> Aloitusruudut(int leveys, int korkeus)
     const int rivi = roundToEven(korkeus / 3.0);
     const std::vector<QRect> kaista = Jaa_alue_ruutuihin(3, leveys, rivi, 50, 0, true);
     std::array<QRect, 9> ruudut;
-    for (int b = 0; b < 9; ++b)
-        ruudut[b] = kaista[b % 3].translated(0, roundToEven(b / 3 * korkeus / 3.0));
+    for (int b = 0; b < 9; ++b) {
+        const int kaistan_rivi = b / 3;
+        ruudut[b] = kaista[b % 3].translated(0, roundToEven(kaistan_rivi * korkeus / 3.0));
+    }
     return ruudut;
 }
 
 Sanakokeiden_alku::Sanakokeiden_alku(Kuvanlataaja lataaja, Sanakoesivun_vihjeet vihjeet, QWidget* parent,
-                                     TextMeasurer mittaa)
+                                     const TextMeasurer& mittaa)
     : QWidget(parent), m_lataaja(std::move(lataaja)), m_mittaa(mittaa), m_vihjeet(std::move(vihjeet)),
       m_aihepiiri(m_lataaja, this, mittaa), m_ruutu(this)
 {

@@ -29,7 +29,7 @@ struct Sanakoesivun_vihjeet {
 class Sanakokeiden_alku : public QWidget {
 public:
     Sanakokeiden_alku(Kuvanlataaja lataaja, Sanakoesivun_vihjeet vihjeet, QWidget* parent = nullptr,
-                      TextMeasurer mittaa = measureText);
+                      const TextMeasurer& mittaa = measureText);
 
     void Aseta_tavuviivat(bool käytössä);
     bool Tavuviivat() const { return m_tavuviivat; }

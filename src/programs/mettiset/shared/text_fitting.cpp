@@ -29,7 +29,8 @@ constexpr double pienin_koko = 1;
 
 } // namespace
 
-double Sovita_teksti_labeliin(QSize kohde, QFont fontti, const QString& teksti, double alku, const TextMeasurer& mittaa)
+double Sovita_teksti_labeliin(QSize kohde, const QFont& fontti, const QString& teksti, double alku,
+                              const TextMeasurer& mittaa)
 {
     const QString siisti = teksti.trimmed();
     if (siisti.isEmpty())

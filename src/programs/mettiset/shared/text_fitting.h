@@ -18,7 +18,7 @@ int Seuraava_pienempi_fonttikoko(int koko);
 
 /// The size, stepping down from `alku`, at which the text wrapped at the target's width is lower than it and no
 /// word is wider (twips). Stops at 1 point.
-double Sovita_teksti_labeliin(QSize kohde, QFont fontti, const QString& teksti, double alku,
+double Sovita_teksti_labeliin(QSize kohde, const QFont& fontti, const QString& teksti, double alku,
                               const TextMeasurer& mittaa = measureText);
 
 /// Where the words of a wrapped text go (twips) and at what size.
