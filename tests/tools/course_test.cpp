@@ -77,5 +77,14 @@ TEST_F(CourseTest, UnchangedOutputIsLeftAloneAndStaleOutputRemoved)
     EXPECT_FALSE(fileExists(data + "stale"));
 }
 
+TEST_F(CourseTest, TwoSourcesThatWriteOneFileAreRefused)
+{
+    Course course = open("numero: 1\nvalikko: Verbit");
+    course.write(Folder::Data, "same", "1");
+    course.write(Folder::Data, "same", "1"); // the same bytes again are harmless
+    EXPECT_THAT([&] { course.write(Folder::Data, "same", "2"); },
+                testing::ThrowsMessage<SourceError>(testing::HasSubstr("two sources write this file")));
+}
+
 } // namespace
 } // namespace orvi

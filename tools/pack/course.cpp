@@ -156,6 +156,10 @@ void Course::write(Folder folder, const QString& name, const QByteArray& bytes)
 {
     Luo_kansiopolku(folderPath(folder));
     const QString path = pathIn(folderPath(folder), name);
+    // Two steps that write one file would leave only the last one's: a comprehension's spoken story, under its number
+    // + 80, would cover that exercise's own text.
+    if (m_written.contains(path) && readFile(path) != bytes)
+        throw SourceError(path, 0, "two sources write this file: give one of them another number");
     if (!fileExists(path) || readFile(path) != bytes)
         saveFile(path, bytes);
     m_written << path;
