@@ -21,7 +21,8 @@ TEST_P(TextbookReferences, EveryOpenThatAWorkbookCanSendLandsOnItsSectionAndPlac
     }
 
     Kirjaikkuna kirja(painos);
-    for (const auto& [viite, missä] : viitteet) {
+    for (const auto& [lähetetty, missä] : viitteet) {
+        const QString viite = lähetetty;
         SCOPED_TRACE((viite + " from " + missä.join(", ")).toStdString());
         kirja.driver.act([&] { kirja.ikkuna->Vastaanota_komento("sisällys"); });
         kirja.driver.act([&] { kirja.ikkuna->Vastaanota_komento("open=" + viite); });

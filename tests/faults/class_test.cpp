@@ -104,6 +104,7 @@ constexpr std::array workbooks{Ohjelma::Kielivo, Ohjelma::Tarinvo, Ohjelma::Mett
 [[noreturn]] void useEveryProgram(const QString& folder, int pupil, int pipe)
 {
     std::vector<std::unique_ptr<Machine>> machines;
+    machines.reserve(workbooks.size());
     for (const Ohjelma program : workbooks)
         machines.push_back(std::make_unique<Machine>(folder, pupil + 1, program));
     if (!machines[0]->users.Luo_käyttäjä(nameOf(pupil), Alusta_käyttäjätiedot(nameOf(pupil), "kuu")))
@@ -224,6 +225,7 @@ TEST(AClass, EveryFinishedSaveOfAllFourProgramsSurvivesWhenPupilsAreKilled)
     const QTemporaryDir folder;
     std::vector<Child> children = runClass(folder.path(), useEveryProgram, 1);
     std::vector<std::unique_ptr<Machine>> teacher;
+    teacher.reserve(workbooks.size());
     for (const Ohjelma program : workbooks)
         teacher.push_back(std::make_unique<Machine>(folder.path(), 0, program));
     for (int pupil = 0; pupil < pupils; ++pupil) {

@@ -117,7 +117,8 @@ TEST(EditedResults, UnknownOrNoLevelsFallBackToAllLevels)
              {"", "AKE"}, {"XYZ", "AKE"}, {"ke", "KE"}, {"E?A", "AE"}, {"KKK", "K"}}) {
         SCOPED_TRACE(letters.toStdString());
         Journey journey;
-        editResults(journey, [&](Oppilastiedosto& results) { results.Valinnat.Tasokirjaimet = letters; });
+        editResults(journey,
+                    [&letters = letters](Oppilastiedosto& results) { results.Valinnat.Tasokirjaimet = letters; });
         EXPECT_EQ(journey.messageText(), "");
         EXPECT_NE(journey.find<frmPäävalikko>(), nullptr);
         EXPECT_EQ(journey.services().asetukset.Valinnat().Tasokirjaimet, levels);

@@ -14,6 +14,7 @@
 #include "support/driver.h"
 #include "support/fake_audio.h"
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QTemporaryDir>
 

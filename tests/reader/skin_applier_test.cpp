@@ -1,6 +1,8 @@
 #include "reader/skins/skin_applier.h"
 #include "reader/skins/skin_file.h"
 
+#include <QFont>
+
 #include <gtest/gtest.h>
 
 #include <map>

@@ -3,6 +3,7 @@
 #include "support/fiber.h"
 #include "support/manual_clock.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 

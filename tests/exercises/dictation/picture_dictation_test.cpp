@@ -96,7 +96,7 @@ TEST(Kuvasanelu, a_wrong_picture_has_a_red_frame_for_two_seconds_and_fails_the_t
     EXPECT_EQ(sanelu.Kuvan_tila(0), Tila::Epäonnistunut);
     EXPECT_EQ(sanelu.Palautusajastin().väli, 2000);
     EXPECT_EQ(sanelu.Kuunteluajastin().väli, 3000);
-    EXPECT_FALSE(sanelu.Kirjoitettu(true).tapahtumat.size());
+    EXPECT_TRUE(sanelu.Kirjoitettu(true).tapahtumat.empty());
     sanelu.Palautustikki();
     EXPECT_EQ(sanelu.Kuvan_kehys(1), Kuvasanelu::Kehys::Ei);
     EXPECT_EQ(sanelu.Kuuntelutikki().sano, 1);

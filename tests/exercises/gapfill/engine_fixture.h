@@ -11,7 +11,7 @@ namespace orvi {
 /// An exercise without a window. Its text is written with the gaps in brackets: "Asun [talossa]."
 class GapRun : public Aukkotarkkailija {
 public:
-    GapRun(QString text, int type, int subType = 1, Ohjelma program = Ohjelma::Kielivo)
+    GapRun(const QString& text, int type, int subType = 1, Ohjelma program = Ohjelma::Kielivo)
         : m_document(std::make_unique<QTextDocument>())
     {
         static const std::map<int, Aukkolaji> modes{{Tyyppi::Sijoittelu, Aukkolaji::Sijoittelu},

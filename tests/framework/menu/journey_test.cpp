@@ -1,5 +1,7 @@
 #include "support/menu_journey.h"
 
+#include <QRegularExpression>
+
 #include <gmock/gmock.h>
 
 namespace orvi {

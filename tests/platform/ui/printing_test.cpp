@@ -11,11 +11,12 @@ namespace {
 
 class Printing : public testing::Test {
 protected:
-    void add(const QByteArray& rtf, PrintJob::Header header = {}, PrintJob::Copies copies = PrintJob::Copies::Chosen)
+    void add(const QByteArray& rtf, const PrintJob::Header& header = {},
+             PrintJob::Copies copies = PrintJob::Copies::Chosen)
     {
         QTextDocument document;
         readRtf(document, "{\\rtf1 " + rtf + "}");
-        job.add(document, {}, std::move(header), copies);
+        job.add(document, {}, header, copies);
     }
 
     void openDialog()

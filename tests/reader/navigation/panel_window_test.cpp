@@ -11,6 +11,7 @@
 #include "reader/text/tool_box.h"
 #include "support/fake_audio.h"
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -142,8 +143,8 @@ TEST_F(PanelWithWindow, TheSkinPaintsThePanelAndAppliesAgainAtItsNewSizeOnly)
     ikkuna.Btn_HaeIni_Click(2);
     EXPECT_EQ(paneeli->size(), QSize(600, 374)) << "the skin's size applies only while loading";
     const QRect isompi = olemus.Olemus().Paikat.at("TV_etsi");
-    EXPECT_NEAR(isompi.width(), etsi.width() * 600 / 431, 2);
-    EXPECT_NEAR(isompi.top(), etsi.top() * 374 / 269, 2);
+    EXPECT_NEAR(isompi.width(), etsi.width() * 600 / 431.0, 2);
+    EXPECT_NEAR(isompi.top(), etsi.top() * 374 / 269.0, 2);
     EXPECT_EQ(olemus.Olemus().Napit.at("Pic_Tab_Nappi1").first.size(),
               olemus.Olemus().Paikat.at("Pic_Tab_Nappi1").size());
     EXPECT_EQ(ikkuna.Kontrolli("Pic_Nappi1")->geometry(), nappi);

@@ -60,7 +60,7 @@ TEST_F(Vieritys, EveryWayDownReachesTheLastLineWithTheThumbAtTheEnd)
     EXPECT_TRUE(palkki.Lopussa());
 
     // End, the thumb dragged past the end, and the track held below the thumb.
-    for (auto liike : std::vector<std::function<void()>>{
+    for (const auto& liike : std::vector<std::function<void()>>{
              [&] { palkki.Näppäin_alas(Tekstin_vieritys::Näppäin::Loppuun); }, [&] { palkki.Vedä(99999); },
              [&] {
                  for (int i = 0; i < 100 && palkki.Raidan_askel(4999); ++i) {

@@ -13,6 +13,7 @@
 #include "support/driver.h"
 #include "support/fake_audio.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>

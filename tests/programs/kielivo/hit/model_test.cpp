@@ -14,6 +14,7 @@ namespace {
 std::vector<Osumakohde> items(int count, int words = 99)
 {
     std::vector<Osumakohde> list;
+    list.reserve(static_cast<size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i)
         list.push_back({.Kuvanumero = i + 1, .Teksti = QString("sana%1").arg(i % words)});
     return list;

@@ -29,7 +29,7 @@ protected:
     {
         nappi.resize(150, 100); // 2250 x 1500 twips; the face lies at 7..143 x 7..93
         nappi.show();
-        const auto kirjaa = [this](QString nimi) { return [this, nimi](auto&&...) { tapahtumat << nimi; }; };
+        const auto kirjaa = [this](const QString& nimi) { return [this, nimi](auto&&...) { tapahtumat << nimi; }; };
         yhteydet = {nappi.MouseDown.connect(kirjaa("down")),   nappi.MouseUp.connect(kirjaa("up")),
                     nappi.Click.connect(kirjaa("click")),      nappi.MouseEnter.connect(kirjaa("enter")),
                     nappi.MouseLeave.connect(kirjaa("leave")), nappi.KeyDown.connect(kirjaa("keydown"))};

@@ -2,6 +2,8 @@
 
 #include "support/scripted_random.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 namespace orvi {
@@ -55,6 +57,7 @@ TEST(Lue_sanat, keeps_the_first_of_exact_repeats_and_the_words_that_fit_the_grid
     EXPECT_EQ(sanat[0].Rivin_arvo, 103);
 
     std::vector<Harjoituskohde> monta;
+    monta.reserve(20);
     for (int i = 0; i < 20; ++i)
         monta.push_back(Rivi(QString("sana%1").arg(QChar(u'a' + i))));
     EXPECT_EQ(Lue_sanat(monta, 8).size(), 16u);

@@ -65,6 +65,7 @@ TEST_F(WhichOne, the_word_wakes_the_alternatives_two_seconds_after_the_help_and_
 TEST_F(WhichOne, two_digit_numbers_fit_their_buttons)
 {
     std::vector<Harjoituskohde> rivit;
+    rivit.reserve(28);
     for (int i = 0; i < 28; ++i)
         rivit.push_back(Rivi(QString("sana%1").arg(i), i + 1));
     auto& ikkuna = open(std::move(rivit));

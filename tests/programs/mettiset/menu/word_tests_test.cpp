@@ -1,5 +1,7 @@
 #include "programs/mettiset/menu/word_tests.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 namespace orvi {

@@ -10,6 +10,7 @@ namespace {
 std::vector<Kuvasanataulun_kohta> Taulu(const QStringList& sanat)
 {
     std::vector<Kuvasanataulun_kohta> taulu;
+    taulu.reserve(static_cast<size_t>(sanat.size()));
     for (int i = 0; i < sanat.size(); ++i)
         taulu.push_back({.Kohde = i, .Sijoitettava = sanat[i], .Sana = sanat[i], .Kuvanumero = i + 1});
     return taulu;

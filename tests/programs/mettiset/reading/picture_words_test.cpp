@@ -1,6 +1,8 @@
 #include "programs/mettiset/reading/picture_words.h"
 #include "support/scripted_random.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 namespace orvi {

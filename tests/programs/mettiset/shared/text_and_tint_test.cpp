@@ -5,6 +5,8 @@
 
 #include "support/scripted_random.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
