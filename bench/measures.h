@@ -30,6 +30,11 @@ inline double median(int samples, const std::function<double()>& sample)
 
 double residentMegabytes(qint64 pid);
 
+/// Repeats `step` (given its count) and reports how much this process's resident peak still grows between two
+/// rounds of `round` steps, once a first round of `filling` steps has filled the caches.
+void reportGrowth(const QString& measure, const QString& what, int filling, int round,
+                  const std::function<void(int)>& step);
+
 // The real executable on a real display.
 void measureStart();
 void measureMemoryAndIdling();

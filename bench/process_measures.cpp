@@ -69,6 +69,29 @@ double idlePercent(qint64 pid)
 
 } // namespace
 
+void reportGrowth(const QString& measure, const QString& what, int filling, int round,
+                  const std::function<void(int)>& step)
+{
+    const auto peakOver = [&](int count) {
+        double peak = 0;
+        for (int i = 0; i < count; ++i) {
+            step(i);
+            peak = std::max(peak, residentMegabytes(QCoreApplication::applicationPid()));
+        }
+        return peak;
+    };
+    const int first = qRound(peakOver(filling));
+    const double warm = peakOver(round);
+    const double later = peakOver(round);
+    report(measure, later - warm, 1, "MB",
+           QString("peaks: %1 MB in the first %2 %3, then %4 and %5 MB")
+               .arg(first)
+               .arg(filling)
+               .arg(what)
+               .arg(qRound(warm))
+               .arg(qRound(later)));
+}
+
 double residentMegabytes(qint64 pid)
 {
     return processStatistics(pid, "statm").at(1).toDouble() * getpagesize() / (1 << 20);

@@ -248,20 +248,8 @@ void measureReaderGrowth()
 {
     Kirjaikkuna book("suomi");
     const QStringList numbers = sections(book);
-    const auto peakOver = [&](int count) {
-        double peak = 0;
-        for (int i = 0; i < count; ++i) {
-            book.driver.act([&] { book.ikkuna->Avaa_pykälä(numbers.at(i % numbers.size())); });
-            peak = std::max(peak, residentMegabytes(QCoreApplication::applicationPid()));
-        }
-        return peak;
-    };
-    const int filling = qRound(peakOver(200));
-    const double warm = peakOver(200);
-    const double later = peakOver(200);
-    report(
-        "Lukumo: growth over 200 sections opened", later - warm, 1, "MB",
-        QString("peaks: %1 MB in the first 200, then %2 and %3 MB").arg(filling).arg(qRound(warm)).arg(qRound(later)));
+    reportGrowth("Lukumo: growth over 200 sections opened", "sections", 200, 200,
+                 [&](int i) { book.driver.act([&] { book.ikkuna->Avaa_pykälä(numbers.at(i % numbers.size())); }); });
 }
 
 } // namespace orvi

@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 // A driver's operation returns when the program has painted and waits again, so its duration is what the pupil waits.
 
 namespace orvi {
@@ -97,21 +99,14 @@ void measureGrowth()
     journey.signIn();
     const std::vector<MenuExercise> exercises = listExercises(journey);
     // The peak, because at any one moment the picture cache holds a few megabytes more or less.
-    const auto peakOver = [&](int count) {
-        double peak = 0;
-        for (int i = 0; i < count; ++i) {
-            openPastHelp(journey, exercises[i % exercises.size()]);
-            peak = std::max(peak, residentMegabytes(QCoreApplication::applicationPid()));
+    // Measured with an exercise open: the one before is closed first.
+    bool open = false;
+    reportGrowth("Growth over 200 exercises, the caches full", "exercises", 400, 200, [&](int i) {
+        if (std::exchange(open, true))
             returnToMenu(journey);
-        }
-        return peak;
-    };
-    const int filling = qRound(peakOver(400));
-    const double warm = peakOver(200);
-    const double later = peakOver(200);
-    report(
-        "Growth over 200 exercises, the caches full", later - warm, 1, "MB",
-        QString("peaks: %1 MB in the first 400, then %2 and %3 MB").arg(filling).arg(qRound(warm)).arg(qRound(later)));
+        openPastHelp(journey, exercises[i % exercises.size()]);
+    });
+    returnToMenu(journey);
 }
 
 void measureSignIn()
