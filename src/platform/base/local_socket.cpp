@@ -48,9 +48,18 @@ void removeStaleSocket(const QByteArray& name)
 } // namespace
 
 struct LocalListener::Peer {
-    int socket = -1;
+    explicit Peer(int socket) : socket(socket), notifier(socket, QSocketNotifier::Read) {}
+    ~Peer()
+    {
+        notifier.setEnabled(false);
+        ::close(socket);
+    }
+    Peer(const Peer&) = delete;
+    Peer& operator=(const Peer&) = delete;
+
+    const int socket;
+    QSocketNotifier notifier;
     QByteArray unfinished;
-    std::unique_ptr<QSocketNotifier> notifier;
 };
 
 LocalListener::LocalListener(const QString& path, char separator, qsizetype longest)
@@ -83,8 +92,6 @@ LocalListener::LocalListener(const QString& path, char separator, qsizetype long
 
 LocalListener::~LocalListener()
 {
-    for (const auto& peer : m_peers)
-        ::close(peer->socket);
     m_peers.clear();
     if (m_socket < 0)
         return;
@@ -106,10 +113,8 @@ void LocalListener::accept()
 {
     int socket = -1;
     while ((socket = accept4(m_socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0) {
-        auto peer = std::make_unique<Peer>();
-        peer->socket = socket;
-        peer->notifier = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read);
-        QObject::connect(peer->notifier.get(), &QSocketNotifier::activated, [this, peer = peer.get()] { read(*peer); });
+        auto peer = std::make_unique<Peer>(socket);
+        QObject::connect(&peer->notifier, &QSocketNotifier::activated, [this, peer = peer.get()] { read(*peer); });
         m_peers.push_back(std::move(peer));
     }
 }
@@ -136,10 +141,8 @@ void LocalListener::read(Peer& peer)
         // A peer that never ends its message would otherwise be buffered without end.
         closed = peer.unfinished.size() >= m_longest;
     }
-    if (closed) {
-        ::close(peer.socket);
+    if (closed)
         std::erase_if(m_peers, [&](const auto& held) { return held.get() == &peer; });
-    }
     deliver();
 }
 
@@ -162,6 +165,8 @@ LocalConnection::~LocalConnection()
 
 bool LocalConnection::connectTo(const QString& path)
 {
+    if (m_closing)
+        return false;
     close();
     const std::optional<sockaddr_un> address = addressOf(path);
     if (!address)

@@ -60,7 +60,8 @@ public:
     LocalConnection(const LocalConnection&) = delete;
     LocalConnection& operator=(const LocalConnection&) = delete;
 
-    /// Connects at once or fails at once: no listener, or only the socket file of one that has gone, is a failure.
+    /// Connects at once or fails at once: no listener, or only the socket file of one that has gone, is a failure,
+    /// and so is an earlier connection still sending what it was given before it was disconnected.
     bool connectTo(const QString& path);
     /// False as soon as the peer is seen to have gone, or once disconnected.
     bool isConnected() const { return m_socket >= 0 && !m_closing; }

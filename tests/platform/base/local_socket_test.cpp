@@ -69,9 +69,13 @@ TEST(LocalSocket, CarriesMessagesWrittenTogetherOrInPiecesInOrder)
         many += QByteArray::number(i).leftJustified(100, '.') + '\0';
     connection.write(many);
     EXPECT_GT(connection.pending(), 0);
+    // Disconnecting sends what waits first, and meanwhile no new connection replaces it.
+    connection.disconnect();
+    EXPECT_FALSE(connection.connectTo(channel.path));
     ASSERT_TRUE(channel.waitFor(4 + 20000));
     EXPECT_EQ(channel.messages.back(), QByteArray("19999").leftJustified(100, '.'));
     EXPECT_EQ(connection.pending(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return channel.listener->peers() == 0; }));
 }
 
 TEST(LocalSocket, AListenerThatWaitsInADialogGetsTheNextMessageAfterwards)
