@@ -4,7 +4,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,41 @@ QString run(const QString& program, const QStringList& arguments)
         return {};
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
+
+/// A sound server of the test's own, whose only output is a null sink, so that nothing else plays into what is
+/// measured and nobody hears it. Not there where the machine has no server program; the server of the desktop is then
+/// used if its output is a null sink.
+class PrivateServer {
+public:
+    PrivateServer()
+    {
+        if (QStandardPaths::findExecutable("pulseaudio").isEmpty())
+            return;
+        const QString socket = m_folder.filePath("native");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* folder : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_STATE_HOME"})
+            environment.insert(folder, m_folder.path());
+        m_server.setProcessEnvironment(environment);
+        m_server.start("pulseaudio", {"--daemonize=no", "-n", "--exit-idle-time=-1", "--use-pid-file=no",
+                                      "--load=module-null-sink sink_name=speakers",
+                                      "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket});
+        for (int i = 0; i < 300 && !QFileInfo::exists(socket); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (QFileInfo::exists(socket))
+            qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
+    }
+    ~PrivateServer()
+    {
+        m_server.terminate();
+        m_server.waitForFinished(3000);
+    }
+    PrivateServer(const PrivateServer&) = delete;
+    PrivateServer& operator=(const PrivateServer&) = delete;
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_server;
+};
 
 /// True when the server's default output is a null sink, which nobody hears.
 bool nullSinkIsDefault()
@@ -148,6 +186,7 @@ std::vector<std::pair<double, double>> loudStretches(const std::vector<Monitor::
 /// One test, since every process that plays goes to the same speakers: it needs them to itself.
 TEST(SoundServer, ClipsAreHeardAtOnceAndWithoutGapsAndThePlayerFollowsThem)
 {
+    const PrivateServer server;
     if (!nullSinkIsDefault())
         GTEST_SKIP() << "no sound server with a null sink as its default output";
     QElapsedTimer timer;
