@@ -31,9 +31,12 @@ void Edistymisikkuna::Näytä_heti()
         move(screen()->geometry().center() - rect().center());
         show();
     }
-    // The window can be painted only after the display has said that it is there.
-    if (!testAttribute(Qt::WA_Mapped) || !windowHandle()->isExposed())
+    // The window can be painted only after the display has said that it is there, and is painted as it says so.
+    if (!testAttribute(Qt::WA_Mapped) || !windowHandle()->isExposed()) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+        if (windowHandle()->isExposed())
+            return;
+    }
     repaint();
 }
 

@@ -6,6 +6,8 @@
 #include <QDebug>
 #include <QDir>
 
+#include <future>
+
 namespace orvi {
 namespace {
 constexpr qsizetype välimuistin_tavut = qsizetype{12} << 20;
@@ -31,30 +33,62 @@ QImage mKuvaPaketti::Kuva(const QString& paketti, const Jäsen& jäsen)
 
 QImage mKuvaPaketti::Keskiosa(const QString& paketti, const Jäsen& jäsen, QSize koko)
 {
-    return Lataa(paketti, jäsen, QStringLiteral("|%1x%2").arg(koko.width()).arg(koko.height()),
+    return Keskiosat({{paketti, jäsen}}, koko).front();
+}
+
+std::vector<QImage> mKuvaPaketti::Keskiosat(const std::vector<std::pair<QString, Jäsen>>& kuvat, QSize koko)
+{
+    return Lataa(kuvat, QStringLiteral("|%1x%2").arg(koko.width()).arg(koko.height()),
                  [koko](const QByteArray& tavut, const QString& polku) { return decodeMiddle(tavut, polku, koko); });
 }
 
-QImage mKuvaPaketti::Lataa(const QString& paketti, const Jäsen& jäsen, const QString& avain,
-                           const std::function<QImage(const QByteArray&, const QString&)>& pura)
+QImage mKuvaPaketti::Lataa(const QString& paketti, const Jäsen& jäsen, const QString& avain, const Purkaja& pura)
 {
-    if (jäsen == Jäsen(0))
-        return {};
-    const QString koko_avain = Avain(paketti, jäsen) + avain;
-    if (const QImage* valmis = m_kuvat.object(koko_avain))
-        return *valmis;
-    try {
-        const Ohjelmapaketti& avattu = Paketti(paketti);
-        const QImage kuva = pura(std::visit([&](const auto& j) { return avattu.member(j); }, jäsen), avattu.path());
-        m_kuvat.insert(koko_avain, new QImage(kuva), kuva.sizeInBytes());
-        return kuva;
-    } catch (const FileError& virhe) {
-        qWarning() << virhe.what();
-        if (!m_ilmoitetut.contains(paketti)) {
-            m_ilmoitetut << paketti;
-            showError("Virhe", "Kuvan lataaminen epäonnistui.");
+    return Lataa({{paketti, jäsen}}, avain, pura).front();
+}
+
+std::vector<QImage> mKuvaPaketti::Lataa(const std::vector<std::pair<QString, Jäsen>>& kuvat, const QString& avain,
+                                        const Purkaja& pura)
+{
+    std::vector<QImage> tulos(kuvat.size());
+    // Read here, decoded side by side: the decoding is what takes the time.
+    std::vector<std::pair<size_t, std::future<QImage>>> työt;
+    for (size_t i = 0; i < kuvat.size(); ++i) {
+        const auto& [paketti, jäsen] = kuvat[i];
+        if (jäsen == Jäsen(0))
+            continue;
+        if (const QImage* valmis = m_kuvat.object(Avain(paketti, jäsen) + avain)) {
+            tulos[i] = *valmis;
+            continue;
         }
-        return {};
+        try {
+            const Ohjelmapaketti& avattu = Paketti(paketti);
+            työt.emplace_back(
+                i, std::async(kuvat.size() > 1 ? std::launch::async : std::launch::deferred,
+                              [&pura, tavut = std::visit([&](const auto& j) { return avattu.member(j); }, jäsen),
+                               polku = avattu.path()] { return pura(tavut, polku); }));
+        } catch (const FileError& virhe) {
+            Ilmoita(paketti, virhe);
+        }
+    }
+    for (auto& [i, työ] : työt) {
+        const auto& [paketti, jäsen] = kuvat[i];
+        try {
+            tulos[i] = työ.get();
+            m_kuvat.insert(Avain(paketti, jäsen) + avain, new QImage(tulos[i]), tulos[i].sizeInBytes());
+        } catch (const FileError& virhe) {
+            Ilmoita(paketti, virhe);
+        }
+    }
+    return tulos;
+}
+
+void mKuvaPaketti::Ilmoita(const QString& paketti, const FileError& virhe)
+{
+    qWarning() << virhe.what();
+    if (!m_ilmoitetut.contains(paketti)) {
+        m_ilmoitetut << paketti;
+        showError("Virhe", "Kuvan lataaminen epäonnistui.");
     }
 }
 

@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <variant>
+#include <vector>
 
 namespace orvi {
 
@@ -30,6 +31,8 @@ public:
     QImage Kuva(const QString& paketti, const Jäsen& jäsen);
     /// Its middle, decoded at a size in pixels, as for a preview.
     QImage Keskiosa(const QString& paketti, const Jäsen& jäsen, QSize koko);
+    /// The same of several pictures, decoded side by side.
+    std::vector<QImage> Keskiosat(const std::vector<std::pair<QString, Jäsen>>& kuvat, QSize koko);
     /// At a size in logical pixels: a drawing is drawn at that size, a photo stretched to it.
     QPixmap Näytä_pakettikuva(const QString& paketti, const Jäsen& jäsen, QSize koko);
     bool Onko_kuvaa(const QString& paketti, const Jäsen& jäsen);
@@ -49,8 +52,12 @@ private:
     const Ohjelmapaketti& Paketti(const QString& nimi);
     /// The bytes of a member that is a drawing; null for a photo or a member that cannot be read.
     const QByteArray* Piirros(const QString& paketti, const Jäsen& jäsen);
-    QImage Lataa(const QString& paketti, const Jäsen& jäsen, const QString& avain,
-                 const std::function<QImage(const QByteArray&, const QString&)>& pura);
+    /// Decodes a member's bytes; it may run on any thread.
+    using Purkaja = std::function<QImage(const QByteArray&, const QString&)>;
+    QImage Lataa(const QString& paketti, const Jäsen& jäsen, const QString& avain, const Purkaja& pura);
+    std::vector<QImage> Lataa(const std::vector<std::pair<QString, Jäsen>>& kuvat, const QString& avain,
+                              const Purkaja& pura);
+    void Ilmoita(const QString& paketti, const FileError& virhe);
 
     const mAsetukset& m_asetukset;
     Random& m_random;

@@ -103,14 +103,19 @@ void Valintapaneeli::Näytä(const Oppilasasetukset& valinnat)
 
 void Valintapaneeli::Näytä_esikatselut()
 {
+    static const QString esikatselu = "esikatselu.jpg";
+    std::vector<std::pair<QString, mKuvaPaketti::Jäsen>> kuvat;
     for (const Olemus& olemus : m_olemukset) {
         const QString paketti = olemus.lista->currentData().toString();
-        QImage kuva;
-        if (m_kuvat.Onko_kuvaa(paketti, "esikatselu.jpg"))
-            kuva = m_kuvat.Keskiosa(paketti, "esikatselu.jpg", esikatselun_koko * devicePixelRatio());
+        kuvat.emplace_back(paketti, m_kuvat.Onko_kuvaa(paketti, esikatselu) ? mKuvaPaketti::Jäsen(esikatselu)
+                                                                            : mKuvaPaketti::Jäsen(0));
+    }
+    std::vector<QImage> esikatselut = m_kuvat.Keskiosat(kuvat, esikatselun_koko * devicePixelRatio());
+    for (size_t i = 0; i < m_olemukset.size(); ++i) {
+        const Olemus& olemus = m_olemukset[i];
         if (olemus.laji == Olemuslaji::Harjoitustaustat && m_vaalennus->isChecked())
-            Säädä_vaaleutta(kuva, 0, 1, 0.6);
-        olemus.esikatselu->setPixmap(stretched(kuva, esikatselun_koko));
+            Säädä_vaaleutta(esikatselut[i], 0, 1, 0.6);
+        olemus.esikatselu->setPixmap(stretched(esikatselut[i], esikatselun_koko));
     }
 }
 

@@ -5,13 +5,15 @@
 #include "framework/start/splash.h"
 #include "framework/start/workbook.h"
 #include "platform/base/files.h"
+#include "platform/base/instance_lock.h"
 #include "platform/base/termination.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/theme.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLockFile>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 namespace orvi {
@@ -30,14 +32,15 @@ int Lataa_ja_suorita(const Ohjelmakuvaus& ohjelma, const Ympäristö& ympärist�
 {
     mAsetukset asetukset(ohjelma.tuote, Lue_käynnistysasetukset(ohjelma.tuote, Ini_polku(ympäristö),
                                                                 ympäristö.Ohjelmakansio, ympäristö.Omat_tiedot));
-    std::optional<frmKäynnistys> käynnistys(std::in_place, ohjelma.tuote);
+    const QPointer<frmKäynnistys> käynnistys = new frmKäynnistys(ohjelma.tuote);
+    const auto käynnistys_pois = qScopeGuard([&käynnistys] { delete käynnistys; });
     Työkirja työkirja(ympäristö, asetukset);
     if (!ohjelma.Oma_kuori)
         työkirja.Lataa(*käynnistys);
     const auto omat_osat = ohjelma.Asenna(työkirja);
     if (ohjelma.Oma_kuori)
         työkirja.Lataa(*käynnistys);
-    käynnistys.reset();
+    käynnistys->Väistä_seuraavaa_ikkunaa();
     const TerminationWatch lopetus([&työkirja] { työkirja.Lopeta_pyynnöstä(); });
     const QObject istunto;
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &istunto, [&työkirja] { työkirja.Lopeta_pyynnöstä(); });
@@ -48,16 +51,13 @@ int Lataa_ja_suorita(const Ohjelmakuvaus& ohjelma, const Ympäristö& ympärist�
 
 int Käynnistä_työkirja(const Ohjelmakuvaus& ohjelma, const Ympäristö& ympäristö)
 {
-    // The lock goes stale only when its process is gone, however long a lesson lasts. Without a private folder there
-    // is none, rather than one in a folder that others can write.
-    std::optional<QLockFile> lukko;
-    if (!ympäristö.Ajokansio.isEmpty())
-        lukko.emplace(QDir(ympäristö.Ajokansio).filePath("orvi-" + ohjelma.tuote.Ohjelman_otsikko.toLower() + ".lock"));
-    if (lukko) {
-        lukko->setStaleLockTime(0);
-        if (!lukko->tryLock() && lukko->error() == QLockFile::LockFailedError)
-            return 0;
-    }
+    // Without a private folder there is no lock, rather than one in a folder that others can write.
+    const InstanceLock lukko(
+        ympäristö.Ajokansio.isEmpty()
+            ? QString()
+            : QDir(ympäristö.Ajokansio).filePath("orvi-" + ohjelma.tuote.Ohjelman_otsikko.toLower() + ".lock"));
+    if (lukko.heldElsewhere())
+        return 0;
 
     QApplication::setQuitOnLastWindowClosed(false);
     applyTheme(ohjelma.tuote.Korostusväri);

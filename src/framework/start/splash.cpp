@@ -4,7 +4,9 @@
 #include "platform/ui/colours.h"
 #include "platform/ui/fonts.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QWindow>
 
 namespace orvi {
 namespace {
@@ -42,6 +44,21 @@ void frmKäynnistys::Aseta_kuva(const QImage& kuva, const QString& versio)
 QSize frmKäynnistys::Kuvan_koko() const
 {
     return QSize(kuvan_koko.width(), nimiön_korkeus) * devicePixelRatio();
+}
+
+void frmKäynnistys::Väistä_seuraavaa_ikkunaa()
+{
+    qApp->installEventFilter(this);
+}
+
+bool frmKäynnistys::eventFilter(QObject* kohde, QEvent* tapahtuma)
+{
+    if (tapahtuma->type() == QEvent::Expose && kohde != windowHandle() && kohde->isWindowType() &&
+        static_cast<QWindow*>(kohde)->isExposed()) {
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+    return false;
 }
 
 void frmKäynnistys::paintEvent(QPaintEvent*)

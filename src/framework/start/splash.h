@@ -17,9 +17,13 @@ public:
     void Aseta_kuva(const QImage& kuva, const QString& versio);
     /// The size that the picture is shown at, in the window's device pixels.
     QSize Kuvan_koko() const;
+    /// Goes, and deletes itself, once the program's next window is on the screen: the screen is never empty between
+    /// the two, and that window does not wait for this one to be taken down.
+    void Väistä_seuraavaa_ikkunaa();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
 
 private:
     Tuote m_tuote;

@@ -5,6 +5,7 @@
 #include "framework/signin/workbook_account.h"
 #include "platform/audio/devices.h"
 #include "platform/base/files.h"
+#include "platform/base/instance_lock.h"
 #include "platform/base/random.h"
 #include "platform/base/termination.h"
 #include "platform/ui/theme.h"
@@ -23,7 +24,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLockFile>
 #include <QStandardPaths>
 
 int main(int argc, char** argv)
@@ -37,9 +37,8 @@ int main(int argc, char** argv)
 
     // One lock for every edition: a second reader, of either, ends at once and says nothing.
     const QString ajokansio = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    QLockFile lukko(QDir(ajokansio).filePath("orvi-lukumo.lock"));
-    lukko.setStaleLockTime(0);
-    if (!lukko.tryLock() && lukko.error() == QLockFile::LockFailedError)
+    const InstanceLock lukko(QDir(ajokansio).filePath("orvi-lukumo.lock"));
+    if (lukko.heldElsewhere())
         return 0;
 
     const QString komentorivi = QApplication::arguments().mid(1).join(u' ');

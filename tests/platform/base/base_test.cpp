@@ -1,6 +1,7 @@
 #include "platform/base/cipher.h"
 #include "platform/base/files.h"
 #include "platform/base/ini.h"
+#include "platform/base/instance_lock.h"
 #include "platform/base/numbers.h"
 #include "platform/base/package.h"
 #include "platform/base/record.h"
@@ -9,6 +10,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace orvi {
 namespace {
@@ -133,6 +137,33 @@ TEST(Package, GivesExactlyTheMemberAskedFor)
 
     saveFile(path, bytes.chopped(3));
     EXPECT_THROW(Ohjelmapaketti{path}, FileError);
+}
+
+TEST(InstanceLock, RefusesASecondHolderAndIsFreedHoweverTheHolderEnds)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("program.lock");
+    {
+        const InstanceLock first(path);
+        EXPECT_FALSE(first.heldElsewhere());
+        EXPECT_TRUE(InstanceLock(path).heldElsewhere());
+    }
+    EXPECT_FALSE(InstanceLock(path).heldElsewhere()); // let go at the end of its holder
+
+    // A holder that dies without a word frees it as well.
+    const pid_t holder = fork();
+    if (holder == 0) {
+        const InstanceLock held(path);
+        _exit(held.heldElsewhere() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(holder, &status, 0), holder);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(InstanceLock(path).heldElsewhere());
+
+    // A folder that is not there keeps nobody from starting.
+    EXPECT_FALSE(InstanceLock(dir.filePath("gone/program.lock")).heldElsewhere());
+    EXPECT_FALSE(InstanceLock({}).heldElsewhere());
 }
 
 } // namespace
