@@ -9,7 +9,6 @@
 #include "support/book_window.h"
 
 #include <QCoreApplication>
-#include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -129,19 +128,15 @@ double openFromCommand(Kirjaikkuna& book)
     Komentokuuntelija listener(channel);
     const Connection commands =
         listener.Komento_saapui.connect([&](const QString& command) { book.ikkuna->Vastaanota_komento(command); });
-    QLocalSocket workbook;
-    workbook.connectToServer(channel);
-    if (!workbook.waitForConnected(1000))
+    LocalConnection workbook;
+    if (!workbook.connectTo(channel))
         throw std::runtime_error("no channel");
     int next = 0;
     return median(samples, [&] {
         const QString& number = numbers.at(++next % numbers.size());
         openElsewhere(book, numbers, number);
         const double time = milliseconds([&] {
-            book.driver.act([&] {
-                workbook.write(Koodaa_oppikirjakomento("open=" + number));
-                workbook.flush();
-            });
+            book.driver.act([&] { workbook.write(Koodaa_oppikirjakomento("open=" + number)); });
             while (book.Avoin() != number)
                 book.driver.wait(0);
         });

@@ -5,7 +5,6 @@
 #include "platform/base/text.h"
 
 #include <QDir>
-#include <QLocalSocket>
 
 namespace orvi {
 namespace {
@@ -65,23 +64,10 @@ QByteArray Koodaa_oppikirjakomento(const QString& komento)
 }
 
 Komentokuuntelija::Komentokuuntelija(const QString& kanava)
+    : m_palvelin(kanava, '\0', pisin_komento),
+      m_vastaanotto(
+          m_palvelin.received.connect([this](const QByteArray& viesti) { Komento_saapui(decode(PuraSalaus(viesti))); }))
 {
-    m_palvelin.setSocketOptions(QLocalServer::UserAccessOption);
-    QLocalServer::removeServer(kanava); // a crash leaves the socket behind
-    m_palvelin.listen(kanava);
-    QObject::connect(&m_palvelin, &QLocalServer::newConnection, [this] { Ota_yhteys_vastaan(); });
-}
-
-void Komentokuuntelija::Ota_yhteys_vastaan()
-{
-    while (QLocalSocket* yhteys = m_palvelin.nextPendingConnection()) {
-        yhteys->setReadBufferSize(pisin_komento);
-        QObject::connect(yhteys, &QLocalSocket::disconnected, yhteys, &QObject::deleteLater);
-        QObject::connect(yhteys, &QLocalSocket::readyRead, [this, yhteys] {
-            for (qsizetype loppu = 0; (loppu = yhteys->peek(pisin_komento).indexOf('\0')) >= 0;)
-                Komento_saapui(decode(PuraSalaus(yhteys->read(loppu + 1).chopped(1))));
-        });
-    }
 }
 
 } // namespace orvi

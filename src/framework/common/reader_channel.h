@@ -1,8 +1,7 @@
 #pragma once
 
+#include "platform/base/local_socket.h"
 #include "platform/base/signal.h"
-
-#include <QLocalServer>
 
 #include <optional>
 
@@ -47,9 +46,8 @@ public:
     Signal<const QString&> Komento_saapui;
 
 private:
-    void Ota_yhteys_vastaan();
-
-    QLocalServer m_palvelin;
+    LocalListener m_palvelin;
+    Connection m_vastaanotto;
 };
 
 } // namespace orvi

@@ -73,7 +73,7 @@ void mSendMessage::Sulje_oppikirja()
     if (Käytössä() && Yhdistä()) {
         m_jono << "quit";
         Lähetä_jono();
-        m_yhteys.disconnectFromServer();
+        m_yhteys.disconnect();
     } else if (käynnistymässä && m_lukija) {
         // Left behind, it would go on hidden, signed in as this pupil, and serve the next one who signs in.
         m_lukija->terminate();
@@ -90,9 +90,7 @@ bool mSendMessage::Käytössä() const
 bool mSendMessage::Yhdistä()
 {
     // A local socket connects or fails at once.
-    if (m_yhteys.state() == QLocalSocket::UnconnectedState)
-        m_yhteys.connectToServer(m_kanava);
-    const bool yhdistetty = m_yhteys.state() == QLocalSocket::ConnectedState;
+    const bool yhdistetty = m_yhteys.isConnected() || m_yhteys.connectTo(m_kanava);
     m_on_ollut_käynnissä = m_on_ollut_käynnissä || yhdistetty;
     return yhdistetty;
 }
@@ -136,11 +134,10 @@ void mSendMessage::Odota_käynnistymistä()
 
 void mSendMessage::Lähetä_jono()
 {
-    if (m_yhteys.state() != QLocalSocket::ConnectedState)
+    if (!m_yhteys.isConnected())
         return;
     for (const QString& komento : std::exchange(m_jono, {}))
         m_yhteys.write(Koodaa_oppikirjakomento(komento));
-    m_yhteys.flush();
 }
 
 } // namespace orvi

@@ -2,7 +2,8 @@
 
 #include "framework/signin/pupil_data.h"
 
-#include <QLocalSocket>
+#include "platform/base/local_socket.h"
+
 #include <QPointer>
 #include <QProcess>
 
@@ -33,7 +34,7 @@ private:
     const mAsetukset& m_asetukset;
     const mOppilastiedot& m_oppilas;
     QString m_kanava;
-    QLocalSocket m_yhteys;
+    LocalConnection m_yhteys;
     QPointer<QProcess> m_lukija; ///< the reader this workbook started, while it runs
     Timer m_odotus;
     int m_odotuskierroksia = 0;
