@@ -1,5 +1,5 @@
-# `cmake --install build --prefix /opt/orvi`: the programs with their content in lib/orvi, where each finds its files
-# beside itself, a command for each in bin, and a desktop entry and icon for each in share.
+# `cmake --install build --prefix /opt/orvi`: the programs with their content and the sound module in lib/orvi, where
+# each finds its files beside itself, a command for each in bin, and a desktop entry and icon for each in share.
 include(GNUInstallDirs)
 
 set(ORVI_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/orvi)

@@ -24,4 +24,16 @@ function(orvi_program name)
     add_executable(${name} main/main.cpp)
     target_link_libraries(${name} PRIVATE ${name}_lib Qt6::Widgets)
     target_precompile_headers(${name} REUSE_FROM orvi_pch)
+    orvi_uses_sound(${name})
+endfunction()
+
+# orvi_uses_sound(<target>): the executable plays or decodes sound, so the sound module is built before it and lies
+# beside it, where it looks for it; outside the programs' folder as a link to the one there.
+function(orvi_uses_sound target)
+    add_dependencies(${target} orvi-sound)
+    get_target_property(folder ${target} RUNTIME_OUTPUT_DIRECTORY)
+    if(folder AND NOT folder STREQUAL "${CMAKE_BINARY_DIR}/bin")
+        add_custom_command(TARGET ${target} POST_BUILD
+            COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:orvi-sound> ${folder}/$<TARGET_FILE_NAME:orvi-sound>)
+    endif()
 endfunction()

@@ -1,5 +1,6 @@
 # Installs the build into a scratch prefix and checks that what a desktop offers leads somewhere: every entry's
-# command is a program in bin, every icon is there, and every program in bin is the built one with its content.
+# command is a program in bin, every icon is there, and every program in bin is the built one with its content and
+# its sound module.
 set(prefix ${BUILD}/install-check)
 file(REMOVE_RECURSE ${prefix})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix} OUTPUT_QUIET RESULT_VARIABLE result)
@@ -26,6 +27,9 @@ foreach(entry ${entries})
     get_filename_component(folder ${target} DIRECTORY)
     if(NOT EXISTS ${folder}/OrviVR.ini OR NOT EXISTS ${folder}/OrviLM.ini)
         message(FATAL_ERROR "${program} does not stand beside its settings in ${folder}")
+    endif()
+    if(NOT EXISTS ${folder}/${MODULE})
+        message(FATAL_ERROR "${program} has no sound module beside it in ${folder}")
     endif()
 endforeach()
 file(REMOVE_RECURSE ${prefix})

@@ -36,7 +36,8 @@ public:
     virtual Pcm stop() = 0;
 };
 
-/// The system's default devices. Nothing is opened or even looked for before the first call on them.
+/// The system's default devices. Nothing is opened or even looked for, nor the sound module loaded, before the first
+/// call on them that needs the device; without the module they are a machine without sound.
 std::unique_ptr<AudioOutput> makeSystemAudioOutput();
 std::unique_ptr<AudioInput> makeSystemAudioInput();
 

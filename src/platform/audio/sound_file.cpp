@@ -1,11 +1,10 @@
 #include "platform/audio/sound_file.h"
 
+#include "platform/audio/sound_module.h"
 #include "platform/base/files.h"
 
 #include <QBuffer>
 #include <QFile>
-
-#include <sndfile.h>
 
 #include <algorithm>
 
@@ -19,34 +18,7 @@ constexpr int highestRate = 192000;
 constexpr int mostChannels = 8;
 constexpr qint64 framesPerRead = 16384;
 
-QIODevice& deviceOf(void* data)
-{
-    return *static_cast<QIODevice*>(data);
-}
-
-sf_count_t seekDevice(sf_count_t offset, int whence, void* data)
-{
-    QIODevice& device = deviceOf(data);
-    const qint64 origin = whence == SEEK_CUR ? device.pos() : whence == SEEK_END ? device.size() : 0;
-    device.seek(origin + std::clamp<qint64>(offset, -origin, device.size() - origin));
-    return device.pos();
-}
-
-SNDFILE* openOn(QIODevice& device, int mode, SF_INFO& info)
-{
-    SF_VIRTUAL_IO io{
-        [](void* data) -> sf_count_t { return deviceOf(data).size(); },
-        seekDevice,
-        [](void* to, sf_count_t count, void* data) -> sf_count_t {
-            return std::max<qint64>(0, deviceOf(data).read(static_cast<char*>(to), count));
-        },
-        [](const void* from, sf_count_t count, void* data) -> sf_count_t {
-            return deviceOf(data).write(static_cast<const char*>(from), count);
-        },
-        [](void* data) -> sf_count_t { return deviceOf(data).pos(); },
-    };
-    return sf_open_virtual(&io, mode, &info, &device);
-}
+const char* const noSupport = "sound support is missing";
 
 std::unique_ptr<QIODevice> fileAt(const QString& path)
 {
@@ -69,16 +41,18 @@ SoundFile::SoundFile(const QString& path) : SoundFile(fileAt(path), path) {}
 
 SoundFile::SoundFile(const QByteArray& bytes, const QString& name) : SoundFile(bufferOf(bytes), name) {}
 
-SoundFile::SoundFile(std::unique_ptr<QIODevice> device, const QString& name)
-    : m_device(std::move(device)), m_decoder(nullptr, sf_close)
+SoundFile::SoundFile(std::unique_ptr<QIODevice> device, const QString& name) : m_device(std::move(device))
 {
-    SF_INFO info{};
-    m_decoder.reset(openOn(*m_device, SFM_READ, info));
-    if (!m_decoder || info.samplerate < lowestRate || info.samplerate > highestRate || info.channels > mostChannels)
+    const SoundModule* module = soundModule();
+    if (!module)
+        throw FileError(FileError::Kind::Unreadable, name, noSupport);
+    m_decoder = module->openDecoder(*m_device);
+    if (!m_decoder || m_decoder->sampleRate() < lowestRate || m_decoder->sampleRate() > highestRate ||
+        m_decoder->channels() < 1 || m_decoder->channels() > mostChannels)
         throw FileError::damaged(name, "not a WAV or MP3 sound");
-    m_sampleRate = info.samplerate;
-    m_channels = info.channels;
-    m_frames = std::clamp<qint64>(info.frames, 0, std::numeric_limits<int>::max());
+    m_sampleRate = m_decoder->sampleRate();
+    m_channels = m_decoder->channels();
+    m_frames = std::clamp<qint64>(m_decoder->frames(), 0, std::numeric_limits<int>::max());
 }
 
 SoundFile::SoundFile(SoundFile&&) noexcept = default;
@@ -93,7 +67,7 @@ Pcm SoundFile::read(int fromMs, int toMs)
 {
     const auto frameAt = [&](int ms) { return std::clamp<qint64>(qint64(ms) * m_sampleRate / 1000, 0, m_frames); };
     Pcm sound{m_sampleRate, m_channels, {}};
-    if (sf_seek(m_decoder.get(), frameAt(fromMs), SEEK_SET) < 0)
+    if (!m_decoder->seek(frameAt(fromMs)))
         return sound;
 
     // The header's length may be a lie, so memory grows only with what really decodes.
@@ -101,7 +75,7 @@ Pcm SoundFile::read(int fromMs, int toMs)
         const size_t filled = sound.samples.size();
         const qint64 wanted = std::min(left, framesPerRead);
         sound.samples.resize(filled + wanted * m_channels);
-        const qint64 got = sf_readf_short(m_decoder.get(), sound.samples.data() + filled, wanted);
+        const qint64 got = std::clamp<qint64>(m_decoder->read(sound.samples.data() + filled, wanted), 0, wanted);
         sound.samples.resize(filled + got * m_channels);
         left = got < wanted ? 0 : left - got;
     }
@@ -110,13 +84,13 @@ Pcm SoundFile::read(int fromMs, int toMs)
 
 QByteArray encodeWav(const Pcm& sound)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    SF_INFO info{0, sound.sampleRate, sound.channels, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 0, 0};
-    SNDFILE* encoder = openOn(buffer, SFM_WRITE, info);
-    sf_writef_short(encoder, sound.samples.data(), sound.frames());
-    sf_close(encoder);
-    return buffer.data();
+    const SoundModule* module = soundModule();
+    if (!module)
+        throw FileError(FileError::Kind::Unwritable, "WAV", noSupport);
+    QByteArray bytes = module->encodeWav(sound);
+    if (bytes.isEmpty())
+        throw FileError(FileError::Kind::Unwritable, "WAV", "cannot be written");
+    return bytes;
 }
 
 } // namespace orvi

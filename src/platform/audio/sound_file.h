@@ -9,14 +9,15 @@
 #include <memory>
 
 class QIODevice;
-struct sf_private_tag;
 
 namespace orvi {
+
+class SoundDecoder;
 
 /// A WAV or MP3 sound, told by its content. Only the range that is asked for is decoded.
 class SoundFile {
 public:
-    /// Both throw `FileError` when the sound is missing or not understood.
+    /// Both throw `FileError` when the sound is missing or not understood, or sound support is missing.
     explicit SoundFile(const QString& path);
     SoundFile(const QByteArray& bytes, const QString& name);
     SoundFile(SoundFile&&) noexcept;
@@ -31,13 +32,13 @@ private:
     SoundFile(std::unique_ptr<QIODevice> device, const QString& name);
 
     std::unique_ptr<QIODevice> m_device;
-    std::unique_ptr<sf_private_tag, int (*)(sf_private_tag*)> m_decoder;
+    std::unique_ptr<SoundDecoder> m_decoder; ///< reads from `m_device`, so it is closed before it
     int m_sampleRate = 0;
     int m_channels = 0;
     qint64 m_frames = 0;
 };
 
-/// The bytes of a 16-bit PCM WAV file.
+/// The bytes of a 16-bit PCM WAV file. Throws `FileError` when sound support is missing.
 QByteArray encodeWav(const Pcm& sound);
 
 } // namespace orvi

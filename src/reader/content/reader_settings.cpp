@@ -127,7 +127,6 @@ Lukumon_asetukset Lue_ohjelman_asetukset(const Asetusten_lähde& lähde, Lukijan
     Lukumon_asetukset a;
     a.Ohjelmakansio = locate(lähde.Ohjelmakansio);
     a.painos = Hae_painos(lähde.Kieli);
-    a.Äänet_käytössä = lähde.Äänilaite;
     a.Olemuskansio = ini.Kansio("Polut", "Olemukset", "$(APPPATH)\\kuvat\\");
 
     const QString käyttäjät = ini.Teksti("Polut", "Käyttäjätiedot", "$(APPPATH)\\users\\");

@@ -49,10 +49,9 @@ struct Lukumon_asetukset {
 struct Asetusten_lähde {
     QString Ini_polku;
     QString Ohjelmakansio;
-    QString Omat_tiedot;    ///< what "$(USERDATA)" stands for
-    QString Kieli;          ///< the edition's word
-    bool Äänilaite = false; ///< a sound output exists
-    bool Hiljaa = false;    ///< started with a command line: no questions about the users folder
+    QString Omat_tiedot; ///< what "$(USERDATA)" stands for
+    QString Kieli;       ///< the edition's word
+    bool Hiljaa = false; ///< started with a command line: no questions about the users folder
 };
 
 /// A missing INI file gives the defaults. The users folder is created and tested, asking whether to try again

@@ -51,7 +51,6 @@ int main(int argc, char** argv)
          .Ohjelmakansio = ohjelmakansio,
          .Omat_tiedot = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Orvi",
          .Kieli = kieli,
-         .Äänilaite = kaiuttimet->available(),
          .Hiljaa = !komentorivi.isEmpty()},
         ilmoitukset);
     if (!asetukset.painos) {
@@ -108,6 +107,8 @@ int main(int argc, char** argv)
             QApplication::exit(1);
             return;
         }
+        // Whether sounds are on is asked only now: asking loads the sound system, which the sign-in has no need of.
+        asetukset.Äänet_käytössä = kaiuttimet->available();
         ikkuna = std::make_unique<FrmMain>(asetukset, std::move(*kirja), ilmoitukset, *kaiuttimet);
         ikkuna->Kirjaudu(käyttäjä ? &profiili : nullptr, olemus);
         navigointi = std::make_unique<frmNavigointi>(*ikkuna, ilmoitukset, ikkuna.get());
