@@ -28,12 +28,13 @@ function(orvi_program name)
 endfunction()
 
 # orvi_uses_sound(<target>): the executable plays or decodes sound, so the sound module is built before it and lies
-# beside it, where it looks for it; outside the programs' folder as a link to the one there.
+# beside it, where it looks for it; outside the programs' folder as a link to the one there, made once when the build
+# is configured, so that executables linked side by side never race to make it.
 function(orvi_uses_sound target)
     add_dependencies(${target} orvi-sound)
     get_target_property(folder ${target} RUNTIME_OUTPUT_DIRECTORY)
     if(folder AND NOT folder STREQUAL "${CMAKE_BINARY_DIR}/bin")
-        add_custom_command(TARGET ${target} POST_BUILD
-            COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:orvi-sound> ${folder}/$<TARGET_FILE_NAME:orvi-sound>)
+        file(MAKE_DIRECTORY ${folder})
+        file(CREATE_LINK ${CMAKE_BINARY_DIR}/bin/orvi-sound.so ${folder}/orvi-sound.so SYMBOLIC)
     endif()
 endfunction()

@@ -101,8 +101,20 @@ void Valintapaneeli::Näytä(const Oppilasasetukset& valinnat)
     Näytä_esikatselut();
 }
 
+void Valintapaneeli::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Decoded once the form is on the screen: the pupil can begin typing a frame sooner.
+    if (m_esikatselut_odottavat)
+        QMetaObject::invokeMethod(
+            this, [this] { Näytä_esikatselut(); }, Qt::QueuedConnection);
+}
+
 void Valintapaneeli::Näytä_esikatselut()
 {
+    m_esikatselut_odottavat = !isVisible();
+    if (m_esikatselut_odottavat)
+        return;
     static const QString esikatselu = "esikatselu.jpg";
     std::vector<std::pair<QString, mKuvaPaketti::Jäsen>> kuvat;
     for (const Olemus& olemus : m_olemukset) {

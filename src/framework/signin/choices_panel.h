@@ -19,6 +19,9 @@ public:
     void Näytä(const Oppilasasetukset& valinnat);
     Oppilasasetukset Valittuina(Oppilasasetukset valinnat) const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     struct Olemus {
         Olemuslaji laji;
@@ -38,6 +41,7 @@ private:
     QCheckBox* m_vaalennus;
     bool m_tasot_valittu = false;
     bool m_olemus_valittu = false;
+    bool m_esikatselut_odottavat = false;
 };
 
 /// A heading of the sign-in form.

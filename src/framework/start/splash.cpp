@@ -48,6 +48,8 @@ QSize frmKäynnistys::Kuvan_koko() const
 
 void frmKäynnistys::Väistä_seuraavaa_ikkunaa()
 {
+    // Its last status lines would be painted only to hold that window's own painting back.
+    setUpdatesEnabled(false);
     qApp->installEventFilter(this);
 }
 
