@@ -22,6 +22,11 @@ TEST(SignInJourney, ANewPupilComesBackToTheirChoicesInEitherWorkbook)
 {
     Journey journey;
     journey.start();
+    // The previews come once the form is up.
+    int previews = 0;
+    for (const QLabel* preview : journey.window()->findChildren<QLabel*>())
+        previews += preview->minimumSize() == QSize(160, 100) && !preview->pixmap().isNull();
+    EXPECT_EQ(previews, 3);
     journey.screenshot("signin-empty");
     journey.type("matti  MEIKÄ-läinen");
     EXPECT_EQ(journey.get<QLineEdit>().text(), "Matti Meikä-Läinen");
