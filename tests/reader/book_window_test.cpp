@@ -234,6 +234,22 @@ TEST_F(OwnSkin, AnOlderSkinPlacesControlsAndTakesItsPicturesFromLooseFiles)
     ASSERT_TRUE(ikkuna->isVisible());
 }
 
+TEST_F(OwnSkin, TheLooseDefinitionAppliesOnlyTheKeysThatHaveAValue)
+{
+    Käytä("[skini]\r\nversio=1\r\n[Pic_Tab2]\r\nleft=3000\r\ntop=1500\r\n");
+    Lataa(true);
+    driver.wait(100);
+    const QPoint ennen = ikkuna->Kontrolli("Pic_Tab2")->pos();
+    ASSERT_EQ(ennen, QPoint(200, 100));
+    // An empty key and one that says "unknown" are as good as missing; the designer fills in the ones they change.
+    saveFile(olemukset.filePath("skin.ini"), encode(u"[Pic_Tab2]\r\nLeft=4500\r\nTop=\r\nWidth=unknown\r\n"));
+    const int leveys = ikkuna->Kontrolli("Pic_Tab2")->width();
+    ikkuna->Btn_HaeIni_Click(0);
+    EXPECT_TRUE(ilmoitukset.näytetyt.isEmpty()) << ilmoitukset.näytetyt.join("|").toStdString();
+    EXPECT_EQ(ikkuna->Kontrolli("Pic_Tab2")->pos(), QPoint(300, 100));
+    EXPECT_EQ(ikkuna->Kontrolli("Pic_Tab2")->width(), leveys);
+}
+
 TEST_F(OwnSkin, ABadSkinAtTheStartEndsTheReaderWithItsMessage)
 {
     for (const char* ini : {"[skini]\r\nversio=2\r\n[Pic_Tab2]\r\nleft=$(Olematon).Width + 5\r\n",

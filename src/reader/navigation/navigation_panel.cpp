@@ -193,10 +193,19 @@ frmNavigointi::frmNavigointi(Kirjan_ohjaus& ikkuna, Lukijan_ilmoitukset& ilmoitu
     Navigointipuu& laput = *m_puut[Paneelin_sivu::Muistilaput];
     QObject::connect(&laput, &QTreeWidget::itemDoubleClicked, this,
                      [this](QTreeWidgetItem* rivi) { Avaa_muistilappu(rivi); });
-    QObject::connect(&laput, &QTreeWidget::itemExpanded, this,
-                     [this](QTreeWidgetItem* rivi) { Lisää_ML_expanded_listalle(rivi->data(0, Avain).toString()); });
-    QObject::connect(&laput, &QTreeWidget::itemCollapsed, this,
-                     [this](QTreeWidgetItem* rivi) { Poista_ML_Expanded_listalta(rivi->data(0, Avain).toString()); });
+    // A section's row shows an open book while expanded, as in the contents; a note's row is never expanded.
+    const auto pykälän_kuvake = [this](QTreeWidgetItem* rivi, const QString& kuvake) {
+        if (m_kuvakkeet && !rivi->data(0, Avain).toString().contains(u':'))
+            rivi->setIcon(0, m_kuvakkeet(kuvake));
+    };
+    QObject::connect(&laput, &QTreeWidget::itemExpanded, this, [this, pykälän_kuvake](QTreeWidgetItem* rivi) {
+        pykälän_kuvake(rivi, "auki");
+        Lisää_ML_expanded_listalle(rivi->data(0, Avain).toString());
+    });
+    QObject::connect(&laput, &QTreeWidget::itemCollapsed, this, [this, pykälän_kuvake](QTreeWidgetItem* rivi) {
+        pykälän_kuvake(rivi, "kiinni");
+        Poista_ML_Expanded_listalta(rivi->data(0, Avain).toString());
+    });
     laput.Vihje = [this](QTreeWidgetItem* rivi, QColor& tausta, QColor& teksti) -> QString {
         const auto avain = Lue_muistilapun_avain(rivi->data(0, Avain).toString());
         if (!avain)

@@ -150,10 +150,11 @@ struct PanelJourney : testing::Test {
     Lukijan_paketit paketit{asetukset.Kansiot(), ilmoitukset};
     Kirjaikkuna_testiin ikkuna{ilmoitukset};
     frmNavigointi paneeli{ikkuna, ilmoitukset, nullptr};
+    frmNavigointi::Kuvakkeet kuvakkeet = Puun_kuvakkeet(paketit);
 
     void SetUp() override
     {
-        paneeli.Aseta_kuvakkeet(Puun_kuvakkeet(paketit));
+        paneeli.Aseta_kuvakkeet(kuvakkeet);
         paneeli.Aseta_koko_kirja(Kokoa_koko_kirja({ikkuna.tekstit["1"], ikkuna.tekstit["1.1"], ikkuna.tekstit["1.2"],
                                                    ikkuna.tekstit["2"], ikkuna.tekstit["2.1"]},
                                                   ikkuna.kirja.Pykälät()));
@@ -425,7 +426,15 @@ TEST_F(PanelJourney, ExpandedRowsComeBackWithThePupilsState)
     sisällys.setCurrentItem(Avaimella(sisällys, "key2.1"));
     paneeli.Puu(Paneelin_sivu::Muistilaput).topLevelItem(0)->setExpanded(true);
     paneeli.Sisällysvalikko(false).front().action(); // numbering off rebuilds every tree
-    EXPECT_TRUE(paneeli.Puu(Paneelin_sivu::Muistilaput).topLevelItem(0)->isExpanded());
+    QTreeWidgetItem* pykälä = paneeli.Puu(Paneelin_sivu::Muistilaput).topLevelItem(0);
+    EXPECT_TRUE(pykälä->isExpanded());
+    // The section's row shows an open book while it is expanded, and a closed one again after.
+    ASSERT_FALSE(kuvakkeet("auki").isNull());
+    EXPECT_EQ(pykälä->icon(0).cacheKey(), kuvakkeet("auki").cacheKey());
+    EXPECT_EQ(pykälä->child(0)->icon(0).cacheKey(), kuvakkeet("question").cacheKey()) << "a note keeps its kind";
+    pykälä->setExpanded(false);
+    EXPECT_EQ(pykälä->icon(0).cacheKey(), kuvakkeet("kiinni").cacheKey());
+    pykälä->setExpanded(true);
 
     Kielen_tilatietue kirjoitettu = tila;
     ikkuna.Tila().Kerää(kirjoitettu); // as a write of the state does
