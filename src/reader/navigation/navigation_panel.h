@@ -69,8 +69,12 @@ public:
     void Aseta_kuvakkeet(Kuvakkeet kuvakkeet);
     /// The whole book for its search; nothing when it could not be read.
     void Aseta_koko_kirja(std::optional<Koko_kirja> kirja);
+    /// Which texts the contents rows take: their builder's, or the numbering's, which names every chapter and
+    /// section alike. The numbering relabels them when it is on, and once more when it is switched.
+    enum class Numerointikierros { Ei, Numeroiden_ollessa, Aina };
+
     /// Every tree anew, after the numbering, the notes or the collection changed.
-    void Päivitä_puut();
+    void Päivitä_puut(Numerointikierros kierros = Numerointikierros::Numeroiden_ollessa);
 
     /// The expanded rows and the selection of the contents, the collection and the note list, by row, as the
     /// pupil's state keeps them; taken before every write of the state, given back at the start.
@@ -144,7 +148,7 @@ private:
     void Piirrä_nappi(QPainter& piirtäjä, const QString& nimi, bool painettu) const;
     void Aloita_raahaus(QPoint kohta);
 
-    void Täytä_sisällys();
+    void Täytä_sisällys(Numerointikierros kierros);
     void Täytä_historia();
     void Täytä_haku();
     void Täytä_kokoelma();

@@ -110,14 +110,15 @@ void frmNavigointi::Vaihda_numerointi()
     numerointi = !numerointi;
     if (m_kirjahaku)
         m_osumat = m_kirjahaku->Osumat();
-    Päivitä_puut();
+    Päivitä_puut(Numerointikierros::Aina);
 }
 
 void frmNavigointi::Vaihda_kohteet()
 {
     bool& kohteet = m_ikkuna.Tila().tila.Kohteet_näkyvissä;
     kohteet = !kohteet;
-    Täytä_sisällys();
+    // Shown, the targets come with their builder's texts; hidden, the rows keep the numbering's.
+    Täytä_sisällys(kohteet ? Numerointikierros::Ei : Numerointikierros::Numeroiden_ollessa);
 }
 
 std::vector<MenuEntry> frmNavigointi::Sisällysvalikko(bool historialle)

@@ -44,9 +44,9 @@ QTreeWidgetItem* frmNavigointi::Lisää_rivi(QTreeWidget& puu, const Puurivi& ri
     return kohde;
 }
 
-void frmNavigointi::Päivitä_puut()
+void frmNavigointi::Päivitä_puut(Numerointikierros kierros)
 {
-    Täytä_sisällys();
+    Täytä_sisällys(kierros);
     Täytä_historia();
     Täytä_haku();
     Täytä_kokoelma();
@@ -117,13 +117,18 @@ void frmNavigointi::Poista_ML_Expanded_listalta(const QString& avain)
     m_avatut_muistilaput.erase(avain);
 }
 
-void frmNavigointi::Täytä_sisällys()
+void frmNavigointi::Täytä_sisällys(Numerointikierros kierros)
 {
     QTreeWidget& puu = *m_puut[Paneelin_sivu::Sisällys];
     const Kielen_tilatietue& tila = m_ikkuna.Tila().tila;
+    const Kirja& kirja = m_ikkuna.Kirja();
+    std::vector<Puurivi> rivit = kirja.Sisällyspuun_rivit(tila.Kohteet_näkyvissä, tila.Numerointi_näkyvissä);
+    if (kierros == Numerointikierros::Aina ||
+        (kierros == Numerointikierros::Numeroiden_ollessa && tila.Numerointi_näkyvissä))
+        kirja.Numeroi(rivit, tila.Numerointi_näkyvissä);
     puu.clear();
     std::vector<QTreeWidgetItem*> tehdyt;
-    for (const Puurivi& rivi : m_ikkuna.Kirja().Sisällyspuun_rivit(tila.Kohteet_näkyvissä, tila.Numerointi_näkyvissä))
+    for (const Puurivi& rivi : rivit)
         Lisää_rivi(puu, rivi, tehdyt);
     for (QTreeWidgetItem* kohde : tehdyt)
         if (m_avatut_sisällöt.contains(kohde->data(0, Avain).toString()))

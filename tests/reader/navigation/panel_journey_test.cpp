@@ -184,7 +184,8 @@ TEST_F(PanelJourney, TabsTitleThePagesAndTheContentsAndHistoryOpenSections)
 
     QTreeWidget& sisällys = paneeli.Puu(Paneelin_sivu::Sisällys);
     EXPECT_EQ(Rivit(sisällys).mid(0, 4),
-              QStringList({"Kuva", "Sisällysluettelo", "1 Sanaluokat  § 1", "  1.1 Substantiivit   §2"}));
+              QStringList({"Kuva", "Sisällysluettelo", "1 Sanaluokat  § 1", "  1.1 Substantiivit  § 2"}))
+        << "the numbering names chapters and sections alike";
     Napsauta(sisällys, Avaimella(sisällys, "key1"));
     sisällys.expandAll();
     for (const QString pykälä : {"1.1", "1.2", "2.1"}) {
@@ -414,6 +415,24 @@ TEST_F(PanelJourney, TheNoteListOpensNotesAndDeletesThemAll)
     valikko[2].action();
     EXPECT_EQ(laput.topLevelItemCount(), 0);
     EXPECT_EQ(ikkuna.muutoksia, 1);
+}
+
+TEST_F(PanelJourney, TheContentsTakeTheNumberingsTextsAndTheTargetsTheirOwn)
+{
+    QTreeWidget& sisällys = paneeli.Puu(Paneelin_sivu::Sisällys);
+    const auto rivit = [&] { return Rivit(sisällys).mid(2, 2); };
+    const auto numerointi = [&] { paneeli.Sisällysvalikko(false)[0].action(); };
+    const auto kohteet = [&] { paneeli.Sisällysvalikko(false)[1].action(); };
+    sisällys.expandAll();
+    kohteet(); // hidden: the rows keep the numbering's texts
+    EXPECT_EQ(rivit(), QStringList({"1 Sanaluokat  § 1", "  1.1 Substantiivit  § 2"}));
+    numerointi();
+    EXPECT_EQ(rivit(), QStringList({"Sanaluokat", "  Substantiivit"}));
+    numerointi();
+    EXPECT_EQ(rivit(), QStringList({"1 Sanaluokat  § 1", "  1.1 Substantiivit  § 2"}));
+    kohteet(); // shown: the targets' builder labels the sections in its own way
+    sisällys.expandAll();
+    EXPECT_EQ(rivit(), QStringList({"1 Sanaluokat  § 1", "  1.1 Substantiivit   §2"}));
 }
 
 TEST_F(PanelJourney, ExpandedRowsComeBackWithThePupilsState)
