@@ -54,14 +54,18 @@ TEST(Book, TheContentsHangSectionsUnderTheirParentsAndTargetsUnderSections)
         ilman[0],
         ilman[1],
         {"key1", "1 Johdanto  § 1", "kiinni"},
-        {"key1.1", "1.1 Aluksi   §2", "salama", 2},
+        {"key1.1", "1.1 Aluksi   §2", "kiinni", 2},
         {"key1.1#Mistä aloitetaan", "Mistä aloitetaan", "salama", 3, true},
         {"key2", "2 Verbit  § 3", "kiinni"},
-        {"key2.1", "2.1 Taivutus   §4", "salama", 5},
+        {"key2.1", "2.1 Taivutus   §4", "kiinni", 5},
         {"key2.1#Persoonamuodot", "Persoonamuodot", "salama", 6, true},
-        {"key2.1.1", "2.1.1 Poikkeukset   §5", "salama", 6},
+        {"key2.1.1", "2.1.1 Poikkeukset   §5", "kiinni", 6},
     };
     EXPECT_EQ(kohteet, odotettu) << "the own heading is passed over, and a target out of order is lost";
+
+    const Kirja ilman_kohteita(Aiheindeksi("1 Johdanto\n1.1 Aluksi\n"), "Su");
+    EXPECT_EQ(ilman_kohteita.Sisällyspuun_rivit(true, true)[3], (Puurivi{"key1.1", "1.1 Aluksi", "salama", 2}))
+        << "with no target to show, the plain contents";
 
     auto numeroitu = kohteet;
     kirja.Numeroi(numeroitu, true);

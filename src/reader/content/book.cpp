@@ -119,6 +119,8 @@ std::vector<Puurivi> Kirja::Sisällyspuun_rivit(bool kohteet, bool numerointi) c
                                {"sisällysluettelo", Lataa_resurssiteksti(528), "sisällys"}};
     std::map<QString, int> rivi_numerolle;
     std::size_t seuraava_kohde = 0;
+    // Without any target the plain contents stay, their sections marked as ones that would have targets.
+    const bool kohteineen = kohteet && !m_kohteet.empty();
     for (int i = 1; i <= m_pykälät.Määrä(); ++i) {
         const auto& aihe = m_pykälät[i];
         const bool luku = aihe.Pääaihe();
@@ -132,15 +134,15 @@ std::vector<Puurivi> Kirja::Sisällyspuun_rivit(bool kohteet, bool numerointi) c
         if (rivi_numerolle.contains(aihe.Avain))
             continue;
         QString teksti = aihe.Otsikko;
-        if (numerointi && kohteet)
+        if (numerointi && kohteineen)
             teksti = Pykälän_nimike(aihe, i, true, luku ? Nimikemuoto::Luku : Nimikemuoto::Pykälä);
         else if (numerointi)
             teksti = aihe.Avain + u' ' + aihe.Otsikko;
-        const QString kuvake = luku || kohteet ? "kiinni" : "auki";
+        const QString kuvake = luku || kohteineen ? "kiinni" : kohteet ? "salama" : "auki";
         rivi_numerolle[aihe.Avain] = static_cast<int>(rivit.size());
         const int oma = static_cast<int>(rivit.size());
-        rivit.push_back({"key" + aihe.Avain, teksti, kohteet && !luku ? "salama" : kuvake, isä});
-        if (!kohteet)
+        rivit.push_back({"key" + aihe.Avain, teksti, kuvake, isä});
+        if (!kohteineen)
             continue;
         std::set<QString> lisätyt;
         for (; seuraava_kohde < m_kohteet.size() && m_kohteet[seuraava_kohde].Pykälä == aihe.Avain; ++seuraava_kohde) {

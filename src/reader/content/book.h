@@ -44,8 +44,8 @@ public:
     QString Anna_kohteen_nimi(const QString& kohde) const;
 
     /// The contents as the builder leaves them: the roots, then chapters and sections in book order, each section
-    /// under its parent; with `kohteet` the targets under their sections. Lines that cannot hang in the tree (no
-    /// parent above them, a repeated number) are left out.
+    /// under its parent; with `kohteet` the targets under their sections, which then show a closed book. Lines that
+    /// cannot hang in the tree (no parent above them, a repeated number) are left out.
     std::vector<Puurivi> Sisällyspuun_rivit(bool kohteet, bool numerointi) const;
     /// The numbering pass over a tree's rows: "N Title  § P", or the title alone.
     void Numeroi(std::vector<Puurivi>& rivit, bool numerointi) const;

@@ -117,6 +117,8 @@ void frmNavigointi::Vaihda_kohteet()
 {
     bool& kohteet = m_ikkuna.Tila().tila.Kohteet_näkyvissä;
     kohteet = !kohteet;
+    if (m_ikkuna.Kirja().Kohteet().empty())
+        return; // a book without targets keeps its contents as they are
     // Shown, the targets come with their builder's texts; hidden, the rows keep the numbering's.
     Täytä_sisällys(kohteet ? Numerointikierros::Ei : Numerointikierros::Numeroiden_ollessa);
 }

@@ -430,9 +430,15 @@ TEST_F(PanelJourney, TheContentsTakeTheNumberingsTextsAndTheTargetsTheirOwn)
     EXPECT_EQ(rivit(), QStringList({"Sanaluokat", "  Substantiivit"}));
     numerointi();
     EXPECT_EQ(rivit(), QStringList({"1 Sanaluokat  § 1", "  1.1 Substantiivit  § 2"}));
+    kohteet(); // a book without targets keeps its rows
+    EXPECT_EQ(rivit(), QStringList({"1 Sanaluokat  § 1", "  1.1 Substantiivit  § 2"}));
+
+    ASSERT_TRUE(ikkuna.kirja.Aseta_kohteet({"Suki002.sal|Yksikkö ja monikko"}));
+    kohteet();
     kohteet(); // shown: the targets' builder labels the sections in its own way
     sisällys.expandAll();
-    EXPECT_EQ(rivit(), QStringList({"1 Sanaluokat  § 1", "  1.1 Substantiivit   §2"}));
+    EXPECT_EQ(Rivit(sisällys).mid(2, 3),
+              QStringList({"1 Sanaluokat  § 1", "  1.1 Substantiivit   §2", "  Yksikkö ja monikko"}));
 }
 
 TEST_F(PanelJourney, ExpandedRowsComeBackWithThePupilsState)
