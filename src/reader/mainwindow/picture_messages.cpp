@@ -21,6 +21,7 @@ public:
     {
         setWindowTitle(otsikko);
         setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+        setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
         QPalette väri = palette();
         väri.setColor(QPalette::WindowText, QColor("#1F2A44"));
         setPalette(väri);
@@ -112,6 +113,7 @@ Viestin_vastaus Kuvailmoitukset::Näytä_viesti(const QString& otsikko, const QS
     auto* pysty = new QVBoxLayout(&laatikko);
     pysty->setContentsMargins(18, 18, 18, 14);
     pysty->setSpacing(16);
+    pysty->setSizeConstraint(QLayout::SetFixedSize);
     auto* ylä = new QHBoxLayout;
     auto* merkki = new QLabel(&laatikko);
     const int koko = laatikko.style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
@@ -154,6 +156,7 @@ QString Kuvailmoitukset::Kysy_teksti(const QString& otsikko, const QString& keho
     auto* pysty = new QVBoxLayout(&laatikko);
     pysty->setContentsMargins(18, 18, 18, 14);
     pysty->setSpacing(10);
+    pysty->setSizeConstraint(QLayout::SetFixedSize);
     auto* kysymys = new QLabel(kehote, &laatikko);
     kysymys->setWordWrap(true);
     pysty->addWidget(kysymys);
