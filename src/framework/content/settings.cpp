@@ -211,6 +211,19 @@ QString mAsetukset::Harjoituksen_polku(int numero, const QString& pääte) const
     return Tehtäväpolku(tuote.Tuotekoodi + zeroPadded(numero, 3) + pääte);
 }
 
+std::optional<QByteArray> mAsetukset::Lue_numeroitu_tiedosto(int numero, const QString& pääte) const
+{
+    const QString polku = Harjoituksen_polku(numero, pääte);
+    if (!fileExists(polku))
+        return std::nullopt;
+    try {
+        return PuraTekstinSalaus(polku);
+    } catch (const FileError& virhe) {
+        qWarning() << virhe.what();
+        return std::nullopt;
+    }
+}
+
 QString mAsetukset::Olemuspaketti(Olemuslaji laji) const
 {
     return Valittu_tai_ensimmäinen(Kuvakansio, m_valinnat.*Olemusvalinta(laji), Olemuskuvio(laji));

@@ -80,6 +80,9 @@ public:
     QString Tehtäväpolku(const QString& nimi) const;
     /// The product code, the number in three digits and the extension, in the exercise folder.
     QString Harjoituksen_polku(int numero, const QString& pääte) const;
+    /// The deciphered text of such a file, as a story or a screen help of an exercise: none when it is missing or
+    /// cannot be read, and the exercise goes on without it.
+    std::optional<QByteArray> Lue_numeroitu_tiedosto(int numero, const QString& pääte) const;
 
     /// The path of the pupil's appearance package, or of the first of its kind when that one is gone.
     QString Olemuspaketti(Olemuslaji laji) const;

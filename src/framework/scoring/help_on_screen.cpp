@@ -110,8 +110,8 @@ QString mApu::Alakoulun_harjoituksen_ohje() const
                                           : alatyyppi == 3 ? 532
                                                            : 0})
                                : Viestit(m_säännöt.Viestit(m_harjoitus.Harjoitustyyppi, alatyyppi));
-    const QString polku = m_palvelut.asetukset.Harjoituksen_polku(m_harjoitus.Harjoituksen_numero, ".sa2");
-    return fileExists(polku) ? rtfToText(PuraTekstinSalaus(polku)) + "\n\n" + viesti : viesti;
+    const auto oma = m_palvelut.asetukset.Lue_numeroitu_tiedosto(m_harjoitus.Harjoituksen_numero, ".sa2");
+    return oma ? rtfToText(*oma) + "\n\n" + viesti : viesti;
 }
 
 void mApu::Näytä_alakoulun_ohje()

@@ -14,8 +14,9 @@
 #include "reader/mainwindow/book_files.h"
 #include "reader/mainwindow/frm_main.h"
 #include "reader/mainwindow/panel_skin.h"
-#include "reader/mainwindow/plain_messages.h"
+#include "reader/mainwindow/picture_messages.h"
 #include "reader/navigation/navigation_panel.h"
+#include "reader/services/dialog_pictures.h"
 #include "reader/services/packages.h"
 #include "reader/skins/skin_list.h"
 #include "reader/start/sign_in_window.h"
@@ -43,7 +44,7 @@ int main(int argc, char** argv)
 
     const QString komentorivi = QApplication::arguments().mid(1).join(u' ');
     const QString kieli = Käynnistyksen_kieli(Lue_komentorivi(komentorivi));
-    Tavalliset_ilmoitukset ilmoitukset;
+    Kuvailmoitukset ilmoitukset;
     const auto kaiuttimet = makeSystemAudioOutput();
     const QString ohjelmakansio = QApplication::applicationDirPath();
     Lukumon_asetukset asetukset = Lue_ohjelman_asetukset(
@@ -96,6 +97,11 @@ int main(int argc, char** argv)
     std::unique_ptr<frmNavigointi> navigointi;             // goes before the window that it steers
     std::unique_ptr<Paneelin_olemuskohde> paneelin_olemus; // and its skin before it
     Lukijan_paketit navigoinnin_paketit(asetukset.Kansiot(), ilmoitukset);
+    // From here on the boxes are drawn from the common package's dialog pictures, once they have all come.
+    // The source is the boxes' own, since the window's last words may come after everything else here has gone.
+    ilmoitukset.Aseta_kuvalähde([paketit = std::make_shared<Lukijan_paketit>(asetukset.Kansiot(), ilmoitukset)] {
+        return Lataa_dialogikuvat(*paketit);
+    });
     Connection lopetus;
     Komentokuuntelija kuuntelija(Oppikirjan_kanava(ajokansio, asetukset.painos->Kieli));
     QStringList odottavat;

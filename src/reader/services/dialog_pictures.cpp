@@ -36,9 +36,9 @@ Kirjautumiskuvat Lataa_kirjautumiskuvat(Lukijan_paketit& paketit)
     kuvat.Tausta = paketit.Pura_kuva(Paketin_tyyppi::Kirjautuminen, "tausta.jpg");
     kuvat.Kehys = paketit.Pura_kuva(Paketin_tyyppi::Kirjautuminen, "kehystausta.jpg");
     for (const char* nappi : {"ok", "peruuta", "uusi", "muuta", "olemus", "lopeta"})
-        for (int tila = 0; tila < 3; ++tila)
-            kuvat.Napit[nappi][tila] = paketit.Pura_kuva(
-                Paketin_tyyppi::Kirjautuminen, QString::fromLatin1(nappi) + "_" + QChar(u'a' + tila) + ".jpg");
+        for (int kuva = 0; const int tila : {2, 1, 0}) // normal, pressed, not available
+            kuvat.Napit[nappi][kuva++] =
+                paketit.Pura_kuva(Paketin_tyyppi::Kirjautuminen, Kirjautumisnapin_jäsen(nappi, tila));
     return kuvat;
 }
 

@@ -1,5 +1,7 @@
 #include "reader/start/picture_button.h"
 
+#include "reader/services/dialog_pictures.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,7 +19,8 @@ bool Painikenäppäin(const QKeyEvent& event)
 
 std::array<QImage, 3> Napin_kuvat(const std::function<QImage(const QString& nimi)>& kuvat, const QString& laji)
 {
-    return {kuvat(laji + "_a.jpg"), kuvat(laji + "_b.jpg"), kuvat(laji + "_c.jpg")};
+    return {kuvat(Kirjautumisnapin_jäsen(laji, 2)), kuvat(Kirjautumisnapin_jäsen(laji, 1)),
+            kuvat(Kirjautumisnapin_jäsen(laji, 0))};
 }
 
 Kuvanappi::Kuvanappi(std::array<QImage, 3> kuvat, std::function<void()> toiminto, QWidget* parent)

@@ -337,6 +337,23 @@ TEST(Mettiset, HelpAndFeedbackSpeak)
     EXPECT_TRUE(s.speakers.takeNames().value(0).startsWith("zad_pal#"));
 }
 
+// An exercise's help file that is there but cannot be read leaves only the type's help, as a missing one does.
+TEST(Mettiset, AnUnreadableHelpFileIsPassedOver)
+{
+    Session s(Ohjelma::Mettiset);
+    useMettisetContent(s);
+    s.signIn();
+    // Grade 5 is not read aloud.
+    s.arviointi().apu.Alakoulun_paikka = {.Valittu_luokka = 5, .Päävalikon_näkymä = 2};
+    s.begin(Tyyppi::Aukko);
+    // A regular file that opens, and whose first read fails.
+    const QString polku = s.services().asetukset.Harjoituksen_polku(60, ".sa2");
+    ASSERT_TRUE(QFile::link("/proc/self/mem", polku));
+    s.screenHelp();
+    EXPECT_TRUE(s.text().startsWith("Kirjoita")) << s.text().toStdString();
+    s.close();
+}
+
 TEST(ReportWindow, HasRowsOnlyForWhatThePupilHasDone)
 {
     Session s;

@@ -1,6 +1,7 @@
 #include "programs/mettiset/reading/big_picture_layout.h"
 
 #include "platform/base/numbers.h"
+#include "platform/ui/fonts.h"
 #include "programs/mettiset/shared/text_fitting.h"
 
 #include <algorithm>
@@ -37,8 +38,11 @@ Isokuvan_asettelu Asettele_isokuva(int sovellus, int leveys, int ylä, int ala, 
     return a;
 }
 
-double Korttien_fonttikoko(QSize kortti, const QFont& fontti, const QString& pisin_sana, const TextMeasurer& mittaa)
+double Korttien_fonttikoko(int sovellus, QSize kortti, const QFont& fontti, const QString& pisin_sana,
+                           const TextMeasurer& mittaa)
 {
+    if (sovellus == 3)
+        return Sovita_fonttikoko(pisin_sana, fontti, kortti.width(), kortti.height(), 8, 71, mittaa);
     return std::max(8.0, Sovita_teksti_labeliin(kortti, fontti, "000. " + pisin_sana, 60, mittaa));
 }
 

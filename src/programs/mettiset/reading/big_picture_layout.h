@@ -20,9 +20,10 @@ struct Isokuvan_asettelu {
 /// `ylä` and `ala` bound the room between the caption bar and the button bar.
 Isokuvan_asettelu Asettele_isokuva(int sovellus, int leveys, int ylä, int ala, int kohtia);
 
-/// The one size of the word cards: the widest word with room for the "000. " that a matched card gets in front,
-/// from 60 points down and not below 8.
-double Korttien_fonttikoko(QSize kortti, const QFont& fontti, const QString& pisin_sana,
+/// The one size of the word cards for the widest word. The list of variant 2 wraps it with room for the "000. " that
+/// a matched card gets in front, from 60 points down; the single card of variant 3 shows the bare word on one line,
+/// from 70 points down. Never below 8.
+double Korttien_fonttikoko(int sovellus, QSize kortti, const QFont& fontti, const QString& pisin_sana,
                            const TextMeasurer& mittaa = measureText);
 
 /// A number box of `koko` centred on a spot.

@@ -36,8 +36,18 @@ TEST(Korttien_fonttikoko, leaves_room_for_the_number_and_stops_at_eight)
 {
     // On the grid a card 900 twips (60 pixels) wide takes "kuppi" at 12 points at most, 5 x 12 pixels; wrapped,
     // "000. kuppi" then needs three lines of 24 pixels, 1080 twips, lower than the card.
-    EXPECT_EQ(Korttien_fonttikoko({900, 2000}, QFont("Arial"), "kuppi", measureOnGrid), 12);
-    EXPECT_EQ(Korttien_fonttikoko({30, 30}, QFont("Arial"), "kuppi", measureOnGrid), 8);
+    EXPECT_EQ(Korttien_fonttikoko(2, {900, 2000}, QFont("Arial"), "kuppi", measureOnGrid), 12);
+    EXPECT_EQ(Korttien_fonttikoko(2, {30, 30}, QFont("Arial"), "kuppi", measureOnGrid), 8);
+}
+
+TEST(Korttien_fonttikoko, the_single_card_fits_the_bare_word_on_one_line)
+{
+    // A line of n points is 30 n twips high and "kuppi" 75 n wide: the card of variant 3, 635 high, takes 21 points,
+    // and one 3000 wide takes 39, less than 3000 / 75. Between them stand 8 and 70.
+    EXPECT_EQ(Korttien_fonttikoko(3, {14660, 635}, QFont("Arial"), "kuppi", measureOnGrid), 21);
+    EXPECT_EQ(Korttien_fonttikoko(3, {3000, 2000}, QFont("Arial"), "kuppi", measureOnGrid), 39);
+    EXPECT_EQ(Korttien_fonttikoko(3, {30, 30}, QFont("Arial"), "kuppi", measureOnGrid), 8);
+    EXPECT_EQ(Korttien_fonttikoko(3, {90000, 90000}, QFont("Arial"), "kuppi", measureOnGrid), 70);
 }
 
 TEST(Keskitä, puts_a_box_on_its_spot)

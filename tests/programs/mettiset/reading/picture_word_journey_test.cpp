@@ -18,6 +18,19 @@ TEST(PictureWordJourney, WordsGoOntoTheirPictures)
     frmKuvasana& window = journey.get<frmKuvasana>();
     const Kuvasana& model = window.Harjoitus();
     journey.screenshot("picturewords-open");
+    // Eleven words and the empty cell lie in three columns, a line between each two.
+    const auto& järjestys = model.Sanajärjestys();
+    for (int viiva = 0; viiva < 2; ++viiva) {
+        SCOPED_TRACE(viiva);
+        const QRect vasen = window.Sana(järjestys[viiva]).geometry(),
+                    oikea = window.Sana(järjestys[viiva + 1]).geometry();
+        const QRect erotin = window.Erotinviiva(viiva).geometry();
+        EXPECT_TRUE(window.Erotinviiva(viiva).isVisible());
+        EXPECT_GT(erotin.left(), vasen.right());
+        EXPECT_LT(erotin.right(), oikea.left());
+        EXPECT_LE(erotin.top(), vasen.top());
+        EXPECT_GT(erotin.height(), 3 * vasen.height());
+    }
 
     const int sana = *model.Valittu_sana();
     const int väärä = (sana + 1) % model.Kohtia();
@@ -39,6 +52,8 @@ TEST(PictureWordJourney, WordsGoOntoTheirPictures)
 
     solvePictureWords(journey);
     EXPECT_TRUE(model.Valmis());
+    EXPECT_FALSE(window.Erotinviiva(0).isVisible());
+    EXPECT_FALSE(window.Erotinviiva(1).isVisible());
     journey.wait(3000);
     ASSERT_TRUE(journey.returnToBoard());
     EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(6), 100 - 100.0 / 11 / 5, 0.01);
@@ -83,6 +98,7 @@ TEST(PictureWordJourney, WordTestsRevealAndType)
         frmKuvasana& window = journey.get<frmKuvasana>();
         const Kuvasana& model = window.Harjoitus();
         EXPECT_EQ(model.Sovellus(), laatikko == 1 ? 4 : 5);
+        EXPECT_FALSE(window.Erotinviiva(0).isVisible());
         journey.screenshot(QString("wordtest-%1-open").arg(laatikko));
         if (laatikko == 2) {
             journey.click(window.Kuva(0));

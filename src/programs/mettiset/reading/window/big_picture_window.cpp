@@ -135,8 +135,8 @@ void frmIsokuva::Asettele_näkymä()
     // One size for all cards: the one that the widest word allows.
     double korttikoko = 60;
     for (int kohde = 1; kohde <= sizeOf(asettelu.kortit); ++kohde)
-        korttikoko = std::min(korttikoko, Korttien_fonttikoko(asettelu.kortit.front().size(), sansFont(12),
-                                                              m_harjoitus->Kohde(kohde).Sana));
+        korttikoko = std::min(korttikoko, Korttien_fonttikoko(m_harjoitus->Sovellus(), asettelu.kortit.front().size(),
+                                                              sansFont(12), m_harjoitus->Kohde(kohde).Sana));
     for (std::size_t i = 0; i < m_kortit.size(); ++i) {
         m_kortit[i]->setGeometry(toPixels(QRectF(asettelu.kortit[i])));
         m_kortit[i]->setFont(sansFont(korttikoko));

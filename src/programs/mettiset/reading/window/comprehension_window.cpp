@@ -157,9 +157,8 @@ void frmYmmärtäminen::Lataa_tarina()
     const int numero = m_palvelut.harjoitus.Harjoituksen_numero;
     m_tarina_näkyy = false;
     if (m_palvelut.harjoitus.Harjoituksen_alatyyppi == 1) {
-        const QString polku =
-            pathIn(asetukset.Tehtäväkansio, asetukset.tuote.Tuotekoodi + zeroPadded(numero, 3) + ".sal");
-        if (fileExists(polku) && m_teksti.setRtf(PuraTekstinSalaus(polku))) {
+        const auto tarina = asetukset.Lue_numeroitu_tiedosto(numero, ".sal");
+        if (tarina && m_teksti.setRtf(*tarina)) {
             Valmistele_tarina(m_teksti.document(), m_harjoitus->Kysymysten_määrä());
             m_teksti.scrollToTop(0);
             m_tarina_näkyy = true;

@@ -61,6 +61,15 @@ frmKuvasana::frmKuvasana(Harjoitusympäristö& ympäristö, QWidget* valikko)
       })
 {
     setObjectName("frmKuvasana");
+    for (QWidget*& viiva : m_erotinviivat) {
+        viiva = new QWidget(this);
+        viiva->setAttribute(Qt::WA_TransparentForMouseEvents);
+        viiva->setAutoFillBackground(true);
+        QPalette paletti = viiva->palette();
+        paletti.setColor(QPalette::Window, QColor(0x1F, 0x2A, 0x44));
+        viiva->setPalette(paletti);
+        viiva->hide();
+    }
     m_kuuntele->setText("Kuuntele");
     m_kuuntele->setStyleSheet("background:#3E8E4F; color:white; border-radius:12px; font-weight:bold;");
     m_kuuntele->hide();
@@ -146,6 +155,7 @@ void frmKuvasana::Asettele_näkymä()
 
     std::vector<QRect> kuvat;
     QRect sisä;
+    m_viivoja = 0;
     if (ruudukko) {
         kuvat = Asettele_sanakoe(n, W, H);
     } else {
@@ -186,6 +196,12 @@ void frmKuvasana::Asettele_näkymä()
             QLabel& sana = *m_sanat[m_harjoitus->Sanajärjestys()[k]];
             sana.setGeometry(Pikseleinä(lista.solut[k], alku));
             sana.setFont(sansFont(koko, true));
+        }
+        // Two pixels wide, from the top of the word area to its bottom.
+        m_viivoja = std::min(sizeOf(lista.viivat), sizeOf(m_erotinviivat));
+        for (int i = 0; i < m_viivoja; ++i) {
+            const QRect alue = Pikseleinä({lista.viivat[i], sisä.y(), 0, sisä.height()}, alku);
+            m_erotinviivat[i]->setGeometry(alue.x() - 1, alue.y(), 2, alue.height());
         }
         const QRect nappi = Pikseleinä(
             {sisä.x() + sisä.width() * 3 / 8, sisä.y() - sisä.height() / 5, sisä.width() / 4, sisä.height() / 6}, alku);
@@ -244,6 +260,8 @@ void frmKuvasana::Päivitä()
         sana.setToolTip(m_palvelut.viestit.Hae_viesti(kuuntelu ? (löydetty ? 422 : 429) : 261));
         sana.setVisible(h.Sana_näkyy(i));
     }
+    for (int i = 0; i < sizeOf(m_erotinviivat); ++i)
+        m_erotinviivat[i]->setVisible(i < m_viivoja && !ruudukko && !h.Valmis());
     m_kuuntele->setVisible(kuuntelu);
     m_kuuntele->setToolTip(m_palvelut.viestit.Hae_viesti(428));
     const bool osoitin = !kuuntelu && !ruudukko && !h.Valmis();

@@ -18,6 +18,9 @@ public:
     QLabel& Kuva(int i) const { return *m_kuvat[i]; }
     QLabel& Sana(int i) const { return *m_sanat[i]; }
     QLabel& Kuvateksti(int i) const { return *m_kuvatekstit[i]; }
+    /// The line right of word column `i` (0 or 1), drawn while the words of variants 1 to 3 wait on two or three
+    /// columns.
+    QWidget& Erotinviiva(int i) const { return *m_erotinviivat.at(i); }
     QLabel& Kuuntelunappi() const { return *m_kuuntele; }
     Vastauslaatikko& Kirjoituslaatikko() const { return *m_kirjoitus; }
 
@@ -47,6 +50,8 @@ private:
     std::vector<QLabel*> m_kuvat;
     std::vector<QLabel*> m_kuvatekstit;
     std::vector<QLabel*> m_sanat; ///< n + 1: the last is the empty cell
+    std::array<QWidget*, 2> m_erotinviivat;
+    int m_viivoja = 0; ///< how many lines the word list has now
     QLabel* m_kuuntele;
     QLabel* m_osoitin;
     Sanelusäännöt m_kirjoitussäännöt;
