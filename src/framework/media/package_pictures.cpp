@@ -31,15 +31,29 @@ QImage mKuvaPaketti::Kuva(const QString& paketti, const Jäsen& jäsen)
                  [](const QByteArray& tavut, const QString& polku) { return decodePicture(tavut, polku); });
 }
 
-QImage mKuvaPaketti::Keskiosa(const QString& paketti, const Jäsen& jäsen, QSize koko)
-{
-    return Keskiosat({{paketti, jäsen}}, koko).front();
-}
-
 std::vector<QImage> mKuvaPaketti::Keskiosat(const std::vector<std::pair<QString, Jäsen>>& kuvat, QSize koko)
 {
     return Lataa(kuvat, QStringLiteral("|%1x%2").arg(koko.width()).arg(koko.height()),
                  [koko](const QByteArray& tavut, const QString& polku) { return decodeMiddle(tavut, polku, koko); });
+}
+
+std::function<QImage()> mKuvaPaketti::Keskiosan_purku(const QString& paketti, const Jäsen& jäsen, QSize koko)
+{
+    try {
+        const Ohjelmapaketti& avattu = Paketti(paketti);
+        return [tavut = std::visit([&](const auto& j) { return avattu.member(j); }, jäsen), polku = avattu.path(),
+                koko]() -> QImage {
+            try {
+                return decodeMiddle(tavut, polku, koko);
+            } catch (const FileError& virhe) {
+                qWarning() << virhe.what();
+                return {};
+            }
+        };
+    } catch (const FileError& virhe) {
+        Ilmoita(paketti, virhe);
+        return [] { return QImage(); };
+    }
 }
 
 QImage mKuvaPaketti::Lataa(const QString& paketti, const Jäsen& jäsen, const QString& avain, const Purkaja& pura)

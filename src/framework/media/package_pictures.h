@@ -29,10 +29,11 @@ public:
 
     /// At its own size. Member number 0 is no picture.
     QImage Kuva(const QString& paketti, const Jäsen& jäsen);
-    /// Its middle, decoded at a size in pixels, as for a preview.
-    QImage Keskiosa(const QString& paketti, const Jäsen& jäsen, QSize koko);
-    /// The same of several pictures, decoded side by side.
+    /// Their middles, decoded side by side at a size in pixels, as for previews.
     std::vector<QImage> Keskiosat(const std::vector<std::pair<QString, Jäsen>>& kuvat, QSize koko);
+    /// One picture's middle, read here and decoded by the function returned, which may run on any thread; it is
+    /// not kept. That function gives a null picture, with a warning, where the member cannot be decoded.
+    std::function<QImage()> Keskiosan_purku(const QString& paketti, const Jäsen& jäsen, QSize koko);
     /// At a size in logical pixels: a drawing is drawn at that size, a photo stretched to it.
     QPixmap Näytä_pakettikuva(const QString& paketti, const Jäsen& jäsen, QSize koko);
     bool Onko_kuvaa(const QString& paketti, const Jäsen& jäsen);

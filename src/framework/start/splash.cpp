@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
 
 namespace orvi {
@@ -26,19 +27,50 @@ void frmKäynnistys::Lisää_tilarivi(const QString& teksti)
 {
     m_rivit << teksti;
     Aseta(std::min(100, 100 * static_cast<int>(m_rivit.size()) / m_vaiheita), teksti);
-    // Painted at once only the first time: the steps are short, and each painting would hold the sign-in back.
-    if (isVisible())
-        update();
-    else
-        Näytä_heti();
+    if (m_kuva.isNull() && !m_tuleva_kuva.valid())
+        Aloita_kuva([tuote = m_tuote, koko = Kuvan_koko(), suhde = devicePixelRatio()] {
+            QImage kuva(koko, QImage::Format_ARGB32_Premultiplied);
+            kuva.setDevicePixelRatio(suhde);
+            QPainter painter(&kuva);
+            Piirrä_nimiö(painter, QRect(QPoint(), kuva.deviceIndependentSize().toSize()), tuote);
+            return kuva;
+        });
+    if (m_maalattu) {
+        update(); // the steps are short, and each painting would hold the sign-in back
+        return;
+    }
+    if (!isVisible()) {
+        move(screen()->geometry().center() - rect().center());
+        show();
+    }
+    if (Kuva_valmis()) {
+        // The display tells when the window is there, and it is painted as it does.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+        if (!m_maalattu && windowHandle()->isExposed())
+            repaint();
+    }
 }
 
-void frmKäynnistys::Aseta_kuva(const QImage& kuva, const QString& versio)
+void frmKäynnistys::Aseta_kuva(std::function<QImage()> tee_kuva, const QString& versio)
 {
-    m_kuva = kuva;
     m_versio = versio;
-    resize(kuvan_koko);
-    Näytä_heti();
+    Aloita_kuva(std::move(tee_kuva));
+}
+
+void frmKäynnistys::Aloita_kuva(std::function<QImage()> tee_kuva)
+{
+    m_kuva = {};
+    m_tuleva_kuva = std::async(std::launch::async, std::move(tee_kuva));
+}
+
+bool frmKäynnistys::Kuva_valmis()
+{
+    if (m_tuleva_kuva.valid()) {
+        if (m_tuleva_kuva.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        m_kuva = m_tuleva_kuva.get();
+    }
+    return true;
 }
 
 QSize frmKäynnistys::Kuvan_koko() const
@@ -65,17 +97,21 @@ bool frmKäynnistys::eventFilter(QObject* kohde, QEvent* tapahtuma)
 
 void frmKäynnistys::paintEvent(QPaintEvent*)
 {
+    // Until its picture is made the window is left blank: painting it would only hold the loading back.
+    if (!Kuva_valmis())
+        return;
+    m_maalattu = true;
     QPainter painter(this);
     painter.fillRect(rect(), paperColour);
-    if (m_kuva.isNull()) {
+    if (m_kuva.isNull()) // a program's picture that could not be made
         Piirrä_nimiö(painter, QRect(0, 0, width(), nimiön_korkeus), m_tuote);
-    } else {
+    else
         painter.drawImage(QRect(0, 0, width(), nimiön_korkeus), m_kuva);
-        painter.setPen(inkColour);
+    painter.setPen(inkColour);
+    if (!m_versio.isEmpty()) {
         painter.setFont(sansFont(9));
         painter.drawText(QRect(0, nimiön_korkeus + 4, width() - 32, 16), Qt::AlignRight, m_versio);
     }
-    painter.setPen(inkColour);
     painter.setFont(sansFont(10));
     painter.drawText(QRect(32, nimiön_korkeus + 14, width() - 64, 62), Qt::AlignBottom,
                      m_rivit.mid(std::max<qsizetype>(m_rivit.size() - näkyviä_rivejä, 0)).join(u'\n'));

@@ -34,9 +34,9 @@ Mettisten_taulut Lataa_mettisten_taulut(Työkirja& työkirja, frmKäynnistys& k�
     const auto vaihe = [&käynnistys](const QString& tilarivi) { käynnistys.Lisää_tilarivi(tilarivi); };
     Mettisten_taulut taulut;
     käynnistys.Aseta_vaiheita(11);
-    // Decoded at the size shown, as it comes before the first window.
+    // Decoded at the size shown, beside the loading.
     käynnistys.Aseta_kuva(
-        työkirja.palvelut().kuvat.Keskiosa("S" + koodi + ".KIZ", "StartTausta.jpg", käynnistys.Kuvan_koko()),
+        työkirja.palvelut().kuvat.Keskiosan_purku("S" + koodi + ".KIZ", "StartTausta.jpg", käynnistys.Kuvan_koko()),
         "versio 1.0 NET");
 
     vaihe("Ladataan valikkotietokanta...");
