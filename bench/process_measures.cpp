@@ -99,26 +99,43 @@ double residentMegabytes(qint64 pid)
 
 void measureStart()
 {
+    struct Start {
+        QString measure;
+        QString program;
+        int nth;
+        QStringList arguments;
+        double budget;
+        std::vector<double> ms, ratios;
+    };
+    std::vector<Start> starts{
+        {"Start to the first window", DesktopPupil::programPath(), 1, {}, 1.5},
+        {"Start to the sign-in form", DesktopPupil::programPath(), 2, {}, 1.3},
+        {"Mettiset: start to the first window", DesktopPupil::programPath("mettiset"), 1, {}, 1.2},
+        {"Mettiset: start to the sign-in form", DesktopPupil::programPath("mettiset"), 2, {}, 1.3},
+        {"Lukumo: start to the first window", DesktopPupil::programPath("lukumo"), 1, {"kieli=suomi"}, 1.2},
+        {"Lukumo: start to the book, as a workbook starts it",
+         DesktopPupil::programPath("lukumo"),
+         1,
+         {readerCommandLine},
+         1.3},
+    };
+    // Round by round, each beside a bare window started just before it, so that a machine that grows busier or
+    // quieter during the run moves both alike.
     const Desktop desktop({1280, 1024});
-    const auto time = [&](const QString& program, int nth, const QStringList& arguments = {}) {
-        return median(11, [&] { return timeToWindow(desktop, program, nth, arguments); });
+    std::vector<double> bare;
+    for (int round = 0; round < 11; ++round)
+        for (Start& start : starts) {
+            bare.push_back(timeToWindow(desktop, bareWindow(), 1, {}));
+            start.ms.push_back(timeToWindow(desktop, start.program, start.nth, start.arguments));
+            start.ratios.push_back(start.ms.back() / bare.back());
+        }
+    const auto middle = [](std::vector<double> values) {
+        std::ranges::sort(values);
+        return values[values.size() / 2];
     };
-    const double bare = time(bareWindow(), 1);
-    const auto remark = [bare](double ms) {
-        return QString("%1 ms; a bare Qt window %2 ms").arg(qRound(ms)).arg(qRound(bare));
-    };
-    const auto row = [&](const QString& measure, double ms, double budget) {
-        report(measure, ms / bare, budget, "×", remark(ms));
-    };
-    const double splash = time(DesktopPupil::programPath(), 1);
-    const double form = time(DesktopPupil::programPath(), 2);
-    row("Start to the first window", splash, 1.5);
-    row("Start to the sign-in form", form, 1.3);
-    row("Mettiset: start to the first window", time(DesktopPupil::programPath("mettiset"), 1), 1.2);
-    row("Mettiset: start to the sign-in form", time(DesktopPupil::programPath("mettiset"), 2), 1.3);
-    row("Lukumo: start to the first window", time(DesktopPupil::programPath("lukumo"), 1, {"kieli=suomi"}), 1.2);
-    row("Lukumo: start to the book, as a workbook starts it",
-        time(DesktopPupil::programPath("lukumo"), 1, {readerCommandLine}), 1.3);
+    for (const Start& start : starts)
+        report(start.measure, middle(start.ratios), start.budget, "×",
+               QString("%1 ms; a bare Qt window %2 ms").arg(qRound(middle(start.ms))).arg(qRound(middle(bare))));
 }
 
 void measureMemoryAndIdling()

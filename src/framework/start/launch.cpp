@@ -8,6 +8,7 @@
 #include "platform/base/instance_lock.h"
 #include "platform/base/termination.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/session_bus.h"
 #include "platform/ui/theme.h"
 
 #include <QApplication>
@@ -74,21 +75,20 @@ int Main(int argc, char** argv, const Ohjelmakuvaus& ohjelma)
 {
     prepareApplication();
     const QApplication application(argc, argv);
+    const auto väylä = connectSessionBusAside();
     SystemClock clock;
     Random random(QRandomGenerator::system()->generate());
     const auto kaiuttimet = makeSystemAudioOutput();
     const auto mikrofoni = makeSystemAudioInput();
     return Käynnistä_työkirja(
-        ohjelma,
-        {.Ohjelmakansio = QApplication::applicationDirPath(),
-         .Argumentit = QApplication::arguments().mid(1),
-         .Ajokansio = privateRuntimeFolder(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
-                                           QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)),
-         .Omat_tiedot = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Orvi",
-         .clock = clock,
-         .random = random,
-         .kaiuttimet = *kaiuttimet,
-         .mikrofoni = *mikrofoni});
+        ohjelma, {.Ohjelmakansio = QApplication::applicationDirPath(),
+                  .Argumentit = QApplication::arguments().mid(1),
+                  .Ajokansio = sessionRuntimeFolder(),
+                  .Omat_tiedot = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Orvi",
+                  .clock = clock,
+                  .random = random,
+                  .kaiuttimet = *kaiuttimet,
+                  .mikrofoni = *mikrofoni});
 }
 
 } // namespace orvi

@@ -27,14 +27,8 @@ void frmKäynnistys::Lisää_tilarivi(const QString& teksti)
 {
     m_rivit << teksti;
     Aseta(std::min(100, 100 * static_cast<int>(m_rivit.size()) / m_vaiheita), teksti);
-    if (m_kuva.isNull() && !m_tuleva_kuva.valid())
-        Aloita_kuva([tuote = m_tuote, koko = Kuvan_koko(), suhde = devicePixelRatio()] {
-            QImage kuva(koko, QImage::Format_ARGB32_Premultiplied);
-            kuva.setDevicePixelRatio(suhde);
-            QPainter painter(&kuva);
-            Piirrä_nimiö(painter, QRect(QPoint(), kuva.deviceIndependentSize().toSize()), tuote);
-            return kuva;
-        });
+    if (m_tausta.isNull() && !m_tuleva_tausta.valid())
+        Aloita_tausta({});
     if (m_maalattu) {
         update(); // the steps are short, and each painting would hold the sign-in back
         return;
@@ -43,7 +37,7 @@ void frmKäynnistys::Lisää_tilarivi(const QString& teksti)
         move(screen()->geometry().center() - rect().center());
         show();
     }
-    if (Kuva_valmis()) {
+    if (Tausta_valmis()) {
         // The display tells when the window is there, and it is painted as it does.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
         if (!m_maalattu && windowHandle()->isExposed())
@@ -53,24 +47,42 @@ void frmKäynnistys::Lisää_tilarivi(const QString& teksti)
 
 void frmKäynnistys::Aseta_kuva(std::function<QImage()> tee_kuva, const QString& versio)
 {
-    m_versio = versio;
-    Aloita_kuva(std::move(tee_kuva));
-}
-
-void frmKäynnistys::Aloita_kuva(std::function<QImage()> tee_kuva)
-{
-    m_kuva = {};
-    m_tuleva_kuva = std::async(std::launch::async, std::move(tee_kuva));
-}
-
-bool frmKäynnistys::Kuva_valmis()
-{
-    if (m_tuleva_kuva.valid()) {
-        if (m_tuleva_kuva.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    Aloita_tausta([tee_kuva = std::move(tee_kuva), versio](QPainter& painter, const QRect& alue) {
+        const QImage kuva = tee_kuva();
+        if (kuva.isNull())
             return false;
-        m_kuva = m_tuleva_kuva.get();
+        painter.drawImage(alue, kuva);
+        painter.setPen(inkColour);
+        painter.setFont(sansFont(9));
+        painter.drawText(QRect(0, alue.bottom() + 5, alue.width() - 32, 16), Qt::AlignRight, versio);
+        return true;
+    });
+}
+
+void frmKäynnistys::Aloita_tausta(std::function<bool(QPainter&, const QRect&)> piirrä_kuva)
+{
+    m_tausta = {};
+    m_tuleva_tausta = std::async(std::launch::async, [piirrä_kuva = std::move(piirrä_kuva), tuote = m_tuote,
+                                                      koko = size(), suhde = devicePixelRatio()] {
+        QImage tausta(koko * suhde, QImage::Format_ARGB32_Premultiplied);
+        tausta.setDevicePixelRatio(suhde);
+        tausta.fill(paperColour);
+        QPainter painter(&tausta);
+        const QRect alue(0, 0, koko.width(), nimiön_korkeus);
+        if (!piirrä_kuva || !piirrä_kuva(painter, alue))
+            Piirrä_nimiö(painter, alue, tuote);
+        return tausta;
+    });
+}
+
+bool frmKäynnistys::Tausta_valmis()
+{
+    if (m_tuleva_tausta.valid()) {
+        if (m_tuleva_tausta.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        m_tausta = m_tuleva_tausta.get();
     }
-    return true;
+    return !m_tausta.isNull();
 }
 
 QSize frmKäynnistys::Kuvan_koko() const
@@ -98,20 +110,12 @@ bool frmKäynnistys::eventFilter(QObject* kohde, QEvent* tapahtuma)
 void frmKäynnistys::paintEvent(QPaintEvent*)
 {
     // Until its picture is made the window is left blank: painting it would only hold the loading back.
-    if (!Kuva_valmis())
+    if (!Tausta_valmis())
         return;
     m_maalattu = true;
     QPainter painter(this);
-    painter.fillRect(rect(), paperColour);
-    if (m_kuva.isNull()) // a program's picture that could not be made
-        Piirrä_nimiö(painter, QRect(0, 0, width(), nimiön_korkeus), m_tuote);
-    else
-        painter.drawImage(QRect(0, 0, width(), nimiön_korkeus), m_kuva);
+    painter.drawImage(rect(), m_tausta);
     painter.setPen(inkColour);
-    if (!m_versio.isEmpty()) {
-        painter.setFont(sansFont(9));
-        painter.drawText(QRect(0, nimiön_korkeus + 4, width() - 32, 16), Qt::AlignRight, m_versio);
-    }
     painter.setFont(sansFont(10));
     painter.drawText(QRect(32, nimiön_korkeus + 14, width() - 64, 62), Qt::AlignBottom,
                      m_rivit.mid(std::max<qsizetype>(m_rivit.size() - näkyviä_rivejä, 0)).join(u'\n'));

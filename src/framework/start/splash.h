@@ -6,13 +6,16 @@
 #include <functional>
 #include <future>
 
+class QPainter;
+
 namespace orvi {
 
 /// The splash: the program's name over the status lines of its load steps.
 ///
-/// Its picture, the name plate or a program's own, is made on a thread of its own while the loading goes on, and the
-/// splash is painted at the first step that finds the picture made and the window on the screen: the loading never
-/// waits for the splash. Where the loading is over first, the next window comes before a splash could be seen.
+/// All of it but the status lines and the bar, the name plate or a program's own picture, is made on a thread of its
+/// own while the loading goes on, and the splash is painted at the first step that finds that made and the window on
+/// the screen: the loading never waits for the splash. Where the loading is over first, the next window comes before
+/// a splash could be seen.
 class frmKäynnistys : public Edistymisikkuna {
 public:
     explicit frmKäynnistys(Tuote tuote);
@@ -34,16 +37,17 @@ protected:
     bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
 
 private:
-    void Aloita_kuva(std::function<QImage()> tee_kuva);
-    /// Whether the picture is made; takes it over once it is.
-    bool Kuva_valmis();
+    /// The window's picture without its status lines and bar, on its own thread: what `piirrä_kuva` draws at the top,
+    /// or the name plate where there is no `piirrä_kuva` or it draws nothing and says so.
+    void Aloita_tausta(std::function<bool(QPainter&, const QRect&)> piirrä_kuva);
+    /// Whether that is made; takes it over once it is.
+    bool Tausta_valmis();
 
     Tuote m_tuote;
     QStringList m_rivit;
     int m_vaiheita;
-    std::future<QImage> m_tuleva_kuva;
-    QImage m_kuva;
-    QString m_versio;
+    std::future<QImage> m_tuleva_tausta;
+    QImage m_tausta;
     bool m_maalattu = false;
 };
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUuid>
 
@@ -77,6 +78,12 @@ QString privateRuntimeFolder(const QString& runtime, const QString& cache)
         return runtime;
     const QString own = cache + "/orvi-" + QString::number(getuid());
     return !cache.isEmpty() && QDir().mkpath(cache) && isPrivateFolder(own) ? own : QString();
+}
+
+QString sessionRuntimeFolder()
+{
+    return privateRuntimeFolder(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
+                                QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
 }
 
 QString locate(const QString& path)

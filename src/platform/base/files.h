@@ -15,6 +15,8 @@ namespace orvi {
 /// and nobody else can enter it, else such a folder (mode 0700) below `cache`, made if need be. Empty when neither
 /// can be had.
 QString privateRuntimeFolder(const QString& runtime, const QString& cache);
+/// The same for this session: one folder for every program, so that the workbooks find the reader's socket.
+QString sessionRuntimeFolder();
 
 /// The path as it is on this disk: "\" becomes "/", and every part is looked for in any letter case.
 /// Parts that do not exist stay as given.

@@ -8,6 +8,7 @@
 #include "platform/base/instance_lock.h"
 #include "platform/base/random.h"
 #include "platform/base/termination.h"
+#include "platform/ui/session_bus.h"
 #include "platform/ui/theme.h"
 #include "reader/content/book.h"
 #include "reader/content/reader_settings.h"
@@ -32,13 +33,15 @@ int main(int argc, char** argv)
     using namespace orvi;
     prepareApplication();
     QApplication application(argc, argv);
+    const auto väylä = connectSessionBusAside();
     applyTheme(QColor("#C0762B"));
     // A logout or a shutdown ends the reader at once, asking nothing: the window, going last, keeps the pupil's notes.
     const TerminationWatch uloskirjautuminen([] { QApplication::exit(0); });
 
     // One lock for every edition: a second reader, of either, ends at once and says nothing.
-    const QString ajokansio = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    const InstanceLock lukko(QDir(ajokansio).filePath("orvi-lukumo.lock"));
+    // Without a private folder there is no lock, rather than one in a folder that others can write.
+    const QString ajokansio = sessionRuntimeFolder();
+    const InstanceLock lukko(ajokansio.isEmpty() ? QString() : QDir(ajokansio).filePath("orvi-lukumo.lock"));
     if (lukko.heldElsewhere())
         return 0;
 

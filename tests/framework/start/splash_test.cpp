@@ -1,23 +1,66 @@
 #include "framework/start/splash.h"
 
+#include "platform/ui/colours.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 namespace orvi {
 namespace {
+
+/// The middle of the window's picture, once it has been painted.
+QColor paintedPicture(frmKäynnistys& splash)
+{
+    const QImage shown = splash.grab().toImage();
+    return shown.pixelColor(shown.width() / 2, 40);
+}
 
 TEST(Splash, AProgramsPictureTakesThePlaceOfTheNamePlate)
 {
     frmKäynnistys splash(Aseta_tuotetiedot(Ohjelma::Mettiset));
     QImage picture(96, 34, QImage::Format_RGB32);
     picture.fill(QColor(0x12, 0x80, 0x34));
-    splash.Aseta_kuva(picture, "versio 1.0 NET");
+    splash.Aseta_kuva([picture] { return picture; }, "versio 1.0 NET");
     splash.Lisää_tilarivi("Ladataan sanastot...");
-    const QImage shown = splash.grab().toImage();
-    EXPECT_EQ(shown.pixelColor(shown.width() / 2, 40), QColor(0x12, 0x80, 0x34));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paintedPicture(splash) == QColor(0x12, 0x80, 0x34); }));
+}
+
+TEST(Splash, TheLoadingNeverWaitsForThePicture)
+{
+    frmKäynnistys splash(Aseta_tuotetiedot(Ohjelma::Mettiset));
+    std::promise<void> release;
+    splash.Aseta_kuva(
+        [made = release.get_future().share()] {
+            made.wait();
+            QImage picture(96, 34, QImage::Format_RGB32);
+            picture.fill(Qt::red);
+            return picture;
+        },
+        "versio 1.0 NET");
+    splash.Lisää_tilarivi("Ladataan valikkotietokanta...");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    splash.Lisää_tilarivi("Ladataan harjoitustietokanta...");
+    EXPECT_NE(paintedPicture(splash), QColor(Qt::red));
+
+    release.set_value();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paintedPicture(splash) == QColor(Qt::red); }));
+}
+
+TEST(Splash, APictureThatCannotBeMadeLeavesTheNamePlate)
+{
+    frmKäynnistys plate(Aseta_tuotetiedot(Ohjelma::Mettiset));
+    plate.Lisää_tilarivi("Ladataan sanastot...");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paintedPicture(plate) != paperColour; }));
+
+    frmKäynnistys splash(Aseta_tuotetiedot(Ohjelma::Mettiset));
+    splash.Aseta_kuva([] { return QImage(); }, "versio 1.0 NET");
+    splash.Lisää_tilarivi("Ladataan sanastot...");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paintedPicture(splash) == paintedPicture(plate); }));
 }
 
 TEST(Splash, StaysUntilTheNextWindowIsUpAndThenGoes)
