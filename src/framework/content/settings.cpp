@@ -241,7 +241,22 @@ QString mAsetukset::Arvosteluasteikon_polku() const
 
 std::vector<Nimetty_tiedosto> mAsetukset::Listaa_olemuspaketit(Olemuslaji laji) const
 {
+    if (m_tulevat_olemuslistat.valid())
+        m_olemuslistat = m_tulevat_olemuslistat.get();
+    if (const auto listattu = m_olemuslistat.extract(laji))
+        return std::move(listattu.mapped());
     return Listaa(Kuvakansio, Olemuskuvio(laji), Paketin_nimi);
+}
+
+void mAsetukset::Aloita_olemuspakettien_listaus()
+{
+    m_tulevat_olemuslistat = std::async(std::launch::async, [kansio = Kuvakansio] {
+        Olemuslistat listat;
+        for (const Olemuslaji laji :
+             {Olemuslaji::Painikepalkki, Olemuslaji::Valikkokuvat, Olemuslaji::Harjoitustaustat})
+            listat[laji] = Listaa(kansio, Olemuskuvio(laji), Paketin_nimi);
+        return listat;
+    });
 }
 
 std::vector<Nimetty_tiedosto> mAsetukset::Listaa_valikkotyylit() const

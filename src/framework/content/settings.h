@@ -5,7 +5,10 @@
 #include "platform/base/ini.h"
 #include "platform/base/signal.h"
 
+#include <future>
+#include <map>
 #include <optional>
+#include <vector>
 
 namespace orvi {
 
@@ -92,11 +95,17 @@ public:
 
     /// These leave out files that cannot be read.
     std::vector<Nimetty_tiedosto> Listaa_olemuspaketit(Olemuslaji laji) const;
+    /// Lists every kind's packages on a thread of its own, for the sign-in form that comes after the loading: its
+    /// first listing of each kind takes that list.
+    void Aloita_olemuspakettien_listaus();
     std::vector<Nimetty_tiedosto> Listaa_valikkotyylit() const;
     std::vector<Nimetty_tiedosto> Listaa_arvosteluasteikot() const;
 
 private:
     Oppilasasetukset m_valinnat;
+    using Olemuslistat = std::map<Olemuslaji, std::vector<Nimetty_tiedosto>>;
+    mutable std::future<Olemuslistat> m_tulevat_olemuslistat;
+    mutable Olemuslistat m_olemuslistat;
 };
 
 /// The member of the options that names the package of a kind.

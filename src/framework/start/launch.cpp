@@ -33,6 +33,8 @@ int Lataa_ja_suorita(const Ohjelmakuvaus& ohjelma, const Ympäristö& ympärist�
 {
     mAsetukset asetukset(ohjelma.tuote, Lue_käynnistysasetukset(ohjelma.tuote, Ini_polku(ympäristö),
                                                                 ympäristö.Ohjelmakansio, ympäristö.Omat_tiedot));
+    if (asetukset.Kirjautuminen_päällä)
+        asetukset.Aloita_olemuspakettien_listaus();
     const QPointer<frmKäynnistys> käynnistys = new frmKäynnistys(ohjelma.tuote);
     const auto käynnistys_pois = qScopeGuard([&käynnistys] { delete käynnistys; });
     Työkirja työkirja(ympäristö, asetukset);

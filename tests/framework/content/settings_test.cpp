@@ -1,7 +1,10 @@
 #include "framework/content/settings.h"
 
 #include "framework/content/topic_index.h"
+#include "platform/base/cipher.h"
 #include "platform/base/files.h"
+#include "platform/base/package.h"
+#include "platform/base/text.h"
 
 #include <QTemporaryDir>
 
@@ -31,6 +34,35 @@ TEST(Settings, CommonSectionComesFirstAndFoldersCountFromTheFile)
 
     settings.Aseta_valinnat({});
     EXPECT_FALSE(settings.Valinnat().Taustojen_vaalennus);
+}
+
+TEST(Settings, APackageListingBegunAtStartIsTakenOnceAndThenListedAfresh)
+{
+    const QTemporaryDir dir;
+    saveFile(dir.filePath("a.ini"), "[Yhteiset]\nKuvat=kuvat\\\n");
+    const Tuote tuote = Aseta_tuotetiedot(Ohjelma::Kielivo);
+    mAsetukset settings(tuote, Lue_käynnistysasetukset(tuote, dir.filePath("a.ini"), dir.path(), dir.filePath("oma")));
+    const auto addPackage = [&](const QString& file, const QString& name) {
+        saveFile(pathIn(settings.Kuvakansio, file),
+                 Ohjelmapaketti::write({{"nimi.txt", SalaaTeksti(encode(name))}, {"esikatselu.jpg", "kuva"}}));
+    };
+    Luo_kansiopolku(settings.Kuvakansio);
+    addPackage("sininen.kpz", "Sininen");
+    addPackage("kesä.ttz", "Kesäniitty");
+    settings.Aloita_olemuspakettien_listaus();
+
+    const auto names = [&](Olemuslaji laji) {
+        QStringList shown;
+        for (const Nimetty_tiedosto& paketti : settings.Listaa_olemuspaketit(laji))
+            shown << paketti.Nimi;
+        shown.sort();
+        return shown;
+    };
+    EXPECT_EQ(names(Olemuslaji::Painikepalkki), QStringList{"Sininen"});
+    addPackage("vihreä.kpz", "Vihreä");
+    EXPECT_EQ(names(Olemuslaji::Harjoitustaustat), QStringList{"Kesäniitty"});
+    EXPECT_EQ(names(Olemuslaji::Valikkokuvat), QStringList{});
+    EXPECT_EQ(names(Olemuslaji::Painikepalkki), (QStringList{"Sininen", "Vihreä"})) << "the second form lists afresh";
 }
 
 TEST(TopicIndex, SkipsWhatIsNoTopicAndReadsReferences)
