@@ -123,7 +123,7 @@ void measureStart()
     // quieter during the run moves both alike.
     const Desktop desktop({1280, 1024});
     std::vector<double> bare;
-    for (int round = 0; round < 11; ++round)
+    for (int round = 0; round < 21; ++round)
         for (Start& start : starts) {
             bare.push_back(timeToWindow(desktop, bareWindow(), 1, {}));
             start.ms.push_back(timeToWindow(desktop, start.program, start.nth, start.arguments));
