@@ -110,8 +110,11 @@ public:
     }
     ~Peitetty_valikko()
     {
-        if (m_valikko)
-            m_valikko->setUpdatesEnabled(true);
+        if (!m_valikko)
+            return;
+        if (auto* lomake = dynamic_cast<Palkkilomake*>(m_valikko.data()))
+            lomake->Paljastettu();
+        m_valikko->setUpdatesEnabled(true);
     }
 
 private:

@@ -97,6 +97,19 @@ std::vector<QImage> mKuvaPaketti::Lataa(const std::vector<std::pair<QString, Jä
     return tulos;
 }
 
+QImage mKuvaPaketti::Venytetty(const QString& paketti, const Jäsen& jäsen, QSize koko)
+{
+    if (jäsen == Jäsen(0))
+        return {};
+    try {
+        const Ohjelmapaketti& avattu = Paketti(paketti);
+        return decodeStretched(std::visit([&](const auto& j) { return avattu.member(j); }, jäsen), avattu.path(), koko);
+    } catch (const FileError& virhe) {
+        Ilmoita(paketti, virhe);
+        return {};
+    }
+}
+
 void mKuvaPaketti::Ilmoita(const QString& paketti, const FileError& virhe)
 {
     qWarning() << virhe.what();

@@ -34,6 +34,9 @@ public:
     /// One picture's middle, read here and decoded by the function returned, which may run on any thread; it is
     /// not kept. That function gives a null picture, with a warning, where the member cannot be decoded.
     std::function<QImage()> Keskiosan_purku(const QString& paketti, const Jäsen& jäsen, QSize koko);
+    /// Stretched to a size in pixels as it is decoded, and not kept: for a picture that its window keeps while it
+    /// shows it, and that would otherwise be kept twice.
+    QImage Venytetty(const QString& paketti, const Jäsen& jäsen, QSize koko);
     /// At a size in logical pixels: a drawing is drawn at that size, a photo stretched to it.
     QPixmap Näytä_pakettikuva(const QString& paketti, const Jäsen& jäsen, QSize koko);
     bool Onko_kuvaa(const QString& paketti, const Jäsen& jäsen);

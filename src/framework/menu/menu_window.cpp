@@ -89,15 +89,20 @@ void frmPäävalikko::Ota_asetukset_käyttöön()
         m_valikko.Lue_valikkotyyli(polku);
     if (asetukset.Valinnat().Tuloksen_esitystapa == Tulostapa::Arvosana)
         m_valikko.Lue_arvosteluasteikko(asetukset.Arvosteluasteikon_polku());
-    m_taustakuva = Palkki().Valikon_taustakuva();
     m_tausta = {};
     Asettele();
 }
 
+void frmPäävalikko::Paljastettu()
+{
+    m_tausta = Palkki().Valikon_tausta(size());
+}
+
 void frmPäävalikko::Asettele()
 {
-    if (m_tausta.deviceIndependentSize().toSize() != size())
-        m_tausta = stretched(m_taustakuva, size());
+    // Decoded at the window's size, and only that kept: the picture as the package has it is larger still.
+    if (m_tausta.isNull() || m_tausta.deviceIndependentSize().toSize() != size())
+        m_tausta = Palkki().Valikon_tausta(size());
     m_valikko.Sovita_valikkofontti(Työalue().height());
     m_laatikot = Muodosta_laatikot();
     update();
@@ -134,8 +139,6 @@ void frmPäävalikko::Päivitä_laatikot()
 void frmPäävalikko::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    if (m_tausta.isNull() && !m_taustakuva.isNull())
-        m_tausta = stretched(m_taustakuva, size());
     if (m_tausta.isNull())
         painter.fillRect(event->rect(), QColor(0xE0E0E0));
     else

@@ -32,6 +32,7 @@ public:
     void ppSeuraavaharjoitus() override;
 
     void Peitetty() override { m_tausta = {}; }
+    void Paljastettu() override;
 
 protected:
     void Asettele() override;
@@ -63,7 +64,6 @@ private:
     Valikkonavigointi m_navigointi;
     std::vector<Valikkolaatikko> m_laatikot;
     QString m_tyylin_polku;
-    QImage m_taustakuva;
     QPixmap m_tausta;
     std::optional<QPoint> m_hiiren_paikka;
     std::optional<int> m_painettu_taso;

@@ -25,8 +25,9 @@ public:
 
     /// The pointer moved on a bar, which may have replaced the window's temporary info text.
     virtual void Osoitin_palkilla() {}
-    /// Another window covers this one whole: what only painting needs may go, to be made again when it paints.
+    /// Another window covers this one whole: what only painting needs may go, to be made again when it shows again.
     virtual void Peitetty() {}
+    virtual void Paljastettu() {}
 
 protected:
     mRamoPalkkiKoodi& Palkki() const { return m_palkki; }

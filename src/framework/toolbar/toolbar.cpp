@@ -59,14 +59,19 @@ void mRamoPalkkiKoodi::Alusta_palkki()
     m_tila.Päävalikko();
 }
 
-/// On a dense screen a picture's double-size twin, "name@2x.ext", is taken when the package has one.
-QImage mRamoPalkkiKoodi::Lataa_kuva(const QString& paketti, const QString& jäsen) const
+/// On a dense screen a picture's double-size twin, "name@2x.ext", when the package has one.
+QString mRamoPalkkiKoodi::Tarkin_jäsen(const QString& paketti, const QString& jäsen) const
 {
     const QString tarkka = QString(jäsen).insert(jäsen.lastIndexOf(u'.'), "@2x");
-    if (qGuiApp->devicePixelRatio() <= 1 || !m_palvelut.kuvat.Onko_kuvaa(paketti, tarkka))
-        return m_palvelut.kuvat.Kuva(paketti, jäsen);
-    QImage kuva = m_palvelut.kuvat.Kuva(paketti, tarkka);
-    kuva.setDevicePixelRatio(2);
+    return qGuiApp->devicePixelRatio() > 1 && m_palvelut.kuvat.Onko_kuvaa(paketti, tarkka) ? tarkka : jäsen;
+}
+
+QImage mRamoPalkkiKoodi::Lataa_kuva(const QString& paketti, const QString& jäsen) const
+{
+    const QString tarkin = Tarkin_jäsen(paketti, jäsen);
+    QImage kuva = m_palvelut.kuvat.Kuva(paketti, tarkin);
+    if (tarkin != jäsen)
+        kuva.setDevicePixelRatio(2);
     return kuva;
 }
 
@@ -81,13 +86,17 @@ void mRamoPalkkiKoodi::Lataa_kuvat()
     m_palvelut.odotus.Lisää(4);
 }
 
-QImage mRamoPalkkiKoodi::Valikon_taustakuva() const
+QPixmap mRamoPalkkiKoodi::Valikon_tausta(QSize koko) const
 {
     const QString paketti = m_palvelut.asetukset.Olemuspaketti(Olemuslaji::Valikkokuvat);
     const QString valittu = m_palvelut.asetukset.Valinnat().Valikkokuva + ".jpg";
     const QStringList jäsenet = m_palvelut.kuvat.Jäsenet(paketti);
     const bool löytyy = jäsenet.isEmpty() || jäsenet.contains(valittu, Qt::CaseInsensitive);
-    return Lataa_kuva(paketti, löytyy ? valittu : jäsenet.first());
+    const qreal suhde = qGuiApp->devicePixelRatio();
+    QPixmap tausta = QPixmap::fromImage(
+        m_palvelut.kuvat.Venytetty(paketti, Tarkin_jäsen(paketti, löytyy ? valittu : jäsenet.first()), koko * suhde));
+    tausta.setDevicePixelRatio(suhde);
+    return tausta;
 }
 
 void mRamoPalkkiKoodi::Palauta_tila()

@@ -22,8 +22,8 @@ public:
     Palkkitoiminnot& Toiminnot() { return m_toiminnot; }
     /// Sets the state that belongs to where the pupil is: in an exercise or in the menu.
     void Palauta_tila();
-    /// The picture that the pupil has chosen for the main menu.
-    QImage Valikon_taustakuva() const;
+    /// The picture that the pupil has chosen for the main menu, stretched to a size in logical pixels.
+    QPixmap Valikon_tausta(QSize koko) const;
 
     /// Shows a text until the next one, or until the pointer moves on a bar.
     void Näytä_infoteksti(const QString& teksti);
@@ -64,6 +64,7 @@ public:
 private:
     Palkkiehdot Ehdot() const;
     QImage Lataa_kuva(const QString& paketti, const QString& jäsen) const;
+    QString Tarkin_jäsen(const QString& paketti, const QString& jäsen) const;
     void Lataa_kuvat();
     void Suorita(Palkkiosa osa, Palkkilomake& lomake);
     void Sulje_lomake(Palkkilomake& lomake);

@@ -176,6 +176,23 @@ QImage decodeMiddle(const QByteArray& bytes, const QString& path, QSize size)
     return picture.copy(middle(picture.size())).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+QImage decodeStretched(const QByteArray& bytes, const QString& path, QSize size)
+{
+    if (isDrawing(bytes))
+        return decodePicture(bytes, path, size);
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    QImageReader reader(&buffer);
+    QImage picture;
+    if (isReasonable(reader.size()) && isReasonable(size)) {
+        reader.setScaledSize(size);
+        picture = reader.read();
+    }
+    if (picture.isNull())
+        throw FileError::damaged(path, "not a picture");
+    return picture;
+}
+
 QImage readPicture(const QString& path)
 {
     return decodePicture(readFile(path), path);

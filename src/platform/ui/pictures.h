@@ -17,6 +17,10 @@ QImage readPicture(const QString& path);
 /// is never decoded whole. Throws FileError naming `path`.
 QImage decodeMiddle(const QByteArray& bytes, const QString& path, QSize size);
 
+/// The picture stretched to `size` in pixels whatever its shape, decoded straight at that size: a large photo is
+/// never decoded whole. Throws FileError naming `path`.
+QImage decodeStretched(const QByteArray& bytes, const QString& path, QSize size);
+
 /// The picture smoothly stretched to a size in logical pixels, sharp at the screen's scale factor.
 QPixmap stretched(const QImage& picture, QSize size);
 

@@ -48,6 +48,31 @@ TEST(Pictures, APreviewIsTheMiddleAtItsSize)
     EXPECT_THROW(decodeMiddle("\xFF\xD8\xFF", "tausta.jpg", {160, 100}), FileError);
 }
 
+TEST(Pictures, ABackgroundIsStretchedWholeAsItIsDecoded)
+{
+    // Its red edge bands stay at the edges, squeezed, since nothing is cut off.
+    QImage photo(1600, 1000, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < 100; ++x) {
+            photo.setPixelColor(x, y, Qt::red);
+            photo.setPixelColor(photo.width() - 1 - x, y, Qt::red);
+        }
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "JPEG", 95);
+
+    const QImage background = decodeStretched(jpeg, "tausta.jpg", {800, 768});
+    EXPECT_EQ(background.size(), QSize(800, 768));
+    for (const int x : {10, 789})
+        EXPECT_GT(background.pixelColor(x, 384).red(), 200) << x;
+    EXPECT_LT(background.pixelColor(400, 384).red(), 60);
+    EXPECT_EQ(decodeStretched("<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>", "a", {30, 20}).size(),
+              QSize(30, 20));
+    EXPECT_THROW(decodeStretched("\xFF\xD8\xFF", "tausta.jpg", {800, 768}), FileError);
+}
+
 TEST(Pictures, ABandOfColumnsIsLightenedInEveryRow)
 {
     for (const auto& [factor, grey] : {std::pair{0.2, 131}, {20.0, 131}, {-0.5, 50}}) {
