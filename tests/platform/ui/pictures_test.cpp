@@ -18,6 +18,23 @@ QImage filled(const QColor& colour)
     return picture;
 }
 
+/// A photo of darkGreen with red bands of `band` pixels at its left and right edges, as a JPEG file has it.
+QByteArray edgeBandedJpeg(QSize size, int band)
+{
+    QImage photo(size, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < band; ++x) {
+            photo.setPixelColor(x, y, Qt::red);
+            photo.setPixelColor(photo.width() - 1 - x, y, Qt::red);
+        }
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "JPEG", 95);
+    return jpeg;
+}
+
 TEST(Pictures, AreDecodedByContentAndDrawingsKeptSmall)
 {
     const QString svg =
@@ -30,16 +47,7 @@ TEST(Pictures, AreDecodedByContentAndDrawingsKeptSmall)
 TEST(Pictures, APreviewIsTheMiddleAtItsSize)
 {
     // Wider than a preview: bands of red at both sides fall outside its middle.
-    QImage photo(1600, 900, QImage::Format_RGB32);
-    photo.fill(Qt::darkGreen);
-    for (const int x : {0, 1540})
-        for (int y = 0; y < photo.height(); ++y)
-            for (int dx = 0; dx < 60; ++dx)
-                photo.setPixelColor(x + dx, y, Qt::red);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    photo.save(&buffer, "JPEG", 95);
+    const QByteArray jpeg = edgeBandedJpeg({1600, 900}, 60);
 
     const QImage preview = decodeMiddle(jpeg, "tausta.jpg", {160, 100});
     EXPECT_EQ(preview.size(), QSize(160, 100));
@@ -51,17 +59,7 @@ TEST(Pictures, APreviewIsTheMiddleAtItsSize)
 TEST(Pictures, ABackgroundIsStretchedWholeAsItIsDecoded)
 {
     // Its red edge bands stay at the edges, squeezed, since nothing is cut off.
-    QImage photo(1600, 1000, QImage::Format_RGB32);
-    photo.fill(Qt::darkGreen);
-    for (int y = 0; y < photo.height(); ++y)
-        for (int x = 0; x < 100; ++x) {
-            photo.setPixelColor(x, y, Qt::red);
-            photo.setPixelColor(photo.width() - 1 - x, y, Qt::red);
-        }
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    photo.save(&buffer, "JPEG", 95);
+    const QByteArray jpeg = edgeBandedJpeg({1600, 1000}, 100);
 
     const QImage background = decodeStretched(jpeg, "tausta.jpg", {800, 768});
     EXPECT_EQ(background.size(), QSize(800, 768));
