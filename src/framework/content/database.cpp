@@ -8,11 +8,14 @@ namespace {
 const RecordFormat muoto{"OHKT"};
 }
 
-Harjoitustietokanta::Harjoitustietokanta(std::vector<Tietokantarivi> rivit) : m_rivit(std::move(rivit))
+Harjoitustietokanta::Harjoitustietokanta(std::vector<Tietokantarivi> rivit, Sama_numero sama)
+    : m_rivit(std::move(rivit))
 {
-    // Backwards, so that the first of two equal numbers wins.
-    for (int paikka = Määrä(); paikka >= 1; --paikka)
+    // The row written last wins.
+    for (int i = 1; i <= Määrä(); ++i) {
+        const int paikka = sama == Sama_numero::Viimeinen ? i : Määrä() + 1 - i;
         m_paikat[m_rivit[paikka - 1].Numero] = paikka;
+    }
 }
 
 int Harjoitustietokanta::Suurin_numero() const

@@ -34,8 +34,11 @@ struct Tietokantarivi {
 /// which counts from 1.
 class Harjoitustietokanta {
 public:
+    /// Which of two rows with one number an exercise's number finds.
+    enum class Sama_numero { Ensimmäinen, Viimeinen };
+
     Harjoitustietokanta() = default;
-    explicit Harjoitustietokanta(std::vector<Tietokantarivi> rivit);
+    explicit Harjoitustietokanta(std::vector<Tietokantarivi> rivit, Sama_numero sama = Sama_numero::Ensimmäinen);
 
     const std::vector<Tietokantarivi>& Tietokantarivit() const { return m_rivit; }
     int Määrä() const { return static_cast<int>(m_rivit.size()); }

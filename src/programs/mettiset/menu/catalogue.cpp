@@ -148,7 +148,7 @@ Harjoitustietokanta Harjoituslistan_tietokanta(const std::vector<Luokkaharjoitus
         rivi.Alatyyppi = h.Alatyyppi;
         rivit.push_back(std::move(rivi));
     }
-    return Harjoitustietokanta(std::move(rivit));
+    return Harjoitustietokanta(std::move(rivit), Harjoitustietokanta::Sama_numero::Viimeinen);
 }
 
 namespace {

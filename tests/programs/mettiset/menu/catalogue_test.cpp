@@ -93,6 +93,10 @@ TEST(Tehtävätaulukko, the_list_leaves_out_the_ninth_word_test_and_finds_by_num
     ASSERT_TRUE(tietokanta.Etsi(210));
     EXPECT_EQ(tietokanta.Etsi(210)->Otsikko, "Harjoitus 210");
     EXPECT_FALSE(tietokanta.Etsi(209));
+    auto kaksoisnumero = lista;
+    kaksoisnumero[5].Numero = kaksoisnumero[2].Numero;
+    EXPECT_EQ(Harjoituslistan_tietokanta(kaksoisnumero).Harjoitusindeksi(kaksoisnumero[2].Numero), 6)
+        << "of two exercises with one number, the later is found";
 
     Luokkataulu ilman = luokat;
     ilman[3].Jaksoja = 0;
