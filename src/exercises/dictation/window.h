@@ -33,6 +33,7 @@ public:
 
 private:
     bool Lataa() override;
+    bool Tiimalasi_latauksessa() const override { return true; }
     void Asettele_näkymä() override;
     int Aloitusviive() const override { return Aloituksen_viive; }
     void Aloita() override;

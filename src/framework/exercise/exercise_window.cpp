@@ -7,6 +7,7 @@
 #include "platform/base/files.h"
 #include "platform/base/text.h"
 #include "platform/ui/colours.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/pictures.h"
 
@@ -18,6 +19,8 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
+
+#include <optional>
 
 namespace orvi {
 
@@ -143,6 +146,9 @@ bool Harjoituslomake::Rakenna()
     m_lopetuskello.Pysäytä();
     m_taustakuva = {};
     try {
+        std::optional<WaitCursor> tiimalasi;
+        if (Tiimalasi_latauksessa())
+            tiimalasi.emplace();
         m_palvelut.odotus.Avaa("Avataan harjoitus...", "Odota hetki...");
         const auto sulje = qScopeGuard([this] { m_palvelut.odotus.Sulje(); });
         m_palvelut.odotus.Vaihda(5);

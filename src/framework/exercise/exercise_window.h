@@ -38,6 +38,9 @@ protected:
     virtual void Asettele_näkymä() = 0;
     /// How long, in milliseconds, the window is on show before the screen help and `Aloita`.
     virtual int Aloitusviive() const { return 0; }
+    /// Whether the pointer is the hourglass while the exercise loads and is laid out: for the windows whose loading
+    /// takes long.
+    virtual bool Tiimalasi_latauksessa() const { return false; }
     /// Whether the screen help opens by itself at the start.
     virtual bool Näytön_ohje_alussa() const { return true; }
     /// The window is up and the screen help has been closed: the time for the focus and the first sound.

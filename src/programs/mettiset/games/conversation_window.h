@@ -45,6 +45,7 @@ private:
     class Palsta;
 
     bool Lataa() override;
+    bool Tiimalasi_latauksessa() const override { return true; }
     void Asettele_näkymä() override;
     void Aloita() override;
     void Lopeta() override;

@@ -35,6 +35,7 @@ private:
     class Vihjeet;
 
     bool Lataa() override;
+    bool Tiimalasi_latauksessa() const override { return true; }
     void Asettele_näkymä() override;
     void AsetaINFO() override;
 

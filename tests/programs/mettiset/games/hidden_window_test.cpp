@@ -1,7 +1,12 @@
 #include "programs/mettiset/games/hidden_window.h"
 #include "programs/mettiset/games/open_game.h"
 
+#include <QApplication>
+
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
 
 namespace orvi {
 namespace {
@@ -84,6 +89,38 @@ TEST_F(HiddenWords, the_picture_under_the_grid_stays_sharp_through_a_small_windo
     }
     ASSERT_EQ(ikkuna.size(), täysi);
     EXPECT_EQ(ikkuna.Piilokuva(), ennen);
+}
+
+/// The pointer's shape whenever the window being opened, still hidden, is told of a change, as it is while it is laid
+/// out: none where the program sets no pointer of its own.
+class PointerWhileOpening : public QObject {
+public:
+    explicit PointerWhileOpening(QString window) : m_window(std::move(window)) { qApp->installEventFilter(this); }
+    ~PointerWhileOpening() override { qApp->removeEventFilter(this); }
+    std::set<std::optional<Qt::CursorShape>> shapes;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto* widget = watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
+        if (widget && widget->window()->objectName() == m_window && !widget->window()->isVisible() &&
+            event->type() == QEvent::PaletteChange) {
+            const QCursor* shown = QApplication::overrideCursor();
+            shapes.insert(shown ? std::optional(shown->shape()) : std::nullopt);
+        }
+        return false;
+    }
+
+private:
+    QString m_window;
+};
+
+TEST_F(HiddenWords, the_pointer_is_the_hourglass_while_it_loads)
+{
+    const PointerWhileOpening pointer("frmPiilosana");
+    open({Sana("kala", 4), Sana("talo", 5)});
+    EXPECT_TRUE(pointer.shapes.contains(Qt::WaitCursor));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(HiddenWords, without_a_word_that_fits_the_pupil_is_told_and_nothing_opens)
