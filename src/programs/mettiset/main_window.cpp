@@ -200,6 +200,8 @@ void frmMettisetValikko::Päivitä_ohjeen_paikka()
 
 void frmMettisetValikko::Valitse_luokka(int luokka)
 {
+    if (luokka == m_luokka)
+        return;
     m_luokka = luokka;
     m_jakso = 1;
     m_työkirja.palvelut().oppilas.Tiedot().Oppilaan_luokka = luokka;

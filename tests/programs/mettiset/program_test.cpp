@@ -49,6 +49,22 @@ TEST(MettisetMenu, TheGradeIsKeptWithThePupilAcrossASignIn)
     EXPECT_EQ(journey.menu().Valittu_luokka(), 3);
 }
 
+TEST(MettisetMenu, ClickingTheGradeOnShowLeavesTheStartScreenAsItIs)
+{
+    BoardJourney journey;
+    journey.signIn();
+    journey.click(journey.menu().Aloitus().Jaksonappi(3));
+    ASSERT_EQ(journey.menu().Valittu_jakso(), 3);
+    journey.clickBar(Palkkiosa::Palaa);
+    ASSERT_TRUE(journey.menu().Aloitus().isVisible());
+
+    journey.click(journey.menu().Aloitus().Luokkanappi(1));
+    EXPECT_EQ(journey.menu().Valittu_jakso(), 3) << "the screen was built anew";
+    journey.click(journey.menu().Aloitus().Luokkanappi(2));
+    EXPECT_EQ(journey.menu().Valittu_luokka(), 2);
+    EXPECT_EQ(journey.menu().Valittu_jakso(), 1);
+}
+
 // The grade buttons stretch their pictures, which carry the grade's name: drawn in about the buttons' own shape on
 // wide and on square screens, the letters are not squashed.
 TEST(MettisetMenu, TheGradeButtonsPicturesHaveAboutTheShapeOfTheButtons)
