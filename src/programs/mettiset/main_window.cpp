@@ -198,6 +198,13 @@ void frmMettisetValikko::Päivitä_ohjeen_paikka()
     paikka.Alasivu = int(m_kulku.sanakoesivu);
 }
 
+std::function<void(int)> frmMettisetValikko::Odotuksen_edistyminen(bool avattu)
+{
+    if (!avattu)
+        return {};
+    return [&odotus = m_työkirja.palvelut().odotus](int arvo) { odotus.Vaihda(arvo); };
+}
+
 void frmMettisetValikko::Valitse_luokka(int luokka)
 {
     if (luokka == m_luokka)
@@ -222,7 +229,14 @@ void frmMettisetValikko::Näytä_aloitus()
     }
     for (int jakso = 1; jakso <= tiedot.jaksot.Jaksoja; ++jakso)
         tiedot.tulokset.push_back(Tulokset(m_luokka, jakso));
-    m_aloitus.Näytä(std::move(tiedot));
+    // The dialog shows only when building the screen takes a while; a dialog already open keeps its own progress.
+    auto& odotus = m_työkirja.palvelut().odotus;
+    const bool avattu = odotus.Avaa("Avataan päävalikko", "Odota hetki...");
+    const auto sulje = qScopeGuard([&] {
+        if (avattu)
+            odotus.Sulje();
+    });
+    m_aloitus.Näytä(std::move(tiedot), Odotuksen_edistyminen(avattu));
     Näytä_sivu(&m_aloitus);
     Päivitä_palkki();
 }
@@ -248,7 +262,7 @@ void frmMettisetValikko::Näytä_jakso()
             palvelut.odotus.Sulje();
     });
     const auto tulokset = Tulokset(m_luokka, m_jakso);
-    m_jaksovalikko.Näytä(tulokset, Numero(m_jakso, 1));
+    m_jaksovalikko.Näytä(tulokset, Numero(m_jakso, 1), Odotuksen_edistyminen(avattu));
     Jakson_tiedot tiedot{
         .luokka = m_taulut.luokat[m_luokka - 1], .jakso = m_jakso, .tulokset = tulokset, .asteikko = m_asteikko};
     for (int kohta = 1; kohta <= Kohtia_jaksossa; ++kohta)

@@ -15,6 +15,8 @@
 #include "programs/mettiset/menu/word_tests.h"
 #include "programs/mettiset/topic_picker.h"
 
+#include <functional>
+
 namespace orvi {
 
 class Työkirja;
@@ -53,6 +55,8 @@ private:
     void Toimi(Valikon_kulku::Seuraus seuraus);
     void Valitse_luokka(int luokka);
     void Näytä_aloitus();
+    /// What reports a board's building to the wait dialog: nothing unless this step opened the dialog.
+    std::function<void(int)> Odotuksen_edistyminen(bool avattu);
     void Avaa_jakso(int jakso);
     void Näytä_jakso();
     void Avaa_harjoitus(int kohta);

@@ -88,13 +88,17 @@ Jaksovalikko::Jaksovalikko(Kuvanlataaja lataaja, QWidget* parent, const TextMeas
     }
 }
 
-void Jaksovalikko::Näytä(const Jakson_tulokset& tulokset, int ensimmäinen_numero)
+void Jaksovalikko::Näytä(const Jakson_tulokset& tulokset, int ensimmäinen_numero,
+                         const std::function<void(int)>& edistyminen)
 {
     m_tulokset = tulokset;
     m_ensimmäinen = ensimmäinen_numero;
     m_kirja = m_lataaja({"Suomi.kiz", 0, "kirja1.jpg", 1});
-    for (int k = 1; k <= Kohtia_jaksossa; ++k)
+    for (int k = 1; k <= Kohtia_jaksossa; ++k) {
         Pukeudu(k);
+        if (edistyminen)
+            edistyminen(roundToEven(100.0 * k / Kohtia_jaksossa));
+    }
     update();
 }
 

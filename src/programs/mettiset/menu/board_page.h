@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace orvi {
@@ -53,8 +54,9 @@ public:
     Jaksovalikko(Kuvanlataaja lataaja, QWidget* parent = nullptr, const TextMeasurer& mittaa = measureText);
 
     /// Dresses the buttons by the pupil's results; done faces take "jvpkuvat.zad" members from the section's
-    /// first running number on.
-    void Näytä(const Jakson_tulokset& tulokset, int ensimmäinen_numero);
+    /// first running number on. `edistyminen` hears the share dressed so far, 5 to 100, after each button.
+    void Näytä(const Jakson_tulokset& tulokset, int ensimmäinen_numero,
+               const std::function<void(int)>& edistyminen = {});
 
     /// The frame inside the track: the section's text above "Tietoisku" and "Muistipeli", which show as the results
     /// open them; "Muistipeli" is grey and dead without plays left.

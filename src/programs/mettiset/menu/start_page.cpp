@@ -24,11 +24,11 @@ Aloitussivu::Aloitussivu(Kuvanlataaja lataaja, QWidget* parent, TextMeasurer mit
     }
 }
 
-void Aloitussivu::Näytä(Aloitussivun_tiedot tiedot)
+void Aloitussivu::Näytä(Aloitussivun_tiedot tiedot, const std::function<void(int)>& edistyminen)
 {
     m_tiedot = std::move(tiedot);
     m_tausta = m_lataaja({"lkuv.kiz", 0, QStringLiteral("L%1.jpg").arg(m_tiedot.luokka), 1});
-    Rakenna();
+    Rakenna(edistyminen);
 }
 
 void Aloitussivu::resizeEvent(QResizeEvent*)
@@ -36,7 +36,7 @@ void Aloitussivu::resizeEvent(QResizeEvent*)
     Rakenna();
 }
 
-void Aloitussivu::Rakenna()
+void Aloitussivu::Rakenna(const std::function<void(int)>& edistyminen)
 {
     const int s = roundToEven(height() / 10.0);
     const Asettelupisteet paikat = Skaalaa_asettelu(m_tiedot.paikat, size());
@@ -71,6 +71,8 @@ void Aloitussivu::Rakenna()
             }
         nappi.RefreshTopPicture();
         nappi.show();
+        if (edistyminen)
+            edistyminen((k + 4) * 10);
     }
 
     const Luokkanappien_asettelu sarake = Asettele_luokkanapit(width(), height());

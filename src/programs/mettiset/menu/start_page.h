@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace orvi {
@@ -28,7 +29,8 @@ class Aloitussivu : public QWidget {
 public:
     Aloitussivu(Kuvanlataaja lataaja, QWidget* parent = nullptr, TextMeasurer mittaa = measureText);
 
-    void Näytä(Aloitussivun_tiedot tiedot);
+    /// `edistyminen` hears the progress after each section's button: 50 after the first, 10 more for each next.
+    void Näytä(Aloitussivun_tiedot tiedot, const std::function<void(int)>& edistyminen = {});
 
     Näppäin& Jaksonappi(int jakso) { return *m_jaksot.at(jakso - 1); }
     Näppäin& Luokkanappi(int luokka) { return *m_luokat.at(luokka - 1); }
@@ -44,7 +46,7 @@ protected:
     void resizeEvent(QResizeEvent*) override;
 
 private:
-    void Rakenna();
+    void Rakenna(const std::function<void(int)>& edistyminen = {});
 
     Kuvanlataaja m_lataaja;
     TextMeasurer m_mittaa;

@@ -80,9 +80,16 @@ TEST(Jaksovalikko, done_exercises_show_pictures_bars_and_a_green_track)
     tulokset[0] = 80;
     tulokset[1] = 55;
     tulokset[4] = 95;
-    valikko.Näytä(tulokset, 41);
+    std::vector<int> edistyminen;
+    valikko.Näytä(tulokset, 41, [&](int arvo) { edistyminen.push_back(arvo); });
     valikko.show();
     int valittu = 0;
+
+    // The wait dialog hears each button dressed, one twentieth at a time.
+    ASSERT_EQ(edistyminen.size(), 20u);
+    EXPECT_EQ(edistyminen.front(), 5);
+    EXPECT_EQ(edistyminen[9], 50);
+    EXPECT_EQ(edistyminen.back(), 100);
     const Connection yhteys = valikko.Harjoitus_valittu.connect([&](int k) { valittu = k; });
 
     EXPECT_EQ(valikko.Nappi(1).Malli().Ominaisuudet().frameColor, QColor(0, 192, 0));

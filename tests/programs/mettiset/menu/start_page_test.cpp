@@ -45,8 +45,10 @@ TEST(Aloitussivu, shows_the_grades_sections_at_their_places_and_a_won_section_wi
     Jakson_tulokset voitettu;
     voitettu.fill(92);
     tiedot.tulokset = {voitettu, {}, {}};
-    sivu.Näytä(tiedot);
+    std::vector<int> edistyminen;
+    sivu.Näytä(tiedot, [&](int arvo) { edistyminen.push_back(arvo); });
     sivu.show();
+    EXPECT_EQ(edistyminen, (std::vector<int>{50, 60, 70})) << "one step a section";
     int valittu = 0;
     const Connection yhteys = sivu.Jakso_valittu.connect([&](int k) { valittu = k; });
 
