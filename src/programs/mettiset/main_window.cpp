@@ -1,9 +1,5 @@
 #include "programs/mettiset/main_window.h"
 
-#include <QScopeGuard>
-
-#include "programs/mettiset/reading/story.h"
-
 #include "framework/content/gap_record.h"
 #include "framework/content/program_file.h"
 #include "framework/start/workbook.h"
@@ -19,9 +15,13 @@
 #include "programs/mettiset/games/memory_window.h"
 #include "programs/mettiset/menu/section_info.h"
 #include "programs/mettiset/menu/section_list.h"
+#include "programs/mettiset/reading/story.h"
 #include "programs/mettiset/report_windows.h"
 
 #include <QMouseEvent>
+#include <QScopeGuard>
+
+#include <optional>
 
 namespace orvi {
 namespace {
@@ -334,8 +334,12 @@ void frmMettisetValikko::Aloita_sanakoe(int laatikko)
     auto& palvelut = m_työkirja.palvelut();
     if (palvelut.harjoitus.Harjoitus_käynnissä)
         return;
-    auto koe = Valmistele_sanakoe(laatikko, *m_taulut.sanasto,
-                                  Laske_osion_indeksi(m_taulut.luokat, Sanakoeluokka, Sanakoejakso), palvelut.random);
+    std::optional<Avattava_harjoitus> koe;
+    {
+        const WaitCursor tiimalasi; // while the rows are drawn anew
+        koe = Valmistele_sanakoe(laatikko, *m_taulut.sanasto,
+                                 Laske_osion_indeksi(m_taulut.luokat, Sanakoeluokka, Sanakoejakso), palvelut.random);
+    }
     if (!koe)
         return;
     m_työkirja.arviointi().apu.Alakoulun_paikka.Ohje_luettu_ääneen = false;
