@@ -228,8 +228,9 @@ void frmNavigointi::Poista_muistilappuja(Poisto poisto)
     const auto avain = valittu ? Lue_muistilapun_avain(valittu->data(0, Avain).toString()) : std::nullopt;
     if (!avain)
         return;
+    // The question names the section as the chapters do, with one space after its number.
     const QString nimi = Pykälän_nimike(m_ikkuna.Kirja().Pykälät()[avain->pykälä], avain->pykälä,
-                                        m_ikkuna.Tila().tila.Numerointi_näkyvissä, Nimikemuoto::Muistilaput);
+                                        m_ikkuna.Tila().tila.Numerointi_näkyvissä, Nimikemuoto::Luku);
     const Viestikuvake kuvake = poisto == Poisto::Yksi ? Viestikuvake::Kysymys : Viestikuvake::Huomio;
     if (m_ilmoitukset.Näytä_viesti(Poiston_otsikko(poisto), Poiston_kysymys(poisto, nimi), kuvake,
                                    Viestipainikkeet::Kyllä_Ei) != Viestin_vastaus::OK)

@@ -411,6 +411,11 @@ TEST_F(PanelJourney, TheNoteListOpensNotesAndDeletesThemAll)
     laput.setCurrentItem(laput.topLevelItem(0));
     const std::vector<MenuEntry> valikko = paneeli.Muistilappuvalikko();
     EXPECT_FALSE(valikko[0].enabled) << "a section's row is no note";
+    ilmoitukset.vastaukset = {Viestin_vastaus::Ei};
+    valikko[1].action();
+    EXPECT_EQ(ilmoitukset.näytetyt.back(),
+              "Varmistus!: Haluatko varmasti poistaa kaikki muistilaput pykälästä: \r1.1 Substantiivit  § 2");
+    EXPECT_EQ(laput.topLevelItemCount(), 2) << "the pupil said no";
     ilmoitukset.vastaukset = {Viestin_vastaus::OK};
     valikko[2].action();
     EXPECT_EQ(laput.topLevelItemCount(), 0);
