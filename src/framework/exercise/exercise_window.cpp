@@ -10,6 +10,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/pictures.h"
+#include "platform/ui/tooltips.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -335,11 +336,7 @@ void Harjoituslomake::Aseta_vihje_tooltipiksi(QWidget& ohjain, const QString& vi
 
 void Harjoituslomake::Aseta_tooltip(QWidget& ohjain, const QString& teksti)
 {
-    QString tooltip = Valinnat().Painikevihjeet_käytössä ? teksti : QString();
-    // Qt wraps only a tooltip that is rich text.
-    if (measureText(tooltip, QToolTip::font()).width() > tooltipin_leveys || Qt::mightBeRichText(tooltip))
-        tooltip =
-            QString("<table width=%1><tr><td>%2</td></tr></table>").arg(tooltipin_leveys).arg(tooltip.toHtmlEscaped());
+    const QString tooltip = Valinnat().Painikevihjeet_käytössä ? wrappedToolTip(teksti, tooltipin_leveys) : QString();
     if (tooltip == ohjain.toolTip())
         return;
     QToolTip::hideText();

@@ -10,6 +10,7 @@
 #include "platform/base/termination.h"
 #include "platform/ui/session_bus.h"
 #include "platform/ui/theme.h"
+#include "platform/ui/tooltips.h"
 #include "reader/content/book.h"
 #include "reader/content/reader_settings.h"
 #include "reader/mainwindow/book_files.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
     prepareApplication();
     QApplication application(argc, argv);
     const auto väylä = connectSessionBusAside();
+    const ToolTipStyle vihjeet(300, 5000); // the reader's tips wrap at 300 pixels and stay up five seconds
     applyTheme(QColor("#C0762B"));
     // A logout or a shutdown ends the reader at once, asking nothing: the window, going last, keeps the pupil's notes.
     const TerminationWatch uloskirjautuminen([] { QApplication::exit(0); });
