@@ -189,17 +189,21 @@ void frmNavigointi::Täytä_haku()
 void frmNavigointi::Täytä_kokoelma()
 {
     QTreeWidget& puu = *m_puut[Paneelin_sivu::Kokoelma];
-    const QSignalBlocker hiljaa(puu);
-    puu.clear();
-    Oma_kokoelma kokoelma(m_ikkuna.Tila().tila.Kokoelmalista, m_ilmoitukset);
-    const auto& lista = m_ikkuna.Tila().tila.Kokoelmalista;
     std::vector<QTreeWidgetItem*> tehdyt;
-    for (const Puurivi& rivi : kokoelma.Rivit()) {
-        QTreeWidgetItem* kohde = Lisää_rivi(puu, rivi, tehdyt);
-        kohde->setFlags(kohde->flags() | Qt::ItemIsEditable);
-        const auto solmu = std::ranges::find(lista, rivi.Avain, &Kokoelman_solmu::Avain);
-        kohde->setData(0, Indeksi, int(solmu - lista.begin()));
+    {
+        // The rows as they are made are no renaming.
+        const QSignalBlocker hiljaa(puu);
+        puu.clear();
+        Oma_kokoelma kokoelma(m_ikkuna.Tila().tila.Kokoelmalista, m_ilmoitukset);
+        const auto& lista = m_ikkuna.Tila().tila.Kokoelmalista;
+        for (const Puurivi& rivi : kokoelma.Rivit()) {
+            QTreeWidgetItem* kohde = Lisää_rivi(puu, rivi, tehdyt);
+            kohde->setFlags(kohde->flags() | Qt::ItemIsEditable);
+            const auto solmu = std::ranges::find(lista, rivi.Avain, &Kokoelman_solmu::Avain);
+            kohde->setData(0, Indeksi, int(solmu - lista.begin()));
+        }
     }
+    // Opened where the signals are heard, so that an open heading shows an open book.
     for (QTreeWidgetItem* kohde : tehdyt)
         if (m_avatut_kokoelmat.contains(kohde->data(0, Avain).toString()))
             kohde->setExpanded(true);

@@ -374,6 +374,9 @@ TEST_F(PanelJourney, SectionsDroppedOnTheCollectionGoUnderTheirHeading)
     auto& kokoelma = static_cast<Navigointipuu&>(paneeli.Puu(Paneelin_sivu::Kokoelma));
     kokoelma.Pudotus(nullptr, "1.2");
     EXPECT_EQ(Rivit(kokoelma), QStringList({"Otsikko 1", "  1.2 Verbit  § 3"}));
+    ASSERT_TRUE(kokoelma.topLevelItem(0)->isExpanded());
+    EXPECT_EQ(kokoelma.topLevelItem(0)->icon(0).cacheKey(), kuvakkeet("auki").cacheKey())
+        << "a heading filled in open shows an open book";
     kokoelma.Pudotus(kokoelma.topLevelItem(0)->child(0), "1.2");
     EXPECT_EQ(ilmoitukset.näytetyt.back(), "Virhe!: Tämä pykälä on jo lisätty valitsemasi otsikon alle.");
 
