@@ -444,6 +444,24 @@ TEST_F(PanelJourney, TheContentsTakeTheNumberingsTextsAndTheTargetsTheirOwn)
               QStringList({"1 Sanaluokat  § 1", "  1.1 Substantiivit   §2", "  Yksikkö ja monikko"}));
 }
 
+TEST_F(PanelJourney, AHeadingOpenedFromTheContentsOrByGoingBackStaysChosenInTheContents)
+{
+    ASSERT_TRUE(ikkuna.kirja.Aseta_kohteet({"Suki002.sal|Yksikkö ja monikko"}));
+    paneeli.Päivitä_puut();
+    QTreeWidget& sisällys = paneeli.Puu(Paneelin_sivu::Sisällys);
+    sisällys.expandAll();
+    const QString otsikko = "key1.1#Yksikkö ja monikko";
+    Napsauta(sisällys, Avaimella(sisällys, otsikko));
+    EXPECT_EQ(ikkuna.Näkymä().Pykälä, "1.1");
+    ASSERT_TRUE(sisällys.currentItem());
+    EXPECT_EQ(sisällys.currentItem()->data(0, Qt::UserRole).toString(), otsikko);
+    Napsauta(sisällys, Avaimella(sisällys, "key2"));
+    ikkuna.Taakse();
+    EXPECT_EQ(sisällys.currentItem()->data(0, Qt::UserRole).toString(), otsikko);
+    Napsauta(sisällys, Avaimella(sisällys, "key1.1"));
+    EXPECT_EQ(sisällys.currentItem()->data(0, Qt::UserRole).toString(), "key1.1") << "the section itself";
+}
+
 TEST_F(PanelJourney, ExpandedRowsComeBackWithThePupilsState)
 {
     auto& tila = ikkuna.Tila().tila;
