@@ -141,7 +141,8 @@ TEST_P(SampleBook, EverySectionOpensWithItsPicturesWordsAndTargets)
     EXPECT_FALSE(paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, "otsikko_" + painos.Kieli + ".wmf").isNull());
     const Kirjautumiskuvat kirjautuminen = Lataa_kirjautumiskuvat(paketit);
     EXPECT_FALSE(kirjautuminen.Kehys.isNull() || kirjautuminen.Napit.at("lopeta")[2].isNull());
-    EXPECT_FALSE(paketit.Pura_kuva(Paketin_tyyppi::Kirjautuminen, "sisallys.bmp").isNull());
+    for (const char* nimi : {"sisallys.bmp", "puu_parent.png", "puu_skini.png"})
+        EXPECT_FALSE(paketit.Pura_kuva(Paketin_tyyppi::Kirjautuminen, nimi).isNull()) << nimi;
     EXPECT_TRUE(ilmoitukset.näytetyt.isEmpty()) << ilmoitukset.näytetyt.join('\n').toStdString();
 }
 

@@ -231,6 +231,25 @@ TEST(ReaderSignInForm, TheChooserPreviewsAndEscKeepsTheOldChoiceWhileOKKeepsTheN
     EXPECT_EQ(lomake.ikkuna->Olemus(), (Olemusvalitsin::Valinta{"Metsäretki", "b3.ozp"}));
 }
 
+TEST(ReaderSignInForm, TheSkinTreePicturesTitlesAndTheirSkinsButNotASkinWithoutATitle)
+{
+    Lomake lomake;
+    lomake.olemukset.push_back({"Oma", "", "oma.ozp"});
+    lomake.Avaa();
+    lomake.Napsauta("btnSkini");
+    auto& puu = lomake.Osa<QTreeWidget>("TV_Skinit");
+    const std::pair<const char*, bool> solmut[] = {
+        {"Suomi", true}, {"Suomi kirjallisuus", true}, {"Luonto", true}, {"Metsäretki", true}, {"Oma", false}};
+    for (const auto& [teksti, kuva] : solmut) {
+        const QList<QTreeWidgetItem*> osumat =
+            puu.findItems(QString::fromUtf8(teksti), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(osumat.isEmpty()) << teksti;
+        for (const QTreeWidgetItem* osuma : osumat)
+            EXPECT_EQ(!osuma->icon(0).isNull(), kuva) << teksti;
+    }
+    EXPECT_EQ(puu.topLevelItemCount(), 3) << "the untitled skin stands at the top";
+}
+
 TEST(ReaderSignInForm, TheChooserOpensOnTheSkinThatSigningInWouldGive)
 {
     Lomake lomake;

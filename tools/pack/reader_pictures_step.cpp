@@ -177,6 +177,9 @@ void packReaderPictures(Course& course)
         for (int tila = 0; tila < 3; ++tila)
             kirjautuminen.push_back(
                 {QString(nimi) + u'_' + QChar(u'a' + tila) + ".jpg", encodePicture(Nappi(teksti, tila), "JPG")});
+    // The skin tree's pictures: a title's group, and a skin under it.
+    kirjautuminen.push_back({"puu_parent.png", encodePicture(drawIcon("folder", 16, Muste), "PNG")});
+    kirjautuminen.push_back({"puu_skini.png", encodePicture(drawIcon("palette", 16, Muste), "PNG")});
     for (Ohjelmapaketti::Member& jäsen : Sisällyksen_kuva(course))
         kirjautuminen.push_back(std::move(jäsen));
     course.write(Folder::BookPictures, "BLogin." + painos->Koodi, Ohjelmapaketti::write(kirjautuminen));

@@ -16,6 +16,7 @@
 #include "platform/ui/printing.h"
 #include "platform/ui/units.h"
 #include "reader/content/printing.h"
+#include "reader/content/section_document.h"
 #include "reader/mainwindow/book_files.h"
 #include "reader/mainwindow/contents_view.h"
 #include "reader/mainwindow/outline.h"
@@ -194,8 +195,7 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
     const QString termit = QDir(asetukset.Anna_tiedostopolku("tekstipolku")).filePath("termit." + teksti.suffix());
     if (!teksti.suffix().isEmpty() && QFileInfo::exists(termit))
         m_termit = Lue_termit(termit, ilmoitukset);
-    m_sivu.size = {11850.3, 16839.9};
-    m_sivu.margins = {1134, 567, 567, 1417.5};
+    m_sivu = Kirjan_sivu;
     Luo_kontrollit();
     resize(Suunnittelukoko);
     Perusasettelu();

@@ -189,17 +189,21 @@ void frmNavigointi::Täytä_haku()
 void frmNavigointi::Täytä_kokoelma()
 {
     QTreeWidget& puu = *m_puut[Paneelin_sivu::Kokoelma];
-    const QSignalBlocker hiljaa(puu);
-    puu.clear();
-    Oma_kokoelma kokoelma(m_ikkuna.Tila().tila.Kokoelmalista, m_ilmoitukset);
-    const auto& lista = m_ikkuna.Tila().tila.Kokoelmalista;
     std::vector<QTreeWidgetItem*> tehdyt;
-    for (const Puurivi& rivi : kokoelma.Rivit()) {
-        QTreeWidgetItem* kohde = Lisää_rivi(puu, rivi, tehdyt);
-        kohde->setFlags(kohde->flags() | Qt::ItemIsEditable);
-        const auto solmu = std::ranges::find(lista, rivi.Avain, &Kokoelman_solmu::Avain);
-        kohde->setData(0, Indeksi, int(solmu - lista.begin()));
+    {
+        // The rows as they are made are no renaming.
+        const QSignalBlocker hiljaa(puu);
+        puu.clear();
+        Oma_kokoelma kokoelma(m_ikkuna.Tila().tila.Kokoelmalista, m_ilmoitukset);
+        const auto& lista = m_ikkuna.Tila().tila.Kokoelmalista;
+        for (const Puurivi& rivi : kokoelma.Rivit()) {
+            QTreeWidgetItem* kohde = Lisää_rivi(puu, rivi, tehdyt);
+            kohde->setFlags(kohde->flags() | Qt::ItemIsEditable);
+            const auto solmu = std::ranges::find(lista, rivi.Avain, &Kokoelman_solmu::Avain);
+            kohde->setData(0, Indeksi, int(solmu - lista.begin()));
+        }
     }
+    // Opened where the signals are heard, so that an open heading shows an open book.
     for (QTreeWidgetItem* kohde : tehdyt)
         if (m_avatut_kokoelmat.contains(kohde->data(0, Avain).toString()))
             kohde->setExpanded(true);
@@ -233,12 +237,28 @@ void frmNavigointi::Seuraa_avattua()
     const QString avain = näkymä.Sisällysnäkymä ? "sisällysluettelo"
                           : näkymä.Kuvanäkymä   ? "kuva"
                                                 : "key" + näkymä.Pykälä;
-    for (QTreeWidgetItemIterator i(&puu); *i; ++i)
-        if ((*i)->data(0, Avain).toString() == avain) {
-            puu.setCurrentItem(*i);
-            puu.scrollToItem(*i);
-            break;
-        }
+    // A heading of the section that the history stands on is chosen itself, while the targets show.
+    QString paikka;
+    if (näkymä.Pykälä_auki()) {
+        const Välilehden_historia& historia = m_ikkuna.Historia();
+        const std::vector<Puurivi> rivit = historia.Rivit(m_ikkuna.Kirja(), false);
+        const std::optional<int> valittu = historia.Valittu(m_ikkuna.Kirja());
+        if (valittu && *valittu < sizeOf(rivit) && rivit[*valittu].Avain.startsWith(avain + u'#'))
+            paikka = rivit[*valittu].Avain.section(u'|', 0, 0);
+    }
+    const auto rivi = [&puu](const QString& haettu) -> QTreeWidgetItem* {
+        for (QTreeWidgetItemIterator i(&puu); *i; ++i)
+            if ((*i)->data(0, Avain).toString() == haettu)
+                return *i;
+        return nullptr;
+    };
+    QTreeWidgetItem* löytyi = paikka.isEmpty() ? nullptr : rivi(paikka);
+    if (!löytyi)
+        löytyi = rivi(avain);
+    if (löytyi) {
+        puu.setCurrentItem(löytyi);
+        puu.scrollToItem(löytyi);
+    }
     Täytä_historia();
     if (m_sivu == Paneelin_sivu::Muistilaput)
         Täytä_muistilaput(); // the section shown may have made its notes

@@ -65,12 +65,19 @@ Olemuspaneeli::Olemuspaneeli(Olemusvalitsin& valitsin, Palvelut palvelut, std::f
     m_puu->setHeaderHidden(true);
     m_puu->setToolTip("Valitse olemus");
     m_puu->setGeometry(vasen, 48, 167, 133);
+    // A title's group and the skins under it have their pictures; a skin without a title stands bare.
+    const QIcon ryhmän_kuva(QPixmap::fromImage(m_palvelut.kuvat("puu_parent.png")));
+    const QIcon olemuksen_kuva(QPixmap::fromImage(m_palvelut.kuvat("puu_skini.png")));
     std::vector<QTreeWidgetItem*> kohdat;
     for (int i = 0; i < static_cast<int>(m_valitsin.Solmut().size()); ++i) {
         const Olemusvalitsin::Solmu& solmu = m_valitsin.Solmut()[static_cast<size_t>(i)];
         auto* kohta = solmu.vanhempi < 0 ? new QTreeWidgetItem(m_puu)
                                          : new QTreeWidgetItem(kohdat[static_cast<size_t>(solmu.vanhempi)]);
         kohta->setText(0, solmu.teksti);
+        if (solmu.Ryhmä())
+            kohta->setIcon(0, ryhmän_kuva);
+        else if (solmu.vanhempi >= 0)
+            kohta->setIcon(0, olemuksen_kuva);
         kohta->setData(0, solmun_rooli, i);
         kohdat.push_back(kohta);
     }

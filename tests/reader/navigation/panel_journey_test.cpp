@@ -374,6 +374,9 @@ TEST_F(PanelJourney, SectionsDroppedOnTheCollectionGoUnderTheirHeading)
     auto& kokoelma = static_cast<Navigointipuu&>(paneeli.Puu(Paneelin_sivu::Kokoelma));
     kokoelma.Pudotus(nullptr, "1.2");
     EXPECT_EQ(Rivit(kokoelma), QStringList({"Otsikko 1", "  1.2 Verbit  § 3"}));
+    ASSERT_TRUE(kokoelma.topLevelItem(0)->isExpanded());
+    EXPECT_EQ(kokoelma.topLevelItem(0)->icon(0).cacheKey(), kuvakkeet("auki").cacheKey())
+        << "a heading filled in open shows an open book";
     kokoelma.Pudotus(kokoelma.topLevelItem(0)->child(0), "1.2");
     EXPECT_EQ(ilmoitukset.näytetyt.back(), "Virhe!: Tämä pykälä on jo lisätty valitsemasi otsikon alle.");
 
@@ -444,6 +447,24 @@ TEST_F(PanelJourney, TheContentsTakeTheNumberingsTextsAndTheTargetsTheirOwn)
     sisällys.expandAll();
     EXPECT_EQ(Rivit(sisällys).mid(2, 3),
               QStringList({"1 Sanaluokat  § 1", "  1.1 Substantiivit   §2", "  Yksikkö ja monikko"}));
+}
+
+TEST_F(PanelJourney, AHeadingOpenedFromTheContentsOrByGoingBackStaysChosenInTheContents)
+{
+    ASSERT_TRUE(ikkuna.kirja.Aseta_kohteet({"Suki002.sal|Yksikkö ja monikko"}));
+    paneeli.Päivitä_puut();
+    QTreeWidget& sisällys = paneeli.Puu(Paneelin_sivu::Sisällys);
+    sisällys.expandAll();
+    const QString otsikko = "key1.1#Yksikkö ja monikko";
+    Napsauta(sisällys, Avaimella(sisällys, otsikko));
+    EXPECT_EQ(ikkuna.Näkymä().Pykälä, "1.1");
+    ASSERT_TRUE(sisällys.currentItem());
+    EXPECT_EQ(sisällys.currentItem()->data(0, Qt::UserRole).toString(), otsikko);
+    Napsauta(sisällys, Avaimella(sisällys, "key2"));
+    ikkuna.Taakse();
+    EXPECT_EQ(sisällys.currentItem()->data(0, Qt::UserRole).toString(), otsikko);
+    Napsauta(sisällys, Avaimella(sisällys, "key1.1"));
+    EXPECT_EQ(sisällys.currentItem()->data(0, Qt::UserRole).toString(), "key1.1") << "the section itself";
 }
 
 TEST_F(PanelJourney, ExpandedRowsComeBackWithThePupilsState)
