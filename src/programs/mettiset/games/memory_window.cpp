@@ -99,8 +99,9 @@ protected:
         const int m = W / 20;
         piirtäjä.setPen(QColor(0x1F, 0x2A, 0x44));
         const QRect ohje(m, H / 100, W - 2 * m, H * 32 / 100);
+        // The instructions keep to even sizes.
         Piirrä_teksti_rivitettynä(piirtäjä, QRect(ohje.topLeft() * 15, ohje.size() * 15), Ohjeteksti, sansFont(8), 6,
-                                  40);
+                                  40, measureText, 2);
 
         const double pisteet = m_ikkuna.m_peli->Pistesumma();
         QFont fontti = sansFont(8);
