@@ -7,6 +7,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/pictures.h"
+#include "programs/mettiset/controls/progress_bar.h"
 #include "programs/mettiset/shared/text_fitting.h"
 
 #include <QDate>
@@ -83,7 +84,10 @@ private:
 /// The instructions, the score and its bar, and the best results.
 class frmMuistipeli::Paneeli : public QWidget {
 public:
-    Paneeli(frmMuistipeli& ikkuna, QWidget* vanhempi) : QWidget(vanhempi), m_ikkuna(ikkuna) {}
+    Paneeli(frmMuistipeli& ikkuna, QWidget* vanhempi) : QWidget(vanhempi), m_ikkuna(ikkuna)
+    {
+        setObjectName("picOhjeet");
+    }
     QPixmap tausta;
 
 protected:
@@ -95,8 +99,9 @@ protected:
         const int m = W / 20;
         piirtäjä.setPen(QColor(0x1F, 0x2A, 0x44));
         const QRect ohje(m, H / 100, W - 2 * m, H * 32 / 100);
+        // The instructions keep to even sizes.
         Piirrä_teksti_rivitettynä(piirtäjä, QRect(ohje.topLeft() * 15, ohje.size() * 15), Ohjeteksti, sansFont(8), 6,
-                                  40);
+                                  40, measureText, 2);
 
         const double pisteet = m_ikkuna.m_peli->Pistesumma();
         QFont fontti = sansFont(8);
@@ -107,11 +112,17 @@ protected:
         piirtäjä.drawText(W / 10, y, W - W / 5, rivi, Qt::AlignLeft | Qt::AlignVCenter,
                           QStringLiteral("Pisteet: %1").arg(roundToEven(pisteet)));
         const QRect palkki(m, y + rivi * 3 / 2, W - 2 * m, std::max(6, H / 25));
-        piirtäjä.fillRect(palkki, QColor(207, 207, 207));
-        const QRect kaivo = palkki.adjusted(3, 3, -3, -3);
-        piirtäjä.fillRect(kaivo, QColor(128, 128, 128));
-        piirtäjä.fillRect(QRect(kaivo.topLeft(), QSize(roundToEven(kaivo.width() * pisteet / 1000), kaivo.height())),
-                          QColor(0, 255, 0));
+        // The buttons' bevelled bar, green up to the score's share of a thousand.
+        Edistymispalkin_mitat mitat;
+        mitat.L = palkki.x();
+        mitat.T = palkki.y();
+        mitat.A = palkki.height();
+        mitat.B = palkki.width();
+        mitat.c = roundToEven(mitat.A / 9.0);
+        mitat.n = mitat.B - 2 * mitat.c - 3;
+        mitat.V = std::clamp(roundToEven(pisteet / 10), 0, 100);
+        mitat.väri = QColor(0, 255, 0);
+        Piirrä_edistymispalkki(piirtäjä, mitat);
 
         const QRect laatikko(m, palkki.bottom() + rivi, W - 2 * m, H - palkki.bottom() - rivi - m);
         piirtäjä.setBrush(QColor(255, 255, 128));

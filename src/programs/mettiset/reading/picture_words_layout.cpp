@@ -11,6 +11,20 @@ namespace {
 
 constexpr int väli = 100;
 
+/// The widest text, the first of equals.
+QString Levein(const QStringList& tekstit, const TextMeasurer& mittaa)
+{
+    const QFont fontti = sansFont(12);
+    QString levein;
+    int leveys = -1;
+    for (const QString& teksti : tekstit)
+        if (const int w = mittaa(teksti, fontti, 0).width(); w > leveys) {
+            levein = teksti;
+            leveys = w;
+        }
+    return levein;
+}
+
 } // namespace
 
 Sanalista Asettele_sanalista(QRect alue, int kohtia, int sanan_korkeus)
@@ -46,6 +60,20 @@ int Sanalistan_fonttikoko(const QStringList& sanat, int sarakkeen_leveys, int ri
             return koko;
     }
     return 8;
+}
+
+Kuvatekstien_mitat Mitoita_kuvatekstit(const QStringList& sanat, int kuvan_koko, const TextMeasurer& mittaa)
+{
+    const QString levein = Levein(sanat, mittaa);
+    Kuvatekstien_mitat mitat;
+    mitat.koko = Sovita_fonttikoko("  " + levein, sansFont(12), kuvan_koko, kuvan_koko, 8, 31, mittaa);
+    mitat.korkeus = mittaa(levein, sansFont(mitat.koko, true), 0).height() * twipsPerPixel + 60;
+    return mitat;
+}
+
+int Sanakokeen_fonttikoko(const QStringList& tekstit, int leveys, int korkeus, const TextMeasurer& mittaa)
+{
+    return Sovita_fonttikoko(Levein(tekstit, mittaa) + "  ", sansFont(12), leveys, korkeus, 7, 31, mittaa);
 }
 
 std::vector<int> Kuuntelussa_piilotettavat(const std::vector<QRect>& kuvat)

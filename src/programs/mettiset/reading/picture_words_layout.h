@@ -26,6 +26,21 @@ Sanalista Asettele_sanalista(QRect alue, int kohtia, int sanan_korkeus);
 int Sanalistan_fonttikoko(const QStringList& sanat, int sarakkeen_leveys, int rivin_korkeus,
                           const TextMeasurer& mittaa = measureText);
 
+/// One size for every caption under the pictures: the largest from 8 to 30 at which two spaces and the widest word
+/// fit a picture's square; and the caption's height in twips, the word's height in bold at that size with a little
+/// room.
+struct Kuvatekstien_mitat {
+    int koko = 8;
+    int korkeus = 0;
+};
+Kuvatekstien_mitat Mitoita_kuvatekstit(const QStringList& sanat, int kuvan_koko,
+                                       const TextMeasurer& mittaa = measureText);
+
+/// One size for every word of the word tests' pictures, from 7 to 30: the widest of the words and their extra texts,
+/// which show under the word once it is revealed, with two spaces fits `leveys` x `korkeus` twips.
+int Sanakokeen_fonttikoko(const QStringList& tekstit, int leveys, int korkeus,
+                          const TextMeasurer& mittaa = measureText);
+
 /// While variant 3 listens, the top row keeps only its first and its right-most picture, so that the words can
 /// not be read off the pictures' order: the pictures to hide.
 std::vector<int> Kuuntelussa_piilotettavat(const std::vector<QRect>& kuvat);

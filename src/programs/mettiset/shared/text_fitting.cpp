@@ -55,7 +55,7 @@ double Sovita_teksti_labeliin(QSize kohde, const QFont& fontti, const QString& t
 }
 
 Rivitetty_teksti Rivitä_teksti(const QRect& alue, const QString& teksti, QFont fontti, double vähin, double alku,
-                               const TextMeasurer& mittaa)
+                               const TextMeasurer& mittaa, double askel)
 {
     const QStringList sanat = teksti.split(u' ');
     const double x = alue.x(), y = alue.y();
@@ -70,7 +70,7 @@ Rivitetty_teksti Rivitä_teksti(const QRect& alue, const QString& teksti, QFont 
             levein = sana;
     // Compared with the width alone, not with x + width, as it always has been.
     while (s >= vähin && leveys(levein) + x > alue.width())
-        s -= 1;
+        s -= askel;
 
     const auto asettele = [&](bool korkeustesti) {
         tulos.sanat.clear();
@@ -84,7 +84,7 @@ Rivitetty_teksti Rivitä_teksti(const QRect& alue, const QString& teksti, QFont 
         return !korkeustesti || kynä.y() + rivi() <= y + alue.height();
     };
     while (s >= vähin && !asettele(true))
-        s -= 1;
+        s -= askel;
     if (s < vähin) {
         s = vähin;
         asettele(false);
@@ -94,9 +94,9 @@ Rivitetty_teksti Rivitä_teksti(const QRect& alue, const QString& teksti, QFont 
 }
 
 void Piirrä_teksti_rivitettynä(QPainter& piirtäjä, const QRect& alue, const QString& teksti, QFont fontti, double vähin,
-                               double alku, const TextMeasurer& mittaa)
+                               double alku, const TextMeasurer& mittaa, double askel)
 {
-    const Rivitetty_teksti rivitetty = Rivitä_teksti(alue, teksti, fontti, vähin, alku, mittaa);
+    const Rivitetty_teksti rivitetty = Rivitä_teksti(alue, teksti, fontti, vähin, alku, mittaa, askel);
     fontti.setPointSizeF(std::max(1.0, rivitetty.koko));
     piirtäjä.save();
     piirtäjä.setFont(fontti);

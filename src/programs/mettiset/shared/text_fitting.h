@@ -27,14 +27,14 @@ struct Rivitetty_teksti {
     std::vector<std::pair<QString, QPointF>> sanat;
 };
 
-/// The largest size from `alku` down, a point at a time, at which the text fits the rectangle, but never below
-/// `vähin`: at that size it may run below the rectangle.
+/// The largest size from `alku` down, `askel` points at a time, at which the text fits the rectangle, but never
+/// below `vähin`: at that size it may run below the rectangle.
 Rivitetty_teksti Rivitä_teksti(const QRect& alue, const QString& teksti, QFont fontti, double vähin, double alku,
-                               const TextMeasurer& mittaa = measureText);
+                               const TextMeasurer& mittaa = measureText, double askel = 1);
 
 /// Draws the text as Rivitä_teksti lays it out, in the painter's pen, on a surface of 15 twips a pixel.
 void Piirrä_teksti_rivitettynä(QPainter& piirtäjä, const QRect& alue, const QString& teksti, QFont fontti, double vähin,
-                               double alku, const TextMeasurer& mittaa = measureText);
+                               double alku, const TextMeasurer& mittaa = measureText, double askel = 1);
 
 /// The message for an amount outside 0 to 255.
 extern const QString Sävytysvirhe;

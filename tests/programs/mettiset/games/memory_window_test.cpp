@@ -3,6 +3,7 @@
 #include "support/board_journey.h"
 
 #include <QApplication>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,37 @@ TEST_F(Memory, a_won_game_enters_the_best_results_congratulates_and_closes)
     EXPECT_FALSE(journey.find<frmMuistipeli>());
     EXPECT_TRUE(pelattu);
     EXPECT_GT(parhaat.Tulokset()[0].Tulospisteet, 0);
+}
+
+// The score bar is the buttons' bevelled one: over its green fill lies the dark inner edge of the well, above that
+// the light frame, and above that the white outer edge.
+TEST_F(Memory, the_score_fills_a_sunken_bar)
+{
+    journey.random = Random(1);
+    auto& peli = open();
+    const int n = peli.Peli().Korttien_määrä();
+    turn(peli, 0);
+    turn(peli, n / 2);
+    journey.wait(1500);
+    ASSERT_GT(peli.Peli().Pistesumma(), 0);
+    auto* paneeli = peli.findChild<QWidget*>("picOhjeet");
+    ASSERT_TRUE(paneeli);
+    const QImage kuva = paneeli->grab().toImage();
+    const QRgb vihreä = qRgb(0, 255, 0), harmaa = qRgb(207, 207, 207);
+    std::optional<QPoint> alku;
+    for (int y = kuva.height() * 35 / 100; y < kuva.height() && !alku; ++y)
+        for (int x = 0; x < kuva.width() && !alku; ++x)
+            if (kuva.pixel(x, y) == vihreä)
+                alku = QPoint(x, y);
+    ASSERT_TRUE(alku);
+    EXPECT_LT(alku->x(), kuva.width() / 5);
+    EXPECT_EQ(kuva.pixel(alku->x(), alku->y() - 1), qRgb(0, 0, 0));
+    EXPECT_EQ(kuva.pixel(alku->x() - 1, alku->y()), qRgb(0, 0, 0));
+    int y = alku->y() - 2;
+    while (y > 0 && kuva.pixel(alku->x(), y) == harmaa)
+        --y;
+    EXPECT_LT(y, alku->y() - 2);
+    EXPECT_EQ(kuva.pixel(alku->x(), y), qRgb(255, 255, 255));
 }
 
 TEST_F(Memory, closing_before_a_pair_costs_no_play)

@@ -42,6 +42,37 @@ TEST(Sanalistan_fonttikoko, takes_the_largest_size_at_which_every_word_fits_and_
     EXPECT_EQ(Sanalistan_fonttikoko({"pallo"}, 150, 450, measureOnGrid), 8);
 }
 
+TEST(Mitoita_kuvatekstit, fits_the_widest_word_to_a_picture_and_gives_every_caption_its_size)
+{
+    struct Tapaus {
+        QStringList sanat;
+        int kuvan_koko, koko, korkeus;
+    };
+    // On the grid "  pallo" is 7 x p pixels wide: a picture of 1500 twips (100 pixels) takes 14 points, a caption
+    // 2 x 14 pixels high and 60 twips more. Short words alone grow up to 30; a long one stops at 8.
+    const Tapaus tapaukset[] = {
+        {{"kuu", "pallo", "talo"}, 1500, 14, 2 * 14 * 15 + 60},
+        {{"kuu"}, 1500, 19, 2 * 19 * 15 + 60},
+        {{"a"}, 30000, 30, 2 * 30 * 15 + 60},
+        {{"kuu", "kuorma-autonrengas"}, 1500, 8, 2 * 8 * 15 + 60},
+    };
+    for (const Tapaus& t : tapaukset) {
+        const Kuvatekstien_mitat mitat = Mitoita_kuvatekstit(t.sanat, t.kuvan_koko, measureOnGrid);
+        EXPECT_EQ(mitat.koko, t.koko) << t.sanat.join(' ').toStdString();
+        EXPECT_EQ(mitat.korkeus, t.korkeus) << t.sanat.join(' ').toStdString();
+    }
+}
+
+TEST(Sanakokeen_fonttikoko, fits_the_widest_word_or_extra_text_so_that_a_revealed_label_keeps_its_size)
+{
+    // "pallomeri  " is 11 x p pixels: a label of 1500 twips takes 9 points, though "kuu" alone would take 19.
+    EXPECT_EQ(Sanakokeen_fonttikoko({"kuu", "pallomeri"}, 1500, 3000, measureOnGrid), 9);
+    EXPECT_EQ(Sanakokeen_fonttikoko({"kuu", ""}, 1500, 3000, measureOnGrid), 19);
+    // The height bounds it too: 2 x p pixels under 300 twips is 9 points.
+    EXPECT_EQ(Sanakokeen_fonttikoko({"kuu", ""}, 1500, 300, measureOnGrid), 9);
+    EXPECT_EQ(Sanakokeen_fonttikoko({"kuorma-autonrengas"}, 1500, 3000, measureOnGrid), 7);
+}
+
 TEST(Kuuntelussa_piilotettavat, leaves_the_top_row_its_first_and_right_most_picture)
 {
     const std::vector<QRect> kuvat{{0, 0, 10, 10},  {20, 0, 10, 10}, {40, 0, 10, 10},

@@ -64,6 +64,14 @@ TEST(Rivitä_teksti, never_goes_below_the_smallest_size)
     EXPECT_GT(alle.sanat.back().second.y() + 16 * 15, alue.height());
 }
 
+TEST(Rivitä_teksti, takes_the_sizes_in_the_steps_given)
+{
+    // 160 x 40 pixels: "kuu ja tähti", 12 characters, stays on one line up to 13 points; wrapped, it never fits.
+    const QRect alue(0, 0, 160 * 15, 40 * 15);
+    EXPECT_EQ(Rivitä_teksti(alue, "kuu ja tähti", sansFont(10), 6, 40, measureOnGrid).koko, 13);
+    EXPECT_EQ(Rivitä_teksti(alue, "kuu ja tähti", sansFont(10), 6, 40, measureOnGrid, 2).koko, 12);
+}
+
 TEST(Sävytä_kuva, lightens_or_darkens_every_channel_within_its_bounds)
 {
     QImage kuva(2, 1, QImage::Format_ARGB32);

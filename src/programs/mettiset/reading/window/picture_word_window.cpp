@@ -163,31 +163,37 @@ void frmKuvasana::Asettele_näkymä()
         kuvat.assign(asettelu.paikat.begin(), asettelu.paikat.begin() + n);
         sisä = asettelu.sisä;
     }
-    QStringList sanat;
-    for (int i = 0; i < n; ++i)
+    QStringList sanat, kuvatekstit, sanakokeen_tekstit;
+    for (int i = 0; i < n; ++i) {
         sanat << m_harjoitus->Sanan_teksti(i);
+        kuvatekstit << m_harjoitus->Kohta(i).Sana;
+        sanakokeen_tekstit << m_harjoitus->Kohta(i).Sana << m_harjoitus->Kohta(i).Lisäteksti;
+    }
 
+    // Every caption in the one size that the widest word allows.
+    const Kuvatekstien_mitat tekstit = Mitoita_kuvatekstit(kuvatekstit, kuvat.empty() ? 0 : kuvat[0].width());
+    const int tekstin_korkeus = toPixels(tekstit.korkeus);
     for (int i = 0; i < n; ++i) {
         const QRect kuva = Pikseleinä(kuvat[i], alku);
         m_kuvat[i]->setGeometry(kuva);
         m_kuvat[i]->setPixmap(Kuvan_pixmap(i, kuva.size()));
         m_kuvat[i]->setStyleSheet("border:1px solid #1F2A44; background:white;");
         m_kuvat[i]->setToolTip(ruudukko ? m_harjoitus->Kohta(i).Lisäteksti : m_palvelut.viestit.Hae_viesti(261));
-        const int korkeus = kuva.height() / 4;
-        m_kuvatekstit[i]->setGeometry(kuva.x(), kuva.bottom() + 1 - korkeus, kuva.width(), korkeus);
-        m_kuvatekstit[i]->setFont(sansFont(Sovita_fonttikoko("  " + m_harjoitus->Kohta(i).Sana, sansFont(12),
-                                                             toTwips(kuva.width()), toTwips(korkeus), 8, 31),
-                                           true));
+        m_kuvatekstit[i]->setGeometry(kuva.x(), kuva.bottom() + 1 - tekstin_korkeus, kuva.width(), tekstin_korkeus);
+        m_kuvatekstit[i]->setFont(sansFont(tekstit.koko, true));
     }
-    if (ruudukko) {
+    if (ruudukko && n > 0) {
+        // A third of the picture: room for the word and, once revealed, its extra text under it, all in one size.
+        const QRect ensimmäinen = m_kuvat[0]->geometry();
+        const int korkeus = ensimmäinen.height() / 3;
+        const int koko =
+            Sanakokeen_fonttikoko(sanakokeen_tekstit, toTwips(ensimmäinen.width() - 4), toTwips(korkeus / 2));
         for (int i = 0; i < n; ++i) {
             const QRect kuva = m_kuvat[i]->geometry();
-            const int korkeus = kuva.height() / 3;
             m_sanat[i]->setGeometry(kuva.x() + 2, kuva.bottom() + 1 - korkeus, kuva.width() - 4, korkeus);
-            m_sanat[i]->setFont(sansFont(Sovita_fonttikoko(m_harjoitus->Kohta(i).Sana + "  ", sansFont(12),
-                                                           toTwips(kuva.width()), toTwips(korkeus / 2), 7, 31)));
+            m_sanat[i]->setFont(sansFont(koko));
         }
-    } else {
+    } else if (!ruudukko) {
         const Sanalista mitat = Asettele_sanalista(sisä, n, 0);
         const int koko = Sanalistan_fonttikoko(sanat, mitat.sarakkeen_leveys, mitat.rivin_korkeus);
         const int korkeus = toTwips(measureText("ÅÄgy", sansFont(koko)).height());
