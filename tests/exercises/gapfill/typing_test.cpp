@@ -106,6 +106,11 @@ TEST(GapTyping, KeysAfterAClickBesideTheGapsGoOnInTheActiveGap)
     controller.Kirjoita("x");
     EXPECT_EQ(run.gap(2), "_x____") << "the gap clicked last is the active one";
     EXPECT_EQ(run.gap(1), "_korAbc_");
+
+    run.key(Qt::Key_Tab);
+    run.key(Qt::Key_A, Qt::ControlModifier);
+    controller.Kirjoita("kortti");
+    EXPECT_EQ(run.gap(1), "_kortti_") << "Ctrl+A selects the answer, and the next key replaces it";
 }
 
 TEST(GapTyping, EnterChecksEveryChangedGapOnce)

@@ -85,6 +85,11 @@ bool Aukko_ohjain::Liiku(const Näppäily& näppäily)
     case Qt::Key_F2:
         m_harjoitus.Aseta_kohdistin(Kohdistin{});
         return true;
+    case Qt::Key_A:
+        if (näppäily.Muuntimet != Qt::ControlModifier)
+            return false;
+        Valitse_vastaus();
+        return true;
     default:
         return false;
     }
@@ -128,6 +133,17 @@ bool Aukko_ohjain::Kohdistin_aukossa()
     const int loppu = Vastauksen_loppu(aukko, m_harjoitus.Aukko(aukko).Väli().Pituus());
     m_harjoitus.Aseta_kohdistin(Kohdistin{loppu, loppu});
     return false;
+}
+
+/// Ctrl+A selects what the pupil has written in the active gap, so that the next key replaces it; the filler after it
+/// stays, and with it the gap's width.
+void Aukko_ohjain::Valitse_vastaus()
+{
+    Kohdistin_aukossa();
+    if (!m_harjoitus.Kohdistimen_paikka() || !Voi_kirjoittaa(m_harjoitus))
+        return;
+    const int aukko = m_harjoitus.Aktiivinen_aukko();
+    m_harjoitus.Aseta_kohdistin(Kohdistin{Vastauksen_loppu(aukko, m_harjoitus.Aukko(aukko).Väli().Pituus()), 1});
 }
 
 /// A caret position in the gap, moved back out of the filler that follows the answer.

@@ -68,6 +68,7 @@ private:
     void Siirrä_kohdistinta(int paikka, bool valiten);
     bool Kohdistin_aukossa();
     int Vastauksen_loppu(int aukko, int paikka) const;
+    void Valitse_vastaus();
     void Pyyhi(int suunta);
     void Enter();
     void Vaihda_aukkoon();
