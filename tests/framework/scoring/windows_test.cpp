@@ -164,6 +164,8 @@ TEST(FinalFeedback, ComparesWithEarlierRunsAndLinksTheTopics)
     s.solve(0);
     EXPECT_TRUE(s.shows("teit harjoituksen 2. kerran"));
     EXPECT_TRUE(s.shows("Arvosana: "));
+    s.key(Qt::Key_Space);
+    EXPECT_EQ(s.find<frmPalaute>(), nullptr) << "Enter and Space close it as Escape does";
 }
 
 TEST(FinalFeedback, ADamagedFileEndsTheStartWithItsOwnMessage)
