@@ -203,6 +203,15 @@ TEST(HelpScreens, OtherTypesFillTheirOwnParts)
         EXPECT_EQ(documentText(asiakirja), QString(tapaus.teksti));
         EXPECT_EQ(Linkit(asiakirja), QString(tapaus.linkit));
     }
+
+    // A template for Finnish pupils names the line in its own word, and the line still goes when it is empty.
+    for (const QString& suomennos : {QString("viisi"), QString()}) {
+        QTextDocument asiakirja("<OIKEA RATKAISU>\nSana\n<SUOMENNOS>\nLisävihje\n<LISÄVIHJE>");
+        Täytä_apunäyttö(asiakirja, {.Oikea_ratkaisu = "5", .Suomennos = suomennos, .Lisävihje_1 = "eka"},
+                        Apunäytön_osat::Lause, 2, aiheet);
+        EXPECT_EQ(documentText(asiakirja),
+                  suomennos.isEmpty() ? "5\nLisävihje\neka" : "5\nSana\nviisi\nLisävihje\neka");
+    }
 }
 
 TEST(HelpScreens, SomeTypesHaveNoScreenHelp)
