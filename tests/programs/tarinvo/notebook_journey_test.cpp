@@ -230,10 +230,10 @@ TEST_F(Notebook, ATextIsSavedInEachFormat)
     EXPECT_EQ(text("a.html"), text("a.htm"));
 
     saveFile(journey.path("versio.2.rtf"), "vanha");
-    saveAs("versio.2", "RichText asiakirja (*.rtf)");
+    saveAs("versio.2");
     journey.clickButton("Ei");
     EXPECT_EQ(text("versio.2.rtf"), "vanha");
-    saveAs("versio.2", "RichText asiakirja (*.rtf)");
+    saveAs("versio.2", "RTF-asiakirja (*.rtf)");
     journey.clickButton("Kyllä");
     EXPECT_EQ(text("versio.2.rtf"), text("a.rtf"));
 
