@@ -73,6 +73,10 @@ TEST(FeedbackText, ThePieceItselfIsStyledAndAnEmptyCategoryGivesNoSentence)
                                         {"\n\n"},         {"1.2 Verbit §3", Oppikirjalinkki, "1.2"},
                                         {"\nkelpo"}};
     EXPECT_EQ(std::vector(palat.begin() + 1, palat.end()), loput);
+
+    const auto ilman_aiheita = Muodosta_loppupalaute({"Aino", 0, 1, 10}, {}, {{"", "Huono", 0, 49}}, kumu,
+                                                     Palautesäännöt::Ohjelmalle(Tarinvo), random);
+    EXPECT_EQ(ilman_aiheita.back(), (Tekstipala{"Huono", Vihreä})) << "no heading over an empty summary";
 }
 
 Raporttitiedot Raportti(Ohjelma ohjelma, const Oppilastiedosto& oppilas, std::vector<Tietokantarivi> harjoitukset = {})
