@@ -252,6 +252,12 @@ TEST(BadFiles, TheReadersDamagedStateFileIsSetAsideWholeAndThePupilTold)
             continue;
         ++setAside;
         EXPECT_EQ(state.tila, Kielen_tilatietue()) << "the record is kept as it was";
+        ASSERT_EQ(messages.näytetyt.size(), 1) << "told once";
+        const std::string told = messages.näytetyt[0].toStdString();
+        EXPECT_THAT(told, testing::HasSubstr(state.Polku().toStdString()));
+        EXPECT_THAT(told, testing::HasSubstr(folder.filePath("Lukumo/" + files[0]).toStdString())) << "where it went";
+        EXPECT_THAT(told, testing::HasSubstr("opettajalle"));
+        EXPECT_THAT(told, testing::Not(testing::HasSubstr("Muistilapun lisääminen")));
         ASSERT_TRUE(state.Tallenna_kielen_tila()) << "the next save starts a new file";
         EXPECT_NO_THROW(Pura_kielen_tila(readFile(state.Polku()), state.Polku()));
     }
