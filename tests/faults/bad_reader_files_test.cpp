@@ -1,4 +1,5 @@
 #include "faults/bad_file_table.h"
+#include "faults/program_folder.h"
 #include "framework/content/edition.h"
 #include "framework/content/program_file.h"
 #include "framework/content/topic_index.h"
@@ -36,7 +37,6 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 
-#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace orvi {
@@ -49,18 +49,6 @@ QString textOf(const QString& path)
 {
     return decode(readFile(path));
 }
-
-/// A copy of the program folder, each file a hard link to the built one: replace a file, never write into it.
-struct ProgramFolder {
-    ProgramFolder()
-    {
-        using enum std::filesystem::copy_options;
-        std::filesystem::copy(ORVI_BUILD_DIR "/bin", folder.path().toStdString(), recursive | create_hard_links);
-    }
-    QString path(const QString& name) const { return folder.filePath(name); }
-
-    QTemporaryDir folder;
-};
 
 /// The reader's settings on the test's own copy of the program folder.
 struct ReaderFiles {

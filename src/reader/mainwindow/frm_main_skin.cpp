@@ -86,8 +86,9 @@ void FrmMain::Lue_olemus(bool vain_ikkuna)
             Lataa_resurssiteksti(103) + "\n\nKirjan olemusta \"" + m_tila.tila.Olemuksen_otsikko +
                 "\" ei voitu ottaa käyttöön, koska sen tiedostossa " +
                 QDir::toNativeSeparators(m_paketit.Paketin_polku(Paketin_tyyppi::Olemus)) + " on virhe kohdassa " +
-                kohta + ".\n\nValitse toinen olemus, kun seuraavan kerran kirjaudut kirjaan, tai kerro asiasta "
-                        "opettajalle.",
+                kohta +
+                ".\n\nValitse toinen olemus, kun seuraavan kerran kirjaudut kirjaan, tai kerro asiasta "
+                "opettajalle.",
             Viestikuvake::Huomio, Viestipainikkeet::OK);
         m_epäonnistui = true;
         m_lopetettu = true;

@@ -141,12 +141,13 @@ bool mKielen_tila::Lue_kielen_tila()
                                        Lataa_resurssiteksti(706) + "\n\nTiedosto " + tiedosto +
                                            " on vioittunut, joten aiempia muistilappujasi ja muita merkintöjäsi ei "
                                            "saatu luettua. Tiedosto on siirretty nimelle " +
-                                           sivuun + ", ja uudet merkintäsi tallennetaan alusta. "
-                                                    "Kerro asiasta opettajalle.",
+                                           sivuun +
+                                           ", ja uudet merkintäsi tallennetaan alusta. "
+                                           "Kerro asiasta opettajalle.",
                                        Viestikuvake::Huomio, Viestipainikkeet::OK);
         } catch (const FileError& siirto) {
-            Hylkää(706, "Tiedosto " + tiedosto + " on vioittunut, eikä sitä voitu siirtää sivuun: " +
-                            siirto.detail() + "\n\n" + Ei_tallenneta + " Kerro asiasta opettajalle.");
+            Hylkää(706, "Tiedosto " + tiedosto + " on vioittunut, eikä sitä voitu siirtää sivuun: " + siirto.detail() +
+                            "\n\n" + Ei_tallenneta + " Kerro asiasta opettajalle.");
         }
         return false;
     }
