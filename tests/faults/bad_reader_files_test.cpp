@@ -212,6 +212,27 @@ TEST(BadFiles, EveryReaderOfTheBookAndTheBoardGivesAValueOrAnErrorThatNamesTheFi
         readers(book, random), [&](const QString& name) { return program.path(name); }, random);
 }
 
+TEST(BadFiles, TheBooksMissingContentsAndDamagedTargetsAreToldOnceNamingTheFile)
+{
+    for (const QString name : {"index.fin", "target.fin"}) {
+        SCOPED_TRACE(name.toStdString());
+        const ProgramFolder program;
+        ReaderFiles book(program);
+        const QString path = program.path("kirja/suomi/tekstit/" + name);
+        // Any text is a contents list, of fewer sections when cut; only a missing one stops the book.
+        if (name == "index.fin")
+            QFile::remove(path);
+        else
+            saveFile(path, readFile(path).first(7));
+        book.messages.näytetyt.clear();
+        const std::optional<Kirja> read = Lue_koppi(book.settings, book.messages);
+        EXPECT_EQ(read.has_value(), name == "target.fin") << "the book opens without its targets";
+        ASSERT_EQ(book.messages.näytetyt.size(), 1) << book.messages.näytetyt.join('\n').toStdString();
+        EXPECT_THAT(book.messages.näytetyt[0].toStdString(), testing::HasSubstr(path.toStdString()));
+        EXPECT_THAT(book.messages.näytetyt[0].toStdString(), testing::HasSubstr("opettajalle"));
+    }
+}
+
 TEST(BadFiles, TheReadersDamagedStateFileIsSetAsideWholeAndThePupilTold)
 {
     const Painos& edition = *Hae_painos("suomi");

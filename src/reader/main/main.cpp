@@ -134,7 +134,10 @@ int main(int argc, char** argv)
         std::optional<Koko_kirja> koko_kirja = Lue_koko_kirja(navigoinnin_paketit, ikkuna->Kirja().Pykälät());
         if (!koko_kirja)
             ilmoitukset.Näytä_viesti(
-                "Virhe!", "Koko kielioppitekstin lukeminen ei onnistunut, etsi toiminto ei toimi koko kirjan osalta.",
+                "Virhe!",
+                "Koko kielioppitekstin lukeminen ei onnistunut, etsi toiminto ei toimi koko kirjan osalta.\r\n" +
+                    QDir::toNativeSeparators(navigoinnin_paketit.Paketin_polku(Paketin_tyyppi::Haku, false)) +
+                    "\r\n\r\nAvoimesta pykälästä voi yhä etsiä. Kerro asiasta opettajalle.",
                 Viestikuvake::Huomio, Viestipainikkeet::OK);
         navigointi->Aseta_koko_kirja(std::move(koko_kirja));
         ikkuna->Kytke_paneeli(*navigointi);
