@@ -1,4 +1,5 @@
 #include "faults/bad_file_table.h"
+#include "faults/program_folder.h"
 #include "framework/content/edition.h"
 #include "framework/content/program_file.h"
 #include "framework/content/topic_index.h"
@@ -36,7 +37,6 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 
-#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace orvi {
@@ -49,18 +49,6 @@ QString textOf(const QString& path)
 {
     return decode(readFile(path));
 }
-
-/// A copy of the program folder, each file a hard link to the built one: replace a file, never write into it.
-struct ProgramFolder {
-    ProgramFolder()
-    {
-        using enum std::filesystem::copy_options;
-        std::filesystem::copy(ORVI_BUILD_DIR "/bin", folder.path().toStdString(), recursive | create_hard_links);
-    }
-    QString path(const QString& name) const { return folder.filePath(name); }
-
-    QTemporaryDir folder;
-};
 
 /// The reader's settings on the test's own copy of the program folder.
 struct ReaderFiles {
@@ -224,6 +212,27 @@ TEST(BadFiles, EveryReaderOfTheBookAndTheBoardGivesAValueOrAnErrorThatNamesTheFi
         readers(book, random), [&](const QString& name) { return program.path(name); }, random);
 }
 
+TEST(BadFiles, TheBooksMissingContentsAndDamagedTargetsAreToldOnceNamingTheFile)
+{
+    for (const QString name : {"index.fin", "target.fin"}) {
+        SCOPED_TRACE(name.toStdString());
+        const ProgramFolder program;
+        ReaderFiles book(program);
+        const QString path = program.path("kirja/suomi/tekstit/" + name);
+        // Any text is a contents list, of fewer sections when cut; only a missing one stops the book.
+        if (name == "index.fin")
+            QFile::remove(path);
+        else
+            saveFile(path, readFile(path).first(7));
+        book.messages.näytetyt.clear();
+        const std::optional<Kirja> read = Lue_koppi(book.settings, book.messages);
+        EXPECT_EQ(read.has_value(), name == "target.fin") << "the book opens without its targets";
+        ASSERT_EQ(book.messages.näytetyt.size(), 1) << book.messages.näytetyt.join('\n').toStdString();
+        EXPECT_THAT(book.messages.näytetyt[0].toStdString(), testing::HasSubstr(path.toStdString()));
+        EXPECT_THAT(book.messages.näytetyt[0].toStdString(), testing::HasSubstr("opettajalle"));
+    }
+}
+
 TEST(BadFiles, TheReadersDamagedStateFileIsSetAsideWholeAndThePupilTold)
 {
     const Painos& edition = *Hae_painos("suomi");
@@ -252,6 +261,12 @@ TEST(BadFiles, TheReadersDamagedStateFileIsSetAsideWholeAndThePupilTold)
             continue;
         ++setAside;
         EXPECT_EQ(state.tila, Kielen_tilatietue()) << "the record is kept as it was";
+        ASSERT_EQ(messages.näytetyt.size(), 1) << "told once";
+        const std::string told = messages.näytetyt[0].toStdString();
+        EXPECT_THAT(told, testing::HasSubstr(state.Polku().toStdString()));
+        EXPECT_THAT(told, testing::HasSubstr(folder.filePath("Lukumo/" + files[0]).toStdString())) << "where it went";
+        EXPECT_THAT(told, testing::HasSubstr("opettajalle"));
+        EXPECT_THAT(told, testing::Not(testing::HasSubstr("Muistilapun lisääminen")));
         ASSERT_TRUE(state.Tallenna_kielen_tila()) << "the next save starts a new file";
         EXPECT_NO_THROW(Pura_kielen_tila(readFile(state.Polku()), state.Polku()));
     }
