@@ -556,8 +556,8 @@ std::vector<Ohjelmapaketti::Member> Sisällyksen_kuva(const Course& course)
     }
     p.end();
     const QImage valmis = onKeyColour(kuva, Paperi, Vihreä);
-    // The layout file: the hot spots first, then the container's design size and a spot over each card.
-    QString ini = "load=" + QString::number(luvut.size()) + "\r\n[PicSisällysluettelo]\r\n";
+    // The layout file: the hot spots after the first, then the container's design size and a spot over each card.
+    QString ini = "load=" + QString::number(int(luvut.size()) - 1) + "\r\n[PicSisällysluettelo]\r\n";
     ini += QString("width=%1\r\nheight=%2\r\n").arg(koko.width() * 15).arg(koko.height() * 15);
     for (int i = 0; i < int(kortit.size()); ++i)
         ini += QString("[ImageNappi(%1)]\r\nleft=%2\r\ntop=%3\r\nwidth=%4\r\nheight=%5\r\n")

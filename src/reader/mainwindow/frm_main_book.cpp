@@ -376,6 +376,10 @@ void FrmMain::Tallenna_muistilaput()
 void FrmMain::Muistilaput_muuttuneet()
 {
     Tallenna_muistilaput();
+    // Another tab may show the same section; its notes follow the record too.
+    for (const auto& taso : m_lapputasot)
+        if (taso.get() != &Lapputaso())
+            taso->Näytä_uudelleen();
     Näytä_muistilaput();
 }
 
