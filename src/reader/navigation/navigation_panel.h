@@ -64,6 +64,7 @@ public:
     void Kohdista_hakuun() override;
     void Välilehti_vaihtui() override;
     void Muistilaput_muuttuivat() override;
+    QString Valittu_sisällysavain() const override;
 
     void Aseta_olemus(const Paneelin_olemus& olemus);
     void Aseta_kuvakkeet(Kuvakkeet kuvakkeet);
