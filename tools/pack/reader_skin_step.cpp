@@ -403,7 +403,10 @@ QString Skin_ini(int työkalujen_suunta, int äänityksen_suunta)
     ini += "[Pic_Tussin_Väri(0)]\r\nload=" + QString::number(Kyniä) + "\r\n";
     for (int i = 0; i <= Kyniä; ++i) {
         ini += Sijoitus(Osio("Pic_Tussin_Väri", i), Kynän_ruutu(i), "Pic_Työkalut", Työkalulaatikko.size());
-        ini += i < Kyniä ? "backcolor=" + Väri(Kynävärit[i]) + "\r\n" : QString("picture=18\r\n");
+        // The eraser colours with the text's own white, so that what it goes over looks and prints as unmarked.
+        ini += "backcolor=" + Väri(i < Kyniä ? Kynävärit[i] : QColor(Qt::white)) + "\r\n";
+        if (i == Kyniä)
+            ini += "picture=18\r\n";
         ini += "visible=1\r\ntooltiptext=Korostuskynä\r\n";
     }
     ini += "[Pic_Muistilappu(0)]\r\nload=5\r\n";
