@@ -190,6 +190,7 @@ private:
     std::optional<QPoint> m_tarttumakohta;
     bool m_skaalataan = false;
     bool m_sijoitettu = false;
+    QPoint m_koon_tartunta;            ///< where the corner was pressed, from the panel's top left
     bool m_muistilaput_vanhat = false; ///< the note list is built anew when the panel next shows
 
     Hakuehdot m_ehdot;
