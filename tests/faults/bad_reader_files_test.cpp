@@ -105,7 +105,7 @@ std::vector<Reader> readers(ReaderFiles& book, Random& random)
              Lue_ikkuna_alueet(area, textOf(path));
          }},
         {"irrotettu/*.rgn", [](const QString& path) { Lue_aluetiedosto(textOf(path)); }},
-        {"irrotettu/sisallys.ini", [](const QString& path) { Lue_sisällyksen_asettelu(textOf(path)); }},
+        {"irrotettu/sisallys.ini", [](const QString& path) { Lue_sisällyksen_asettelu(textOf(path), 40); }},
         {"oppilaat/Lukumo/*.dat", [](const QString& path) { Pura_kielen_tila(readFile(path), path); }},
         {texts + "index.fin", [=](const QString&) { wholeBook(); }},
         {texts + "target.fin", [=](const QString&) { wholeBook(); }},
@@ -136,7 +136,8 @@ std::vector<Reader> readers(ReaderFiles& book, Random& random)
         {pictures + "BLogin.FIN",
          [&book](const QString& path) {
              Lue_sisällyksen_asettelu(book.packages(Paketin_tyyppi::Kirjautuminen, path)
-                                          .Lue_paketin_tiedosto(Paketin_tyyppi::Kirjautuminen, "sisallys.ini"));
+                                          .Lue_paketin_tiedosto(Paketin_tyyppi::Kirjautuminen, "sisallys.ini"),
+                                      40);
          }},
         {pictures + "BFinCommon.ozz",
          [&book](const QString& path) {
