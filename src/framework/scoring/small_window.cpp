@@ -2,7 +2,6 @@
 
 #include "platform/ui/dialogs.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -44,17 +43,6 @@ void Pienikkuna::resizeEvent(QResizeEvent*)
     m_nauha->setGeometry(0, Tekstialue().height(), width(), m_nauha->height());
     m_sovitettu_tausta = {};
     Asettele(Tekstialue());
-}
-
-/// The text takes no keys, so Enter and Space close the window as its one button does.
-void Pienikkuna::keyPressEvent(QKeyEvent* event)
-{
-    const int näppäin = event->key();
-    if ((näppäin == Qt::Key_Return || näppäin == Qt::Key_Enter || näppäin == Qt::Key_Space) &&
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
-        accept();
-    else
-        QDialog::keyPressEvent(event);
 }
 
 void Pienikkuna::paintEvent(QPaintEvent*)

@@ -28,7 +28,6 @@ protected:
 
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QRect Tekstialue() const;
