@@ -209,7 +209,7 @@ TEST(MettisetMenu, TheReportButtonShowsTheDiplomaAndTheSettingsButtonTheGradesCo
     }
 }
 
-TEST(MettisetMenu, FiveGoodResultsOpenTheInfoFlashWhichReadsItsTextFromTheSlidersSentence)
+TEST(MettisetMenu, FiveGoodResultsOpenTheInfoFlashWhichReadsItsTextFromTheSlidersSentenceToTheEnd)
 {
     BoardJourney journey;
     journey.signIn();
@@ -231,14 +231,25 @@ TEST(MettisetMenu, FiveGoodResultsOpenTheInfoFlashWhichReadsItsTextFromTheSlider
     EXPECT_EQ(journey.toolbar().Tila().Elementti(Palkkiosa::Sulje).Vihje, "Poistu tietoiskusta");
 
     journey.act([&] { flash.Kohta().setValue(3); });
-    journey.speakers.takeNames();
+    journey.speakers.played.clear();
     journey.click(flash.Soita());
+    ASSERT_EQ(journey.speakers.played.size(), 1U);
+    const int fromThird = journey.speakers.played.front().lengthMs;
     EXPECT_EQ(journey.speakers.takeNames(), QStringList{"zad_TI#4100003"}) << "one stretch to the text's end";
-    // The slider follows the speech, and at its end Play reads nothing.
-    journey.act([&] { flash.Kohta().setValue(1); });
+    // The slider follows the speech from the start, which reads the whole text; read to its end, Play reads it
+    // again, but with the slider dragged to its end it reads nothing.
+    journey.act([&] { flash.Kohta().setValue(0); });
     journey.click(flash.Soita());
-    journey.wait(6000);
+    ASSERT_EQ(journey.speakers.played.size(), 1U);
+    EXPECT_GT(journey.speakers.played.front().lengthMs, fromThird);
+    EXPECT_EQ(journey.speakers.takeNames(), QStringList{"zad_TI#4100001"});
+    journey.wait(12'000);
     EXPECT_GT(flash.Kohta().value(), 1);
+    journey.wait(60'000);
+    EXPECT_EQ(flash.Kohta().value(), 0);
+    journey.click(flash.Soita());
+    EXPECT_EQ(journey.speakers.takeNames(), QStringList{"zad_TI#4100001"});
+    journey.click(flash.Pysäytä());
     journey.act([&] { flash.Kohta().setValue(4); });
     journey.speakers.takeNames();
     journey.click(flash.Soita());
