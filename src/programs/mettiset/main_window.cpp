@@ -81,8 +81,11 @@ frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& t
     m_yhteydet.push_back(m_aloitus.Osoitin_jaksolla.connect([this](int jakso) {
         const bool sanakokeet = m_luokka == Sanakoeluokka && jakso == Sanakoejakso;
         const auto yhteenveto = Jakson_keskiarvo(Tulokset(m_luokka, jakso));
+        // "Tehty" counts the exercises tried, also those that have no result yet.
+        const auto& tehdyt = m_työkirja.palvelut().oppilas.Tiedot().Jaksojen_tehdyt;
+        const auto tehty = tehdyt.find(Laske_osion_indeksi(m_taulut.luokat, m_luokka, jakso));
         Palkki().Näytä_infoteksti(
-            Jakson_infoteksti(jakso, sanakokeet ? 0 : yhteenveto.tuloksia,
+            Jakson_infoteksti(jakso, sanakokeet || tehty == tehdyt.end() ? 0 : tehty->second,
                               sanakokeet ? QString() : m_asteikko.Arvosana(yhteenveto.keskiarvo)));
     }));
     m_yhteydet.push_back(m_jaksovalikko.Harjoitus_valittu.connect([this](int kohta) { Avaa_harjoitus(kohta); }));

@@ -3,6 +3,7 @@
 #include "programs/mettiset/games/hidden_window.h"
 #include "programs/mettiset/games/memory_window.h"
 #include "programs/mettiset/games/which_one_window.h"
+#include "programs/mettiset/menu/board.h"
 #include "programs/mettiset/menu/catalogue.h"
 #include "programs/mettiset/report_windows.h"
 #include "support/any_exercise.h"
@@ -258,6 +259,20 @@ TEST(MettisetMenu, FiveGoodResultsOpenTheInfoFlashWhichReadsItsTextFromTheSlider
     journey.clickBar(Palkkiosa::Palaa);
     EXPECT_TRUE(journey.menu().Jakso().isVisible());
     EXPECT_EQ(journey.menu().Kulku().näkymä, Valikon_kulku::Näkymä::Jakso);
+}
+
+// A section's hover text counts the exercises tried, whether or not they have a result yet.
+TEST(MettisetMenu, ASectionsHoverTextCountsTheExercisesTried)
+{
+    BoardJourney journey;
+    journey.signIn();
+    auto& pupil = journey.services().oppilas.Tiedot();
+    pupil.Harjoitustulokset[1][0] = 80;
+    pupil.Jaksojen_tehdyt[Laske_osion_indeksi(journey.menu().Luokat(), 1, 1)] = 3;
+    Näppäin& section = journey.menu().Aloitus().Jaksonappi(1);
+    journey.hover(section, section.rect().center());
+    const QString shown = journey.toolbar().Nykyinen_infoteksti();
+    EXPECT_TRUE(shown.endsWith(Jakson_infoteksti(1, 3, "").section("Tehty", 1))) << shown.toStdString();
 }
 
 TEST(MettisetMenu, TheBoardsMemoryGameUsesUpAPlayOnlyWhenAPairWasFound)
