@@ -236,9 +236,16 @@ void frmSanelu::Näytä_sanelun_kuva()
         kuva.setHeight(kuva.width());
         kuvake = m_palvelut.kuvat.Näytä_pakettikuva("PW.KIZ", rivin_kuva, kuva.size());
     } else if (tehtävä.Sanelun_kuvanumero != 0) {
-        kuvake = m_palvelut.kuvat.Näytä_pakettikuva("TJ" + m_palvelut.asetukset.tuote.Tuotekoodi + ".KIZ",
-                                                    "Corel " + QString::number(tehtävä.Sanelun_kuvanumero) + ".jpg",
-                                                    kuva.size());
+        // The exercise's picture keeps its shape inside the box, at the box's top.
+        const QString paketti = "TJ" + m_palvelut.asetukset.tuote.Tuotekoodi + ".KIZ";
+        const QString jäsen = "Corel " + QString::number(tehtävä.Sanelun_kuvanumero) + ".jpg";
+        const QSize oma = m_palvelut.kuvat.Kuva(paketti, jäsen).size();
+        if (!oma.isEmpty()) {
+            const QSize sovitettu = oma.scaled(kuva.size(), Qt::KeepAspectRatio);
+            kuva = QRect(kuva.left() + (kuva.width() - sovitettu.width()) / 2, kuva.top(), sovitettu.width(),
+                         sovitettu.height());
+            kuvake = m_palvelut.kuvat.Näytä_pakettikuva(paketti, jäsen, kuva.size());
+        }
     }
     m_kuva->setGeometry(kuva);
     m_kuva->setPixmap(kuvake);

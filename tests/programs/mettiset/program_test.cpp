@@ -1,4 +1,5 @@
 #include "platform/base/files.h"
+#include "platform/richtext/text_view.h"
 #include "platform/ui/units.h"
 #include "programs/mettiset/games/hidden_window.h"
 #include "programs/mettiset/games/memory_window.h"
@@ -10,6 +11,7 @@
 #include "support/board_journey.h"
 
 #include <QAbstractButton>
+#include <QTextBlock>
 
 #include <gmock/gmock.h>
 
@@ -259,6 +261,32 @@ TEST(MettisetMenu, FiveGoodResultsOpenTheInfoFlashWhichReadsItsTextFromTheSlider
     journey.clickBar(Palkkiosa::Palaa);
     EXPECT_TRUE(journey.menu().Jakso().isVisible());
     EXPECT_EQ(journey.menu().Kulku().näkymä, Valikon_kulku::Näkymä::Jakso);
+}
+
+// A picture in a fill-in text stands well above its line, so that a child who cannot read yet can tell what it shows.
+TEST(MettisetMenu, PicturesInAGapTextAreLargeEnoughToTell)
+{
+    BoardJourney journey;
+    journey.signIn();
+    journey.openNumbered(1, 1, 5);
+    const TextView* text = journey.window()->findChild<TextView*>();
+    ASSERT_NE(text, nullptr);
+    int pictures = 0;
+    for (QTextBlock block = text->document().begin(); block.isValid(); block = block.next()) {
+        double textSize = 0;
+        std::vector<double> heights;
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (format.isImageFormat())
+                heights.push_back(format.toImageFormat().height());
+            else
+                textSize = std::max(textSize, format.fontPointSize());
+        }
+        for (const double height : heights)
+            EXPECT_GE(height, 2.5 * textSize);
+        pictures += sizeOf(heights);
+    }
+    EXPECT_EQ(pictures, 4);
 }
 
 // A section's hover text counts the exercises tried, whether or not they have a result yet.

@@ -154,6 +154,15 @@ TEST_F(PictureDictationJourney, SentencesShowTheExercisesPicture)
     EXPECT_EQ(ikkuna.Harjoitus().Sanelurivien_määrä(), 4);
     const auto kuvat = ikkuna.findChildren<QLabel*>();
     EXPECT_TRUE(std::ranges::any_of(kuvat, [](QLabel* kuva) { return kuva->isVisible() && !kuva->pixmap().isNull(); }));
+    // The picture keeps its own shape.
+    const QSize oma = journey.services()
+                          .kuvat
+                          .Kuva("TJ" + journey.services().asetukset.tuote.Tuotekoodi + ".KIZ",
+                                QString("Corel %1.jpg").arg(ikkuna.Harjoitus().Tehtävä().Sanelun_kuvanumero))
+                          .size();
+    ASSERT_FALSE(oma.isEmpty());
+    const QRect näkyvä = ikkuna.Sanelun_kuva().geometry();
+    EXPECT_NEAR(double(näkyvä.width()) / näkyvä.height(), double(oma.width()) / oma.height(), 0.02);
     journey.screenshot("mettiset-dictation-sentences");
 }
 
