@@ -87,7 +87,6 @@ void Aloitussivu::Rakenna(const std::function<void(int)>& edistyminen)
         // A grade is not an error: a quiet frame, and the program's green round the grade chosen.
         const bool valittu = g == m_tiedot.valittu_luokka;
         nappi.Aseta_frameColor(valittu ? Luokan_kehys_valittu : Luokan_kehys);
-        nappi.Aseta_frameWidth(valittu ? 75 : 45);
         nappi.Muokkaa().TopPicture = true;
         nappi.HaeTopKuva({"Lbtns.ozz", g == m_tiedot.valittu_luokka ? g + 7 : g + 1, {}, 1});
         nappi.RefreshTopPicture();
