@@ -37,7 +37,7 @@ QPixmap Laatoitettu(mKuvaPaketti& kuvat, int jäsen, QSize koko)
 }
 
 const QString Ohjeteksti =
-    QStringLiteral("Etsi korteille niitä vastaavat parit. Käännä kortti klikkaamalla sitä hiirellä.");
+    QStringLiteral("Etsi parit. Käännä kortti napsauttamalla sitä.");
 constexpr QColor Löydetty(0, 128, 0);
 constexpr QColor Väärä(255, 0, 0);
 } // namespace
@@ -260,7 +260,7 @@ void frmMuistipeli::Tikki()
     m_parhaat.Tallenna_paras_tulos(m_peli->Pistesumma(), QDate::currentDate());
     m_paneeli->update();
     showInformation(Palkki().Ohjelman_otsikko(),
-                    QStringLiteral("Onneksi olkoon!\r\n\r\nOnnistuit avaamaan kaikki kortit!"));
+                    QStringLiteral("Onneksi olkoon!\r\n\r\nLöysit kaikki parit!"));
     close();
 }
 

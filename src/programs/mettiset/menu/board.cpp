@@ -58,7 +58,7 @@ QString Jakson_infoteksti(int jakso, int tehdyt, const QString& arvosana)
     QString teksti =
         tavallinen + "Valikko: " + Muodosta_koodietuliite(u'o', 4) + u'¤' + "Jakso " + QString::number(jakso) + u'¤';
     if (jakso == 8)
-        return teksti + "   Siirry aihepiirisanastoharjoituksiin";
+        return teksti + "   Siirry sanakokeisiin";
     const QString osa = tehdyt <= 0 ? QStringLiteral("0") : arvosana;
     return teksti + tavallinen + "   Arvosana: " + Muodosta_koodietuliite(u'v', 4) + osa + tavallinen +
            "   Tehty: " + Muodosta_koodietuliite(u'v', 4) + QString::number(tehdyt) + tavallinen + " / 20 harjoitusta.";

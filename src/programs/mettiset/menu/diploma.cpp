@@ -29,7 +29,7 @@ Todistus Laske_todistus(const QString& nimi, const Luokkataulu& luokat, const Lu
 
 std::array<QString, 5> Todistuksen_rivit(const Todistus& t)
 {
-    const QString ohjelma = QStringLiteral("Orvi-äidinkieli, luokat 1-6");
+    const QString ohjelma = QStringLiteral("Mettiset, luokat 1–6");
     if (t.tehdyt > 0)
         return {QStringLiteral("on suorittanut ohjelmasta"), ohjelma,
                 QString::number(t.tehdyt) + QStringLiteral(" harjoitusta ja saanut "), QStringLiteral("arvosanan"),

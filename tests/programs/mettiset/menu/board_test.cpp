@@ -42,7 +42,7 @@ TEST(Jaksovalikon_asettelu, hover_texts_name_the_exercise_and_its_grade)
     EXPECT_TRUE(Jakson_infoteksti(2, 3, "Hyvä")
                     .endsWith("Tehty: " + Muodosta_koodietuliite(u'v', 4) + "3" + Muodosta_koodietuliite(u'n', 0) +
                               " / 20 harjoitusta."));
-    EXPECT_TRUE(Jakson_infoteksti(8, 0, "").endsWith("Siirry aihepiirisanastoharjoituksiin"));
+    EXPECT_TRUE(Jakson_infoteksti(8, 0, "").endsWith("Siirry sanakokeisiin"));
 }
 
 /// Pictures drawn here: the book in paper colours, faces in soft greens, the reward pictures with a sun.
