@@ -52,8 +52,8 @@ void Tallenna_teksti_tiedostoon(QWidget* parent, const QTextDocument& teksti)
     const QString asiakirjat = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QFileDialog valinta(parent, Tallennuksen_otsikko, folderExists(asiakirjat) ? asiakirjat : QDir::homePath());
     valinta.setAcceptMode(QFileDialog::AcceptSave);
-    valinta.setNameFilters({"Tekstitiedosto (*.txt)", "Microsoft Word -asiakirja (*.doc)", "RTF-asiakirja (*.rtf)",
-                            "Web-sivu (*.htm)"});
+    valinta.setNameFilters(
+        {"Tekstitiedosto (*.txt)", "Microsoft Word -asiakirja (*.doc)", "RTF-asiakirja (*.rtf)", "Web-sivu (*.htm)"});
     // The notebook is rich text, so that is what a save keeps unless the pupil chooses otherwise.
     valinta.selectNameFilter("RTF-asiakirja (*.rtf)");
     if (valinta.exec() != QDialog::Accepted)
