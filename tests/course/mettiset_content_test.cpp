@@ -123,7 +123,7 @@ public:
         const Source where = source.has("ohje") ? source["ohje"] : source.has("tehtävä") ? source["tehtävä"] : source;
         const QString text = where.isText() ? where.text().toLower() : QString();
         for (const QString& verb : verbs)
-            if (!QRegularExpression("(?<!\\p{L})" + verb).match(text).hasMatch())
+            if (!QRegularExpression("(?<!\\p{L})" + verb + "(?!\\p{L})").match(text).hasMatch())
                 faults << at(where, QString("the instruction of a %1 of sub-type %2 does not say \"%3\"")
                                         .arg(type)
                                         .arg(exercise.row.Alatyyppi)
