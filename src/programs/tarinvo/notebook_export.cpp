@@ -33,8 +33,6 @@ std::optional<QByteArray> Tiedoston_sisältö(const QTextDocument& teksti, const
     return std::nullopt;
 }
 
-const QString RTF_tyyppi = QStringLiteral("RTF-asiakirja (*.rtf)");
-
 /// ".rtf" of "RTF-asiakirja (*.rtf)".
 QString Tyypin_pääte(const QString& tiedostotyyppi)
 {
@@ -55,9 +53,9 @@ void Tallenna_teksti_tiedostoon(QWidget* parent, const QTextDocument& teksti)
     QFileDialog valinta(parent, Tallennuksen_otsikko, folderExists(asiakirjat) ? asiakirjat : QDir::homePath());
     valinta.setAcceptMode(QFileDialog::AcceptSave);
     valinta.setNameFilters(
-        {"Tekstitiedosto (*.txt)", "Microsoft Word -asiakirja (*.doc)", RTF_tyyppi, "Web-sivu (*.htm)"});
-    // The notebook is rich text, so a name without an ending keeps its formatting.
-    valinta.selectNameFilter(RTF_tyyppi);
+        {"Tekstitiedosto (*.txt)", "Microsoft Word -asiakirja (*.doc)", "RTF-asiakirja (*.rtf)", "Web-sivu (*.htm)"});
+    // The notebook is rich text, so that is what a save keeps unless the pupil chooses otherwise.
+    valinta.selectNameFilter("RTF-asiakirja (*.rtf)");
     if (valinta.exec() != QDialog::Accepted)
         return;
 

@@ -442,7 +442,8 @@ TEST(AboutBox, RemembersItsPageAndPlaceAndStaysOnTheScreen)
     saveFile(s.contentPath("Kuvat/FINTietoja.KIZ"), Ohjelmapaketti::write({{"muu.sal", "x"}}));
     s.signIn();
     s.about();
-    EXPECT_EQ(s.messageText(), "Tietoja ohjelmasta -ikkunaa ei saatu ladattua!");
+    EXPECT_EQ(s.messageText(), "Tietoja ohjelmasta -ikkunaa ei saatu ladattua!\n\nTiedosto FINTietoja.KIZ puuttuu tai "
+                               "on vioittunut. Kerro asiasta opettajalle.");
 }
 
 } // namespace

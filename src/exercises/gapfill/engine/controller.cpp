@@ -255,6 +255,9 @@ void Aukko_ohjain::Napsauta(Tekstikohta kohta, qint64 aika_ms, bool kaksois)
     if (m_katkelmat.Poimitaan() && Edellinen_aukko == m_harjoitus.Aktiivinen_aukko())
         m_katkelmat.Merkitse_rivi(kohta.Kohta);
 
+    // Where words are picked by a click, one box takes the click's word at once.
+    if (poiminta && m_harjoitus.Ajo().Säännöt.Poimitaan_napsauttamalla && m_laatikot->Laatikkolista().size() == 1)
+        return Pane_laatikkoon(0);
     const int kohde = poiminta ? m_poimittu->Väli.Alku : m_harjoitus.Aktiivinen_aukko();
     if (!edellinen || edellinen->Kohde != kohde || (!kaksois && aika_ms - edellinen->Aika > Napsautusparin_ms))
         m_ensimmäinen_napsautus = {aika_ms, kohde};
@@ -269,6 +272,14 @@ void Aukko_ohjain::Pane_laatikkoon(int laatikko)
         m_poimittu = Poimittu_sana{aukko, m_harjoitus.Aukko(aukko).Väli()};
     if (const std::optional<Poimittu_sana> sana = std::exchange(m_poimittu, {}))
         m_laatikot->Pane_laatikkoon(*sana, laatikko);
+}
+
+void Aukko_ohjain::Paina_laatikkoa(int laatikko)
+{
+    m_laatikot->Valitse(laatikko);
+    // Where words are picked by a click, the box pressed after the word takes it.
+    if (m_harjoitus.Kuvaus().Poiminta() && m_harjoitus.Ajo().Säännöt.Poimitaan_napsauttamalla && m_poimittu)
+        Pane_laatikkoon(laatikko);
 }
 
 int Aukko_ohjain::Avun_aukko()

@@ -41,6 +41,12 @@ TEST(BigPictureJourney, TypingNamesTheSpotsOfTheYard)
     EXPECT_EQ(model.Kirjoituskohta(), 1); // the first open spot
     journey.screenshot("bigpicture-right");
 
+    // Text typed at one number does not follow to another.
+    journey.type("ko");
+    journey.click(window.Numero(3));
+    EXPECT_EQ(model.Kirjoituskohta(), 3);
+    EXPECT_TRUE(window.Kirjoituslaatikko().toPlainText().isEmpty());
+
     solveBigPicture(journey);
     EXPECT_TRUE(model.Valmis());
     journey.screenshot("bigpicture-done");
