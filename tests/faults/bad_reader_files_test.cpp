@@ -3,6 +3,7 @@
 #include "framework/content/edition.h"
 #include "framework/content/program_file.h"
 #include "framework/content/topic_index.h"
+#include "framework/scoring/about_box.h"
 #include "framework/signin/profile.h"
 #include "platform/audio/sound_file.h"
 #include "platform/base/cipher.h"
@@ -16,6 +17,7 @@
 #include "programs/mettiset/games/memory_content.h"
 #include "programs/mettiset/menu/catalogue.h"
 #include "programs/mettiset/menu/layout_file.h"
+#include "programs/mettiset/menu/section_info.h"
 #include "programs/mettiset/menu/vocabulary.h"
 #include "programs/mettiset/reading/big_picture.h"
 #include "reader/content/reader_settings.h"
@@ -105,7 +107,7 @@ std::vector<Reader> readers(ReaderFiles& book, Random& random)
              Lue_ikkuna_alueet(area, textOf(path));
          }},
         {"irrotettu/*.rgn", [](const QString& path) { Lue_aluetiedosto(textOf(path)); }},
-        {"irrotettu/sisallys.ini", [](const QString& path) { Lue_sisällyksen_asettelu(textOf(path)); }},
+        {"irrotettu/sisallys.ini", [](const QString& path) { Lue_sisällyksen_asettelu(textOf(path), 40); }},
         {"oppilaat/Lukumo/*.dat", [](const QString& path) { Pura_kielen_tila(readFile(path), path); }},
         {texts + "index.fin", [=](const QString&) { wholeBook(); }},
         {texts + "target.fin", [=](const QString&) { wholeBook(); }},
@@ -136,7 +138,8 @@ std::vector<Reader> readers(ReaderFiles& book, Random& random)
         {pictures + "BLogin.FIN",
          [&book](const QString& path) {
              Lue_sisällyksen_asettelu(book.packages(Paketin_tyyppi::Kirjautuminen, path)
-                                          .Lue_paketin_tiedosto(Paketin_tyyppi::Kirjautuminen, "sisallys.ini"));
+                                          .Lue_paketin_tiedosto(Paketin_tyyppi::Kirjautuminen, "sisallys.ini"),
+                                      40);
          }},
         {pictures + "BFinCommon.ozz",
          [&book](const QString& path) {
@@ -161,7 +164,19 @@ std::vector<Reader> readers(ReaderFiles& book, Random& random)
         {board + "Data/AP3.SAL", [=](const QString& path) { Lue_aihepiirit(lines(path), path); }},
         {board + "Data/Pelit.sis", [&, lines](const QString& path) { Lue_pelisisältö(lines(path), 1, 1, random); }},
         {board + "Data/*.ikd", Lue_isokuvan_kohtatiedosto},
-        {board + "Data/*.jku", [=](const QString& path) { rtfToText(encode(lines(path).join("\r\n"))); }},
+        {board + "Data/*.jku", Lue_jakson_esittely},
+        {board + "Data/jksoinfo.poh", Lue_rtf_pohja},
+        {board + "Data/rapinfo1.poh", Lue_rtf_pohja},
+        {board + "Kuvat/isokuva.kiz", readPictures},
+        {board + "Kuvat/*Tietoja.KIZ",
+         [](const QString& path) {
+             const Ohjelmapaketti package(path);
+             try {
+                 Ohjelman_tiedot::Lue([&](const QString& name) { return package.member(name); }, "suomi");
+             } catch (const FileError& error) {
+                 throw FileError(error.kind(), path, error.what()); // a member's error names the package it is in
+             }
+         }},
         {board + "Tehtavat/*.sa2", [](const QString& path) { rtfToText(PuraTekstinSalaus(path)); }},
         {board + "Tehtavat/*.sal",
          [](const QString& path) {

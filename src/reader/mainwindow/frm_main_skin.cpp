@@ -145,9 +145,10 @@ void FrmMain::Asettele_sisällys()
     if (!m_näkymäalue_luettu && m_aloitettu) {
         Lue_ikkuna_alueet(m_näkymäalue, m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Olemus, "region.ini"));
         m_näkymäalue_luettu = true;
-        const Sisällyksen_asettelu asettelu =
-            Lue_sisällyksen_asettelu(m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Kirjautuminen, "sisallys.ini"));
-        m_sisällys->Luo_napit(asettelu.hotspotteja);
+        const Sisällyksen_asettelu asettelu = Lue_sisällyksen_asettelu(
+            m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Kirjautuminen, "sisallys.ini"), m_kirja.Pykälät().Määrä());
+        // The first spot is always there; the load line adds the ones after it.
+        m_sisällys->Luo_napit(1 + asettelu.hotspotteja);
         for (int i = 0; i < m_sisällys->Nappeja(); ++i)
             Rekisteröi(m_sisällys->Nappi(i), "ImageNappi", i, Olemuskontrollin_laji::Kuva);
         for (const Skinirivi& rivi : asettelu.rivit)
@@ -156,7 +157,7 @@ void FrmMain::Asettele_sisällys()
         m_sisällysalueet.clear();
         for (int i = 0; i < m_sisällys->Nappeja(); ++i) {
             const std::optional<Sisällysnapin_alue> alue =
-                Mittaa_sisällysnappi(QRectF(m_sisällys->Nappi(i)->geometry()), QSizeF(m_sisällys->size()));
+                Mittaa_sisällysnappi(m_sisällys->Nappi(i)->geometry(), m_sisällys->size());
             m_sisällysalueet.push_back(alue.value_or(Sisällysnapin_alue{}));
         }
         m_sisällys->Aseta_kuva(m_paketit.Pura_kuva(Paketin_tyyppi::Kirjautuminen, "sisallys.bmp"));
