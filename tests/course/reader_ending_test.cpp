@@ -1,4 +1,3 @@
-#include "faults/program_folder.h"
 #include "framework/common/reader_channel.h"
 #include "framework/content/program_file.h"
 #include "framework/content/topic_index.h"
@@ -9,6 +8,7 @@
 #include "reader/content/book.h"
 #include "reader/services/state_record.h"
 #include "support/desktop.h"
+#include "support/program_folder.h"
 
 #include <QDir>
 #include <QFileInfo>
