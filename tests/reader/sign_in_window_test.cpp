@@ -71,6 +71,13 @@ struct Lomake {
         if (enter)
             QTest::keyClick(&rivi, Qt::Key_Return);
     }
+    /// A new pupil's name and the password twice, as the form asks for them.
+    void Kirjoita_uusi(const QString& nimi, const QString& salasana)
+    {
+        Kirjoita("txtNimi", nimi);
+        Kirjoita("txtSalasana", salasana);
+        Kirjoita("txtSalasana", salasana);
+    }
     void Napsauta(const char* nappi) { QTest::mouseClick(&Osa(nappi), Qt::LeftButton, {}, QPoint(3, 3)); }
 };
 
@@ -80,9 +87,7 @@ TEST(ReaderSignInForm, LooksAtAStateThatCannotBeUsedWithoutAWord)
 {
     Lomake lomake;
     lomake.Avaa();
-    lomake.Kirjoita("txtNimi", "Anna");
-    lomake.Kirjoita("txtSalasana", "kissa");
-    lomake.Kirjoita("txtSalasana", "kissa");
+    lomake.Kirjoita_uusi("Anna", "kissa");
     lomake.Napsauta("btnOK");
     ASSERT_EQ(lomake.loppu, Kirjautumisen_loppu::Käyttäjä);
     mKielen_tila tila(lomake.ilmoitukset, lomake.kello);
@@ -205,9 +210,7 @@ TEST(ReaderSignInForm, ChangedNameAndPasswordSignInAndTheOldNameIsGone)
 {
     Lomake lomake;
     lomake.Avaa();
-    lomake.Kirjoita("txtNimi", "Anna");
-    lomake.Kirjoita("txtSalasana", "kissa");
-    lomake.Kirjoita("txtSalasana", "kissa");
+    lomake.Kirjoita_uusi("Anna", "kissa");
     lomake.Napsauta("btnMuuta");
     auto& nimi = lomake.Osa<QLineEdit>("txtNimi");
     nimi.selectAll();
