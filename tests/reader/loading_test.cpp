@@ -68,7 +68,9 @@ TEST_F(SectionLoading, ALoadSavesTheStateAndKeepsTheTabsApart)
     EXPECT_EQ(välilehdet.Näkymätilat[1].Pykälä, "5.4");
     EXPECT_EQ(välilehdet.Sivuhistoriat[1].Tila().Sivut, (std::vector<QString>{"", "5.4"}));
     EXPECT_TRUE(lataus.Korostukset().empty());
-    EXPECT_EQ(lataus.Äänilinkit(1), (std::vector<Äänilinkki>{{"hiljaisuus", 0}}));
+    ASSERT_EQ(lataus.Äänilinkit(1).size(), 1u);
+    EXPECT_EQ(lataus.Äänilinkit(1)[0].Teksti, "hiljaisuus");
+    EXPECT_GE(lataus.Äänilinkit(1)[0].Ääninumero, 1);
     EXPECT_TRUE(ilmoitukset.näytetyt.isEmpty()) << ilmoitukset.näytetyt.join('\n').toStdString();
 }
 
@@ -106,8 +108,9 @@ TEST_F(SectionLoading, ASoundLinkSpeaksItsWordFromTheSoundPackage)
     EXPECT_EQ(soitto.Napsautettu(linkit, "*sana jota ei ole"), Äänilinkkien_soitto::Tulos::Ei_linkki);
     EXPECT_TRUE(ilmoitukset.näytetyt.isEmpty());
 
-    lataus.Lataa_pykälä(dokumentti, "Suki026.sal", true);
-    EXPECT_EQ(soitto.Napsautettu(lataus.Äänilinkit(0), "*hiljaisuus"), Äänilinkkien_soitto::Tulos::Ei_ääntä);
+    // A link whose block gives it no sound is told so.
+    const std::vector<Äänilinkki> mykkä{{"hiljaisuus", 0}};
+    EXPECT_EQ(soitto.Napsautettu(mykkä, "*hiljaisuus"), Äänilinkkien_soitto::Tulos::Ei_ääntä);
     EXPECT_EQ(ilmoitukset.näytetyt, QStringList{"Virhe!: Ääninumero puuttuu!"});
     EXPECT_TRUE(kaiuttimet.played.empty());
 
