@@ -1,6 +1,8 @@
 #include "framework/signin/profile.h"
 #include "platform/base/files.h"
+#include "reader/services/common.h"
 #include "reader/services/state_record.h"
+#include "reader/text/tool_box.h"
 #include "support/book_window.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,29 @@ TEST(BookState, PreviousAndNextStepFromTheContentsRowChosen)
     EXPECT_EQ(kirja.Avoin(), "1.1");
     kirja.driver.click(*kirja.ikkuna->Kontrolli("Pic_NaviB_Alas"));
     EXPECT_EQ(kirja.Avoin(), "1.2") << "the headings' rows are passed over";
+}
+
+// The sample skin's tool box: its eraser colours with the text's own white, and each of its parts has a tooltip.
+TEST(BookState, TheSampleSkinsToolBoxErasesWithWhiteAndTellsWhatEachPartIs)
+{
+    Kirjaikkuna kirja("suomi");
+    const Työkalulaatikko* laatikko = nullptr;
+    for (QWidget* osa : kirja.ikkuna->findChildren<QWidget*>())
+        if (auto* löytö = dynamic_cast<Työkalulaatikko*>(osa))
+            laatikko = löytö;
+    ASSERT_TRUE(laatikko);
+    const Työkalulaatikon_ulkoasu& ulkoasu = laatikko->Ulkoasu();
+    ASSERT_FALSE(ulkoasu.Tausta.isNull()) << "the skin's own box";
+    ASSERT_TRUE(ulkoasu.Kumi);
+    EXPECT_EQ(Rgb_väriksi(ulkoasu.Värit.at(*ulkoasu.Kumi).Väri), QColor(Qt::white))
+        << "a tint would show on the page and in print";
+    for (const Paneelin_nappi* nappi : {&ulkoasu.Kynä, &ulkoasu.Muisti, &ulkoasu.Nasta, &ulkoasu.Sulje})
+        EXPECT_FALSE(nappi->Vihje.isEmpty()) << nappi->Paikka.x();
+    for (const auto& väri : ulkoasu.Värit)
+        EXPECT_FALSE(väri.Vihje.isEmpty()) << väri.Paikka.x();
+    ASSERT_EQ(ulkoasu.Alustat.size(), 4u);
+    for (const auto& alusta : ulkoasu.Alustat)
+        EXPECT_EQ(alusta.Vihje, "Muistilappu: vedä tekstin päälle");
 }
 
 } // namespace
