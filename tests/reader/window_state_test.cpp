@@ -1,7 +1,10 @@
 #include "framework/signin/profile.h"
 #include "platform/base/files.h"
+#include "platform/richtext/text_view.h"
 #include "reader/services/common.h"
+#include "reader/services/notes.h"
 #include "reader/services/state_record.h"
+#include "reader/text/note_widget.h"
 #include "reader/text/tool_box.h"
 #include "support/book_window.h"
 
@@ -70,6 +73,48 @@ TEST(BookState, TheSampleSkinsToolBoxErasesWithWhiteAndTellsWhatEachPartIs)
     ASSERT_EQ(ulkoasu.Alustat.size(), 4u);
     for (const auto& alusta : ulkoasu.Alustat)
         EXPECT_EQ(alusta.Vihje, "Muistilappu: vedä tekstin päälle");
+}
+
+/// The notes shown on a tab's text, which goes when it is hidden.
+int Lappuja(TextView& teksti)
+{
+    int määrä = 0;
+    for (QWidget* osa : teksti.viewport()->findChildren<QWidget*>())
+        if (auto* lappu = dynamic_cast<Muistilappu_ikkuna*>(osa); lappu && !lappu->objectName().isEmpty())
+            ++määrä;
+    return määrä;
+}
+
+// A note deleted from the panel's list goes from every tab that shows its section, not only from the one in front.
+TEST(BookState, ANoteDeletedFromTheListGoesFromEveryTabThatShowsItsSection)
+{
+    Profiilitietue oppilas;
+    oppilas.Kielipaikat[1] = {"ABC.DEF", "Suomikir\\"};
+    Kirjaikkuna kirja("suomikir", &oppilas);
+    FrmMain& ikkuna = *kirja.ikkuna;
+    kirja.driver.act([&] {
+        ikkuna.Avaa_pykälä("1.2");
+        ikkuna.Lisää_muistilappu(0, {40, 60});
+        ikkuna.Lisää_muistilappu(1, {200, 60});
+    });
+    TextView& ensimmäinen = *ikkuna.Aktiivinen_teksti();
+    kirja.driver.act([&] {
+        ikkuna.Valitse_välilehti(2);
+        ikkuna.Avaa_pykälä("1.2");
+    });
+    ASSERT_EQ(Lappuja(*ikkuna.Aktiivinen_teksti()), 2);
+    ASSERT_EQ(Lappuja(ensimmäinen), 2) << "the first tab keeps its own";
+
+    const int pykälä = ikkuna.Kirja().Anna_pykälän_indeksi("1.2");
+    kirja.driver.act([&] {
+        Poista_muistilaput(ikkuna.Tila().tila, Poisto::Yksi, pykälä, 2);
+        ikkuna.Muistilaput_muuttuneet();
+    });
+    EXPECT_EQ(Lappuja(*ikkuna.Aktiivinen_teksti()), 1);
+    EXPECT_EQ(Lappuja(ensimmäinen), 1) << "the hidden tab follows the record";
+    kirja.driver.act([&] { ikkuna.resize(900, 700); }); // lays the hidden tab's notes out too
+    kirja.driver.act([&] { ikkuna.Valitse_välilehti(1); });
+    EXPECT_EQ(Lappuja(ensimmäinen), 1);
 }
 
 } // namespace
