@@ -111,9 +111,8 @@ TEST_F(SectionLoading, ASoundLinkSpeaksItsWordFromTheSoundPackage)
     EXPECT_EQ(soitto.Napsautettu(linkit, "*sana jota ei ole"), Äänilinkkien_soitto::Tulos::Ei_linkki);
     EXPECT_TRUE(ilmoitukset.näytetyt.isEmpty());
 
-    // A link whose block gives it no sound is told so.
-    const std::vector<Äänilinkki> mykkä{{"hiljaisuus", 0}};
-    EXPECT_EQ(soitto.Napsautettu(mykkä, "*hiljaisuus"), Äänilinkkien_soitto::Tulos::Ei_ääntä);
+    // Every word of the sample book is spoken; a link list of an edited text may still lack a number.
+    EXPECT_EQ(soitto.Napsautettu({{"hiljaisuus", 0}}, "*hiljaisuus"), Äänilinkkien_soitto::Tulos::Ei_ääntä);
     EXPECT_EQ(ilmoitukset.näytetyt, QStringList{"Virhe!: Ääninumero puuttuu!"});
     EXPECT_TRUE(kaiuttimet.played.empty());
 
