@@ -333,7 +333,7 @@ std::optional<Kirjoitustulos> Kuvasana::Kirjoita(const QString& teksti)
     const int kohta = *m_kirjoituskohta;
     const QString vastaus = QString(teksti).remove(u'*');
     const QString& sana = m_taulu[kohta].Sijoitettava;
-    if (vastaus.trimmed() == sana.trimmed()) {
+    if (vastaus.trimmed() == sana.trimmed() || m_taulu[kohta].Muut_kirjoitusasut.contains(vastaus.trimmed())) {
         m_sijoitettu[kohta] = true;
         m_kirjoituskohta.reset();
         m_kirjoitus_väärin = false;

@@ -1,5 +1,7 @@
+#include "programs/mettiset/menu/vocabulary.h"
 #include "programs/mettiset/reading/booked_events.h"
 #include "programs/mettiset/reading/picture_word_run.h"
+#include "programs/mettiset/reading/picture_words.h"
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +159,43 @@ TEST(Kuvasana, word_test_two_marks_a_wrong_answer_and_counts_it_once)
     EXPECT_TRUE(m.Valmis());
     EXPECT_EQ(m.Kirjoituskohta(), std::nullopt);
     EXPECT_EQ(m.Väärät(), 3);
+}
+
+// With "Käytä tavuviivoja" the test shows the words with their syllables, but the task is to write the word: its
+// plain spelling is right, as the hyphenated one is, and a misspelling is still wrong.
+TEST(Kuvasana, word_test_two_with_hyphens_takes_the_word_as_it_is_written)
+{
+    mSanasto sanasto({{"kis-sa", 2, 2, ' ', {}}, {"lin-ja-au-to", 3, 3, ' ', {}}},
+                     {{"kissa", 2, 2, ' ', {}}, {"linja-auto", 3, 3, ' ', {}}}, {});
+    sanasto.Tavuviivat_käytössä = true;
+    ScriptedRandom järjestys({0.99, 0.99});
+    const auto rivit = mSanasto::Generoi_harjoitus(sanasto.Kokoa_sanalista(), järjestys);
+    ASSERT_TRUE(rivit);
+    auto taulu = Muodosta_kuvasanat(Lue_kuvasanat(rivit->Harjoituskohteet, 5, false), 5);
+    ASSERT_EQ(taulu.size(), 2u);
+    std::ranges::sort(taulu, {}, &Kuvasanataulun_kohta::Sijoitettava);
+    EXPECT_EQ(taulu[0].Sijoitettava, "kis-sa");
+    EXPECT_EQ(taulu[1].Sijoitettava, "lin-ja-au-to");
+
+    ScriptedRandom random({});
+    std::vector<Kirjattu> kirjatut;
+    Kuvasana m(taulu, 5, random,
+               {.Kirjaa =
+                    [&](int kohta, Tapahtuma t) {
+                        kirjatut.push_back({kohta, t});
+                    },
+                .Sano = [](int) {},
+                .Jonossa_ms = [] { return 700; },
+                .Yhdistelyyn = [] {}});
+    m.Paina_kuvaa(1);
+    EXPECT_FALSE(m.Kirjoita("linjaauto")->oikein);
+    m.Vastaus_muuttui();
+    EXPECT_TRUE(m.Kirjoita("linja-auto")->oikein);
+    m.Paina_kuvaa(0);
+    EXPECT_TRUE(m.Kirjoita("kissa")->oikein);
+    EXPECT_TRUE(m.Valmis());
+    EXPECT_EQ(kirjatut,
+              std::vector<Kirjattu>({{2, Tapahtuma::Väärin}, {2, Tapahtuma::Oikein}, {1, Tapahtuma::Oikein}}));
 }
 
 } // namespace
