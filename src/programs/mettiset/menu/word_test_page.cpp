@@ -134,6 +134,14 @@ void Sanakokeiden_alku::paintEvent(QPaintEvent*)
     piirtäjä.drawText(QRect(m_selite, QSize(width(), height())), Qt::AlignLeft | Qt::AlignTop, Selite);
 }
 
+namespace {
+
+// The faded box says why it starts nothing, and how to start it.
+const QString Piilosanat_ilman_tavuviivoja = QStringLiteral(
+    "Piilosanoja ei voi pelata tavuviivoin. Poista merkki ruudusta Käytä tavuviivoja, niin voit pelata.");
+
+} // namespace
+
 bool Sanakokeiden_alku::event(QEvent* tapahtuma)
 {
     // Every box that starts a test says so.
@@ -144,6 +152,10 @@ bool Sanakokeiden_alku::event(QEvent* tapahtuma)
                 QToolTip::showText(vihje->globalPos(), QStringLiteral("Käynnistä harjoitus"), this);
                 return true;
             }
+        if (m_tavuviivat && toPixels(m_ruudut[8]).contains(vihje->pos())) {
+            QToolTip::showText(vihje->globalPos(), Piilosanat_ilman_tavuviivoja, this);
+            return true;
+        }
         QToolTip::hideText();
         tapahtuma->ignore();
         return true;
@@ -155,7 +167,7 @@ void Sanakokeiden_alku::mouseMoveEvent(QMouseEvent* event)
 {
     for (int b = 0; b < 9; ++b)
         if (b != 4 && toPixels(m_ruudut[b]).contains(event->pos()))
-            return Osoittimen_selite(m_vihjeet.ruudun_selite);
+            return Osoittimen_selite(b == 8 && m_tavuviivat ? Piilosanat_ilman_tavuviivoja : m_vihjeet.ruudun_selite);
     Osoittimen_selite(QString());
 }
 

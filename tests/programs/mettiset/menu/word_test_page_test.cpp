@@ -59,6 +59,13 @@ TEST(Sanakokeiden_alku, hyphens_fade_box_8_and_it_then_starts_nothing)
     Päästä(sivu, kahdeksas.center());
     Päästä(sivu, toPixels(sivu.Ruutu(0)).center());
     EXPECT_EQ(valitut, std::vector<int>({8, 0}));
+    // The faded box says why it starts nothing.
+    QString selite;
+    const Connection selitys = sivu.Osoittimen_selite.connect([&](const QString& teksti) { selite = teksti; });
+    Liiku(sivu, kahdeksas.center());
+    EXPECT_TRUE(selite.startsWith("Piilosanoja ei voi pelata tavuviivoin.")) << selite.toStdString();
+    Liiku(sivu, toPixels(sivu.Ruutu(0)).center());
+    EXPECT_EQ(selite, "") << "the test page's own hint, empty here";
 
     const QRect nappi = sivu.Aihepiirinappi().geometry();
     EXPECT_EQ(nappi.width(), toPixels(sivu.Ruutu(4)).width());
