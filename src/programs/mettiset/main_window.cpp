@@ -256,7 +256,10 @@ void frmMettisetValikko::Näytä_jakso()
             palvelut.odotus.Sulje();
     });
     const auto tulokset = Tulokset(m_luokka, m_jakso);
-    m_jaksovalikko.Näytä(tulokset, Numero(m_jakso, 1), Odotuksen_edistyminen(avattu));
+    std::array<bool, Kohtia_jaksossa> tyhjät{};
+    for (int kohta = 1; kohta <= Kohtia_jaksossa; ++kohta)
+        tyhjät[kohta - 1] = Harjoitus(kohta).Numero == 0;
+    m_jaksovalikko.Näytä(tulokset, Numero(m_jakso, 1), Odotuksen_edistyminen(avattu), tyhjät);
     Jakson_tiedot tiedot{
         .luokka = m_taulut.luokat[m_luokka - 1], .jakso = m_jakso, .tulokset = tulokset, .asteikko = m_asteikko};
     for (int kohta = 1; kohta <= Kohtia_jaksossa; ++kohta)

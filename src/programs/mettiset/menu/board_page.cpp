@@ -89,9 +89,10 @@ Jaksovalikko::Jaksovalikko(Kuvanlataaja lataaja, QWidget* parent, const TextMeas
 }
 
 void Jaksovalikko::Näytä(const Jakson_tulokset& tulokset, int ensimmäinen_numero,
-                         const std::function<void(int)>& edistyminen)
+                         const std::function<void(int)>& edistyminen, const std::array<bool, Kohtia_jaksossa>& tyhjät)
 {
     m_tulokset = tulokset;
+    m_tyhjät = tyhjät;
     m_ensimmäinen = ensimmäinen_numero;
     m_kirja = m_lataaja({"Suomi.kiz", 0, "kirja1.jpg", 1});
     for (int k = 1; k <= Kohtia_jaksossa; ++k) {
@@ -105,6 +106,10 @@ void Jaksovalikko::Näytä(const Jakson_tulokset& tulokset, int ensimmäinen_num
 void Jaksovalikko::Pukeudu(int k)
 {
     Näppäin& nappi = Nappi(k);
+    if (m_tyhjät[k - 1]) {
+        nappi.hide();
+        return;
+    }
     const int W = m_asettelu.nappi.width(), H = m_asettelu.nappi.height();
     const int tulos = m_tulokset[k - 1];
     const int kuva = Tehtyjen_kuvat(m_tulokset, m_ensimmäinen)[k - 1];
