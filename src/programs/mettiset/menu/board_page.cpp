@@ -69,6 +69,8 @@ Jaksovalikko::Jaksovalikko(Kuvanlataaja lataaja, QWidget* parent, const TextMeas
 {
     m_teksti.setMode(TextView::Mode::Display);
     m_teksti.setScrollable(false);
+    m_tietoisku.Aseta_näppäimistö(true);
+    m_muistipeli.Aseta_näppäimistö(true);
     m_yhteydet.push_back(m_tietoisku.MouseUp.connect([this](const Hiiren_tila&) { Tietoisku_valittu(); }));
     m_yhteydet.push_back(m_muistipeli.MouseUp.connect([this](const Hiiren_tila&) { Muistipeli_valittu(); }));
     for (int i = 1; i <= 4; ++i) {
@@ -83,6 +85,7 @@ Jaksovalikko::Jaksovalikko(Kuvanlataaja lataaja, QWidget* parent, const TextMeas
     }
     for (int k = 1; k <= Kohtia_jaksossa; ++k) {
         auto& nappi = m_napit.emplace_back(std::make_unique<Näppäin>(m_lataaja, this, mittaa));
+        nappi->Aseta_näppäimistö(true);
         m_yhteydet.push_back(nappi->MouseUp.connect([this, k](const Hiiren_tila&) { Harjoitus_valittu(k); }));
         m_yhteydet.push_back(nappi->MouseMove.connect([this, k](const Hiiren_tila&) { Osoitin_harjoituksella(k); }));
     }
