@@ -302,8 +302,10 @@ void frmMettisetValikko::Näytä_jakso()
     m_jaksovalikko.Näytä(tulokset, Numero(m_jakso, 1), Odotuksen_edistyminen(avattu), tyhjät);
     Jakson_tiedot tiedot{
         .luokka = m_taulut.luokat[m_luokka - 1], .jakso = m_jakso, .tulokset = tulokset, .asteikko = m_asteikko};
-    for (int kohta = 1; kohta <= Kohtia_jaksossa; ++kohta)
+    for (int kohta = 1; kohta <= Kohtia_jaksossa; ++kohta) {
         tiedot.nimet[kohta - 1] = Harjoitus(kohta).Nimi;
+        tiedot.tyhjät[kohta - 1] = tyhjät[kohta - 1];
+    }
     QByteArray rtf;
     try {
         const QByteArray pohja = Lue_rtf_pohja(palvelut.asetukset.Datapolku("jksoinfo.poh"));
