@@ -68,7 +68,34 @@ std::optional<int> Kuvasana::Valittu_sana() const
 void Kuvasana::Valitse_kuva(int kuva)
 {
     m_valittu_kuva = kuva;
+    m_kuva_valittu = true;
     m_nykyinen = kuva;
+}
+
+void Kuvasana::Siirrä_osoitinta(int suunta)
+{
+    if (m_vaihe != Vaihe::Yhdistely || Kaikki_sijoitettu())
+        return;
+    // The first key shows the pointer where it is, when that picture is still open.
+    int kuva = m_valittu_kuva;
+    if (m_kuva_valittu || m_sijoitettu[kuva])
+        do
+            kuva = (kuva + suunta + Kohtia()) % Kohtia();
+        while (m_sijoitettu[kuva]);
+    Valitse_kuva(kuva);
+}
+
+void Kuvasana::Siirrä_sanavalintaa(int suunta)
+{
+    if (m_vaihe != Vaihe::Yhdistely || Kaikki_sijoitettu())
+        return;
+    const int soluja = sizeOf(m_järjestys);
+    for (int solu = m_valittu_sana, askel = 0; askel < soluja; ++askel) {
+        solu = (solu + suunta + soluja) % soluja;
+        const int sana = m_järjestys[solu];
+        if (sana < Kohtia() && Sana_näkyy(sana))
+            return Paina_sanaa(sana);
+    }
 }
 
 void Kuvasana::Paina_sanaa(int sana)
@@ -197,7 +224,7 @@ void Kuvasana::Kaksoisnapsauta_sanaa(int sana)
 void Kuvasana::Enter()
 {
     // Not while listening: the pupil has chosen neither a word nor a picture then.
-    if (m_vaihe == Vaihe::Yhdistely)
+    if (m_vaihe == Vaihe::Yhdistely && m_kuva_valittu)
         Tarkista_sana();
 }
 

@@ -74,7 +74,15 @@ public:
     void Kaksoisnapsauta_kuvaa(int kuva);
     void Kaksoisnapsauta_kuvatekstiä(int kuva);
     void Kaksoisnapsauta_sanaa(int sana);
+    /// Judges the selected word on the picture the pointer marks; nothing until the pupil has chosen a picture, so
+    /// that a key cannot drop the word on a picture nobody chose.
     void Enter();
+    /// The keyboard's way: the pointer to the next (1) or previous (-1) picture whose word is still open, and the
+    /// selection to the next or previous word in the list.
+    void Siirrä_osoitinta(int suunta);
+    void Siirrä_sanavalintaa(int suunta);
+    /// The pointer shows once a picture has been chosen: before that it would read as a hint.
+    bool Osoitin_näkyy() const { return m_kuva_valittu; }
 
     // Listening.
     void Kuuntele_seuraava();
@@ -114,6 +122,7 @@ private:
     std::vector<bool> m_valmiit;
     int m_valittu_sana = 0; ///< a cell of the word list
     int m_valittu_kuva = 0;
+    bool m_kuva_valittu = false;
     int m_nykyinen = 0;
     Laji m_laji = Laji::Ei;
     int m_sijoitetut = 0;

@@ -77,6 +77,32 @@ TEST(Kuvasana, matching_judges_the_selected_word_on_the_selected_picture)
     EXPECT_EQ(ajo.sanotut.back(), 0);
 }
 
+// Matching from the keyboard: the arrows move the pointer over the open pictures and the choice in the list.
+TEST(Kuvasana, the_keys_move_the_pointer_over_open_pictures_and_the_choice_over_the_words)
+{
+    Ajo ajo({"kissa", "koira", "pallo"}, 1, {0.99, 0.99, 0.99});
+    auto& m = ajo.malli;
+    m.Siirrä_osoitinta(1);
+    EXPECT_EQ(m.Valittu_kuva(), 0);
+    m.Siirrä_sanavalintaa(1);
+    EXPECT_EQ(m.Valittu_sana(), 1);
+    m.Siirrä_osoitinta(1);
+    m.Enter(); // "koira" on the dog
+    EXPECT_TRUE(m.Sijoitettu(1));
+    EXPECT_EQ(m.Valittu_kuva(), 2);
+    m.Siirrä_osoitinta(1); // wraps, past nothing
+    EXPECT_EQ(m.Valittu_kuva(), 0);
+    m.Siirrä_osoitinta(1); // skips the solved dog
+    EXPECT_EQ(m.Valittu_kuva(), 2);
+    m.Siirrä_osoitinta(-1);
+    EXPECT_EQ(m.Valittu_kuva(), 0);
+    m.Siirrä_sanavalintaa(-1); // the placed word is gone from the list
+    EXPECT_EQ(m.Valittu_sana(), 0);
+    m.Siirrä_sanavalintaa(1);
+    EXPECT_EQ(m.Valittu_sana(), 2);
+    EXPECT_EQ(ajo.kirjatut, std::vector<Kirjattu>({{2, Tapahtuma::Oikein}}));
+}
+
 TEST(Kuvasana, listening_says_a_word_three_times_then_turns_into_matching)
 {
     // Two words: the list keeps its order; then the draws of the words asked (2 is the empty cell).
@@ -108,6 +134,13 @@ TEST(Kuvasana, listening_says_a_word_three_times_then_turns_into_matching)
     EXPECT_EQ(m.Sovellus(), 1);
     EXPECT_FALSE(m.Lausuntakello().käy);
 
+    // No picture is chosen yet: the pointer does not show, and Enter drops the word nowhere.
+    EXPECT_FALSE(m.Osoitin_näkyy());
+    m.Enter();
+    EXPECT_EQ(ajo.kirjatut.size(), 3u);
+    m.Siirrä_osoitinta(1); // the first key shows the pointer where it stands
+    EXPECT_TRUE(m.Osoitin_näkyy());
+    EXPECT_EQ(m.Valittu_kuva(), 0);
     m.Enter(); // "kissa" on picture 0
     m.Enter(); // then "koira" on picture 1, where the pointer moved
     EXPECT_TRUE(m.Valmis());

@@ -30,6 +30,7 @@ public:
 protected:
     bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
     void keyPressEvent(QKeyEvent* tapahtuma) override;
+    bool focusNextPrevChild(bool seuraava) override;
 
 private:
     std::optional<int> Tilateksti(QObject* kohde, int kuva, int teksti, int sana) const;
