@@ -1,4 +1,5 @@
 #include "faults/bad_file_table.h"
+#include "faults/program_folder.h"
 #include "framework/content/edition.h"
 #include "framework/content/program_file.h"
 #include "framework/content/topic_index.h"
@@ -38,7 +39,6 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 
-#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace orvi {
@@ -51,18 +51,6 @@ QString textOf(const QString& path)
 {
     return decode(readFile(path));
 }
-
-/// A copy of the program folder, each file a hard link to the built one: replace a file, never write into it.
-struct ProgramFolder {
-    ProgramFolder()
-    {
-        using enum std::filesystem::copy_options;
-        std::filesystem::copy(ORVI_BUILD_DIR "/bin", folder.path().toStdString(), recursive | create_hard_links);
-    }
-    QString path(const QString& name) const { return folder.filePath(name); }
-
-    QTemporaryDir folder;
-};
 
 /// The reader's settings on the test's own copy of the program folder.
 struct ReaderFiles {
@@ -119,7 +107,7 @@ std::vector<Reader> readers(ReaderFiles& book, Random& random)
              Lue_ikkuna_alueet(area, textOf(path));
          }},
         {"irrotettu/*.rgn", [](const QString& path) { Lue_aluetiedosto(textOf(path)); }},
-        {"irrotettu/sisallys.ini", [](const QString& path) { Lue_sisällyksen_asettelu(textOf(path)); }},
+        {"irrotettu/sisallys.ini", [](const QString& path) { Lue_sisällyksen_asettelu(textOf(path), 40); }},
         {"oppilaat/Lukumo/*.dat", [](const QString& path) { Pura_kielen_tila(readFile(path), path); }},
         {texts + "index.fin", [=](const QString&) { wholeBook(); }},
         {texts + "target.fin", [=](const QString&) { wholeBook(); }},
@@ -150,7 +138,8 @@ std::vector<Reader> readers(ReaderFiles& book, Random& random)
         {pictures + "BLogin.FIN",
          [&book](const QString& path) {
              Lue_sisällyksen_asettelu(book.packages(Paketin_tyyppi::Kirjautuminen, path)
-                                          .Lue_paketin_tiedosto(Paketin_tyyppi::Kirjautuminen, "sisallys.ini"));
+                                          .Lue_paketin_tiedosto(Paketin_tyyppi::Kirjautuminen, "sisallys.ini"),
+                                      40);
          }},
         {pictures + "BFinCommon.ozz",
          [&book](const QString& path) {
@@ -238,6 +227,27 @@ TEST(BadFiles, EveryReaderOfTheBookAndTheBoardGivesAValueOrAnErrorThatNamesTheFi
         readers(book, random), [&](const QString& name) { return program.path(name); }, random);
 }
 
+TEST(BadFiles, TheBooksMissingContentsAndDamagedTargetsAreToldOnceNamingTheFile)
+{
+    for (const QString name : {"index.fin", "target.fin"}) {
+        SCOPED_TRACE(name.toStdString());
+        const ProgramFolder program;
+        ReaderFiles book(program);
+        const QString path = program.path("kirja/suomi/tekstit/" + name);
+        // Any text is a contents list, of fewer sections when cut; only a missing one stops the book.
+        if (name == "index.fin")
+            QFile::remove(path);
+        else
+            saveFile(path, readFile(path).first(7));
+        book.messages.näytetyt.clear();
+        const std::optional<Kirja> read = Lue_koppi(book.settings, book.messages);
+        EXPECT_EQ(read.has_value(), name == "target.fin") << "the book opens without its targets";
+        ASSERT_EQ(book.messages.näytetyt.size(), 1) << book.messages.näytetyt.join('\n').toStdString();
+        EXPECT_THAT(book.messages.näytetyt[0].toStdString(), testing::HasSubstr(path.toStdString()));
+        EXPECT_THAT(book.messages.näytetyt[0].toStdString(), testing::HasSubstr("opettajalle"));
+    }
+}
+
 TEST(BadFiles, TheReadersDamagedStateFileIsSetAsideWholeAndThePupilTold)
 {
     const Painos& edition = *Hae_painos("suomi");
@@ -266,6 +276,12 @@ TEST(BadFiles, TheReadersDamagedStateFileIsSetAsideWholeAndThePupilTold)
             continue;
         ++setAside;
         EXPECT_EQ(state.tila, Kielen_tilatietue()) << "the record is kept as it was";
+        ASSERT_EQ(messages.näytetyt.size(), 1) << "told once";
+        const std::string told = messages.näytetyt[0].toStdString();
+        EXPECT_THAT(told, testing::HasSubstr(state.Polku().toStdString()));
+        EXPECT_THAT(told, testing::HasSubstr(folder.filePath("Lukumo/" + files[0]).toStdString())) << "where it went";
+        EXPECT_THAT(told, testing::HasSubstr("opettajalle"));
+        EXPECT_THAT(told, testing::Not(testing::HasSubstr("Muistilapun lisääminen")));
         ASSERT_TRUE(state.Tallenna_kielen_tila()) << "the next save starts a new file";
         EXPECT_NO_THROW(Pura_kielen_tila(readFile(state.Polku()), state.Polku()));
     }

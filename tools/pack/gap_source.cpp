@@ -29,7 +29,8 @@ public:
         : m_course(course), m_source(exercise.source), m_row(exercise.row), m_record(m_result.record)
     {
         const bool literature = course.product.ohjelma == Ohjelma::Tarinvo;
-        m_style = {literature ? "Times New Roman" : "Arial", literature ? 15.0 : 14.0, course.product.Korostusväri};
+        m_style = {literature ? "Times New Roman" : "Arial", literature ? 15.0 : 14.0, course.product.Korostusväri,
+                   course.product.ohjelma == Ohjelma::Mettiset};
         if (m_source.has("kirja"))
             m_style.pointSize *= besideBookScale;
     }
@@ -185,7 +186,7 @@ private:
     {
         const auto [placement, side] = mark.flag("oikealla")     ? std::pair(QTextFrameFormat::FloatRight, 96.0)
                                        : mark.flag("vasemmalla") ? std::pair(QTextFrameFormat::FloatLeft, 42.0)
-                                                                 : std::pair(QTextFrameFormat::InFlow, 24.0);
+                                                                 : std::pair(QTextFrameFormat::InFlow, 40.0);
         const bool floating = placement != QTextFrameFormat::InFlow;
         const QString name = QString("kuva%1-%2.png").arg(m_row.Numero).arg(++m_pictures);
         const QString drawing = m_course.wordDrawing(mark.argument());

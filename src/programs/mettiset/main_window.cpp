@@ -47,8 +47,15 @@ frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& t
       m_tietoisku(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), this),
       m_aihepiirit(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), aihevalinta, taulut.sanasto->Aihepiirit(), this),
       m_tietoiskun_seuranta(työkirja.palvelut().clock, [this] {
-          if (!Seuraa_tarinaa(m_työkirja.palvelut().äänet.Soitin(), m_tietoiskun_aloitus, m_tietoisku.Kohta()))
-              m_tietoiskun_seuranta.stop();
+          const Player& soitin = m_työkirja.palvelut().äänet.Soitin();
+          if (Seuraa_tarinaa(soitin, m_tietoiskun_aloitus, m_tietoisku.Kohta())) {
+              m_tietoiskun_jäljellä = soitin.remainingMs();
+              return;
+          }
+          m_tietoiskun_seuranta.stop();
+          // Read to its end, it can be heard again with Play alone: a child need not drag the slider back.
+          if (m_tietoiskun_jäljellä <= Tietoiskun_seurantaväli)
+              m_tietoisku.Kohta().setValue(0);
       })
 {
     setObjectName("frmPäävalikko");
@@ -69,8 +76,11 @@ frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& t
     m_yhteydet.push_back(m_aloitus.Osoitin_jaksolla.connect([this](int jakso) {
         const bool sanakokeet = m_luokka == Sanakoeluokka && jakso == Sanakoejakso;
         const auto yhteenveto = Jakson_keskiarvo(Tulokset(m_luokka, jakso));
+        // "Tehty" counts the exercises tried, also those that have no result yet.
+        const auto& tehdyt = m_työkirja.palvelut().oppilas.Tiedot().Jaksojen_tehdyt;
+        const auto tehty = tehdyt.find(Laske_osion_indeksi(m_taulut.luokat, m_luokka, jakso));
         Palkki().Näytä_infoteksti(
-            Jakson_infoteksti(jakso, sanakokeet ? 0 : yhteenveto.tuloksia,
+            Jakson_infoteksti(jakso, sanakokeet || tehty == tehdyt.end() ? 0 : tehty->second,
                               sanakokeet ? QString() : m_asteikko.Arvosana(yhteenveto.keskiarvo)));
     }));
     m_yhteydet.push_back(m_jaksovalikko.Harjoitus_valittu.connect([this](int kohta) { Avaa_harjoitus(kohta); }));
@@ -450,9 +460,10 @@ void frmMettisetValikko::Soita_tietoisku(int lause)
     if (m_tietoiskun_tehtävä == 0 || lause >= m_tietoisku.Kohta().maximum() || !alku)
         return;
     m_tietoiskun_aloitus = lause;
-    m_työkirja.palvelut().äänet.Soita_leikkeet(zeroPadded(m_tietoiskun_tehtävä, 3) + zeroPadded(*alku, 4), std::nullopt,
-                                               Leikelaji::Konteksti, Soittovuoro::Heti);
-    m_tietoiskun_seuranta.startRepeating(100);
+    m_tietoiskun_jäljellä =
+        m_työkirja.palvelut().äänet.Soita_leikkeet(zeroPadded(m_tietoiskun_tehtävä, 3) + zeroPadded(*alku, 4),
+                                                   std::nullopt, Leikelaji::Konteksti, Soittovuoro::Heti);
+    m_tietoiskun_seuranta.startRepeating(Tietoiskun_seurantaväli);
 }
 
 void frmMettisetValikko::Näytä_todistus()

@@ -58,7 +58,7 @@ QString Jakson_infoteksti(int jakso, int tehdyt, const QString& arvosana)
     QString teksti =
         tavallinen + "Valikko: " + Muodosta_koodietuliite(u'o', 4) + u'¤' + "Jakso " + QString::number(jakso) + u'¤';
     if (jakso == 8)
-        return teksti + "   Siirry aihepiirisanastoharjoituksiin";
+        return teksti + "   Siirry sanakokeisiin";
     // An untried section has no grade, as an undone exercise on its board has none: "0" would read as a failure.
     const QString osa = tehdyt <= 0 ? QStringLiteral("-") : arvosana;
     return teksti + tavallinen + "   Arvosana: " + Muodosta_koodietuliite(u'v', 4) + osa + tavallinen +
