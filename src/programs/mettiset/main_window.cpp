@@ -197,6 +197,8 @@ void frmMettisetValikko::Kohdista_sivu()
         m_aloitus.Jaksonappi(std::clamp(m_jakso, 1, m_taulut.luokat[m_luokka - 1].Jaksoja)).setFocus();
     else if (m_jaksovalikko.isVisible())
         Kohdista_numeroon(m_kohta);
+    else if (m_sanakokeet.isVisible())
+        m_sanakokeet.setFocus();
 }
 
 void frmMettisetValikko::Kohdista_numeroon(int numero)

@@ -4,7 +4,9 @@
 
 #include "programs/mettiset/controls/mouse.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -74,6 +76,35 @@ TEST(Sanakokeiden_alku, hyphens_fade_box_8_and_it_then_starts_nothing)
     const QImage kuva = sivu.grab().toImage();
     QDir().mkpath(QT_TESTCASE_BUILDDIR "/../screens");
     kuva.save(QT_TESTCASE_BUILDDIR "/../screens/mettiset-word-tests.png");
+}
+
+// From the keyboard: the arrows move a mark round the topic button, a digit marks that test, Enter starts it; test 8
+// starts nothing with hyphens on, as a click does.
+TEST(Sanakokeiden_alku, the_keyboard_marks_a_box_and_enter_starts_its_test)
+{
+    Sanakokeiden_alku sivu(Kuva, {});
+    sivu.resize(660, 600);
+    sivu.show();
+    std::vector<int> valitut;
+    const Connection yhteys = sivu.Sanakoe_valittu.connect([&](int b) { valitut.push_back(b); });
+    const auto näppäile = [&](Qt::Key näppäin) {
+        QKeyEvent painallus(QEvent::KeyPress, näppäin, Qt::NoModifier);
+        QApplication::sendEvent(&sivu, &painallus);
+    };
+    näppäile(Qt::Key_Return); // nothing marked yet
+    näppäile(Qt::Key_Right);
+    EXPECT_EQ(sivu.Merkitty_ruutu(), 0);
+    näppäile(Qt::Key_Down);
+    näppäile(Qt::Key_Right); // past the topic button
+    EXPECT_EQ(sivu.Merkitty_ruutu(), 5);
+    näppäile(Qt::Key_Space);
+    näppäile(Qt::Key_8);
+    EXPECT_EQ(sivu.Merkitty_ruutu(), 8);
+    sivu.Aseta_tavuviivat(true);
+    näppäile(Qt::Key_Return);
+    näppäile(Qt::Key_4);
+    näppäile(Qt::Key_Return);
+    EXPECT_EQ(valitut, std::vector<int>({5, 3}));
 }
 
 } // namespace
