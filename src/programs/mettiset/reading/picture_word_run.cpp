@@ -72,17 +72,18 @@ void Kuvasana::Valitse_kuva(int kuva)
     m_nykyinen = kuva;
 }
 
-void Kuvasana::Siirrä_osoitinta(int suunta)
+void Kuvasana::Siirrä_osoitinta(int suunta, const std::vector<int>& näkyvä_järjestys)
 {
-    if (m_vaihe != Vaihe::Yhdistely || Kaikki_sijoitettu())
+    const int n = sizeOf(näkyvä_järjestys);
+    if (m_vaihe != Vaihe::Yhdistely || Kaikki_sijoitettu() || n != Kohtia())
         return;
     // The first key shows the pointer where it is, when that picture is still open.
-    int kuva = m_valittu_kuva;
-    if (m_kuva_valittu || m_sijoitettu[kuva])
+    int paikka = int(std::ranges::find(näkyvä_järjestys, m_valittu_kuva) - näkyvä_järjestys.begin());
+    if (m_kuva_valittu || m_sijoitettu[m_valittu_kuva])
         do
-            kuva = (kuva + suunta + Kohtia()) % Kohtia();
-        while (m_sijoitettu[kuva]);
-    Valitse_kuva(kuva);
+            paikka = (paikka + suunta + n) % n;
+        while (m_sijoitettu[näkyvä_järjestys[paikka]]);
+    Valitse_kuva(näkyvä_järjestys[paikka]);
 }
 
 void Kuvasana::Siirrä_sanavalintaa(int suunta)

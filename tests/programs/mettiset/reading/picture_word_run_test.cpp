@@ -82,19 +82,22 @@ TEST(Kuvasana, the_keys_move_the_pointer_over_open_pictures_and_the_choice_over_
 {
     Ajo ajo({"kissa", "koira", "pallo"}, 1, {0.99, 0.99, 0.99});
     auto& m = ajo.malli;
-    m.Siirrä_osoitinta(1);
-    EXPECT_EQ(m.Valittu_kuva(), 0);
+    // On the screen the ball stands first, then the cat, then the dog.
+    const std::vector<int> näkyvä{2, 0, 1};
+    m.Siirrä_osoitinta(1, näkyvä);
+    EXPECT_EQ(m.Valittu_kuva(), 0) << "the first key shows the pointer where it stands";
     m.Siirrä_sanavalintaa(1);
     EXPECT_EQ(m.Valittu_sana(), 1);
-    m.Siirrä_osoitinta(1);
+    m.Siirrä_osoitinta(1, näkyvä);
+    EXPECT_EQ(m.Valittu_kuva(), 1);
     m.Enter(); // "koira" on the dog
     EXPECT_TRUE(m.Sijoitettu(1));
+    EXPECT_EQ(m.Valittu_kuva(), 2) << "a right answer moves the pointer on by itself";
+    m.Siirrä_osoitinta(1, näkyvä);
+    EXPECT_EQ(m.Valittu_kuva(), 0) << "from the ball on to the cat";
+    m.Siirrä_osoitinta(1, näkyvä); // skips the solved dog, round to the ball
     EXPECT_EQ(m.Valittu_kuva(), 2);
-    m.Siirrä_osoitinta(1); // wraps, past nothing
-    EXPECT_EQ(m.Valittu_kuva(), 0);
-    m.Siirrä_osoitinta(1); // skips the solved dog
-    EXPECT_EQ(m.Valittu_kuva(), 2);
-    m.Siirrä_osoitinta(-1);
+    m.Siirrä_osoitinta(-1, näkyvä); // back round, past the dog
     EXPECT_EQ(m.Valittu_kuva(), 0);
     m.Siirrä_sanavalintaa(-1); // the placed word is gone from the list
     EXPECT_EQ(m.Valittu_sana(), 0);
@@ -144,7 +147,7 @@ TEST(Kuvasana, listening_says_a_word_three_times_then_turns_into_matching)
     EXPECT_FALSE(m.Osoitin_näkyy());
     m.Enter();
     EXPECT_EQ(ajo.kirjatut.size(), 3u);
-    m.Siirrä_osoitinta(1); // the first key shows the pointer where it stands
+    m.Siirrä_osoitinta(1, {0, 1}); // the first key shows the pointer where it stands
     EXPECT_TRUE(m.Osoitin_näkyy());
     EXPECT_EQ(m.Valittu_kuva(), 0);
     m.Enter(); // "kissa" on picture 0

@@ -466,7 +466,7 @@ void frmKuvasana::keyPressEvent(QKeyEvent* tapahtuma)
     // In matching the arrows across move the pointer over the pictures, up and down the choice in the word list.
     case Qt::Key_Left:
     case Qt::Key_Right:
-        m_harjoitus->Siirrä_osoitinta(tapahtuma->key() == Qt::Key_Right ? 1 : -1);
+        m_harjoitus->Siirrä_osoitinta(tapahtuma->key() == Qt::Key_Right ? 1 : -1, Kuvien_järjestys());
         return Jälkeen();
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -477,12 +477,25 @@ void frmKuvasana::keyPressEvent(QKeyEvent* tapahtuma)
     }
 }
 
+std::vector<int> frmKuvasana::Kuvien_järjestys() const
+{
+    // As a line of text is read: by rows from the top, each from the left.
+    std::vector<int> järjestys(std::min(m_kuvat.size(), size_t(m_harjoitus->Kohtia())));
+    std::iota(järjestys.begin(), järjestys.end(), 0);
+    std::ranges::stable_sort(järjestys, [this](int a, int b) {
+        const QRect p = m_kuvat[a]->geometry(), q = m_kuvat[b]->geometry();
+        return std::pair(p.top() + p.height() / 2 > q.bottom() ? 1 : 0, p.left()) <
+               std::pair(q.top() + q.height() / 2 > p.bottom() ? 1 : 0, q.left());
+    });
+    return järjestys;
+}
+
 bool frmKuvasana::focusNextPrevChild(bool seuraava)
 {
     // Tab moves the pointer too, while the pictures are being matched; elsewhere it moves the focus.
     if (m_harjoitus && m_harjoitus->Nykyinen_vaihe() == Kuvasana::Vaihe::Yhdistely && !m_harjoitus->Valmis() &&
         !m_kirjoitus->isVisible()) {
-        m_harjoitus->Siirrä_osoitinta(seuraava ? 1 : -1);
+        m_harjoitus->Siirrä_osoitinta(seuraava ? 1 : -1, Kuvien_järjestys());
         Jälkeen();
         return true;
     }
