@@ -389,6 +389,8 @@ TEST(MettisetMenu, TheTopicPickerAppliesOnlyAnAcceptedChoiceAndItsCloseSquareKee
     journey.click(picker.Ala_aihepiiri(0));
     journey.click(picker.Hyväksy());
     EXPECT_FALSE(picker.Alaluettelo_auki());
+    EXPECT_EQ(picker.Pääaihepiiri(0).Tekstin_tausta(), QColor(0, 0x80, 0)) << "the topic in use stays green";
+    EXPECT_EQ(picker.Pääaihepiiri(1).Tekstin_tausta(), QColor(0xFF, 0x80, 0x80));
     EXPECT_TRUE(journey.toolbar().Tila().Käytössä(Palkkiosa::Palaa));
     journey.clickBar(Palkkiosa::Palaa);
     ASSERT_TRUE(page.isVisible());
