@@ -11,6 +11,7 @@
 #include "support/board_journey.h"
 
 #include <QAbstractButton>
+#include <QRegularExpression>
 #include <QTextBlock>
 
 #include <gmock/gmock.h>
@@ -287,6 +288,26 @@ TEST(MettisetMenu, PicturesInAGapTextAreLargeEnoughToTell)
         pictures += sizeOf(heights);
     }
     EXPECT_EQ(pictures, 4);
+}
+
+// The youngest pupils hear all of the screen help: the exercise's own words and those of its kind. Spoken at less
+// than 400 ms a word, a clip of its own words alone falls short.
+TEST(MettisetMenu, TheScreenHelpIsHeardWhole)
+{
+    BoardJourney journey;
+    journey.signIn();
+    journey.openSection(1, 1);
+    journey.speakers.played.clear();
+    journey.click(journey.menu().Jakso().Nappi(journey.boardButton(3)));
+    journey.wait(0);
+    ASSERT_EQ(journey.window()->windowTitle(), " Näytön ohje");
+    const TextView* text = journey.window()->findChild<TextView*>();
+    ASSERT_NE(text, nullptr);
+    const QString shown = text->document().toPlainText();
+    EXPECT_TRUE(shown.contains("puuttuva kirjain")) << shown.toStdString();
+    const auto words = shown.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts).size();
+    ASSERT_EQ(journey.speakers.played.size(), 1U);
+    EXPECT_GE(journey.speakers.played.front().lengthMs, 400 * words) << shown.toStdString();
 }
 
 // A section's hover text counts the exercises tried, whether or not they have a result yet.
