@@ -87,9 +87,16 @@ QStringList splitList(const QString& text)
     return pieces;
 }
 
-void readMarkedText(QTextDocument& document, const QString& markdown, const Source& source, const TextStyle& style,
+QString keepLines(const QString& markdown)
+{
+    static const QRegularExpression lineInParagraph(R"((?<=[^\n\\])\n(?=[^\n]))");
+    return QString(markdown).replace(lineInParagraph, "\\\n");
+}
+
+void readMarkedText(QTextDocument& document, const QString& text, const Source& source, const TextStyle& style,
                     const std::function<void(Mark&, QTextCursor&)>& write)
 {
+    const QString markdown = style.keepsLines ? keepLines(text) : text;
     static const QRegularExpression braces(R"(\{([^{}]*)\})");
     std::vector<Mark> marks;
     for (const QRegularExpressionMatch& match : braces.globalMatch(markdown))

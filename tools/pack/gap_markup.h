@@ -44,11 +44,17 @@ struct TextStyle {
     QString fontFamily;
     double pointSize = 0;
     QColor titleColour;
+    /// Every line of the source is a line of the text, as in the youngest pupils' texts, which are written line by
+    /// line; otherwise a single line break only wraps the source, as in Markdown.
+    bool keepsLines = false;
 };
 
 /// Fills `document` from the Markdown and lets `write` put each mark's content at the cursor, in text order.
 void readMarkedText(QTextDocument& document, const QString& markdown, const Source& source, const TextStyle& style,
                     const std::function<void(Mark&, QTextCursor&)>& write);
+
+/// The Markdown with each single line break inside a paragraph made a line of its own, as "\\" at a line's end does.
+QString keepLines(const QString& markdown);
 
 /// The sentences and verse lines of a text, each with a clip to come.
 std::vector<Tekstisegmentti> findSentences(const QString& text);

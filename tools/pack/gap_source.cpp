@@ -29,7 +29,8 @@ public:
         : m_course(course), m_source(exercise.source), m_row(exercise.row), m_record(m_result.record)
     {
         const bool literature = course.product.ohjelma == Ohjelma::Tarinvo;
-        m_style = {literature ? "Times New Roman" : "Arial", literature ? 15.0 : 14.0, course.product.Korostusväri};
+        m_style = {literature ? "Times New Roman" : "Arial", literature ? 15.0 : 14.0, course.product.Korostusväri,
+                   course.product.ohjelma == Ohjelma::Mettiset};
         if (m_source.has("kirja"))
             m_style.pointSize *= besideBookScale;
     }

@@ -55,6 +55,16 @@ bool Source::isText() const
     return m_node->IsScalar();
 }
 
+bool Source::isList() const
+{
+    return m_node->IsSequence();
+}
+
+bool Source::isMap() const
+{
+    return m_node->IsMap();
+}
+
 QString Source::text() const
 {
     if (!isText())

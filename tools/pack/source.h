@@ -27,6 +27,8 @@ public:
     Source operator[](const QString& key) const; ///< must be there
 
     bool isText() const;
+    bool isList() const;
+    bool isMap() const;
     QString text() const;
     int number() const;
     /// The elements of a list; a single value counts as a list of one.

@@ -35,12 +35,6 @@ Sanakoesivun_vihjeet Vihjeet(const Viestitaulu& viestit)
             viestit.Hae_viesti(562), viestit.Hae_viesti(564), viestit.Hae_viesti(566)};
 }
 
-/// A section's introduction, a program file of RTF, as plain text.
-QString Lue_esittely(const QString& polku)
-{
-    return rtfToText(encode(Lue_ohjelmatiedosto(polku).join("\r\n")));
-}
-
 } // namespace
 
 frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& taulut, Aihevalinta& aihevalinta,
@@ -279,8 +273,9 @@ void frmMettisetValikko::Näytä_jakso()
         tiedot.nimet[kohta - 1] = Harjoitus(kohta).Nimi;
     QByteArray rtf;
     try {
-        const QByteArray pohja = encode(Lue_ohjelmatiedosto(palvelut.asetukset.Datapolku("jksoinfo.poh")).join(""));
-        tiedot.esittely = Lue_esittely(palvelut.asetukset.Datapolku(QString("%1%2.jku").arg(m_luokka).arg(m_jakso)));
+        const QByteArray pohja = Lue_rtf_pohja(palvelut.asetukset.Datapolku("jksoinfo.poh"));
+        tiedot.esittely =
+            Lue_jakson_esittely(palvelut.asetukset.Datapolku(QString("%1%2.jku").arg(m_luokka).arg(m_jakso)));
         rtf = Täytä_jakson_tiedot(pohja, tiedot);
     } catch (const FileError& virhe) {
         return palvelut.Lopeta_virheeseen(virhe);
@@ -443,11 +438,10 @@ void frmMettisetValikko::Näytä_ohjelmainfo()
     try {
         for (int jakso = 1; jakso <= m_taulut.luokat[m_luokka - 1].Jaksoja; ++jakso) {
             const QString polku = palvelut.asetukset.Datapolku(QString("%1%2.jku").arg(m_luokka).arg(jakso));
-            esittelyt.push_back(fileExists(polku) ? Lue_esittely(polku) : QString());
+            esittelyt.push_back(fileExists(polku) ? Lue_jakson_esittely(polku) : QString());
         }
         const QString pohja = palvelut.asetukset.Datapolku(QString("rapinfo%1.poh").arg(m_luokka));
-        sisältö = Täytä_ohjelmainfo(encode(Lue_ohjelmatiedosto(pohja).join("")), m_luokka, m_taulut.luokat,
-                                    m_taulut.harjoitukset, esittelyt);
+        sisältö = Täytä_ohjelmainfo(Lue_rtf_pohja(pohja), m_luokka, m_taulut.luokat, m_taulut.harjoitukset, esittelyt);
     } catch (const FileError& virhe) {
         return palvelut.Lopeta_virheeseen(virhe);
     }

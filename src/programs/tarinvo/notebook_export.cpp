@@ -33,7 +33,7 @@ std::optional<QByteArray> Tiedoston_sisältö(const QTextDocument& teksti, const
     return std::nullopt;
 }
 
-/// ".rtf" of "RichText asiakirja (*.rtf)".
+/// ".rtf" of "RTF-asiakirja (*.rtf)".
 QString Tyypin_pääte(const QString& tiedostotyyppi)
 {
     return tiedostotyyppi.section(u'*', -1).chopped(1);
@@ -52,8 +52,10 @@ void Tallenna_teksti_tiedostoon(QWidget* parent, const QTextDocument& teksti)
     const QString asiakirjat = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QFileDialog valinta(parent, Tallennuksen_otsikko, folderExists(asiakirjat) ? asiakirjat : QDir::homePath());
     valinta.setAcceptMode(QFileDialog::AcceptSave);
-    valinta.setNameFilters({"Tekstitiedosto (*.txt)", "Microsoft Word asiakirja (*.doc)", "RichText asiakirja (*.rtf)",
-                            "Web-sivu (*.htm)"});
+    valinta.setNameFilters(
+        {"Tekstitiedosto (*.txt)", "Microsoft Word -asiakirja (*.doc)", "RTF-asiakirja (*.rtf)", "Web-sivu (*.htm)"});
+    // The notebook is rich text, so that is what a save keeps unless the pupil chooses otherwise.
+    valinta.selectNameFilter("RTF-asiakirja (*.rtf)");
     if (valinta.exec() != QDialog::Accepted)
         return;
 

@@ -74,7 +74,7 @@ TEST_F(Dictation, WordsAreHeardMarkedAndSolved)
     journey->key(Qt::Key_Escape);
     journey->clickBar(Palkkiosa::Palaa);
     EXPECT_TRUE(journey->find<frmPäävalikko>());
-    EXPECT_NEAR(journey->services().oppilas.Tiedot().Pura_tulos(70), 92, 0.01); // two errors of 20 % of 20 points
+    EXPECT_NEAR(journey->services().oppilas.Tiedot().Pura_tulos(70), 80, 0.01); // two errors of half of 20 points
 }
 
 TEST_F(Dictation, OneEnterJudgesEveryChangedBoxAndTwinsApart)

@@ -9,6 +9,7 @@
 #include "programs/mettiset/report_windows.h"
 #include "support/any_exercise.h"
 #include "support/board_journey.h"
+#include "support/pdf_printing.h"
 
 #include <QAbstractButton>
 #include <QRegularExpression>
@@ -211,6 +212,35 @@ TEST(MettisetMenu, TheReportButtonShowsTheDiplomaAndTheSettingsButtonTheGradesCo
         EXPECT_EQ(journey.window()->findChildren<QAbstractButton*>().size(), printing ? 2 : 1);
         journey.key(Qt::Key_Escape);
     }
+}
+
+// The printed sheet is the diploma as the screen shows it, filling the page: its picture's frame, and the name in
+// the upper middle.
+TEST(MettisetMenu, ThePrintedDiplomaFillsItsPageAsOnTheScreen)
+{
+    BoardJourney journey;
+    journey.setIni("Tulostus", "1");
+    journey.signIn();
+    journey.clickBar(Palkkiosa::Raportti);
+    const QImage screen = journey.get<frmTodistus>().grab(journey.get<frmTodistus>().Sivu()).toImage();
+    journey.clickButton("Tulosta");
+    printToPdf(journey, journey.path("kunniakirja.pdf"));
+    const QImage page = pdfPageImage(journey.path("kunniakirja.pdf"), 1, 40);
+    ASSERT_FALSE(page.isNull());
+    page.save(QT_TESTCASE_BUILDDIR "/../screens/mettiset-diploma-printed.png");
+    EXPECT_NEAR(double(page.width()) / page.height(), 210 / 297.0, 0.01) << "an A4 sheet";
+
+    // Compared at the same size, the printed page and the screen's agree nearly everywhere.
+    const QImage a = page.scaled(60, 85, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage b = screen.scaled(60, 85, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int differ = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            differ +=
+                std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 90;
+        }
+    EXPECT_LT(differ, a.width() * a.height() / 20);
 }
 
 TEST(MettisetMenu, FiveGoodResultsOpenTheInfoFlashWhichReadsItsTextFromTheSlidersSentenceToTheEnd)

@@ -53,7 +53,8 @@ protected:
     {
         journey.clickButton("Tallenna valittu teksti erilliseen tiedostoon");
         auto& dialog = journey.get<QFileDialog>();
-        journey.act([&dialog, type] { dialog.selectNameFilter(type); });
+        if (!type.isEmpty())
+            journey.act([&dialog, type] { dialog.selectNameFilter(type); });
         journey.type(journey.path(name));
         journey.act([&dialog] { static_cast<QDialog&>(dialog).accept(); });
     }
@@ -230,12 +231,16 @@ TEST_F(Notebook, ATextIsSavedInEachFormat)
     EXPECT_EQ(text("a.html"), text("a.htm"));
 
     saveFile(journey.path("versio.2.rtf"), "vanha");
-    saveAs("versio.2", "RichText asiakirja (*.rtf)");
+    saveAs("versio.2", "RTF-asiakirja (*.rtf)");
     journey.clickButton("Ei");
     EXPECT_EQ(text("versio.2.rtf"), "vanha");
-    saveAs("versio.2", "RichText asiakirja (*.rtf)");
+    saveAs("versio.2", "RTF-asiakirja (*.rtf)");
     journey.clickButton("Kyllä");
     EXPECT_EQ(text("versio.2.rtf"), text("a.rtf"));
+
+    // A name without an ending keeps the notebook's own rich text unless another type is chosen.
+    saveAs("oletus");
+    EXPECT_EQ(text("oletus.rtf"), text("a.rtf"));
 
     saveAs("puuttuva/a.txt");
     EXPECT_THAT(journey.messageText(), Has("tallennettaessa tekstiä tiedostoon"));

@@ -69,6 +69,8 @@ private:
     void Siirry(bool taaksepäin);
     void Siirrä_kohdistinta(int paikka, bool valiten);
     bool Kohdistin_aukossa();
+    int Vastauksen_loppu(int aukko, int paikka) const;
+    void Valitse_vastaus();
     void Pyyhi(int suunta);
     void Enter();
     void Vaihda_aukkoon();

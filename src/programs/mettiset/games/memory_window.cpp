@@ -36,8 +36,7 @@ QPixmap Laatoitettu(mKuvaPaketti& kuvat, int jäsen, QSize koko)
     return kuva;
 }
 
-const QString Ohjeteksti =
-    QStringLiteral("Etsi korteille niitä vastaavat parit. Käännä kortti klikkaamalla sitä hiirellä.");
+const QString Ohjeteksti = QStringLiteral("Etsi parit. Käännä kortti napsauttamalla sitä.");
 constexpr QColor Löydetty(0, 128, 0);
 constexpr QColor Väärä(255, 0, 0);
 } // namespace
@@ -259,8 +258,7 @@ void frmMuistipeli::Tikki()
         return;
     m_parhaat.Tallenna_paras_tulos(m_peli->Pistesumma(), QDate::currentDate());
     m_paneeli->update();
-    showInformation(Palkki().Ohjelman_otsikko(),
-                    QStringLiteral("Onneksi olkoon!\r\n\r\nOnnistuit avaamaan kaikki kortit!"));
+    showInformation(Palkki().Ohjelman_otsikko(), QStringLiteral("Onneksi olkoon!\r\n\r\nLöysit kaikki parit!"));
     close();
 }
 

@@ -58,8 +58,9 @@ QString Jakson_infoteksti(int jakso, int tehdyt, const QString& arvosana)
     QString teksti =
         tavallinen + "Valikko: " + Muodosta_koodietuliite(u'o', 4) + u'¤' + "Jakso " + QString::number(jakso) + u'¤';
     if (jakso == 8)
-        return teksti + "   Siirry aihepiirisanastoharjoituksiin";
-    const QString osa = tehdyt <= 0 ? QStringLiteral("0") : arvosana;
+        return teksti + "   Siirry sanakokeisiin";
+    // An untried section has no grade, as an undone exercise on its board has none: "0" would read as a failure.
+    const QString osa = tehdyt <= 0 ? QStringLiteral("-") : arvosana;
     return teksti + tavallinen + "   Arvosana: " + Muodosta_koodietuliite(u'v', 4) + osa + tavallinen +
            "   Tehty: " + Muodosta_koodietuliite(u'v', 4) + QString::number(tehdyt) + tavallinen + " / 20 harjoitusta.";
 }

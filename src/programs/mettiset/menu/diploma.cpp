@@ -29,7 +29,7 @@ Todistus Laske_todistus(const QString& nimi, const Luokkataulu& luokat, const Lu
 
 std::array<QString, 5> Todistuksen_rivit(const Todistus& t)
 {
-    const QString ohjelma = QStringLiteral("Orvi-äidinkieli, luokat 1-6");
+    const QString ohjelma = QStringLiteral("Mettiset, luokat 1–6");
     if (t.tehdyt > 0)
         return {QStringLiteral("on suorittanut ohjelmasta"), ohjelma,
                 QString::number(t.tehdyt) + QStringLiteral(" harjoitusta ja saanut "), QStringLiteral("arvosanan"),
@@ -83,8 +83,13 @@ void Piirrä_todistus(QPainter& piirtäjä, QSize sivu, const QImage& tausta, co
                      const TextMeasurer& mittaa)
 {
     const Todistuksen_asettelu a = Asettele_todistus(todistus, sivu, mittaa);
-    // The viewport counts device pixels, of which a scaled screen's picture has several to a pixel.
-    const QSizeF laite = QSizeF(piirtäjä.viewport().size()) / piirtäjä.device()->devicePixelRatioF();
+    // The viewport counts device pixels, of which a scaled screen's picture has several to a pixel; a print job has
+    // already scaled its sheet to the painter, and that scale is not applied twice.
+    const QSizeF laite =
+        piirtäjä.worldTransform()
+            .inverted()
+            .mapRect(QRectF(QPointF(), QSizeF(piirtäjä.viewport().size()) / piirtäjä.device()->devicePixelRatioF()))
+            .size();
     piirtäjä.save();
     piirtäjä.scale(laite.width() / sivu.width(), laite.height() / sivu.height());
     if (!tausta.isNull())

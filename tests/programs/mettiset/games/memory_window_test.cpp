@@ -52,7 +52,7 @@ TEST_F(Memory, a_won_game_enters_the_best_results_congratulates_and_closes)
             journey.screenshot("mettiset-memory-pair");
         journey.wait(1500);
     }
-    EXPECT_EQ(journey.messageText(), "Onneksi olkoon!\r\n\r\nOnnistuit avaamaan kaikki kortit!");
+    EXPECT_EQ(journey.messageText(), "Onneksi olkoon!\r\n\r\nLöysit kaikki parit!");
     journey.key(Qt::Key_Return);
     EXPECT_FALSE(journey.find<frmMuistipeli>());
     EXPECT_TRUE(pelattu);

@@ -1,0 +1,225 @@
+#include "framework/content/gap_record.h"
+#include "framework/content/product.h"
+#include "pack/course.h"
+#include "platform/base/files.h"
+#include "platform/richtext/rtf.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <gmock/gmock.h>
+
+namespace orvi {
+namespace {
+
+const QString Sources = ORVI_SOURCE_DIR "/content";
+const QString Compiled = ORVI_BUILD_DIR "/bin/sisalto/mettiset/Tehtavat/";
+
+/// What a fault in a source looks like in the build's messages: its file and line first.
+QString at(const Source& value, const QString& what)
+{
+    try {
+        value.fail(what);
+    } catch (const SourceError& error) {
+        return QString::fromStdString(error.what());
+    }
+}
+
+/// The verbs with which an instruction says how its window takes the answers: each must be there. A dictation of
+/// sub-type 4 takes a click on the picture and then the typed word; a picture word of sub-type 3 a click and a drag.
+QStringList answeringVerbs(const QString& type, int subtype)
+{
+    if (type == "Ristikko" || type == "Aukko" || type == "Muunnos")
+        return {"kirjoita"};
+    if (type == "Sanelu")
+        return subtype == 3   ? QStringList{"napsauta"}
+               : subtype == 4 ? QStringList{"napsauta", "kirjoita"}
+                              : QStringList{"kirjoita"};
+    if (type == "Valinta" || type == "L/K ymmärtäminen" || type == "Kumman kuulet")
+        return {"valitse"};
+    if (type == "Yhdistely" || type == "Luokittelu" || type == "Poiminta")
+        return {"vedä"};
+    if (type == "Kuvasana")
+        return subtype == 3 ? QStringList{"napsauta", "vedä"} : QStringList{"vedä"};
+    if (type == "Piilosana")
+        return {"napsauta"};
+    if (type == "Isokuva")
+        return {subtype == 1 ? "kirjoita" : "vedä"};
+    if (type == "Keskustelu" || type == "Dialogi")
+        return {subtype == 1 ? "kirjoita" : "vedä"};
+    return {};
+}
+
+std::vector<std::string> plain(const QStringList& texts)
+{
+    std::vector<std::string> result;
+    for (const QString& text : texts)
+        result.push_back(text.toStdString());
+    return result;
+}
+
+bool isEmoji(const QString& text)
+{
+    const auto codes = text.toUcs4();
+    return !codes.empty() && std::ranges::all_of(codes, [](char32_t c) {
+        return c == 0x200D || c == 0xFE0F || c == 0x20E3 || (c >= 0x2190 && c <= 0x2BFF) ||
+               (c >= 0x1F000 && c <= 0x1FAFF);
+    });
+}
+
+/// Every text of a source with the value that holds it, keys and all.
+void walk(const Source& value, const QString& key, const std::function<void(const QString&, const Source&)>& visit)
+{
+    if (value.isText())
+        visit(key, value);
+    else if (value.isList())
+        for (const Source& element : value.list())
+            walk(element, key, visit);
+    else if (value.isMap())
+        for (const auto& [name, inner] : value.entries())
+            walk(inner, name.text(), visit);
+}
+
+/// Checks what a pupil sees and hears of one source, and returns its faults.
+class Checker {
+public:
+    explicit Checker(const Course& course) : m_course(course) {}
+
+    void pictures(const Source& source)
+    {
+        static const QRegularExpression inText(R"(\{@kuva\s+([^|}]+?)\s*[|}])");
+        walk(source, {}, [this](const QString& key, const Source& value) {
+            if (key == "kuva")
+                picture(value, value.text());
+            for (const auto& match : inText.globalMatch(value.text()))
+                picture(value, match.captured(1));
+            if (key == "ääni")
+                fileBeside(value, value.text());
+        });
+    }
+
+    /// A letter with a case ending after a colon ("a:lla") is read as the letter and a syllable apart.
+    void speech(const Source& source)
+    {
+        static const QRegularExpression splitLetter(R"((?<!\p{L})\p{L}:\p{L})");
+        walk(source, {}, [this](const QString&, const Source& value) {
+            if (const auto match = splitLetter.match(value.text()); match.hasMatch())
+                faults << at(value, "the speech splits \"" + match.captured() + "\": name the letter as a word");
+        });
+    }
+
+    void instruction(const ExerciseSource& exercise)
+    {
+        const QString type = exercise.row.Tyyppinimi;
+        const QStringList verbs = answeringVerbs(type, std::max<int>(1, exercise.row.Alatyyppi));
+        const Source& source = exercise.source;
+        if (verbs.isEmpty()) {
+            faults << at(source, "no way of answering is known for the type " + type);
+            return;
+        }
+        const Source where = source.has("ohje") ? source["ohje"] : source.has("tehtävä") ? source["tehtävä"] : source;
+        const QString text = where.isText() ? where.text().toLower() : QString();
+        for (const QString& verb : verbs)
+            if (!QRegularExpression("(?<!\\p{L})" + verb + "(?!\\p{L})").match(text).hasMatch())
+                faults << at(where, QString("the instruction of a %1 of sub-type %2 does not say \"%3\"")
+                                        .arg(type)
+                                        .arg(exercise.row.Alatyyppi)
+                                        .arg(verb));
+    }
+
+    /// Each line of a text's source is a line of the text that the window shows, under its heading.
+    void lines(const ExerciseSource& exercise)
+    {
+        if (!exercise.source.has("teksti"))
+            return;
+        const Source text = exercise.source["teksti"];
+        const QStringList written = text.text().split(u'\n', Qt::SkipEmptyParts);
+        QTextDocument document;
+        readRtf(document,
+                Lue_aukkotehtävä(Compiled + Aukkotehtävän_nimi(m_course.product.Tuotekoodi, exercise.row.Numero))
+                    .Asiakirja);
+        const QStringList shown = document.toPlainText().split(u'\n', Qt::SkipEmptyParts);
+        const int heading = text.text().startsWith(u'#') ? 0 : 1;
+        if (shown.size() != written.size() + heading)
+            faults << at(text,
+                         QString("%1 lines are written and %2 shown").arg(written.size()).arg(shown.size() - heading));
+    }
+
+    QStringList faults;
+
+private:
+    void picture(const Source& value, const QString& name)
+    {
+        if (name.contains(u'.')) {
+            fileBeside(value, name);
+        } else if (m_course.wordDrawing(name).isEmpty() && !isEmoji(name)) {
+            faults << at(value, "\"" + name + "\" is neither a drawing nor an emoji");
+        } else if (!m_course.wordDrawing(name).isEmpty() && !QFileInfo::exists(m_course.wordDrawing(name))) {
+            faults << at(value, "there is no drawing of \"" + name + "\"");
+        }
+    }
+
+    void fileBeside(const Source& value, const QString& name)
+    {
+        try {
+            value.pathBeside(name);
+        } catch (const SourceError& error) {
+            faults << QString::fromStdString(error.what());
+        }
+    }
+
+    const Course& m_course;
+};
+
+class MettisetContent : public testing::Test {
+protected:
+    QTemporaryDir output;
+    Course course{Aseta_tuotetiedot(Ohjelma::Mettiset), Sources, output.filePath("out"), output.filePath("cache")};
+};
+
+TEST_F(MettisetContent, EveryExerciseSaysHowToAnswerAndShowsAndSaysWhatItMeans)
+{
+    Checker checker(course);
+    ASSERT_FALSE(course.exercises().empty());
+    for (const ExerciseSource& exercise : course.exercises()) {
+        checker.instruction(exercise);
+        checker.pictures(exercise.source);
+        checker.speech(exercise.source);
+        checker.lines(exercise);
+    }
+    EXPECT_THAT(plain(checker.faults), testing::IsEmpty());
+}
+
+TEST_F(MettisetContent, TheSectionsInfoFlashesGamesAndVocabularyShowAndSayWhatTheyMean)
+{
+    Checker checker(course);
+    const Source source = Source::load(course.sourcePath("course.yaml"));
+    checker.pictures(source);
+    checker.speech(source);
+    EXPECT_THAT(plain(checker.faults), testing::IsEmpty());
+}
+
+// The checks find what a pupil would meet, so that the sample's passing means something.
+TEST_F(MettisetContent, TheChecksFindTheFaultsTheyLookFor)
+{
+    saveFile(output.filePath("bad.yaml"),
+             QByteArray("kuva: lumi ukko\nlause: Sana auto alkaa a:lla.\nääni: puuttuva.wav\n"
+                        "teksti: \"{@kuva kissa}Kissa ja {@kuva kirahvi pitkä}.\"\n"));
+    Checker checker(course);
+    const Source bad = Source::load(output.filePath("bad.yaml"));
+    checker.pictures(bad);
+    checker.speech(bad);
+    EXPECT_THAT(plain(checker.faults),
+                testing::ElementsAre(testing::HasSubstr("bad.yaml:1: \"lumi ukko\" is neither"),
+                                     testing::HasSubstr("bad.yaml:3: there is no file"),
+                                     testing::HasSubstr("bad.yaml:4: \"kirahvi pitkä\" is neither"),
+                                     testing::HasSubstr("bad.yaml:2: the speech splits \"a:l\"")));
+    EXPECT_EQ(answeringVerbs("Sanelu", 4), QStringList({"napsauta", "kirjoita"}));
+    EXPECT_TRUE(answeringVerbs("Tuntematon", 1).isEmpty());
+}
+
+} // namespace
+} // namespace orvi
