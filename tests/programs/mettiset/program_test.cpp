@@ -79,7 +79,8 @@ TEST(MettisetMenu, TheGradeButtonsPicturesHaveAboutTheShapeOfTheButtons)
     const QImage picture = journey.services().kuvat.Kuva("Lbtns.ozz", 2);
     ASSERT_FALSE(picture.isNull());
     const double shape = double(picture.width()) / picture.height();
-    for (const QSize screen : {QSize(1920, 990), QSize(1280, 625), QSize(1024, 650)}) {
+    for (const QSize screen :
+         {QSize(1920, 990), QSize(1280, 625), QSize(1024, 650), QSize(960, 470), QSize(512, 330)}) {
         journey.act([&] { journey.menu().Aloitus().resize(screen); });
         const QRectF face = journey.menu().Aloitus().Luokkanappi(1).Malli().Kuvan_alue();
         EXPECT_NEAR(shape / (face.width() / face.height()), 1, 0.2) << screen.width() << " x " << screen.height();
