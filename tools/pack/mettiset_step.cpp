@@ -560,10 +560,13 @@ void packSpokenHelp(Course& course)
         const QString text = spokenInstruction(exercise.source);
         if (text.isEmpty())
             continue;
-        QStringList heard{text};
+        // As the window shows it: the messages unless the exercise's own words already say them.
+        QString shown;
         for (const int message : helpMessages(course, exercise.row))
-            heard << messages.Hae_viesti(message).simplified();
-        heard.removeAll(QString());
+            shown += messages.Hae_viesti(message);
+        QStringList heard{text};
+        if (!text.contains(shown.simplified()))
+            heard << shown.simplified();
         course.speech.add(Leikelaji::Palaute1, exercise.row.Numero, {heard.join(u' ')});
         course.write(Folder::Exercises, course.product.Tuotekoodi + zeroPadded(exercise.row.Numero, 3) + ".sa2",
                      SalaaTeksti(rtf(text)));

@@ -341,6 +341,19 @@ TEST(MettisetMenu, TheScreenHelpIsHeardWhole)
     EXPECT_GE(journey.speakers.played.front().lengthMs, 400 * words) << shown.toStdString();
 }
 
+// Where an exercise's own help says what the message of its kind says, the screen shows it once.
+TEST(MettisetMenu, TheScreenHelpSaysNothingTwice)
+{
+    BoardJourney journey;
+    journey.signIn();
+    journey.openSection(1, 1);
+    journey.click(journey.menu().Jakso().Nappi(journey.boardButton(7)));
+    journey.wait(0);
+    ASSERT_EQ(journey.window()->windowTitle(), " Näytön ohje");
+    const QString shown = journey.window()->findChild<TextView*>()->document().toPlainText();
+    EXPECT_EQ(shown.count(journey.services().viestit.Hae_viesti(520)), 1) << shown.toStdString();
+}
+
 // A section's hover text counts the exercises tried, whether or not they have a result yet.
 TEST(MettisetMenu, ASectionsHoverTextCountsTheExercisesTried)
 {
