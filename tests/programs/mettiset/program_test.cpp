@@ -12,6 +12,7 @@
 #include "support/pdf_printing.h"
 
 #include <QAbstractButton>
+#include <QRegularExpression>
 #include <QTextBlock>
 
 #include <gmock/gmock.h>
@@ -78,7 +79,8 @@ TEST(MettisetMenu, TheGradeButtonsPicturesHaveAboutTheShapeOfTheButtons)
     const QImage picture = journey.services().kuvat.Kuva("Lbtns.ozz", 2);
     ASSERT_FALSE(picture.isNull());
     const double shape = double(picture.width()) / picture.height();
-    for (const QSize screen : {QSize(1920, 990), QSize(1280, 625), QSize(1024, 650)}) {
+    for (const QSize screen :
+         {QSize(1920, 990), QSize(1280, 625), QSize(1024, 650), QSize(960, 470), QSize(512, 330)}) {
         journey.act([&] { journey.menu().Aloitus().resize(screen); });
         const QRectF face = journey.menu().Aloitus().Luokkanappi(1).Malli().Kuvan_alue();
         EXPECT_NEAR(shape / (face.width() / face.height()), 1, 0.2) << screen.width() << " x " << screen.height();
@@ -356,6 +358,39 @@ TEST(MettisetMenu, PicturesInAGapTextAreLargeEnoughToTell)
     EXPECT_EQ(pictures, 4);
 }
 
+// The youngest pupils hear all of the screen help: the exercise's own words and those of its kind. Spoken at less
+// than 400 ms a word, a clip of its own words alone falls short.
+TEST(MettisetMenu, TheScreenHelpIsHeardWhole)
+{
+    BoardJourney journey;
+    journey.signIn();
+    journey.openSection(1, 1);
+    journey.speakers.played.clear();
+    journey.click(journey.menu().Jakso().Nappi(journey.boardButton(3)));
+    journey.wait(0);
+    ASSERT_EQ(journey.window()->windowTitle(), " Näytön ohje");
+    const TextView* text = journey.window()->findChild<TextView*>();
+    ASSERT_NE(text, nullptr);
+    const QString shown = text->document().toPlainText();
+    EXPECT_TRUE(shown.contains("puuttuva kirjain")) << shown.toStdString();
+    const auto words = shown.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts).size();
+    ASSERT_EQ(journey.speakers.played.size(), 1U);
+    EXPECT_GE(journey.speakers.played.front().lengthMs, 400 * words) << shown.toStdString();
+}
+
+// Where an exercise's own help says what the message of its kind says, the screen shows it once.
+TEST(MettisetMenu, TheScreenHelpSaysNothingTwice)
+{
+    BoardJourney journey;
+    journey.signIn();
+    journey.openSection(1, 1);
+    journey.click(journey.menu().Jakso().Nappi(journey.boardButton(7)));
+    journey.wait(0);
+    ASSERT_EQ(journey.window()->windowTitle(), " Näytön ohje");
+    const QString shown = journey.window()->findChild<TextView*>()->document().toPlainText();
+    EXPECT_EQ(shown.count(journey.services().viestit.Hae_viesti(520)), 1) << shown.toStdString();
+}
+
 // A section's hover text counts the exercises tried, whether or not they have a result yet.
 TEST(MettisetMenu, ASectionsHoverTextCountsTheExercisesTried)
 {
@@ -456,6 +491,8 @@ TEST(MettisetMenu, TheTopicPickerAppliesOnlyAnAcceptedChoiceAndItsCloseSquareKee
     journey.click(picker.Ala_aihepiiri(0));
     journey.click(picker.Hyväksy());
     EXPECT_FALSE(picker.Alaluettelo_auki());
+    EXPECT_EQ(picker.Pääaihepiiri(0).Tekstin_tausta(), QColor(0, 0x80, 0)) << "the topic in use stays green";
+    EXPECT_EQ(picker.Pääaihepiiri(1).Tekstin_tausta(), QColor(0xFF, 0x80, 0x80));
     EXPECT_TRUE(journey.toolbar().Tila().Käytössä(Palkkiosa::Palaa));
     journey.clickBar(Palkkiosa::Palaa);
     ASSERT_TRUE(page.isVisible());

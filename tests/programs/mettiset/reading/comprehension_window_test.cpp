@@ -16,7 +16,7 @@ void Avaa(BoardJourney& journey, std::vector<Harjoituskohde> rivit)
 {
     // An exercise number without a story or a task file.
     journey.signIn();
-    journey.services().harjoitus.Harjoituksen_numero = 99;
+    journey.services().harjoitus.Harjoituksen_numero = 299;
     journey.services().harjoitus.Harjoituksen_alatyyppi = 1;
     Avaa_peli(journey, "L/K ymmärtäminen", Mettisten_tyyppi::Ymmärtäminen, std::move(rivit), 1);
 }
