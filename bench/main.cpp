@@ -37,7 +37,8 @@ int main(int argc, char** argv)
                                                        {"reader-rescale", measureReaderRescale},
                                                        {"reader-growth", measureReaderGrowth},
                                                        {"boards", measureBoards},
-                                                       {"mettiset-idle", measureMettisetIdling}};
+                                                       {"mettiset-idle", measureMettisetIdling},
+                                                       {"sound", measureSound}};
     for (const auto& [name, measure] : measures)
         if (argc == 1 || QApplication::arguments().contains(name))
             measure();

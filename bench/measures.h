@@ -35,6 +35,9 @@ double residentMegabytes(qint64 pid);
 void reportGrowth(const QString& measure, const QString& what, int filling, int round,
                   const std::function<void(int)>& step);
 
+// The system's sound output, recorded from a sound server of the bench's own.
+void measureSound();
+
 // The real executable on a real display.
 void measureStart();
 void measureMemoryAndIdling();

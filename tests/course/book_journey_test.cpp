@@ -37,9 +37,6 @@ protected:
     }
 };
 
-/// The word of each book whose sound link has no sound on purpose; the reader says so.
-const QStringList Mykät_sanat = {"hiljaisuus"};
-
 // Every row of the contents opens its section, or its place, and every link in every section lands where it says.
 TEST_P(Book, EverySectionOpensFromTheContentsAndEveryLinkAndSoundInItLands)
 {
@@ -53,7 +50,6 @@ TEST_P(Book, EverySectionOpensFromTheContentsAndEveryLinkAndSoundInItLands)
 
     int linkkejä = 0;
     int ääniä = 0;
-    QStringList mykät;
     std::set<QString> avatut;
     for (const QString& avain : avaimet) {
         SCOPED_TRACE(avain.toStdString());
@@ -99,15 +95,12 @@ TEST_P(Book, EverySectionOpensFromTheContentsAndEveryLinkAndSoundInItLands)
                 }
                 break;
             case Linkki::Laji::Ääni:
+                // A spoken word of the book is always heard: a link without its sound is a fault of the book.
                 kaiuttimet.takeNames();
                 Napsauta(kenttä);
-                if (ilmoitukset.näytetyt == QStringList{"Virhe!: Ääninumero puuttuu!"}) {
-                    mykät << linkki.Sanat;
-                    ilmoitukset.näytetyt.clear();
-                    EXPECT_TRUE(kaiuttimet.takeNames().empty());
-                } else {
-                    EXPECT_EQ(kaiuttimet.takeNames().size(), 1) << "the word is heard";
-                }
+                EXPECT_EQ(ilmoitukset.näytetyt, QStringList());
+                ilmoitukset.näytetyt.clear();
+                EXPECT_EQ(kaiuttimet.takeNames().size(), 1) << "the word is heard";
                 driver.wait(3000);
                 EXPECT_EQ(Avoin(), pykälä) << "a sound link stays in the section";
                 ++ääniä;
@@ -121,8 +114,6 @@ TEST_P(Book, EverySectionOpensFromTheContentsAndEveryLinkAndSoundInItLands)
     EXPECT_EQ(int(avatut.size()), ikkuna->Kirja().Pykälät().Määrä()) << "the contents list every section";
     EXPECT_GT(linkkejä, 10);
     EXPECT_GT(ääniä, 2);
-    mykät.removeDuplicates();
-    EXPECT_EQ(mykät, Mykät_sanat);
     driver.screenshot("book-journey-" + GetParam());
 }
 

@@ -2,7 +2,9 @@
 
 #include "platform/base/error.h"
 #include "platform/base/files.h"
+#include "platform/base/package.h"
 #include "platform/base/random.h"
+#include "platform/ui/pictures.h"
 
 #include <QByteArray>
 #include <QFileInfo>
@@ -22,6 +24,14 @@ inline QByteArray damaged(QByteArray bytes, Random& random)
     for (int changes = random.between(1, 6); changes > 0; --changes)
         bytes[somewhere()] = static_cast<char>(random.below(256));
     return bytes;
+}
+
+/// A picture package: its first and last pictures.
+inline void readPictures(const QString& path)
+{
+    const Ohjelmapaketti package(path);
+    for (const int member : {1, package.count()})
+        decodePicture(package.member(member), path);
 }
 
 /// One row of a bad-file table: a reader and the files that it reads.

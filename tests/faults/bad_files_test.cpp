@@ -14,6 +14,7 @@
 #include "platform/richtext/rtf.h"
 #include "platform/ui/pictures.h"
 #include "programs/tarinvo/notebook_file.h"
+#include "support/board_journey.h"
 #include "support/journey.h"
 
 #include <QFileInfo>
@@ -23,13 +24,6 @@
 
 namespace orvi {
 namespace {
-
-void readPictures(const QString& path)
-{
-    const Ohjelmapaketti package(path);
-    for (const int member : {1, package.count()})
-        decodePicture(package.member(member), path);
-}
 
 void readTemplate(const QString& path)
 {
@@ -92,6 +86,25 @@ TEST(BadFiles, EveryReaderGivesAValueOrAnErrorThatNamesTheFile)
     Random random(11);
     readDamaged(
         readers(journey), [&](const QString& name) { return journey.path(name); }, random);
+}
+
+// The board program's content is in the table of the book and the board; its pupil's files need a sign-in.
+std::vector<Reader> mettisetPupilReaders()
+{
+    return {
+        {"oppilaat/Users/*.usr", [](const QString& path) { Pura_profiili(readFile(path), path); }},
+        {"oppilaat/Users/Mettiset/*", Lue_oppilastiedosto},
+    };
+}
+
+TEST(BadFiles, EveryMettisetPupilFileReaderGivesAValueOrAnErrorThatNamesTheFile)
+{
+    BoardJourney journey;
+    journey.signIn();
+    journey.services().oppilas.Tallenna_oppilastiedot();
+    Random random(13);
+    readDamaged(
+        mettisetPupilReaders(), [&](const QString& name) { return journey.path(name); }, random);
 }
 
 } // namespace

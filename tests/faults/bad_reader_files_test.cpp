@@ -1,7 +1,9 @@
 #include "faults/bad_file_table.h"
+#include "faults/program_folder.h"
 #include "framework/content/edition.h"
 #include "framework/content/program_file.h"
 #include "framework/content/topic_index.h"
+#include "framework/scoring/about_box.h"
 #include "framework/signin/profile.h"
 #include "platform/audio/sound_file.h"
 #include "platform/base/cipher.h"
@@ -15,6 +17,7 @@
 #include "programs/mettiset/games/memory_content.h"
 #include "programs/mettiset/menu/catalogue.h"
 #include "programs/mettiset/menu/layout_file.h"
+#include "programs/mettiset/menu/section_info.h"
 #include "programs/mettiset/menu/vocabulary.h"
 #include "programs/mettiset/reading/big_picture.h"
 #include "reader/content/reader_settings.h"
@@ -36,7 +39,6 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 
-#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace orvi {
@@ -49,18 +51,6 @@ QString textOf(const QString& path)
 {
     return decode(readFile(path));
 }
-
-/// A copy of the program folder, each file a hard link to the built one: replace a file, never write into it.
-struct ProgramFolder {
-    ProgramFolder()
-    {
-        using enum std::filesystem::copy_options;
-        std::filesystem::copy(ORVI_BUILD_DIR "/bin", folder.path().toStdString(), recursive | create_hard_links);
-    }
-    QString path(const QString& name) const { return folder.filePath(name); }
-
-    QTemporaryDir folder;
-};
 
 /// The reader's settings on the test's own copy of the program folder.
 struct ReaderFiles {
@@ -117,7 +107,7 @@ std::vector<Reader> readers(ReaderFiles& book, Random& random)
              Lue_ikkuna_alueet(area, textOf(path));
          }},
         {"irrotettu/*.rgn", [](const QString& path) { Lue_aluetiedosto(textOf(path)); }},
-        {"irrotettu/sisallys.ini", [](const QString& path) { Lue_sisällyksen_asettelu(textOf(path)); }},
+        {"irrotettu/sisallys.ini", [](const QString& path) { Lue_sisällyksen_asettelu(textOf(path), 40); }},
         {"oppilaat/Lukumo/*.dat", [](const QString& path) { Pura_kielen_tila(readFile(path), path); }},
         {texts + "index.fin", [=](const QString&) { wholeBook(); }},
         {texts + "target.fin", [=](const QString&) { wholeBook(); }},
@@ -148,7 +138,8 @@ std::vector<Reader> readers(ReaderFiles& book, Random& random)
         {pictures + "BLogin.FIN",
          [&book](const QString& path) {
              Lue_sisällyksen_asettelu(book.packages(Paketin_tyyppi::Kirjautuminen, path)
-                                          .Lue_paketin_tiedosto(Paketin_tyyppi::Kirjautuminen, "sisallys.ini"));
+                                          .Lue_paketin_tiedosto(Paketin_tyyppi::Kirjautuminen, "sisallys.ini"),
+                                      40);
          }},
         {pictures + "BFinCommon.ozz",
          [&book](const QString& path) {
@@ -173,7 +164,19 @@ std::vector<Reader> readers(ReaderFiles& book, Random& random)
         {board + "Data/AP3.SAL", [=](const QString& path) { Lue_aihepiirit(lines(path), path); }},
         {board + "Data/Pelit.sis", [&, lines](const QString& path) { Lue_pelisisältö(lines(path), 1, 1, random); }},
         {board + "Data/*.ikd", Lue_isokuvan_kohtatiedosto},
-        {board + "Data/*.jku", [=](const QString& path) { rtfToText(encode(lines(path).join("\r\n"))); }},
+        {board + "Data/*.jku", Lue_jakson_esittely},
+        {board + "Data/jksoinfo.poh", Lue_rtf_pohja},
+        {board + "Data/rapinfo1.poh", Lue_rtf_pohja},
+        {board + "Kuvat/isokuva.kiz", readPictures},
+        {board + "Kuvat/*Tietoja.KIZ",
+         [](const QString& path) {
+             const Ohjelmapaketti package(path);
+             try {
+                 Ohjelman_tiedot::Lue([&](const QString& name) { return package.member(name); }, "suomi");
+             } catch (const FileError& error) {
+                 throw FileError(error.kind(), path, error.what()); // a member's error names the package it is in
+             }
+         }},
         {board + "Tehtavat/*.sa2", [](const QString& path) { rtfToText(PuraTekstinSalaus(path)); }},
         {board + "Tehtavat/*.sal",
          [](const QString& path) {
@@ -224,6 +227,27 @@ TEST(BadFiles, EveryReaderOfTheBookAndTheBoardGivesAValueOrAnErrorThatNamesTheFi
         readers(book, random), [&](const QString& name) { return program.path(name); }, random);
 }
 
+TEST(BadFiles, TheBooksMissingContentsAndDamagedTargetsAreToldOnceNamingTheFile)
+{
+    for (const QString name : {"index.fin", "target.fin"}) {
+        SCOPED_TRACE(name.toStdString());
+        const ProgramFolder program;
+        ReaderFiles book(program);
+        const QString path = program.path("kirja/suomi/tekstit/" + name);
+        // Any text is a contents list, of fewer sections when cut; only a missing one stops the book.
+        if (name == "index.fin")
+            QFile::remove(path);
+        else
+            saveFile(path, readFile(path).first(7));
+        book.messages.näytetyt.clear();
+        const std::optional<Kirja> read = Lue_koppi(book.settings, book.messages);
+        EXPECT_EQ(read.has_value(), name == "target.fin") << "the book opens without its targets";
+        ASSERT_EQ(book.messages.näytetyt.size(), 1) << book.messages.näytetyt.join('\n').toStdString();
+        EXPECT_THAT(book.messages.näytetyt[0].toStdString(), testing::HasSubstr(path.toStdString()));
+        EXPECT_THAT(book.messages.näytetyt[0].toStdString(), testing::HasSubstr("opettajalle"));
+    }
+}
+
 TEST(BadFiles, TheReadersDamagedStateFileIsSetAsideWholeAndThePupilTold)
 {
     const Painos& edition = *Hae_painos("suomi");
@@ -252,6 +276,12 @@ TEST(BadFiles, TheReadersDamagedStateFileIsSetAsideWholeAndThePupilTold)
             continue;
         ++setAside;
         EXPECT_EQ(state.tila, Kielen_tilatietue()) << "the record is kept as it was";
+        ASSERT_EQ(messages.näytetyt.size(), 1) << "told once";
+        const std::string told = messages.näytetyt[0].toStdString();
+        EXPECT_THAT(told, testing::HasSubstr(state.Polku().toStdString()));
+        EXPECT_THAT(told, testing::HasSubstr(folder.filePath("Lukumo/" + files[0]).toStdString())) << "where it went";
+        EXPECT_THAT(told, testing::HasSubstr("opettajalle"));
+        EXPECT_THAT(told, testing::Not(testing::HasSubstr("Muistilapun lisääminen")));
         ASSERT_TRUE(state.Tallenna_kielen_tila()) << "the next save starts a new file";
         EXPECT_NO_THROW(Pura_kielen_tila(readFile(state.Polku()), state.Polku()));
     }

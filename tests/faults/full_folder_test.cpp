@@ -1,9 +1,13 @@
 #include "exercises/gapfill/engine/saved_answers.h"
 #include "platform/base/files.h"
+#include "support/board_journey.h"
 #include "support/full_disk.h"
 #include "support/gap_player.h"
 #include "support/journey.h"
 #include "support/notebook_player.h"
+
+#include <QDir>
+#include <QDirIterator>
 
 #include <gmock/gmock.h>
 
@@ -67,6 +71,38 @@ TEST(AFullFolder, AFailedSaveLeavesALogAndAReportWithoutThePassword)
     EXPECT_THAT(log.toStdString(), HasSubstr("\tMaija\tOppilastietojen tallennus\tOppilastietoja ei voitu tallentaa"));
     EXPECT_THAT(report.toStdString(), HasSubstr("[Virhe]\r\nTiedosto=" + users.toStdString()));
     EXPECT_FALSE(QByteArray(log + report).toLower().contains("salainen"));
+}
+
+TEST(AFullFolder, LeavesNoEmptyOrCutLogOrReportBehind)
+{
+    BoardJourney journey;
+    journey.signIn();
+    const QString folder = journey.path("oppilaat");
+    const auto logs = [&] {
+        QStringList found;
+        QDirIterator files(folder, {"virheet.log", "*.ul"}, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            found << files.next();
+        return found;
+    };
+    ASSERT_EQ(logs(), QStringList());
+    {
+        const FullDisk full;
+        journey.act([&] { journey.services().oppilas.Tallenna_oppilastiedot(); });
+    }
+    EXPECT_EQ(logs(), QStringList());
+    journey.clickButton("OK");
+
+    // Once there is room again, the next failure is logged with whole lines.
+    const QString results = journey.services().asetukset.Käyttäjäkansio + "/Mettiset";
+    QDir(results).removeRecursively();
+    saveFile(results, "");
+    journey.act([&] { journey.services().oppilas.Tallenna_oppilastiedot(); });
+    journey.clickButton("OK");
+    const QStringList written = logs();
+    ASSERT_EQ(written.size(), 2);
+    for (const QString& path : written)
+        EXPECT_TRUE(readFile(path).endsWith("\r\n")) << path.toStdString();
 }
 
 TEST(AFullFolder, TheNotebookStaysWholeAndTheNextSaveWritesTheChanges)

@@ -2,10 +2,16 @@
 #include "platform/base/files.h"
 #include "platform/base/numbers.h"
 #include "platform/base/random.h"
+#include "platform/richtext/text_view.h"
 #include "reader/services/state_record.h"
+#include "reader/text/note_widget.h"
 #include "support/book_window.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QMimeData>
+#include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +22,9 @@ namespace {
 class RestlessReader {
 public:
     RestlessReader(Kirjaikkuna& book, quint32 seed) : m_book(book), m_random(seed) {}
+
+    /// From now on, one move in three is on the sticky notes of the open section.
+    void keepToNotes() { m_notes = true; }
 
     /// False once the pupil has ended the reader.
     bool fidget()
@@ -45,6 +54,10 @@ public:
         QWidget& target = m_book.navigointi->isVisible() && m_random.below(3) == 0
                               ? static_cast<QWidget&>(*m_book.navigointi)
                               : static_cast<QWidget&>(window);
+        if (m_notes && m_random.below(3) == 0) {
+            fiddleWithNotes();
+            return true;
+        }
         const int dice = m_random.below(100);
         if (dice < 15)
             driver.type(pick<QString>({"a", "ä", "K", " ", "kuu", "\n", "\t"}));
@@ -73,6 +86,80 @@ public:
     }
 
 private:
+    /// Makes, types into, copies, pastes, undoes and leaves the notes, with whatever the clipboard holds.
+    void fiddleWithNotes()
+    {
+        Driver& driver = m_book.driver;
+        FrmMain& window = *m_book.ikkuna;
+        // The note has no meta-object of its own, so the search casts for itself.
+        QList<Muistilappu_ikkuna*> notes;
+        for (QWidget* child : window.findChildren<QWidget*>())
+            if (auto* note = dynamic_cast<Muistilappu_ikkuna*>(child); note && note->isVisibleTo(&window))
+                notes << note;
+        const int dice = m_random.below(100);
+        if (notes.isEmpty() || dice < 8) {
+            if (TextView* text = window.Aktiivinen_teksti())
+                driver.act([&window, type = m_random.below(4), at = pointIn(text->viewport()->rect())] {
+                    window.Lisää_muistilappu(type, at);
+                });
+            return;
+        }
+        if (dice < 20) {
+            driver.act([this] { fillClipboard(); });
+            return;
+        }
+        Muistilappu_ikkuna& note = *notes[m_random.below(notes.size())];
+        QPlainTextEdit& box = *note.Tekstikenttä();
+        if (dice < 35 && box.isVisible()) {
+            driver.click(*box.viewport(), pointIn(box.viewport()->rect()),
+                         m_random.below(8) ? Qt::LeftButton : Qt::RightButton);
+        } else if (dice < 45) {
+            QWidget* icon = note.childAt(2, 2);
+            TextView* text = window.Aktiivinen_teksti();
+            if (!icon || !text)
+                return;
+            if (m_random.below(2))
+                driver.doubleClick(*icon, {2, 2});
+            else
+                driver.drag(*icon, {2, 2}, *text->viewport(), pointIn(text->viewport()->rect()));
+        } else if (dice < 60) {
+            driver.type(pick<QString>({"Muista tämä", "ö", "\n", "Kysy opettajalta, mitä tämä tarkoittaa."}));
+        } else {
+            driver.key(pick<Qt::Key>({Qt::Key_V, Qt::Key_V, Qt::Key_V, Qt::Key_Insert, Qt::Key_C, Qt::Key_X, Qt::Key_Z,
+                                      Qt::Key_Y, Qt::Key_A, Qt::Key_E, Qt::Key_S, Qt::Key_Backspace, Qt::Key_Delete,
+                                      Qt::Key_Escape, Qt::Key_Up, Qt::Key_Down, Qt::Key_Tab}),
+                       pick<Qt::KeyboardModifiers>({Qt::ControlModifier,
+                                                    Qt::ControlModifier,
+                                                    Qt::ShiftModifier,
+                                                    Qt::ControlModifier | Qt::ShiftModifier,
+                                                    {}}));
+        }
+    }
+
+    /// Text, rich text with a picture, a picture alone, a long text or nothing at all.
+    void fillClipboard()
+    {
+        auto data = std::make_unique<QMimeData>();
+        switch (m_random.below(5)) {
+        case 0:
+            data->setText("Kuu paistaa.");
+            break;
+        case 1:
+            data->setHtml("<b>Lihava</b> <img src=\"data:image/png;base64,iVBORw0KGgo=\"> teksti");
+            data->setText("Lihava teksti");
+            break;
+        case 2:
+            data->setImageData(QImage(40, 30, QImage::Format_RGB32));
+            break;
+        case 3:
+            data->setText(QString("Pitkä rivi. ").repeated(2000));
+            break;
+        default:
+            break;
+        }
+        QGuiApplication::clipboard()->setMimeData(data.release());
+    }
+
     template <typename T>
     T pick(const std::vector<T>& choices)
     {
@@ -99,6 +186,7 @@ private:
 
     Kirjaikkuna& m_book;
     Random m_random;
+    bool m_notes = false;
 };
 
 /// Closes popups and boxes until the book window is in front, and shows its contents.
@@ -134,6 +222,31 @@ TEST(ARestlessReader, BreaksNothingInTheBookWindowAndAlwaysGetsBackToItsContents
             if (step % 100 == 99) {
                 ASSERT_TRUE(returnToContents(book)) << "at step " << step;
             }
+        }
+        if (book.ikkuna->isVisible() || book.ikkuna->isMinimized()) {
+            ASSERT_TRUE(returnToContents(book));
+        }
+        book.driver.act([&book] { book.ikkuna->Lopeta(); });
+        const QString path = book.ikkuna->Tila().Polku();
+        ASSERT_TRUE(fileExists(path));
+        EXPECT_NO_THROW(Pura_kielen_tila(readFile(path), path));
+    }
+}
+
+TEST(ARestlessReader, TypesPastesAndMovesStickyNotesWithoutHarm)
+{
+    const int firstSeed = qEnvironmentVariableIntValue("ORVI_SEED");
+    const int rounds = std::max(1, qEnvironmentVariableIntValue("ORVI_ROUNDS"));
+    for (int round = 0; round < rounds * 3; ++round) {
+        SCOPED_TRACE(round);
+        Profiilitietue pupil;
+        pupil.Kielipaikat[1] = {"ABC.DEF", "Suomikir\\"};
+        Kirjaikkuna book("suomikir", &pupil);
+        RestlessReader restless(book, firstSeed * 1000 + 500 + round);
+        restless.keepToNotes();
+        for (int step = 0; step < 300 && restless.fidget(); ++step) {
+            if (step % 60 == 0 && !book.ikkuna->Näkymä().Pykälä_auki() && returnToContents(book))
+                book.driver.act([&book, step] { book.ikkuna->Avaa(step % 120 ? "key1.2" : "key2.1"); });
         }
         if (book.ikkuna->isVisible() || book.ikkuna->isMinimized()) {
             ASSERT_TRUE(returnToContents(book));

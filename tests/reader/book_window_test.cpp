@@ -18,7 +18,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace orvi {
 namespace {
@@ -252,13 +252,21 @@ TEST_F(OwnSkin, TheLooseDefinitionAppliesOnlyTheKeysThatHaveAValue)
 
 TEST_F(OwnSkin, ABadSkinAtTheStartEndsTheReaderWithItsMessage)
 {
-    for (const char* ini : {"[skini]\r\nversio=2\r\n[Pic_Tab2]\r\nleft=$(Olematon).Width + 5\r\n",
-                            "[skini]\r\nversio=1\r\n[Pic_Tab2]\r\npicture=..\\muualla.bmp\r\n"}) {
+    for (const auto& [ini, kohta] :
+         {std::pair("[skini]\r\nversio=2\r\n[Pic_Tab2]\r\nleft=$(Olematon).Width + 5\r\n",
+                    "Pic_Tab2.left=$(Olematon).Width + 5"),
+          {"[skini]\r\nversio=1\r\n[Pic_Tab2]\r\npicture=..\\muualla.bmp\r\n", "Pic_Tab2.picture=..\\muualla.bmp"}}) {
         lopetettu = 0;
         ilmoitukset.näytetyt.clear();
         Käytä(ini);
         Lataa(true);
-        EXPECT_EQ(ilmoitukset.näytetyt, QStringList{"Virhe!: Formin latausvirhe!"});
+        // Told once, naming the skin's file and the line in it, and what the pupil can do.
+        ASSERT_EQ(ilmoitukset.näytetyt.size(), 1);
+        const std::string viesti = ilmoitukset.näytetyt[0].toStdString();
+        EXPECT_THAT(viesti, testing::StartsWith("Virhe!: Formin latausvirhe!"));
+        EXPECT_THAT(viesti, testing::HasSubstr(olemukset.filePath("btesti.ozp").toStdString()));
+        EXPECT_THAT(viesti, testing::HasSubstr(kohta));
+        EXPECT_THAT(viesti, testing::HasSubstr("Valitse toinen olemus"));
         EXPECT_EQ(lopetettu, 1);
         EXPECT_TRUE(ikkuna->Epäonnistui());
         EXPECT_FALSE(ikkuna->isVisible());

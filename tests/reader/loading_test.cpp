@@ -77,7 +77,10 @@ TEST_F(SectionLoading, AnUnreadableSectionIsToldAndTheTabShowsItsContents)
     QTextDocument dokumentti;
     lataus.Lataa_pykälä(dokumentti, "Suki003.sal", true);
     EXPECT_EQ(lataus.Lataa_pykälä(dokumentti, "Suki999.sal", true), mPykälän_lataus::Tulos::Ei_luettavissa);
-    EXPECT_EQ(ilmoitukset.näytetyt, QStringList{"Virhe!: Tiedoston lukeminen paketista epäonnistui!"});
+    ASSERT_EQ(ilmoitukset.näytetyt.size(), 1);
+    EXPECT_TRUE(ilmoitukset.näytetyt[0].startsWith("Virhe!: Tiedoston lukeminen paketista epäonnistui!\n\n"));
+    EXPECT_TRUE(ilmoitukset.näytetyt[0].contains(asetukset.Anna_tiedostopolku("teksti")));
+    EXPECT_TRUE(ilmoitukset.näytetyt[0].contains("Valitse toinen pykälä"));
     EXPECT_TRUE(välilehdet.Näkymä().Sisällysnäkymä);
     EXPECT_TRUE(dokumentti.isEmpty());
     EXPECT_FALSE(lataus.Käynnissä()) << "the next load may start";

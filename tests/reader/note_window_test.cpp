@@ -15,8 +15,10 @@
 #include "support/driver.h"
 #include "support/fake_audio.h"
 
+#include <QClipboard>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QScrollBar>
@@ -143,6 +145,44 @@ TEST_F(NoteWindow, ANoteBeingTypedIsKeptWhenTheReaderEnds)
     ikkuna = Avaa_ikkuna("ABC.DEF");
     ASSERT_TRUE(Lappu(1));
     EXPECT_EQ(Lappu(1)->Teksti(), "Lue faabeli");
+}
+
+TEST_F(NoteWindow, APasteIntoANoteIsPlainTextWhateverTheClipboardHolds)
+{
+    auto ikkuna = Avaa_ikkuna("ABC.DEF");
+    Pudota(0, {60, 80});
+    ASSERT_TRUE(Lappu(1)->Tekstikenttä()->hasFocus());
+    const auto Liitä = [this](std::function<void(QMimeData&)> täytä) {
+        auto tiedot = std::make_unique<QMimeData>();
+        täytä(*tiedot);
+        driver.act([&tiedot] { QGuiApplication::clipboard()->setMimeData(tiedot.release()); });
+        driver.key(Qt::Key_V, Qt::ControlModifier);
+    };
+    Liitä([](QMimeData&) {}); // a clipboard with nothing in it at all
+    Liitä([](QMimeData& tiedot) { tiedot.setImageData(QImage(20, 20, QImage::Format_RGB32)); });
+    EXPECT_EQ(Lappu(1)->Teksti(), "Muistilappu1") << "nothing to paste";
+    Liitä([](QMimeData& tiedot) {
+        tiedot.setHtml("<b>Lue</b> <img src=\"data:image/png;base64,iVBORw0KGgo=\"> ensin");
+        tiedot.setText("Lue ensin");
+    });
+    EXPECT_EQ(Lappu(1)->Teksti(), "Lue ensin");
+    const QString html = Lappu(1)->Tekstikenttä()->document()->toHtml();
+    EXPECT_FALSE(html.contains("font-weight:700") || html.contains("<img")) << "no bold, no picture";
+
+    driver.key(Qt::Key_A, Qt::ControlModifier);
+    driver.key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->formats(), QStringList{"text/plain"});
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Lue ensin");
+}
+
+TEST_F(NoteWindow, TheSampleSkinsEraserColoursWithTheTextsOwnWhite)
+{
+    auto ikkuna = Avaa_ikkuna("ABC.DEF");
+    const Työkalulaatikon_ulkoasu& ulkoasu = Laatikko().Ulkoasu();
+    ASSERT_TRUE(ulkoasu.Kumi);
+    EXPECT_EQ(Rgb_väriksi(ulkoasu.Värit.at(*ulkoasu.Kumi).Väri), QColor(Qt::white))
+        << "a tint would show on the page and in print";
+    EXPECT_EQ(driver.get<TextView>().palette().color(QPalette::Base), QColor(Qt::white));
 }
 
 TEST_F(NoteWindow, ASignedInPupilFindsTheirNoteAndSkinAgainAndNoPupilWritesNothing)

@@ -107,6 +107,11 @@ TEST_P(SampleBook, EverySectionOpensWithItsPicturesWordsAndTargets)
     const auto rtf = Lue_pykäläteksti(asetukset.Anna_tiedostopolku("teksti"), Avaimen_jäsen(termit.Avain));
     for (const QString& termi : termit.Termit)
         EXPECT_TRUE(rtfToText(*rtf).contains(termi, Qt::CaseInsensitive)) << termi.toStdString();
+    // "Nämä sanat auttavat" is followed by the terms themselves, together in one paragraph.
+    const QStringList kappaleet = rtfToText(*rtf).split(u'\n');
+    EXPECT_TRUE(std::ranges::any_of(kappaleet, [&](const QString& kappale) {
+        return std::ranges::all_of(termit.Termit, [&](const QString& t) { return t.isEmpty() || kappale.contains(t); });
+    })) << "the terms section lists its terms";
 
     const Dialogikuvat kuvat = Lataa_dialogikuvat(paketit);
     EXPECT_TRUE(kuvat.Ladattu);

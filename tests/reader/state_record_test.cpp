@@ -73,6 +73,67 @@ TEST(StateRecord, ListsKeepTheirEmptyFirstElementAndSecretsAreEnciphered)
     EXPECT_EQ(in.array().count, 2) << "section 2: element 0 and its note";
 }
 
+// An edited file's places are brought to ones that a section can have, whatever the views then do with them.
+TEST(StateRecord, PlacesOutsideAnySectionAreBroughtInside)
+{
+    constexpr qint32 suurin = std::numeric_limits<qint32>::max();
+    constexpr qint32 pienin = std::numeric_limits<qint32>::min();
+    struct Tapaus {
+        Muistilappu_tietue lappu;
+        Väritys väritys;
+        qint16 valittu;
+        qint16 kohta;
+        Muistilappu_tietue lappu_luettuna;
+        Väritys väritys_luettuna;
+        qint16 valittu_luettuna;
+        qint16 kohta_luettuna;
+    };
+    const Tapaus tapaukset[] = {
+        // Places that the reader itself stores come back as they were.
+        {{.Vasen = 300, .Ylä = 4500, .Korkeus = 2000, .Leveys = 3000},
+         {10, 25, 255},
+         3,
+         2,
+         {.Vasen = 300, .Ylä = 4500, .Korkeus = 2000, .Leveys = 3000},
+         {10, 25, 255},
+         3,
+         2},
+        {{.Vasen = -200, .Ylä = -15}, {0, 0, 0}, 0, 0, {.Vasen = -200, .Ylä = -15}, {0, 0, 0}, 0, 0},
+        {{.Vasen = suurin, .Ylä = suurin, .Korkeus = suurin, .Leveys = suurin},
+         {suurin, suurin, 1},
+         32767,
+         32767,
+         {.Vasen = Suurin_muistilapun_paikka,
+          .Ylä = Suurin_muistilapun_paikka,
+          .Korkeus = Suurin_muistilapun_koko,
+          .Leveys = Suurin_muistilapun_koko},
+         {Suurin_merkkikohta, Suurin_merkkikohta, 1},
+         0,
+         2},
+        {{.Vasen = pienin, .Ylä = pienin, .Korkeus = pienin, .Leveys = -1},
+         {pienin, -5, 2},
+         -1,
+         -32768,
+         {.Vasen = -Suurin_muistilapun_koko, .Ylä = -Suurin_muistilapun_koko},
+         {0, 0, 2},
+         0,
+         0},
+        {{}, {-4, 9, 3}, 4, 3, {}, {0, 9, 3}, 0, 2},
+    };
+    for (const Tapaus& t : tapaukset) {
+        Kielen_tilatietue tila;
+        tila.Merkinnät(1).Muistilaput = {t.lappu};
+        tila.Merkinnät(1).Väritykset = {t.väritys};
+        tila.Sisällyspuun_tila = {{.Valittu = t.valittu}, {.Auki = true}, {}, {}};
+        tila.Tallennetut_sivuhistoriat[0] = {{"", "1.2", "2.1"}, t.kohta};
+        const Kielen_tilatietue luettu = Pura_kielen_tila(Koodaa_kielen_tila(tila), "x");
+        EXPECT_EQ(luettu.Merkinnät(1)->Muistilaput.at(0), t.lappu_luettuna) << t.lappu.Vasen;
+        EXPECT_EQ(luettu.Merkinnät(1)->Väritykset.at(0), t.väritys_luettuna) << t.väritys.Alku;
+        EXPECT_EQ(luettu.Sisällyspuun_tila.at(0).Valittu, t.valittu_luettuna);
+        EXPECT_EQ(luettu.Tallennetut_sivuhistoriat[0].Kohta, t.kohta_luettuna);
+    }
+}
+
 TEST(StateRecord, EveryShortenedFileIsDamagedAndLongTextsSurvive)
 {
     const QByteArray tavut = Koodaa_kielen_tila(Täysi_tila());
@@ -144,7 +205,9 @@ TEST_F(StateFile, AFailedWriteAsksAgainAndKeepsTheOldFile)
         EXPECT_FALSE(tila.Tallenna_kielen_tila());
     }
     ASSERT_EQ(ilmoitukset.näytetyt.size(), 2);
-    EXPECT_EQ(ilmoitukset.näytetyt[0], "Virhe!: Käyttäjätietojen tallennus epäonnistui!\n\nYritetäänkö uudestaan?");
+    EXPECT_TRUE(ilmoitukset.näytetyt[0].startsWith("Virhe!: Käyttäjätietojen tallennus epäonnistui!\n\n" +
+                                                   tila.Polku() + "\n"));
+    EXPECT_TRUE(ilmoitukset.näytetyt[0].endsWith("\n\nYritetäänkö uudestaan?"));
     EXPECT_EQ(readFile(tila.Polku()), vanha);
 
     std::optional<FullDisk> täysi;
@@ -164,8 +227,9 @@ TEST_F(StateFile, ADamagedFileIsToldAndSetAsideAndTheRecordKept)
     EXPECT_FALSE(tila.Lue_kielen_tila());
     EXPECT_EQ(tila.tila.Muistilapun_leveys, 55);
     ASSERT_EQ(ilmoitukset.näytetyt.size(), 1);
-    EXPECT_TRUE(ilmoitukset.näytetyt[0].startsWith(
-        "Virhe!: Käyttäjätietojen lukeminen epäonnistui!\n\nMuistilapun lisääminen epäonnistui!\n"));
+    EXPECT_TRUE(ilmoitukset.näytetyt[0].startsWith("Virhe!: Käyttäjätietojen lukeminen epäonnistui!\n\nTiedosto " +
+                                                   tila.Polku() + " on vioittunut"));
+    EXPECT_TRUE(ilmoitukset.näytetyt[0].contains(tila.Polku() + ".vioittunut"));
     EXPECT_FALSE(fileExists(tila.Polku()));
     EXPECT_TRUE(fileExists(tila.Polku() + ".vioittunut"));
 }

@@ -34,18 +34,42 @@ TEST(RegionFile, PointsAreReadScaledAndInvertedByTheirName)
 TEST(ContentsHotSpots, KeepTheirShareOfTheContainer)
 {
     // Measured against rounded hundredths, placed by unrounded ones.
-    const std::optional<Sisällysnapin_alue> alue = Mittaa_sisällysnappi({1500, 3000, 3000, 1500}, {15000, 12000});
+    const std::optional<Sisällysnapin_alue> alue = Mittaa_sisällysnappi({100, 200, 200, 100}, {1000, 800});
     ASSERT_TRUE(alue);
     EXPECT_EQ(*alue, (Sisällysnapin_alue{10, 25, 30, 37.5}));
     EXPECT_EQ(Sijoita_sisällysnappi(*alue, {1000, 800}), QRectF(100, 200, 200, 100));
-    EXPECT_FALSE(Mittaa_sisällysnappi({10, 10, 10, 10}, {40, 12000})) << "no hundredth to divide by";
+    EXPECT_FALSE(Mittaa_sisällysnappi({1, 1, 1, 1}, {3, 800})) << "no hundredth to divide by";
+
+    // The hundredths are reckoned in twips: 1130 pixels are 16950 twips, a hundredth of 169.5 rounds to 170, where
+    // a hundredth of 11.3 pixels would round to 11 and put a spot at the far side 24 pixels off.
+    const QRect oikealla(1000, 800, 100, 60);
+    const std::optional<Sisällysnapin_alue> kaukana = Mittaa_sisällysnappi(oikealla, {1130, 850});
+    ASSERT_TRUE(kaukana);
+    const QRectF takaisin = Sijoita_sisällysnappi(*kaukana, {1130, 850});
+    EXPECT_NEAR(takaisin.left(), oikealla.left(), 6);
+    EXPECT_NEAR(takaisin.right(), oikealla.right() + 1, 6);
+    EXPECT_NEAR(takaisin.bottom(), oikealla.bottom() + 1, 6);
+}
+
+TEST(ContentsLayout, TheLoadLineAddsSpotsAfterTheFirstUpToTheBooksEntries)
+{
+    const struct {
+        const char* rivi;
+        int hotspotteja;
+    } tapaukset[] = {
+        {"load=5", 5},      {"Load = 12", 12}, {"load=39", 39}, {"load=100000000", 39},
+        {"load=1e300", 39}, {"load=-3", 0},    {"load=", 0},    {"[ImageNappi(1)]", 0},
+    };
+    for (const auto& tapaus : tapaukset)
+        EXPECT_EQ(Lue_sisällyksen_asettelu(tapaus.rivi, 40).hotspotteja, tapaus.hotspotteja) << tapaus.rivi;
 }
 
 TEST(ContentsLayout, TheLoadLineCountsWhereverItStands)
 {
     const Sisällyksen_asettelu asettelu = Lue_sisällyksen_asettelu(
         "load=6\r\nleft=5\r\n[PicSisällysluettelo]\r\nwidth = 17760\r\n; huomautus\r\n[ImageNappi(2)]\r\n"
-        "left=1=5\r\nkorkeus\r\n");
+        "left=1=5\r\nkorkeus\r\n",
+        40);
     EXPECT_EQ(asettelu.hotspotteja, 6);
     ASSERT_EQ(asettelu.rivit.size(), 2u) << "lines before a header, comments and lines without = are passed over";
     EXPECT_EQ(asettelu.rivit[0].osio, "PicSisällysluettelo");

@@ -25,5 +25,27 @@ TEST(BookState, TheStateWrittenAtTheEndCopiesTheTabsPageHistories)
     EXPECT_EQ(QStringList(historia.Sivut.begin(), historia.Sivut.end()), QStringList({"", "1.1", "1.2#Faabeli"}));
 }
 
+// Previous and next walk the contents from the row chosen there: from a heading's row, previous is its own section.
+TEST(BookState, PreviousAndNextStepFromTheContentsRowChosen)
+{
+    Kirjaikkuna kirja("suomikir");
+    kirja.driver.act([&] {
+        kirja.ikkuna->Tila().tila.Kohteet_näkyvissä = true;
+        kirja.navigointi->Päivitä_puut();
+        kirja.navigointi->Näytä(true);
+        kirja.ikkuna->Avaa("key1.2#Faabeli");
+    });
+    ASSERT_TRUE(kirja.Avattu("1.2", "Faabeli"));
+    ASSERT_EQ(kirja.navigointi->Valittu_sisällysavain(), "key1.2#Faabeli");
+    QWidget& ylös = *kirja.ikkuna->Kontrolli("Pic_NaviB_Ylös");
+    kirja.driver.click(ylös);
+    EXPECT_EQ(kirja.Avoin(), "1.2");
+    EXPECT_EQ(kirja.navigointi->Valittu_sisällysavain(), "key1.2");
+    kirja.driver.click(ylös);
+    EXPECT_EQ(kirja.Avoin(), "1.1");
+    kirja.driver.click(*kirja.ikkuna->Kontrolli("Pic_NaviB_Alas"));
+    EXPECT_EQ(kirja.Avoin(), "1.2") << "the headings' rows are passed over";
+}
+
 } // namespace
 } // namespace orvi

@@ -34,4 +34,13 @@ QStringList pdfPages(const QString& path)
     return pages;
 }
 
+QImage pdfPageImage(const QString& path, int page, int dpi)
+{
+    QProcess converter;
+    const QString number = QString::number(page);
+    converter.start("pdftoppm", {"-png", "-singlefile", "-r", QString::number(dpi), "-f", number, "-l", number, path});
+    converter.waitForFinished();
+    return QImage::fromData(converter.readAllStandardOutput(), "PNG");
+}
+
 } // namespace orvi

@@ -2,6 +2,7 @@
 
 #include "support/driver.h"
 
+#include <QImage>
 #include <QStringList>
 
 namespace orvi {
@@ -18,5 +19,8 @@ void printToPdf(Driver& driver, const QString& path, PrintChoice choice = {});
 
 /// The text of each page of a PDF file, with its white space simplified.
 QStringList pdfPages(const QString& path);
+
+/// A page of a PDF file, counted from 1, as a picture at this many dots an inch.
+QImage pdfPageImage(const QString& path, int page, int dpi);
 
 } // namespace orvi

@@ -292,17 +292,22 @@ void packBook(Course& course)
         if (aiheet.Etsi_listasta(aihe.Avain) < 0)
             oma.teksti = oma.teksti.section(u'\n', 1);
         const bool termeille = oma.teksti.contains("{{termit}}");
-        oma.teksti.remove("{{termit}}");
+        if (termeille) {
+            // The terms section lists its terms where the mark stands, in a paragraph of their own.
+            termit = Termit_pykälässä(course, QString(oma.teksti).remove("{{termit}}"));
+            QStringList lihavoidut;
+            for (const QString& termi : termit)
+                lihavoidut << "**" + termi + "**";
+            oma.teksti.replace("{{termit}}", "\n\n" + lihavoidut.join(", ") + "\n");
+        }
         const Pakattu_pykälä koottu = Kokoa_pykälä(course, mediat, oma, aihe.Otsikko);
         const QString avain = etuliite + zeroPadded(i, 3) + ".sal";
         tekstit.push_back({avain, SalaaTeksti(koottu.tavut)});
         hakutekstit.push_back(Näkymän_teksti(koottu.tavut));
         for (const QString& alaotsikko : koottu.alaotsikot)
             kohteet << avain + u'|' + alaotsikko;
-        if (termeille) {
+        if (termeille)
             termipykälä = avain;
-            termit = Termit_pykälässä(course, oma.teksti);
-        }
     }
 
     course.write(Folder::BookTexts, "index" + pääte, Kirjoita_ohjelmatiedosto(sisällys));

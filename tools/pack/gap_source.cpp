@@ -186,7 +186,7 @@ private:
     {
         const auto [placement, side] = mark.flag("oikealla")     ? std::pair(QTextFrameFormat::FloatRight, 96.0)
                                        : mark.flag("vasemmalla") ? std::pair(QTextFrameFormat::FloatLeft, 42.0)
-                                                                 : std::pair(QTextFrameFormat::InFlow, 24.0);
+                                                                 : std::pair(QTextFrameFormat::InFlow, 40.0);
         const bool floating = placement != QTextFrameFormat::InFlow;
         const QString name = QString("kuva%1-%2.png").arg(m_row.Numero).arg(++m_pictures);
         const QString drawing = m_course.wordDrawing(mark.argument());

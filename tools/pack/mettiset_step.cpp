@@ -305,8 +305,7 @@ QStringList contentsTemplate(int grade, const Luokkataulu& grades, const Luokkah
 /// A text read aloud sentence by sentence: a task file under `number`, whose segments lie in the text as shown, with
 /// an empty line above it, and the clips of its sentences under the same number. Grouped as one exercise's text, a
 /// playing from any sentence runs to its end.
-void packReadAloud(Course& course, int number, const QByteArray& document, const QString& text, Leikelaji kind,
-                   bool grouped)
+void packReadAloud(Course& course, int number, const QByteArray& document, const QString& text, Leikelaji kind)
 {
     const QString shown = u'\n' + text;
     Aukkotehtävätietue task{.Asiakirja = document, .Leikenumero = number};
@@ -314,7 +313,7 @@ void packReadAloud(Course& course, int number, const QByteArray& document, const
     int sentence = 0;
     for (const Tekstisegmentti& segment : task.Tekstin_äänisegmentit.Kappaleet)
         course.speech.add(kind, number * 10000 + ++sentence,
-                          {shown.mid(segment.Alku, segment.Loppu - segment.Alku + 1)}, grouped ? number : 0);
+                          {shown.mid(segment.Alku, segment.Loppu - segment.Alku + 1)}, number);
     course.write(Folder::Exercises, Aukkotehtävän_nimi(course.product.Tuotekoodi, number), Kirjoita_aukkotehtävä(task));
 }
 
@@ -326,7 +325,7 @@ void packInfoFlash(Course& course, int grade, int section, const QString& text)
     course.write(Folder::Exercises, QString("%1%2J%3F.sal").arg(code).arg(grade).arg(section), SalaaTeksti(document));
     const int number = Hae_jakson_tietonumero(grade, section);
     if (number != 0)
-        packReadAloud(course, number, document, text, Leikelaji::Konteksti, false);
+        packReadAloud(course, number, document, text, Leikelaji::Konteksti);
 }
 
 /// A comprehension's story with its question markers, the task that reads it aloud under the exercise number + 80,
@@ -358,7 +357,7 @@ QString packComprehension(Course& course, const ExerciseSource& exercise)
     course.write(Folder::Exercises, code + zeroPadded(record.Numero, 3) + ".sal", SalaaTeksti(document));
     // The window shows the story without its markers, and that is what is read aloud.
     packReadAloud(course, record.Numero + 80, document, QString(story).remove(QRegularExpression("\\(\\d+\\)")),
-                  Leikelaji::Aukko, true);
+                  Leikelaji::Aukko);
 
     const QString name = "tarina" + zeroPadded(record.Numero, 3);
     course.addToPackage("ymm" + code + ".KIZ", name + ".jpg",

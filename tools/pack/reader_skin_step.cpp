@@ -403,7 +403,10 @@ QString Skin_ini(int työkalujen_suunta, int äänityksen_suunta)
     ini += "[Pic_Tussin_Väri(0)]\r\nload=" + QString::number(Kyniä) + "\r\n";
     for (int i = 0; i <= Kyniä; ++i) {
         ini += Sijoitus(Osio("Pic_Tussin_Väri", i), Kynän_ruutu(i), "Pic_Työkalut", Työkalulaatikko.size());
-        ini += i < Kyniä ? "backcolor=" + Väri(Kynävärit[i]) + "\r\n" : QString("picture=18\r\n");
+        // The eraser colours with the text's own white, so that what it goes over looks and prints as unmarked.
+        ini += "backcolor=" + Väri(i < Kyniä ? Kynävärit[i] : QColor(Qt::white)) + "\r\n";
+        if (i == Kyniä)
+            ini += "picture=18\r\n";
         ini += "visible=1\r\ntooltiptext=Korostuskynä\r\n";
     }
     ini += "[Pic_Muistilappu(0)]\r\nload=5\r\n";
@@ -556,8 +559,8 @@ std::vector<Ohjelmapaketti::Member> Sisällyksen_kuva(const Course& course)
     }
     p.end();
     const QImage valmis = onKeyColour(kuva, Paperi, Vihreä);
-    // The layout file: the hot spots first, then the container's design size and a spot over each card.
-    QString ini = "load=" + QString::number(luvut.size()) + "\r\n[PicSisällysluettelo]\r\n";
+    // The layout file: the hot spots after the first, then the container's design size and a spot over each card.
+    QString ini = "load=" + QString::number(int(luvut.size()) - 1) + "\r\n[PicSisällysluettelo]\r\n";
     ini += QString("width=%1\r\nheight=%2\r\n").arg(koko.width() * 15).arg(koko.height() * 15);
     for (int i = 0; i < int(kortit.size()); ++i)
         ini += QString("[ImageNappi(%1)]\r\nleft=%2\r\ntop=%3\r\nwidth=%4\r\nheight=%5\r\n")

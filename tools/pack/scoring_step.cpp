@@ -31,18 +31,28 @@ QString readField(const Source& value)
     return value.text();
 }
 
+/// "3-7", one number, or a list of either.
+std::vector<int> readNumbers(const Source& value)
+{
+    std::vector<int> numbers;
+    for (const Source& part : value.list()) {
+        const Range range = readRange(part);
+        for (int number = range.first; number <= range.last; ++number)
+            numbers.push_back(number);
+    }
+    return numbers;
+}
+
 void packDeductions(Course& course)
 {
     Pisteytystaulukko table;
     for (const Source& rule : Source::load(course.sourcePath("scoring/deductions.yaml")).list()) {
-        const Range types = readRange(rule["tyypit"]);
-        const Range subtypes = readRange(rule["alatyypit"]);
         const std::array percents{rule["väärin"].number(), rule["apu"].number(), rule["sanasto"].number(),
                                   rule["kuuntelu"].number()};
-        for (int type = types.first; type <= types.last; ++type) {
-            for (int subtype = subtypes.first; subtype <= subtypes.last; ++subtype)
-                table.Vähennykset.push_back({type, subtype, rule["taso"].number(), percents});
-        }
+        for (const int level : readNumbers(rule["taso"]))
+            for (const int type : readNumbers(rule["tyypit"]))
+                for (const int subtype : readNumbers(rule["alatyypit"]))
+                    table.Vähennykset.push_back({type, subtype, level, percents});
     }
     course.writeLines(Folder::Data, course.product.Pisteytystiedosto, table.Rivit());
 }

@@ -14,14 +14,17 @@ constexpr double PointSize = 10;
 constexpr QSize AboutPictureSize(960, 718); // twice the box, for sharp screens
 
 /// An HTML source, in the style sheet of its folder, as enciphered RTF. The source writes the tag <NAME> as {NAME};
-/// {{program}} names the course's program, {{topics}} and anything in `more` stand for the texts given.
+/// {{program}} names the course's program, {{description}} says what it is, {{topics}} and anything in `more` stand for
+/// the texts given.
 QByteArray compilePage(const Course& course, const QString& name, const QString& topics = {},
                        const std::vector<std::pair<QString, QString>>& more = {})
 {
     QString styleSheet = readSourceText(course.sourcePath(name.section(u'/', 0, 0) + "/style.css"));
     styleSheet.replace("{{accent}}", course.product.Korostusväri.name());
     QString html = readSourceText(course.sourcePath(name));
-    html.replace("{{program}}", course.product.Ohjelman_otsikko).replace("{{topics}}", topics);
+    html.replace("{{program}}", course.product.Ohjelman_otsikko)
+        .replace("{{description}}", course.product.Kuvaus)
+        .replace("{{topics}}", topics);
     for (const auto& [tag, text] : more)
         html.replace("{{" + tag + "}}", text);
     html.replace(u'{', "&lt;").replace(u'}', "&gt;").remove(QRegularExpression(R"((?<=>)\n)"));

@@ -96,15 +96,16 @@ Sanelutuomio::Tulos Sanelu::Tuomitse(int rivi)
     return tuomio.Lopputulos;
 }
 
-/// Moves on to an open row. In a word dictation the word that was left is heard once more, after the new one.
+/// Moves on to an open row. In a word dictation the word just written is heard once more first, so that the
+/// last word the pupil hears is the one to write next.
 void Sanelu::Jatka_ratkaistusta(bool ainoa, bool palauteäänet)
 {
     const int edellinen = Nykyinen_kohta();
     const auto seuraava = Avoin_kohta(edellinen, +1);
-    if (seuraava)
-        Valitse(*seuraava);
     if (m_tehtävä.Laji == Sanelun_laji::Sanat && (seuraava ? ainoa : palauteäänet))
         m_kuuntelija->Soita_kohdan_ääni(edellinen);
+    if (seuraava)
+        Valitse(*seuraava);
 }
 
 } // namespace orvi

@@ -191,22 +191,10 @@ void frmSanelu::Luo_kuvasanelun_kuvat()
         nappi = QRect(reuna, reuna, P.width() / 3 - 2 * reuna, roundToEven(0.17 * P.height()));
         Aseta_kuuntelun_vihje(muunnelma == Sanelumuunnelma::Sanat ? QStringLiteral("Kuuntele kysyttävä sana")
                                                                   : m_palvelut.viestit.Hae_viesti(245));
-        QRect kuva(nappi.left(), nappi.bottom() + 1 + 2 * reuna, nappi.width(),
-                   P.height() - (nappi.height() + 12 * reuna));
-        const Sanelutehtävä& tehtävä = m_harjoitus->Tehtävä();
-        const int rivin_kuva = tehtävä.Sanelurivit.empty() ? 0 : tehtävä.Sanelurivit.front().Kuvanumero;
-        QPixmap kuvake;
-        if (rivin_kuva != 0) {
-            kuva.setHeight(kuva.width());
-            kuvake = m_palvelut.kuvat.Näytä_pakettikuva("PW.KIZ", rivin_kuva, kuva.size());
-        } else if (tehtävä.Sanelun_kuvanumero != 0) {
-            kuvake = m_palvelut.kuvat.Näytä_pakettikuva("TJ" + m_palvelut.asetukset.tuote.Tuotekoodi + ".KIZ",
-                                                        "Corel " + QString::number(tehtävä.Sanelun_kuvanumero) + ".jpg",
-                                                        kuva.size());
-        }
-        m_kuva->setGeometry(kuva.translated(P.topLeft()));
-        m_kuva->setPixmap(kuvake);
-        m_kuva->setHidden(kuvake.isNull());
+        m_kuvan_alue = QRect(nappi.left(), nappi.bottom() + 1 + 2 * reuna, nappi.width(),
+                             P.height() - (nappi.height() + 12 * reuna))
+                           .translated(P.topLeft());
+        Näytä_sanelun_kuva();
         // The button and the picture stand on the same surface as the boxes.
         if (m_säännöt.Taustalaatta != 0)
             Pinnoita_tausta(m_säännöt.Taustalaatta);
@@ -232,6 +220,37 @@ void frmSanelu::Luo_kuvasanelun_kuvat()
         m_kuuntele->Sijoita(nappi.translated(P.topLeft()));
         m_kuuntele->Ohjain().raise();
     }
+}
+
+/// The picture of the row being asked, when the rows have pictures: a child who cannot read yet takes the
+/// picture for the word, so it follows the current row. Without one the exercise's own picture stands.
+void frmSanelu::Näytä_sanelun_kuva()
+{
+    if (m_kuvan_alue.isEmpty())
+        return;
+    const Sanelutehtävä& tehtävä = m_harjoitus->Tehtävä();
+    const int rivin_kuva = tehtävä.Sanelurivit.empty() ? 0 : Nykyinen_rivi().Kuvanumero;
+    QRect kuva = m_kuvan_alue;
+    QPixmap kuvake;
+    if (rivin_kuva != 0) {
+        kuva.setHeight(kuva.width());
+        kuvake = m_palvelut.kuvat.Näytä_pakettikuva("PW.KIZ", rivin_kuva, kuva.size());
+    } else if (tehtävä.Sanelun_kuvanumero != 0) {
+        // The exercise's picture keeps its shape inside the box, at the box's top.
+        const QString paketti = "TJ" + m_palvelut.asetukset.tuote.Tuotekoodi + ".KIZ";
+        const QString jäsen = "Corel " + QString::number(tehtävä.Sanelun_kuvanumero) + ".jpg";
+        const QSize oma = m_palvelut.kuvat.Kuva(paketti, jäsen).size();
+        if (!oma.isEmpty()) {
+            const QSize sovitettu = oma.scaled(kuva.size(), Qt::KeepAspectRatio);
+            kuva = QRect(kuva.left() + (kuva.width() - sovitettu.width()) / 2, kuva.top(), sovitettu.width(),
+                         sovitettu.height());
+            kuvake = m_palvelut.kuvat.Näytä_pakettikuva(paketti, jäsen, kuva.size());
+        }
+    }
+    m_kuva->setGeometry(kuva);
+    m_kuva->setPixmap(kuvake);
+    m_kuva->setHidden(kuvake.isNull());
+    m_kuvan_rivi = rivin_kuva;
 }
 
 void frmSanelu::Aseta_kuuntelun_vihje(const QString& vihje)
@@ -344,6 +363,8 @@ std::vector<Kielioppiaihe> frmSanelu::Kohdan_aiheet() const
 void frmSanelu::Kohta_valittu(int rivi)
 {
     m_taulu->Korosta(rivi);
+    if (m_kuvan_rivi != m_harjoitus->Rivi(rivi).Kuvanumero)
+        Näytä_sanelun_kuva();
     m_ympäristö.pisteytys.Näytä_kohdan_arvo(Kohta(rivi));
     Näytä_INFO(rivi);
 }

@@ -26,6 +26,8 @@ public:
     Kuvasanelutaulu& Kuvataulu() const { return *m_kuvataulu; }
     Vastauslaatikko& Kuvan_vastaus() const { return *m_kuvan_vastaus; }
     Kuuntelupainike* Kuuntelunappi() const { return m_kuuntele.get(); }
+    /// The picture beside the boxes, in a program with its own listen button.
+    const QLabel& Sanelun_kuva() const { return *m_kuva; }
 
     void ppSanakirja() override;
     void ppApunäyttö() override;
@@ -57,6 +59,7 @@ private:
     void Aseta_kuvasanelun_ikkuna();
     void Sijoita_kuvat();
     void Luo_kuvasanelun_kuvat();
+    void Näytä_sanelun_kuva();
     void Aseta_kuuntelun_vihje(const QString& vihje);
     void Kuuntelu_Näppäin_Vapautettu();
     void Kuuntelunappia_osoitettu();
@@ -75,6 +78,8 @@ private:
     std::unique_ptr<Kuuntelupainike> m_kuuntele;
     std::vector<Connection> m_yhteydet;
     QLabel* m_kuva = nullptr; ///< the exercise's one picture, beside the boxes
+    QRect m_kuvan_alue;       ///< where that picture stands under the listen button; empty without the button
+    int m_kuvan_rivi = 0;     ///< the row picture it shows, 0 for none
     std::optional<Kuvasanelu> m_kuvasanelu;
     Kuvasanelutaulu* m_kuvataulu = nullptr;
     Erikoiskirjaimet m_kirjaimet;

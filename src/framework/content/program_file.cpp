@@ -35,6 +35,15 @@ QString Ohjelmatiedoston_virheteksti(const FileError& virhe)
     return selitys + ".\n\nOhjelman suoritus lopetetaan.";
 }
 
+QString Harjoitustiedoston_virheteksti(const FileError& virhe)
+{
+    const QString nimi = QFileInfo(virhe.path()).fileName();
+    const QString syy = virhe.kind() == FileError::Kind::Missing
+                            ? "Harjoituksen tiedosto " + nimi + " puuttuu."
+                            : "Harjoituksen tiedosto " + nimi + " on vioittunut tai sitä ei voi lukea.";
+    return "Tehtävää ei saada ladattua!\n\n" + syy + " Valitse toinen harjoitus ja kerro asiasta opettajalle.";
+}
+
 std::vector<int> Lue_pak_tiedosto(const QString& polku)
 {
     std::vector<int> levyt;

@@ -16,6 +16,10 @@ QByteArray Kirjoita_ohjelmatiedosto(const QStringList& rivit);
 /// What the pupil is told, under the title "Virhe", before a missing or damaged program file ends the program.
 QString Ohjelmatiedoston_virheteksti(const FileError& virhe);
 
+/// What the pupil is told when a file of one exercise is missing or damaged: the exercise stays closed and the
+/// program goes on.
+QString Harjoitustiedoston_virheteksti(const FileError& virhe);
+
 /// The disc list: line t - 1 holds the number of the disc with the sounds of topic t. Throws FileError.
 std::vector<int> Lue_pak_tiedosto(const QString& polku);
 

@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 
 #include <future>
 
@@ -115,7 +116,8 @@ void mKuvaPaketti::Ilmoita(const QString& paketti, const FileError& virhe)
     qWarning() << virhe.what();
     if (!m_ilmoitetut.contains(paketti)) {
         m_ilmoitetut << paketti;
-        showError("Virhe", "Kuvan lataaminen epäonnistui.");
+        showError("Virhe", "Kuvan lataaminen epäonnistui.\n\nKuvatiedosto " + QFileInfo(virhe.path()).fileName() +
+                               " puuttuu tai on vioittunut. Voit jatkaa ilman sen kuvia; kerro asiasta opettajalle.");
     }
 }
 

@@ -110,30 +110,36 @@ bool mValikkoMain::Avaa_harjoitus(const Avauspyyntö& pyyntö)
     if (m_palvelut.harjoitus.Harjoitus_käynnissä)
         return false;
     auto avattava = Valmistele(pyyntö);
-    if (avattava && Lataa_sisältö(avattava->Arvot, pyyntö.Luokka)) {
-        Aja_harjoitus(std::move(*avattava));
+    if (!avattava) {
+        Palaa_valikkoon();
         return true;
     }
-    if (avattava)
-        showError(m_palkki.Ohjelman_otsikko(), "Tehtävää ei saada ladattua!");
-    Palaa_valikkoon();
+    if (const auto virhe = Lataa_sisältö(avattava->Arvot, pyyntö.Luokka)) {
+        qWarning() << virhe->what();
+        showError(m_palkki.Ohjelman_otsikko(), Harjoitustiedoston_virheteksti(*virhe));
+        Palaa_valikkoon();
+        return true;
+    }
+    Aja_harjoitus(std::move(*avattava));
     return true;
 }
 
-bool mValikkoMain::Lataa_sisältö(Nykyinen_harjoitus& arvot, int luokka) const
+std::optional<FileError> mValikkoMain::Lataa_sisältö(Nykyinen_harjoitus& arvot, int luokka) const
 {
     if (arvot.Sisällön_lähde != Sisältölähde::Harjoitustiedosto)
-        return true;
+        return std::nullopt;
     const WaitCursor tiimalasi;
     const auto& asetukset = m_palvelut.asetukset;
     const QStringList päätteet = m_tiedot.Säännöt.Alakoulu ? Kirjasarjan_päätteet(asetukset.Valittu_kirjasarja, luokka)
                                                            : QStringList{Harjoitustiedoston_pääte};
+    // The pupil hears of the first damaged file, or of the last missing one when none is damaged.
+    std::optional<FileError> ensimmäinen;
     for (const QString& pääte : päätteet) {
         try {
             arvot.Tietue = Lue_harjoitus(asetukset.Harjoituksen_polku(arvot.Harjoituksen_numero, pääte));
         } catch (const FileError& virhe) {
-            if (virhe.kind() != FileError::Kind::Missing)
-                qWarning() << virhe.what();
+            if (!ensimmäinen || ensimmäinen->kind() == FileError::Kind::Missing)
+                ensimmäinen = virhe;
             continue;
         }
         // A series' file may have been made for another entry of the menu.
@@ -143,9 +149,12 @@ bool mValikkoMain::Lataa_sisältö(Nykyinen_harjoitus& arvot, int luokka) const
             arvot.Tietue.Otsikko = m_palvelut.tietokanta.Etsi(arvot.Harjoituksen_numero)->Otsikko;
             arvot.Tietue.Tietoluvut = {};
         }
-        return true;
+        return std::nullopt;
     }
-    return false;
+    if (!ensimmäinen)
+        ensimmäinen.emplace(FileError::Kind::Missing,
+                            asetukset.Harjoituksen_polku(arvot.Harjoituksen_numero, Harjoitustiedoston_pääte), "none");
+    return ensimmäinen;
 }
 
 void mValikkoMain::Aja_harjoitus(Avattava_harjoitus avattava)

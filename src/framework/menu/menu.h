@@ -36,7 +36,8 @@ public:
 private:
     std::optional<Avattava_harjoitus> Valmistele(const Avauspyyntö& pyyntö) const;
     void Vaihda_harjoitusta(int numero);
-    bool Lataa_sisältö(Nykyinen_harjoitus& arvot, int luokka) const;
+    /// Reads the exercise file; the error that keeps the exercise closed, if any.
+    std::optional<FileError> Lataa_sisältö(Nykyinen_harjoitus& arvot, int luokka) const;
     void Palaa_valikkoon();
 
     const Palvelut& m_palvelut;

@@ -3,6 +3,8 @@
 #include "framework/scoring/report_window.h"
 #include "platform/ui/dialogs.h"
 
+#include <QDebug>
+#include <QFileInfo>
 #include <QScopeGuard>
 
 namespace orvi {
@@ -52,14 +54,23 @@ void Arviointi::Muodosta_raportti()
 bool Arviointi::Lue_ohjelman_tiedot()
 {
     m_palvelut.odotus.Avaa("Odota hetki...", "Luetaan tiedot");
-    const auto sulje = qScopeGuard([this] { m_palvelut.odotus.Sulje(); });
+    auto sulje = qScopeGuard([this] { m_palvelut.odotus.Sulje(); });
+    const Tuote& tuote = m_palvelut.asetukset.tuote;
+    const QString polku = m_palvelut.asetukset.Kuvapolku(tuote.Tuotekoodi + "Tietoja.KIZ");
     try {
-        const Tuote& tuote = m_palvelut.asetukset.tuote;
-        const Ohjelmapaketti paketti(m_palvelut.asetukset.Kuvapolku(tuote.Tuotekoodi + "Tietoja.KIZ"));
+        const Ohjelmapaketti paketti(polku);
         m_ohjelman_tiedot =
             Ohjelman_tiedot::Lue([&](const QString& nimi) { return paketti.member(nimi); }, tuote.Oppiaineen_tunnus);
         return true;
-    } catch (const FileError&) {
+    } catch (const FileError& virhe) {
+        // A member's error names only the member; the pupil is told the package that holds it.
+        const QString paketti = QFileInfo(polku).fileName(), jäsen = QFileInfo(virhe.path()).fileName();
+        qWarning().noquote() << polku << virhe.what();
+        m_palvelut.odotus.Sulje();
+        sulje.dismiss();
+        showWarning("Virhe!", "Tietoja ohjelmasta -ikkunaa ei saatu ladattua!\n\nTiedosto " +
+                                  (jäsen == paketti ? paketti : jäsen + " (" + paketti + ")") +
+                                  " puuttuu tai on vioittunut. Kerro asiasta opettajalle.");
         return false;
     }
 }
@@ -68,8 +79,6 @@ void Arviointi::Näytä_tietoja_ohjelmasta()
 {
     if (m_ohjelman_tiedot || Lue_ohjelman_tiedot())
         frmTietoja_ohjelmasta(*m_ohjelman_tiedot, frontWindow()).exec();
-    else if (!Alakoulu())
-        showWarning("Virhe!", "Tietoja ohjelmasta -ikkunaa ei saatu ladattua!");
 }
 
 } // namespace orvi

@@ -2,6 +2,7 @@
 
 #include "platform/ui/dialogs.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -13,6 +14,7 @@ Pienikkuna::Pienikkuna(const QString& otsikko, const Palkkikuvat& kuvat, QWidget
     setWindowTitle(otsikko);
     m_teksti->setPaper(Qt::transparent);
     m_teksti->setFocus();
+    m_teksti->installEventFilter(this);
     m_nauha->Lisää(Kuvake::Palaa, "Sulje", [this] { accept(); });
 }
 
@@ -43,6 +45,21 @@ void Pienikkuna::resizeEvent(QResizeEvent*)
     m_nauha->setGeometry(0, Tekstialue().height(), width(), m_nauha->height());
     m_sovitettu_tausta = {};
     Asettele(Tekstialue());
+}
+
+/// Nothing can be typed into the text, so Enter and Space close the window as its one button does.
+bool Pienikkuna::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* näppäily = static_cast<QKeyEvent*>(event);
+        const int näppäin = näppäily->key();
+        if ((näppäin == Qt::Key_Return || näppäin == Qt::Key_Enter || näppäin == Qt::Key_Space) &&
+            (näppäily->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void Pienikkuna::paintEvent(QPaintEvent*)

@@ -46,6 +46,27 @@ void Virheloki::Kirjoita_raportti(const QString& käyttäjä, const FileError& v
     Lisää(nyt.toString("yyyy-MM-dd_HH-mm-ss") + ".ul", rivit.join(Rivinvaihto));
 }
 
+namespace {
+
+/// Appends the bytes whole or not at all: on a full disk a cut line, or a file left empty, tells nobody anything.
+bool Lisää_kokonaan(const QString& polku, const QByteArray& tavut)
+{
+    QFile file(polku);
+    const bool oli = file.exists();
+    if (!file.open(QIODevice::Append | QIODevice::Unbuffered))
+        return false;
+    const qint64 koko = file.size();
+    if (file.write(tavut) == tavut.size())
+        return true;
+    if (oli)
+        file.resize(koko);
+    else
+        file.remove();
+    return false;
+}
+
+} // namespace
+
 void Virheloki::Lisää(const QString& tiedosto, const QString& teksti) const
 {
     QString rivit = teksti + Rivinvaihto;
@@ -53,9 +74,7 @@ void Virheloki::Lisää(const QString& tiedosto, const QString& teksti) const
         try {
             const QString polku = pathIn(kansio, tiedosto);
             refuseLinks(kansio, polku);
-            QFile file(polku);
-            if (Luo_kansiopolku(kansio) && file.open(QIODevice::Append | QIODevice::Unbuffered) &&
-                file.write(rivit.toUtf8()) > 0)
+            if (Luo_kansiopolku(kansio) && Lisää_kokonaan(polku, rivit.toUtf8()))
                 return;
         } catch (const FileError& virhe) {
             rivit.prepend(virhe.what() + Rivinvaihto); // told in the spare folder

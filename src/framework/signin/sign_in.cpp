@@ -35,13 +35,15 @@ void Kirjautuminen::Hae_käyttäjä()
     m_salasana.clear();
     m_ensimmäinen_salasana.reset();
     m_profiili.reset();
+    m_lukukelvoton_tiedosto.clear();
     try {
         if (!m_nimi.isEmpty())
             m_profiili = m_rekisteri.Lue_käyttäjätiedosto(m_nimi);
         m_tila = m_profiili ? Tunnettu : Uusi;
-    } catch (const FileError&) {
+    } catch (const FileError& virhe) {
         m_tila = Tunnettu;
         m_otsikko = lukukelvoton;
+        m_lukukelvoton_tiedosto = virhe.path();
     }
     Tarkista_salasana();
 }

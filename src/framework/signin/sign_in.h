@@ -34,6 +34,8 @@ public:
     const QString& Otsikko() const { return m_otsikko; }
     Kirjautumistila Tila() const { return m_tila; }
     bool Toistetaan_salasanaa() const { return m_ensimmäinen_salasana.has_value(); }
+    /// The user file of the name, when it is there but cannot be read; empty otherwise.
+    const QString& Lukukelvoton_tiedosto() const { return m_lukukelvoton_tiedosto; }
 
     bool OK_käytössä() const;
     bool Uusi_käytössä() const;
@@ -64,6 +66,7 @@ private:
     QString m_salasana;
     QString m_otsikko;
     std::optional<Profiilitietue> m_profiili; ///< empty for a known user when the file cannot be read
+    QString m_lukukelvoton_tiedosto;
     bool m_täsmää = false;
     std::optional<QString> m_ensimmäinen_salasana; ///< set while a new password is being repeated
     QString m_vanha_nimi;

@@ -11,6 +11,7 @@
 
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -201,6 +202,10 @@ QString frmKirjautuminen::Opastus() const
         return "Kirjoita uusi nimi tai uusi salasana ja paina OK.";
     if (m_kirjautuminen.Nimi().isEmpty())
         return "Kirjoita nimesi. Voit jatkaa myös ilman nimeä, mutta silloin tulokset eivät tallennu.";
+    if (const QString& tiedosto = m_kirjautuminen.Lukukelvoton_tiedosto(); !tiedosto.isEmpty())
+        return "Tämän nimen käyttäjätiedostoa " + QFileInfo(tiedosto).fileName() +
+               " ei voi lukea, joten nimellä ei voi nyt kirjautua. Kerro asiasta opettajalle. Voit harjoitella "
+               "myös ilman nimeä, mutta silloin tulokset eivät tallennu.";
     if (m_kirjautuminen.Uusi_käytössä())
         return "Tällä nimellä ei vielä ole käyttäjää. Jos olet uusi, keksi salasana ja paina Uusi käyttäjä.";
     if (!m_tunnistettu)

@@ -120,6 +120,18 @@ void refuseLinks(const QString& folder, const QString& path, FileError::Kind kin
     }
 }
 
+void refuseHardLinks(const QString& path, FileError::Kind kind)
+{
+    struct stat info {};
+    if (lstat(QFile::encodeName(locate(path)).constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink > 1) {
+        FileError error(kind, path,
+                        "Tiedostolla on toinenkin nimi, joka voi olla toisen kansiossa, joten sitä ei käytetä. "
+                        "Kerro asiasta opettajalle.");
+        error.ownMessage = error.detail();
+        throw error;
+    }
+}
+
 bool isPlainName(const QString& name)
 {
     const auto forbidden = [](QChar c) { return c == u'/' || c == u'\\' || c == u':' || c.unicode() < 32; };

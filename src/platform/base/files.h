@@ -30,6 +30,10 @@ QString pathIn(const QString& folder, const QString& name);
 /// Pupils can write the shared folders, so a link there could make another pupil's program read or write elsewhere.
 void refuseLinks(const QString& folder, const QString& path, FileError::Kind kind = FileError::Kind::Unwritable);
 
+/// Throws FileError of the kind when the file has a second name (a hard link), which may lie in another pupil's
+/// folder: what is read through it is theirs too.
+void refuseHardLinks(const QString& path, FileError::Kind kind = FileError::Kind::Unwritable);
+
 /// Whether the name is one step of a path: not empty, no separator, no "..".
 bool isPlainName(const QString& name);
 

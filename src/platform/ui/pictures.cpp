@@ -22,6 +22,9 @@ constexpr int largestSide = 8192;
 /// A drawing declares whatever size it likes in a few bytes, so at its own size it is drawn at no more than this a
 /// side; where it is shown, it is drawn at the size that it is shown.
 constexpr int largestDrawnSide = 2048;
+/// A drawing that claims more than that is damaged or made for no screen; a package full of them must not add up to
+/// hundreds of megabytes, so such a one is drawn no larger than this.
+constexpr int oversizedDrawnSide = 1024;
 
 bool isReasonable(QSize size)
 {
@@ -36,7 +39,7 @@ QImage renderSvg(const QByteArray& bytes, QSize size)
     const QSize declared = renderer.defaultSize();
     if (size.isEmpty())
         size = declared.width() > largestDrawnSide || declared.height() > largestDrawnSide
-                   ? declared.scaled(largestDrawnSide, largestDrawnSide, Qt::KeepAspectRatio).expandedTo({1, 1})
+                   ? declared.scaled(oversizedDrawnSide, oversizedDrawnSide, Qt::KeepAspectRatio).expandedTo({1, 1})
                    : declared;
     if (!isReasonable(size))
         return {};

@@ -10,7 +10,7 @@ namespace orvi {
 /// Whether the bytes are a drawing (SVG) rather than a photo.
 bool isDrawing(const QByteArray& bytes);
 /// Decodes JPEG, PNG, BMP or SVG by content; SVG is drawn at `size` when one is given, else at the size it declares
-/// but at most 2048 pixels a side. Throws FileError naming `path`.
+/// up to 2048 pixels a side, and one that declares more at 1024 a side. Throws FileError naming `path`.
 QImage decodePicture(const QByteArray& bytes, const QString& path, QSize size = {});
 QImage readPicture(const QString& path);
 /// The middle of the picture, as much of it as has the shape of `size`, decoded at `size` in pixels: a large photo

@@ -35,12 +35,6 @@ Sanakoesivun_vihjeet Vihjeet(const Viestitaulu& viestit)
             viestit.Hae_viesti(562), viestit.Hae_viesti(564), viestit.Hae_viesti(566)};
 }
 
-/// A section's introduction, a program file of RTF, as plain text.
-QString Lue_esittely(const QString& polku)
-{
-    return rtfToText(encode(Lue_ohjelmatiedosto(polku).join("\r\n")));
-}
-
 } // namespace
 
 frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& taulut, Aihevalinta& aihevalinta,
@@ -52,8 +46,15 @@ frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& t
       m_tietoisku(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), this),
       m_aihepiirit(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), aihevalinta, taulut.sanasto->Aihepiirit(), this),
       m_tietoiskun_seuranta(työkirja.palvelut().clock, [this] {
-          if (!Seuraa_tarinaa(m_työkirja.palvelut().äänet.Soitin(), m_tietoiskun_aloitus, m_tietoisku.Kohta()))
-              m_tietoiskun_seuranta.stop();
+          const Player& soitin = m_työkirja.palvelut().äänet.Soitin();
+          if (Seuraa_tarinaa(soitin, m_tietoiskun_aloitus, m_tietoisku.Kohta())) {
+              m_tietoiskun_jäljellä = soitin.remainingMs();
+              return;
+          }
+          m_tietoiskun_seuranta.stop();
+          // Read to its end, it can be heard again with Play alone: a child need not drag the slider back.
+          if (m_tietoiskun_jäljellä <= Tietoiskun_seurantaväli)
+              m_tietoisku.Kohta().setValue(0);
       })
 {
     setObjectName("frmPäävalikko");
@@ -74,8 +75,11 @@ frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& t
     m_yhteydet.push_back(m_aloitus.Osoitin_jaksolla.connect([this](int jakso) {
         const bool sanakokeet = m_luokka == Sanakoeluokka && jakso == Sanakoejakso;
         const auto yhteenveto = Jakson_keskiarvo(Tulokset(m_luokka, jakso));
+        // "Tehty" counts the exercises tried, also those that have no result yet.
+        const auto& tehdyt = m_työkirja.palvelut().oppilas.Tiedot().Jaksojen_tehdyt;
+        const auto tehty = tehdyt.find(Laske_osion_indeksi(m_taulut.luokat, m_luokka, jakso));
         Palkki().Näytä_infoteksti(
-            Jakson_infoteksti(jakso, sanakokeet ? 0 : yhteenveto.tuloksia,
+            Jakson_infoteksti(jakso, sanakokeet || tehty == tehdyt.end() ? 0 : tehty->second,
                               sanakokeet ? QString() : m_asteikko.Arvosana(yhteenveto.keskiarvo)));
     }));
     m_yhteydet.push_back(m_jaksovalikko.Harjoitus_valittu.connect([this](int kohta) { Avaa_harjoitus(kohta); }));
@@ -269,8 +273,9 @@ void frmMettisetValikko::Näytä_jakso()
         tiedot.nimet[kohta - 1] = Harjoitus(kohta).Nimi;
     QByteArray rtf;
     try {
-        const QByteArray pohja = encode(Lue_ohjelmatiedosto(palvelut.asetukset.Datapolku("jksoinfo.poh")).join(""));
-        tiedot.esittely = Lue_esittely(palvelut.asetukset.Datapolku(QString("%1%2.jku").arg(m_luokka).arg(m_jakso)));
+        const QByteArray pohja = Lue_rtf_pohja(palvelut.asetukset.Datapolku("jksoinfo.poh"));
+        tiedot.esittely =
+            Lue_jakson_esittely(palvelut.asetukset.Datapolku(QString("%1%2.jku").arg(m_luokka).arg(m_jakso)));
         rtf = Täytä_jakson_tiedot(pohja, tiedot);
     } catch (const FileError& virhe) {
         return palvelut.Lopeta_virheeseen(virhe);
@@ -409,9 +414,10 @@ void frmMettisetValikko::Soita_tietoisku(int lause)
     if (m_tietoiskun_tehtävä == 0 || lause >= m_tietoisku.Kohta().maximum() || !alku)
         return;
     m_tietoiskun_aloitus = lause;
-    m_työkirja.palvelut().äänet.Soita_leikkeet(zeroPadded(m_tietoiskun_tehtävä, 3) + zeroPadded(*alku, 4), std::nullopt,
-                                               Leikelaji::Konteksti, Soittovuoro::Heti);
-    m_tietoiskun_seuranta.startRepeating(100);
+    m_tietoiskun_jäljellä =
+        m_työkirja.palvelut().äänet.Soita_leikkeet(zeroPadded(m_tietoiskun_tehtävä, 3) + zeroPadded(*alku, 4),
+                                                   std::nullopt, Leikelaji::Konteksti, Soittovuoro::Heti);
+    m_tietoiskun_seuranta.startRepeating(Tietoiskun_seurantaväli);
 }
 
 void frmMettisetValikko::Näytä_todistus()
@@ -432,11 +438,10 @@ void frmMettisetValikko::Näytä_ohjelmainfo()
     try {
         for (int jakso = 1; jakso <= m_taulut.luokat[m_luokka - 1].Jaksoja; ++jakso) {
             const QString polku = palvelut.asetukset.Datapolku(QString("%1%2.jku").arg(m_luokka).arg(jakso));
-            esittelyt.push_back(fileExists(polku) ? Lue_esittely(polku) : QString());
+            esittelyt.push_back(fileExists(polku) ? Lue_jakson_esittely(polku) : QString());
         }
         const QString pohja = palvelut.asetukset.Datapolku(QString("rapinfo%1.poh").arg(m_luokka));
-        sisältö = Täytä_ohjelmainfo(encode(Lue_ohjelmatiedosto(pohja).join("")), m_luokka, m_taulut.luokat,
-                                    m_taulut.harjoitukset, esittelyt);
+        sisältö = Täytä_ohjelmainfo(Lue_rtf_pohja(pohja), m_luokka, m_taulut.luokat, m_taulut.harjoitukset, esittelyt);
     } catch (const FileError& virhe) {
         return palvelut.Lopeta_virheeseen(virhe);
     }

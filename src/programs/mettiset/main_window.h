@@ -91,7 +91,9 @@ private:
     Aihepiirisivu m_aihepiirit;
     int m_tietoiskun_tehtävä = 0; ///< the reading task of the info flash on show, 0 for none
     std::vector<Tekstisegmentti> m_tietoiskun_kappaleet;
-    int m_tietoiskun_aloitus = 0; ///< the slider's value when play began
+    int m_tietoiskun_aloitus = 0;  ///< the slider's value when play began
+    int m_tietoiskun_jäljellä = 0; ///< milliseconds of speech left at the follower's last look
+    static constexpr int Tietoiskun_seurantaväli = 100;
     Timer m_tietoiskun_seuranta;
     bool m_muistipeli_auki = false;
     std::vector<Connection> m_yhteydet;

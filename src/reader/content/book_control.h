@@ -78,6 +78,8 @@ public:
     virtual bool Kokoelma_näkyvissä() const = 0;
     /// A note was changed, added or deleted in the text: the note list follows.
     virtual void Muistilaput_muuttuivat() = 0;
+    /// The key of the contents tree's chosen row, a heading's row among them; empty when none is chosen.
+    virtual QString Valittu_sisällysavain() const = 0;
 };
 
 } // namespace orvi

@@ -6,6 +6,8 @@
 #include "reader/services/resource_texts.h"
 #include "reader/services/state_file.h"
 
+#include <QDir>
+
 namespace orvi {
 
 std::vector<Värityskorostus> Värityskorostukset(const std::vector<Väritys>& väritykset)
@@ -47,8 +49,14 @@ mPykälän_lataus::Tulos mPykälän_lataus::Lataa_pykälä(QTextDocument& kohde,
         kohde.clear();
         m_linkit[tab].clear();
         m_välilehdet.Näkymä() = {};
-        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(502), Lataa_resurssiteksti(503), Viestikuvake::Huomio,
-                                   Viestipainikkeet::OK);
+        const QString tiedosto = QDir::toNativeSeparators(m_tekstitiedosto);
+        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(502),
+                                   Lataa_resurssiteksti(503) + "\n\n" +
+                                       (numero.isEmpty()
+                                            ? "Pykälää ei ole kirjan tiedostossa " + tiedosto
+                                            : "Pykälää " + numero + " ei voitu lukea tiedostosta " + tiedosto) +
+                                       ".\n\nValitse toinen pykälä, ja kerro asiasta opettajalle.",
+                                   Viestikuvake::Huomio, Viestipainikkeet::OK);
         return Tulos::Ei_luettavissa;
     }
     const Koottu_pykälä koottu = Rakenna_pykälä(kohde, *rtf, m_paketit, m_loppumerkki, m_otsikkokuva);

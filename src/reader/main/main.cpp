@@ -8,6 +8,7 @@
 #include "platform/base/instance_lock.h"
 #include "platform/base/random.h"
 #include "platform/base/termination.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/session_bus.h"
 #include "platform/ui/theme.h"
 #include "platform/ui/tooltips.h"
@@ -37,8 +38,6 @@ int main(int argc, char** argv)
     const auto väylä = connectSessionBusAside();
     const ToolTipStyle vihjeet(300, 5000); // the reader's tips wrap at 300 pixels and stay up five seconds
     applyTheme(QColor("#C0762B"));
-    // A logout or a shutdown ends the reader at once, asking nothing: the window, going last, keeps the pupil's notes.
-    const TerminationWatch uloskirjautuminen([] { QApplication::exit(0); });
 
     // One lock for every edition: a second reader, of either, ends at once and says nothing.
     // Without a private folder there is no lock, rather than one in a folder that others can write.
@@ -107,6 +106,12 @@ int main(int argc, char** argv)
     ilmoitukset.Aseta_kuvalähde([paketit = std::make_shared<Lukijan_paketit>(asetukset.Kansiot(), ilmoitukset)] {
         return Lataa_dialogikuvat(*paketit);
     });
+    // An end asked for before the event loop runs, which QApplication::exit() would not see.
+    std::optional<int> loppukoodi;
+    const auto päätä = [&loppukoodi](int koodi) {
+        loppukoodi = koodi;
+        QApplication::exit(koodi);
+    };
     Connection lopetus;
     Komentokuuntelija kuuntelija(Oppikirjan_kanava(ajokansio, asetukset.painos->Kieli));
     QStringList odottavat;
@@ -115,19 +120,24 @@ int main(int argc, char** argv)
         navigointi.reset(); // a panel lives inside its window
         std::optional<Kirja> kirja = Lue_koppi(asetukset, ilmoitukset);
         if (!kirja) {
-            QApplication::exit(1);
+            päätä(1);
             return;
         }
         // Whether sounds are on is asked only now: asking loads the sound system, which the sign-in has no need of.
         asetukset.Äänet_käytössä = kaiuttimet->available();
         ikkuna = std::make_unique<FrmMain>(asetukset, std::move(*kirja), ilmoitukset, *kaiuttimet);
+        // Before anything can end the window: a skin that cannot be applied ends it while it loads.
+        lopetus = ikkuna->Lopetettu.connect([&] { päätä(ikkuna->Epäonnistui() ? 1 : 0); });
         ikkuna->Kirjaudu(käyttäjä ? &profiili : nullptr, olemus);
         navigointi = std::make_unique<frmNavigointi>(*ikkuna, ilmoitukset, ikkuna.get());
         navigointi->Aseta_kuvakkeet(Puun_kuvakkeet(navigoinnin_paketit));
         std::optional<Koko_kirja> koko_kirja = Lue_koko_kirja(navigoinnin_paketit, ikkuna->Kirja().Pykälät());
         if (!koko_kirja)
             ilmoitukset.Näytä_viesti(
-                "Virhe!", "Koko kielioppitekstin lukeminen ei onnistunut, etsi toiminto ei toimi koko kirjan osalta.",
+                "Virhe!",
+                "Koko kielioppitekstin lukeminen ei onnistunut, etsi toiminto ei toimi koko kirjan osalta.\r\n" +
+                    QDir::toNativeSeparators(navigoinnin_paketit.Paketin_polku(Paketin_tyyppi::Haku, false)) +
+                    "\r\n\r\nAvoimesta pykälästä voi yhä etsiä. Kerro asiasta opettajalle.",
                 Viestikuvake::Huomio, Viestipainikkeet::OK);
         navigointi->Aseta_koko_kirja(std::move(koko_kirja));
         ikkuna->Kytke_paneeli(*navigointi);
@@ -135,7 +145,6 @@ int main(int argc, char** argv)
         ikkuna->Aseta_paneelin_kohde(paneelin_olemus.get());
         navigointi->Palauta_puiden_tila();
         ikkuna->Aseta_navigointi(navigointi.get());
-        lopetus = ikkuna->Lopetettu.connect([&] { QApplication::exit(ikkuna->Epäonnistui() ? 1 : 0); });
         Ikkunan_aloitus aloitus{.Ohjattu_tila = tapa.Ohjattu_tila,
                                 .Suora_käynnistys = tapa.Suora_käynnistys,
                                 .Näkyvä = !tapa.Komentorivi_annettu || tapa.komentorivi.visible};
@@ -149,6 +158,18 @@ int main(int argc, char** argv)
         for (const QString& komento : std::exchange(odottavat, {}))
             ikkuna->Vastaanota_komento(komento);
     };
+
+    // A logout or a shutdown ends the reader as the quit command does, asking nothing: the window stores the notes,
+    // the trees, the histories and the own collection while the panel is still there to give them.
+    const auto lopeta_pyynnöstä = [&] {
+        closeModalWindows();
+        if (ikkuna)
+            ikkuna->Lopeta();
+        päätä(ikkuna && ikkuna->Epäonnistui() ? 1 : 0);
+    };
+    const TerminationWatch uloskirjautuminen(lopeta_pyynnöstä);
+    const QObject istunto;
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &istunto, lopeta_pyynnöstä);
 
     // The workbook's commands: kept while the splash runs, then held by the window until its first view is up.
     const Connection komennot = kuuntelija.Komento_saapui.connect([&](const QString& komento) {
@@ -219,5 +240,5 @@ int main(int argc, char** argv)
         });
         alku->Käynnistä();
     }
-    return application.exec();
+    return loppukoodi ? *loppukoodi : application.exec();
 }

@@ -16,9 +16,10 @@ std::optional<Kirja> Lue_koppi(const Lukumon_asetukset& asetukset, Lukijan_ilmoi
 {
     const QString polku = asetukset.Anna_tiedostopolku("koppitiedosto");
     const auto kuolettava = [&](const QString& alku, const QString& loppu) {
-        ilmoitukset.Näytä_viesti(
-            "Virhe!", alku + "\r\n" + QDir::toNativeSeparators(polku) + loppu + "\r\nOhjelmaa ei voida käynnistää!",
-            Viestikuvake::Huomio, Viestipainikkeet::OK);
+        ilmoitukset.Näytä_viesti("Virhe!",
+                                 alku + "\r\n" + QDir::toNativeSeparators(polku) + loppu +
+                                     "\r\nOhjelmaa ei voida käynnistää!\r\n\r\nKerro asiasta opettajalle.",
+                                 Viestikuvake::Huomio, Viestipainikkeet::OK);
         return std::nullopt;
     };
     if (!QFileInfo(polku).isFile())
@@ -42,8 +43,12 @@ std::optional<Kirja> Lue_koppi(const Lukumon_asetukset& asetukset, Lukijan_ilmoi
         } catch (const FileError&) {
         }
     if (!kohteet)
-        ilmoitukset.Näytä_viesti("Virhe!", "Kohdetiedoston lukeminen ei onnistunut.", Viestikuvake::Huomio,
-                                 Viestipainikkeet::OK);
+        ilmoitukset.Näytä_viesti("Virhe!",
+                                 "Kohdetiedoston lukeminen ei onnistunut.\r\n" +
+                                     QDir::toNativeSeparators(kohdetiedosto) +
+                                     "\r\n\r\nKirjaa voi lukea, mutta sisällysluettelossa ei näy pykälien "
+                                     "väliotsikoita. Kerro asiasta opettajalle.",
+                                 Viestikuvake::Huomio, Viestipainikkeet::OK);
     return kirja;
 }
 

@@ -2,17 +2,21 @@
 
 #include "platform/base/numbers.h"
 #include "platform/base/text.h"
+#include "platform/ui/units.h"
 
 namespace orvi {
 
-std::optional<Sisällysnapin_alue> Mittaa_sisällysnappi(const QRectF& nappi, const QSizeF& säiliö)
+std::optional<Sisällysnapin_alue> Mittaa_sisällysnappi(const QRect& nappi, const QSize& säiliö)
 {
-    const double dw = roundToEven(säiliö.width() / 100);
-    const double dh = roundToEven(säiliö.height() / 100);
+    // A hundredth of a few hundred pixels rounds by up to half a pixel, which moves a spot at the far side by tens.
+    const double dw = roundToEven(toTwips(säiliö.width()) / 100.0);
+    const double dh = roundToEven(toTwips(säiliö.height()) / 100.0);
     if (dw <= 0 || dh <= 0)
         return std::nullopt;
-    return Sisällysnapin_alue{nappi.left() / dw, nappi.top() / dh, (nappi.left() + nappi.width()) / dw,
-                              (nappi.top() + nappi.height()) / dh};
+    const double vasen = toTwips(nappi.left());
+    const double ylä = toTwips(nappi.top());
+    return Sisällysnapin_alue{vasen / dw, ylä / dh, (vasen + toTwips(nappi.width())) / dw,
+                              (ylä + toTwips(nappi.height())) / dh};
 }
 
 QRectF Sijoita_sisällysnappi(const Sisällysnapin_alue& alue, const QSizeF& säiliö)
@@ -28,8 +32,10 @@ QRectF Sijoita_sisällysnappi(const Sisällysnapin_alue& alue, const QSizeF& sä
 
 namespace orvi {
 
-Sisällyksen_asettelu Lue_sisällyksen_asettelu(const QString& teksti)
+Sisällyksen_asettelu Lue_sisällyksen_asettelu(const QString& teksti, int kohteita)
 {
+    // The count is a 16-bit number in the file; past the book's entries a spot could open nothing.
+    const int enintään = std::clamp(kohteita - 1, 0, 32767);
     Sisällyksen_asettelu asettelu;
     QString nimi;
     int indeksi = -1;
@@ -38,7 +44,8 @@ Sisällyksen_asettelu Lue_sisällyksen_asettelu(const QString& teksti)
         rivi = rivi.trimmed();
         const qsizetype yhtäsuuri = rivi.indexOf(u'=');
         if (lower(rivi).contains(u"load") && yhtäsuuri >= 0) {
-            asettelu.hotspotteja = std::max(asettelu.hotspotteja, leadingInt(rivi.mid(yhtäsuuri + 1)));
+            asettelu.hotspotteja =
+                std::max(asettelu.hotspotteja, std::clamp(leadingInt(rivi.mid(yhtäsuuri + 1)), 0, enintään));
             continue;
         }
         if (rivi.startsWith(u'[') && rivi.contains(u']')) {

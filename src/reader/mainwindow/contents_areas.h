@@ -17,9 +17,10 @@ struct Sisällysnapin_alue {
     bool operator==(const Sisällysnapin_alue&) const = default;
 };
 
-/// Measures a hot spot placed at `nappi` in a container of `säiliö` (both in one unit). The hundredth is rounded to a
-/// whole number first; a container too small for one (a size of 0) gives nothing, and the spot keeps its place.
-std::optional<Sisällysnapin_alue> Mittaa_sisällysnappi(const QRectF& nappi, const QSizeF& säiliö);
+/// Measures a hot spot placed at `nappi` in a container of `säiliö` (both in pixels). The hundredth is reckoned in
+/// twips and rounded to a whole number first; a container too small for one (a size of 0) gives nothing, and the
+/// spot keeps its place.
+std::optional<Sisällysnapin_alue> Mittaa_sisällysnappi(const QRect& nappi, const QSize& säiliö);
 
 /// Where the hot spot stands in a container of `säiliö`, by unrounded hundredths.
 QRectF Sijoita_sisällysnappi(const Sisällysnapin_alue& alue, const QSizeF& säiliö);
@@ -32,13 +33,15 @@ QRectF Sijoita_sisällysnappi(const Sisällysnapin_alue& alue, const QSizeF& sä
 
 namespace orvi {
 
-/// The contents view's layout file: how many hot spots its load line asks for (0 without one), and its other key
-/// lines in order. A load line counts wherever it stands; a header "[Name]" or "[Name(n)]" names the control of
-/// the lines after it, and lines before any header, comments and lines without "=" are passed over.
+/// The contents view's layout file: how many hot spots its load line adds to the first one (elements 1 to n; 0
+/// without a line), and its other key lines in order. A load line counts wherever it stands; a header "[Name]" or
+/// "[Name(n)]" names the control of the lines after it, and lines before any header, comments and lines without "="
+/// are passed over.
 struct Sisällyksen_asettelu {
     int hotspotteja = 0;
     std::vector<Skinirivi> rivit;
 };
-Sisällyksen_asettelu Lue_sisällyksen_asettelu(const QString& teksti);
+/// Hot spot i opens the book's entry i + 1, so a load line gets no more spots than the book has `kohteita` entries.
+Sisällyksen_asettelu Lue_sisällyksen_asettelu(const QString& teksti, int kohteita);
 
 } // namespace orvi

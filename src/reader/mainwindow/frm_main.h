@@ -235,7 +235,7 @@ private:
     void Suurenna_tai_palauta();
     void Poistu();
     QString Välilehden_vihje(int n) const;
-    std::optional<int> Valittu_sisällysrivi() const;
+    std::optional<int> Valittu_sisällysrivi(const std::vector<Puurivi>& rivit) const;
 
     // The controls as the skin reaches them.
     Olemuskontrolli* Hae(Olemuslomake lomake, const QString& nimi, int indeksi) override;

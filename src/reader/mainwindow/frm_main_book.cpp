@@ -262,30 +262,33 @@ void FrmMain::Avaa_historiasta(int rivi)
         Lataa_pykälä(Lue_solmun_avain("key" + *merkintä, m_kirja), false);
 }
 
-std::optional<int> FrmMain::Valittu_sisällysrivi() const
+std::optional<int> FrmMain::Valittu_sisällysrivi(const std::vector<Puurivi>& rivit) const
 {
-    const QString& pykälä = Näkymä().Pykälä;
-    if (pykälä.isEmpty())
+    // The walk starts from the row the contents tree has chosen, a heading's row too; without a panel, from the
+    // section shown.
+    QString avain = m_navigointi ? m_navigointi->Valittu_sisällysavain() : QString();
+    if (avain.isEmpty() && !Näkymä().Pykälä.isEmpty())
+        avain = "key" + Näkymä().Pykälä;
+    if (avain.isEmpty())
         return std::nullopt;
-    const std::vector<Puurivi> rivit = m_kirja.Sisällyspuun_rivit(false, false);
     for (int i = 0; i < int(rivit.size()); ++i)
-        if (rivit[i].Avain.section(u'|', 0, 0) == "key" + pykälä)
+        if (rivit[i].Avain.section(u'|', 0, 0) == avain)
             return i;
     return std::nullopt;
 }
 
 void FrmMain::Edellinen_pykälä()
 {
-    const std::vector<Puurivi> rivit = m_kirja.Sisällyspuun_rivit(false, false);
-    const std::optional<int> valittu = Valittu_sisällysrivi();
+    const std::vector<Puurivi> rivit = m_kirja.Sisällyspuun_rivit(m_tila.tila.Kohteet_näkyvissä, false);
+    const std::optional<int> valittu = Valittu_sisällysrivi(rivit);
     if (const std::optional<int> rivi = orvi::Edellinen_pykälä(rivit, valittu); rivi && rivi != valittu)
         Avaa(rivit[*rivi].Avain);
 }
 
 void FrmMain::Seuraava_pykälä()
 {
-    const std::vector<Puurivi> rivit = m_kirja.Sisällyspuun_rivit(false, false);
-    if (const std::optional<int> rivi = orvi::Seuraava_pykälä(rivit, Valittu_sisällysrivi()))
+    const std::vector<Puurivi> rivit = m_kirja.Sisällyspuun_rivit(m_tila.tila.Kohteet_näkyvissä, false);
+    if (const std::optional<int> rivi = orvi::Seuraava_pykälä(rivit, Valittu_sisällysrivi(rivit)))
         Avaa(rivit[*rivi].Avain);
 }
 
@@ -376,6 +379,10 @@ void FrmMain::Tallenna_muistilaput()
 void FrmMain::Muistilaput_muuttuneet()
 {
     Tallenna_muistilaput();
+    // Another tab may show the same section; its notes follow the record too.
+    for (const auto& taso : m_lapputasot)
+        if (taso.get() != &Lapputaso())
+            taso->Näytä_uudelleen();
     Näytä_muistilaput();
 }
 

@@ -8,6 +8,7 @@
 #include "reader/services/resource_texts.h"
 #include "reader/text/section_view.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -45,6 +46,7 @@ void FrmMain::Lue_olemus(bool vain_ikkuna)
                               const QString& nimi) { return m_paketit.Pura_kuva_paketista(paketti, nimi); },
                        rivit);
     bool virhe = false;
+    Skinirivi virheellinen;
     for (const Skinirivi& rivi : rivit) {
         if (m_nykyinen_muoto) {
             if (rivi.osio == u"frmNavigointi") {
@@ -68,13 +70,26 @@ void FrmMain::Lue_olemus(bool vain_ikkuna)
                 continue;
             virhe = m_olemus.Aseta_kontrollin_ominaisuus(*this, rivi) == Olemusten_lukija::Tulos::Virhe;
         }
-        if (virhe)
+        if (virhe) {
+            virheellinen = rivi;
             break;
+        }
     }
     if (virhe && !m_olemus.Skini_luettu) {
-        // A skin that cannot be applied at the start ends the reader; later passes only stop.
-        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(100), Lataa_resurssiteksti(103), Viestikuvake::Huomio,
-                                   Viestipainikkeet::OK);
+        // A skin that cannot be applied at the start ends the reader; later passes only stop. The pupil is told
+        // which skin it was, and the teacher where in its definition.
+        const QString kohta = virheellinen.osio +
+                              (virheellinen.indeksi < 0 ? QString() : QString("(%1)").arg(virheellinen.indeksi)) +
+                              u'.' + virheellinen.avain + u'=' + virheellinen.arvo.left(80);
+        m_ilmoitukset.Näytä_viesti(
+            Lataa_resurssiteksti(100),
+            Lataa_resurssiteksti(103) + "\n\nKirjan olemusta \"" + m_tila.tila.Olemuksen_otsikko +
+                "\" ei voitu ottaa käyttöön, koska sen tiedostossa " +
+                QDir::toNativeSeparators(m_paketit.Paketin_polku(Paketin_tyyppi::Olemus)) + " on virhe kohdassa " +
+                kohta +
+                ".\n\nValitse toinen olemus, kun seuraavan kerran kirjaudut kirjaan, tai kerro asiasta "
+                "opettajalle.",
+            Viestikuvake::Huomio, Viestipainikkeet::OK);
         m_epäonnistui = true;
         m_lopetettu = true;
         hide();
@@ -130,9 +145,10 @@ void FrmMain::Asettele_sisällys()
     if (!m_näkymäalue_luettu && m_aloitettu) {
         Lue_ikkuna_alueet(m_näkymäalue, m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Olemus, "region.ini"));
         m_näkymäalue_luettu = true;
-        const Sisällyksen_asettelu asettelu =
-            Lue_sisällyksen_asettelu(m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Kirjautuminen, "sisallys.ini"));
-        m_sisällys->Luo_napit(asettelu.hotspotteja);
+        const Sisällyksen_asettelu asettelu = Lue_sisällyksen_asettelu(
+            m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Kirjautuminen, "sisallys.ini"), m_kirja.Pykälät().Määrä());
+        // The first spot is always there; the load line adds the ones after it.
+        m_sisällys->Luo_napit(1 + asettelu.hotspotteja);
         for (int i = 0; i < m_sisällys->Nappeja(); ++i)
             Rekisteröi(m_sisällys->Nappi(i), "ImageNappi", i, Olemuskontrollin_laji::Kuva);
         for (const Skinirivi& rivi : asettelu.rivit)
@@ -141,7 +157,7 @@ void FrmMain::Asettele_sisällys()
         m_sisällysalueet.clear();
         for (int i = 0; i < m_sisällys->Nappeja(); ++i) {
             const std::optional<Sisällysnapin_alue> alue =
-                Mittaa_sisällysnappi(QRectF(m_sisällys->Nappi(i)->geometry()), QSizeF(m_sisällys->size()));
+                Mittaa_sisällysnappi(m_sisällys->Nappi(i)->geometry(), m_sisällys->size());
             m_sisällysalueet.push_back(alue.value_or(Sisällysnapin_alue{}));
         }
         m_sisällys->Aseta_kuva(m_paketit.Pura_kuva(Paketin_tyyppi::Kirjautuminen, "sisallys.bmp"));

@@ -565,6 +565,7 @@ void frmNavigointi::mousePressEvent(QMouseEvent* event)
         if (!m_ääriviiva)
             m_ääriviiva = std::make_unique<Ääriviiva>(parentWidget());
         m_ääriviiva->setGeometry(geometry());
+        m_koon_tartunta = kohta;
         m_ääriviiva->show();
         m_ääriviiva->raise();
     } else if (nappi.isEmpty()) {
@@ -589,7 +590,8 @@ void frmNavigointi::mouseMoveEvent(QMouseEvent* event)
     const QPoint kohta = event->position().toPoint();
     if (m_skaalataan && m_ääriviiva) {
         const QPoint alku = geometry().topLeft();
-        m_ääriviiva->setGeometry(QRect(alku, Paneelin_koko(size(), event->globalPosition().toPoint() - alku)));
+        m_ääriviiva->setGeometry(
+            QRect(alku, Paneelin_koko(size(), event->globalPosition().toPoint() - alku, m_koon_tartunta)));
         return;
     }
     if (m_tarttumakohta && (event->buttons() & Qt::LeftButton)) {

@@ -64,6 +64,7 @@ public:
     void Kohdista_hakuun() override;
     void Välilehti_vaihtui() override;
     void Muistilaput_muuttuivat() override;
+    QString Valittu_sisällysavain() const override;
 
     void Aseta_olemus(const Paneelin_olemus& olemus);
     void Aseta_kuvakkeet(Kuvakkeet kuvakkeet);
@@ -189,6 +190,7 @@ private:
     std::optional<QPoint> m_tarttumakohta;
     bool m_skaalataan = false;
     bool m_sijoitettu = false;
+    QPoint m_koon_tartunta;            ///< where the corner was pressed, from the panel's top left
     bool m_muistilaput_vanhat = false; ///< the note list is built anew when the panel next shows
 
     Hakuehdot m_ehdot;

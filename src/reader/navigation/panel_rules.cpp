@@ -26,7 +26,7 @@ Paneelin_sivu Sivu_numerolla(int numero)
     return numero >= 1 && numero <= 5 ? Paneelin_sivu(numero) : Paneelin_sivu::Sisällys;
 }
 
-QSize Paneelin_koko(QSize alku, QPoint kursori)
+QSize Paneelin_koko(QSize alku, QPoint kursori, QPoint tartunta)
 {
     if (alku.width() < 1 || alku.height() < 1)
         return alku;
@@ -35,8 +35,10 @@ QSize Paneelin_koko(QSize alku, QPoint kursori)
         return QSize(int(std::lround(leveys)), int(std::lround(leveys * korkeus_leveydestä)));
     };
     // Below the diagonal through the top left the width leads, above it the height.
-    QSize koko = kursori.x() * korkeus_leveydestä >= kursori.y() ? leveydellä(kursori.x())
-                                                                 : leveydellä(kursori.y() / korkeus_leveydestä);
+    const QPoint muutos = kursori - tartunta;
+    QSize koko = kursori.x() * korkeus_leveydestä >= kursori.y()
+                     ? leveydellä(alku.width() + muutos.x())
+                     : leveydellä((alku.height() + muutos.y()) / korkeus_leveydestä);
     if (koko.width() < Paneelin_leveys_vähintään || koko.height() < Paneelin_korkeus_vähintään)
         koko = leveydellä(Paneelin_leveys_vähintään);
     if (koko.width() > Paneelin_leveys_enintään || koko.height() > Paneelin_korkeus_enintään)

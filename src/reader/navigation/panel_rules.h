@@ -30,10 +30,11 @@ inline constexpr int Paneelin_leveys_enintään = 640;
 inline constexpr int Paneelin_korkeus_vähintään = 200;
 inline constexpr int Paneelin_korkeus_enintään = 480;
 
-/// The outline's size while the panel's corner is dragged: `alku` is the panel's size, `kursori` the pointer from
-/// the outline's top left. The side that the pointer leads by (which side of the diagonal it is on) decides, the
-/// panel keeps its shape, and the limits apply once, the height following from the shape.
-QSize Paneelin_koko(QSize alku, QPoint kursori);
+/// The outline's size while the panel's corner is dragged: `alku` is the panel's size, `kursori` the pointer and
+/// `tartunta` the press on the corner, both from the outline's top left, so the grab keeps its place on the corner.
+/// The side that the pointer leads by (which side of the diagonal it is on) decides, the panel keeps its shape, and
+/// the limits apply once, the height following from the shape.
+QSize Paneelin_koko(QSize alku, QPoint kursori, QPoint tartunta);
 
 /// The trees' font size for the size that the skin gave the option labels.
 int Puiden_fonttikoko(double pisteet);

@@ -229,6 +229,12 @@ void frmNavigointi::Täytä_muistilaput()
             kohde->setExpanded(true);
 }
 
+QString frmNavigointi::Valittu_sisällysavain() const
+{
+    const QTreeWidgetItem* valittu = m_puut.at(Paneelin_sivu::Sisällys)->currentItem();
+    return valittu ? valittu->data(0, Avain).toString() : QString();
+}
+
 void frmNavigointi::Seuraa_avattua()
 {
     // The contents follow the section shown, whichever way it was opened.

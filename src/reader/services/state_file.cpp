@@ -16,6 +16,18 @@ mKielen_tila::mKielen_tila(Lukijan_ilmoitukset& ilmoitukset, const Clock& kello)
 {
 }
 
+namespace {
+
+/// One step below the users folder, and not a hidden one: the state's names are made by the sign-in, of capitals.
+bool Kelpaa_nimeksi(const QString& nimi)
+{
+    return isPlainName(nimi) && !nimi.startsWith(u'.');
+}
+
+const QString Ei_tallenneta = "Muistilappujasi ja muita merkintöjäsi ei tallenneta tällä kerralla.";
+
+} // namespace
+
 void mKielen_tila::Aseta_paikka(const QString& käyttäjäkansio, bool käytössä, const Profiilitietue& profiili,
                                 const Painos& painos)
 {
@@ -24,27 +36,56 @@ void mKielen_tila::Aseta_paikka(const QString& käyttäjäkansio, bool käytöss
     QString kansio = paikka.Kielikansio;
     if (kansio.endsWith(u'\\'))
         kansio.chop(1);
-    if (!käytössä || paikka.Tilatiedosto.isEmpty() || !isPlainName(kansio) || !isPlainName(paikka.Tilatiedosto))
+    if (!käytössä || paikka.Tilatiedosto.isEmpty())
         return;
+    if (!Kelpaa_nimeksi(kansio) || !Kelpaa_nimeksi(paikka.Tilatiedosto)) {
+        m_hylätty_nimi = paikka.Kielikansio + paikka.Tilatiedosto;
+        return;
+    }
+    m_käyttäjäkansio = käyttäjäkansio;
     m_kansio = pathIn(käyttäjäkansio, kansio);
     m_polku = pathIn(m_kansio, paikka.Tilatiedosto);
 }
 
 void mKielen_tila::Unohda_paikka()
 {
+    m_käyttäjäkansio.clear();
     m_kansio.clear();
     m_polku.clear();
+    m_hylätty_nimi.clear();
+}
+
+void mKielen_tila::Hylkää(int otsikko, const QString& syy)
+{
+    Unohda_paikka();
+    m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(700), Lataa_resurssiteksti(otsikko) + "\n\n" + syy,
+                               Viestikuvake::Huomio, Viestipainikkeet::OK);
+}
+
+void mKielen_tila::Tarkista_linkit(FileError::Kind laji) const
+{
+    refuseLinks(m_käyttäjäkansio, m_polku, laji);
+    refuseHardLinks(m_polku, laji);
 }
 
 bool mKielen_tila::Tallenna_kielen_tila()
 {
     if (m_polku.isEmpty())
         return false;
+    const auto linkki = [this](const FileError& virhe) {
+        Hylkää(704, QDir::toNativeSeparators(m_polku) + "\n" + virhe.ownMessage + "\n\n" + Ei_tallenneta);
+        return false;
+    };
     for (;;) {
         if (Kerää)
             Kerää(tila);
         tila.Viimeksi_käytetty = m_kello.now().date();
         tila.Salausmerkki = 1;
+        try {
+            Tarkista_linkit(FileError::Kind::Unwritable);
+        } catch (const FileError& virhe) {
+            return linkki(virhe);
+        }
         if (!folderExists(m_kansio) && !Luo_kansiopolku(m_kansio)) {
             m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(700),
                                        Lataa_resurssiteksti(708) + u'\r' + QDir::toNativeSeparators(m_kansio),
@@ -54,9 +95,12 @@ bool mKielen_tila::Tallenna_kielen_tila()
         try {
             saveFile(m_polku, Koodaa_kielen_tila(tila));
             return true;
-        } catch (const FileError&) {
+        } catch (const FileError& virhe) {
+            if (!virhe.ownMessage.isEmpty())
+                return linkki(virhe);
             if (m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(700),
-                                           Lataa_resurssiteksti(704) + "\n\nYritetäänkö uudestaan?",
+                                           Lataa_resurssiteksti(704) + "\n\n" + QDir::toNativeSeparators(m_polku) +
+                                               "\n" + virhe.detail() + "\n\nYritetäänkö uudestaan?",
                                            Viestikuvake::Huomio, Viestipainikkeet::Kyllä_Ei) != Viestin_vastaus::OK)
                 return false;
         }
@@ -65,23 +109,46 @@ bool mKielen_tila::Tallenna_kielen_tila()
 
 bool mKielen_tila::Lue_kielen_tila()
 {
-    if (m_polku.isEmpty() || !fileExists(m_polku))
+    if (!m_hylätty_nimi.isEmpty()) {
+        Hylkää(706, "Profiilisi mukaan merkintäsi olisivat tiedostossa \"" + m_hylätty_nimi +
+                        "\", mutta se ei ole käyttäjäkansion tavallinen tiedostonimi, joten sitä ei käytetä. " +
+                        Ei_tallenneta + " Kerro asiasta opettajalle.");
         return false;
+    }
+    if (m_polku.isEmpty())
+        return false;
+    const QString tiedosto = QDir::toNativeSeparators(m_polku);
     try {
+        Tarkista_linkit(FileError::Kind::Unreadable);
+        if (!fileExists(m_polku))
+            return false;
         tila = Pura_kielen_tila(readFile(m_polku), m_polku);
         return true;
     } catch (const FileError& virhe) {
-        QString syy = virhe.detail();
-        if (virhe.kind() == FileError::Kind::Damaged) {
-            try {
-                setAside(m_polku);
-            } catch (const FileError& siirto) {
-                syy += "\n" + siirto.detail();
-            }
+        if (!virhe.ownMessage.isEmpty()) {
+            Hylkää(706, tiedosto + "\n" + virhe.ownMessage + "\n\n" + Ei_tallenneta);
+            return false;
         }
-        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(700),
-                                   Lataa_resurssiteksti(706) + "\n\n" + Lataa_resurssiteksti(703) + "\n" + syy,
-                                   Viestikuvake::Huomio, Viestipainikkeet::OK);
+        if (virhe.kind() != FileError::Kind::Damaged) {
+            // A file that could not be read this time may be whole: it is not written over.
+            Hylkää(706, "Tiedostoa " + tiedosto + " ei voitu lukea: " + virhe.detail() + "\n\n" + Ei_tallenneta +
+                            " Jos tämä toistuu, kerro asiasta opettajalle.");
+            return false;
+        }
+        try {
+            const QString sivuun = QDir::toNativeSeparators(setAside(m_polku));
+            m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(700),
+                                       Lataa_resurssiteksti(706) + "\n\nTiedosto " + tiedosto +
+                                           " on vioittunut, joten aiempia muistilappujasi ja muita merkintöjäsi ei "
+                                           "saatu luettua. Tiedosto on siirretty nimelle " +
+                                           sivuun +
+                                           ", ja uudet merkintäsi tallennetaan alusta. "
+                                           "Kerro asiasta opettajalle.",
+                                       Viestikuvake::Huomio, Viestipainikkeet::OK);
+        } catch (const FileError& siirto) {
+            Hylkää(706, "Tiedosto " + tiedosto + " on vioittunut, eikä sitä voitu siirtää sivuun: " + siirto.detail() +
+                            "\n\n" + Ei_tallenneta + " Kerro asiasta opettajalle.");
+        }
         return false;
     }
 }

@@ -21,7 +21,8 @@ public:
     Kielen_tilatietue tila;
 
     /// Where the file lies: the users folder and the slot's folder and file names. An empty name, or a users folder
-    /// that cannot be used, means that nothing is read or written.
+    /// that cannot be used, means that nothing is read or written. So does a name that is not one plain, visible
+    /// step below the users folder, since a pupil can edit another's profile: the next read tells the pupil.
     void Aseta_paikka(const QString& käyttäjäkansio, bool käytössä, const Profiilitietue& profiili,
                       const Painos& painos);
     void Unohda_paikka();
@@ -31,16 +32,24 @@ public:
     std::function<void(Kielen_tilatietue&)> Kerää;
 
     /// Writes the record, offering to try again after a failure. The old file stays whole until the new one is in.
+    /// A link on the way, or a file with a second name, is refused and told once; nothing is written after that.
     bool Tallenna_kielen_tila();
     /// Reads the file into a fresh record. A missing file keeps the record as it is; a damaged one is told, set
-    /// aside and the record kept.
+    /// aside and the record kept. A file that cannot be read, or a link, is told and never written over.
     bool Lue_kielen_tila();
 
 private:
+    /// Tells why the file is not used, and uses it no more.
+    void Hylkää(int otsikko, const QString& syy);
+    /// Throws FileError for a link on the way from the users folder or a file with another name elsewhere.
+    void Tarkista_linkit(FileError::Kind laji) const;
+
     Lukijan_ilmoitukset& m_ilmoitukset;
     const Clock& m_kello;
+    QString m_käyttäjäkansio;
     QString m_kansio;
     QString m_polku;
+    QString m_hylätty_nimi; ///< a name from the profile that is not used
 };
 
 } // namespace orvi

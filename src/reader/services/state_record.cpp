@@ -4,6 +4,7 @@
 #include "platform/base/cipher.h"
 #include "platform/base/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvi {
@@ -90,6 +91,11 @@ Muistilappu_tietue Lue_muistilappu(BinaryReader& in)
     m.Auki = in.truth();
     for (qint32* luku : {&m.Vasen, &m.Ylä, &m.Korkeus, &m.Leveys, &m.Varattu})
         *luku = in.int32();
+    // A note may be dragged a little above or left of the text's first character, never far.
+    for (qint32* paikka : {&m.Vasen, &m.Ylä})
+        *paikka = std::clamp(*paikka, -Suurin_muistilapun_koko, Suurin_muistilapun_paikka);
+    for (qint32* koko : {&m.Korkeus, &m.Leveys})
+        *koko = std::clamp(*koko, 0, Suurin_muistilapun_koko);
     return m;
 }
 
@@ -112,6 +118,8 @@ Pykälän_merkinnät Lue_merkinnät(BinaryReader& in)
         v.Alku = in.int32();
         v.Loppu = in.int32();
         v.Väri = in.int32();
+        v.Alku = std::clamp(v.Alku, 0, Suurin_merkkikohta);
+        v.Loppu = std::clamp(v.Loppu, 0, Suurin_merkkikohta);
         return v;
     });
     return p;
@@ -127,12 +135,16 @@ void Kirjoita_puun_tila(BinaryWriter& out, const std::vector<Puun_solmutila>& ti
 
 std::vector<Puun_solmutila> Lue_puun_tila(BinaryReader& in)
 {
-    return Lue_koko_lista<Puun_solmutila>(in, 4, [&] {
+    std::vector<Puun_solmutila> tila = Lue_koko_lista<Puun_solmutila>(in, 4, [&] {
         Puun_solmutila s;
         s.Auki = in.truth();
         s.Valittu = in.int16();
         return s;
     });
+    // Element 0 names a node of the list, or none (0).
+    if (!tila.empty() && (tila[0].Valittu < 0 || tila[0].Valittu >= qsizetype(tila.size())))
+        tila[0].Valittu = 0;
+    return tila;
 }
 
 } // namespace
@@ -221,7 +233,7 @@ Kielen_tilatietue Pura_kielen_tila(const QByteArray& tavut, const QString& polku
         *tila = Lue_puun_tila(in);
     for (Sivuhistoria& h : t.Tallennetut_sivuhistoriat) {
         h.Sivut = Lue_koko_lista<QString>(in, 2, [&] { return in.string(); });
-        h.Kohta = in.int16();
+        h.Kohta = qint16(std::clamp<qsizetype>(in.int16(), 0, std::max<qsizetype>(0, qsizetype(h.Sivut.size()) - 1)));
     }
     return t;
 }

@@ -92,9 +92,17 @@ struct Kielen_tilatietue {
     bool operator==(const Kielen_tilatietue&) const = default;
 };
 
+/// How far a stored place may lie: further than any section reaches, near enough that no view's arithmetic overflows.
+/// Twips for a note's box from the top left of the text, characters for a highlight.
+inline constexpr qint32 Suurin_muistilapun_paikka = 2'000'000;
+inline constexpr qint32 Suurin_muistilapun_koko = 150'000;
+inline constexpr qint32 Suurin_merkkikohta = 10'000'000;
+
 /// The file's bytes. Note and collection texts and the skin's names are enciphered; the record is not changed.
 QByteArray Koodaa_kielen_tila(const Kielen_tilatietue& tila);
-/// Throws FileError, naming `polku`, for a file that is shorter than its counts and lengths say.
+/// Throws FileError, naming `polku`, for a file that is shorter than its counts and lengths say. Places that no
+/// section has (a note far off or of a negative size, a highlight before the text, a selected node or history
+/// position outside its list) are brought to the nearest one that it can have, as an edited file may hold them.
 Kielen_tilatietue Pura_kielen_tila(const QByteArray& tavut, const QString& polku);
 
 } // namespace orvi

@@ -29,10 +29,17 @@ void Muistilappukerros::Näytä(int pykälä)
     Luo_ikkunat();
 }
 
+void Muistilappukerros::Näytä_uudelleen()
+{
+    Näytä(m_laput ? m_laput->Pykälä() : 0);
+}
+
 void Muistilappukerros::Luo_ikkunat()
 {
+    // The notes are built anew from a key or a click in one of them (a save, a load, a deletion from the list), so
+    // the old ones go once that event is over.
     for (Muistilappu_ikkuna* ikkuna : std::exchange(m_ikkunat, {}))
-        delete ikkuna;
+        ikkuna->Poista_myöhemmin();
     if (!m_laput)
         return;
     for (int paikka : m_laput->Paikat()) {

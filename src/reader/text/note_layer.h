@@ -26,6 +26,8 @@ public:
 
     /// Shows the notes of section `pykälä` (from 1), storing the ones shown so far; none for any other number.
     void Näytä(int pykälä);
+    /// Shows the same section's notes again, as the record now has them: after they were deleted from the list.
+    void Näytä_uudelleen();
     /// A note of a kind made where a pad is let go, in the viewport's pixels; an eleventh is refused.
     void Lisää(int tyyppi, QPoint kohta);
     /// Hides the notes for a while, as the pen does, or shows them again: a note's open state stays as it was.

@@ -8,11 +8,51 @@
 #include "reader/text/tip.h"
 
 #include <QHelpEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
 namespace orvi {
 namespace {
+
+/// The note's text box takes and gives plain text only, however the text reaches it: a paste, a drop or a copy.
+class Muistilapun_tekstikenttä : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* lähde) const override { return lähde && lähde->hasText(); }
+
+    void insertFromMimeData(const QMimeData* lähde) override
+    {
+        if (!canInsertFromMimeData(lähde))
+            return;
+        // The text is taken before anything changes, so the clipboard may change while it goes in.
+        const QString teksti = lähde->text();
+        textCursor().insertText(teksti);
+        ensureCursorVisible();
+    }
+
+    QMimeData* createMimeDataFromSelection() const override
+    {
+        auto* tiedot = new QMimeData;
+        tiedot->setText(textCursor().selection().toPlainText());
+        return tiedot;
+    }
+};
+
+bool On_hiiritapahtuma(const QEvent* tapahtuma)
+{
+    switch (tapahtuma->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return true;
+    default:
+        return false;
+    }
+}
 
 QString Kuvakkeen_tyyli(int tyyppi)
 {
@@ -39,7 +79,7 @@ QString Muistilapun_merkki(int tyyppi)
 
 Muistilappu_ikkuna::Muistilappu_ikkuna(QWidget* isä, int paikka, int tyyppi, const QString& teksti, bool auki)
     : QFrame(isä), m_paikka(paikka), m_tyyppi(tyyppi), m_auki(auki), m_kuvake(new QLabel(this)),
-      m_teksti(new QPlainTextEdit(this))
+      m_teksti(new Muistilapun_tekstikenttä(this))
 {
     setObjectName("Muistilappu" + QString::number(paikka));
     Muotoile_kuvake(*m_kuvake, tyyppi);
@@ -158,19 +198,18 @@ void Muistilappu_ikkuna::Näytä_valikko(QPoint kohta, bool kuvakkeesta)
     showPopupMenu(this, kohta, rivit);
 }
 
-bool Muistilappu_ikkuna::Laatikon_hiiri(QEvent* tapahtuma)
+bool Muistilappu_ikkuna::Laatikon_hiiri(QMouseEvent& hiiri)
 {
-    auto* hiiri = static_cast<QMouseEvent*>(tapahtuma);
-    if (tapahtuma->type() == QEvent::MouseButtonPress && hiiri->button() == Qt::RightButton) {
-        Näytä_valikko(hiiri->globalPosition().toPoint(), false);
+    if (hiiri.type() == QEvent::MouseButtonPress && hiiri.button() == Qt::RightButton) {
+        Näytä_valikko(hiiri.globalPosition().toPoint(), false);
         return true;
     }
     if (m_tila == Laatikon_tila::Kirjoitus)
         return false;
-    const QPoint kohta = hiiri->globalPosition().toPoint();
-    switch (tapahtuma->type()) {
+    const QPoint kohta = hiiri.globalPosition().toPoint();
+    switch (hiiri.type()) {
     case QEvent::MouseButtonPress:
-        if (hiiri->button() == Qt::LeftButton) {
+        if (hiiri.button() == Qt::LeftButton) {
             m_kehyksen_tartunta = kohta;
             m_alkuperäinen = Laatikko();
         }
@@ -194,6 +233,19 @@ bool Muistilappu_ikkuna::Laatikon_hiiri(QEvent* tapahtuma)
     default:
         return false;
     }
+}
+
+void Muistilappu_ikkuna::Poista_myöhemmin()
+{
+    Teksti_muuttui = {};
+    Auki_muuttui = {};
+    Siirretty = {};
+    Koko_muuttui = {};
+    Kohdistus_lähti = {};
+    Poista = {};
+    setObjectName({});
+    hide();
+    deleteLater();
 }
 
 QString Muistilappu_ikkuna::Teksti() const
@@ -222,14 +274,16 @@ bool Muistilappu_ikkuna::eventFilter(QObject* kohde, QEvent* tapahtuma)
         Kohdistus_lähti();
     if (kohde == m_teksti && tapahtuma->type() == QEvent::FocusIn)
         raise();
-    if (kohde == m_teksti->viewport() && dynamic_cast<QMouseEvent*>(tapahtuma))
-        return Laatikon_hiiri(tapahtuma);
+    if (kohde == m_teksti->viewport() && On_hiiritapahtuma(tapahtuma))
+        return Laatikon_hiiri(*static_cast<QMouseEvent*>(tapahtuma));
     if (kohde != m_kuvake)
         return false;
     if (tapahtuma->type() == QEvent::ToolTip) {
         Näytä_värivihje(m_kuvake, static_cast<QHelpEvent*>(tapahtuma)->globalPos(), Kuvakkeen_vihje());
         return true;
     }
+    if (!On_hiiritapahtuma(tapahtuma))
+        return false;
     auto* hiiri = static_cast<QMouseEvent*>(tapahtuma);
     switch (tapahtuma->type()) {
     case QEvent::MouseButtonDblClick:

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class QMouseEvent;
 class QPlainTextEdit;
 
 namespace orvi {
@@ -47,6 +48,8 @@ public:
     Laatikon_tila Tila() const { return m_tila; }
     /// While the pen colours, the icon takes no press.
     void Estä_painallukset(bool estetty) { m_estetty = estetty; }
+    /// The note's model is gone: it tells nobody of anything any more, and goes once the event it is in has ended.
+    void Poista_myöhemmin();
 
     std::function<void(const QString&)> Teksti_muuttui;
     std::function<void(bool)> Auki_muuttui;
@@ -72,7 +75,7 @@ private:
     /// The icon up and to the left of the box's corner.
     void Sijoita_muistilappu(QPoint laatikon_kulma);
     void Sovita();
-    bool Laatikon_hiiri(QEvent* tapahtuma);
+    bool Laatikon_hiiri(QMouseEvent& hiiri);
 
     int m_paikka;
     int m_tyyppi;

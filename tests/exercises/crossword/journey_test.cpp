@@ -139,7 +139,7 @@ TEST_F(Crossword, FromTheFirstLetterToTheStoredResult)
     closeFront();
     journey->wait(10'000);
     EXPECT_FALSE(journey->find<frmPalaute>());
-    EXPECT_NEAR(best(81), 98, 0.01);
+    EXPECT_NEAR(best(81), 95, 0.01);
 }
 
 TEST_F(Crossword, KeysReachTheGrid)

@@ -56,8 +56,12 @@ TEST_F(Dictation, WordsAreHeardMarkedAndSolved)
     EXPECT_EQ(colourAt(pupil.box(0), 3), QColor(192, 0, 0));
     EXPECT_EQ(pupil.model().Väärät_vastaukset(), 1) << "an unchanged box is not judged again";
 
+    journey->speakers.takeClips();
     journey->type("o\n");
     EXPECT_TRUE(pupil.box(0).isReadOnly() && pupil.box(1).hasFocus());
+    journey->wait(3000);
+    EXPECT_THAT(journey->speakers.takeClips(), ElementsAre(clip(0), clip(1)))
+        << "the word just written is heard first, the one to write next last";
     journey->key(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_TRUE(pupil.box(4).hasFocus());
     journey->type("tuli\n");
@@ -70,7 +74,7 @@ TEST_F(Dictation, WordsAreHeardMarkedAndSolved)
     journey->key(Qt::Key_Escape);
     journey->clickBar(Palkkiosa::Palaa);
     EXPECT_TRUE(journey->find<frmPäävalikko>());
-    EXPECT_NEAR(journey->services().oppilas.Tiedot().Pura_tulos(70), 92, 0.01); // two errors of 20 % of 20 points
+    EXPECT_NEAR(journey->services().oppilas.Tiedot().Pura_tulos(70), 80, 0.01); // two errors of half of 20 points
 }
 
 TEST_F(Dictation, OneEnterJudgesEveryChangedBoxAndTwinsApart)

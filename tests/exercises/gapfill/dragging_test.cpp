@@ -142,6 +142,35 @@ TEST(Boxes, AnyWordCanBePickedButOnlyGapsCount)
     EXPECT_EQ(run.model().Ratkaistut_kohdat(), 1);
 }
 
+// In Mettiset a click picks: with one box the word goes into it at once; with more, into the box pressed next.
+TEST(Boxes, AMettisetPupilPicksByClicking)
+{
+    for (const bool oneBox : {true, false}) {
+        GapRun run("Otsikko\nIso [koira] ja [kissa].", Tyyppi::Poiminta, 1, Ohjelma::Mettiset);
+        run.run.Tehtävä.Tekstin_äänisegmentit.Kappaleet = {{0, 6}, {8, 26}};
+        run.item(1).Laatikkoavaimet = {"Eläimet"};
+        run.item(2).Laatikkoavaimet = {oneBox ? "Eläimet" : "Kissat"};
+        Aukko_ohjain& controller = run.start();
+        const auto click = [&](int at, qint64 ms) {
+            controller.Paina({at, at});
+            controller.Napsauta({at, at}, ms, false);
+        };
+        click(13, 0); // "koira"
+        if (!oneBox) {
+            EXPECT_TRUE(run.booked.isEmpty()) << "two boxes: the word waits for one";
+            controller.Paina_laatikkoa(0);
+        }
+        EXPECT_TRUE(run.model().Aukko(1).Ratkaistu) << oneBox;
+        click(9, 5000); // "Iso" is no answer
+        if (!oneBox)
+            controller.Paina_laatikkoa(1);
+        EXPECT_EQ(run.model().Ratkaistut_kohdat(), 1) << oneBox;
+        EXPECT_EQ(run.booked.filter(":3:").size(), 1) << oneBox;
+        controller.Paina_laatikkoa(oneBox ? 0 : 1); // nothing is picked any more
+        EXPECT_EQ(run.booked.filter(":3:").size(), 1) << oneBox;
+    }
+}
+
 TEST(Choices, OptionsKeepTheirNaturalOrder)
 {
     struct Case {

@@ -62,10 +62,8 @@ TEST(GapTyping, KeysEditOnlyTheInsideOfTheGap)
     controller.Kirjoita("Kþ");
     EXPECT_EQ(run.gap(1), "_Kþ___") << "the caret starts in the first gap, so the first key goes in";
     run.model().Aseta_kohdistin({});
-    controller.Kirjoita("x");
-    EXPECT_EQ(run.gap(1), "_Kþ___") << "a key outside the gaps only takes the caret into the active one";
-    run.key(Qt::Key_Right);
-    run.key(Qt::Key_Right);
+    run.key(Qt::Key_Backspace);
+    EXPECT_EQ(run.gap(1), "_Kþ___") << "a deletion outside the gaps only takes the caret back into the active one";
 
     run.key(Qt::Key_S, Qt::ControlModifier);
     run.key(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
@@ -89,6 +87,30 @@ TEST(GapTyping, KeysEditOnlyTheInsideOfTheGap)
 
     run.key(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(run.model().Aktiivinen_aukko(), 2);
+}
+
+TEST(GapTyping, KeysAfterAClickBesideTheGapsGoOnInTheActiveGap)
+{
+    GapRun run("Yksi [kortti] ja [def].", Tyyppi::Aukko);
+    Aukko_ohjain& controller = run.start();
+    controller.Kirjoita("kor");
+    const Aukkotietue& toinen = run.model().Aukko(2);
+    controller.Paina({1, 1});
+    controller.Napsauta({1, 1}, 1000, false);
+    controller.Kirjoita("Abc");
+    EXPECT_EQ(run.gap(1), "_korAbc_") << "no key lost, none in front of the answer";
+    EXPECT_EQ(run.gap(2), "______") << "the other answer is untouched";
+
+    controller.Paina({toinen.Aukon_alku + 4, toinen.Aukon_alku + 4});
+    controller.Paina({0, 0});
+    controller.Kirjoita("x");
+    EXPECT_EQ(run.gap(2), "_x____") << "the gap clicked last is the active one";
+    EXPECT_EQ(run.gap(1), "_korAbc_");
+
+    run.key(Qt::Key_Tab);
+    run.key(Qt::Key_A, Qt::ControlModifier);
+    controller.Kirjoita("kortti");
+    EXPECT_EQ(run.gap(1), "_kortti_") << "Ctrl+A selects the answer, and the next key replaces it";
 }
 
 TEST(GapTyping, EnterChecksEveryChangedGapOnce)

@@ -113,14 +113,14 @@ TEST_F(GapWindow, TypingByKeyboardEndsInFeedback)
     journey().type("ssa\n");
     EXPECT_EQ(pupil.gapText(1), "talossa");
     EXPECT_FALSE(format(pupil, 1).fontUnderline());
-    EXPECT_THAT(journey().infoText(), Has("Tulos: 20,0   Paras tulos: 0,0   Ratkaistu: 1 / 4"));
+    EXPECT_THAT(journey().infoText(), Has("Tulos: 12,5   Paras tulos: 0,0   Ratkaistu: 1 / 4"));
 
     journey().type("korissa\npesässään\nkorvessa\n");
     EXPECT_THAT(journey().messageText(), Has("Hyvä, ratkaisusi on periaatteessa aivan oikein!"));
     journey().key(Qt::Key_Return);
     journey().key(Qt::Key_Home, Qt::ShiftModifier);
     journey().type("metsässä\n");
-    EXPECT_THAT(journey().infoText(), Has("Tulos: 95,0"));
+    EXPECT_THAT(journey().infoText(), Has("Tulos: 87,5"));
     journey().wait(2900);
     EXPECT_FALSE(journey().find<frmPalaute>());
     journey().wait(200);
@@ -294,7 +294,7 @@ TEST_F(GapWindow, WordsGoToBoxesThreeWays)
 
 TEST_F(GapWindow, PickingIsScoredAsOneItemAlsoWhenLeftEarly)
 {
-    // Seven words, 20 % of a word's share for an error: 2 x 100 / 7 - 20 / 7.
+    // Seven words, half of a word's share for an error: 2 x 100 / 7 - 50 / 7.
     GapPlayer pupil = open(Picking);
     EXPECT_EQ(format(pupil, 1).foreground(), format(pupil, 1, -2).foreground());
     pupil.dragToBox(pupil.wordPoint("teltta"), "Adjektiivit");
@@ -304,16 +304,16 @@ TEST_F(GapWindow, PickingIsScoredAsOneItemAlsoWhenLeftEarly)
     pupil.dragToBox(pupil.gapPoint(2), "Numeraalit");
     journey().clickBar(Palkkiosa::Palaa);
     closeFront();
-    EXPECT_NEAR(journey().services().oppilas.Tiedot().Pura_tulos(Picking), 25.7, 0.1);
+    EXPECT_NEAR(journey().services().oppilas.Tiedot().Pura_tulos(Picking), 21.4, 0.1);
 
-    // Five lines, and the literature workbook takes the error off twice: 20 - 4 - 4.
+    // Five lines, and the literature workbook takes the error off twice: 20 - 10 - 10.
     m_journey.reset();
     GapPlayer reader = open(Figures, Ohjelma::Tarinvo);
     reader.dragToBox(reader.wordPoint("traktori"), "Vertaukset");
     reader.dragToBox(reader.gapPoint(2), "Vertaukset");
     journey().clickBar(Palkkiosa::Palaa);
     closeFront();
-    EXPECT_NEAR(journey().services().oppilas.Tiedot().Pura_tulos(Figures), 12, 0.1);
+    EXPECT_NEAR(journey().services().oppilas.Tiedot().Pura_tulos(Figures), 0, 0.1);
 }
 
 TEST_F(GapWindow, MarksArePlacedInRunningText)

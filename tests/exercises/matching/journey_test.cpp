@@ -116,7 +116,7 @@ TEST_F(Matching, FromTheMenuToTheStoredResult)
     closeFront();
     journey->clickBar(Palkkiosa::Palaa);
     EXPECT_FALSE(journey->services().harjoitus.Harjoitus_käynnissä);
-    EXPECT_NEAR(best(60), 95, 0.01);
+    EXPECT_NEAR(best(60), 75, 0.01); // a wrong choice costs the whole item
 }
 
 TEST_F(Matching, GoingBackAtOnceGivesTheFeedbackOnce)

@@ -82,7 +82,8 @@ TEST(MenuJourney, StaysInPlaceAfterAnExerciseWithoutAPathOrAFile)
     EXPECT_EQ(journey.selection(), "1. Sanaluokat > 2. Adjektiivit");
 
     journey.openExercise(905);
-    EXPECT_EQ(journey.messageText(), "Tehtävää ei saada ladattua!");
+    EXPECT_EQ(journey.messageText(), "Tehtävää ei saada ladattua!\n\nHarjoituksen tiedosto FIN905.eat puuttuu. "
+                                     "Valitse toinen harjoitus ja kerro asiasta opettajalle.");
     journey.key(Qt::Key_Return);
     EXPECT_EQ(journey.selection(), "3. Verbit > 5. Parit");
     EXPECT_EQ(journey.toolbar().Tila().AnnaPalkkiTila(), cPalkkiTila::Tila::Päävalikko);

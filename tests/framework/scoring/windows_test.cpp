@@ -145,10 +145,10 @@ TEST(FinalFeedback, ComparesWithEarlierRunsAndLinksTheTopics)
     s.solve(1);
     s.screenshot("scoring-feedback");
     EXPECT_EQ(s.window()->windowTitle(), "Loppupalaute");
-    EXPECT_TRUE(s.text().startsWith("Teit tämän harjoituksen ensimmäisen kerran.\nPisteet: 95\n"));
+    EXPECT_TRUE(s.text().startsWith("Teit tämän harjoituksen ensimmäisen kerran.\nPisteet: 88\n"));
     EXPECT_TRUE(s.shows("Osaamisesi kielioppiasioittain:"));
     EXPECT_GE(formatAt(s.view().document(), 0).fontPointSize(), 12);
-    EXPECT_EQ(formatAt(s.view().document(), static_cast<int>(s.text().indexOf("95\n\n")) + 4).foreground().color(),
+    EXPECT_EQ(formatAt(s.view().document(), static_cast<int>(s.text().indexOf("88\n\n")) + 4).foreground().color(),
               QColor(0, 128, 0));
     EXPECT_TRUE(s.barIsEmpty());
     s.screenHelp();
@@ -158,12 +158,14 @@ TEST(FinalFeedback, ComparesWithEarlierRunsAndLinksTheTopics)
     EXPECT_TRUE(s.takeReaderCommands().contains("open=2.2"));
     s.close();
     EXPECT_FALSE(s.barIsEmpty());
-    EXPECT_EQ(Lue_oppilastiedosto(s.services().oppilas.Käyttäjä().Tulostiedosto).Pura_tulos(60), 95);
+    EXPECT_EQ(Lue_oppilastiedosto(s.services().oppilas.Käyttäjä().Tulostiedosto).Pura_tulos(60), 87.5);
 
     s.changeOptions([](Oppilasasetukset& options) { options.Tuloksen_esitystapa = Tulostapa::Arvosana; });
     s.solve(0);
     EXPECT_TRUE(s.shows("teit harjoituksen 2. kerran"));
     EXPECT_TRUE(s.shows("Arvosana: "));
+    s.key(Qt::Key_Space);
+    EXPECT_EQ(s.find<frmPalaute>(), nullptr) << "Enter and Space close it as Escape does";
 }
 
 TEST(FinalFeedback, ADamagedFileEndsTheStartWithItsOwnMessage)
@@ -367,7 +369,7 @@ TEST(ReportWindow, HasRowsOnlyForWhatThePupilHasDone)
     s.report();
     s.screenshot("scoring-report");
     EXPECT_TRUE(s.shows("(Sijamuodot)   Yksikkö ja monikko\n75 %"));
-    EXPECT_TRUE(s.shows("Sijamuodot\n5\n1\n95"));
+    EXPECT_TRUE(s.shows("Sijamuodot\n5\n1\n88"));
     EXPECT_FALSE(s.view().horizontalScrollBar()->isVisible());
     s.clickText("Genetiivi");
     EXPECT_TRUE(s.takeReaderCommands().contains("open=2.2"));
@@ -422,7 +424,8 @@ TEST(AboutBox, RemembersItsPageAndPlaceAndStaysOnTheScreen)
     saveFile(s.contentPath("Kuvat/FINTietoja.KIZ"), Ohjelmapaketti::write({{"muu.sal", "x"}}));
     s.signIn();
     s.about();
-    EXPECT_EQ(s.messageText(), "Tietoja ohjelmasta -ikkunaa ei saatu ladattua!");
+    EXPECT_EQ(s.messageText(), "Tietoja ohjelmasta -ikkunaa ei saatu ladattua!\n\nTiedosto FINTietoja.KIZ puuttuu tai "
+                               "on vioittunut. Kerro asiasta opettajalle.");
 }
 
 } // namespace

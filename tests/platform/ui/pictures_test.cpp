@@ -40,7 +40,9 @@ TEST(Pictures, AreDecodedByContentAndDrawingsKeptSmall)
     const QString svg =
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="%1" height="%1"><rect width="4" height="4" fill="red"/></svg>)";
     EXPECT_EQ(decodePicture(svg.arg(4).toUtf8(), "kyltti.emf").pixelColor(1, 1), QColor(Qt::red));
-    EXPECT_EQ(decodePicture(svg.arg(90000).toUtf8(), "a").size(), QSize(2048, 2048));
+    EXPECT_EQ(decodePicture(svg.arg(2048).toUtf8(), "a").size(), QSize(2048, 2048));
+    // A package of tiny files that each claim a giant picture must not add up to gigabytes.
+    EXPECT_EQ(decodePicture(svg.arg(90000).toUtf8(), "a").size(), QSize(1024, 1024));
     EXPECT_THROW(decodePicture("\xFF\xD8\xFF", "a"), FileError);
 }
 

@@ -1,14 +1,18 @@
 #include "platform/base/files.h"
+#include "platform/richtext/text_view.h"
 #include "platform/ui/units.h"
 #include "programs/mettiset/games/hidden_window.h"
 #include "programs/mettiset/games/memory_window.h"
 #include "programs/mettiset/games/which_one_window.h"
+#include "programs/mettiset/menu/board.h"
 #include "programs/mettiset/menu/catalogue.h"
 #include "programs/mettiset/report_windows.h"
 #include "support/any_exercise.h"
 #include "support/board_journey.h"
+#include "support/pdf_printing.h"
 
 #include <QAbstractButton>
+#include <QTextBlock>
 
 #include <gmock/gmock.h>
 
@@ -209,7 +213,36 @@ TEST(MettisetMenu, TheReportButtonShowsTheDiplomaAndTheSettingsButtonTheGradesCo
     }
 }
 
-TEST(MettisetMenu, FiveGoodResultsOpenTheInfoFlashWhichReadsItsTextFromTheSlidersSentence)
+// The printed sheet is the diploma as the screen shows it, filling the page: its picture's frame, and the name in
+// the upper middle.
+TEST(MettisetMenu, ThePrintedDiplomaFillsItsPageAsOnTheScreen)
+{
+    BoardJourney journey;
+    journey.setIni("Tulostus", "1");
+    journey.signIn();
+    journey.clickBar(Palkkiosa::Raportti);
+    const QImage screen = journey.get<frmTodistus>().grab(journey.get<frmTodistus>().Sivu()).toImage();
+    journey.clickButton("Tulosta");
+    printToPdf(journey, journey.path("kunniakirja.pdf"));
+    const QImage page = pdfPageImage(journey.path("kunniakirja.pdf"), 1, 40);
+    ASSERT_FALSE(page.isNull());
+    page.save(QT_TESTCASE_BUILDDIR "/../screens/mettiset-diploma-printed.png");
+    EXPECT_NEAR(double(page.width()) / page.height(), 210 / 297.0, 0.01) << "an A4 sheet";
+
+    // Compared at the same size, the printed page and the screen's agree nearly everywhere.
+    const QImage a = page.scaled(60, 85, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage b = screen.scaled(60, 85, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int differ = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            differ +=
+                std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 90;
+        }
+    EXPECT_LT(differ, a.width() * a.height() / 20);
+}
+
+TEST(MettisetMenu, FiveGoodResultsOpenTheInfoFlashWhichReadsItsTextFromTheSlidersSentenceToTheEnd)
 {
     BoardJourney journey;
     journey.signIn();
@@ -231,14 +264,25 @@ TEST(MettisetMenu, FiveGoodResultsOpenTheInfoFlashWhichReadsItsTextFromTheSlider
     EXPECT_EQ(journey.toolbar().Tila().Elementti(Palkkiosa::Sulje).Vihje, "Poistu tietoiskusta");
 
     journey.act([&] { flash.Kohta().setValue(3); });
-    journey.speakers.takeNames();
+    journey.speakers.played.clear();
     journey.click(flash.Soita());
+    ASSERT_EQ(journey.speakers.played.size(), 1U);
+    const int fromThird = journey.speakers.played.front().lengthMs;
     EXPECT_EQ(journey.speakers.takeNames(), QStringList{"zad_TI#4100003"}) << "one stretch to the text's end";
-    // The slider follows the speech, and at its end Play reads nothing.
-    journey.act([&] { flash.Kohta().setValue(1); });
+    // The slider follows the speech from the start, which reads the whole text; read to its end, Play reads it
+    // again, but with the slider dragged to its end it reads nothing.
+    journey.act([&] { flash.Kohta().setValue(0); });
     journey.click(flash.Soita());
-    journey.wait(6000);
+    ASSERT_EQ(journey.speakers.played.size(), 1U);
+    EXPECT_GT(journey.speakers.played.front().lengthMs, fromThird);
+    EXPECT_EQ(journey.speakers.takeNames(), QStringList{"zad_TI#4100001"});
+    journey.wait(12'000);
     EXPECT_GT(flash.Kohta().value(), 1);
+    journey.wait(60'000);
+    EXPECT_EQ(flash.Kohta().value(), 0);
+    journey.click(flash.Soita());
+    EXPECT_EQ(journey.speakers.takeNames(), QStringList{"zad_TI#4100001"});
+    journey.click(flash.Pysäytä());
     journey.act([&] { flash.Kohta().setValue(4); });
     journey.speakers.takeNames();
     journey.click(flash.Soita());
@@ -247,6 +291,46 @@ TEST(MettisetMenu, FiveGoodResultsOpenTheInfoFlashWhichReadsItsTextFromTheSlider
     journey.clickBar(Palkkiosa::Palaa);
     EXPECT_TRUE(journey.menu().Jakso().isVisible());
     EXPECT_EQ(journey.menu().Kulku().näkymä, Valikon_kulku::Näkymä::Jakso);
+}
+
+// A picture in a fill-in text stands well above its line, so that a child who cannot read yet can tell what it shows.
+TEST(MettisetMenu, PicturesInAGapTextAreLargeEnoughToTell)
+{
+    BoardJourney journey;
+    journey.signIn();
+    journey.openNumbered(1, 1, 5);
+    const TextView* text = journey.window()->findChild<TextView*>();
+    ASSERT_NE(text, nullptr);
+    int pictures = 0;
+    for (QTextBlock block = text->document().begin(); block.isValid(); block = block.next()) {
+        double textSize = 0;
+        std::vector<double> heights;
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (format.isImageFormat())
+                heights.push_back(format.toImageFormat().height());
+            else
+                textSize = std::max(textSize, format.fontPointSize());
+        }
+        for (const double height : heights)
+            EXPECT_GE(height, 2.5 * textSize);
+        pictures += sizeOf(heights);
+    }
+    EXPECT_EQ(pictures, 4);
+}
+
+// A section's hover text counts the exercises tried, whether or not they have a result yet.
+TEST(MettisetMenu, ASectionsHoverTextCountsTheExercisesTried)
+{
+    BoardJourney journey;
+    journey.signIn();
+    auto& pupil = journey.services().oppilas.Tiedot();
+    pupil.Harjoitustulokset[1][0] = 80;
+    pupil.Jaksojen_tehdyt[Laske_osion_indeksi(journey.menu().Luokat(), 1, 1)] = 3;
+    Näppäin& section = journey.menu().Aloitus().Jaksonappi(1);
+    journey.hover(section, section.rect().center());
+    const QString shown = journey.toolbar().Nykyinen_infoteksti();
+    EXPECT_TRUE(shown.endsWith(Jakson_infoteksti(1, 3, "").section("Tehty", 1))) << shown.toStdString();
 }
 
 TEST(MettisetMenu, TheBoardsMemoryGameUsesUpAPlayOnlyWhenAPairWasFound)

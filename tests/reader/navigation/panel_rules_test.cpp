@@ -19,14 +19,17 @@ TEST(PanelRules, TheCornerKeepsTheShapeWithinItsLimits)
         {{2000, 2000}, {640, 399}},                         // far down and right: the greatest
     };
     for (const Tapaus& t : tapaukset) {
-        const QSize koko = Paneelin_koko(alku, t.kursori);
+        const QSize koko = Paneelin_koko(alku, t.kursori, {431, 269});
         if (t.odotettu.width() > Paneelin_leveys_enintään)
             EXPECT_EQ(koko.width(), Paneelin_leveys_enintään) << t.kursori.x() << "," << t.kursori.y();
         else
             EXPECT_EQ(koko, t.odotettu) << t.kursori.x() << "," << t.kursori.y();
         EXPECT_NEAR(double(koko.height()) / koko.width(), 269.0 / 431, 0.01);
     }
-    EXPECT_EQ(Paneelin_koko({0, 0}, {100, 100}), QSize(0, 0)) << "no size to divide by keeps what there is";
+    EXPECT_EQ(Paneelin_koko({0, 0}, {100, 100}, {}), QSize(0, 0)) << "no size to divide by keeps what there is";
+    // The corner pressed a little inside keeps that offset: no move, no new size, and a move adds to the size.
+    EXPECT_EQ(Paneelin_koko({480, 300}, {474, 296}, {474, 296}), QSize(480, 300));
+    EXPECT_EQ(Paneelin_koko({480, 300}, {514, 296}, {474, 296}), QSize(520, 325));
     EXPECT_EQ(Puiden_fonttikoko(6.5), 8);
     EXPECT_EQ(Puiden_fonttikoko(14), 12);
 }

@@ -119,8 +119,10 @@ TEST_F(SectionText, APlaceLandsSevenHundredTwipsBelowTheTopAndSoundLinksPlay)
 {
     driver.act([&] { ikkuna->Avaa_pykälä("5.4"); });
     const QString ennen = Avoin();
+    kaiuttimet.takeNames();
     Napsauta("hiljaisuus");
-    EXPECT_EQ(ilmoitukset.näytetyt, QStringList{"Virhe!: Ääninumero puuttuu!"});
+    EXPECT_EQ(ilmoitukset.näytetyt, QStringList());
+    EXPECT_EQ(kaiuttimet.takeNames().size(), 1);
     EXPECT_EQ(Avoin(), ennen);
 
     Napsauta("faabelin");
@@ -294,6 +296,7 @@ struct Navigointi : Navigoinnin_ohjaus {
     void Kohdista_historiaan() override { pyynnöt << "historia"; }
     bool Kokoelma_näkyvissä() const override { return false; }
     void Muistilaput_muuttuivat() override { pyynnöt << "muistilaput"; }
+    QString Valittu_sisällysavain() const override { return {}; }
 };
 
 TEST_F(SectionText, CtrlEOpensTheSearchCtrlSTheContentsAndBackspaceTheHistory)

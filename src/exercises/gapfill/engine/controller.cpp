@@ -85,6 +85,11 @@ bool Aukko_ohjain::Liiku(const Näppäily& näppäily)
     case Qt::Key_F2:
         m_harjoitus.Aseta_kohdistin(Kohdistin{});
         return true;
+    case Qt::Key_A:
+        if (näppäily.Muuntimet != Qt::ControlModifier)
+            return false;
+        Valitse_vastaus();
+        return true;
     default:
         return false;
     }
@@ -118,19 +123,45 @@ void Aukko_ohjain::Siirrä_kohdistinta(int paikka, bool valiten)
         m_harjoitus.Aseta_kohdistin(Kohdistin{paikka, valiten ? vanha->Ankkuri : paikka});
 }
 
-/// Nothing is typed outside the gaps: a key pressed there only takes the caret into the active one.
+/// Nothing is typed outside the gaps. A key pressed there goes on where the answer of the gap marked active ends, as
+/// if the pupil had never left it: at the gap's start it would land in front of what was typed.
 bool Aukko_ohjain::Kohdistin_aukossa()
 {
     if (m_harjoitus.Kohdistimen_paikka())
         return true;
-    m_harjoitus.Aseta_kohdistin(Kohdistin{});
+    const int aukko = m_harjoitus.Aktiivinen_aukko();
+    const int loppu = Vastauksen_loppu(aukko, m_harjoitus.Aukko(aukko).Väli().Pituus());
+    m_harjoitus.Aseta_kohdistin(Kohdistin{loppu, loppu});
     return false;
+}
+
+/// Ctrl+A selects what the pupil has written in the active gap, so that the next key replaces it; the filler after it
+/// stays, and with it the gap's width.
+void Aukko_ohjain::Valitse_vastaus()
+{
+    Kohdistin_aukossa();
+    if (!m_harjoitus.Kohdistimen_paikka() || !Voi_kirjoittaa(m_harjoitus))
+        return;
+    const int aukko = m_harjoitus.Aktiivinen_aukko();
+    m_harjoitus.Aseta_kohdistin(Kohdistin{Vastauksen_loppu(aukko, m_harjoitus.Aukko(aukko).Väli().Pituus()), 1});
+}
+
+/// A caret position in the gap, moved back out of the filler that follows the answer.
+int Aukko_ohjain::Vastauksen_loppu(int aukko, int paikka) const
+{
+    const QString sisältö = m_harjoitus.Teksti().Nykyinen_teksti(aukko);
+    paikka = std::min(paikka, static_cast<int>(sisältö.size()));
+    while (paikka > 1 && sisältö[paikka - 1] == NBSP_merkki)
+        --paikka;
+    return paikka;
 }
 
 void Aukko_ohjain::Kirjoita(const QString& teksti)
 {
     for (const QChar merkki : teksti) {
-        if (merkki.category() == QChar::Other_Control || m_harjoitus.Päättynyt() || !Kohdistin_aukossa())
+        if (merkki.category() == QChar::Other_Control || m_harjoitus.Päättynyt())
+            return;
+        if (!Kohdistin_aukossa() && !m_harjoitus.Kohdistimen_paikka())
             return;
         if (Voi_kirjoittaa(m_harjoitus))
             Kirjoita_merkki(m_harjoitus, merkki);
@@ -204,10 +235,7 @@ void Aukko_ohjain::Paina(Tekstikohta kohta)
         m_laatikot->Valitse_sanan_laatikko(aukko);
 
     // A press in the filler would leave a hole in front of the answer.
-    const QString sisältö = m_harjoitus.Teksti().Nykyinen_teksti(aukko);
-    int paikka = std::min(kohta.Kohta - m_harjoitus.Aukko(aukko).Aukon_alku, static_cast<int>(sisältö.size()));
-    while (paikka > 1 && sisältö[paikka - 1] == NBSP_merkki)
-        --paikka;
+    const int paikka = Vastauksen_loppu(aukko, kohta.Kohta - m_harjoitus.Aukko(aukko).Aukon_alku);
     m_harjoitus.Aseta_kohdistin(Kohdistin{paikka, paikka});
 }
 
@@ -227,6 +255,9 @@ void Aukko_ohjain::Napsauta(Tekstikohta kohta, qint64 aika_ms, bool kaksois)
     if (m_katkelmat.Poimitaan() && Edellinen_aukko == m_harjoitus.Aktiivinen_aukko())
         m_katkelmat.Merkitse_rivi(kohta.Kohta);
 
+    // Where words are picked by a click, one box takes the click's word at once.
+    if (poiminta && m_harjoitus.Ajo().Säännöt.Poimitaan_napsauttamalla && m_laatikot->Laatikkolista().size() == 1)
+        return Pane_laatikkoon(0);
     const int kohde = poiminta ? m_poimittu->Väli.Alku : m_harjoitus.Aktiivinen_aukko();
     if (!edellinen || edellinen->Kohde != kohde || (!kaksois && aika_ms - edellinen->Aika > Napsautusparin_ms))
         m_ensimmäinen_napsautus = {aika_ms, kohde};
@@ -241,6 +272,14 @@ void Aukko_ohjain::Pane_laatikkoon(int laatikko)
         m_poimittu = Poimittu_sana{aukko, m_harjoitus.Aukko(aukko).Väli()};
     if (const std::optional<Poimittu_sana> sana = std::exchange(m_poimittu, {}))
         m_laatikot->Pane_laatikkoon(*sana, laatikko);
+}
+
+void Aukko_ohjain::Paina_laatikkoa(int laatikko)
+{
+    m_laatikot->Valitse(laatikko);
+    // Where words are picked by a click, the box pressed after the word takes it.
+    if (m_harjoitus.Kuvaus().Poiminta() && m_harjoitus.Ajo().Säännöt.Poimitaan_napsauttamalla && m_poimittu)
+        Pane_laatikkoon(laatikko);
 }
 
 int Aukko_ohjain::Avun_aukko()

@@ -54,6 +54,8 @@ public:
     const std::optional<Poimittu_sana>& Poimittu() const { return m_poimittu; }
     /// Puts the picked word, or in sorting the active gap, into a box.
     void Pane_laatikkoon(int laatikko);
+    /// A press on a box selects it; where words are picked by a click, it also takes the word picked.
+    void Paina_laatikkoa(int laatikko);
 
     /// The gap that help concerns: the active one or, where gaps are hidden, the first open one in view.
     int Avun_aukko();
@@ -67,6 +69,8 @@ private:
     void Siirry(bool taaksepäin);
     void Siirrä_kohdistinta(int paikka, bool valiten);
     bool Kohdistin_aukossa();
+    int Vastauksen_loppu(int aukko, int paikka) const;
+    void Valitse_vastaus();
     void Pyyhi(int suunta);
     void Enter();
     void Vaihda_aukkoon();

@@ -27,6 +27,9 @@ struct Aukkosäännöt {
     bool Välilyönti_sijoitetaan = false;
     bool Pankki_alatyypistä = true; ///< the bank's variant follows the sub-type, not the file
     bool Näytön_ohje_alussa = false;
+    /// In picking, a click puts the word into the only box, or into the box pressed next, where elsewhere it
+    /// must be dragged there.
+    bool Poimitaan_napsauttamalla = false;
 
     Sanaerottimet Sanat;
     Sanaerottimet Välimerkit;          ///< picks whole phrases

@@ -10,6 +10,7 @@
 #include "platform/ui/pictures.h"
 
 #include <QDebug>
+#include <QFileInfo>
 
 namespace orvi {
 
@@ -39,9 +40,17 @@ std::optional<Aukkoajo> Aukkosisältö::Lue_ajo() const
 {
     const mAsetukset& asetukset = m_palvelut.asetukset;
     const Nykyinen_harjoitus& harjoitus = m_palvelut.harjoitus;
-    auto tehtävä = Lue_jos_voi([&] { return Lue_aukkotehtävä(asetukset.Harjoituksen_polku(Numero(), ".tht")); });
-    if (!tehtävä)
-        return {};
+    std::optional<Aukkotehtävätietue> tehtävä;
+    try {
+        tehtävä = Lue_aukkotehtävä(asetukset.Harjoituksen_polku(Numero(), ".tht"));
+    } catch (const FileError& virhe) {
+        if (virhe.kind() == FileError::Kind::Missing)
+            return {};
+        // The file is there: the pupil is told which one cannot be read, not that it is missing.
+        qWarning() << virhe.what();
+        return Ilmoitusajo("\nTehtävän tiedosto " + QFileInfo(virhe.path()).fileName() +
+                           " on vioittunut. Valitse toinen harjoitus ja kerro asiasta opettajalle.");
+    }
 
     const Väripaletti paletti = asetukset.Valinnat().Värit();
     Aukkoajo ajo{.Tehtävä = std::move(*tehtävä),
@@ -57,8 +66,13 @@ std::optional<Aukkoajo> Aukkosisältö::Lue_ajo() const
 
 Aukkoajo Aukkosisältö::Puuttuva_ajo() const
 {
+    return Ilmoitusajo("\nTehtävän tiedostoa ei ole");
+}
+
+Aukkoajo Aukkosisältö::Ilmoitusajo(const QString& teksti) const
+{
     QTextDocument ilmoitus;
-    ilmoitus.setPlainText("\nTehtävän tiedostoa ei ole");
+    ilmoitus.setPlainText(teksti);
     return {.Tehtävä = {.Asiakirja = writeRtf(ilmoitus)},
             .Säännöt = Aukkosäännöt::Ohjelmalle(m_palvelut.asetukset.tuote.ohjelma)};
 }

@@ -10,7 +10,8 @@ class Aukkosisältö : public Ohjelähteet {
 public:
     explicit Aukkosisältö(const Palvelut& palvelut) : m_palvelut(palvelut) {}
 
-    /// The running exercise with the settings that apply to it. Nothing when its file is missing or damaged.
+    /// The running exercise with the settings that apply to it. Nothing when its file is missing; a damaged file
+    /// gives a run whose text names it.
     std::optional<Aukkoajo> Lue_ajo() const;
     /// What stands in for such an exercise: no gaps, and a text that says so.
     Aukkoajo Puuttuva_ajo() const;
@@ -34,6 +35,8 @@ public:
 
 private:
     int Numero() const { return m_palvelut.harjoitus.Harjoituksen_numero; }
+    /// No gaps, only the text.
+    Aukkoajo Ilmoitusajo(const QString& teksti) const;
     /// Empty when nothing is kept for this pupil. Throws FileError.
     QString Tulkintatiedosto() const;
 

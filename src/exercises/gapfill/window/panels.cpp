@@ -356,7 +356,7 @@ private:
         painter.drawText(nimi.adjusted(-1, 0, 1, 0), Qt::AlignCenter | Qt::TextWordWrap, lappu.Teksti);
     }
 
-    void Paina(int laatikko) override { m_ohjain.Laatikosto()->Valitse(laatikko); }
+    void Paina(int laatikko) override { m_ohjain.Paina_laatikkoa(laatikko); }
 
     bool Kaksoisnapsauta(int laatikko) override
     {

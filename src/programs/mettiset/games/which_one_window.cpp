@@ -5,10 +5,13 @@
 #include "platform/base/numbers.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/units.h"
 #include "programs/mettiset/controls/package_loader.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+
+#include <cmath>
 
 namespace orvi {
 
@@ -44,32 +47,47 @@ int Numeron_fonttikoko(Näppäin& nappi, const QString& levein)
     return koko;
 }
 
-std::vector<QRect> Numeropainikkeiden_paikat(int n, QSize alue, int yläraja, int palkin_korkeus)
+std::vector<QRectF> Numeropainikkeiden_paikat(int n, QSizeF alue, double vaihtoehtojen_ala, double palkin_korkeus)
 {
-    const int W = alue.width(), H = alue.height();
-    const int G = H / 40;
-    const int x0 = roundToEven(W / 20.0);
-    const auto rivejä = [&](int sivu) {
-        const int rivissä = std::max(1, (W - W / 60 - x0) / (sivu + G) + 1);
-        return std::pair((n + rivissä - 1) / rivissä, rivissä);
+    const double W = alue.width(), H = alue.height();
+    const double G = H / 40;
+    const double x0 = roundToEven(W / 20);
+    const double y0 = roundToEven(2 * H / 7 + H / 5 + H / 80);
+    // A row takes buttons while the next one's left edge stays this side of the right margin.
+    const auto rivissä = [&](double sivu) {
+        return std::max(1, int(std::floor((W - W / 60 - sivu - x0) / roundToEven(sivu + G))) + 1);
     };
     // The trial size shrinks until the simulated rows end above the limit.
-    int T = roundToEven(W / 10.0);
-    while (T > 4 && yläraja + rivejä(T).first * (T + G) > H - T - palkin_korkeus - W / 34.9)
+    double T = roundToEven(W / 10);
+    while (T > 60 && !(H - T - palkin_korkeus - W / 34.9 > y0 + (n / rivissä(T)) * roundToEven(T + G)))
         T -= 2;
-    const int S = std::max(2, roundToEven(T / 1.5));
-    const auto [rivit, rivissä] = rivejä(S);
-    const int ensimmäinen_rivi = std::min(n, rivissä);
-    const int leveys = ensimmäinen_rivi * S + (ensimmäinen_rivi - 1) * G;
-    const int korkeus = rivit * S + (rivit - 1) * G;
-    const int vasen = (W - leveys) / 2;
-    const int keskelle = (H - yläraja - korkeus) / 2; // whole pixels, as the rows are centred
-    const int ylä = roundToEven((yläraja + keskelle) * 1.2);
-    std::vector<QRect> paikat;
+    const double S = std::max(30, roundToEven(T / 1.5));
+    const double askel = roundToEven(S + G);
+    const int rivin_napit = rivissä(S);
+    const int rivit = (n + rivin_napit - 1) / rivin_napit;
+    // The first row centred across, the block centred between the alternatives and the bottom, then moved down.
+    const double vasen = roundToEven((W - (std::min(n, rivin_napit) - 1) * askel - S) / 2);
+    const double keskellä = roundToEven((vaihtoehtojen_ala + H - (rivit - 1) * askel - S) / 2);
+    const double ylä = roundToEven(keskellä * 1.2);
+    std::vector<QRectF> paikat;
     paikat.reserve(static_cast<size_t>(std::max(n, 0)));
     for (int k = 0; k < n; ++k)
-        paikat.emplace_back(vasen + (k % rivissä) * (S + G), ylä + (k / rivissä) * (S + G), S, S);
+        paikat.emplace_back(vasen + (k % rivin_napit) * askel, ylä + (k / rivin_napit) * askel, S, S);
     return paikat;
+}
+
+Kumman_kuulet_asettelu Asettele_kumman_kuulet(QSizeF alue)
+{
+    const double W = alue.width(), H = alue.height();
+    const double u = roundToEven(H / 80);
+    Kumman_kuulet_asettelu a;
+    a.kuuntele = QRectF(W / 2 - W / 8, 3 * u, W / 4, H / 7 - 2 * u);
+    const double korkeus = H / 5 - 2 * u;
+    const double leveys = 1.5 * korkeus;
+    const double ylä = 2 * (H / 7) + u;
+    a.vasen = QRectF(H / 10, ylä, leveys, korkeus);
+    a.oikea = QRectF(W - W / 10 - leveys, ylä, leveys, korkeus);
+    return a;
 }
 
 frmKummankuulet::frmKummankuulet(Harjoitusympäristö& ympäristö, QWidget* valikko)
@@ -125,12 +143,16 @@ bool frmKummankuulet::Lataa()
 void frmKummankuulet::Asettele_näkymä()
 {
     const QRect alue = Työalue();
-    const int W = alue.width(), H = alue.height();
-    const int u = roundToEven(H / 80.0);
+    const QSizeF koko = alue.size() * twipsPerPixel;
+    // Counted in twips and turned into pixels once, so that no place drifts by the rounding of its parts.
+    const auto sijoita = [&](Näppäin& nappi, const QRectF& twipit) {
+        nappi.setGeometry(toPixels(twipit).translated(alue.topLeft()));
+    };
+    const Kumman_kuulet_asettelu asettelu = Asettele_kumman_kuulet(koko);
     Pinnoita_tausta(64);
-    const auto valmistele = [](Näppäin& nappi, const QColor& kehys) {
+    const auto valmistele = [](Näppäin& nappi, const QColor& kehys, bool kuva) {
         auto& o = nappi.Muokkaa();
-        o.TopPicture = true;
+        o.TopPicture = kuva;
         o.TopTextFontName = QStringLiteral("Arial");
         nappi.Aseta_frameStyle(1);
         nappi.Aseta_frameColor(kehys);
@@ -138,23 +160,18 @@ void frmKummankuulet::Asettele_näkymä()
         o.ProgressBarVisible = false;
         nappi.HaeTopKuva({"pin.kiz", 2, {}, 1});
     };
-    const int kuuntelun_leveys = W / 4;
-    m_kuuntele.setGeometry(alue.left() + W / 2 - kuuntelun_leveys / 2, alue.top() + 3 * u, kuuntelun_leveys,
-                           H / 7 - 2 * u);
-    valmistele(m_kuuntele, Avoin_pinta);
+    sijoita(m_kuuntele, asettelu.kuuntele);
+    valmistele(m_kuuntele, Avoin_pinta, true);
     m_kuuntele.Muokkaa().toptext = QStringLiteral("Kuuntele");
     m_kuuntele.Muokkaa().toptextFontSize = m_kuuntele.TopTextFontMax("Kuuntele", 2, 100);
     m_kuuntele.Aseta_ToolTipTeksti(QStringLiteral("Kuuntele sana"));
     m_kuuntele.settoptextToCenter();
 
-    const int korkeus = H / 5 - 2 * u;
-    const int leveys = roundToEven(1.5 * korkeus);
-    const int ylä = alue.top() + 2 * (H / 7) + u;
-    m_vasen.setGeometry(alue.left() + H / 10, ylä, leveys, korkeus);
-    m_oikea.setGeometry(alue.left() + W - W / 10 - leveys, ylä, leveys, korkeus);
+    sijoita(m_vasen, asettelu.vasen);
+    sijoita(m_oikea, asettelu.oikea);
     // One size for every task, from the exercise's widest word.
     for (const auto& puoli : {Kumman_kuulet::Puoli::Vasen, Kumman_kuulet::Puoli::Oikea}) {
-        valmistele(Vaihtoehto(puoli), Väärin);
+        valmistele(Vaihtoehto(puoli), Väärin, true);
         Vaihtoehto(puoli).Aseta_ToolTipTeksti(m_palvelut.viestit.Hae_viesti(301));
     }
     QString levein;
@@ -165,12 +182,13 @@ void frmKummankuulet::Asettele_näkymä()
                 levein = sana;
     m_fonttikoko = m_vasen.TopTextFontMax(levein, 2, 100);
 
-    const auto paikat = Numeropainikkeiden_paikat(m_peli->Tehtäviä(), alue.size(), ylä - alue.top() + korkeus, 0);
+    const auto paikat = Numeropainikkeiden_paikat(m_peli->Tehtäviä(), koko, asettelu.vasen.bottom(), 0);
     int numerokoko = 0;
     for (int k = 1; k <= m_peli->Tehtäviä(); ++k) {
         Näppäin& nappi = Numero(k);
-        nappi.setGeometry(paikat[static_cast<size_t>(k - 1)].translated(alue.topLeft()));
-        valmistele(nappi, Kehys);
+        sijoita(nappi, paikat[static_cast<size_t>(k - 1)]);
+        // The number buttons show their task's state in their face colour, so they go without the face picture.
+        valmistele(nappi, Kehys, false);
         nappi.Aseta_frameWidth(100);
         nappi.Aseta_FrameRounding(100);
         nappi.Aseta_ToolTipTeksti(QStringLiteral("Siirry tehtäväkohtaan"));
@@ -251,10 +269,10 @@ void frmKummankuulet::Päivitä()
         Näppäin& nappi = Numero(k);
         auto& o = nappi.Muokkaa();
         const bool nykyinen = k == peli.Nykyinen() && peli.Nykyinen_vaihe() != Kumman_kuulet::Vaihe::Valmis;
-        const QColor pinta = peli.Ratkaistu(k) ? Ratkaistu : Avoin_pinta;
-        o.TopColor = nykyinen && !peli.Ratkaistu(k) ? QColor(Qt::white) : pinta;
-        // The face picture hides the face colour, so a solved number shows its green in the caption.
-        o.toptextColor = peli.Ratkaistu(k) ? Ratkaistu : nykyinen ? Avoin_pinta : QColor(Qt::white);
+        // Open: white on blue; the current one the other way round; solved: white on green.
+        const bool avoin_nykyinen = nykyinen && !peli.Ratkaistu(k);
+        o.TopColor = avoin_nykyinen ? QColor(Qt::white) : peli.Ratkaistu(k) ? Ratkaistu : Avoin_pinta;
+        o.toptextColor = avoin_nykyinen ? Avoin_pinta : QColor(Qt::white);
         nappi.Aseta_Enabled(peli.Numerot_käytössä());
         nappi.settoptextToCenter();
         nappi.RefreshTopPicture(false);

@@ -9,9 +9,16 @@
 
 namespace orvi {
 
-/// The number buttons of the tasks in rows under the alternatives: as large as lets the rows end above the
-/// bar, two thirds of the trial size, the block centred across and down the free space, then moved down a little.
-std::vector<QRect> Numeropainikkeiden_paikat(int n, QSize alue, int yläraja, int palkin_korkeus);
+/// The number buttons of the tasks in rows under the alternatives, in twips of the task area: as large as lets
+/// the rows end above the bar, two thirds of the trial size, the block centred across and down the space below the
+/// alternatives, then moved down a little.
+std::vector<QRectF> Numeropainikkeiden_paikat(int n, QSizeF alue, double vaihtoehtojen_ala, double palkin_korkeus);
+
+/// The listen button and the two alternatives, in twips of the task area.
+struct Kumman_kuulet_asettelu {
+    QRectF kuuntele, vasen, oikea;
+};
+Kumman_kuulet_asettelu Asettele_kumman_kuulet(QSizeF alue);
 
 /// The width that a number keeps to on a round number button of this width (pixels): the circle's inner part,
 /// inside the frame.

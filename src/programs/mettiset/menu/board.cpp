@@ -59,7 +59,8 @@ QString Jakson_infoteksti(int jakso, int tehdyt, const QString& arvosana)
         tavallinen + "Valikko: " + Muodosta_koodietuliite(u'o', 4) + u'¤' + "Jakso " + QString::number(jakso) + u'¤';
     if (jakso == 8)
         return teksti + "   Siirry sanakokeisiin";
-    const QString osa = tehdyt <= 0 ? QStringLiteral("0") : arvosana;
+    // An untried section has no grade, as an undone exercise on its board has none: "0" would read as a failure.
+    const QString osa = tehdyt <= 0 ? QStringLiteral("-") : arvosana;
     return teksti + tavallinen + "   Arvosana: " + Muodosta_koodietuliite(u'v', 4) + osa + tavallinen +
            "   Tehty: " + Muodosta_koodietuliite(u'v', 4) + QString::number(tehdyt) + tavallinen + " / 20 harjoitusta.";
 }

@@ -83,8 +83,13 @@ void Piirrä_todistus(QPainter& piirtäjä, QSize sivu, const QImage& tausta, co
                      const TextMeasurer& mittaa)
 {
     const Todistuksen_asettelu a = Asettele_todistus(todistus, sivu, mittaa);
-    // The viewport counts device pixels, of which a scaled screen's picture has several to a pixel.
-    const QSizeF laite = QSizeF(piirtäjä.viewport().size()) / piirtäjä.device()->devicePixelRatioF();
+    // The viewport counts device pixels, of which a scaled screen's picture has several to a pixel; a print job has
+    // already scaled its sheet to the painter, and that scale is not applied twice.
+    const QSizeF laite =
+        piirtäjä.worldTransform()
+            .inverted()
+            .mapRect(QRectF(QPointF(), QSizeF(piirtäjä.viewport().size()) / piirtäjä.device()->devicePixelRatioF()))
+            .size();
     piirtäjä.save();
     piirtäjä.scale(laite.width() / sivu.width(), laite.height() / sivu.height());
     if (!tausta.isNull())

@@ -2,8 +2,7 @@
 
 #include "platform/base/binary.h"
 #include "platform/base/error.h"
-
-#include <cmath>
+#include "programs/mettiset/shared/picture_fraction.h"
 
 namespace orvi {
 
@@ -23,8 +22,8 @@ Asettelupisteet Lue_asettelutiedosto(const QByteArray& tavut, const QString& pol
         piste.x = lukija.float64();
         piste.y = lukija.float64();
         piste.z = lukija.float64();
-        if (!std::isfinite(piste.x) || !std::isfinite(piste.y) || !std::isfinite(piste.z))
-            lukija.fail(QStringLiteral("asettelun piste ei ole luku"));
+        if (!Kuvaan_mahtuva_osuus(piste.x) || !Kuvaan_mahtuva_osuus(piste.y) || !Kuvaan_mahtuva_osuus(piste.z))
+            lukija.fail(QStringLiteral("asettelun piste ei ole kuvan osuus"));
     }
     return pisteet;
 }

@@ -14,7 +14,7 @@ namespace orvi {
 using Asettelupisteet = std::array<Puupohjan_piste, 9>;
 
 /// Exactly 216 bytes: per point three doubles, x of the width and y and z of the height. Any other length, or a
-/// value that is not a number, throws FileError naming `polku`.
+/// value that no picture on a screen can hold (see Kuvaan_mahtuva_osuus), throws FileError naming `polku`.
 Asettelupisteet Lue_asettelutiedosto(const QByteArray& tavut, const QString& polku);
 QByteArray Kirjoita_asettelutiedosto(const Asettelupisteet& pisteet);
 

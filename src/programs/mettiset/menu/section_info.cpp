@@ -1,10 +1,48 @@
 #include "programs/mettiset/menu/section_info.h"
 
+#include "framework/content/program_file.h"
+#include "platform/base/error.h"
 #include "platform/base/numbers.h"
 #include "platform/base/text.h"
 #include "platform/richtext/rtf.h"
+#include "platform/richtext/rtf_lexer.h"
 
 namespace orvi {
+
+namespace {
+
+void Tarkista_pohjan_koko(const QByteArray& rtf, const QString& polku)
+{
+    rtf::Lexer lukija(rtf);
+    int kappaleita = 0;
+    for (rtf::Token osa = lukija.next(); osa.type != rtf::Token::Type::End; osa = lukija.next()) {
+        if (osa.type != rtf::Token::Type::Word)
+            continue;
+        if (osa.text == "par" || osa.text == "line" || osa.text == "cell" || osa.text == "row")
+            if (++kappaleita > Näytettäviä_kappaleita)
+                throw FileError::damaged(
+                    polku, QStringLiteral("more than %1 paragraphs and cells").arg(Näytettäviä_kappaleita));
+    }
+}
+
+QByteArray Lue_rtf_ohjelmatiedosto(const QString& polku, const QString& rivinvaihto)
+{
+    const QByteArray rtf = encode(Lue_ohjelmatiedosto(polku).join(rivinvaihto));
+    Tarkista_pohjan_koko(rtf, polku);
+    return rtf;
+}
+
+} // namespace
+
+QByteArray Lue_rtf_pohja(const QString& polku)
+{
+    return Lue_rtf_ohjelmatiedosto(polku, QString());
+}
+
+QString Lue_jakson_esittely(const QString& polku)
+{
+    return rtfToText(Lue_rtf_ohjelmatiedosto(polku, Rivinvaihto));
+}
 
 QString Kolmen_merkin_arvosana(const QString& arvosana)
 {

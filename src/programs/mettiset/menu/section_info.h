@@ -18,6 +18,17 @@ struct Jakson_tiedot {
     QString esittely; ///< the section's introduction as plain text
 };
 
+/// The most paragraphs, lines and table cells that a section's frame or a grade's contents can show: at its
+/// smallest text a frame holds a few hundred lines.
+inline constexpr int Näytettäviä_kappaleita = 1000;
+
+/// A template of RTF ("jksoinfo.poh", "rapinfo1.poh" and on), a program file whose lines are joined as they are.
+/// One that asks for more paragraphs, lines and cells than a window shows is damaged, so that it cannot keep the
+/// board busy laying them out. Throws FileError naming `polku`.
+QByteArray Lue_rtf_pohja(const QString& polku);
+/// A section's introduction (".jku"), a program file of RTF, as plain text; bounded and thrown as the templates.
+QString Lue_jakson_esittely(const QString& polku);
+
 /// The grade of a result padded to three characters, as the frame's columns need.
 QString Kolmen_merkin_arvosana(const QString& arvosana);
 

@@ -9,6 +9,11 @@
 
 namespace orvi {
 
+namespace {
+const QColor Luokan_kehys(0xB8, 0xC4, 0xD0);
+const QColor Luokan_kehys_valittu(0x3E, 0x8E, 0x4F);
+} // namespace
+
 Aloitussivu::Aloitussivu(Kuvanlataaja lataaja, QWidget* parent, TextMeasurer mittaa)
     : QWidget(parent), m_lataaja(std::move(lataaja)), m_mittaa(std::move(mittaa))
 {
@@ -79,6 +84,9 @@ void Aloitussivu::Rakenna(const std::function<void(int)>& edistyminen)
     for (int g = 1; g <= Luokkia; ++g) {
         Näppäin& nappi = Luokkanappi(g);
         nappi.setGeometry(sarake.napit[g - 1]);
+        // A grade is not an error: a quiet frame, and the program's green round the grade chosen.
+        const bool valittu = g == m_tiedot.valittu_luokka;
+        nappi.Aseta_frameColor(valittu ? Luokan_kehys_valittu : Luokan_kehys);
         nappi.Muokkaa().TopPicture = true;
         nappi.HaeTopKuva({"Lbtns.ozz", g == m_tiedot.valittu_luokka ? g + 7 : g + 1, {}, 1});
         nappi.RefreshTopPicture();

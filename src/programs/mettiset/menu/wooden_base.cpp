@@ -6,6 +6,9 @@ namespace orvi {
 
 namespace {
 
+/// A / 1.5 / 100 on a board 1024 pixels wide, where A is 128.
+constexpr double Hahmon_mittakaava = 128.0 / 1.5 / 100;
+
 /// A rectangle of this size centred on a point of the base.
 QRect Keskitetty(const QRect& pohja, const Puupohjan_piste& piste, double leveys, double korkeus)
 {
@@ -38,7 +41,9 @@ Hahmon_sijoitus Sijoita_edistymishahmo(const Puupohjan_asettelu& asettelu, const
         return sijoitus;
     }
     const Hahmon_paikka paikka = Hahmon_paikka_polulla(edistyminen.matka, {p[0], p[1], p[2], p[3]});
-    const double leveys = asettelu.A / 2.5 * paikka.koko / 100, korkeus = asettelu.A / 1.5 * paikka.koko / 100;
+    // The size at a point is a share of the base's height; taken times a button's width as well, the figure would
+    // grow twice over on a larger screen, so the button is taken at its width on a board 1024 pixels wide.
+    const double korkeus = paikka.koko * Hahmon_mittakaava, leveys = korkeus * 1.5 / 2.5;
     sijoitus.vasemmalle = paikka.vasemmalle;
     if (edistyminen.Lähtöpaikalla) {
         // Before the first result of 50 the figure waits at point 8, off the path.

@@ -2,8 +2,8 @@
 
 #include "platform/base/binary.h"
 #include "platform/base/files.h"
+#include "programs/mettiset/shared/picture_fraction.h"
 
-#include <cmath>
 #include <numeric>
 
 namespace orvi {
@@ -27,8 +27,8 @@ Isokuvan_kohdat Lue_isokuvan_kohdat(const QByteArray& tavut, const QString& polk
     for (Isokuvan_kohta& kohta : kohdat)
         for (double* arvo : {&kohta.x, &kohta.y, &kohta.koko, &kohta.vastaus_x, &kohta.vastaus_y}) {
             *arvo = lukija.float64();
-            if (!std::isfinite(*arvo))
-                lukija.fail("a spot that is not a number");
+            if (!Kuvaan_mahtuva_osuus(*arvo))
+                lukija.fail("a spot that is not a fraction of the picture");
         }
     return kohdat;
 }

@@ -37,7 +37,7 @@ struct Isokuvan_kohta {
 using Isokuvan_kohdat = std::array<Isokuvan_kohta, isokuvan_kohtia>;
 
 /// Twenty records of five little-endian doubles. Throws FileError, naming `polku`, for a short file or a value
-/// that is not a finite number.
+/// that no picture on a screen can hold (see Kuvaan_mahtuva_osuus).
 Isokuvan_kohdat Lue_isokuvan_kohdat(const QByteArray& tavut, const QString& polku);
 Isokuvan_kohdat Lue_isokuvan_kohtatiedosto(const QString& polku);
 QByteArray Kirjoita_isokuvan_kohdat(const Isokuvan_kohdat& kohdat);

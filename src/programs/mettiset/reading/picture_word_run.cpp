@@ -280,6 +280,13 @@ void Kuvasana::Kuuntele_seuraava()
     m_toistot = 0;
 }
 
+void Kuvasana::Toista_kysytty()
+{
+    if (m_vaihe != Vaihe::Kuuntelu || (!m_toista && m_kello.käy))
+        return;
+    m_palvelut.Sano(m_nykyinen);
+}
+
 void Kuvasana::Kellon_tikitys()
 {
     if (m_vaihe != Vaihe::Kuuntelu || !m_kello.käy)

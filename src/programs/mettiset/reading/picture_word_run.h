@@ -78,6 +78,9 @@ public:
 
     // Listening.
     void Kuuntele_seuraava();
+    /// The listen button: the word asked is said again, as the dictation's button does. In the pause after an
+    /// answer, when a new word is on its way, nothing.
+    void Toista_kysytty();
     void Kellon_tikitys();
 
     // Typing.

@@ -189,7 +189,7 @@ TEST_F(ConversationJourney, ChoosingWhatWasHeard)
     EXPECT_FALSE(kulku.Vuoroajastin().käy);
     EXPECT_EQ(kulku.Vuoron_ilme(8), Kulku::Ilme::Kertoja);
     EXPECT_LT(result(), 100);
-    EXPECT_GT(result(), 90);
+    EXPECT_GT(result(), 80); // a wrong choice costs its whole turn
 
     // Opened again, the conversation starts at the top of its column, with no scroll bar.
     ASSERT_TRUE(journey.returnToBoard());

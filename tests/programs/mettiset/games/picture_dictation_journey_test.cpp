@@ -115,7 +115,7 @@ TEST_F(PictureDictationJourney, ClickingThenTyping)
     EXPECT_TRUE(ikkuna.Kuvan_vastaus().toPlainText().isEmpty());
 }
 
-// Words: "Kuuntele" stands above the first row's picture; it plays the current row and gives its box the focus.
+// Words: "Kuuntele" stands above the current row's picture; it plays the current row and gives its box the focus.
 TEST_F(PictureDictationJourney, TheListenButtonAboveThePicture)
 {
     frmSanelu& ikkuna = open(82);
@@ -134,6 +134,16 @@ TEST_F(PictureDictationJourney, TheListenButtonAboveThePicture)
     journey.click(nappi);
     EXPECT_EQ(saidRows(ikkuna), std::vector{rivi});
     EXPECT_TRUE(ikkuna.Taulu().Teksti(rivi).hasFocus());
+
+    // A right word: the word written is heard again, then the next one, whose picture now shows.
+    const QImage kuva = ikkuna.Sanelun_kuva().pixmap().toImage();
+    journey.type(ikkuna.Harjoitus().Rivi(rivi).Malli + "\n");
+    const int seuraava = ikkuna.Harjoitus().Nykyinen_kohta();
+    ASSERT_NE(seuraava, rivi);
+    journey.wait(3000);
+    EXPECT_EQ(saidRows(ikkuna), (std::vector{rivi, seuraava}));
+    EXPECT_TRUE(ikkuna.Sanelun_kuva().isVisible());
+    EXPECT_NE(ikkuna.Sanelun_kuva().pixmap().toImage(), kuva) << "the picture is the word asked";
 }
 
 // Sentences: rows without pictures show the exercise's own picture under the button.
@@ -144,6 +154,15 @@ TEST_F(PictureDictationJourney, SentencesShowTheExercisesPicture)
     EXPECT_EQ(ikkuna.Harjoitus().Sanelurivien_määrä(), 4);
     const auto kuvat = ikkuna.findChildren<QLabel*>();
     EXPECT_TRUE(std::ranges::any_of(kuvat, [](QLabel* kuva) { return kuva->isVisible() && !kuva->pixmap().isNull(); }));
+    // The picture keeps its own shape.
+    const QSize oma = journey.services()
+                          .kuvat
+                          .Kuva("TJ" + journey.services().asetukset.tuote.Tuotekoodi + ".KIZ",
+                                QString("Corel %1.jpg").arg(ikkuna.Harjoitus().Tehtävä().Sanelun_kuvanumero))
+                          .size();
+    ASSERT_FALSE(oma.isEmpty());
+    const QRect näkyvä = ikkuna.Sanelun_kuva().geometry();
+    EXPECT_NEAR(double(näkyvä.width()) / näkyvä.height(), double(oma.width()) / oma.height(), 0.02);
     journey.screenshot("mettiset-dictation-sentences");
 }
 

@@ -75,6 +75,39 @@ TEST_F(WhichOne, two_digit_numbers_fit_their_buttons)
     EXPECT_EQ(o.toptext, "14");
     EXPECT_LE(QFontMetrics(sansFont(o.toptextFontSize)).horizontalAdvance("14"), Numeron_tila(nappi.width()));
     EXPECT_GT(o.toptextFontSize, 8);
+    // An open task's number is white on a blue face: no face picture covers the colour that tells its state.
+    EXPECT_FALSE(o.TopPicture);
+    EXPECT_EQ(o.TopColor, QColor(0, 0, 255));
+    EXPECT_EQ(o.toptextColor, QColor(Qt::white));
+}
+
+// Worked out by stepping the placement's loops twip by twip on a task area of 19200 x 9990 twips; those loops stop
+// within 10 twips of the centre, which the factor 1.2 turns into 12.
+TEST(Kumman_kuulet_asettelu, the_number_buttons_lie_in_twips_of_the_task_area)
+{
+    const QSizeF alue(19200, 9990);
+    const Kumman_kuulet_asettelu asettelu = Asettele_kumman_kuulet(alue);
+    EXPECT_EQ(asettelu.kuuntele, QRectF(7200, 375, 4800, 9990.0 / 7 - 250));
+    EXPECT_DOUBLE_EQ(asettelu.vasen.bottom(), 2 * 9990.0 / 7 + 125 + 9990.0 / 5 - 250);
+    EXPECT_DOUBLE_EQ(asettelu.oikea.right(), 19200 - 1920);
+    const struct {
+        int n;
+        QPointF ensimmäinen, viimeinen;
+        double sivu;
+    } tapaukset[] = {
+        {2, {8191, 8057}, {9721, 8057}, 1280},
+        {12, {1306, 7139}, {1306, 8669}, 1280},
+        {28, {689, 7619}, {13119, 8749}, 880},
+    };
+    for (const auto& t : tapaukset) {
+        const auto paikat = Numeropainikkeiden_paikat(t.n, alue, asettelu.vasen.bottom(), 0);
+        ASSERT_EQ(paikat.size(), size_t(t.n));
+        EXPECT_EQ(paikat.front().width(), t.sivu) << t.n;
+        EXPECT_NEAR(paikat.front().x(), t.ensimmäinen.x(), 12) << t.n;
+        EXPECT_NEAR(paikat.front().y(), t.ensimmäinen.y(), 12) << t.n;
+        EXPECT_NEAR(paikat.back().x(), t.viimeinen.x(), 12) << t.n;
+        EXPECT_NEAR(paikat.back().y(), t.viimeinen.y(), 12) << t.n;
+    }
 }
 
 TEST_F(WhichOne, one_row_leaves_no_task)

@@ -43,6 +43,9 @@ TEST(Jaksovalikon_asettelu, hover_texts_name_the_exercise_and_its_grade)
                     .endsWith("Tehty: " + Muodosta_koodietuliite(u'v', 4) + "3" + Muodosta_koodietuliite(u'n', 0) +
                               " / 20 harjoitusta."));
     EXPECT_TRUE(Jakson_infoteksti(8, 0, "").endsWith("Siirry sanakokeisiin"));
+    // Untried, the section has no grade: the dash of the board's buttons, not a zero.
+    EXPECT_TRUE(Jakson_infoteksti(3, 0, "4").contains("Arvosana: " + Muodosta_koodietuliite(u'v', 4) + "-" +
+                                                      Muodosta_koodietuliite(u'n', 0)));
 }
 
 /// Pictures drawn here: the book in paper colours, faces in soft greens, the reward pictures with a sun.

@@ -29,7 +29,12 @@ TEST(Asettelutiedosto, another_length_or_no_number_is_a_damaged_file)
     const QByteArray tavut = Kirjoita_asettelutiedosto({});
     Asettelupisteet ei_luku{};
     ei_luku[3].y = std::numeric_limits<double>::quiet_NaN();
-    for (const QByteArray& vika : {tavut.left(215), tavut + 'x', Kirjoita_asettelutiedosto(ei_luku)}) {
+    // Finite values that no screen holds would overflow the buttons' rectangles once scaled.
+    Asettelupisteet valtava{}, int_max{};
+    valtava[0].x = 1e308;
+    int_max[8].z = std::numeric_limits<int>::max();
+    for (const QByteArray& vika : {tavut.left(215), tavut + 'x', Kirjoita_asettelutiedosto(ei_luku),
+                                   Kirjoita_asettelutiedosto(valtava), Kirjoita_asettelutiedosto(int_max)}) {
         try {
             Lue_asettelutiedosto(vika, "L2.ppd");
             ADD_FAILURE() << vika.size();

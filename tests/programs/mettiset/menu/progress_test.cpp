@@ -1,4 +1,5 @@
 #include "programs/mettiset/menu/progress.h"
+#include "programs/mettiset/menu/wooden_base.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,26 @@ TEST(Jakson_edistyminen, the_figure_stands_between_two_points_of_its_stage)
     EXPECT_EQ(toinen.keskipiste, QPointF(90, 50));
     EXPECT_TRUE(toinen.vasemmalle);
     EXPECT_EQ(Hahmon_paikka_polulla(300, polku).keskipiste, QPointF(90, 0));
+}
+
+// The figure keeps its share of the base on every board: on a board 1024 pixels wide, 640 high, it is as the
+// button's width A = 128 and a size of 0.25 of the base's height make it: z = [0.25 x 363] = 91, and
+// A / 1.5 x 91 / 100 = 77.7, so 78 pixels high. On a larger board it grows with the base, not faster.
+TEST(Jakson_edistyminen, the_figure_keeps_its_share_of_the_base_on_every_board)
+{
+    Asettelupisteet pisteet{};
+    for (Puupohjan_piste& piste : pisteet)
+        piste = {0.5, 0.5, 0.25};
+    Edistyminen polulla;
+    polulla.matka = 50;
+    const Hahmon_sijoitus tavallinen = Sijoita_edistymishahmo(Asettele_puupohja({1024, 640}, pisteet), polulla);
+    EXPECT_EQ(tavallinen.hahmo.height(), 78);
+    for (const QSize lauta : {QSize(1920, 960), QSize(1280, 640), QSize(1920, 1200)}) {
+        const Puupohjan_asettelu asettelu = Asettele_puupohja(lauta, pisteet);
+        const QRect hahmo = Sijoita_edistymishahmo(asettelu, polulla).hahmo;
+        EXPECT_NEAR(double(hahmo.height()) / asettelu.pohja.height(), 78.0 / 363, 0.01)
+            << lauta.width() << " x " << lauta.height();
+    }
 }
 
 } // namespace

@@ -60,6 +60,11 @@ TEST(Aloitussivu, shows_the_grades_sections_at_their_places_and_a_won_section_wi
     EXPECT_EQ(sivu.Jaksonappi(1).Malli().Ominaisuudet().TopFileName, "pokaali.kiz; Pokaali1.jpg; 0");
     EXPECT_EQ(sivu.Luokkanappi(2).Malli().Ominaisuudet().TopFileName, "Lbtns.ozz; ; 9");
     EXPECT_EQ(sivu.Luokkanappi(3).Malli().Ominaisuudet().TopFileName, "Lbtns.ozz; ; 4");
+    // No grade is framed red, as an error is; the chosen one stands out.
+    for (int luokka = 1; luokka <= Luokkia; ++luokka)
+        EXPECT_NE(sivu.Luokkanappi(luokka).Malli().Ominaisuudet().frameColor, QColor(255, 0, 0)) << luokka;
+    EXPECT_NE(sivu.Luokkanappi(2).Malli().Ominaisuudet().frameColor,
+              sivu.Luokkanappi(3).Malli().Ominaisuudet().frameColor);
     ASSERT_EQ(sivu.Luettelo().jaksot.size(), 3u);
     EXPECT_EQ(sivu.Luettelo().jaksot[2].sanat.front().first, "Sanakoe 2");
 

@@ -41,13 +41,19 @@ TEST(BigPictureJourney, TypingNamesTheSpotsOfTheYard)
     EXPECT_EQ(model.Kirjoituskohta(), 1); // the first open spot
     journey.screenshot("bigpicture-right");
 
+    // Text typed at one number does not follow to another.
+    journey.type("ko");
+    journey.click(window.Numero(3));
+    EXPECT_EQ(model.Kirjoituskohta(), 3);
+    EXPECT_TRUE(window.Kirjoituslaatikko().toPlainText().isEmpty());
+
     solveBigPicture(journey);
     EXPECT_TRUE(model.Valmis());
     journey.screenshot("bigpicture-done");
     journey.wait(3000);
     ASSERT_TRUE(journey.returnToBoard());
     // One wrong answer cost a fifth of one of the seven spots.
-    EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(24), 100 - 100.0 / 7 / 5, 0.01);
+    EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(24), 100 - 100.0 / 7 / 2, 0.01);
 }
 
 // The classroom's card list and the kitchen's one card at a time: a wrong drop turns card and number red for a
@@ -81,7 +87,7 @@ TEST(BigPictureJourney, CardsGoOntoTheirNumbers)
         journey.screenshot(QString("bigpicture-%1-done").arg(numero));
         journey.wait(3000);
         ASSERT_TRUE(journey.returnToBoard());
-        EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(numero), 100 - 100.0 / 7 / 5, 0.01);
+        EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(numero), 100 - 100.0 / 7 / 2, 0.01);
     }
 }
 

@@ -24,6 +24,13 @@ TEST(Isokuvan_kohdat, are_read_back_as_written_and_a_short_or_broken_file_is_ref
     EXPECT_THROW(Lue_isokuvan_kohdat(Kirjoita_isokuvan_kohdat(rikki), "7.ikd"), FileError);
     rikki[3].koko = std::numeric_limits<double>::infinity();
     EXPECT_THROW(Lue_isokuvan_kohdat(Kirjoita_isokuvan_kohdat(rikki), "7.ikd"), FileError);
+    // Finite, but no screen holds them: scaled to the picture they would overflow its rectangles.
+    for (const double suuri : {1e308, double(std::numeric_limits<int>::max()), -101.0}) {
+        rikki[3] = {0.5, 0.5, 0.1, suuri, 0.5};
+        EXPECT_THROW(Lue_isokuvan_kohdat(Kirjoita_isokuvan_kohdat(rikki), "7.ikd"), FileError) << suuri;
+    }
+    rikki[3] = {-100, 100, 0.1, 0.5, 0.5};
+    EXPECT_NO_THROW(Lue_isokuvan_kohdat(Kirjoita_isokuvan_kohdat(rikki), "7.ikd"));
     EXPECT_EQ(Isokuvan_kohtatiedoston_nimi(7), "7.ikd");
 }
 

@@ -112,7 +112,7 @@ TEST(ComprehensionJourney, QuestionsOnTheStory)
     ASSERT_TRUE(journey.returnToBoard());
     const double tulos = journey.services().oppilas.Tiedot().Pura_tulos(44);
     EXPECT_LT(tulos, 100);
-    EXPECT_GT(tulos, 80);
+    EXPECT_GT(tulos, 75); // a wrong choice costs its whole question
 }
 
 // The story to listen to: no story on show, its picture at the right and the player under the options.

@@ -56,7 +56,7 @@ TEST(PictureWordJourney, WordsGoOntoTheirPictures)
     EXPECT_FALSE(window.Erotinviiva(1).isVisible());
     journey.wait(3000);
     ASSERT_TRUE(journey.returnToBoard());
-    EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(6), 100 - 100.0 / 11 / 5, 0.01);
+    EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(6), 100 - 100.0 / 11, 0.01);
 }
 
 // The missing parts, and the words heard first: both solved for the full score.

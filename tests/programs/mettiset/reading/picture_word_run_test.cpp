@@ -89,9 +89,15 @@ TEST(Kuvasana, listening_says_a_word_three_times_then_turns_into_matching)
     EXPECT_FALSE(m.Lausuntakello().käy);
     EXPECT_EQ(ajo.sanotut, std::vector<int>({1, 1, 1}));
 
+    m.Toista_kysytty(); // the listen button repeats the word asked, also after the three times
+    EXPECT_EQ(m.Nykyinen_kohta(), 1);
+    EXPECT_EQ(ajo.sanotut, std::vector<int>({1, 1, 1, 1}));
+
     m.Paina_sanaa(0); // wrong: the word asked pays
     EXPECT_TRUE(m.Sana_väärin(0));
     EXPECT_EQ(m.Lausuntakello().väli_ms, 3000);
+    m.Toista_kysytty(); // a new word is on its way
+    EXPECT_EQ(ajo.sanotut.size(), 4U);
     m.Kellon_tikitys(); // a new word, drawn again
     EXPECT_FALSE(m.Sana_väärin(0));
     EXPECT_EQ(m.Nykyinen_kohta(), 0);

@@ -323,7 +323,11 @@ bool frmIsokuva::eventFilter(QObject* kohde, QEvent* tapahtuma)
     switch (tapahtuma->type()) {
     case QEvent::MouseButtonPress:
         if (numero) {
+            const std::optional<int> ennen = m_harjoitus->Kirjoituskohta();
             m_harjoitus->Paina_numeroa(numero);
+            // The box opens empty at another spot: what was typed for the last one is not this one's answer.
+            if (m_harjoitus->Kirjoituskohta() != ennen)
+                m_kirjoitus->hide();
             m_ympäristö.pisteytys.Näytä_kohdan_arvo(m_harjoitus->Sovellus() == 1 ? numero
                                                                                  : m_harjoitus->Vihjeen_paikka(numero));
         } else if (kortti && m_harjoitus->Paina_korttia(kortti)) {

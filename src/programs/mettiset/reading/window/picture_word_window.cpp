@@ -418,7 +418,8 @@ bool frmKuvasana::eventFilter(QObject* kohde, QEvent* tapahtuma)
     switch (tapahtuma->type()) {
     case QEvent::MouseButtonPress:
         if (kohde == m_kuuntele) {
-            m_harjoitus->Kuuntele_seuraava();
+            m_palvelut.äänet.Pysäytä_äänet();
+            m_harjoitus->Toista_kysytty();
         } else if (sana >= 0) {
             m_harjoitus->Paina_sanaa(sana);
             if (m_harjoitus->Nykyinen_vaihe() == Kuvasana::Vaihe::Yhdistely && m_harjoitus->Valittu_sana() == sana)

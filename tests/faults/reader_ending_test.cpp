@@ -1,0 +1,122 @@
+#include "faults/program_folder.h"
+#include "framework/common/reader_channel.h"
+#include "framework/content/program_file.h"
+#include "framework/content/topic_index.h"
+#include "platform/base/files.h"
+#include "platform/base/instance_lock.h"
+#include "platform/base/package.h"
+#include "platform/base/text.h"
+#include "reader/content/book.h"
+#include "reader/services/state_record.h"
+#include "support/desktop.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+// The real reader, started as a workbook starts it, ending other than by its own quit.
+
+constexpr char reader[] = "Lukumo";
+
+QString runtimeFolder(const Desktop& desktop)
+{
+    return QDir::cleanPath(desktop.dataPath({}) + "/..");
+}
+
+/// The reader of the suomi edition started hidden for Maija, her password on its standard input, and connected to.
+struct StartedReader {
+    explicit StartedReader(const Desktop& desktop, const QString& folder = ORVI_BUILD_DIR "/bin")
+        : program(desktop.start(folder + "/lukumo", {Oppikirjan_komentorivi("Maija", "suomi")})),
+          channel(Oppikirjan_kanava(runtimeFolder(desktop), "suomi"))
+    {
+        program->write("kuu\n");
+        program->waitForBytesWritten();
+        program->closeWriteChannel();
+    }
+
+    void send(const QStringList& commands)
+    {
+        Desktop::waitUntil([&] { return connection.isConnected() || connection.connectTo(channel); }, "the channel");
+        for (const QString& command : commands)
+            connection.write(Koodaa_oppikirjakomento(command));
+    }
+
+    Desktop::Program program;
+    QString channel;
+    LocalConnection connection;
+};
+
+Kielen_tilatietue stateOf(const Desktop& desktop)
+{
+    const QString file = listFiles(desktop.dataPath("Orvi/Users/Suomi"), "*").value(0);
+    return Pura_kielen_tila(readFile(file), file);
+}
+
+class ALogout : public testing::TestWithParam<int> {};
+
+TEST_P(ALogout, KeepsTheHistoryAndTheContentsSelectionAsTheQuitCommandDoes)
+{
+    const Desktop desktop(QSize(1024, 768));
+    StartedReader started(desktop);
+    // The commands come in order, so the window shows only after both sections have been opened.
+    started.send({"open=2.4", "open=1.1", "visible=true"});
+    desktop.await(reader);
+
+    ::kill(pid_t(started.program->processId()), GetParam());
+    ASSERT_TRUE(started.program->waitForFinished(30'000));
+    EXPECT_EQ(started.program->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(started.program->exitCode(), 0);
+
+    const Kielen_tilatietue state = stateOf(desktop);
+    const std::vector<QString>& pages = state.Tallennetut_sivuhistoriat[0].Sivut;
+    const auto first = std::ranges::find(pages, "2.4");
+    ASSERT_NE(first, pages.end());
+    EXPECT_NE(std::find(first, pages.end(), "1.1"), pages.end()) << "the last section in the history after the first";
+
+    const QString texts = ORVI_BUILD_DIR "/bin/kirja/suomi/tekstit/";
+    Kirja book(Lue_aiheindeksi(texts + "index.fin"), "Su");
+    book.Aseta_kohteet(Lue_ohjelmatiedosto(texts + "target.fin"));
+    const std::vector<Puurivi> rows = book.Sisällyspuun_rivit(state.Kohteet_näkyvissä, false);
+    ASSERT_FALSE(state.Sisällyspuun_tila.empty());
+    const int selected = state.Sisällyspuun_tila.front().Valittu;
+    ASSERT_TRUE(selected >= 1 && selected <= int(rows.size())) << selected;
+    EXPECT_EQ(rows[selected - 1].Avain, "key1.1") << "the contents follow the section shown last";
+}
+
+INSTANTIATE_TEST_SUITE_P(, ALogout, testing::Values(SIGTERM, SIGHUP),
+                         [](const auto& test) { return test.param == SIGTERM ? "Terminated" : "HungUp"; });
+
+// A workbook starts the reader hidden and without its splash. A skin that cannot be applied is told, naming its file,
+// and the reader ends, so that the workbook's next textbook button starts a new one.
+TEST(ASkinThatCannotBeApplied, EndsAReaderThatAWorkbookStartedAndFreesItsLockAndChannel)
+{
+    const ProgramFolder program;
+    const QString skin = program.path("kirja/olemukset/bsuomi.ozp");
+    const Ohjelmapaketti package(skin);
+    std::vector<Ohjelmapaketti::Member> members;
+    const int definition = package.find("skin.ini").value_or(0);
+    ASSERT_GT(definition, 0);
+    for (int n = 1; n <= package.count(); ++n)
+        members.push_back({package.storedNames()[n - 1],
+                           n == definition
+                               ? encode(u"[skini]\r\nversio=2\r\n[Pic_Tab2]\r\nleft=$(Olematon).Width + 5\r\n")
+                               : package.member(n)});
+    saveFile(skin, Ohjelmapaketti::write(members));
+
+    const Desktop desktop(QSize(1024, 768));
+    StartedReader started(desktop, program.folder.path());
+    desktop.await("Virhe!");
+    desktop.key("Escape");
+    ASSERT_TRUE(started.program->waitForFinished(30'000)) << "the reader ends once the pupil has read the message";
+    EXPECT_EQ(started.program->exitCode(), 1);
+    EXPECT_FALSE(InstanceLock(runtimeFolder(desktop) + "/orvi-lukumo.lock").heldElsewhere());
+    EXPECT_FALSE(QFileInfo::exists(started.channel));
+}
+
+} // namespace
+} // namespace orvi
