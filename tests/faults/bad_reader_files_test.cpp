@@ -1,5 +1,4 @@
 #include "faults/bad_file_table.h"
-#include "faults/program_folder.h"
 #include "framework/content/edition.h"
 #include "framework/content/program_file.h"
 #include "framework/content/topic_index.h"
@@ -33,6 +32,7 @@
 #include "reader/services/state_file.h"
 #include "reader/services/state_record.h"
 #include "reader/skins/skin_list.h"
+#include "support/program_folder.h"
 
 #include <QDir>
 #include <QFileInfo>

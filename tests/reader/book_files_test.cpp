@@ -24,14 +24,15 @@ TEST(BookFiles, AMissingContentsListEndsTheStartAndMissingTargetsOnlyWarn)
     ASSERT_EQ(ilmoitukset.näytetyt.size(), 2) << "the missing file is named, then the reading said to fail";
     EXPECT_TRUE(ilmoitukset.näytetyt[0].startsWith("Tiedostoa ei löytynyt!: Kohdetiedosto: \r\n"));
     EXPECT_TRUE(ilmoitukset.näytetyt[0].endsWith("ei_ole.fis"));
-    EXPECT_EQ(ilmoitukset.näytetyt[1], "Virhe!: Kohdetiedoston lukeminen ei onnistunut.");
+    EXPECT_TRUE(ilmoitukset.näytetyt[1].startsWith("Virhe!: Kohdetiedoston lukeminen ei onnistunut.\r\n\r\n"));
+    EXPECT_TRUE(ilmoitukset.näytetyt[1].endsWith("Kerro asiasta opettajalle."));
 
     ilmoitukset.näytetyt.clear();
     asetukset.tiedostot.index = käyttäjät.filePath("index.fis");
     EXPECT_FALSE(Lue_koppi(asetukset, ilmoitukset));
     ASSERT_EQ(ilmoitukset.näytetyt.size(), 1);
     EXPECT_TRUE(ilmoitukset.näytetyt[0].startsWith("Virhe!: Tiedostoa: \r\n"));
-    EXPECT_TRUE(ilmoitukset.näytetyt[0].endsWith(" ei ole olemassa.\r\nOhjelmaa ei voida käynnistää!"));
+    EXPECT_TRUE(ilmoitukset.näytetyt[0].contains("index.fis ei ole olemassa.\r\nOhjelmaa ei voida käynnistää!"));
 }
 
 TEST(BookFiles, EachEditionHasItsDefaultSkin)

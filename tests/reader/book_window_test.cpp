@@ -15,6 +15,7 @@
 #include "support/fake_audio.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -56,6 +57,22 @@ struct BookWindow : testing::Test {
     }
     QString Pykälä() const { return ikkuna->Näkymä().Pykälä; }
 };
+
+TEST_F(BookWindow, AnAboutBoxThatCannotBeReadIsToldNamingItsFile)
+{
+    const QTemporaryDir tekstit;
+    const QString paketti = tekstit.filePath(QFileInfo(asetukset.Anna_tiedostopolku("tietoja")).fileName());
+    saveFile(paketti, Ohjelmapaketti::write({{"tietoja_a.jpg", "ei kuva"}, {"tietoja_b.jpg", "ei tämäkään"}}));
+    asetukset.tiedostot.Tekstit = tekstit.path();
+    SetUp();
+    Lataa(true);
+    driver.wait(100);
+    Napsauta("Pic_Info");
+    ASSERT_EQ(ilmoitukset.näytetyt.size(), 1);
+    EXPECT_THAT(ilmoitukset.näytetyt[0].toStdString(),
+                testing::HasSubstr((paketti + " (tietoja_a.jpg)").toStdString()));
+    EXPECT_THAT(ilmoitukset.näytetyt[0].toStdString(), testing::HasSubstr("opettajalle"));
+}
 
 TEST_F(BookWindow, CommandsBeforeTheFirstViewWaitAndAWorkbookStartStaysHidden)
 {

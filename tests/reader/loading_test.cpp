@@ -68,7 +68,9 @@ TEST_F(SectionLoading, ALoadSavesTheStateAndKeepsTheTabsApart)
     EXPECT_EQ(välilehdet.Näkymätilat[1].Pykälä, "5.4");
     EXPECT_EQ(välilehdet.Sivuhistoriat[1].Tila().Sivut, (std::vector<QString>{"", "5.4"}));
     EXPECT_TRUE(lataus.Korostukset().empty());
-    EXPECT_EQ(lataus.Äänilinkit(1), (std::vector<Äänilinkki>{{"hiljaisuus", 0}}));
+    ASSERT_EQ(lataus.Äänilinkit(1).size(), 1u);
+    EXPECT_EQ(lataus.Äänilinkit(1)[0].Teksti, "hiljaisuus");
+    EXPECT_GE(lataus.Äänilinkit(1)[0].Ääninumero, 1);
     EXPECT_TRUE(ilmoitukset.näytetyt.isEmpty()) << ilmoitukset.näytetyt.join('\n').toStdString();
 }
 
@@ -109,8 +111,8 @@ TEST_F(SectionLoading, ASoundLinkSpeaksItsWordFromTheSoundPackage)
     EXPECT_EQ(soitto.Napsautettu(linkit, "*sana jota ei ole"), Äänilinkkien_soitto::Tulos::Ei_linkki);
     EXPECT_TRUE(ilmoitukset.näytetyt.isEmpty());
 
-    lataus.Lataa_pykälä(dokumentti, "Suki026.sal", true);
-    EXPECT_EQ(soitto.Napsautettu(lataus.Äänilinkit(0), "*hiljaisuus"), Äänilinkkien_soitto::Tulos::Ei_ääntä);
+    // Every word of the sample book is spoken; a link list of an edited text may still lack a number.
+    EXPECT_EQ(soitto.Napsautettu({{"hiljaisuus", 0}}, "*hiljaisuus"), Äänilinkkien_soitto::Tulos::Ei_ääntä);
     EXPECT_EQ(ilmoitukset.näytetyt, QStringList{"Virhe!: Ääninumero puuttuu!"});
     EXPECT_TRUE(kaiuttimet.played.empty());
 

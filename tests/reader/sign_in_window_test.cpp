@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -69,8 +71,44 @@ struct Lomake {
         if (enter)
             QTest::keyClick(&rivi, Qt::Key_Return);
     }
+    /// A new pupil's name and the password twice, as the form asks for them.
+    void Kirjoita_uusi(const QString& nimi, const QString& salasana)
+    {
+        Kirjoita("txtNimi", nimi);
+        Kirjoita("txtSalasana", salasana);
+        Kirjoita("txtSalasana", salasana);
+    }
     void Napsauta(const char* nappi) { QTest::mouseClick(&Osa(nappi), Qt::LeftButton, {}, QPoint(3, 3)); }
 };
+
+// The form looks at the pupil's state at every match of name and password; a state it cannot use is told by the
+// book, once, not by the form at every key.
+TEST(ReaderSignInForm, LooksAtAStateThatCannotBeUsedWithoutAWord)
+{
+    Lomake lomake;
+    lomake.Avaa();
+    lomake.Kirjoita_uusi("Anna", "kissa");
+    lomake.Napsauta("btnOK");
+    ASSERT_EQ(lomake.loppu, Kirjautumisen_loppu::Käyttäjä);
+    mKielen_tila tila(lomake.ilmoitukset, lomake.kello);
+    tila.Aseta_paikka(lomake.kansio.path() + "/", true, lomake.profiili, *Hae_painos("suomi"));
+    const QTemporaryDir muualla;
+    for (const QByteArray& toisen : {Koodaa_kielen_tila({.Viimeksi_käytetty = QDate(2026, 1, 5)}), QByteArray("x")}) {
+        QFile::remove(tila.Polku());
+        saveFile(muualla.filePath("toisen"), toisen);
+        QDir().mkpath(QFileInfo(tila.Polku()).path());
+        ASSERT_TRUE(QFile::link(muualla.filePath("toisen"), tila.Polku()));
+        lomake.Avaa();
+        lomake.Kirjoita("txtNimi", "Anna");
+        // A match, none, and a match again.
+        lomake.Kirjoita("txtSalasana", "kissa", false);
+        QTest::keyClick(&lomake.Osa<QLineEdit>("txtSalasana"), Qt::Key_Backspace);
+        lomake.Kirjoita("txtSalasana", "a", false);
+        EXPECT_TRUE(lomake.ilmoitukset.näytetyt.isEmpty()) << lomake.ilmoitukset.näytetyt.join('|').toStdString();
+        EXPECT_EQ(lomake.Osa<QLabel>("lblViimeksiKäytetty").text(), "") << "nothing of the other pupil's";
+        EXPECT_TRUE(QFileInfo(tila.Polku()).isSymLink()) << "nothing set aside";
+    }
+}
 
 TEST(ReaderSignInForm, ANewPupilSignsInAgainWithTheSamePasswordInEitherEdition)
 {
@@ -172,9 +210,7 @@ TEST(ReaderSignInForm, ChangedNameAndPasswordSignInAndTheOldNameIsGone)
 {
     Lomake lomake;
     lomake.Avaa();
-    lomake.Kirjoita("txtNimi", "Anna");
-    lomake.Kirjoita("txtSalasana", "kissa");
-    lomake.Kirjoita("txtSalasana", "kissa");
+    lomake.Kirjoita_uusi("Anna", "kissa");
     lomake.Napsauta("btnMuuta");
     auto& nimi = lomake.Osa<QLineEdit>("txtNimi");
     nimi.selectAll();

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace orvi {
 namespace {
@@ -232,6 +233,25 @@ TEST_F(StateFile, ADamagedFileIsToldAndSetAsideAndTheRecordKept)
     EXPECT_TRUE(ilmoitukset.näytetyt[0].contains(tila.Polku() + ".vioittunut"));
     EXPECT_FALSE(fileExists(tila.Polku()));
     EXPECT_TRUE(fileExists(tila.Polku() + ".vioittunut"));
+}
+
+// A file that cannot be read this time may be whole: it is told and left as it is, and the session writes nothing.
+TEST_F(StateFile, AnUnreadableFileIsToldAndNeverWrittenOver)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser reads every file";
+    tila.tila = Täysi_tila();
+    ASSERT_TRUE(tila.Tallenna_kielen_tila());
+    const QString polku = tila.Polku();
+    const QByteArray vanha = readFile(polku);
+    ASSERT_TRUE(QFile::setPermissions(polku, QFileDevice::Permissions()));
+    EXPECT_FALSE(tila.Lue_kielen_tila());
+    ASSERT_EQ(ilmoitukset.näytetyt.size(), 1);
+    EXPECT_TRUE(ilmoitukset.näytetyt[0].contains(polku));
+    EXPECT_FALSE(tila.Tallenna_kielen_tila());
+    QFile::setPermissions(polku, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(readFile(polku), vanha);
+    EXPECT_EQ(ilmoitukset.näytetyt.size(), 1) << "told once";
 }
 
 } // namespace

@@ -33,7 +33,8 @@ std::optional<Kirja> Lue_koppi(const Lukumon_asetukset& asetukset, Lukijan_ilmoi
     // Without its targets the book still opens; a missing file is named first.
     const QString kohdetiedosto = asetukset.Anna_tiedostopolku("kohdetiedosto");
     bool kohteet = false;
-    if (!QFileInfo(kohdetiedosto).isFile())
+    const bool puuttuu = !QFileInfo(kohdetiedosto).isFile();
+    if (puuttuu)
         ilmoitukset.Näytä_viesti("Tiedostoa ei löytynyt!",
                                  "Kohdetiedosto: \r\n" + QDir::toNativeSeparators(kohdetiedosto), Viestikuvake::Huomio,
                                  Viestipainikkeet::OK);
@@ -44,8 +45,8 @@ std::optional<Kirja> Lue_koppi(const Lukumon_asetukset& asetukset, Lukijan_ilmoi
         }
     if (!kohteet)
         ilmoitukset.Näytä_viesti("Virhe!",
-                                 "Kohdetiedoston lukeminen ei onnistunut.\r\n" +
-                                     QDir::toNativeSeparators(kohdetiedosto) +
+                                 "Kohdetiedoston lukeminen ei onnistunut." +
+                                     (puuttuu ? QString() : "\r\n" + QDir::toNativeSeparators(kohdetiedosto)) +
                                      "\r\n\r\nKirjaa voi lukea, mutta sisällysluettelossa ei näy pykälien "
                                      "väliotsikoita. Kerro asiasta opettajalle.",
                                  Viestikuvake::Huomio, Viestipainikkeet::OK);

@@ -752,12 +752,18 @@ void FrmMain::Näytä_tietoja()
     const bool navigointi = m_navigointi && m_navigointi->Näkyvissä();
     const int kohta = Aktiivinen_teksti() ? Aktiivinen_teksti()->verticalScrollBar()->value() : 0;
     if (!m_tiedot) {
+        const QString polku = m_paketit.Paketin_polku(Paketin_tyyppi::Tiedot);
         try {
-            const Ohjelmapaketti paketti(m_paketit.Paketin_polku(Paketin_tyyppi::Tiedot));
+            const Ohjelmapaketti paketti(polku);
             m_tiedot = Ohjelman_tiedot::Lue([&](const QString& nimi) { return paketti.member(nimi); },
                                             m_asetukset.painos ? m_asetukset.painos->Kieli : QString());
-        } catch (const FileError&) {
-            m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(100), "Ohjelman tietoja ei voi näyttää.",
+        } catch (const FileError& virhe) {
+            // A member's error names the member only; the pupil's teacher needs the package too.
+            const QString tiedosto =
+                QDir::toNativeSeparators(polku) + (virhe.path() == polku ? QString() : " (" + virhe.path() + u')');
+            m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(100),
+                                       "Ohjelman tietoja ei voi näyttää, koska tiedostoa " + tiedosto +
+                                           " ei voitu lukea.\n\nKerro asiasta opettajalle.",
                                        Viestikuvake::Huomio, Viestipainikkeet::OK);
             return;
         }

@@ -153,4 +153,18 @@ bool mKielen_tila::Lue_kielen_tila()
     }
 }
 
+std::optional<Kielen_tilatietue> mKielen_tila::Katso_kielen_tila() const
+{
+    if (m_polku.isEmpty())
+        return std::nullopt;
+    try {
+        Tarkista_linkit(FileError::Kind::Unreadable);
+        if (fileExists(m_polku))
+            return Pura_kielen_tila(readFile(m_polku), m_polku);
+    } catch (const FileError&) {
+        // told when the book reads it
+    }
+    return std::nullopt;
+}
+
 } // namespace orvi

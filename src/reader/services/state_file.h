@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace orvi {
 
@@ -37,6 +38,9 @@ public:
     /// Reads the file into a fresh record. A missing file keeps the record as it is; a damaged one is told, set
     /// aside and the record kept. A file that cannot be read, or a link, is told and never written over.
     bool Lue_kielen_tila();
+    /// What the file holds, for a glance before the book opens: read without a word and nothing set aside, since
+    /// the book's own read tells the pupil. Nothing for a missing, damaged or refused file.
+    std::optional<Kielen_tilatietue> Katso_kielen_tila() const;
 
 private:
     /// Tells why the file is not used, and uses it no more.

@@ -203,9 +203,10 @@ void fKirjautuminen::Näytä_viimeksi_käytetty()
     if (const Profiilitietue* profiili = m_kirjautuminen.Tunnistettu()) {
         mKielen_tila tila(m_ilmoitukset, m_kello);
         tila.Aseta_paikka(m_käyttäjäkansio, true, *profiili, m_painos);
-        if (!tila.Polku().isEmpty() && tila.Lue_kielen_tila()) {
-            päivä = tila.tila.Viimeksi_käytetty;
-            m_tallennettu_olemus = {tila.tila.Olemuksen_otsikko, tila.tila.Olemuksen_nimi};
+        // Each match looks again; a file that cannot be used is told once, when the book opens.
+        if (const std::optional<Kielen_tilatietue> luettu = tila.Katso_kielen_tila()) {
+            päivä = luettu->Viimeksi_käytetty;
+            m_tallennettu_olemus = {luettu->Olemuksen_otsikko, luettu->Olemuksen_nimi};
         }
     }
     const QString alku = "Käytit ohjelmaa viimeksi:";

@@ -1,4 +1,3 @@
-#include "faults/program_folder.h"
 #include "framework/common/reader_channel.h"
 #include "framework/content/program_file.h"
 #include "framework/content/topic_index.h"
@@ -9,11 +8,13 @@
 #include "reader/content/book.h"
 #include "reader/services/state_record.h"
 #include "support/desktop.h"
+#include "support/program_folder.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace orvi {
@@ -91,22 +92,40 @@ TEST_P(ALogout, KeepsTheHistoryAndTheContentsSelectionAsTheQuitCommandDoes)
 INSTANTIATE_TEST_SUITE_P(, ALogout, testing::Values(SIGTERM, SIGHUP),
                          [](const auto& test) { return test.param == SIGTERM ? "Terminated" : "HungUp"; });
 
-// A workbook starts the reader hidden and without its splash. A skin that cannot be applied is told, naming its file,
-// and the reader ends, so that the workbook's next textbook button starts a new one.
-TEST(ASkinThatCannotBeApplied, EndsAReaderThatAWorkbookStartedAndFreesItsLockAndChannel)
+/// A book that a workbook's reader cannot open, and what spoils it in a copy of the program folder.
+struct Unopenable {
+    const char* what;
+    std::function<void(const ProgramFolder&)> spoil;
+};
+
+void PrintTo(const Unopenable& book, std::ostream* out)
 {
-    const ProgramFolder program;
+    *out << book.what;
+}
+
+void spoilTheSkin(const ProgramFolder& program)
+{
     const QString skin = program.path("kirja/olemukset/bsuomi.ozp");
     const Ohjelmapaketti package(skin);
-    std::vector<Ohjelmapaketti::Member> members;
     const int definition = package.find("skin.ini").value_or(0);
     ASSERT_GT(definition, 0);
+    std::vector<Ohjelmapaketti::Member> members;
     for (int n = 1; n <= package.count(); ++n)
         members.push_back({package.storedNames()[n - 1],
                            n == definition
                                ? encode(u"[skini]\r\nversio=2\r\n[Pic_Tab2]\r\nleft=$(Olematon).Width + 5\r\n")
                                : package.member(n)});
     saveFile(skin, Ohjelmapaketti::write(members));
+}
+
+class AnUnopenableBook : public testing::TestWithParam<Unopenable> {};
+
+// A workbook starts the reader hidden and without its splash. What stops the book is told, and the reader ends, so
+// that the workbook's next textbook button starts a new one.
+TEST_P(AnUnopenableBook, EndsAReaderThatAWorkbookStartedAndFreesItsLockAndChannel)
+{
+    const ProgramFolder program;
+    GetParam().spoil(program);
 
     const Desktop desktop(QSize(1024, 768));
     StartedReader started(desktop, program.folder.path());
@@ -117,6 +136,14 @@ TEST(ASkinThatCannotBeApplied, EndsAReaderThatAWorkbookStartedAndFreesItsLockAnd
     EXPECT_FALSE(InstanceLock(runtimeFolder(desktop) + "/orvi-lukumo.lock").heldElsewhere());
     EXPECT_FALSE(QFileInfo::exists(started.channel));
 }
+
+INSTANTIATE_TEST_SUITE_P(, AnUnopenableBook,
+                         testing::Values(Unopenable{"ItsSkinCannotBeApplied", spoilTheSkin},
+                                         Unopenable{"ItsContentsAreMissing",
+                                                    [](const ProgramFolder& program) {
+                                                        QFile::remove(program.path("kirja/suomi/tekstit/index.fin"));
+                                                    }}),
+                         [](const auto& test) { return test.param.what; });
 
 } // namespace
 } // namespace orvi
