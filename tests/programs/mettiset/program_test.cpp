@@ -242,6 +242,43 @@ TEST(MettisetMenu, ThePrintedDiplomaFillsItsPageAsOnTheScreen)
     EXPECT_LT(differ, a.width() * a.height() / 20);
 }
 
+// The menu from the keyboard: a number picks the section or exercise, the arrows move on, Enter opens, F1 is the
+// screen help and Esc goes back.
+TEST(MettisetMenu, TheMenuCanBeUsedFromTheKeyboard)
+{
+    BoardJourney journey;
+    journey.signIn();
+    journey.type("2");
+    EXPECT_TRUE(journey.menu().Aloitus().Jaksonappi(2).hasFocus());
+    journey.key(Qt::Key_Right);
+    EXPECT_TRUE(journey.menu().Aloitus().Jaksonappi(3).hasFocus());
+    journey.key(Qt::Key_Left);
+    journey.key(Qt::Key_Return);
+    ASSERT_EQ(journey.menu().Kulku().näkymä, Valikon_kulku::Näkymä::Jakso);
+    EXPECT_EQ(journey.menu().Valittu_jakso(), 2);
+    EXPECT_TRUE(journey.menu().Jakso().Nappi(1).hasFocus());
+    EXPECT_THAT(journey.infoText().toStdString(), testing::HasSubstr("Harjoitus: "))
+        << "the focus shows as the pointer does";
+
+    const int k = journey.boardButton(24);
+    ASSERT_GT(k, 0);
+    journey.type(QString::number(k));
+    EXPECT_TRUE(journey.menu().Jakso().Nappi(k).hasFocus());
+    journey.key(Qt::Key_Space);
+    journey.wait(0);
+    EXPECT_FALSE(journey.onMenu()) << "the exercise opened";
+    EXPECT_EQ(journey.services().harjoitus.Harjoituksen_numero, 24);
+    ASSERT_TRUE(journey.returnToBoard());
+
+    journey.key(Qt::Key_F1);
+    EXPECT_FALSE(journey.onMenu()) << "the screen help is in front";
+    journey.key(Qt::Key_Escape);
+    ASSERT_TRUE(journey.onMenu());
+    journey.key(Qt::Key_Escape);
+    EXPECT_EQ(journey.menu().Kulku().näkymä, Valikon_kulku::Näkymä::Aloitus);
+    EXPECT_TRUE(journey.menu().Aloitus().Jaksonappi(2).hasFocus()) << "back on the section it came from";
+}
+
 TEST(MettisetMenu, FiveGoodResultsOpenTheInfoFlashWhichReadsItsTextFromTheSlidersSentenceToTheEnd)
 {
     BoardJourney journey;

@@ -19,12 +19,14 @@ Aloitussivu::Aloitussivu(Kuvanlataaja lataaja, QWidget* parent, TextMeasurer mit
 {
     for (int k = 1; k <= Jaksoja_enintään; ++k) {
         auto& nappi = m_jaksot.emplace_back(std::make_unique<Näppäin>(m_lataaja, this, m_mittaa));
+        nappi->Aseta_näppäimistö(true);
         m_yhteydet.push_back(nappi->MouseUp.connect([this, k](const Hiiren_tila&) { Jakso_valittu(k); }));
         m_yhteydet.push_back(nappi->MouseMove.connect([this, k](const Hiiren_tila&) { Osoitin_jaksolla(k); }));
         nappi->hide();
     }
     for (int g = 1; g <= Luokkia; ++g) {
         auto& nappi = m_luokat.emplace_back(std::make_unique<Näppäin>(m_lataaja, this, m_mittaa));
+        nappi->Aseta_näppäimistö(true);
         m_yhteydet.push_back(nappi->Click.connect([this, g] { Luokka_valittu(g); }));
     }
 }

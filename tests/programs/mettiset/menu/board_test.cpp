@@ -84,8 +84,14 @@ TEST(Jaksovalikko, done_exercises_show_pictures_bars_and_a_green_track)
     tulokset[1] = 55;
     tulokset[4] = 95;
     std::vector<int> edistyminen;
-    valikko.Näytä(tulokset, 41, [&](int arvo) { edistyminen.push_back(arvo); });
+    std::array<bool, Kohtia_jaksossa> tyhjät{};
+    tyhjät[19] = true;
+    valikko.Näytä(
+        tulokset, 41, [&](int arvo) { edistyminen.push_back(arvo); }, tyhjät);
     valikko.show();
+    // A place without an exercise shows nothing that looks like one.
+    EXPECT_FALSE(valikko.Nappi(20).isVisible());
+    EXPECT_TRUE(valikko.Nappi(19).isVisible());
     int valittu = 0;
 
     // The wait dialog hears each button dressed, one twentieth at a time.
