@@ -3,7 +3,6 @@
 #include "reader/navigation/option_box.h"
 #include "reader/navigation/panel_roles.h"
 
-#include "framework/scoring/about_box.h"
 #include "platform/base/numbers.h"
 #include "platform/base/text.h"
 #include "platform/richtext/document.h"
