@@ -1,4 +1,5 @@
 #include "platform/richtext/fields.h"
+#include "platform/richtext/inline_pictures.h"
 #include "reader/content/book.h"
 #include "reader/text/links.h"
 #include "reader/text/section_view.h"
@@ -67,6 +68,11 @@ TEST_P(Book, EverySectionOpensFromTheContentsAndEveryLinkAndSoundInItLands)
         if (!paikka.isEmpty() || !avatut.insert(pykälä).second)
             continue;
 
+        // A picture in a line is about as tall as the text, so the line is not pushed apart.
+        for (const TextPicture& kuva : pictures(Teksti().document()))
+            if (kuva.placement == QTextFrameFormat::InFlow) {
+                EXPECT_LE(kuva.size.height(), 24) << "a picture in the line at " << kuva.position;
+            }
         const auto avaa_uudelleen = [&] { driver.act([&] { ikkuna->Avaa_pykälä(pykälä); }); };
         for (const Field& kenttä : fields(Teksti().document())) {
             const Linkki linkki = Luokittele_linkki(kenttä.kind, kenttä.data);
@@ -95,6 +101,8 @@ TEST_P(Book, EverySectionOpensFromTheContentsAndEveryLinkAndSoundInItLands)
                 }
                 break;
             case Linkki::Laji::Ääni:
+                EXPECT_EQ(Teksti().document().characterAt(kenttä.start - 2), QChar::ObjectReplacementCharacter)
+                    << "a speaker stands before the spoken word";
                 // A spoken word of the book is always heard: a link without its sound is a fault of the book.
                 kaiuttimet.takeNames();
                 Napsauta(kenttä);

@@ -133,7 +133,7 @@ TEST(ATinyDrawing, IsDrawnAtTheSizeItIsShownNotTheSizeItClaims)
     const QByteArray drawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8192" height="4096">)"
                                R"(<rect width="8192" height="4096" fill="#2F6FB0"/></svg>)";
     const QImage own = decodePicture(drawing, "iso.svg");
-    EXPECT_EQ(own.size(), QSize(2048, 1024));
+    EXPECT_EQ(own.size(), QSize(1024, 512)) << "a claim beyond 2048 pixels is drawn at 1024";
     const QPixmap shown = drawnAt(drawing, "iso.svg", {120, 60});
     EXPECT_EQ(shown.deviceIndependentSize(), QSizeF(120, 60));
     EXPECT_EQ(shown.width(), qRound(120 * qGuiApp->devicePixelRatio()));

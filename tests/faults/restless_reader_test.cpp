@@ -6,6 +6,7 @@
 #include "reader/services/state_record.h"
 #include "reader/text/note_widget.h"
 #include "support/book_window.h"
+#include "support/full_disk.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -256,6 +257,33 @@ TEST(ARestlessReader, TypesPastesAndMovesStickyNotesWithoutHarm)
         ASSERT_TRUE(fileExists(path));
         EXPECT_NO_THROW(Pura_kielen_tila(readFile(path), path));
     }
+}
+
+// Notes are built anew while one of them is still in its own event: here its box loses the focus, the save fails on
+// a full disk, and while the box asks, the pupil opens another section. The old note goes once its event is over.
+TEST(ARestlessReader, ANoteBuiltAnewInItsOwnEventIsLetGoOnlyAfterwards)
+{
+    Profiilitietue pupil;
+    pupil.Kielipaikat[1] = {"ABC.DEF", "Suomikir\\"};
+    Kirjaikkuna book("suomikir", &pupil);
+    FrmMain& window = *book.ikkuna;
+    book.driver.act([&window] {
+        window.Avaa_pykälä("1.2");
+        window.Lisää_muistilappu(0, {40, 60});
+    });
+    book.driver.type("Muista tämä");
+    book.ilmoitukset.näytettäessä = [&book, &window] {
+        book.ilmoitukset.näytettäessä = {};
+        window.Avaa_pykälä("1.1");
+    };
+    {
+        FullDisk full;
+        book.driver.act([&window] { window.Aktiivinen_teksti()->setFocus(); });
+    }
+    EXPECT_EQ(book.Avoin(), "1.1");
+    EXPECT_FALSE(book.ilmoitukset.näytetyt.isEmpty()) << "the failed save was told";
+    book.driver.wait(20); // the old note goes now
+    book.driver.act([&window] { window.Lopeta(); });
 }
 
 } // namespace

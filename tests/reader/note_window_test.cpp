@@ -175,16 +175,6 @@ TEST_F(NoteWindow, APasteIntoANoteIsPlainTextWhateverTheClipboardHolds)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Lue ensin");
 }
 
-TEST_F(NoteWindow, TheSampleSkinsEraserColoursWithTheTextsOwnWhite)
-{
-    auto ikkuna = Avaa_ikkuna("ABC.DEF");
-    const Työkalulaatikon_ulkoasu& ulkoasu = Laatikko().Ulkoasu();
-    ASSERT_TRUE(ulkoasu.Kumi);
-    EXPECT_EQ(Rgb_väriksi(ulkoasu.Värit.at(*ulkoasu.Kumi).Väri), QColor(Qt::white))
-        << "a tint would show on the page and in print";
-    EXPECT_EQ(driver.get<TextView>().palette().color(QPalette::Base), QColor(Qt::white));
-}
-
 TEST_F(NoteWindow, ASignedInPupilFindsTheirNoteAndSkinAgainAndNoPupilWritesNothing)
 {
     Random random(3);

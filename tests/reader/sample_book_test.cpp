@@ -115,6 +115,8 @@ TEST_P(SampleBook, EverySectionOpensWithItsPicturesWordsAndTargets)
 
     const Dialogikuvat kuvat = Lataa_dialogikuvat(paketit);
     EXPECT_TRUE(kuvat.Ladattu);
+    EXPECT_GE(paketit.Pura_kuva(Paketin_tyyppi::Kirjautuminen, "tausta.jpg").width(), 1920)
+        << "the sign-in's background, with its title, is never enlarged";
     EXPECT_EQ(paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, "kumi.bmp").pixelColor(0, 0), QColor(0, 255, 0))
         << "the eraser's see-through green survives";
     // The pictures with a see-through colour have it pure or not at all: a half-green or half-yellow edge pixel

@@ -24,7 +24,7 @@
 //   [word](ääni)            a spoken word; [word](ääni:0) a link that has no sound
 //   [text](book:1.2#Place)   a link to a section, as in the workbooks
 //   [text](field:Place)      a jump to a heading further on in the same section
-//   {{kuva 🐈}}             a picture standing in the text, from the drawings
+//   {{kuva 🐈}}             a picture standing in the text, from the drawings; koko=38 makes it smaller
 //   {{kelluva W 🏠 x=7000 y=2500 koko=60 reuna=150}}   a picture on the page; J takes it from the photographs,
 //                            and "a name" after the letter gives the photograph that name; y picks its paragraph
 //   \page                   alone between paragraphs: the next paragraph begins a printed page
@@ -89,6 +89,21 @@ struct Kuvamerkintä {
     std::map<QString, int> arvot;
 };
 
+/// A drawing that stands in a line of text: the emoji alone, without the room its glyph keeps round it, so that it
+/// stands on the line's baseline and at half its size is a little taller than the text's capitals.
+QImage Rivin_kuva(const QString& emoji)
+{
+    const QImage kuva = drawEmoji(emoji, 64).convertToFormat(QImage::Format_ARGB32);
+    QRect sisältö;
+    for (int y = 0; y < kuva.height(); ++y) {
+        const auto* rivi = reinterpret_cast<const QRgb*>(kuva.constScanLine(y));
+        for (int x = 0; x < kuva.width(); ++x)
+            if (qAlpha(rivi[x]) > 0)
+                sisältö |= QRect(x, y, 1, 1);
+    }
+    return sisältö.isEmpty() ? kuva : kuva.copy(sisältö);
+}
+
 Kuvamerkintä Lue_kuvamerkintä(const QString& teksti, const Pykälälähde& lähde)
 {
     Kuvamerkintä m;
@@ -126,7 +141,8 @@ Pakattu_pykälä Kokoa_pykälä(Course& course, Kirjan_mediat& mediat, const Pyk
         if (rivi.startsWith("## "))
             koottu.alaotsikot << rivi.sliced(3).trimmed();
 
-    teksti.replace(Äänimerkki, "[\\1](sound:*\\1#\\2)");
+    // A speaker marks a spoken word, so that it does not look like a link to another page.
+    teksti.replace(Äänimerkki, "{{kuva 🔊 koko=38}}\u00A0[\\1](sound:*\\1#\\2)");
     static const QRegularExpression ääni_lopuksi(R"(\(sound:\*([^#)]*)#(\d*)\))");
     for (auto osuma = ääni_lopuksi.globalMatch(teksti); osuma.hasNext();) {
         const auto o = osuma.next();
@@ -154,9 +170,11 @@ Pakattu_pykälä Kokoa_pykälä(Course& course, Kirjan_mediat& mediat, const Pyk
         const Kuvamerkintä m = Lue_kuvamerkintä(o.captured(2), lähde);
         if (o.captured(1) == "kuva") {
             merkitty += Paikkamerkki;
-            const int numero = Lisää_kuva(mediat.piirrokset, mediat.piirrosten_numerot, m.emoji, {},
-                                          encodePicture(drawEmoji(m.emoji, 48), "BMP"));
-            tagit.Merkkikuvat.push_back({zeroPadded(numero, 5), std::nullopt, 100, 100});
+            const int numero = Lisää_kuva(mediat.piirrokset, mediat.piirrosten_numerot, "rivissä " + m.emoji, {},
+                                          encodePicture(Rivin_kuva(m.emoji), "BMP"));
+            // Drawn at twice the size that it stands in the line, so that it stays sharp when the text is zoomed.
+            const int koko = m.arvot.contains("koko") ? m.arvot.at("koko") : 50;
+            tagit.Merkkikuvat.push_back({zeroPadded(numero, 5), std::nullopt, koko, koko});
             continue;
         }
         const bool valokuva = m.paketti == "J";

@@ -167,7 +167,9 @@ void packReaderPictures(Course& course)
 
     std::vector<Ohjelmapaketti::Member> kirjautuminen{
         {"starttausta.jpg", encodePicture(Otsikkotausta({640, 400}, "Lukumo"), "JPG")},
-        {"tausta.jpg", encodePicture(Otsikkotausta({960, 600}, "Lukumo", Kirjan_nimi(*painos)), "JPG")},
+        // Stretched over the whole screen: drawn at full-HD size, so that its title is sharp on the screens of a
+        // class, which only ever shrink it.
+        {"tausta.jpg", encodePicture(Otsikkotausta({1920, 1200}, "Lukumo", Kirjan_nimi(*painos)), "JPG")},
         {"kehystausta.jpg", encodePicture(Pohja({460, 320}, Qt::white, Paperi), "JPG")},
     };
     const std::pair<const char*, const char*> napit[] = {{"ok", "OK"},         {"peruuta", "Peruuta"},

@@ -34,8 +34,9 @@ struct Paikka {
     const char* nimi;
     int indeksi;
     QRect ruutu;
-    const char* kuvake; ///< a Material icon, or empty
-    const char* teksti; ///< a caption drawn on the button, or empty
+    const char* kuvake;     ///< a Material icon, or empty
+    const char* teksti;     ///< a caption drawn on the button, or empty
+    const char* vihje = ""; ///< its tooltip, where the skin gives one
 };
 
 // The window background's area.
@@ -71,10 +72,10 @@ const QColor Kynävärit[] = {QColor(255, 235, 59),  QColor(129, 212, 250), QCol
                             QColor(248, 187, 208), QColor(255, 204, 128), QColor(206, 147, 216)};
 constexpr int Kyniä = 6; // and the eraser after them
 const Paikka Työkalujen_paikat[] = {
-    {"Pic_Työkalu_Kynä", -1, {556, 22, 40, 40}, "edit", ""},
-    {"Pic_Työkalu_Muisti", -1, {600, 22, 40, 40}, "sticky_note_2", ""},
-    {"Pic_Työkalu_Nasta", -1, {644, 22, 40, 40}, "push_pin", ""},
-    {"Pic_Työkalu_Exit", -1, {688, 28, 26, 28}, "close", ""},
+    {"Pic_Työkalu_Kynä", -1, {556, 22, 40, 40}, "edit", "", "Korostuskynät"},
+    {"Pic_Työkalu_Muisti", -1, {600, 22, 40, 40}, "sticky_note_2", "", "Muistilaput"},
+    {"Pic_Työkalu_Nasta", -1, {644, 22, 40, 40}, "push_pin", "", "Pidä kynä käytössä"},
+    {"Pic_Työkalu_Exit", -1, {688, 28, 26, 28}, "close", "", "Sulje työkalut"},
 };
 QRect Kynän_ruutu(int i)
 {
@@ -240,21 +241,17 @@ void Paneelin_pohja(QPainter& p, QSize koko, const Värit& v, const QString& ots
     p.setBrush(v.nappi.lighter(106));
     p.drawRoundedRect(QRectF(1, 1, koko.width() - 2, koko.height() - 2), 12, 12);
     p.setPen(v.teksti);
-    p.setFont(Fontti(13, true));
-    p.drawText(QRectF(14, 2, 400, 19), Qt::AlignLeft | Qt::AlignVCenter, otsikko);
+    // Large enough to read where the window is shown at 1024 x 768, three quarters of its designed height.
+    p.setFont(Fontti(16, true));
+    p.drawText(QRectF(14, 1, 400, 21), Qt::AlignLeft | Qt::AlignVCenter, otsikko);
 }
 
 QImage Työkalukuva(const Värit& v, int tila)
 {
     return Paneeli(Työkalulaatikko.size(), [&](QPainter& p) {
         Paneelin_pohja(p, Työkalulaatikko.size(), v, "Korostuskynät ja muistilaput");
-        // Wells for the swatches and pads, which paint themselves.
-        p.setPen(QPen(v.nappi.darker(130), 1));
-        p.setBrush(Qt::white);
-        for (int i = 0; i <= Kyniä; ++i)
-            p.drawRoundedRect(QRectF(Kynän_ruutu(i)).adjusted(-2, -2, 2, 2), 6, 6);
-        for (int i = 1; i <= 4; ++i)
-            p.drawRoundedRect(QRectF(Lapun_ruutu(i)).adjusted(-2, -2, 2, 2), 6, 6);
+        // The swatches and pads paint themselves, only those of the tool chosen, so the panel has no wells for them
+        // that would stand empty.
         for (const Paikka& paikka : Työkalujen_paikat)
             Piirrä_nappi(p, paikka, tila, v);
     });
@@ -407,15 +404,18 @@ QString Skin_ini(int työkalujen_suunta, int äänityksen_suunta)
         ini += "backcolor=" + Väri(i < Kyniä ? Kynävärit[i] : QColor(Qt::white)) + "\r\n";
         if (i == Kyniä)
             ini += "picture=18\r\n";
-        ini += "visible=1\r\ntooltiptext=Korostuskynä\r\n";
+        ini += i < Kyniä ? "visible=1\r\ntooltiptext=Korostuskynä\r\n" : "visible=1\r\ntooltiptext=Kumi\r\n";
     }
     ini += "[Pic_Muistilappu(0)]\r\nload=5\r\n";
     for (int i = 1; i <= 5; ++i) {
         ini += Sijoitus(Osio("Pic_Muistilappu", i), Lapun_ruutu(i), "Pic_Työkalut", Työkalulaatikko.size());
-        ini += i <= 4 ? QString("picture=%1\r\nvisible=1\r\n").arg(13 + i) : QString("visible=0\r\n");
+        ini += i <= 4
+                   ? QString("picture=%1\r\nvisible=1\r\ntooltiptext=Muistilappu: vedä tekstin päälle\r\n").arg(13 + i)
+                   : QString("visible=0\r\n");
     }
     for (const Paikka& paikka : Työkalujen_paikat)
-        ini += Sijoitus(Osio(paikka.nimi, paikka.indeksi), paikka.ruutu, "Pic_Työkalut", Työkalulaatikko.size());
+        ini += Sijoitus(Osio(paikka.nimi, paikka.indeksi), paikka.ruutu, "Pic_Työkalut", Työkalulaatikko.size()) +
+               "tooltiptext=" + QString::fromUtf8(paikka.vihje) + "\r\n";
 
     ini += Sijoitus("Pic_Rec", Äänityspaneeli, "Tausta", Kuvakoko);
     ini += QString("picture=8\r\ndirection=%1\r\n").arg(äänityksen_suunta);

@@ -30,6 +30,12 @@ QString Tulostiedoston_polku(const Profiilitietue& profiili, const mAsetukset& a
 Kirjautunut Avaa_tili(const Käyttäjärekisteri& rekisteri, const mAsetukset& asetukset, const QString& nimi,
                       const QString& salasana)
 {
+    // The password is checked before the lock is taken: the check is slow on purpose, and a whole class may be
+    // waiting for the lock. Under the lock the profile need only still hold the same hash.
+    const auto tarkistettu = rekisteri.Lue_käyttäjätiedosto(nimi);
+    if (!tarkistettu || !tarkistettu->Tunnukset_täsmäävät(nimi, salasana))
+        throw FileError(FileError::Kind::Unreadable, rekisteri.Polku(nimi), "the user has just been changed");
+
     // Several machines may sign one new pupil in at once: each must find the names that the others drew.
     QLockFile lukko(rekisteri.Polku(nimi) + ".lock");
     lukko.setStaleLockTime(Lukon_vanhenemis_ms);
@@ -37,7 +43,7 @@ Kirjautunut Avaa_tili(const Käyttäjärekisteri& rekisteri, const mAsetukset& a
         throw FileError(FileError::Kind::Unwritable, rekisteri.Polku(nimi), "another sign-in holds the lock");
 
     auto profiili = rekisteri.Lue_käyttäjätiedosto(nimi);
-    if (!profiili || !profiili->Tunnukset_täsmäävät(nimi, salasana))
+    if (!profiili || profiili->Nimi != tarkistettu->Nimi || profiili->Salasana != tarkistettu->Salasana)
         throw FileError(FileError::Kind::Unreadable, rekisteri.Polku(nimi), "the user has just been changed");
 
     // Every workbook's names at once, so that two of them never have to write the profile at the same time.

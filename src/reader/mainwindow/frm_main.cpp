@@ -99,6 +99,7 @@ public:
             nappi->setText(teksti);
     }
     void Aseta_tagi(const QString& tagi) override { m_widget->setProperty("tag", tagi); }
+    void Aseta_vihje(const QString& vihje) override { m_widget->setToolTip(vihje); }
     void Aseta_väri(bool etuväri, const QColor& väri) override
     {
         QPalette paletti = m_widget->palette();

@@ -453,6 +453,7 @@ void FrmMain::Kokoa_työkalut()
         tulos.Normaali = leikkaa(Napin_tila::Normaali);
         tulos.Painettu = leikkaa(Napin_tila::Painettu);
         tulos.Estetty = leikkaa(Napin_tila::Pois_käytöstä);
+        tulos.Vihje = kontrolli->toolTip();
         return tulos;
     };
     auto* työkalut = static_cast<Olemusalue*>(Kontrolli("Pic_Työkalut"));
@@ -466,7 +467,7 @@ void FrmMain::Kokoa_työkalut()
         ulkoasu.Sulje = nappi(työkalut, Kontrolli("Pic_Työkalu_Exit"));
         for (int i = 0; QWidget* väri = Kontrolli("Pic_Tussin_Väri", i); ++i) {
             const QColor c = väri->palette().color(QPalette::Window);
-            ulkoasu.Värit.push_back({väri->geometry(), Rgb_arvo(c.red(), c.green(), c.blue())});
+            ulkoasu.Värit.push_back({väri->geometry(), Rgb_arvo(c.red(), c.green(), c.blue()), väri->toolTip()});
         }
         if (m_olemus.Kumin_indeksi >= 0 && m_olemus.Kumin_indeksi < int(ulkoasu.Värit.size())) {
             ulkoasu.Kumi = m_olemus.Kumin_indeksi;
@@ -477,7 +478,7 @@ void FrmMain::Kokoa_työkalut()
             if (i > 4)
                 break;
             const auto* kuva = dynamic_cast<Olemuskuva*>(alusta);
-            ulkoasu.Alustat.push_back({alusta->geometry(), kuva ? kuva->Kuva() : QImage()});
+            ulkoasu.Alustat.push_back({alusta->geometry(), kuva ? kuva->Kuva() : QImage(), alusta->toolTip()});
         }
         if (ulkoasu.Värit.empty())
             ulkoasu.Värit = Oletustyökalut().Värit;

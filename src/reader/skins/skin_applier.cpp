@@ -262,6 +262,11 @@ Olemusten_lukija::Tulos Olemusten_lukija::Aseta(Olemuskohde& kohde, Olemuslomake
         kontrolli.Aseta_tagi(rivi.arvo);
         return Tulos::Sovellettu;
     }
+    if (avain == u"tooltiptext") {
+        // The tool box's own buttons, swatches and pads take their tooltips from the skin.
+        kontrolli.Aseta_vihje(rivi.arvo);
+        return Tulos::Sovellettu;
+    }
     if (avain == u"filename") {
         const QString polku = kohde.Olemuskansion_tiedosto(rivi.arvo);
         if (polku.isEmpty())

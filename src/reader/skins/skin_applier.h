@@ -30,6 +30,8 @@ public:
     virtual QString Teksti() const = 0;
     virtual void Aseta_teksti(const QString& teksti) = 0;
     virtual void Aseta_tagi(const QString& tagi) = 0;
+    /// The skin's tooltip; a control that shows none ignores it.
+    virtual void Aseta_vihje(const QString&) {}
     virtual void Aseta_väri(bool etuväri, const QColor& väri) = 0;
     /// Whether the system has a font of that name.
     virtual bool Aseta_fontti(const QString& nimi) = 0;

@@ -16,6 +16,7 @@ namespace orvi {
 struct Paneelin_nappi {
     QRect Paikka;
     QImage Normaali, Painettu, Estetty;
+    QString Vihje; ///< the skin's tooltip; none without one
 };
 
 /// A small skinned panel over the window, dragged by its background and kept inside its parent. It opens and closes

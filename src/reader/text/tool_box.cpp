@@ -6,9 +6,11 @@
 #include "reader/text/note_widget.h"
 #include "reader/text/pen.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
 namespace orvi {
 namespace {
@@ -126,6 +128,42 @@ Työkalulaatikko::Osuma Työkalulaatikko::Osa_kohdassa(QPoint kohta) const
                 return {Osa::Alusta, i};
     }
     return {Osa::Paneeli};
+}
+
+bool Työkalulaatikko::event(QEvent* tapahtuma)
+{
+    if (tapahtuma->type() != QEvent::ToolTip)
+        return Liikuteltava_paneeli::event(tapahtuma);
+    const auto* apu = static_cast<QHelpEvent*>(tapahtuma);
+    const Osuma osuma = Osa_kohdassa(apu->pos());
+    QString vihje;
+    switch (osuma.osa) {
+    case Osa::Kynä:
+        vihje = m_ulkoasu.Kynä.Vihje;
+        break;
+    case Osa::Muisti:
+        vihje = m_ulkoasu.Muisti.Vihje;
+        break;
+    case Osa::Nasta:
+        vihje = m_ulkoasu.Nasta.Vihje;
+        break;
+    case Osa::Sulje:
+        vihje = m_ulkoasu.Sulje.Vihje;
+        break;
+    case Osa::Väri:
+        vihje = m_ulkoasu.Värit[osuma.indeksi].Vihje;
+        break;
+    case Osa::Alusta:
+        vihje = m_ulkoasu.Alustat[osuma.indeksi].Vihje;
+        break;
+    default:
+        break;
+    }
+    if (vihje.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(apu->globalPos(), vihje, this);
+    return true;
 }
 
 bool Työkalulaatikko::Osan_sisällä(const Osuma& osuma, QPoint kohta) const

@@ -19,6 +19,7 @@ struct Työkalulaatikon_ulkoasu {
     struct Värinappi {
         QRect Paikka;
         Rgb Väri = 0;
+        QString Vihje;
     };
     std::vector<Värinappi> Värit;
     std::optional<int> Kumi; ///< the swatch that erases
@@ -26,6 +27,7 @@ struct Työkalulaatikon_ulkoasu {
     struct Alusta {
         QRect Paikka;
         QImage Kuva;
+        QString Vihje;
     };
     std::vector<Alusta> Alustat; ///< a pad's index is the kind of its notes
 };
@@ -68,6 +70,8 @@ public:
     QRect Alustan_paikka(int indeksi) const { return m_ulkoasu.Alustat.at(indeksi).Paikka; }
 
 protected:
+    /// The skin's tooltip of the button, swatch or pad under the pointer.
+    bool event(QEvent* tapahtuma) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* tapahtuma) override;
     void mouseReleaseEvent(QMouseEvent* tapahtuma) override;
