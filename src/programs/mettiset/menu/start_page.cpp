@@ -1,5 +1,7 @@
 #include "programs/mettiset/menu/start_page.h"
 
+#include "platform/ui/colours.h"
+
 #include "programs/mettiset/menu/numbered_ball.h"
 
 #include "platform/base/numbers.h"
@@ -112,7 +114,7 @@ void Aloitussivu::paintEvent(QPaintEvent*)
     piirtäjä.setClipRect(m_selite);
     piirtäjä.translate(m_selite.topLeft());
     piirtäjä.setFont(sansFont(m_luettelo.koko));
-    piirtäjä.setPen(QColor(0x1F, 0x2A, 0x44));
+    piirtäjä.setPen(inkColour);
     const auto kirjoita = [&](QPointF twipit, const QString& teksti) {
         piirtäjä.drawText(QRect(toPixels(twipit.x()), toPixels(twipit.y()), 100'000, 100'000),
                           Qt::AlignLeft | Qt::AlignTop, teksti);

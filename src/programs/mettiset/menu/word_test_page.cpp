@@ -1,5 +1,7 @@
 #include "programs/mettiset/menu/word_test_page.h"
 
+#include "platform/ui/colours.h"
+
 #include "platform/base/numbers.h"
 #include "platform/ui/pictures.h"
 #include "platform/ui/units.h"
@@ -136,7 +138,7 @@ void Sanakokeiden_alku::paintEvent(QPaintEvent*)
         }
     }
     piirtäjä.setFont(sansFont(m_selitteen_koko));
-    piirtäjä.setPen(QColor(0x1F, 0x2A, 0x44));
+    piirtäjä.setPen(inkColour);
     piirtäjä.drawText(QRect(m_selite, QSize(width(), height())), Qt::AlignLeft | Qt::AlignTop, Selite);
 }
 

@@ -1,5 +1,7 @@
 #include "programs/mettiset/reading/window/comprehension_window.h"
 
+#include "platform/ui/colours.h"
+
 #include "exercises/gapfill/engine/words.h"
 #include "framework/content/gap_record.h"
 #include "framework/content/messages.h"
@@ -80,7 +82,7 @@ frmYmmärtäminen::frmYmmärtäminen(Harjoitusympäristö& ympäristö, QWidget*
     m_kuva->setScaledContents(true);
     m_kysymys->setWordWrap(true);
     m_kysymys->setAlignment(Qt::AlignCenter);
-    m_kysymys->setStyleSheet("background:#FFFF80; color:black; border:1px solid #1F2A44;");
+    m_kysymys->setStyleSheet("background:#FFFF80; color:black; " + inkFrameStyle());
     m_teksti.setMode(TextView::Mode::Display);
     m_teksti.setPage(Sivu);
     m_teksti.installEventFilter(this);
@@ -247,7 +249,7 @@ void frmYmmärtäminen::Piirrä_tausta(const QRect& tarina)
         }
         const int reuna = std::max(1, roundToEven(width() * 0.004));
         const QRect levy = m_soita.geometry().united(m_pysäytä.geometry()).united(m_kohta.geometry());
-        piirtäjä.setPen(QPen(QColor(0x1F, 0x2A, 0x44, 0x60), 1));
+        piirtäjä.setPen(QPen(withAlpha(inkColour, 0x60), 1));
         piirtäjä.setBrush(QColor(0xEE, 0xEA, 0xE0));
         piirtäjä.drawRoundedRect(levy.adjusted(-reuna, -reuna, reuna, reuna), 3, 3);
     });
@@ -262,7 +264,7 @@ void frmYmmärtäminen::Päivitä()
         QLabel& nimiö = *m_vaihtoehdot[j];
         nimiö.setVisible(ilme != Ymmärtäminen::Ilme::Piilossa);
         nimiö.setText(h.Vaihtoehdon_teksti(j));
-        nimiö.setStyleSheet("border:1px solid #1F2A44;" + Tyyli(ilme));
+        nimiö.setStyleSheet(inkFrameStyle() + Tyyli(ilme));
         Aseta_tooltip(nimiö, m_palvelut.viestit.Hae_viesti(364));
     }
     for (int i = 0; i < sizeOf(m_numerot); ++i) {
