@@ -207,17 +207,17 @@ void frmTokaDialogi::Alusta_kuuntelunäppäimet()
         o.TopTextFontName = QStringLiteral("Arial");
         // Both say it in the same size.
         if (k == 1)
-            koko = nappi.TopTextFontMax("Kuuntele", 8, 40);
+            koko = nappi.Ylätekstin_suurin_fonttikoko("Kuuntele", 8, 40);
         o.toptextFontSize = koko;
-        nappi.Aseta_frameWidth(paikka.height() / 10.0);
+        nappi.Aseta_kehyksen_leveys(paikka.height() / 10.0);
         o.FrameMouseEfectColor = QColor(0, 0, 255);
-        nappi.Aseta_frameColor(QColor(0x3E, 0x8E, 0x4F));
-        nappi.settoptextToCenter();
+        nappi.Aseta_kehyksen_väri(QColor(0x3E, 0x8E, 0x4F));
+        nappi.Keskitä_yläteksti();
         o.TopPicture = true;
-        nappi.HaeTopKuva({"pin.kiz", 17, {}, 1});
-        nappi.Aseta_FrameRounding(0);
-        nappi.Aseta_ToolTipTeksti(vihje);
-        nappi.RefreshTopPicture(false);
+        nappi.Hae_yläkuva({"pin.kiz", 17, {}, 1});
+        nappi.Aseta_kehyksen_pyöristys(0);
+        nappi.Aseta_vihjeteksti(vihje);
+        nappi.Päivitä_yläkuva(false);
     }
 }
 

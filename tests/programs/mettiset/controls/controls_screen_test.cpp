@@ -34,33 +34,33 @@ TEST(Mettisten_ohjaimet, stand_together_on_one_panel)
 
     Näppäin tehty(Kasvokuva, &paneeli);
     tehty.setGeometry(20, 70, 180, 130);
-    tehty.Aseta_frameColor(QColor(0, 160, 0));
-    tehty.Aseta_ballVisible(true);
+    tehty.Aseta_kehyksen_väri(QColor(0, 160, 0));
+    tehty.Aseta_pallon_näkyvyys(true);
     auto& o = tehty.Muokkaa();
     o.TopPicture = o.BallPicture = o.ProgressBarVisible = true;
     o.BallText = "1";
     o.BallColor = QColor(0xFA, 0xF7, 0xF0);
-    tehty.Aseta_ProgressBarValue(60);
-    tehty.HaeTopKuva({"jvpkuvat.zad", 1, {}, 1});
-    tehty.HaePalloKuva({"muu.kiz", 2, "nt02.jpg", 1});
-    tehty.RefreshBall();
+    tehty.Aseta_edistymispalkin_arvo(60);
+    tehty.Hae_yläkuva({"jvpkuvat.zad", 1, {}, 1});
+    tehty.Hae_pallokuva({"muu.kiz", 2, "nt02.jpg", 1});
+    tehty.Päivitä_pallo();
 
     Näppäin liukuväri(Kasvokuva, &paneeli);
     liukuväri.setGeometry(220, 70, 180, 130);
-    liukuväri.Aseta_frameStyle(1);
-    liukuväri.Aseta_frameColor(QColor(0x2F, 0x6F, 0xB0));
-    liukuväri.Aseta_frameWidth(200);
+    liukuväri.Aseta_kehyksen_tyyli(1);
+    liukuväri.Aseta_kehyksen_väri(QColor(0x2F, 0x6F, 0xB0));
+    liukuväri.Aseta_kehyksen_leveys(200);
     liukuväri.Muokkaa().toptext = "Muistipeli";
     liukuväri.Muokkaa().toptextFontSize = 12;
     liukuväri.Muokkaa().TopColor = QColor(0xB9, 0xDE, 0xC1);
-    liukuväri.HaeTopKuva({"pin.kiz", 2, {}, 1});
-    liukuväri.settoptextToCenter();
+    liukuväri.Hae_yläkuva({"pin.kiz", 2, {}, 1});
+    liukuväri.Keskitä_yläteksti();
 
     Näppäin painettu(Kasvokuva, &paneeli);
     painettu.setGeometry(420, 70, 180, 130);
     painettu.Muokkaa().TopPicture = true;
-    painettu.Aseta_ballVisible(true);
-    painettu.HaeTopKuva({"paitau.kiz", 2, {}, 1});
+    painettu.Aseta_pallon_näkyvyys(true);
+    painettu.Hae_yläkuva({"paitau.kiz", 2, {}, 1});
 
     CaptionBar palkki(&paneeli);
     palkki.setGeometry(20, 16, 600, 36);
