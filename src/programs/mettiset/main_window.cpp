@@ -405,12 +405,11 @@ void frmMettisetValikko::Aloita_sanakoe(int laatikko)
     auto& palvelut = m_työkirja.palvelut();
     if (palvelut.harjoitus.Harjoitus_käynnissä)
         return;
-    std::optional<Avattava_harjoitus> koe;
-    {
+    std::optional<Avattava_harjoitus> koe = [&] {
         const WaitCursor tiimalasi; // while the rows are drawn anew
-        koe = Valmistele_sanakoe(laatikko, *m_taulut.sanasto,
-                                 Laske_osion_indeksi(m_taulut.luokat, Sanakoeluokka, Sanakoejakso), palvelut.random);
-    }
+        return Valmistele_sanakoe(laatikko, *m_taulut.sanasto,
+                                  Laske_osion_indeksi(m_taulut.luokat, Sanakoeluokka, Sanakoejakso), palvelut.random);
+    }();
     if (!koe)
         return;
     m_työkirja.arviointi().apu.Alakoulun_paikka.Ohje_luettu_ääneen = false;
