@@ -261,10 +261,11 @@ TEST(Puupohja, the_figure_walks_the_path_and_the_objects_open_with_the_results)
         napsauta(valikko.Esine(i));
     EXPECT_EQ(tietoiskut + pelit, 0);
 
-    // One result of 50 brings the figure onto the path at point 1; the size there follows its z.
+    // One result of 50 brings the figure onto the path at point 1; the size there follows its z, taken at the
+    // button's width on a board 1024 pixels wide.
     a = näytä(1, 50);
     EXPECT_LE(ohi(valikko.Esine(4).geometry(), a, 1), 1.5);
-    EXPECT_EQ(valikko.Esine(4).height(), qRound(120 / 1.5 * a.pisteet[0].z / 100));
+    EXPECT_EQ(valikko.Esine(4).height(), qRound(128 / 1.5 * qRound(a.pisteet[0].z) / 100));
 
     // Ten at 60: at point 2, and the info flash, the game and the trophy all open.
     a = näytä(10, 60);
