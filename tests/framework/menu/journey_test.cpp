@@ -98,6 +98,7 @@ TEST(MenuJourney, ATypeWithoutAWindowIsNamedAndTheMenuStays)
     EXPECT_EQ(journey.messageText(), "Harjoitusta \"1. Substantiivit\" ei voi avata, koska tässä ohjelmassa ei ole "
                                      "ikkunaa harjoitustyypille \"Aukko\".\n\nValitse toinen harjoitus ja kerro "
                                      "asiasta opettajalle.");
+    journey.screenshot("menu-no-window");
     journey.key(Qt::Key_Return);
     EXPECT_FALSE(journey.services().harjoitus.Harjoitus_käynnissä);
     EXPECT_EQ(journey.toolbar().Tila().AnnaPalkkiTila(), cPalkkiTila::Tila::Päävalikko);
