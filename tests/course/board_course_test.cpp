@@ -136,8 +136,10 @@ TEST(SampleBoards, EveryBoardExerciseWordTestAndGameCanBeSolvedAndShowsItsResult
                 SCOPED_TRACE(number);
                 journey.openBoardExercise(k);
                 ASSERT_FALSE(journey.onMenu());
+                journey.screenshot(QString("exercise-%1").arg(number));
                 solveExercise(journey);
                 journey.wait(3000);
+                journey.screenshot(QString("exercise-%1-done").arg(number));
                 ASSERT_TRUE(journey.returnToBoard());
                 EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(number), 100, 0.01);
                 // Done: its own face, a green frame and the result on the bar.
