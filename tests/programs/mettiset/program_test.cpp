@@ -164,13 +164,13 @@ TEST(MettisetMenu, TheFirstSectionsWordGamesAndWordTestEightOpenTheirWindowsAndC
         EXPECT_EQ(journey.services().oppilas.Tiedot().Pura_tulos(number), 100);
     }
 
-    // Grade 6's puzzle holds one word inside another.
+    // Grade 4's puzzle holds one word inside another.
     journey.clickBar(Palkkiosa::Palaa);
-    journey.openSection(6, 1);
+    journey.openSection(4, 1);
     journey.openBoardExercise(3);
     ASSERT_TRUE(journey.find<frmPiilosana>());
     EXPECT_GT(journey.get<frmPiilosana>().Peli().Koko(), 9);
-    journey.screenshot("mettiset-board-hidden-words-grade-6");
+    journey.screenshot("mettiset-board-hidden-words-grade-4");
     solveExercise(journey);
     EXPECT_TRUE(journey.get<frmPiilosana>().Peli().Valmis());
     ASSERT_TRUE(journey.returnToBoard());
@@ -483,6 +483,7 @@ TEST(MettisetMenu, TheTopicPickerAppliesOnlyAnAcceptedChoiceAndItsCloseSquareKee
     journey.click(picker.Ala_aihepiiri(0));
     EXPECT_EQ(picker.Ala_aihepiiri(0).Tekstin_tausta(), QColor(0xFF, 0x80, 0x80));
     journey.click(picker.Ala_aihepiiri(1));
+    journey.click(picker.Ala_aihepiiri(2));
     journey.hover(picker.Hyväksy(), picker.Hyväksy().rect().center());
     EXPECT_TRUE(journey.toolbar().Nykyinen_infoteksti().endsWith("Palaa takaisin aihepiirivalikkoon."));
     journey.click(picker.Hyväksy());
@@ -496,7 +497,7 @@ TEST(MettisetMenu, TheTopicPickerAppliesOnlyAnAcceptedChoiceAndItsCloseSquareKee
     EXPECT_TRUE(journey.toolbar().Tila().Käytössä(Palkkiosa::Palaa));
     journey.clickBar(Palkkiosa::Palaa);
     ASSERT_TRUE(page.isVisible());
-    EXPECT_EQ(testWords(), 6u) << "the pets alone";
+    EXPECT_EQ(testWords(), 8u) << "the pets alone";
 
     // The close square drops the marks and restores the toolbar; the choice made before holds.
     journey.click(page.Aihepiirinappi());
@@ -505,7 +506,7 @@ TEST(MettisetMenu, TheTopicPickerAppliesOnlyAnAcceptedChoiceAndItsCloseSquareKee
     EXPECT_FALSE(picker.Alaluettelo_auki());
     EXPECT_TRUE(journey.toolbar().Tila().Käytössä(Palkkiosa::Palaa));
     journey.clickBar(Palkkiosa::Palaa);
-    EXPECT_EQ(testWords(), 6u);
+    EXPECT_EQ(testWords(), 8u);
 
     // The next pupil has the whole vocabulary again.
     journey.clickBar(Palkkiosa::Palaa);

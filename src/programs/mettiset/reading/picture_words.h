@@ -4,6 +4,8 @@
 #include "platform/base/numbers.h"
 #include "platform/base/random.h"
 
+#include <QStringList>
+
 namespace orvi {
 
 /// A row of a picture-word exercise or of a generated word test.
