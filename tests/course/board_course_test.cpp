@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMessageBox>
 
 #include <set>
+#include <string>
+#include <typeinfo>
 
 namespace orvi {
 namespace {
@@ -119,6 +122,7 @@ TEST(SampleBoards, EveryBoardExerciseWordTestAndGameCanBeSolvedAndShowsItsResult
     journey.signIn();
     int solved = 0;
     std::set<int> memoryModes;
+    std::set<std::string> pictured;
     for (int grade = 1; grade <= Luokkia; ++grade) {
         for (int section = 1; section <= journey.menu().Luokat()[grade - 1].Jaksoja; ++section) {
             SCOPED_TRACE(QString("grade %1, section %2").arg(grade).arg(section).toStdString());
@@ -136,8 +140,15 @@ TEST(SampleBoards, EveryBoardExerciseWordTestAndGameCanBeSolvedAndShowsItsResult
                 SCOPED_TRACE(number);
                 journey.openBoardExercise(k);
                 ASSERT_FALSE(journey.onMenu());
+                // The first exercise of each kind of window is pictured as it opens and when it is done.
+                const QWidget* window = QApplication::activeWindow();
+                const bool first = window && pictured.insert(typeid(*window).name()).second;
+                if (first)
+                    journey.screenshot(QString("exercise-%1").arg(number));
                 solveExercise(journey);
                 journey.wait(3000);
+                if (first)
+                    journey.screenshot(QString("exercise-%1-done").arg(number));
                 ASSERT_TRUE(journey.returnToBoard());
                 EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(number), 100, 0.01);
                 // Done: its own face, a green frame and the result on the bar.

@@ -2,10 +2,12 @@
 #include "framework/content/product.h"
 #include "pack/course.h"
 #include "platform/base/files.h"
+#include "platform/base/package.h"
 #include "platform/richtext/rtf.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -211,6 +213,35 @@ TEST_F(MettisetContent, TheSectionsInfoFlashesGamesAndVocabularyShowAndSayWhatTh
     checker.pictures(source);
     checker.speech(source);
     EXPECT_THAT(plain(checker.faults), testing::IsEmpty());
+}
+
+/// How far apart two columns of a picture lie, in the mean of their pixels' differences.
+double columnDistance(const QImage& picture, int a, int b)
+{
+    double sum = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const QColor p = picture.pixelColor(a, y), q = picture.pixelColor(b, y);
+        sum += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue());
+    }
+    return sum / picture.height();
+}
+
+// The surfaces that the topic page tiles over its whole width join without a seam, so no grid shows where a tile
+// meets the next, nor a cut one at the page's edge.
+TEST_F(MettisetContent, TheTopicPagesSurfacesTileWithoutSeams)
+{
+    const Ohjelmapaketti package(ORVI_BUILD_DIR "/bin/sisalto/mettiset/Kuvat/pin.kiz");
+    for (const int member : {10, 22}) {
+        const QImage tile = QImage::fromData(package.member(member));
+        ASSERT_FALSE(tile.isNull()) << member;
+        // Across the seam no more change than between two neighbouring columns inside, with room for the packing;
+        // the rows are the turned picture's columns.
+        for (const QImage& picture : {tile, tile.transformed(QTransform().rotate(90))}) {
+            const int last = picture.width() - 1;
+            EXPECT_LT(columnDistance(picture, last, 0), 2 * columnDistance(picture, last / 2, last / 2 + 1) + 12)
+                << member;
+        }
+    }
 }
 
 // The checks find what a pupil would meet, so that the sample's passing means something.

@@ -521,9 +521,10 @@ void packPictures(Course& course)
     course.addToPackage("Suomi.kiz", "kirja2.jpg", jpeg(bookPicture(QColor(0x2F, 0x6D, 0xB5))));
 
     // Surfaces that the menu and the exercise windows tile, and the menu's own buttons: 2 the frame's buttons,
-    // 10 and 22 the reading buttons, 17 the topic button, which carries its text. 67 lies under the comprehension.
+    // 17 the topic button, which carries its text. 22 lies under the topic page, 10 under its open topic, and 67
+    // under the comprehension.
     for (int member = 1; member <= 67; ++member) {
-        const bool button = member == 2 || member == 10 || member == 17 || member == 22;
+        const bool button = member == 2 || member == 17;
         QImage picture = button ? face(QColor(0xF4, 0xB8, 0x41)) : tile(member);
         course.addToPackage("pin.kiz", {}, jpeg(picture));
     }

@@ -108,6 +108,18 @@ void Aiheruutu::mouseReleaseEvent(QMouseEvent* event)
         Vapautettu();
 }
 
+std::vector<QRect> Pääaiheiden_paikat(int aiheita, int leveys, int korkeus)
+{
+    const int W = leveys, H = korkeus;
+    const int t = roundToEven(H / 20.0);
+    const int s = std::min(roundToEven(W / 6.3), (H - 3 * t - 4 * roundToEven(t / 4.0)) / 3);
+    const int g = roundToEven((W - 4 * s) / 5.0), d = roundToEven((H - 3 * (t + s)) / 4.0);
+    std::vector<QRect> paikat;
+    for (int aihe = 0; aihe < aiheita; ++aihe)
+        paikat.emplace_back(g + (aihe % 4) * (s + g), d + (aihe / 4) * (s + t + d), s, s + t);
+    return paikat;
+}
+
 std::vector<QRect> Ala_aiheiden_paikat(int aiheita, int leveys, int käyttökorkeus, int yläreuna)
 {
     std::vector<QRect> paikat;
@@ -239,16 +251,16 @@ QRect Aihepiirisivu::Alaluettelo() const
 void Aihepiirisivu::Asettele()
 {
     // The main topics in rows of four: room for twelve.
-    const int W = width(), H = height();
-    const int s = roundToEven(W / 6.3), t = roundToEven(H / 20.0);
-    const int g = roundToEven((W - 4 * s) / 5.0), d = roundToEven((H - 3 * (t + s)) / 4.0);
+    const auto pääaiheet = Pääaiheiden_paikat(sizeOf(m_pääaiheet), width(), height());
+    const int t = roundToEven(height() / 20.0);
     for (int aihe = 0; aihe < sizeOf(m_pääaiheet); ++aihe) {
         const Aihepiiri& ryhmä = m_aihepiirit.at(aihe);
-        m_pääaiheet[aihe]->setGeometry(g + (aihe % 4) * (s + g), d + (aihe / 4) * (s + t + d), s, s + t);
+        m_pääaiheet[aihe]->setGeometry(pääaiheet[aihe]);
         m_pääaiheet[aihe]->Aseta(m_lataaja({"AihePics.ozz", Kuvan_numero(ryhmä.Nimi), {}, 1}), ryhmä.Teksti.trimmed(),
                                  t);
     }
-    Sovita_tekstit(m_pääaiheet, s, t, m_mittaa);
+    if (!pääaiheet.empty())
+        Sovita_tekstit(m_pääaiheet, pääaiheet.front().width(), t, m_mittaa);
 
     // The open topic's panel covers the list; its caption bar on top and the accept button at the foot.
     const QRect lista = Alaluettelo();

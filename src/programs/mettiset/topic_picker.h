@@ -40,6 +40,11 @@ private:
     int m_koko = 8;
 };
 
+/// Where the main topics lie on a page: rows of four, each a square picture with its caption, a twentieth of the
+/// page high, under it. On a page wider than it is high the pictures shrink so that three rows keep a gap between
+/// them, a quarter of a caption at the least.
+std::vector<QRect> Pääaiheiden_paikat(int aiheita, int leveys, int korkeus);
+
 /// Where the sub-topics of an open main topic lie in a panel's usable area (from its caption bar down): two rows
 /// of pictures, the shorter one centred. Each item is the picture's square, its caption a fifth of it under it.
 std::vector<QRect> Ala_aiheiden_paikat(int aiheita, int leveys, int käyttökorkeus, int yläreuna);

@@ -7,6 +7,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtMath>
 
 namespace orvi {
@@ -69,6 +71,8 @@ Jaksovalikko::Jaksovalikko(Kuvanlataaja lataaja, QWidget* parent, const TextMeas
 {
     m_teksti.setMode(TextView::Mode::Display);
     m_teksti.setScrollable(false);
+    // A little paper round the report, so that its longest row does not run to the frame's edge.
+    m_teksti.setMargins({90, 45, 90, 45});
     m_tietoisku.Aseta_näppäimistö(true);
     m_muistipeli.Aseta_näppäimistö(true);
     m_yhteydet.push_back(m_tietoisku.MouseUp.connect([this](const Hiiren_tila&) { Tietoisku_valittu(); }));
@@ -203,8 +207,17 @@ void Jaksovalikko::Asettele_kehys()
 void Jaksovalikko::Sovita_kehyksen_teksti(int suurin)
 {
     // The text grows with its frame, so that a large screen does not leave most of the frame empty, but never beyond
-    // it: the whole report shows without scrolling.
-    const auto mahtuu = [this] { return m_teksti.contentSize().height() <= m_teksti.contentsRect().height(); };
+    // it: the whole report shows without scrolling, and each exercise's row, which its tabs make a row of columns,
+    // stays on one line, so that no name wraps under the number column.
+    const auto rivit_ehjinä = [this] {
+        for (QTextBlock rivi = m_teksti.document().begin(); rivi.isValid(); rivi = rivi.next())
+            if (rivi.text().contains(u'\t') && rivi.layout()->lineCount() > 1)
+                return false;
+        return true;
+    };
+    const auto mahtuu = [&] {
+        return m_teksti.contentSize().height() <= m_teksti.contentsRect().height() && rivit_ehjinä();
+    };
     m_teksti.setZoom(suurin);
     if (mahtuu())
         return;

@@ -8,6 +8,9 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -199,6 +202,24 @@ TEST(Jaksovalikko, the_report_text_grows_and_shrinks_with_its_frame)
         const TextView& teksti = valikko.Kehyksen_teksti();
         EXPECT_LE(teksti.contentSize().height(), teksti.contentsRect().height()) << lauta.width();
         EXPECT_GT(teksti.contentSize().height(), teksti.contentsRect().height() * 9 / 10) << lauta.width();
+    }
+}
+
+TEST(Jaksovalikko, every_exercise_row_of_the_report_stays_on_one_line)
+{
+    // Few rows leave room in height, so only the width of the longest name can hold the text back.
+    QByteArray raportti = "{\\rtf1\\ansi\\fs20 \\b Ensimm\\'e4inen luokka: Lause\\b0\\par Arvosana: 10\\par\\par ";
+    for (int k = 16; k <= 18; ++k)
+        raportti += QByteArray::number(k) + ".\\tab  10\\tab Kysymyssana vai muu sana?\\par ";
+    raportti += "}";
+    Jaksovalikko valikko(Kuva);
+    valikko.show();
+    for (const QSize lauta : {QSize(1024, 638), QSize(1280, 670), QSize(1920, 990)}) {
+        valikko.resize(lauta);
+        valikko.Näytä_kehys(raportti, {}, 0);
+        const QTextDocument& teksti = valikko.Kehyksen_teksti().document();
+        for (QTextBlock rivi = teksti.begin(); rivi.isValid(); rivi = rivi.next())
+            EXPECT_EQ(rivi.layout()->lineCount(), 1) << lauta.width() << ": " << rivi.text().toStdString();
     }
 }
 

@@ -1,9 +1,29 @@
 #include "programs/mettiset/topic_picker.h"
 
+#include <QSize>
+
 #include <gtest/gtest.h>
 
 namespace orvi {
 namespace {
+
+TEST(Pääaiheiden_paikat, twelve_topics_lie_apart_inside_the_page_on_every_screen)
+{
+    // A page of 1024 x 640 keeps the plain measures: pictures of a 6.3th of the width, captions of a twentieth of
+    // the height. A wide page, such as 1920 x 950, would give three rows higher than the page.
+    EXPECT_EQ(Pääaiheiden_paikat(1, 1024, 640).front(), QRect(74, 14, 163, 163 + 32));
+    for (const QSize sivu : {QSize(1024, 640), QSize(1280, 672), QSize(1920, 950), QSize(1920, 600)}) {
+        const auto paikat = Pääaiheiden_paikat(12, sivu.width(), sivu.height());
+        ASSERT_EQ(paikat.size(), 12u);
+        for (size_t i = 0; i < paikat.size(); ++i) {
+            EXPECT_TRUE(QRect(QPoint(), sivu).contains(paikat[i]))
+                << sivu.width() << " x " << sivu.height() << ": " << i;
+            for (size_t j = i + 1; j < paikat.size(); ++j)
+                EXPECT_FALSE(paikat[i].intersects(paikat[j]))
+                    << sivu.width() << " x " << sivu.height() << ": " << i << ", " << j;
+        }
+    }
+}
 
 TEST(Ala_aiheiden_paikat, lie_in_two_rows_with_the_shorter_one_centred)
 {
