@@ -37,7 +37,7 @@ Mettisten_taulut Lataa_mettisten_taulut(Työkirja& työkirja, frmKäynnistys& k�
     // Decoded at the size shown, beside the loading.
     käynnistys.Aseta_kuva(
         työkirja.palvelut().kuvat.Keskiosan_purku("S" + koodi + ".KIZ", "StartTausta.jpg", käynnistys.Kuvan_koko()),
-        "versio 1.0 NET");
+        "versio 1.0");
 
     vaihe("Ladataan valikkotietokanta...");
     const QString luokkapolku = asetukset.Datapolku("LX.ppd");

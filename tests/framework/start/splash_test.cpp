@@ -25,7 +25,7 @@ TEST(Splash, AProgramsPictureTakesThePlaceOfTheNamePlate)
     frmKäynnistys splash(Aseta_tuotetiedot(Ohjelma::Mettiset));
     QImage picture(96, 34, QImage::Format_RGB32);
     picture.fill(QColor(0x12, 0x80, 0x34));
-    splash.Aseta_kuva([picture] { return picture; }, "versio 1.0 NET");
+    splash.Aseta_kuva([picture] { return picture; }, "versio 1.0");
     splash.Lisää_tilarivi("Ladataan sanastot...");
     EXPECT_TRUE(QTest::qWaitFor([&] { return paintedPicture(splash) == QColor(0x12, 0x80, 0x34); }));
 }
@@ -41,7 +41,7 @@ TEST(Splash, TheLoadingNeverWaitsForThePicture)
             picture.fill(Qt::red);
             return picture;
         },
-        "versio 1.0 NET");
+        "versio 1.0");
     splash.Lisää_tilarivi("Ladataan valikkotietokanta...");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
     splash.Lisää_tilarivi("Ladataan harjoitustietokanta...");
@@ -58,7 +58,7 @@ TEST(Splash, APictureThatCannotBeMadeLeavesTheNamePlate)
     ASSERT_TRUE(QTest::qWaitFor([&] { return paintedPicture(plate) != paperColour; }));
 
     frmKäynnistys splash(Aseta_tuotetiedot(Ohjelma::Mettiset));
-    splash.Aseta_kuva([] { return QImage(); }, "versio 1.0 NET");
+    splash.Aseta_kuva([] { return QImage(); }, "versio 1.0");
     splash.Lisää_tilarivi("Ladataan sanastot...");
     EXPECT_TRUE(QTest::qWaitFor([&] { return paintedPicture(splash) == paintedPicture(plate); }));
 }
