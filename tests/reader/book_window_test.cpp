@@ -215,6 +215,41 @@ TEST_F(BookWindow, EachSampleSkinsPanelsSlideOverTheBookAndComeHomeWhereTheSkinD
     }
 }
 
+// A new size applies only the skin's lines that the size changes: every control ends where a whole reading of the
+// skin at that size puts it, in the same font and visibility.
+TEST_F(BookWindow, ANewSizePlacesTheWindowAsAWholeReadingOfItsSkinDoes)
+{
+    const auto controls = [&] {
+        std::map<QWidget*, std::tuple<QString, QRect, bool, QString, double>> tila;
+        for (QWidget* osa : ikkuna->findChildren<QWidget*>())
+            tila[osa] = {osa->objectName(), osa->geometry(), osa->isVisible(), osa->font().family(),
+                         osa->font().pointSizeF()};
+        return tila;
+    };
+    const std::pair<const char*, const char*> olemukset[] = {
+        {"Suomi kirjallisuus", "bsuomikir.ozp"}, {"Suomi", "bsuomi.ozp"}, {"Ilta", "bilta.ozp"}};
+    for (const auto& [nimi, paketti] : olemukset) {
+        SCOPED_TRACE(paketti);
+        SetUp();
+        ikkuna->Kirjaudu(nullptr, {nimi, paketti});
+        Lataa(true);
+        driver.act([&] { ikkuna->Avaa_pykälä("2.1"); });
+        driver.act([&] { ikkuna->showNormal(); });
+        for (const QSize koko : {QSize(900, 700), QSize(1100, 860), QSize(640, 480)}) {
+            driver.act([&] { ikkuna->resize(koko); });
+            ASSERT_EQ(ikkuna->size(), koko);
+            const auto skaalattu = controls();
+            driver.act([&] { ikkuna->Btn_HaeIni_Click(1); });
+            const auto luettu = controls();
+            for (const auto& [osa, arvot] : luettu) {
+                SCOPED_TRACE(std::get<0>(arvot).toStdString());
+                ASSERT_TRUE(skaalattu.contains(osa)) << "a control made only by the whole reading";
+                EXPECT_EQ(skaalattu.at(osa), arvot) << koko.width();
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace orvi
 

@@ -864,7 +864,7 @@ void FrmMain::resizeEvent(QResizeEvent*)
         Asettele();
         return;
     }
-    Lue_olemus(true);
+    Skaalaa_olemus();
 }
 
 bool FrmMain::eventFilter(QObject* kohde, QEvent* event)
