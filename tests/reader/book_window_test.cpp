@@ -7,6 +7,7 @@
 #include "reader/content/book.h"
 #include "reader/mainwindow/frm_main.h"
 #include "reader/text/panel.h"
+#include "reader/text/recording_panel.h"
 #include "reader/text/section_view.h"
 #include "reader/text/tool_box.h"
 #include "recorded_messages.h"
@@ -213,6 +214,30 @@ TEST_F(BookWindow, EachSampleSkinsPanelsSlideOverTheBookAndComeHomeWhereTheSkinD
                 << ulkona.y() << " in " << kirja.y() << ".." << kirja.bottom();
         }
     }
+}
+
+// The book opens without asking whether there is an output, which loads the sound system; the recording panel's
+// switch asks when it first shows.
+TEST_F(BookWindow, TheBookOpensWithoutAskingForTheSoundOutput)
+{
+    asetukset.Äänet_käytössä.reset();
+    SetUp();
+    ikkuna->Kirjaudu(nullptr, {"Suomi kirjallisuus", "bsuomikir.ozp"});
+    kaiuttimet.present = false;
+    Lataa(true);
+    driver.wait(100);
+    driver.act([&] { ikkuna->Avaa_pykälä("2.1"); });
+    driver.wait(100);
+    EXPECT_EQ(kaiuttimet.asked, 0);
+    Napsauta("Pic_Nappi8");
+    driver.wait(1000);
+    EXPECT_GT(kaiuttimet.asked, 0);
+    const Äänityspaneeli* paneeli = nullptr;
+    for (QWidget* osa : ikkuna->findChildren<QWidget*>())
+        if (auto* äänitys = dynamic_cast<Äänityspaneeli*>(osa); äänitys && äänitys->isVisible())
+            paneeli = äänitys;
+    ASSERT_TRUE(paneeli);
+    EXPECT_FALSE(paneeli->Malli().Äänet_käytössä()) << "no output, no sounds";
 }
 
 // A new size applies only the skin's lines that the size changes: every control ends where a whole reading of the

@@ -123,8 +123,9 @@ int main(int argc, char** argv)
             päätä(1);
             return;
         }
-        // Whether sounds are on is asked only now: asking loads the sound system, which the sign-in has no need of.
-        asetukset.Äänet_käytössä = kaiuttimet->available();
+        // Whether there is an output to play to is asked when the sound switch is first needed: asking loads the
+        // sound system, which neither the sign-in nor the book's first view needs.
+        asetukset.Äänet_käytössä.reset();
         ikkuna = std::make_unique<FrmMain>(asetukset, std::move(*kirja), ilmoitukset, *kaiuttimet);
         // Before anything can end the window: a skin that cannot be applied ends it while it loads.
         lopetus = ikkuna->Lopetettu.connect([&] { päätä(ikkuna->Epäonnistui() ? 1 : 0); });
