@@ -236,8 +236,8 @@ TEST(SampleBoards, EveryExerciseFileTypeLoadsItsBookSeriesVersion)
         {1, 3, 46, "keskustelu", "Aino menee kauppaan ostamaan leipää ja maitoa."},
         {2, 2, 82, "sanelu", "lammas"},
         {3, 1, 212, "ristikko", "tuoli"},
-        {5, 1, 251, "yhdistely", "makea"},
-        {6, 1, 272, "piilosana", "kuu"},
+        {3, 3, 251, "yhdistely", "makea"},
+        {4, 1, 272, "piilosana", "kuu"},
     };
     BoardJourney journey;
     journey.setIni("Kirjasarja", "1");

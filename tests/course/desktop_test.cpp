@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,14 @@ TEST(RealDesktop, AResultOutlivesExitAndCrash)
     };
 
     auto program = pupil.start();
-    EXPECT_EQ(exitCodeOf(*desktop.start(DesktopPupil::programPath())), 0) << "a second instance ends at once";
+    // A second copy tells the pupil that one runs, and ends when the message has been read.
+    const auto second = desktop.start(DesktopPupil::programPath());
+    Desktop::waitUntil([&] { return desktop.activeTitle().trimmed() == "Kielivo"; }, "the second copy's message");
+    desktop.key("Return");
+    EXPECT_EQ(exitCodeOf(*second), 0) << "a second instance ends after its message";
+    desktop.activate("Kirjautuminen");
+    desktop.await("Kirjautuminen");
+    QThread::msleep(300); // as at a start: the name field takes the focus a moment after the window
     pupil.signIn(true);
     pupil.openExercise(exercise);
     desktop.type(" "); // takes the caret into the first gap

@@ -130,6 +130,16 @@ public:
                                         .arg(verb));
     }
 
+    /// Mettiset's matching window gives every sentence a picture frame, which stays empty without a picture.
+    void frames(const ExerciseSource& exercise)
+    {
+        if (exercise.row.Tyyppinimi != "Yhdistely")
+            return;
+        for (const Source& item : exercise.source["kohdat"].list())
+            if (!item.has("kuva"))
+                faults << at(item, "this sentence leaves its picture frame empty");
+    }
+
     /// Each line of a text's source is a line of the text that the window shows, under its heading.
     void lines(const ExerciseSource& exercise)
     {
@@ -189,6 +199,7 @@ TEST_F(MettisetContent, EveryExerciseSaysHowToAnswerAndShowsAndSaysWhatItMeans)
         checker.pictures(exercise.source);
         checker.speech(exercise.source);
         checker.lines(exercise);
+        checker.frames(exercise);
     }
     EXPECT_THAT(plain(checker.faults), testing::IsEmpty());
 }

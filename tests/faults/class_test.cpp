@@ -3,10 +3,12 @@
 #include "framework/signin/workbook_account.h"
 #include "platform/base/clock.h"
 #include "platform/base/files.h"
+#include "programs/tarinvo/notebook.h"
 #include "reader/recorded_messages.h"
 #include "reader/services/state_file.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -99,8 +101,27 @@ QString noteOf(int pupil, int save)
 
 constexpr std::array workbooks{Ohjelma::Kielivo, Ohjelma::Tarinvo, Ohjelma::Mettiset};
 
-/// One pupil at one machine with all four programs open: each round saves a result in every workbook and a note in
-/// the book. Each finished round is a byte in the pipe.
+QString notebookFolder(const QString& folder)
+{
+    return pathIn(folder, "Vihkot");
+}
+
+QString compositionOf(int pupil, int round)
+{
+    return QString("%1 kirjoitti kierroksella %2.").arg(nameOf(pupil)).arg(round);
+}
+
+/// The class's exercise table as the notebook files texts under it: one exercise a round.
+Harjoitustietokanta notebookExercises()
+{
+    std::vector<Tietokantarivi> rows;
+    for (int round = 1; round <= savesEach; ++round)
+        rows.push_back({.Numero = round, .Otsikko = QString("Kirjoitelma %1").arg(round), .Ryhmä = "Kirjoitelmat"});
+    return Harjoitustietokanta(std::move(rows));
+}
+
+/// One pupil at one machine with all four programs open: each round saves a result in every workbook, a text in the
+/// notebook and a note in the book. Each finished round is a byte in the pipe.
 [[noreturn]] void useEveryProgram(const QString& folder, int pupil, int pipe)
 {
     std::vector<std::unique_ptr<Machine>> machines;
@@ -113,12 +134,21 @@ constexpr std::array workbooks{Ohjelma::Kielivo, Ohjelma::Tarinvo, Ohjelma::Mett
         machine->results.Avaa(Avaa_tili(machine->users, machine->settings, nameOf(pupil), "kuu"));
     ReaderState reader(folder, pupil);
     reader.state.Lue_kielen_tila();
+    const Käynnistysasetukset notebookSettings{.Vihkokansio = notebookFolder(folder)};
+    const Harjoitustietokanta exercises = notebookExercises();
+    mVihko notebook(notebookSettings, exercises, machines[1]->clock);
+    bool notebookFailed = false;
+    const Connection failure = notebook.Ilmoita.connect([&](const Ilmoitus&) { notebookFailed = true; });
+    notebook.Alusta_vihko(nameOf(pupil), QString("VIHKO%1").arg(pupil, 2, 10, QChar('0')));
     for (int round = 1; round <= savesEach; ++round) {
         for (auto& machine : machines) {
             machine->results.Tiedot().Harjoitustulokset[round][0] = pupil + 1;
             if (!machine->results.Tallenna_oppilastiedot())
                 _exit(1);
         }
+        notebook.Lisää_teksti_vihkoon(round, compositionOf(pupil, round), {});
+        if (notebookFailed || !notebook.Vihko_käytettävissä())
+            _exit(1);
         reader.state.tila.Merkinnät(round).Muistilaput.push_back(
             {.Tyyppi = 2, .Otsikko = "Muista", .Teksti = noteOf(pupil, round)});
         if (!reader.state.Tallenna_kielen_tila() || write(pipe, "+", 1) != 1)
@@ -220,9 +250,28 @@ TEST(AClass, EveryFinishedSaveOfTheReadersNotesSurvivesWhenPupilsAreKilled)
     }
 }
 
+/// The pupil's notebook holds the text of every finished round.
+void expectNotebook(const QString& folder, int pupil, int rounds)
+{
+    const QString file = pathIn(notebookFolder(folder), QString("VIHKO%1.VHK").arg(pupil, 2, 10, QChar('0')));
+    Vihkotiedot notebook = Lue_vihkotiedosto(readFile(file), file);
+    QStringList texts;
+    for (Vihkoteksti& text : notebook.Tekstit) {
+        text.Pura_tekstin_tiedot();
+        text.Pura_vihkoteksti();
+        if (!text.Tyhjä())
+            texts << text.Teksti;
+    }
+    for (int round = 1; round <= rounds; ++round)
+        EXPECT_TRUE(texts.contains(compositionOf(pupil, round))) << pupil << ' ' << round;
+    // A pupil killed after a round may have saved the next one's text too, but no more.
+    EXPECT_LE(texts.size(), rounds + 1) << pupil;
+}
+
 TEST(AClass, EveryFinishedSaveOfAllFourProgramsSurvivesWhenPupilsAreKilled)
 {
     const QTemporaryDir folder;
+    ASSERT_TRUE(QDir().mkpath(notebookFolder(folder.path())));
     std::vector<Child> children = runClass(folder.path(), useEveryProgram, 1);
     std::vector<std::unique_ptr<Machine>> teacher;
     teacher.reserve(workbooks.size());
@@ -239,6 +288,7 @@ TEST(AClass, EveryFinishedSaveOfAllFourProgramsSurvivesWhenPupilsAreKilled)
                 EXPECT_EQ(machine->results.Tiedot().Pura_tulos(round), pupil + 1) << pupil << ' ' << round;
         }
         expectNotes(folder.path(), pupil, rounds);
+        expectNotebook(folder.path(), pupil, rounds);
     }
 }
 

@@ -35,6 +35,8 @@ public:
     /// with saveFile or remove it, but never write into it: it is a hard link to the compiled content.
     QString path(const QString& name) const { return m_folder.filePath(name); }
     QString contentPath(const QString& name) const;
+    /// A path in the desktop user's private folder, where the program keeps its lock and channels.
+    QString runtimePath(const QString& name) const { return m_runtimeFolder.filePath(name); }
 
     /// The folder of the content sources.
     static QString contentSources();

@@ -1,5 +1,6 @@
 #include "pack/course.h"
 #include "pack/exercise_file.h"
+#include "pack/steps.h"
 
 #include "platform/base/files.h"
 
@@ -84,6 +85,40 @@ TEST_F(CourseTest, TwoSourcesThatWriteOneFileAreRefused)
     course.write(Folder::Data, "same", "1"); // the same bytes again are harmless
     EXPECT_THAT([&] { course.write(Folder::Data, "same", "2"); },
                 testing::ThrowsMessage<SourceError>(testing::HasSubstr("two sources write this file")));
+}
+
+// A picture word is shown as written, so a bar outside the kind that asks for a part, or a part without its
+// beginning and end, would reach the pupil as a stray "|".
+TEST(PictureWords, OnlyTheKindThatAsksForAPartMarksOneAndItMarksBeginningPartAndEnd)
+{
+    const struct {
+        int alatyyppi;
+        const char* sana;
+        const char* virhe; ///< empty where the word is fine
+    } cases[] = {
+        {2, "ki|ss|a", ""},
+        {2, "kis|sa", "write its beginning, the part and its end"},
+        {1, "kissa", ""},
+        {1, "kis|sa", "only the kind that asks for a part"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sana);
+        QTemporaryDir dir;
+        Luo_kansiopolku(dir.filePath("mettiset/exercises"));
+        saveFile(dir.filePath("mettiset/topics.txt"), "1 Ensimmäinen luokka\n1.1 Kirjaimet\n");
+        saveFile(dir.filePath("mettiset/exercises/a.yaml"),
+                 QString("numero: 1\notsikko: A\nvalikko: [Ensimmäinen luokka]\ntaso: A\ntyyppi: Kuvasana\n"
+                         "alatyyppi: %1\nkohdat:\n  - {sana: %2, kuva: 🐈}\n")
+                     .arg(c.alatyyppi)
+                     .arg(c.sana)
+                     .toUtf8());
+        Course course{Aseta_tuotetiedot(Ohjelma::Mettiset), dir.path(), dir.filePath("out"), dir.filePath("cache")};
+        if (*c.virhe)
+            EXPECT_THAT([&] { packPictureWords(course); },
+                        testing::ThrowsMessage<SourceError>(testing::HasSubstr(c.virhe)));
+        else
+            EXPECT_NO_THROW(packPictureWords(course));
+    }
 }
 
 } // namespace

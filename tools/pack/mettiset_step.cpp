@@ -1,5 +1,6 @@
 #include "framework/content/gap_record.h"
 #include "framework/content/program_file.h"
+#include "framework/scoring/help_rules.h"
 #include "pack/drawing.h"
 #include "pack/exercise_file.h"
 #include "pack/gap_markup.h"
@@ -540,14 +541,33 @@ QString spokenInstruction(const Source& exercise)
     return text.simplified();
 }
 
-/// Each exercise's screen help, which the youngest pupils also hear when it opens.
+/// The messages that the screen help shows after the exercise's own text, as the window chooses them.
+std::vector<int> helpMessages(const Course& course, const Tietokantarivi& row)
+{
+    const int subType = row.Alatyyppi == 0 ? 1 : row.Alatyyppi;
+    if (row.Tyyppinimi == "Keskustelu" || row.Tyyppinimi == "Dialogi")
+        return subType == 1 ? std::vector{530} : subType == 3 ? std::vector{532} : std::vector<int>{};
+    return Apusäännöt::Ohjelmalle(Ohjelma::Mettiset)
+        .Viestit(course.product.Hae_harjoitustyypin_numero(row.Tyyppinimi), subType);
+}
+
+/// Each exercise's screen help, which the youngest pupils also hear when it opens: its own text and the messages
+/// of its type, all that the screen shows.
 void packSpokenHelp(Course& course)
 {
+    const Viestitaulu messages = readMessages(course);
     for (const ExerciseSource& exercise : course.exercises()) {
         const QString text = spokenInstruction(exercise.source);
         if (text.isEmpty())
             continue;
-        course.speech.add(Leikelaji::Palaute1, exercise.row.Numero, {text});
+        // As the window shows it: the messages unless the exercise's own words already say them.
+        QString shown;
+        for (const int message : helpMessages(course, exercise.row))
+            shown += messages.Hae_viesti(message);
+        QStringList heard{text};
+        if (!text.contains(shown.simplified()))
+            heard << shown.simplified();
+        course.speech.add(Leikelaji::Palaute1, exercise.row.Numero, {heard.join(u' ')});
         course.write(Folder::Exercises, course.product.Tuotekoodi + zeroPadded(exercise.row.Numero, 3) + ".sa2",
                      SalaaTeksti(rtf(text)));
     }

@@ -13,6 +13,12 @@ Harjoitustietue readPictureWords(Course& course, const ExerciseSource& exercise)
             lähde.fail("a picture word needs its picture");
         // "ki|ss|a" marks the part that variant 2 asks for; the clip says the whole word.
         const QString sana = lähde["sana"].text();
+        const bool kysyyOsaa = exercise.row.Alatyyppi == 2;
+        if (kysyyOsaa && sana.count(u'|') != 2)
+            lähde["sana"].fail("this kind asks for a part of the word: write its beginning, the part and its end, as "
+                               "ki|ss|a");
+        if (!kysyyOsaa && sana.contains(u'|'))
+            lähde["sana"].fail("only the kind that asks for a part of the word marks one with \"|\"");
         const QString kokonainen = QString(sana).remove(u'|');
         item.Osat.push_back({.Sana = sana, .Selite = kokonainen, .Ääninumero = course.speech.number({kokonainen})});
         record.Harjoituskohteet.push_back(std::move(item));

@@ -5,19 +5,6 @@
 namespace orvi {
 namespace {
 
-/// Each source maps numbers to texts, or to "teksti" and "ääni". The program's own messages replace common ones.
-Viestitaulu readMessages(const Course& course)
-{
-    Viestitaulu table;
-    for (const QString& path : course.sourcePaths("messages", "*.yaml")) {
-        for (const auto& [number, message] : Source::load(path).entries()) {
-            const QString text = message.isText() ? message.text() : message["teksti"].text();
-            table.Viestit[number.number()] = {text.trimmed(), message.number("ääni")};
-        }
-    }
-    return table;
-}
-
 void packTopics(Course& course)
 {
     QStringList index;
@@ -34,6 +21,19 @@ void packTopics(Course& course)
 }
 
 } // namespace
+
+/// Each source maps numbers to texts, or to "teksti" and "ääni". The program's own messages replace common ones.
+Viestitaulu readMessages(const Course& course)
+{
+    Viestitaulu table;
+    for (const QString& path : course.sourcePaths("messages", "*.yaml")) {
+        for (const auto& [number, message] : Source::load(path).entries()) {
+            const QString text = message.isText() ? message.text() : message["teksti"].text();
+            table.Viestit[number.number()] = {text.trimmed(), message.number("ääni")};
+        }
+    }
+    return table;
+}
 
 void packStartupFiles(Course& course)
 {

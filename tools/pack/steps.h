@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/content/messages.h"
 #include "platform/base/package.h"
 
 #include <QColor>
@@ -13,6 +14,8 @@ void compileCourse(Course& course);
 
 /// INI files, database, topic index, disc list and messages.
 void packStartupFiles(Course& course);
+/// The numbered texts of the program, from its messages folder and the common one.
+Viestitaulu readMessages(const Course& course);
 void packBackgrounds(Course& course);
 
 /// Button-bar skins, menu backgrounds and the logo.

@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QtMath>
 
 namespace orvi {
 
@@ -56,9 +57,26 @@ void Vastauslaatikko::Sijoita(const QRect& alue, const QFont& fontti)
 {
     setFont(fontti);
     const int rivin_korkeus = QFontMetrics(fontti).height();
-    const int reunus = std::min(rivin_korkeus / 3, 12);
-    setViewportMargins(reunus, std::max(0, (alue.height() - rivin_korkeus) / 2), reunus, 0);
+    m_reunus = std::min(rivin_korkeus / 3, 12);
+    setViewportMargins(m_reunus, std::max(0, (alue.height() - rivin_korkeus) / 2), m_reunus, 0);
     setGeometry(alue);
+    if (m_rivitetty)
+        Keskitä_rivit();
+}
+
+void Vastauslaatikko::Rivitä()
+{
+    m_rivitetty = true;
+    setLineWrapMode(WidgetWidth);
+    connect(this, &QTextEdit::textChanged, this, [this] { Keskitä_rivit(); });
+}
+
+void Vastauslaatikko::Keskitä_rivit()
+{
+    // Only the top margin moves, so the width that the lines wrap at stays.
+    document()->setTextWidth(width() - 2 * m_reunus);
+    const int korkeus = qCeil(document()->size().height());
+    setViewportMargins(m_reunus, std::max(0, (height() - korkeus) / 2), m_reunus, 0);
 }
 
 void Vastauslaatikko::Tulosta_Palaute_Näytölle(const QString& teksti, const std::vector<QColor>& värit)

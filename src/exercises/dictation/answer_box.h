@@ -21,6 +21,9 @@ public:
     Signal<> Osoitettu;
 
     void Sijoita(const QRect& alue, const QFont& fontti);
+    /// From now on the text wraps at the box's width and stands in the middle of its height, so that a line longer
+    /// than the box is seen whole.
+    void Rivitä();
     void Aseta_enimmäispituus(int pituus) { m_enimmäispituus = pituus; }
     /// Replaces the text with a marked one, which stays editable.
     void Tulosta_Palaute_Näytölle(const QString& teksti, const std::vector<QColor>& värit);
@@ -42,11 +45,14 @@ private:
     std::optional<QChar> Erikoismerkki(const QKeyEvent& näppäily) const;
     QString Suodata(QString teksti) const;
     void Lisää(const QString& teksti);
+    void Keskitä_rivit();
 
     const Sanelusäännöt& m_säännöt;
     int m_enimmäispituus;
     Erikoiskirjaimet& m_kirjaimet;
     int m_painalluksen_kohta = 0;
+    bool m_rivitetty = false;
+    int m_reunus = 0;
 };
 
 } // namespace orvi

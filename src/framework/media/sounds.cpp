@@ -141,6 +141,10 @@ bool mSounds::Aloita_äänitys()
     Lopeta_äänitys();
     Pysäytä_äänet();
     m_äänitys = {};
+    if (!m_mikrofoni.available()) {
+        showError("Äänitys", noMicrophoneText);
+        return false;
+    }
     if (!m_mikrofoni.start()) {
         showError("Virhe", "Äänittäminen ei onnistu!");
         return false;

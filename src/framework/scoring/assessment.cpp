@@ -35,6 +35,9 @@ void Arviointi::Lue_pisteytystaulukko()
 void Arviointi::Muodosta_raportti()
 {
     ikkunat.Varaa([this] {
+        // An exercise whose final feedback the pupil has seen is done, though its window is still open.
+        if (pisteytys.Loppupalaute_annettu)
+            pisteytys.Tallenna_tulos(m_palvelut.tietokanta);
         // Saving brings the time of use up to date.
         m_palvelut.oppilas.Tallenna_oppilastiedot();
         const mAsetukset& asetukset = m_palvelut.asetukset;

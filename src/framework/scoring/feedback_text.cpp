@@ -194,11 +194,13 @@ std::vector<Tekstipala> Muodosta_loppupalaute(const Suoritus& suoritus, const st
             palat.push_back({"\n"});
         palat.push_back({lause->Teksti, Tekstipala::Tyyli::Vihreä});
     }
-    if (säännöt.Aiheiden_otsikko.isEmpty())
+    // Without an answer on any topic a heading would stand over nothing.
+    const std::vector<Aiheen_tulos> valitut = Valitse_aiheet(aiheet);
+    if (säännöt.Aiheiden_otsikko.isEmpty() || valitut.empty())
         return palat;
 
     palat.push_back({"\n\n" + säännöt.Aiheiden_otsikko});
-    for (const Aiheen_tulos& aihe : Valitse_aiheet(aiheet)) {
+    for (const Aiheen_tulos& aihe : valitut) {
         palat.push_back({"\n\n"});
         Lisää_aihe(palat, aihe, kumupalautteet.Ryhmä(aihe.Aiheen_osaaminen), random);
     }

@@ -111,7 +111,13 @@ QString mApu::Alakoulun_harjoituksen_ohje() const
                                                            : 0})
                                : Viestit(m_säännöt.Viestit(m_harjoitus.Harjoitustyyppi, alatyyppi));
     const auto oma = m_palvelut.asetukset.Lue_numeroitu_tiedosto(m_harjoitus.Harjoituksen_numero, ".sa2");
-    return oma ? rtfToText(*oma) + "\n\n" + viesti : viesti;
+    if (!oma)
+        return viesti;
+    const QString omat_sanat = rtfToText(*oma);
+    // What the exercise's own help already says is not said twice.
+    if (omat_sanat.simplified().contains(viesti.simplified()))
+        return omat_sanat;
+    return omat_sanat + "\n\n" + viesti;
 }
 
 void mApu::Näytä_alakoulun_ohje()

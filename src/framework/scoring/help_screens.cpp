@@ -52,6 +52,13 @@ public:
             link(tagi, puhe.Teksti, FieldKind::Sound, puhe.Leike, väri);
     }
 
+    /// The label above the translation: the templates of the Finnish pupils name it in their own words.
+    QString Suomennoksen_otsikko()
+    {
+        const QString otsikko = lineBefore(Suomennos).trimmed();
+        return otsikko.isEmpty() ? QStringLiteral("Suomennos") : otsikko;
+    }
+
     /// A value under a label; without the value both lines go.
     void Täytä_otsikoitu(const QString& otsikko, const QString& tagi, const QString& arvo)
     {
@@ -106,17 +113,18 @@ void Täytä_ratkaisut(Apunäyttöpohja& pohja, const Apunäytön_tiedot& tiedot
         std::vector<Puhe> suomennokset;
         for (const QString& suomennos : tiedot.Suomennokset)
             suomennokset.push_back({suomennos, {}});
-        pohja.Täytä_lista("Suomennos", Suomennos, suomennokset);
+        pohja.Täytä_lista(pohja.Suomennoksen_otsikko(), Suomennos, suomennokset);
         pohja.Täytä_lista({}, Oikea_ratkaisu, Puheiksi(tiedot.Oikeat_ratkaisut));
     } else if (osat == Apunäytön_osat::Sanelu) {
         // What was dictated is the translation, so that is the one to speak.
         pohja.Täytä(Oikea_ratkaisu, käännetty ? Puhe{ratkaisu.Teksti, {}} : ratkaisu);
-        pohja.Täytä_lista("Suomennos", Suomennos, {{käännetty ? tiedot.Suomennos : QString(), ratkaisu.Leike}});
+        pohja.Täytä_lista(pohja.Suomennoksen_otsikko(), Suomennos,
+                          {{käännetty ? tiedot.Suomennos : QString(), ratkaisu.Leike}});
     } else {
         pohja.Täytä(Oikea_ratkaisu, ratkaisu);
         if (osat == Apunäytön_osat::Yhdistely)
             pohja.Täytä_lista("Lauseeseen sopii", Oikea_ratkaisu, Puheiksi(tiedot.Oikeat_ratkaisut));
-        pohja.Täytä_otsikoitu("Suomennos", Suomennos, tiedot.Suomennos);
+        pohja.Täytä_otsikoitu(pohja.Suomennoksen_otsikko(), Suomennos, tiedot.Suomennos);
     }
 }
 
@@ -237,7 +245,7 @@ void Täytä_aukon_apunäyttö(QTextDocument& asiakirja, const Aukon_apu& apu, A
     pohja.Täytä_vihjeet(apu.Vihje, apu.Lisävihje);
     if (säännöt.Alakoulu) {
         ratkaisut.Täytä_vaihtoehtolista();
-        pohja.Täytä_otsikoitu("Suomennos", Suomennos, apu.Suomennos);
+        pohja.Täytä_otsikoitu(pohja.Suomennoksen_otsikko(), Suomennos, apu.Suomennos);
         return;
     }
 

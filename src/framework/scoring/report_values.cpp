@@ -87,17 +87,21 @@ std::vector<Aiheen_osaaminen> Järjestä_aiheet(const Oppilastiedosto& oppilas, 
     return aiheet;
 }
 
-/// A topic with no right answer is in neither list, and one with no wrong answer only among the best.
+/// Each topic stands in one list only, so that the report never tells the pupil to review what it calls their best.
+/// The better half goes among the best and the rest among the ones to review, the weakest first; a topic without a
+/// wrong answer is always among the best, and one without a right answer always among the ones to review.
 void Laske_aiheet(Raporttitiedot& tiedot, const Raportin_lähteet& lähteet)
 {
-    for (const Aiheen_osaaminen& osaaminen : Järjestä_aiheet(lähteet.oppilas, lähteet.aiheet.Määrä())) {
-        if (osaaminen.Prosentti <= 0)
-            break;
+    const std::vector<Aiheen_osaaminen> järjestys = Järjestä_aiheet(lähteet.oppilas, lähteet.aiheet.Määrä());
+    const int parempi_puoli = (sizeOf(järjestys) + 1) / 2;
+    for (int sija = 0; sija < sizeOf(järjestys); ++sija) {
+        const Aiheen_osaaminen& osaaminen = järjestys[sija];
         const Aiheindeksi::Aihe& aihe = lähteet.aiheet[osaaminen.Numero];
         const Raporttitiedot::Aiherivi rivi{
             osaaminen.Prosentti, u'(' + lähteet.aiheet.Otsikko(aihe.Avain.left(1)) + ")   " + aihe.Otsikko, aihe.Avain};
-        tiedot.Parhaat.push_back(rivi);
-        if (osaaminen.Prosentti < 100)
+        if (osaaminen.Prosentti >= 100 || (osaaminen.Prosentti > 0 && sija < parempi_puoli))
+            tiedot.Parhaat.push_back(rivi);
+        else
             tiedot.Heikoimmat.insert(tiedot.Heikoimmat.begin(), rivi);
     }
     for (auto* lista : {&tiedot.Parhaat, &tiedot.Heikoimmat})

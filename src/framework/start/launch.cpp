@@ -59,8 +59,12 @@ int Käynnistä_työkirja(const Ohjelmakuvaus& ohjelma, const Ympäristö& ympä
         ympäristö.Ajokansio.isEmpty()
             ? QString()
             : QDir(ympäristö.Ajokansio).filePath("orvi-" + ohjelma.tuote.Ohjelman_otsikko.toLower() + ".lock"));
-    if (lukko.heldElsewhere())
+    if (lukko.heldElsewhere()) {
+        // A pupil who started it twice would otherwise wait for a window that never comes.
+        showInformation(ohjelma.tuote.Ohjelman_otsikko,
+                        ohjelma.tuote.Ohjelman_otsikko + " on jo käynnissä. Löydät sen tehtäväpalkista.");
         return 0;
+    }
 
     QApplication::setQuitOnLastWindowClosed(false);
     applyTheme(ohjelma.tuote.Korostusväri);

@@ -24,6 +24,10 @@ public:
     virtual std::optional<int> heardMs() const { return std::nullopt; }
 };
 
+/// What the pupil is told when there is no microphone to record from.
+inline constexpr char noMicrophoneText[] =
+    "Mikrofonia ei löytynyt. Tarkista, että mikrofoni on kytketty tietokoneeseen.";
+
 /// Where the pupil's voice comes from.
 class AudioInput {
 public:

@@ -115,6 +115,12 @@ bool TemplateFiller::repeatLine(const QString& tag, int count)
     return true;
 }
 
+QString TemplateFiller::lineBefore(const QString& tag) const
+{
+    const QTextCursor cursor = find(tag);
+    return cursor.isNull() ? QString() : cursor.block().previous().text();
+}
+
 bool TemplateFiller::dropLine(const QString& tag)
 {
     const QTextCursor cursor = find(tag);

@@ -30,6 +30,9 @@ public:
     /// Removes the paragraph that holds the tag, or in a table its row.
     bool dropLine(const QString& tag);
 
+    /// The text of the paragraph above the one that holds the tag, such as its label; empty when there is none.
+    QString lineBefore(const QString& tag) const;
+
 private:
     QTextCursor find(const QString& tag) const;
 

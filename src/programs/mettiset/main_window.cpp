@@ -18,6 +18,7 @@
 #include "programs/mettiset/reading/story.h"
 #include "programs/mettiset/report_windows.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopeGuard>
 
@@ -186,6 +187,46 @@ void frmMettisetValikko::Näytä_sivu(QWidget* sivu)
     for (QWidget* muu : Sivut())
         muu->setVisible(muu == sivu);
     Päivitä_ohjeen_paikka();
+    m_näppäilty = 0;
+    Kohdista_sivu();
+}
+
+void frmMettisetValikko::Kohdista_sivu()
+{
+    if (m_aloitus.isVisible())
+        m_aloitus.Jaksonappi(std::clamp(m_jakso, 1, m_taulut.luokat[m_luokka - 1].Jaksoja)).setFocus();
+    else if (m_jaksovalikko.isVisible())
+        Kohdista_numeroon(m_kohta);
+    else if (m_sanakokeet.isVisible())
+        m_sanakokeet.setFocus();
+}
+
+void frmMettisetValikko::Kohdista_numeroon(int numero)
+{
+    if (m_aloitus.isVisible() && numero >= 1 && numero <= m_taulut.luokat[m_luokka - 1].Jaksoja)
+        m_aloitus.Jaksonappi(numero).setFocus();
+    else if (m_jaksovalikko.isVisible() && numero >= 1 && numero <= Kohtia_jaksossa &&
+             m_jaksovalikko.Nappi(numero).isVisibleTo(&m_jaksovalikko))
+        m_jaksovalikko.Nappi(numero).setFocus();
+}
+
+void frmMettisetValikko::keyPressEvent(QKeyEvent* event)
+{
+    const int näppäin = event->key();
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return Palkkilomake::keyPressEvent(event);
+    if (näppäin == Qt::Key_F1)
+        return Palkki().Suorita_palkkikomento(Palkkiosa::NäytönOhje, *this);
+    if (näppäin == Qt::Key_Escape)
+        return Palkki().Suorita_palkkikomento(Palkkiosa::Palaa, *this);
+    if (näppäin >= Qt::Key_0 && näppäin <= Qt::Key_9) {
+        // Two digits make a number while it stays on the page: "1", "5" moves to 15, a third digit starts anew.
+        const int numero = näppäin - Qt::Key_0;
+        const int suurin = m_aloitus.isVisible() ? m_taulut.luokat[m_luokka - 1].Jaksoja : Kohtia_jaksossa;
+        m_näppäilty = m_näppäilty != 0 && m_näppäilty * 10 + numero <= suurin ? m_näppäilty * 10 + numero : numero;
+        return Kohdista_numeroon(m_näppäilty);
+    }
+    Palkkilomake::keyPressEvent(event);
 }
 
 void frmMettisetValikko::Päivitä_palkki()
@@ -248,6 +289,7 @@ void frmMettisetValikko::Näytä_aloitus()
 void frmMettisetValikko::Avaa_jakso(int jakso)
 {
     m_jakso = jakso;
+    m_kohta = 1;
     if (m_luokka == Sanakoeluokka && jakso == Sanakoejakso)
         return Avaa_sanakoesivu();
     m_kulku.näkymä = Valikon_kulku::Näkymä::Jakso;
@@ -266,11 +308,16 @@ void frmMettisetValikko::Näytä_jakso()
             palvelut.odotus.Sulje();
     });
     const auto tulokset = Tulokset(m_luokka, m_jakso);
-    m_jaksovalikko.Näytä(tulokset, Numero(m_jakso, 1), Odotuksen_edistyminen(avattu));
+    std::array<bool, Kohtia_jaksossa> tyhjät{};
+    for (int kohta = 1; kohta <= Kohtia_jaksossa; ++kohta)
+        tyhjät[kohta - 1] = Harjoitus(kohta).Numero == 0;
+    m_jaksovalikko.Näytä(tulokset, Numero(m_jakso, 1), Odotuksen_edistyminen(avattu), tyhjät);
     Jakson_tiedot tiedot{
         .luokka = m_taulut.luokat[m_luokka - 1], .jakso = m_jakso, .tulokset = tulokset, .asteikko = m_asteikko};
-    for (int kohta = 1; kohta <= Kohtia_jaksossa; ++kohta)
+    for (int kohta = 1; kohta <= Kohtia_jaksossa; ++kohta) {
         tiedot.nimet[kohta - 1] = Harjoitus(kohta).Nimi;
+        tiedot.tyhjät[kohta - 1] = tyhjät[kohta - 1];
+    }
     QByteArray rtf;
     try {
         const QByteArray pohja = Lue_rtf_pohja(palvelut.asetukset.Datapolku("jksoinfo.poh"));
@@ -317,6 +364,7 @@ void frmMettisetValikko::Avaa_harjoitus(int kohta)
     const Luokkaharjoitus& harjoitus = Harjoitus(kohta);
     if (harjoitus.Numero == 0)
         return;
+    m_kohta = kohta;
     m_työkirja.arviointi().apu.Alakoulun_paikka.Ohje_luettu_ääneen = false;
     m_työkirja.valikko().Avaa_harjoitus({.Numero = harjoitus.Numero,
                                          .Jakson_indeksi = Laske_osion_indeksi(m_taulut.luokat, m_luokka, m_jakso),

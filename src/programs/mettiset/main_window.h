@@ -50,6 +50,8 @@ public:
 protected:
     void Asettele() override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    /// F1 the screen help, Esc back; a number moves the focus to that section or exercise, Enter opens it.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Toimi(Valikon_kulku::Seuraus seuraus);
@@ -63,6 +65,9 @@ private:
     void Avaa_sanakoesivu();
     void Aloita_sanakoe(int laatikko);
     void Näytä_sivu(QWidget* sivu);
+    /// The focus on the page on show: the section or exercise last opened, so the keyboard goes on from there.
+    void Kohdista_sivu();
+    void Kohdista_numeroon(int numero);
     std::array<QWidget*, 5> Sivut();
     void Päivitä_palkki();
     void Päivitä_ohjeen_paikka();
@@ -96,6 +101,8 @@ private:
     static constexpr int Tietoiskun_seurantaväli = 100;
     Timer m_tietoiskun_seuranta;
     bool m_muistipeli_auki = false;
+    int m_kohta = 1;     ///< the board's exercise last opened
+    int m_näppäilty = 0; ///< the number typed so far
     std::vector<Connection> m_yhteydet;
 };
 

@@ -171,9 +171,11 @@ void Aihepiirisivu::Näytä_pääaihepiirit()
     m_hyväksy.hide();
     m_merkkien_yhteydet.clear();
     m_merkit.clear();
-    for (auto& ruutu : m_pääaiheet) {
-        ruutu->Aseta_värit(Valitsematon, Qt::black);
-        ruutu->show();
+    // The main topic whose choice the word tests use stays green.
+    const std::optional<int> käytössä = m_valinta.Käytössä();
+    for (int i = 0; i < sizeOf(m_pääaiheet); ++i) {
+        m_pääaiheet[i]->Aseta_värit(i == käytössä ? Valittu : Valitsematon, i == käytössä ? Qt::white : Qt::black);
+        m_pääaiheet[i]->show();
     }
     Asettele();
 }

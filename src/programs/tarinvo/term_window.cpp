@@ -70,7 +70,7 @@ QWidget* frmTermistö::Luo_hakukehys()
 
 void frmTermistö::Hae()
 {
-    if (const QString sana = m_hakusana->text().trimmed(); !sana.isEmpty())
+    if (const QString sana = m_hakusana->text(); !sana.isEmpty())
         m_termit->setCurrentRow(m_termistö.Etsi_termi(sana));
 }
 

@@ -28,8 +28,7 @@ bool Lukijan_äänitys::Aloita_äänitys()
     m_soitin.stop();
     m_äänitys = {};
     if (!m_mikrofoni->available()) {
-        m_ilmoitukset.Näytä_viesti("Virhe!", "MCI-ajurin avaaminen ei onnistunut.", Viestikuvake::Virhe,
-                                   Viestipainikkeet::OK);
+        m_ilmoitukset.Näytä_viesti("Äänitys", noMicrophoneText, Viestikuvake::Virhe, Viestipainikkeet::OK);
         return false;
     }
     if (!m_mikrofoni->start()) {

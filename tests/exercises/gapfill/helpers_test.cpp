@@ -86,7 +86,8 @@ TEST(GapLayout, TheZoomComesFromTheTextPanelAndTheViewBoundsIt)
     const Case cases[] = {{1024, Paneelijako::Pelkkä_teksti, 993, 1000, 1152, 25, 119},
                           {1024, Paneelijako::Kapea, 788, 790, 576, 12.5, 96},
                           {1024, Paneelijako::Kirja, 584, 590, 576, 12.5, 68},
-                          {1920, Paneelijako::Pelkkä_teksti, 1862, 1890, 1152, 25, 235}};
+                          {1920, Paneelijako::Pelkkä_teksti, 1862, 1890, 1152, 25, 245},
+                          {1920, Paneelijako::Pelkkä_teksti, 1862, 1800, 1152, 25, 235}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.windowWidth);
         const int panel = Jaa_paneelit({0, 0, c.windowWidth, 700}, c.split, true).Tekstipaneelin_leveys;

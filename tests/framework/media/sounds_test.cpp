@@ -153,7 +153,9 @@ TEST_F(Sounds, ARecordingTimesOutAndIsKeptForReplay)
 
     microphone.refuses = true;
     EXPECT_FALSE(sounds.Aloita_äänitys());
-    EXPECT_THAT(boxes, ElementsAre("Äänittäminen ei onnistu!"));
+    microphone.present = false;
+    EXPECT_FALSE(sounds.Aloita_äänitys());
+    EXPECT_THAT(boxes, ElementsAre("Äänittäminen ei onnistu!", QString(noMicrophoneText)));
 }
 
 TEST_F(Sounds, TheEndTimerLetsWaitingClipsBeHeard)

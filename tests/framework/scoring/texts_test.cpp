@@ -73,6 +73,10 @@ TEST(FeedbackText, ThePieceItselfIsStyledAndAnEmptyCategoryGivesNoSentence)
                                         {"\n\n"},         {"1.2 Verbit §3", Oppikirjalinkki, "1.2"},
                                         {"\nkelpo"}};
     EXPECT_EQ(std::vector(palat.begin() + 1, palat.end()), loput);
+
+    const auto ilman_aiheita = Muodosta_loppupalaute({"Aino", 0, 1, 10}, {}, {{"", "Huono", 0, 49}}, kumu,
+                                                     Palautesäännöt::Ohjelmalle(Tarinvo), random);
+    EXPECT_EQ(ilman_aiheita.back(), (Tekstipala{"Huono", Vihreä})) << "no heading over an empty summary";
 }
 
 Raporttitiedot Raportti(Ohjelma ohjelma, const Oppilastiedosto& oppilas, std::vector<Tietokantarivi> harjoitukset = {})
@@ -100,14 +104,18 @@ TEST(Report, TopicsAreRankedAndGroupsReadByTheirTopic)
                             .Aihevirheet = {{2, 4}, {3, 3}, {4, 3}, {5, 2}}};
     oppilas.Ryhmävastaukset = {0, 11, 22, 33};
     Raporttitiedot tiedot = Raportti(Kielivo, oppilas);
-    EXPECT_EQ(Avaimet(tiedot.Parhaat), "1.4 1.3 1.2 1.1");
+    // 80, 70, 70 and 60 per cent: the better half are the best, the rest to review with the weakest first, and no
+    // topic in both lists.
+    EXPECT_EQ(Avaimet(tiedot.Parhaat), "1.4 1.3");
+    EXPECT_EQ(Avaimet(tiedot.Heikoimmat), "1.1 1.2");
     EXPECT_EQ(tiedot.Parhaat[0].Teksti, "(Sanat)   Luvut");
     EXPECT_EQ(tiedot.Ryhmät[0].Y, 33);
 
     oppilas.Aihevirheet = {{2, 10}, {3, 5}, {5, 10}};
     tiedot = Raportti(Kielivo, oppilas);
+    // 100, 50, 0 and 0: a topic answered only wrongly is one to review.
     EXPECT_EQ(Avaimet(tiedot.Parhaat), "1.3 1.2");
-    EXPECT_EQ(Avaimet(tiedot.Heikoimmat), "1.2");
+    EXPECT_EQ(Avaimet(tiedot.Heikoimmat), "1.4 1.1");
 }
 
 TEST(Report, TotalsGoByExerciseNumberAndTheProgramsLevels)
@@ -202,6 +210,15 @@ TEST(HelpScreens, OtherTypesFillTheirOwnParts)
         Täytä_apunäyttö(asiakirja, tapaus.tiedot, tapaus.osat, 2, aiheet);
         EXPECT_EQ(documentText(asiakirja), QString(tapaus.teksti));
         EXPECT_EQ(Linkit(asiakirja), QString(tapaus.linkit));
+    }
+
+    // A template for Finnish pupils names the line in its own word, and the line still goes when it is empty.
+    for (const QString& suomennos : {QString("viisi"), QString()}) {
+        QTextDocument asiakirja("<OIKEA RATKAISU>\nSana\n<SUOMENNOS>\nLisävihje\n<LISÄVIHJE>");
+        Täytä_apunäyttö(asiakirja, {.Oikea_ratkaisu = "5", .Suomennos = suomennos, .Lisävihje_1 = "eka"},
+                        Apunäytön_osat::Lause, 2, aiheet);
+        EXPECT_EQ(documentText(asiakirja),
+                  suomennos.isEmpty() ? "5\nLisävihje\neka" : "5\nSana\nviisi\nLisävihje\neka");
     }
 }
 

@@ -375,6 +375,24 @@ TEST(ReportWindow, HasRowsOnlyForWhatThePupilHasDone)
     EXPECT_TRUE(s.takeReaderCommands().contains("open=2.2"));
 }
 
+TEST(ReportWindow, CountsAnExerciseAsSoonAsItsFeedbackIsSeen)
+{
+    Session s;
+    s.signIn();
+    s.begin(Tyyppi::Aukko);
+    for (int item = 1; item <= 4; ++item)
+        s.arviointi().pisteytys.Kirjaa_tapahtuma(item, Tapahtuma::Oikein);
+    s.act([&] { s.arviointi().palaute.Näytä_loppupalaute(); });
+    s.close();
+    s.report();
+    EXPECT_TRUE(s.shows("Tehtyjä harjoituksia\n1 / ")) << s.text().toStdString();
+    EXPECT_TRUE(s.shows("Tehtyjen harjoitusten keskiarvo\n100,00"));
+    s.close();
+
+    s.act([&] { s.arviointi().palaute.Päätä_harjoitus(); });
+    EXPECT_EQ(s.services().oppilas.Tiedot().Suoritukset(60), 1) << "leaving the window counts it no second time";
+}
+
 TEST(ReportWindow, PrintsTheChosenPagesUnlessPrintingIsOff)
 {
     Session s;

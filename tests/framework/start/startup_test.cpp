@@ -1,5 +1,6 @@
 #include "framework/common/reader_channel.h"
 #include "platform/base/files.h"
+#include "platform/base/instance_lock.h"
 #include "support/journey.h"
 
 #include <QFileInfo>
@@ -24,6 +25,19 @@ TEST(Startup, NamesAMissingOrDamagedFileAndEnds)
         EXPECT_THAT(journey.startWithout(c.file, c.damaged).toStdString(), testing::HasSubstr(c.message));
         journey.clickButton("OK");
         EXPECT_EQ(journey.exitCode(), 1);
+    }
+}
+
+TEST(Startup, ASecondCopyTellsThatOneIsRunning)
+{
+    for (const Ohjelma program : {Ohjelma::Kielivo, Ohjelma::Tarinvo}) {
+        Journey journey(program);
+        const QString name = journey.description.tuote.Ohjelman_otsikko;
+        const InstanceLock running(journey.runtimePath("orvi-" + name.toLower() + ".lock"));
+        journey.start();
+        EXPECT_EQ(journey.messageText(), name + " on jo käynnissä. Löydät sen tehtäväpalkista.");
+        journey.clickButton("OK");
+        EXPECT_EQ(journey.exitCode(), 0);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "support/pdf_printing.h"
 
 #include <QAbstractButton>
+#include <QRegularExpression>
 #include <QTextBlock>
 
 #include <gmock/gmock.h>
@@ -78,7 +79,8 @@ TEST(MettisetMenu, TheGradeButtonsPicturesHaveAboutTheShapeOfTheButtons)
     const QImage picture = journey.services().kuvat.Kuva("Lbtns.ozz", 2);
     ASSERT_FALSE(picture.isNull());
     const double shape = double(picture.width()) / picture.height();
-    for (const QSize screen : {QSize(1920, 990), QSize(1280, 625), QSize(1024, 650)}) {
+    for (const QSize screen :
+         {QSize(1920, 990), QSize(1280, 625), QSize(1024, 650), QSize(960, 470), QSize(512, 330)}) {
         journey.act([&] { journey.menu().Aloitus().resize(screen); });
         const QRectF face = journey.menu().Aloitus().Luokkanappi(1).Malli().Kuvan_alue();
         EXPECT_NEAR(shape / (face.width() / face.height()), 1, 0.2) << screen.width() << " x " << screen.height();
@@ -162,13 +164,13 @@ TEST(MettisetMenu, TheFirstSectionsWordGamesAndWordTestEightOpenTheirWindowsAndC
         EXPECT_EQ(journey.services().oppilas.Tiedot().Pura_tulos(number), 100);
     }
 
-    // Grade 6's puzzle holds one word inside another.
+    // Grade 4's puzzle holds one word inside another.
     journey.clickBar(Palkkiosa::Palaa);
-    journey.openSection(6, 1);
+    journey.openSection(4, 1);
     journey.openBoardExercise(3);
     ASSERT_TRUE(journey.find<frmPiilosana>());
     EXPECT_GT(journey.get<frmPiilosana>().Peli().Koko(), 9);
-    journey.screenshot("mettiset-board-hidden-words-grade-6");
+    journey.screenshot("mettiset-board-hidden-words-grade-4");
     solveExercise(journey);
     EXPECT_TRUE(journey.get<frmPiilosana>().Peli().Valmis());
     ASSERT_TRUE(journey.returnToBoard());
@@ -240,6 +242,43 @@ TEST(MettisetMenu, ThePrintedDiplomaFillsItsPageAsOnTheScreen)
                 std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 90;
         }
     EXPECT_LT(differ, a.width() * a.height() / 20);
+}
+
+// The menu from the keyboard: a number picks the section or exercise, the arrows move on, Enter opens, F1 is the
+// screen help and Esc goes back.
+TEST(MettisetMenu, TheMenuCanBeUsedFromTheKeyboard)
+{
+    BoardJourney journey;
+    journey.signIn();
+    journey.type("2");
+    EXPECT_TRUE(journey.menu().Aloitus().Jaksonappi(2).hasFocus());
+    journey.key(Qt::Key_Right);
+    EXPECT_TRUE(journey.menu().Aloitus().Jaksonappi(3).hasFocus());
+    journey.key(Qt::Key_Left);
+    journey.key(Qt::Key_Return);
+    ASSERT_EQ(journey.menu().Kulku().näkymä, Valikon_kulku::Näkymä::Jakso);
+    EXPECT_EQ(journey.menu().Valittu_jakso(), 2);
+    EXPECT_TRUE(journey.menu().Jakso().Nappi(1).hasFocus());
+    EXPECT_THAT(journey.infoText().toStdString(), testing::HasSubstr("Harjoitus: "))
+        << "the focus shows as the pointer does";
+
+    const int k = journey.boardButton(24);
+    ASSERT_GT(k, 0);
+    journey.type(QString::number(k));
+    EXPECT_TRUE(journey.menu().Jakso().Nappi(k).hasFocus());
+    journey.key(Qt::Key_Space);
+    journey.wait(0);
+    EXPECT_FALSE(journey.onMenu()) << "the exercise opened";
+    EXPECT_EQ(journey.services().harjoitus.Harjoituksen_numero, 24);
+    ASSERT_TRUE(journey.returnToBoard());
+
+    journey.key(Qt::Key_F1);
+    EXPECT_FALSE(journey.onMenu()) << "the screen help is in front";
+    journey.key(Qt::Key_Escape);
+    ASSERT_TRUE(journey.onMenu());
+    journey.key(Qt::Key_Escape);
+    EXPECT_EQ(journey.menu().Kulku().näkymä, Valikon_kulku::Näkymä::Aloitus);
+    EXPECT_TRUE(journey.menu().Aloitus().Jaksonappi(2).hasFocus()) << "back on the section it came from";
 }
 
 TEST(MettisetMenu, FiveGoodResultsOpenTheInfoFlashWhichReadsItsTextFromTheSlidersSentenceToTheEnd)
@@ -317,6 +356,39 @@ TEST(MettisetMenu, PicturesInAGapTextAreLargeEnoughToTell)
         pictures += sizeOf(heights);
     }
     EXPECT_EQ(pictures, 4);
+}
+
+// The youngest pupils hear all of the screen help: the exercise's own words and those of its kind. Spoken at less
+// than 400 ms a word, a clip of its own words alone falls short.
+TEST(MettisetMenu, TheScreenHelpIsHeardWhole)
+{
+    BoardJourney journey;
+    journey.signIn();
+    journey.openSection(1, 1);
+    journey.speakers.played.clear();
+    journey.click(journey.menu().Jakso().Nappi(journey.boardButton(3)));
+    journey.wait(0);
+    ASSERT_EQ(journey.window()->windowTitle(), " Näytön ohje");
+    const TextView* text = journey.window()->findChild<TextView*>();
+    ASSERT_NE(text, nullptr);
+    const QString shown = text->document().toPlainText();
+    EXPECT_TRUE(shown.contains("puuttuva kirjain")) << shown.toStdString();
+    const auto words = shown.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts).size();
+    ASSERT_EQ(journey.speakers.played.size(), 1U);
+    EXPECT_GE(journey.speakers.played.front().lengthMs, 400 * words) << shown.toStdString();
+}
+
+// Where an exercise's own help says what the message of its kind says, the screen shows it once.
+TEST(MettisetMenu, TheScreenHelpSaysNothingTwice)
+{
+    BoardJourney journey;
+    journey.signIn();
+    journey.openSection(1, 1);
+    journey.click(journey.menu().Jakso().Nappi(journey.boardButton(7)));
+    journey.wait(0);
+    ASSERT_EQ(journey.window()->windowTitle(), " Näytön ohje");
+    const QString shown = journey.window()->findChild<TextView*>()->document().toPlainText();
+    EXPECT_EQ(shown.count(journey.services().viestit.Hae_viesti(520)), 1) << shown.toStdString();
 }
 
 // A section's hover text counts the exercises tried, whether or not they have a result yet.
@@ -411,6 +483,7 @@ TEST(MettisetMenu, TheTopicPickerAppliesOnlyAnAcceptedChoiceAndItsCloseSquareKee
     journey.click(picker.Ala_aihepiiri(0));
     EXPECT_EQ(picker.Ala_aihepiiri(0).Tekstin_tausta(), QColor(0xFF, 0x80, 0x80));
     journey.click(picker.Ala_aihepiiri(1));
+    journey.click(picker.Ala_aihepiiri(2));
     journey.hover(picker.Hyväksy(), picker.Hyväksy().rect().center());
     EXPECT_TRUE(journey.toolbar().Nykyinen_infoteksti().endsWith("Palaa takaisin aihepiirivalikkoon."));
     journey.click(picker.Hyväksy());
@@ -419,10 +492,12 @@ TEST(MettisetMenu, TheTopicPickerAppliesOnlyAnAcceptedChoiceAndItsCloseSquareKee
     journey.click(picker.Ala_aihepiiri(0));
     journey.click(picker.Hyväksy());
     EXPECT_FALSE(picker.Alaluettelo_auki());
+    EXPECT_EQ(picker.Pääaihepiiri(0).Tekstin_tausta(), QColor(0, 0x80, 0)) << "the topic in use stays green";
+    EXPECT_EQ(picker.Pääaihepiiri(1).Tekstin_tausta(), QColor(0xFF, 0x80, 0x80));
     EXPECT_TRUE(journey.toolbar().Tila().Käytössä(Palkkiosa::Palaa));
     journey.clickBar(Palkkiosa::Palaa);
     ASSERT_TRUE(page.isVisible());
-    EXPECT_EQ(testWords(), 6u) << "the pets alone";
+    EXPECT_EQ(testWords(), 8u) << "the pets alone";
 
     // The close square drops the marks and restores the toolbar; the choice made before holds.
     journey.click(page.Aihepiirinappi());
@@ -431,7 +506,7 @@ TEST(MettisetMenu, TheTopicPickerAppliesOnlyAnAcceptedChoiceAndItsCloseSquareKee
     EXPECT_FALSE(picker.Alaluettelo_auki());
     EXPECT_TRUE(journey.toolbar().Tila().Käytössä(Palkkiosa::Palaa));
     journey.clickBar(Palkkiosa::Palaa);
-    EXPECT_EQ(testWords(), 6u);
+    EXPECT_EQ(testWords(), 8u);
 
     // The next pupil has the whole vocabulary again.
     journey.clickBar(Palkkiosa::Palaa);

@@ -1,4 +1,9 @@
+#include "platform/audio/player.h"
+#include "reader/services/messages.h"
 #include "reader/text/recorder.h"
+#include "reader/text/recording_panel.h"
+#include "support/fake_audio.h"
+#include "support/manual_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +103,29 @@ TEST(Äänitin, ClosingThePanelStopsARecording)
     EXPECT_EQ(laitteet.lopetettu, 1);
     EXPECT_EQ(äänitin.Äänitysnappi(), U::Normaali);
     EXPECT_EQ(äänitin.Soittonappi(), U::Normaali);
+}
+
+struct Ilmoitukset : Lukijan_ilmoitukset {
+    QStringList tekstit;
+    Viestin_vastaus Näytä_viesti(const QString&, const QString& teksti, Viestikuvake, Viestipainikkeet) override
+    {
+        tekstit << teksti;
+        return Viestin_vastaus::OK;
+    }
+    QString Kysy_teksti(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+TEST(Lukijan_äänitys, WithoutAMicrophoneThePupilIsToldSoInPlainWords)
+{
+    FakeAudioInput mikrofoni;
+    mikrofoni.present = false;
+    FakeAudioOutput kaiuttimet;
+    ManualClock kello;
+    Player soitin(kaiuttimet, kello);
+    Ilmoitukset ilmoitukset;
+    Lukijan_äänitys äänitys(mikrofoni, kaiuttimet, soitin, ilmoitukset);
+    EXPECT_FALSE(äänitys.Aloita_äänitys());
+    EXPECT_EQ(ilmoitukset.tekstit, QStringList{noMicrophoneText});
 }
 
 } // namespace

@@ -40,7 +40,9 @@ int Tekstin_zoomi(int paneelin_leveys, int näkymän_leveys, double vasen_reunus
 {
     const double paneeli = paneelin_leveys * TwipsPerDocumentPixel;
     const double palstan_mukaan = std::floor(100 * paneeli / (Aukkosivu.width() - vasen_reunus - Aukkosivun_reunus));
-    const auto mahtuu = static_cast<int>(100 * näkymän_leveys * TwipsPerDocumentPixel / Aukkosivu.width());
+    // Only the lines must fit: the right margin of the page may go past the view.
+    const auto mahtuu =
+        static_cast<int>(100 * näkymän_leveys * TwipsPerDocumentPixel / (Aukkosivu.width() - Aukkosivun_reunus));
     return std::min(roundToEven(palstan_mukaan - vähennys), mahtuu);
 }
 

@@ -25,7 +25,7 @@ struct Paneelit {
 Paneelit Jaa_paneelit(const QRect& alue, Paneelijako sivu, bool teksti_vasemmalla);
 
 /// The zoom, in per cent, of the exercise text in a panel of this width. The page is laid out at its own width, so
-/// the zoom never lets it grow wider than the view, which would cut its lines.
+/// the zoom never lets its lines grow wider than the view, which would cut them.
 int Tekstin_zoomi(int paneelin_leveys, int näkymän_leveys, double vasen_reunus, double vähennys);
 
 struct Vihjepaikka {

@@ -306,6 +306,36 @@ void Näppäin::mouseReleaseEvent(QMouseEvent* event)
 
 void Näppäin::keyPressEvent(QKeyEvent* event)
 {
+    if (m_näppäimistö && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (m_malli.Ominaisuudet().Enabled && !event->isAutoRepeat()) {
+                // As a click in the middle of the face: its handlers may close the window, so the face goes last.
+                const QSizeF kuva = m_malli.Kuvan_alue().size();
+                const Hiiren_tila tila{.Button = 1, .X = kuva.width() / 2, .Y = kuva.height() / 2};
+                const QPointer<Näppäin> olemassa(this);
+                Raportoi(m_malli.Painallus(), tila);
+                if (olemassa)
+                    Raportoi(m_malli.Vapautus(), tila);
+                if (olemassa)
+                    update();
+            }
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            focusNextPrevChild(false);
+            return;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            focusNextPrevChild(true);
+            return;
+        default:
+            event->ignore();
+            return;
+        }
+    }
     const int vaihto = Vaihtonäppäimet(event->modifiers());
     KeyDown(event->key(), vaihto);
     if (!event->text().isEmpty())
@@ -315,6 +345,22 @@ void Näppäin::keyPressEvent(QKeyEvent* event)
 void Näppäin::keyReleaseEvent(QKeyEvent* event)
 {
     KeyUp(event->key(), Vaihtonäppäimet(event->modifiers()));
+}
+
+void Näppäin::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (m_näppäimistö && m_malli.Ominaisuudet().Enabled) {
+        const QSizeF kuva = m_malli.Kuvan_alue().size();
+        Liike(Alue::Kuva, {0, 0, kuva.width() / 2, kuva.height() / 2});
+    }
+}
+
+void Näppäin::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    if (m_näppäimistö && m_kaappaus != Alue::Ei && m_malli.Ominaisuudet().Enabled)
+        Liike(m_kaappaus, {0, 0, -1, -1});
 }
 
 void Näppäin::Raportoi(const std::vector<Napin_tapahtuma>& tapahtumat, const Hiiren_tila& tila)

@@ -38,6 +38,9 @@ public:
     void Aseta_Enabled(bool käytössä) { m_malli.Muokkaa().Enabled = käytössä; }
     void Aseta_ToolTipTeksti(const QString& teksti) { m_malli.Muokkaa().ToolTipTeksti = teksti; }
     void Aseta_ToolTipShowTime(int millisekunnit);
+    /// Off by default. Where it is on, Enter and Space press the button, the arrows move the focus to the next or
+    /// previous button, other keys go on to the host, and the focus shows as the pointer over the face does.
+    void Aseta_näppäimistö(bool käytössä) { m_näppäimistö = käytössä; }
 
     void HaeTopKuva(const Kuvalähde& lähde, bool venytä = true);
     void PinnoitaTopKuva(const Kuvalähde& lähde);
@@ -75,6 +78,8 @@ protected:
     void leaveEvent(QEvent*) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     enum class Alue { Ei, Kuva, Pallo };
@@ -89,6 +94,7 @@ private:
     Alue m_kaappaus = Alue::Ei;   // the part that follows the pointer until it is found outside
     bool m_piirto_odottaa = true; // a new size or first showing: the face is refreshed before it is painted
     std::optional<int> m_näyttöaika;
+    bool m_näppäimistö = false;
 };
 
 } // namespace orvi

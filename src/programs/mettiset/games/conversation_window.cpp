@@ -355,6 +355,8 @@ frmTokaDialogi::frmTokaDialogi(Harjoitusympäristö& ympäristö, QWidget* valik
         m_kuuntelu.at(static_cast<size_t>(k - 1)) = std::move(nappi);
     }
     m_vastaus = new Vastauslaatikko(m_säännöt, 0, m_kirjaimet, m_palsta);
+    // A line may be longer than its box is wide: it wraps, as the line shown in the box does.
+    m_vastaus->Rivitä();
     m_vastaus->hide();
     m_yhteydet.push_back(m_vastaus->Enter_painettu.connect([this] { Vastaus_annettu(); }));
     m_yhteydet.push_back(m_vastaus->Muokattu.connect([this] { m_kulku->Vastausta_muokattu(); }));

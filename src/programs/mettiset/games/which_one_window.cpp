@@ -59,7 +59,8 @@ std::vector<QRectF> Numeropainikkeiden_paikat(int n, QSizeF alue, double vaihtoe
     };
     // The trial size shrinks until the simulated rows end above the limit.
     double T = roundToEven(W / 10);
-    while (T > 60 && !(H - T - palkin_korkeus - W / 34.9 > y0 + (n / rivissä(T)) * roundToEven(T + G)))
+    const auto täydet_rivit = [&](double sivu) { return n / rivissä(sivu); }; // whole rows, as the loop counts them
+    while (T > 60 && !(H - T - palkin_korkeus - W / 34.9 > y0 + täydet_rivit(T) * roundToEven(T + G)))
         T -= 2;
     const double S = std::max(30, roundToEven(T / 1.5));
     const double askel = roundToEven(S + G);
@@ -71,8 +72,10 @@ std::vector<QRectF> Numeropainikkeiden_paikat(int n, QSizeF alue, double vaihtoe
     const double ylä = roundToEven(keskellä * 1.2);
     std::vector<QRectF> paikat;
     paikat.reserve(static_cast<size_t>(std::max(n, 0)));
-    for (int k = 0; k < n; ++k)
-        paikat.emplace_back(vasen + (k % rivin_napit) * askel, ylä + (k / rivin_napit) * askel, S, S);
+    for (int k = 0; k < n; ++k) {
+        const int rivi = k / rivin_napit; // the button's whole row
+        paikat.emplace_back(vasen + (k % rivin_napit) * askel, ylä + rivi * askel, S, S);
+    }
     return paikat;
 }
 

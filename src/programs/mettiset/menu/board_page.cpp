@@ -69,6 +69,8 @@ Jaksovalikko::Jaksovalikko(Kuvanlataaja lataaja, QWidget* parent, const TextMeas
 {
     m_teksti.setMode(TextView::Mode::Display);
     m_teksti.setScrollable(false);
+    m_tietoisku.Aseta_näppäimistö(true);
+    m_muistipeli.Aseta_näppäimistö(true);
     m_yhteydet.push_back(m_tietoisku.MouseUp.connect([this](const Hiiren_tila&) { Tietoisku_valittu(); }));
     m_yhteydet.push_back(m_muistipeli.MouseUp.connect([this](const Hiiren_tila&) { Muistipeli_valittu(); }));
     for (int i = 1; i <= 4; ++i) {
@@ -83,15 +85,17 @@ Jaksovalikko::Jaksovalikko(Kuvanlataaja lataaja, QWidget* parent, const TextMeas
     }
     for (int k = 1; k <= Kohtia_jaksossa; ++k) {
         auto& nappi = m_napit.emplace_back(std::make_unique<Näppäin>(m_lataaja, this, mittaa));
+        nappi->Aseta_näppäimistö(true);
         m_yhteydet.push_back(nappi->MouseUp.connect([this, k](const Hiiren_tila&) { Harjoitus_valittu(k); }));
         m_yhteydet.push_back(nappi->MouseMove.connect([this, k](const Hiiren_tila&) { Osoitin_harjoituksella(k); }));
     }
 }
 
 void Jaksovalikko::Näytä(const Jakson_tulokset& tulokset, int ensimmäinen_numero,
-                         const std::function<void(int)>& edistyminen)
+                         const std::function<void(int)>& edistyminen, const std::array<bool, Kohtia_jaksossa>& tyhjät)
 {
     m_tulokset = tulokset;
+    m_tyhjät = tyhjät;
     m_ensimmäinen = ensimmäinen_numero;
     m_kirja = m_lataaja({"Suomi.kiz", 0, "kirja1.jpg", 1});
     for (int k = 1; k <= Kohtia_jaksossa; ++k) {
@@ -105,6 +109,10 @@ void Jaksovalikko::Näytä(const Jakson_tulokset& tulokset, int ensimmäinen_num
 void Jaksovalikko::Pukeudu(int k)
 {
     Näppäin& nappi = Nappi(k);
+    if (m_tyhjät[k - 1]) {
+        nappi.hide();
+        return;
+    }
     const int W = m_asettelu.nappi.width(), H = m_asettelu.nappi.height();
     const int tulos = m_tulokset[k - 1];
     const int kuva = Tehtyjen_kuvat(m_tulokset, m_ensimmäinen)[k - 1];

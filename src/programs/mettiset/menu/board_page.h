@@ -54,9 +54,10 @@ public:
     Jaksovalikko(Kuvanlataaja lataaja, QWidget* parent = nullptr, const TextMeasurer& mittaa = measureText);
 
     /// Dresses the buttons by the pupil's results; done faces take "jvpkuvat.zad" members from the section's
-    /// first running number on. `edistyminen` hears the share dressed so far, 5 to 100, after each button.
+    /// first running number on. `edistyminen` hears the share dressed so far, 5 to 100, after each button. A place
+    /// that `tyhjät` marks has no exercise, and shows no button that would look like one.
     void Näytä(const Jakson_tulokset& tulokset, int ensimmäinen_numero,
-               const std::function<void(int)>& edistyminen = {});
+               const std::function<void(int)>& edistyminen = {}, const std::array<bool, Kohtia_jaksossa>& tyhjät = {});
 
     /// The frame inside the track: the section's text above "Tietoisku" and "Muistipeli", which show as the results
     /// open them; "Muistipeli" is grey and dead without plays left.
@@ -103,6 +104,7 @@ private:
     std::vector<Connection> m_yhteydet;
     Jaksovalikon_asettelu m_asettelu;
     Jakson_tulokset m_tulokset{};
+    std::array<bool, Kohtia_jaksossa> m_tyhjät{};
     int m_ensimmäinen = 1;
     QImage m_kirja;
     QRect m_kehys;

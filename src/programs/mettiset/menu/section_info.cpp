@@ -82,8 +82,11 @@ QByteArray Täytä_jakson_tiedot(const QByteArray& pohja, const Jakson_tiedot& t
     T.replace(QStringLiteral("<arvosana>"), Rtf_arvo(t.asteikko.Arvosana(Jakson_keskiarvo(t.tulokset).keskiarvo)));
     for (int k = Kohtia_jaksossa; k >= 1; --k) {
         const QString numero = QString::number(k);
-        T.replace("<numero" + numero + ">", Rtf_arvo(Kolmen_merkin_arvosana(t.asteikko.Arvosana(t.tulokset[k - 1]))));
-        T.replace("<harjoitusarvosana" + numero + ">", (k < 10 ? QStringLiteral(" ") : QString()) + numero + u'.');
+        const bool tyhjä = t.tyhjät[k - 1];
+        T.replace("<numero" + numero + ">",
+                  tyhjä ? QString() : Rtf_arvo(Kolmen_merkin_arvosana(t.asteikko.Arvosana(t.tulokset[k - 1]))));
+        T.replace("<harjoitusarvosana" + numero + ">",
+                  tyhjä ? QString() : (k < 10 ? QStringLiteral(" ") : QString()) + numero + u'.');
         T.replace("<harjoitusnimi" + numero + ">", Rtf_arvo(t.nimet[k - 1]));
     }
     T.replace(QStringLiteral("<jaksoinfo>"), Rtf_arvo(t.esittely) + QStringLiteral("\\b0 "));

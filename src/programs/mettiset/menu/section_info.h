@@ -13,6 +13,7 @@ struct Jakson_tiedot {
     const Luokkatietue& luokka;
     int jakso = 1;
     std::array<QString, Kohtia_jaksossa> nimet; ///< the exercises' names
+    std::array<bool, Kohtia_jaksossa> tyhjät{}; ///< places without an exercise, whose lines stay blank
     Jakson_tulokset tulokset{};
     const Arvosteluasteikko& asteikko;
     QString esittely; ///< the section's introduction as plain text

@@ -7,11 +7,24 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace orvi {
 
 namespace {
 const QColor Luokan_kehys(0xB8, 0xC4, 0xD0);
 const QColor Luokan_kehys_valittu(0x3E, 0x8E, 0x4F);
+/// The picture of a grade's name is stretched over the face inside the frame: the frame, at most its usual 100
+/// twips, narrows so that the face keeps the picture's shape on a low button too, as a scaled screen has.
+double Luokan_kehyksen_leveys(QSize kuva, QSize nappi)
+{
+    constexpr double tavallinen = 100, ohuin = 15;
+    if (kuva.isEmpty() || kuva.width() <= kuva.height())
+        return tavallinen;
+    const double muoto = double(kuva.width()) / kuva.height();
+    const double pikseleinä = (muoto * nappi.height() - nappi.width()) / (2 * (muoto - 1));
+    return std::clamp(toTwips(1) * pikseleinä, ohuin, tavallinen);
+}
 } // namespace
 
 Aloitussivu::Aloitussivu(Kuvanlataaja lataaja, QWidget* parent, TextMeasurer mittaa)
@@ -19,12 +32,14 @@ Aloitussivu::Aloitussivu(Kuvanlataaja lataaja, QWidget* parent, TextMeasurer mit
 {
     for (int k = 1; k <= Jaksoja_enintään; ++k) {
         auto& nappi = m_jaksot.emplace_back(std::make_unique<Näppäin>(m_lataaja, this, m_mittaa));
+        nappi->Aseta_näppäimistö(true);
         m_yhteydet.push_back(nappi->MouseUp.connect([this, k](const Hiiren_tila&) { Jakso_valittu(k); }));
         m_yhteydet.push_back(nappi->MouseMove.connect([this, k](const Hiiren_tila&) { Osoitin_jaksolla(k); }));
         nappi->hide();
     }
     for (int g = 1; g <= Luokkia; ++g) {
         auto& nappi = m_luokat.emplace_back(std::make_unique<Näppäin>(m_lataaja, this, m_mittaa));
+        nappi->Aseta_näppäimistö(true);
         m_yhteydet.push_back(nappi->Click.connect([this, g] { Luokka_valittu(g); }));
     }
 }
@@ -87,8 +102,10 @@ void Aloitussivu::Rakenna(const std::function<void(int)>& edistyminen)
         // A grade is not an error: a quiet frame, and the program's green round the grade chosen.
         const bool valittu = g == m_tiedot.valittu_luokka;
         nappi.Aseta_frameColor(valittu ? Luokan_kehys_valittu : Luokan_kehys);
+        const Kuvalähde kuva{"Lbtns.ozz", valittu ? g + 7 : g + 1, {}, 1};
+        nappi.Aseta_frameWidth(Luokan_kehyksen_leveys(m_lataaja(kuva).size(), nappi.size()));
         nappi.Muokkaa().TopPicture = true;
-        nappi.HaeTopKuva({"Lbtns.ozz", g == m_tiedot.valittu_luokka ? g + 7 : g + 1, {}, 1});
+        nappi.HaeTopKuva(kuva);
         nappi.RefreshTopPicture();
         nappi.show();
     }

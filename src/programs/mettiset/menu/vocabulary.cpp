@@ -112,6 +112,16 @@ mSanasto::mSanasto(std::vector<Sanastotietue> tavutettu, std::vector<Sanastotiet
 {
 }
 
+QString mSanasto::Kirjoitusasu(const Sanastotietue& tavutettu) const
+{
+    // The plain vocabulary holds the same words with the same clips; a word missing there loses its hyphens.
+    const auto sama = std::ranges::find_if(m_tavuttamaton, [&](const Sanastotietue& sana) {
+        return sana.Ääninumero == tavutettu.Ääninumero &&
+               QString(sana.Sana).remove(u'-') == QString(tavutettu.Sana).remove(u'-');
+    });
+    return sama != m_tavuttamaton.end() ? sama->Sana : QString(tavutettu.Sana).remove(u'-');
+}
+
 std::vector<Sanalistan_sana> mSanasto::Kokoa_sanalista() const
 {
     std::vector<Sanalistan_sana> lista;
@@ -120,7 +130,8 @@ std::vector<Sanalistan_sana> mSanasto::Kokoa_sanalista() const
             !Valittu_pääaihepiiri || std::any_of(sana.Koodit.begin(), sana.Koodit.end(),
                                                  [this](int koodi) { return Valitut_ala_aihepiirit.contains(koodi); });
         if (mukaan)
-            lista.push_back({sana.Sana, sana.Kuvanumero, sana.Ääninumero});
+            lista.push_back(
+                {sana.Sana, sana.Kuvanumero, sana.Ääninumero, Tavuviivat_käytössä ? Kirjoitusasu(sana) : QString()});
     }
     return lista;
 }
@@ -140,6 +151,8 @@ std::optional<Harjoitustietue> mSanasto::Generoi_harjoitus(const std::vector<San
         Harjoituskohde kohde;
         kohde.Osat.push_back({.Sana = sana.Sana.trimmed(), .Ääninumero = sana.Ääninumero});
         kohde.Kuvanumero = sana.Kuvanumero;
+        if (const QString asu = sana.Kirjoitusasu.trimmed(); !asu.isEmpty() && asu != sana.Sana.trimmed())
+            kohde.Vaihtoehdot.push_back({.Teksti = asu});
         harjoitus.Harjoituskohteet.push_back(std::move(kohde));
     }
     return harjoitus;

@@ -56,6 +56,8 @@ struct Sanalistan_sana {
     QString Sana;
     int Kuvanumero = 0;
     int Ääninumero = 0;
+    /// When the list shows syllable hyphens, the word as it is written; the hyphens only show its syllables.
+    QString Kirjoitusasu;
 
     bool operator==(const Sanalistan_sana&) const = default;
 };
@@ -75,12 +77,15 @@ public:
 
     /// The words of the next test, in vocabulary order; each word once.
     std::vector<Sanalistan_sana> Kokoa_sanalista() const;
-    /// The words as a test's rows in a new random order. None for a list of one word or none: such a test is not
+    /// The words as a test's rows in a new random order; a word's spelling without syllable hyphens is an accepted
+    /// answer beside it. None for a list of one word or none: such a test is not
     /// started, rather than run on what another exercise left.
     static std::optional<Harjoitustietue> Generoi_harjoitus(const std::vector<Sanalistan_sana>& sanalista,
                                                             Random& random);
 
 private:
+    QString Kirjoitusasu(const Sanastotietue& tavutettu) const;
+
     std::vector<Sanastotietue> m_tavutettu;
     std::vector<Sanastotietue> m_tavuttamaton;
     std::vector<Aihepiiri> m_aihepiirit;

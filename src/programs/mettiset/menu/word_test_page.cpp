@@ -8,6 +8,7 @@
 #include "programs/mettiset/shared/text_fitting.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -50,6 +51,7 @@ Sanakokeiden_alku::Sanakokeiden_alku(Kuvanlataaja lataaja, Sanakoesivun_vihjeet 
         Osoittimen_selite(m_tavuviivat ? m_vihjeet.ei_tavuviivojen_selite : m_vihjeet.tavuviivojen_selite);
     }));
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void Sanakokeiden_alku::Aseta_tavuviivat(bool käytössä)
@@ -128,11 +130,23 @@ void Sanakokeiden_alku::paintEvent(QPaintEvent*)
         piirtäjä.fillRect(ruutu, Qt::white);
         if (!m_kuvat[b].isNull())
             piirtäjä.drawImage(ruutu.topLeft(), m_kuvat[b]);
+        if (m_merkitty == b && hasFocus()) {
+            piirtäjä.setPen(QPen(QColor(255, 255, 0), 4));
+            piirtäjä.drawRect(ruutu.adjusted(2, 2, -2, -2));
+        }
     }
     piirtäjä.setFont(sansFont(m_selitteen_koko));
     piirtäjä.setPen(QColor(0x1F, 0x2A, 0x44));
     piirtäjä.drawText(QRect(m_selite, QSize(width(), height())), Qt::AlignLeft | Qt::AlignTop, Selite);
 }
+
+namespace {
+
+// The faded box says why it starts nothing, and how to start it.
+const QString Piilosanat_ilman_tavuviivoja = QStringLiteral(
+    "Piilosanoja ei voi pelata tavuviivoin. Poista merkki ruudusta Käytä tavuviivoja, niin voit pelata.");
+
+} // namespace
 
 bool Sanakokeiden_alku::event(QEvent* tapahtuma)
 {
@@ -144,6 +158,10 @@ bool Sanakokeiden_alku::event(QEvent* tapahtuma)
                 QToolTip::showText(vihje->globalPos(), QStringLiteral("Käynnistä harjoitus"), this);
                 return true;
             }
+        if (m_tavuviivat && toPixels(m_ruudut[8]).contains(vihje->pos())) {
+            QToolTip::showText(vihje->globalPos(), Piilosanat_ilman_tavuviivoja, this);
+            return true;
+        }
         QToolTip::hideText();
         tapahtuma->ignore();
         return true;
@@ -155,8 +173,42 @@ void Sanakokeiden_alku::mouseMoveEvent(QMouseEvent* event)
 {
     for (int b = 0; b < 9; ++b)
         if (b != 4 && toPixels(m_ruudut[b]).contains(event->pos()))
-            return Osoittimen_selite(m_vihjeet.ruudun_selite);
+            return Osoittimen_selite(b == 8 && m_tavuviivat ? Piilosanat_ilman_tavuviivoja : m_vihjeet.ruudun_selite);
     Osoittimen_selite(QString());
+}
+
+void Sanakokeiden_alku::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return event->ignore();
+    const int näppäin = event->key();
+    // The boxes stand three by three round the topic button in the middle, which the mark passes over.
+    const auto siirry = [this](int askel) {
+        int b = m_merkitty.value_or(0);
+        if (m_merkitty)
+            do
+                b = (b + askel + 9) % 9;
+            while (b == 4);
+        m_merkitty = b;
+    };
+    if (näppäin == Qt::Key_Right)
+        siirry(1);
+    else if (näppäin == Qt::Key_Left)
+        siirry(-1);
+    else if (näppäin == Qt::Key_Down)
+        siirry(3);
+    else if (näppäin == Qt::Key_Up)
+        siirry(-3);
+    else if (näppäin >= Qt::Key_1 && näppäin <= Qt::Key_8)
+        m_merkitty = näppäin - Qt::Key_1 < 4 ? näppäin - Qt::Key_1 : näppäin - Qt::Key_1 + 1;
+    else if ((näppäin == Qt::Key_Return || näppäin == Qt::Key_Enter || näppäin == Qt::Key_Space) && m_merkitty) {
+        if (Sanakoe_laatikossa(*m_merkitty, m_tavuviivat))
+            Sanakoe_valittu(*m_merkitty);
+        return;
+    } else
+        return event->ignore();
+    Osoittimen_selite(*m_merkitty == 8 && m_tavuviivat ? Piilosanat_ilman_tavuviivoja : m_vihjeet.ruudun_selite);
+    update();
 }
 
 void Sanakokeiden_alku::mouseReleaseEvent(QMouseEvent* event)

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace orvi {
 
@@ -39,6 +40,8 @@ public:
     Näppäin& Aihepiirinappi() { return m_aihepiiri; }
     CheckBox& Tavuviivaruutu() { return m_ruutu; }
     int Selitteen_koko() const { return m_selitteen_koko; }
+    /// The box that the keyboard has marked, framed as the pointer frames a button; none before a key.
+    std::optional<int> Merkitty_ruutu() const { return m_merkitty; }
 
     /// A box that starts a test was clicked.
     Signal<int> Sanakoe_valittu;
@@ -53,6 +56,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool event(QEvent* tapahtuma) override;
+    /// The arrows move the mark over the boxes and a digit to test 1 to 8; Enter and Space start the marked test.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Asettele();
@@ -70,6 +75,7 @@ private:
     QPoint m_selite;
     int m_selitteen_koko = 60;
     bool m_tavuviivat = false;
+    std::optional<int> m_merkitty;
 };
 
 } // namespace orvi

@@ -74,6 +74,11 @@ bool Aihevalinta::Hyväksy()
     return true;
 }
 
+std::optional<int> Aihevalinta::Käytössä() const
+{
+    return m_sanasto.Valittu_pääaihepiiri;
+}
+
 void Aihevalinta::Uusi_oppilas()
 {
     m_avoin.reset();

@@ -39,6 +39,8 @@ public:
 
     void Avaa_pääaihepiiri(int aihe);
     std::optional<int> Avoin() const { return m_avoin; }
+    /// The main topic whose sub-topics the word tests use; none while they use the whole vocabulary.
+    std::optional<int> Käytössä() const;
     void Vaihda_merkintä(int ala);
     bool Merkitty(int ala) const { return m_merkityt.at(ala); }
 

@@ -68,7 +68,35 @@ std::optional<int> Kuvasana::Valittu_sana() const
 void Kuvasana::Valitse_kuva(int kuva)
 {
     m_valittu_kuva = kuva;
+    m_kuva_valittu = true;
     m_nykyinen = kuva;
+}
+
+void Kuvasana::Siirrä_osoitinta(int suunta, const std::vector<int>& näkyvä_järjestys)
+{
+    const int n = sizeOf(näkyvä_järjestys);
+    if (m_vaihe != Vaihe::Yhdistely || Kaikki_sijoitettu() || n != Kohtia())
+        return;
+    // The first key shows the pointer where it is, when that picture is still open.
+    int paikka = int(std::ranges::find(näkyvä_järjestys, m_valittu_kuva) - näkyvä_järjestys.begin());
+    if (m_kuva_valittu || m_sijoitettu[m_valittu_kuva])
+        do
+            paikka = (paikka + suunta + n) % n;
+        while (m_sijoitettu[näkyvä_järjestys[paikka]]);
+    Valitse_kuva(näkyvä_järjestys[paikka]);
+}
+
+void Kuvasana::Siirrä_sanavalintaa(int suunta)
+{
+    if (m_vaihe != Vaihe::Yhdistely || Kaikki_sijoitettu())
+        return;
+    const int soluja = sizeOf(m_järjestys);
+    for (int solu = m_valittu_sana, askel = 0; askel < soluja; ++askel) {
+        solu = (solu + suunta + soluja) % soluja;
+        const int sana = m_järjestys[solu];
+        if (sana < Kohtia() && Sana_näkyy(sana))
+            return Paina_sanaa(sana);
+    }
 }
 
 void Kuvasana::Paina_sanaa(int sana)
@@ -197,7 +225,7 @@ void Kuvasana::Kaksoisnapsauta_sanaa(int sana)
 void Kuvasana::Enter()
 {
     // Not while listening: the pupil has chosen neither a word nor a picture then.
-    if (m_vaihe == Vaihe::Yhdistely)
+    if (m_vaihe == Vaihe::Yhdistely && m_kuva_valittu)
         Tarkista_sana();
 }
 
@@ -340,7 +368,7 @@ std::optional<Kirjoitustulos> Kuvasana::Kirjoita(const QString& teksti)
     const int kohta = *m_kirjoituskohta;
     const QString vastaus = QString(teksti).remove(u'*');
     const QString& sana = m_taulu[kohta].Sijoitettava;
-    if (vastaus.trimmed() == sana.trimmed()) {
+    if (vastaus.trimmed() == sana.trimmed() || m_taulu[kohta].Muut_kirjoitusasut.contains(vastaus.trimmed())) {
         m_sijoitettu[kohta] = true;
         m_kirjoituskohta.reset();
         m_kirjoitus_väärin = false;

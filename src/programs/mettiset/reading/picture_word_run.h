@@ -74,7 +74,16 @@ public:
     void Kaksoisnapsauta_kuvaa(int kuva);
     void Kaksoisnapsauta_kuvatekstiä(int kuva);
     void Kaksoisnapsauta_sanaa(int sana);
+    /// Judges the selected word on the picture the pointer marks; nothing until the pupil has chosen a picture, so
+    /// that a key cannot drop the word on a picture nobody chose.
     void Enter();
+    /// The keyboard's way: the pointer to the next (1) or previous (-1) picture whose word is still open, in the
+    /// order in which the pictures stand on the screen (all of them, by board index), and the selection to the next
+    /// or previous word in the list.
+    void Siirrä_osoitinta(int suunta, const std::vector<int>& näkyvä_järjestys);
+    void Siirrä_sanavalintaa(int suunta);
+    /// The pointer shows once a picture has been chosen: before that it would read as a hint.
+    bool Osoitin_näkyy() const { return m_kuva_valittu; }
 
     // Listening.
     void Kuuntele_seuraava();
@@ -117,6 +126,7 @@ private:
     std::vector<bool> m_valmiit;
     int m_valittu_sana = 0; ///< a cell of the word list
     int m_valittu_kuva = 0;
+    bool m_kuva_valittu = false;
     int m_nykyinen = 0;
     Laji m_laji = Laji::Ei;
     int m_sijoitetut = 0;

@@ -26,6 +26,15 @@ bool Kelpaa(const Kuvasanataulun_kohta& uusi, const std::vector<Kuvasanataulun_k
     return uusi.Kuvanumero != 0 || uusi.Kuvateksti.contains(u'[') || Ruudukkoversio(sovellus);
 }
 
+QStringList Vaihtoehtojen_tekstit(const Harjoituskohde& rivi)
+{
+    QStringList tekstit;
+    for (const Hyväksytty_vaihtoehto& vaihtoehto : rivi.Vaihtoehdot)
+        if (!vaihtoehto.Teksti.trimmed().isEmpty())
+            tekstit << vaihtoehto.Teksti.trimmed();
+    return tekstit;
+}
+
 } // namespace
 
 std::vector<Kuvasanakohta> Lue_kuvasanat(const std::vector<Harjoituskohde>& rivit, int sovellus, bool testi)
@@ -43,7 +52,8 @@ std::vector<Kuvasanakohta> Lue_kuvasanat(const std::vector<Harjoituskohde>& rivi
                           .Lisäteksti = rivi.Käännös,
                           .Ääninumero = osa.Ääninumero,
                           .Kuvateksti = osa.Selite,
-                          .Muu = osa.Perusmuoto});
+                          .Muu = osa.Perusmuoto,
+                          .Muut_kirjoitusasut = Vaihtoehtojen_tekstit(rivi)});
     }
     return kohdat;
 }
@@ -73,7 +83,8 @@ std::vector<Kuvasanataulun_kohta> Muodosta_kuvasanat(const std::vector<Kuvasanak
                                    .Kuvateksti = sovellus == 2 ? sana : kohde.Kuvateksti.trimmed(),
                                    .Lisäteksti = kohde.Lisäteksti.trimmed(),
                                    .Kuvanumero = kohde.Kuvanumero,
-                                   .Ääninumero = kohde.Ääninumero};
+                                   .Ääninumero = kohde.Ääninumero,
+                                   .Muut_kirjoitusasut = kohde.Muut_kirjoitusasut};
         if (sovellus == 2)
             Erota_puuttuva_osa(kohta);
         if (Kelpaa(kohta, taulu, sovellus))

@@ -4,6 +4,8 @@
 #include "platform/base/numbers.h"
 #include "platform/base/random.h"
 
+#include <QStringList>
+
 namespace orvi {
 
 /// A row of a picture-word exercise or of a generated word test.
@@ -16,6 +18,7 @@ struct Kuvasanakohta {
     int Ääninumero = 0;
     QString Kuvateksti;
     QString Muu;
+    QStringList Muut_kirjoitusasut; ///< other answers that are right, such as a word shown with syllable hyphens
 };
 
 /// The rows that the mode and the variant let in. Variants 4 and 5, the word tests' grids, need a picture.
@@ -33,6 +36,7 @@ struct Kuvasanataulun_kohta {
     QString Lisäteksti;
     int Kuvanumero = 0;
     int Ääninumero = 0;
+    QStringList Muut_kirjoitusasut;
 };
 
 /// 30 entries in word test 1's grid, 20 in word test 2's, else 22.

@@ -92,6 +92,13 @@ TEST_F(ConversationJourney, TypingTheLines)
     EXPECT_EQ(kulku.Väärät(), 1);
     EXPECT_TRUE(ikkuna.Vastaus().toPlainText().contains(u'*'));
     journey.screenshot("mettiset-conversation-typing-wrong");
+    // A line longer than the box wraps inside it: its beginning stays in sight.
+    journey.act([&] { ikkuna.Vastaus().selectAll(); });
+    journey.type("Hei, Aino! Mitä sinulle kuuluu tänään, kun aurinko paistaa?");
+    const Vastauslaatikko& laatikko = ikkuna.Vastaus();
+    EXPECT_LE(laatikko.document()->size().width(), laatikko.viewport()->width() + 1);
+    EXPECT_TRUE(laatikko.viewport()->rect().contains(laatikko.cursorRect(QTextCursor(laatikko.document())).center()));
+    journey.screenshot("mettiset-conversation-typing-long");
     journey.act([&] { ikkuna.Vastaus().selectAll(); });
     journey.type("Hei, Aino! Mitä kuuluu?");
     EXPECT_EQ(ikkuna.Vastaus().toPlainText(), "Hei, Aino! Mitä kuuluu?");

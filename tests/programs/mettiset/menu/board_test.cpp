@@ -84,8 +84,14 @@ TEST(Jaksovalikko, done_exercises_show_pictures_bars_and_a_green_track)
     tulokset[1] = 55;
     tulokset[4] = 95;
     std::vector<int> edistyminen;
-    valikko.Näytä(tulokset, 41, [&](int arvo) { edistyminen.push_back(arvo); });
+    std::array<bool, Kohtia_jaksossa> tyhjät{};
+    tyhjät[19] = true;
+    valikko.Näytä(
+        tulokset, 41, [&](int arvo) { edistyminen.push_back(arvo); }, tyhjät);
     valikko.show();
+    // A place without an exercise shows nothing that looks like one.
+    EXPECT_FALSE(valikko.Nappi(20).isVisible());
+    EXPECT_TRUE(valikko.Nappi(19).isVisible());
     int valittu = 0;
 
     // The wait dialog hears each button dressed, one twentieth at a time.
@@ -255,10 +261,11 @@ TEST(Puupohja, the_figure_walks_the_path_and_the_objects_open_with_the_results)
         napsauta(valikko.Esine(i));
     EXPECT_EQ(tietoiskut + pelit, 0);
 
-    // One result of 50 brings the figure onto the path at point 1; the size there follows its z.
+    // One result of 50 brings the figure onto the path at point 1; the size there follows its z, taken at the
+    // button's width on a board 1024 pixels wide.
     a = näytä(1, 50);
     EXPECT_LE(ohi(valikko.Esine(4).geometry(), a, 1), 1.5);
-    EXPECT_EQ(valikko.Esine(4).height(), qRound(120 / 1.5 * a.pisteet[0].z / 100));
+    EXPECT_EQ(valikko.Esine(4).height(), qRound(128 / 1.5 * qRound(a.pisteet[0].z) / 100));
 
     // Ten at 60: at point 2, and the info flash, the game and the trophy all open.
     a = näytä(10, 60);

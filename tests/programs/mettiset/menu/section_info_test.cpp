@@ -23,12 +23,13 @@ TEST(Jakson_tiedot, fill_the_frame_with_grades_numbers_and_names)
     tiedot.nimet[9] = "Kymmenes";
     tiedot.tulokset[0] = 85;
     tiedot.tulokset[1] = 60;
+    tiedot.tyhjät[19] = true;
 
     const QByteArray pohja =
         "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 <luokka>, <jakso>\\par Arvosana: <arvosana>\\par "
         "<harjoitusarvosana1><numero1><harjoitusnimi1>\\par "
         "<harjoitusarvosana10><numero10><harjoitusnimi10>\\par "
-        "<harjoitusarvosana2><numero2>\\par {\\b <jaksoinfo>lihavoimatta}}";
+        "<harjoitusarvosana2><numero2>\\par {\\b <jaksoinfo>lihavoimatta}<harjoitusarvosana20><numero20>}";
     QTextDocument dokumentti;
     ASSERT_TRUE(readRtf(dokumentti, Täytä_jakson_tiedot(pohja, tiedot)));
     const QStringList rivit = dokumentti.toPlainText().split(u'\n');
@@ -39,7 +40,7 @@ TEST(Jakson_tiedot, fill_the_frame_with_grades_numbers_and_names)
     EXPECT_EQ(rivit[3], "10.   Kymmenes") << "an exercise without a result gets the grade of 0";
     EXPECT_EQ(rivit[4], " 2. 8 ");
     EXPECT_EQ(rivit[5], "Tässä jaksossa");
-    EXPECT_EQ(rivit[6], "tavutetaan.lihavoimatta");
+    EXPECT_EQ(rivit[6], "tavutetaan.lihavoimatta") << "a place without an exercise leaves its line blank";
 
     const QTextBlock viimeinen = dokumentti.lastBlock();
     const auto muodot = viimeinen.textFormats();

@@ -4,7 +4,9 @@
 
 #include "programs/mettiset/controls/mouse.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -59,6 +61,13 @@ TEST(Sanakokeiden_alku, hyphens_fade_box_8_and_it_then_starts_nothing)
     Päästä(sivu, kahdeksas.center());
     Päästä(sivu, toPixels(sivu.Ruutu(0)).center());
     EXPECT_EQ(valitut, std::vector<int>({8, 0}));
+    // The faded box says why it starts nothing.
+    QString selite;
+    const Connection selitys = sivu.Osoittimen_selite.connect([&](const QString& teksti) { selite = teksti; });
+    Liiku(sivu, kahdeksas.center());
+    EXPECT_TRUE(selite.startsWith("Piilosanoja ei voi pelata tavuviivoin.")) << selite.toStdString();
+    Liiku(sivu, toPixels(sivu.Ruutu(0)).center());
+    EXPECT_EQ(selite, "") << "the test page's own hint, empty here";
 
     const QRect nappi = sivu.Aihepiirinappi().geometry();
     EXPECT_EQ(nappi.width(), toPixels(sivu.Ruutu(4)).width());
@@ -67,6 +76,35 @@ TEST(Sanakokeiden_alku, hyphens_fade_box_8_and_it_then_starts_nothing)
     const QImage kuva = sivu.grab().toImage();
     QDir().mkpath(QT_TESTCASE_BUILDDIR "/../screens");
     kuva.save(QT_TESTCASE_BUILDDIR "/../screens/mettiset-word-tests.png");
+}
+
+// From the keyboard: the arrows move a mark round the topic button, a digit marks that test, Enter starts it; test 8
+// starts nothing with hyphens on, as a click does.
+TEST(Sanakokeiden_alku, the_keyboard_marks_a_box_and_enter_starts_its_test)
+{
+    Sanakokeiden_alku sivu(Kuva, {});
+    sivu.resize(660, 600);
+    sivu.show();
+    std::vector<int> valitut;
+    const Connection yhteys = sivu.Sanakoe_valittu.connect([&](int b) { valitut.push_back(b); });
+    const auto näppäile = [&](Qt::Key näppäin) {
+        QKeyEvent painallus(QEvent::KeyPress, näppäin, Qt::NoModifier);
+        QApplication::sendEvent(&sivu, &painallus);
+    };
+    näppäile(Qt::Key_Return); // nothing marked yet
+    näppäile(Qt::Key_Right);
+    EXPECT_EQ(sivu.Merkitty_ruutu(), 0);
+    näppäile(Qt::Key_Down);
+    näppäile(Qt::Key_Right); // past the topic button
+    EXPECT_EQ(sivu.Merkitty_ruutu(), 5);
+    näppäile(Qt::Key_Space);
+    näppäile(Qt::Key_8);
+    EXPECT_EQ(sivu.Merkitty_ruutu(), 8);
+    sivu.Aseta_tavuviivat(true);
+    näppäile(Qt::Key_Return);
+    näppäile(Qt::Key_4);
+    näppäile(Qt::Key_Return);
+    EXPECT_EQ(valitut, std::vector<int>({5, 3}));
 }
 
 } // namespace

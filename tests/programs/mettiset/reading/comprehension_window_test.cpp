@@ -14,9 +14,9 @@ Harjoituskohde Rivi(const QString& vaihtoehto, const QString& kysymys = {}, cons
 
 void Avaa(BoardJourney& journey, std::vector<Harjoituskohde> rivit)
 {
-    // An exercise number without a story or a task file.
+    // An exercise number that the course leaves free: it has no story and no task file.
     journey.signIn();
-    journey.services().harjoitus.Harjoituksen_numero = 99;
+    journey.services().harjoitus.Harjoituksen_numero = 900;
     journey.services().harjoitus.Harjoituksen_alatyyppi = 1;
     Avaa_peli(journey, "L/K ymmärtäminen", Mettisten_tyyppi::Ymmärtäminen, std::move(rivit), 1);
 }

@@ -71,7 +71,13 @@ TEST(PictureWordJourney, PartsAndHeardWords)
         frmKuvasana& window = journey.get<frmKuvasana>();
         journey.screenshot(QString("picturewords-%1-open").arg(numero));
         if (numero == 8) {
+            // The big listen button says the word asked again, as the dictation's does; it draws no new one.
             EXPECT_TRUE(window.Kuuntelunappi().isVisible());
+            const int kysytty = window.Harjoitus().Nykyinen_kohta();
+            journey.speakers.takeClips();
+            journey.click(window.Kuuntelunappi());
+            EXPECT_EQ(window.Harjoitus().Nykyinen_kohta(), kysytty);
+            EXPECT_EQ(journey.speakers.takeClips(), std::vector{window.Harjoitus().Kohta(kysytty).Ääninumero});
         }
         solvePictureWords(journey);
         EXPECT_TRUE(window.Harjoitus().Valmis());

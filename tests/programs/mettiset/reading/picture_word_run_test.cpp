@@ -1,5 +1,7 @@
+#include "programs/mettiset/menu/vocabulary.h"
 #include "programs/mettiset/reading/booked_events.h"
 #include "programs/mettiset/reading/picture_word_run.h"
+#include "programs/mettiset/reading/picture_words.h"
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +77,35 @@ TEST(Kuvasana, matching_judges_the_selected_word_on_the_selected_picture)
     EXPECT_EQ(ajo.sanotut.back(), 0);
 }
 
+// Matching from the keyboard: the arrows move the pointer over the open pictures and the choice in the list.
+TEST(Kuvasana, the_keys_move_the_pointer_over_open_pictures_and_the_choice_over_the_words)
+{
+    Ajo ajo({"kissa", "koira", "pallo"}, 1, {0.99, 0.99, 0.99});
+    auto& m = ajo.malli;
+    // On the screen the ball stands first, then the cat, then the dog.
+    const std::vector<int> näkyvä{2, 0, 1};
+    m.Siirrä_osoitinta(1, näkyvä);
+    EXPECT_EQ(m.Valittu_kuva(), 0) << "the first key shows the pointer where it stands";
+    m.Siirrä_sanavalintaa(1);
+    EXPECT_EQ(m.Valittu_sana(), 1);
+    m.Siirrä_osoitinta(1, näkyvä);
+    EXPECT_EQ(m.Valittu_kuva(), 1);
+    m.Enter(); // "koira" on the dog
+    EXPECT_TRUE(m.Sijoitettu(1));
+    EXPECT_EQ(m.Valittu_kuva(), 2) << "a right answer moves the pointer on by itself";
+    m.Siirrä_osoitinta(1, näkyvä);
+    EXPECT_EQ(m.Valittu_kuva(), 0) << "from the ball on to the cat";
+    m.Siirrä_osoitinta(1, näkyvä); // skips the solved dog, round to the ball
+    EXPECT_EQ(m.Valittu_kuva(), 2);
+    m.Siirrä_osoitinta(-1, näkyvä); // back round, past the dog
+    EXPECT_EQ(m.Valittu_kuva(), 0);
+    m.Siirrä_sanavalintaa(-1); // the placed word is gone from the list
+    EXPECT_EQ(m.Valittu_sana(), 0);
+    m.Siirrä_sanavalintaa(1);
+    EXPECT_EQ(m.Valittu_sana(), 2);
+    EXPECT_EQ(ajo.kirjatut, std::vector<Kirjattu>({{2, Tapahtuma::Oikein}}));
+}
+
 TEST(Kuvasana, listening_says_a_word_three_times_then_turns_into_matching)
 {
     // Two words: the list keeps its order; then the draws of the words asked (2 is the empty cell).
@@ -112,6 +143,13 @@ TEST(Kuvasana, listening_says_a_word_three_times_then_turns_into_matching)
     EXPECT_EQ(m.Sovellus(), 1);
     EXPECT_FALSE(m.Lausuntakello().käy);
 
+    // No picture is chosen yet: the pointer does not show, and Enter drops the word nowhere.
+    EXPECT_FALSE(m.Osoitin_näkyy());
+    m.Enter();
+    EXPECT_EQ(ajo.kirjatut.size(), 3u);
+    m.Siirrä_osoitinta(1, {0, 1}); // the first key shows the pointer where it stands
+    EXPECT_TRUE(m.Osoitin_näkyy());
+    EXPECT_EQ(m.Valittu_kuva(), 0);
     m.Enter(); // "kissa" on picture 0
     m.Enter(); // then "koira" on picture 1, where the pointer moved
     EXPECT_TRUE(m.Valmis());
@@ -163,6 +201,43 @@ TEST(Kuvasana, word_test_two_marks_a_wrong_answer_and_counts_it_once)
     EXPECT_TRUE(m.Valmis());
     EXPECT_EQ(m.Kirjoituskohta(), std::nullopt);
     EXPECT_EQ(m.Väärät(), 3);
+}
+
+// With "Käytä tavuviivoja" the test shows the words with their syllables, but the task is to write the word: its
+// plain spelling is right, as the hyphenated one is, and a misspelling is still wrong.
+TEST(Kuvasana, word_test_two_with_hyphens_takes_the_word_as_it_is_written)
+{
+    mSanasto sanasto({{"kis-sa", 2, 2, ' ', {}}, {"lin-ja-au-to", 3, 3, ' ', {}}},
+                     {{"kissa", 2, 2, ' ', {}}, {"linja-auto", 3, 3, ' ', {}}}, {});
+    sanasto.Tavuviivat_käytössä = true;
+    ScriptedRandom järjestys({0.99, 0.99});
+    const auto rivit = mSanasto::Generoi_harjoitus(sanasto.Kokoa_sanalista(), järjestys);
+    ASSERT_TRUE(rivit);
+    auto taulu = Muodosta_kuvasanat(Lue_kuvasanat(rivit->Harjoituskohteet, 5, false), 5);
+    ASSERT_EQ(taulu.size(), 2u);
+    std::ranges::sort(taulu, {}, &Kuvasanataulun_kohta::Sijoitettava);
+    EXPECT_EQ(taulu[0].Sijoitettava, "kis-sa");
+    EXPECT_EQ(taulu[1].Sijoitettava, "lin-ja-au-to");
+
+    ScriptedRandom random({});
+    std::vector<Kirjattu> kirjatut;
+    Kuvasana m(taulu, 5, random,
+               {.Kirjaa =
+                    [&](int kohta, Tapahtuma t) {
+                        kirjatut.push_back({kohta, t});
+                    },
+                .Sano = [](int) {},
+                .Jonossa_ms = [] { return 700; },
+                .Yhdistelyyn = [] {}});
+    m.Paina_kuvaa(1);
+    EXPECT_FALSE(m.Kirjoita("linjaauto")->oikein);
+    m.Vastaus_muuttui();
+    EXPECT_TRUE(m.Kirjoita("linja-auto")->oikein);
+    m.Paina_kuvaa(0);
+    EXPECT_TRUE(m.Kirjoita("kissa")->oikein);
+    EXPECT_TRUE(m.Valmis());
+    EXPECT_EQ(kirjatut,
+              std::vector<Kirjattu>({{2, Tapahtuma::Väärin}, {2, Tapahtuma::Oikein}, {1, Tapahtuma::Oikein}}));
 }
 
 } // namespace

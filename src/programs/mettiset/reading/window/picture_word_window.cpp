@@ -270,7 +270,7 @@ void frmKuvasana::Päivitä()
         m_erotinviivat[i]->setVisible(i < m_viivoja && !ruudukko && !h.Valmis());
     m_kuuntele->setVisible(kuuntelu);
     m_kuuntele->setToolTip(m_palvelut.viestit.Hae_viesti(428));
-    const bool osoitin = !kuuntelu && !ruudukko && !h.Valmis();
+    const bool osoitin = !kuuntelu && !ruudukko && !h.Valmis() && h.Osoitin_näkyy();
     if (osoitin) {
         const QRect kuva = m_kuvat[h.Valittu_kuva()]->geometry();
         m_osoitin->adjustSize();
@@ -456,11 +456,50 @@ bool frmKuvasana::eventFilter(QObject* kohde, QEvent* tapahtuma)
 
 void frmKuvasana::keyPressEvent(QKeyEvent* tapahtuma)
 {
-    if (tapahtuma->key() == Qt::Key_Return || tapahtuma->key() == Qt::Key_Enter) {
+    const bool yhdistely = m_harjoitus && m_harjoitus->Nykyinen_vaihe() == Kuvasana::Vaihe::Yhdistely;
+    switch (yhdistely || tapahtuma->key() == Qt::Key_Return || tapahtuma->key() == Qt::Key_Enter ? tapahtuma->key()
+                                                                                                 : 0) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
         m_harjoitus->Enter();
         return Jälkeen();
+    // In matching the arrows across move the pointer over the pictures, up and down the choice in the word list.
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        m_harjoitus->Siirrä_osoitinta(tapahtuma->key() == Qt::Key_Right ? 1 : -1, Kuvien_järjestys());
+        return Jälkeen();
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        m_harjoitus->Siirrä_sanavalintaa(tapahtuma->key() == Qt::Key_Down ? 1 : -1);
+        return Jälkeen();
+    default:
+        Harjoituslomake::keyPressEvent(tapahtuma);
     }
-    Harjoituslomake::keyPressEvent(tapahtuma);
+}
+
+std::vector<int> frmKuvasana::Kuvien_järjestys() const
+{
+    // As a line of text is read: by rows from the top, each from the left.
+    std::vector<int> järjestys(std::min(m_kuvat.size(), size_t(m_harjoitus->Kohtia())));
+    std::iota(järjestys.begin(), järjestys.end(), 0);
+    std::ranges::stable_sort(järjestys, [this](int a, int b) {
+        const QRect p = m_kuvat[a]->geometry(), q = m_kuvat[b]->geometry();
+        return std::pair(p.top() + p.height() / 2 > q.bottom() ? 1 : 0, p.left()) <
+               std::pair(q.top() + q.height() / 2 > p.bottom() ? 1 : 0, q.left());
+    });
+    return järjestys;
+}
+
+bool frmKuvasana::focusNextPrevChild(bool seuraava)
+{
+    // Tab moves the pointer too, while the pictures are being matched; elsewhere it moves the focus.
+    if (m_harjoitus && m_harjoitus->Nykyinen_vaihe() == Kuvasana::Vaihe::Yhdistely && !m_harjoitus->Valmis() &&
+        !m_kirjoitus->isVisible()) {
+        m_harjoitus->Siirrä_osoitinta(seuraava ? 1 : -1, Kuvien_järjestys());
+        Jälkeen();
+        return true;
+    }
+    return Harjoituslomake::focusNextPrevChild(seuraava);
 }
 
 void frmKuvasana::AsetaINFO()

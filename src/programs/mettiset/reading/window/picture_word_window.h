@@ -30,8 +30,11 @@ public:
 protected:
     bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
     void keyPressEvent(QKeyEvent* tapahtuma) override;
+    bool focusNextPrevChild(bool seuraava) override;
 
 private:
+    /// The board's pictures in the order in which they stand on the screen.
+    std::vector<int> Kuvien_järjestys() const;
     std::optional<int> Tilateksti(QObject* kohde, int kuva, int teksti, int sana) const;
     bool Lataa() override;
     void Asettele_näkymä() override;
