@@ -20,6 +20,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gmock/gmock.h>
 
 namespace orvi {
@@ -57,6 +59,21 @@ struct BookWindow : testing::Test {
         driver.click(*kontrolli);
     }
     QString Pykälä() const { return ikkuna->Näkymä().Pykälä; }
+    /// Each sample skin in a window of its own, loaded and showing section 2.1.
+    void Kullakin_olemuksella(const std::function<void()>& testi)
+    {
+        const std::pair<const char*, const char*> olemukset[] = {
+            {"Suomi kirjallisuus", "bsuomikir.ozp"}, {"Suomi", "bsuomi.ozp"}, {"Ilta", "bilta.ozp"}};
+        for (const auto& [nimi, paketti] : olemukset) {
+            SCOPED_TRACE(paketti);
+            SetUp();
+            ikkuna->Kirjaudu(nullptr, {nimi, paketti});
+            Lataa(true);
+            driver.wait(100);
+            driver.act([&] { ikkuna->Avaa_pykälä("2.1"); });
+            testi();
+        }
+    }
 };
 
 TEST_F(BookWindow, AnAboutBoxThatCannotBeReadIsToldNamingItsFile)
@@ -185,15 +202,7 @@ TEST_F(BookWindow, APupilsOwnStartRestoresToTheDesignedSizeAndAWorkbooksToTheScr
 
 TEST_F(BookWindow, EachSampleSkinsPanelsSlideOverTheBookAndComeHomeWhereTheSkinDrawsThem)
 {
-    const std::pair<const char*, const char*> olemukset[] = {
-        {"Suomi kirjallisuus", "bsuomikir.ozp"}, {"Suomi", "bsuomi.ozp"}, {"Ilta", "bilta.ozp"}};
-    for (const auto& [nimi, paketti] : olemukset) {
-        SCOPED_TRACE(paketti);
-        SetUp();
-        ikkuna->Kirjaudu(nullptr, {nimi, paketti});
-        Lataa(true);
-        driver.wait(100);
-        driver.act([&] { ikkuna->Avaa_pykälä("2.1"); });
+    Kullakin_olemuksella([&] {
         const QRect kirja = ikkuna->Kontrolli("Picture1")->geometry();
         for (const char* paneelin_nimi : {"Pic_Työkalut", "Pic_Rec"}) {
             SCOPED_TRACE(paneelin_nimi);
@@ -213,7 +222,7 @@ TEST_F(BookWindow, EachSampleSkinsPanelsSlideOverTheBookAndComeHomeWhereTheSkinD
             EXPECT_TRUE(kirja.adjusted(-2, -2, 2, 2).contains(ulkona))
                 << ulkona.y() << " in " << kirja.y() << ".." << kirja.bottom();
         }
-    }
+    });
 }
 
 // The book opens without asking whether there is an output, which loads the sound system; the recording panel's
@@ -244,35 +253,28 @@ TEST_F(BookWindow, TheBookOpensWithoutAskingForTheSoundOutput)
 // skin at that size puts it, in the same font and visibility.
 TEST_F(BookWindow, ANewSizePlacesTheWindowAsAWholeReadingOfItsSkinDoes)
 {
-    const auto controls = [&] {
+    const auto kontrollit = [&] {
         std::map<QWidget*, std::tuple<QString, QRect, bool, QString, double>> tila;
         for (QWidget* osa : ikkuna->findChildren<QWidget*>())
             tila[osa] = {osa->objectName(), osa->geometry(), osa->isVisible(), osa->font().family(),
                          osa->font().pointSizeF()};
         return tila;
     };
-    const std::pair<const char*, const char*> olemukset[] = {
-        {"Suomi kirjallisuus", "bsuomikir.ozp"}, {"Suomi", "bsuomi.ozp"}, {"Ilta", "bilta.ozp"}};
-    for (const auto& [nimi, paketti] : olemukset) {
-        SCOPED_TRACE(paketti);
-        SetUp();
-        ikkuna->Kirjaudu(nullptr, {nimi, paketti});
-        Lataa(true);
-        driver.act([&] { ikkuna->Avaa_pykälä("2.1"); });
+    Kullakin_olemuksella([&] {
         driver.act([&] { ikkuna->showNormal(); });
         for (const QSize koko : {QSize(900, 700), QSize(1100, 860), QSize(640, 480)}) {
             driver.act([&] { ikkuna->resize(koko); });
             ASSERT_EQ(ikkuna->size(), koko);
-            const auto skaalattu = controls();
+            const auto skaalattu = kontrollit();
             driver.act([&] { ikkuna->Btn_HaeIni_Click(1); });
-            const auto luettu = controls();
+            const auto luettu = kontrollit();
             for (const auto& [osa, arvot] : luettu) {
                 SCOPED_TRACE(std::get<0>(arvot).toStdString());
                 ASSERT_TRUE(skaalattu.contains(osa)) << "a control made only by the whole reading";
                 EXPECT_EQ(skaalattu.at(osa), arvot) << koko.width();
             }
         }
-    }
+    });
 }
 
 } // namespace
