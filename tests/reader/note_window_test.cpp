@@ -108,7 +108,7 @@ TEST_F(NoteWindow, NotesAreDroppedTypedMovedAndMinimisedAndComeBackForTheirPupil
     QWidget& kuvake = *Lappu(2)->childAt(3, 3);
     driver.doubleClick(kuvake, {3, 3});
     EXPECT_FALSE(Lappu(2)->Auki());
-    EXPECT_EQ(Lappu(2)->size(), Lappu(2)->Kuvakkeen_koko());
+    EXPECT_EQ(Lappu(2)->size(), kuvake.size());
 
     for (int tyyppi = 5; tyyppi <= 10; ++tyyppi)
         Pudota(tyyppi % 4, {40 * tyyppi, 400});

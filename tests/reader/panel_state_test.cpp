@@ -23,14 +23,11 @@ TEST(PanelState, TreesComeBackByNodeIndex)
     EXPECT_EQ(Palauta_puun_tila({}, kymmenen), kymmenen) << "an empty state changes nothing";
 }
 
-TEST(PanelState, TooltipsAndPages)
+TEST(PanelState, TooltipsByTheControlsExactName)
 {
-    EXPECT_EQ(Vihjeelliset_kontrollit().size(), 28u);
     EXPECT_EQ(Anna_työkaluvihje("Pic_Nappi2"), "Tulostus");
     EXPECT_EQ(Anna_työkaluvihje("Pic_Tab_Nappi4"), "Muistilaput");
     EXPECT_EQ(Anna_työkaluvihje("pic_nappi2"), "");
-    for (const auto& [sivu, näytetty] : {std::pair{4, 4}, {0, 1}, {9, 1}, {1, 1}, {2, 2}, {5, 5}})
-        EXPECT_EQ(Navigointisivu(sivu), näytetty) << sivu;
 }
 
 } // namespace

@@ -17,12 +17,8 @@
 namespace orvi {
 namespace {
 
-TEST(ReaderPrinting, EachCopyIsTheChosenPagesAndThenTheNotes)
+TEST(ReaderPrinting, ASectionPrintsWhenATabShowsOneAndAWorkbookAllowsIt)
 {
-    const std::vector<Tulostesivu> odotettu{{false, 2}, {false, 3}, {true, 1}, {false, 2}, {false, 3}, {true, 1}};
-    EXPECT_EQ(Tulostusjärjestys(2, 3, 2, 1), odotettu);
-    EXPECT_EQ(Tulostusjärjestys(1, 1, 1, 0), (std::vector<Tulostesivu>{{false, 1}}));
-
     const Näkymätila pykälä{false, false, "1.2"};
     EXPECT_TRUE(Tulostus_sallittu(pykälä, false, false));
     EXPECT_FALSE(Tulostus_sallittu(pykälä, true, false)) << "steered by a workbook, it waits for enable_print";

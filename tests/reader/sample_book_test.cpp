@@ -115,7 +115,7 @@ TEST_P(SampleBook, EverySectionOpensWithItsPicturesWordsAndTargets)
 
     const Dialogikuvat kuvat = Lataa_dialogikuvat(paketit);
     EXPECT_TRUE(kuvat.Ladattu);
-    EXPECT_GE(Lataa_kirjautumiskuvat(paketit).Tausta.width(), 1920)
+    EXPECT_GE(paketit.Pura_kuva(Paketin_tyyppi::Kirjautuminen, "tausta.jpg").width(), 1920)
         << "the sign-in's background, with its title, is never enlarged";
     EXPECT_EQ(paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, "kumi.bmp").pixelColor(0, 0), QColor(0, 255, 0))
         << "the eraser's see-through green survives";
@@ -146,9 +146,7 @@ TEST_P(SampleBook, EverySectionOpensWithItsPicturesWordsAndTargets)
     for (const char* nimi : {"end.wmf", "question.bmp", "checkbox_b.bmp", "tietoja_b.jpg"})
         EXPECT_FALSE(paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, nimi).isNull()) << nimi;
     EXPECT_FALSE(paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, "otsikko_" + painos.Kieli + ".wmf").isNull());
-    const Kirjautumiskuvat kirjautuminen = Lataa_kirjautumiskuvat(paketit);
-    EXPECT_FALSE(kirjautuminen.Kehys.isNull() || kirjautuminen.Napit.at("lopeta")[2].isNull());
-    for (const char* nimi : {"sisallys.bmp", "puu_parent.png", "puu_skini.png"})
+    for (const char* nimi : {"sisallys.bmp", "puu_parent.png", "puu_skini.png", "kehystausta.jpg", "lopeta_c.jpg"})
         EXPECT_FALSE(paketit.Pura_kuva(Paketin_tyyppi::Kirjautuminen, nimi).isNull()) << nimi;
     EXPECT_TRUE(ilmoitukset.näytetyt.isEmpty()) << ilmoitukset.näytetyt.join('\n').toStdString();
 }

@@ -55,13 +55,6 @@ void Ohjelman_tiedot::Hae_tekstit(const Jäsenen_lukija& lue, const QString& opp
     }
 }
 
-QPoint Tutki_formin_sijainti(QRect ikkuna, QPoint siirto, QRect näyttö)
-{
-    const QPoint paikka = ikkuna.topLeft() + siirto;
-    return {std::max(std::min(paikka.x(), näyttö.x() + näyttö.width() - ikkuna.width()), näyttö.x()),
-            std::max(std::min(paikka.y(), näyttö.y() + näyttö.height() - ikkuna.height()), näyttö.y())};
-}
-
 frmTietoja_ohjelmasta::frmTietoja_ohjelmasta(Ohjelman_tiedot& tiedot, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_tiedot(tiedot), m_teksti(new TextView(this))
 {

@@ -31,9 +31,6 @@ private:
     void Hae_tekstit(const Jäsenen_lukija& lue, const QString& oppiaineen_tunnus);
 };
 
-/// Where a window goes when it is dragged by `siirto`: never over an edge of the screen.
-QPoint Tutki_formin_sijainti(QRect ikkuna, QPoint siirto, QRect näyttö);
-
 /// The about box. It has no frame: its tabs and close button are places of its two background pictures.
 class frmTietoja_ohjelmasta : public QDialog {
 public:

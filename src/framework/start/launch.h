@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/common/environment.h"
 #include "framework/content/product.h"
-#include "framework/start/environment.h"
 
 namespace orvi {
 

@@ -29,18 +29,6 @@ void Kirjoita(QTextCursor& kursori, const QString& teksti, double koko, Rgb vär
 
 } // namespace
 
-std::vector<Tulostesivu> Tulostusjärjestys(int ensimmäinen, int viimeinen, int kopiot, int muistilappusivuja)
-{
-    std::vector<Tulostesivu> sivut;
-    for (int kopio = 0; kopio < kopiot; ++kopio) {
-        for (int sivu = ensimmäinen; sivu <= viimeinen; ++sivu)
-            sivut.push_back({false, sivu});
-        for (int sivu = 1; sivu <= muistilappusivuja; ++sivu)
-            sivut.push_back({true, sivu});
-    }
-    return sivut;
-}
-
 bool Tulostus_sallittu(const Näkymätila& näkymä, bool ohjattu_tila, bool tulostus_sallittu)
 {
     return näkymä.Pykälä_auki() && (!ohjattu_tila || tulostus_sallittu);

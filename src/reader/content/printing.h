@@ -13,16 +13,6 @@ namespace orvi {
 
 class PrintJob;
 
-/// One page of a print job: a page of the section or of its notes, counted from 1.
-struct Tulostesivu {
-    bool Muistilaput = false;
-    int Sivu = 0;
-    bool operator==(const Tulostesivu&) const = default;
-};
-
-/// Each copy is the chosen pages of the section, then every page of its notes.
-std::vector<Tulostesivu> Tulostusjärjestys(int ensimmäinen, int viimeinen, int kopiot, int muistilappusivuja);
-
 /// A section can be printed when a tab shows one; a reader that a workbook steers needs its leave.
 bool Tulostus_sallittu(const Näkymätila& näkymä, bool ohjattu_tila, bool tulostus_sallittu);
 

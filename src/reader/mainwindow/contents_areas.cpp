@@ -28,41 +28,21 @@ QRectF Sijoita_sisällysnappi(const Sisällysnapin_alue& alue, const QSizeF& sä
     return {vasen, ylä, sw * alue.oikea - vasen, sh * alue.ala - ylä};
 }
 
-} // namespace orvi
-
-namespace orvi {
-
 Sisällyksen_asettelu Lue_sisällyksen_asettelu(const QString& teksti, int kohteita)
 {
     // The count is a 16-bit number in the file; past the book's entries a spot could open nothing.
     const int enintään = std::clamp(kohteita - 1, 0, 32767);
     Sisällyksen_asettelu asettelu;
-    QString nimi;
-    int indeksi = -1;
-    for (QString rivi : teksti.split(u'\r')) {
-        rivi.remove(u'\n');
-        rivi = rivi.trimmed();
-        const qsizetype yhtäsuuri = rivi.indexOf(u'=');
-        if (lower(rivi).contains(u"load") && yhtäsuuri >= 0) {
+    Käy_skinirivit(
+        teksti, u'\r', [&](const Skinirivi& rivi) { asettelu.rivit.push_back(rivi); },
+        [&](const QString& rivi) {
+            const qsizetype yhtäsuuri = rivi.indexOf(u'=');
+            if (yhtäsuuri < 0 || !lower(rivi).contains(u"load"))
+                return false;
             asettelu.hotspotteja =
                 std::max(asettelu.hotspotteja, std::clamp(leadingInt(rivi.mid(yhtäsuuri + 1)), 0, enintään));
-            continue;
-        }
-        if (rivi.startsWith(u'[') && rivi.contains(u']')) {
-            if (const qsizetype sulku = rivi.indexOf(u'('); sulku >= 0) {
-                nimi = rivi.mid(1, sulku - 1);
-                indeksi = leadingInt(rivi.mid(sulku + 1));
-            } else {
-                nimi = rivi.mid(1, rivi.size() - 2);
-                indeksi = -1;
-            }
-            continue;
-        }
-        if (rivi.isEmpty() || rivi.startsWith(u';') || nimi.isEmpty() || yhtäsuuri < 0)
-            continue;
-        const QStringList osat = rivi.split(u'=');
-        asettelu.rivit.push_back({nimi, indeksi, osat.front().trimmed(), osat.mid(1).join(QString()).trimmed()});
-    }
+            return true;
+        });
     return asettelu;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "reader/services/skin_lines.h"
+
 #include <QRectF>
 #include <QSizeF>
 
 #include <optional>
+#include <vector>
 
 namespace orvi {
 
@@ -25,18 +28,9 @@ std::optional<Sisällysnapin_alue> Mittaa_sisällysnappi(const QRect& nappi, con
 /// Where the hot spot stands in a container of `säiliö`, by unrounded hundredths.
 QRectF Sijoita_sisällysnappi(const Sisällysnapin_alue& alue, const QSizeF& säiliö);
 
-} // namespace orvi
-
-#include "reader/services/skin_lines.h"
-
-#include <vector>
-
-namespace orvi {
-
 /// The contents view's layout file: how many hot spots its load line adds to the first one (elements 1 to n; 0
-/// without a line), and its other key lines in order. A load line counts wherever it stands; a header "[Name]" or
-/// "[Name(n)]" names the control of the lines after it, and lines before any header, comments and lines without "="
-/// are passed over.
+/// without a line), and its other key lines in order, read as a skin's lines are (`Käy_skinirivit`). A load line
+/// counts wherever it stands, even before any header or in a comment.
 struct Sisällyksen_asettelu {
     int hotspotteja = 0;
     std::vector<Skinirivi> rivit;

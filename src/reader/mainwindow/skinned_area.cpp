@@ -1,6 +1,5 @@
 #include "reader/mainwindow/skinned_area.h"
 
-#include "framework/scoring/about_box.h"
 #include "platform/ui/pictures.h"
 #include "platform/ui/window_drag.h"
 

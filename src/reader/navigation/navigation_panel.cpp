@@ -3,7 +3,6 @@
 #include "reader/navigation/option_box.h"
 #include "reader/navigation/panel_roles.h"
 
-#include "framework/scoring/about_box.h"
 #include "platform/base/numbers.h"
 #include "platform/base/text.h"
 #include "platform/richtext/document.h"
@@ -14,8 +13,8 @@
 #include "reader/content/book.h"
 #include "reader/content/collection.h"
 #include "reader/content/tabs.h"
+#include "reader/navigation/caps_lock.h"
 #include "reader/navigation/search_words.h"
-#include "reader/navigation/text_marks.h"
 #include "reader/services/common.h"
 #include "reader/services/messages.h"
 #include "reader/services/panel_state.h"

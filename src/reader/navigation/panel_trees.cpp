@@ -12,7 +12,6 @@
 #include "reader/content/collection.h"
 #include "reader/content/tabs.h"
 #include "reader/navigation/search_words.h"
-#include "reader/navigation/text_marks.h"
 #include "reader/services/messages.h"
 #include "reader/services/notes.h"
 #include "reader/services/packages.h"

@@ -30,18 +30,6 @@ Dialogikuvat Lataa_dialogikuvat(Lukijan_paketit& paketit)
     return kuvat;
 }
 
-Kirjautumiskuvat Lataa_kirjautumiskuvat(Lukijan_paketit& paketit)
-{
-    Kirjautumiskuvat kuvat;
-    kuvat.Tausta = paketit.Pura_kuva(Paketin_tyyppi::Kirjautuminen, "tausta.jpg");
-    kuvat.Kehys = paketit.Pura_kuva(Paketin_tyyppi::Kirjautuminen, "kehystausta.jpg");
-    for (const char* nappi : {"ok", "peruuta", "uusi", "muuta", "olemus", "lopeta"})
-        for (int kuva = 0; const int tila : {2, 1, 0}) // normal, pressed, not available
-            kuvat.Napit[nappi][kuva++] =
-                paketit.Pura_kuva(Paketin_tyyppi::Kirjautuminen, Kirjautumisnapin_jäsen(nappi, tila));
-    return kuvat;
-}
-
 QString Kirjautumisnapin_jäsen(const QString& nappi, int tila)
 {
     const char* pääte = tila == 2 ? "_a" : tila == 1 ? "_b" : "_c";

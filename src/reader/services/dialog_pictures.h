@@ -23,14 +23,6 @@ struct Dialogikuvat {
 /// Loads in order and stops at the first picture that cannot be had, keeping those loaded.
 Dialogikuvat Lataa_dialogikuvat(Lukijan_paketit& paketit);
 
-/// The pictures of the sign-in window, from the edition's sign-in package.
-struct Kirjautumiskuvat {
-    QImage Tausta;
-    QImage Kehys;
-    std::map<QString, std::array<QImage, 3>> Napit; ///< normal, pressed, not available
-};
-Kirjautumiskuvat Lataa_kirjautumiskuvat(Lukijan_paketit& paketit);
-
 /// The member of a sign-in button's state: 2 normal "_a", 1 pressed "_b", any other "_c".
 QString Kirjautumisnapin_jäsen(const QString& nappi, int tila);
 

@@ -32,14 +32,6 @@ QString Anna_työkaluvihje(const QString& kontrolli)
     return {};
 }
 
-std::vector<QString> Vihjeelliset_kontrollit()
-{
-    std::vector<QString> nimet;
-    for (const auto& rivi : Vihjetaulu())
-        nimet.push_back(rivi.first);
-    return nimet;
-}
-
 std::vector<Puun_solmutila> Ota_puun_tila(const Puun_näkymä& puu)
 {
     std::vector<Puun_solmutila> tila{{.Auki = false, .Valittu = qint16(puu.Valittu.value_or(0))}};
@@ -58,11 +50,6 @@ Puun_näkymä Palauta_puun_tila(const std::vector<Puun_solmutila>& tila, const P
         puu.Valittu = valittu >= 1 && valittu <= sizeOf(puu.Auki) ? std::optional(valittu) : std::nullopt;
     }
     return puu;
-}
-
-int Navigointisivu(int näkyvä_sivu)
-{
-    return näkyvä_sivu >= 2 && näkyvä_sivu <= 5 ? näkyvä_sivu : 1;
 }
 
 } // namespace orvi

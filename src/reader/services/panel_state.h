@@ -11,8 +11,6 @@ namespace orvi {
 
 /// The tooltip of a control of the reader's window or navigation panel, by the control's name; empty for others.
 QString Anna_työkaluvihje(const QString& kontrolli);
-/// The names of the controls that have a tooltip, in the order they are set.
-std::vector<QString> Vihjeelliset_kontrollit();
 
 inline constexpr int Vihjeen_leveys = 300; ///< pixels
 inline constexpr int Vihjeen_kesto = 5000; ///< ms
@@ -29,9 +27,5 @@ std::vector<Puun_solmutila> Ota_puun_tila(const Puun_näkymä& puu);
 /// The state given to a tree of `solmuja` nodes: nodes past the stored ones keep `nykyinen`'s flags, and a
 /// selection past the end selects nothing.
 Puun_näkymä Palauta_puun_tila(const std::vector<Puun_solmutila>& tila, const Puun_näkymä& nykyinen);
-
-/// The page of the navigation panel that a page number shows again: 2 search, 3 collection, 4 notes, 5 history,
-/// anything else the contents.
-int Navigointisivu(int näkyvä_sivu);
 
 } // namespace orvi

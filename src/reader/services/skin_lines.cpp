@@ -5,12 +5,15 @@
 
 namespace orvi {
 
-void Käy_skinirivit(const QString& teksti, QChar erotin, const std::function<void(const Skinirivi&)>& käsittele)
+void Käy_skinirivit(const QString& teksti, QChar erotin, const std::function<void(const Skinirivi&)>& käsittele,
+                    const std::function<bool(const QString&)>& oma_rivi)
 {
     QString osio;
     int indeksi = -1;
     for (QString rivi : teksti.split(erotin)) {
         rivi = rivi.trimmed().remove(u'\n');
+        if (oma_rivi && oma_rivi(rivi))
+            continue;
         if (rivi.startsWith(u'[') && rivi.contains(u']')) {
             const qsizetype sulku = rivi.indexOf(u'(');
             osio = rivi.mid(1, (sulku >= 0 ? sulku : rivi.indexOf(u']')) - 1).trimmed();

@@ -17,7 +17,9 @@ struct Skinirivi {
 /// Goes through the lines of region.ini, skin.ini or sisallys.ini, split at `erotin` and cleared of line feeds.
 /// A header "[name]" or "[name(3)]" opens a section; comments (";") and lines before the first named section are
 /// passed over. The value is what follows the first "=", with any further "=" dropped.
-void Käy_skinirivit(const QString& teksti, QChar erotin, const std::function<void(const Skinirivi&)>& rivi);
+/// Each cleaned line is offered first to `oma_rivi` when one is given: a line that it takes goes no further.
+void Käy_skinirivit(const QString& teksti, QChar erotin, const std::function<void(const Skinirivi&)>& rivi,
+                    const std::function<bool(const QString&)>& oma_rivi = {});
 
 /// The book area of a skin, in the coordinates of a window x wide and y high. 0 until a skin gives it.
 struct Näkymäalue {

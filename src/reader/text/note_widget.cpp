@@ -109,11 +109,6 @@ Muistilappu_ikkuna::Muistilappu_ikkuna(QWidget* isä, int paikka, int tyyppi, co
     Aseta_laatikko({Kuvakkeen_siirtymä(), QSize(Oletuskoko * 6, Oletuskoko * 4)});
 }
 
-QSize Muistilappu_ikkuna::Kuvakkeen_koko() const
-{
-    return m_kuvake->size();
-}
-
 QPoint Muistilappu_ikkuna::Kuvakkeen_siirtymä() const
 {
     // The icon's width gives the vertical offset and its height the horizontal one.

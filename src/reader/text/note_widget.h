@@ -39,7 +39,6 @@ public:
 
     /// The icon takes the picture and size of the pad the note was made from; without one it shows its kind's sign.
     void Aseta_kuvake(const QImage& kuva);
-    QSize Kuvakkeen_koko() const;
     /// The box, in the parent's coordinates; the icon lies up and to the left of its corner, 0.7 of its size away.
     QRect Laatikko() const;
     void Aseta_laatikko(const QRect& laatikko);

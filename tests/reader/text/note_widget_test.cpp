@@ -24,7 +24,6 @@ TEST(Muistilappu_ikkuna, TheBoxLiesOverTheCornerOfItsIconSevenTenthsOfTheIconAwa
     EXPECT_EQ(lappu->Laatikko(), QRect(200, 100, 150, 90));
     // The icon's height gives the horizontal offset and its width the vertical one.
     EXPECT_EQ(lappu->geometry().topLeft(), QPoint(200 - 21, 100 - 28));
-    EXPECT_EQ(lappu->Kuvakkeen_koko(), QSize(40, 30));
     const QPoint kulma = QPoint(200 + 5, 100 + 5) - lappu->pos();
     QWidget* päällä = lappu->childAt(kulma);
     ASSERT_TRUE(päällä);

@@ -1,0 +1,255 @@
+#include "reader/program/reader.h"
+
+#include "framework/content/settings.h"
+#include "framework/signin/workbook_account.h"
+#include "platform/base/files.h"
+#include "platform/base/instance_lock.h"
+#include "platform/base/termination.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/theme.h"
+#include "platform/ui/tooltips.h"
+#include "reader/content/book.h"
+#include "reader/mainwindow/book_files.h"
+#include "reader/mainwindow/frm_main.h"
+#include "reader/mainwindow/panel_skin.h"
+#include "reader/navigation/navigation_panel.h"
+#include "reader/services/dialog_pictures.h"
+#include "reader/start/sign_in_window.h"
+#include "reader/start/splash_window.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace orvi {
+
+Oppikirja::Oppikirja(const Ympäristö& ympäristö, Lukumon_asetukset& asetukset, Kuvailmoitukset& ilmoitukset)
+    : m_ympäristö(ympäristö), m_asetukset(asetukset), m_ilmoitukset(ilmoitukset),
+      m_tapa(Päätä_käynnistys(ympäristö.Argumentit.join(u' '), asetukset.Kirjautuminen_pois)),
+      m_navigoinnin_paketit(asetukset.Kansiot(), ilmoitukset), m_paketit(asetukset.Kansiot(), ilmoitukset),
+      m_rekisteri(asetukset.Käyttäjäkansio, ".usf", ympäristö.random)
+{
+    if (m_tapa.Lue_salasanarivi)
+        m_tapa.komentorivi.salasana = readInputLine().value_or(QString());
+    Avaa_tili();
+}
+
+Oppikirja::~Oppikirja() = default;
+
+// A pupil named by a workbook: their own account, or none at all when name and password disagree.
+void Oppikirja::Avaa_tili()
+{
+    if (!m_tapa.Komentorivi_annettu || m_tapa.komentorivi.käyttäjä.isEmpty() || !m_asetukset.Käyttäjäkansio_käytössä)
+        return;
+    const Lukijan_tili tili = Avaa_lukijan_tili(m_rekisteri, *m_asetukset.painos, m_tapa.komentorivi.käyttäjä,
+                                                m_tapa.komentorivi.salasana.value_or(QString()), true, m_profiili);
+    if (tili == Lukijan_tili::Tallennus_epäonnistui)
+        m_ilmoitukset.Näytä_viesti("Virhe!", "Käyttäjätietoja ei voitu tallentaa. Ohjelmaa käytetään ilman käyttäjää.",
+                                   Viestikuvake::Huomio, Viestipainikkeet::OK);
+    m_käyttäjä = tili == Lukijan_tili::Avattu;
+}
+
+bool Oppikirja::Olemuksia_ei_ole(const Olemuslistaus& listaus)
+{
+    if (listaus.virhe)
+        m_ilmoitukset.Näytä_viesti("Virhe!", Olemuslistauksen_virheteksti(*listaus.virhe, m_asetukset.Olemuskansio),
+                                   Viestikuvake::Huomio, Viestipainikkeet::OK);
+    return listaus.virhe.has_value();
+}
+
+int Oppikirja::Suorita()
+{
+    // The reader does not run without a skin.
+    if (Olemuksia_ei_ole(Hae_skinit(m_asetukset.Olemuskansio)))
+        return 1;
+
+    // From here on the boxes are drawn from the common package's dialog pictures, once they have all come.
+    // The source is the boxes' own, since the window's last words may come after everything else here has gone.
+    m_ilmoitukset.Aseta_kuvalähde([paketit = std::make_shared<Lukijan_paketit>(m_asetukset.Kansiot(), m_ilmoitukset)] {
+        return Lataa_dialogikuvat(*paketit);
+    });
+    // The workbook's commands: kept while the splash runs, then held by the window until its first view is up.
+    m_kuuntelija =
+        std::make_unique<Komentokuuntelija>(Oppikirjan_kanava(m_ympäristö.Ajokansio, m_asetukset.painos->Kieli));
+    m_komennot = m_kuuntelija->Komento_saapui.connect([this](const QString& komento) { Vastaanota_komento(komento); });
+
+    if (!m_tapa.Alkukuva) {
+        Avaa_kirja();
+    } else {
+        const QImage kuva = m_paketit.Pura_kuva(Paketin_tyyppi::Kirjautuminen, "starttausta.jpg");
+        if (kuva.isNull() && m_paketit.Paketin_polku(Paketin_tyyppi::Kirjautuminen).isEmpty()) {
+            m_ilmoitukset.Näytä_viesti("Virhe!",
+                                       "Ohjelmaa ei voida käynnistää, koska kuvien lataus ei onnistunut.\r\n\r\n"
+                                       "Tarkista, että OrviLM.ini -tiedostossa olevat polkumääritykset ovat oikein ja "
+                                       "että kansioihin on riittävät oikeudet.",
+                                       Viestikuvake::Huomio, Viestipainikkeet::OK);
+            return 1;
+        }
+        m_alku = std::make_unique<fKäynnistys>(kuva, m_tapa.Ensimmäinen_tilateksti, m_ympäristö.clock,
+                                               m_ympäristö.random, [this] {
+                                                   m_alku->hide();
+                                                   if (m_tapa.Ohjattu_tila)
+                                                       Avaa_kirja();
+                                                   else
+                                                       Kirjaudu();
+                                               });
+        m_alku->Käynnistä();
+    }
+    return m_loppukoodi ? *m_loppukoodi : m_istunto.exec();
+}
+
+void Oppikirja::Vastaanota_komento(const QString& komento)
+{
+    if (m_ikkuna)
+        m_ikkuna->Vastaanota_komento(komento);
+    else if (komento.trimmed() == u"quit")
+        Päätä(0);
+    else
+        m_odottavat.push_back(komento);
+}
+
+void Oppikirja::Päätä(int koodi)
+{
+    m_loppukoodi = koodi;
+    m_istunto.exit(koodi);
+}
+
+void Oppikirja::Lopeta_pyynnöstä()
+{
+    closeModalWindows();
+    if (m_ikkuna)
+        m_ikkuna->Lopeta();
+    Päätä(m_ikkuna && m_ikkuna->Epäonnistui() ? 1 : 0);
+}
+
+void Oppikirja::Avaa_kirja()
+{
+    m_paneelin_olemus.reset();
+    m_navigointi.reset(); // a panel lives inside its window
+    std::optional<Kirja> kirja = Lue_koppi(m_asetukset, m_ilmoitukset);
+    if (!kirja) {
+        Päätä(1);
+        return;
+    }
+    // Whether there is an output to play to is asked when the sound switch is first needed: asking loads the sound
+    // system, which neither the sign-in nor the book's first view needs.
+    m_asetukset.Äänet_käytössä.reset();
+    m_ikkuna = std::make_unique<FrmMain>(m_asetukset, std::move(*kirja), m_ilmoitukset, m_ympäristö.kaiuttimet,
+                                         &m_ympäristö.clock);
+    m_ikkuna->Aseta_mikrofoni(m_ympäristö.mikrofoni);
+    // Before anything can end the window: a skin that cannot be applied ends it while it loads.
+    m_lopetus = m_ikkuna->Lopetettu.connect([this] { Päätä(m_ikkuna->Epäonnistui() ? 1 : 0); });
+    m_ikkuna->Kirjaudu(m_käyttäjä ? &m_profiili : nullptr, m_olemus);
+    m_navigointi = std::make_unique<frmNavigointi>(*m_ikkuna, m_ilmoitukset, m_ikkuna.get());
+    m_navigointi->Aseta_kuvakkeet(Puun_kuvakkeet(m_navigoinnin_paketit));
+    std::optional<Koko_kirja> koko_kirja = Lue_koko_kirja(m_navigoinnin_paketit, m_ikkuna->Kirja().Pykälät());
+    if (!koko_kirja)
+        m_ilmoitukset.Näytä_viesti(
+            "Virhe!",
+            "Koko kielioppitekstin lukeminen ei onnistunut, etsi toiminto ei toimi koko kirjan osalta.\r\n" +
+                QDir::toNativeSeparators(m_navigoinnin_paketit.Paketin_polku(Paketin_tyyppi::Haku, false)) +
+                "\r\n\r\nAvoimesta pykälästä voi yhä etsiä. Kerro asiasta opettajalle.",
+            Viestikuvake::Huomio, Viestipainikkeet::OK);
+    m_navigointi->Aseta_koko_kirja(std::move(koko_kirja));
+    m_ikkuna->Kytke_paneeli(*m_navigointi);
+    m_paneelin_olemus = std::make_unique<Paneelin_olemuskohde>(*m_navigointi);
+    m_ikkuna->Aseta_paneelin_kohde(m_paneelin_olemus.get());
+    m_navigointi->Palauta_puiden_tila();
+    m_ikkuna->Aseta_navigointi(m_navigointi.get());
+    Ikkunan_aloitus aloitus{.Ohjattu_tila = m_tapa.Ohjattu_tila,
+                            .Suora_käynnistys = m_tapa.Suora_käynnistys,
+                            .Näkyvä = !m_tapa.Komentorivi_annettu || m_tapa.komentorivi.visible};
+    if (m_tapa.Komentorivi_annettu) {
+        aloitus.vasen = m_tapa.komentorivi.left;
+        aloitus.ylä = m_tapa.komentorivi.top;
+        aloitus.leveys = m_tapa.komentorivi.width;
+        aloitus.korkeus = m_tapa.komentorivi.height;
+    }
+    m_ikkuna->Lataa(aloitus);
+    for (const QString& komento : std::exchange(m_odottavat, {}))
+        m_ikkuna->Vastaanota_komento(komento);
+}
+
+// A plain start with sign-in on: the pupil signs in on the form, which opens the same account.
+void Oppikirja::Kirjaudu()
+{
+    Olemuspaneeli::Palvelut palvelut{
+        .kuvat = [this](const QString& nimi) { return m_paketit.Pura_kuva(Paketin_tyyppi::Kirjautuminen, nimi); },
+        .esikatselu =
+            [this](const QString& paketti) {
+                const QString nykyinen = std::exchange(m_paketit.Olemuksen_nimi, paketti);
+                const QImage kuva = m_paketit.Pura_kuva(Paketin_tyyppi::Olemus, "esikatselu.jpg");
+                m_paketit.Olemuksen_nimi = nykyinen;
+                return kuva;
+            },
+        .listaa =
+            [this] {
+                // A skin folder gone since the start ends the reader, as at the start.
+                Olemuslistaus listaus = Hae_skinit(m_asetukset.Olemuskansio);
+                if (Olemuksia_ei_ole(listaus))
+                    Päätä(1);
+                return listaus.olemukset;
+            },
+        .random = &m_ympäristö.random};
+    m_lomake = std::make_unique<fKirjautuminen>(
+        m_rekisteri, *m_asetukset.painos, m_asetukset.Käyttäjäkansio, m_asetukset.Käyttäjäkansio_käytössä, palvelut,
+        m_ilmoitukset, m_ympäristö.clock, [this](Kirjautumisen_loppu loppu, const Profiilitietue& tili) {
+            if (loppu == Kirjautumisen_loppu::Lopeta)
+                return Päätä(0);
+            m_käyttäjä = loppu == Kirjautumisen_loppu::Käyttäjä;
+            m_profiili = tili;
+            m_olemus = m_lomake->Olemus();
+            Avaa_kirja();
+        });
+    m_lomake->Näytä();
+}
+
+namespace {
+
+/// The settings of the edition that the command line names; nothing, after a word to the user, without one.
+std::optional<Lukumon_asetukset> Lue_asetukset(const Ympäristö& ympäristö, Kuvailmoitukset& ilmoitukset)
+{
+    const QString komentorivi = ympäristö.Argumentit.join(u' ');
+    Lukumon_asetukset asetukset = Lue_ohjelman_asetukset({.Ini_polku = pathIn(ympäristö.Ohjelmakansio, "OrviLM.ini"),
+                                                          .Ohjelmakansio = ympäristö.Ohjelmakansio,
+                                                          .Omat_tiedot = ympäristö.Omat_tiedot,
+                                                          .Kieli = Käynnistyksen_kieli(Lue_komentorivi(komentorivi)),
+                                                          .Hiljaa = !komentorivi.isEmpty()},
+                                                         ilmoitukset);
+    if (!asetukset.painos) {
+        ilmoitukset.Näytä_viesti("Virhe!", "Anna painos: kieli=suomi tai kieli=suomikir.", Viestikuvake::Huomio,
+                                 Viestipainikkeet::OK);
+        return std::nullopt;
+    }
+    asetukset.Kirjautuminen_pois |= Lue_ExtraIni(ympäristö.Ohjelmakansio);
+    return asetukset;
+}
+
+} // namespace
+
+int Käynnistä_oppikirja(const Ympäristö& ympäristö)
+{
+    // The reader ends when its window, its sign-in or a workbook says so, not when a box closes over a hidden window.
+    QApplication::setQuitOnLastWindowClosed(false);
+    const ToolTipStyle vihjeet(300, 5000); // the reader's tips wrap at 300 pixels and stay up five seconds
+    applyTheme(QColor("#C0762B"));
+
+    // One lock for every edition: a second reader, of either, ends at once and says nothing.
+    // Without a private folder there is no lock, rather than one in a folder that others can write.
+    const InstanceLock lukko(ympäristö.Ajokansio.isEmpty() ? QString()
+                                                           : QDir(ympäristö.Ajokansio).filePath("orvi-lukumo.lock"));
+    if (lukko.heldElsewhere())
+        return 0;
+
+    Kuvailmoitukset ilmoitukset;
+    std::optional<Lukumon_asetukset> asetukset = Lue_asetukset(ympäristö, ilmoitukset);
+    if (!asetukset)
+        return 1;
+    Oppikirja oppikirja(ympäristö, *asetukset, ilmoitukset);
+    const TerminationWatch uloskirjautuminen([&oppikirja] { oppikirja.Lopeta_pyynnöstä(); });
+    const QObject istunto;
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &istunto,
+                     [&oppikirja] { oppikirja.Lopeta_pyynnöstä(); });
+    return oppikirja.Suorita();
+}
+
+} // namespace orvi

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "framework/common/environment.h"
+#include "framework/common/reader_channel.h"
+#include "framework/signin/profile.h"
+#include "framework/signin/user_register.h"
+#include "reader/content/reader_settings.h"
+#include "reader/mainwindow/picture_messages.h"
+#include "reader/services/packages.h"
+#include "reader/skins/skin_chooser.h"
+#include "reader/skins/skin_list.h"
+#include "reader/start/start_plan.h"
+
+#include <QEventLoop>
+
+namespace orvi {
+
+class FrmMain;
+class fKirjautuminen;
+class fKäynnistys;
+class frmNavigointi;
+class Paneelin_olemuskohde;
+
+/// A running reader: it leads from the splash and the sign-in to the book window with its panel, and owns them, the
+/// pupil's account and the workbooks' channel.
+class Oppikirja {
+public:
+    /// Settles the kind of start and opens the account of a pupil that a workbook names.
+    Oppikirja(const Ympäristö& ympäristö, Lukumon_asetukset& asetukset, Kuvailmoitukset& ilmoitukset);
+    ~Oppikirja();
+
+    /// Returns when the reader ends, with its exit code.
+    int Suorita();
+    /// A logout or a shutdown ends the reader as the quit command does, asking nothing: the window stores the notes,
+    /// the trees, the histories and the own collection while the panel is still there to give them.
+    void Lopeta_pyynnöstä();
+
+private:
+    void Avaa_tili();
+    bool Olemuksia_ei_ole(const Olemuslistaus& listaus);
+    void Avaa_kirja();
+    void Kirjaudu();
+    void Vastaanota_komento(const QString& komento);
+    void Päätä(int koodi);
+
+    Ympäristö m_ympäristö;
+    Lukumon_asetukset& m_asetukset;
+    Kuvailmoitukset& m_ilmoitukset;
+    Käynnistystapa m_tapa;
+    Profiilitietue m_profiili;
+    bool m_käyttäjä = false;
+
+    // The skin that the sign-in form chose; a workbook's start keeps the one in the pupil's state.
+    Olemusvalitsin::Valinta m_olemus;
+    std::unique_ptr<FrmMain> m_ikkuna;
+    std::unique_ptr<frmNavigointi> m_navigointi;             // goes before the window that it steers
+    std::unique_ptr<Paneelin_olemuskohde> m_paneelin_olemus; // and its skin before it
+    Lukijan_paketit m_navigoinnin_paketit;
+    // An end asked for before the session's loop runs, which the loop would not see.
+    std::optional<int> m_loppukoodi;
+    QEventLoop m_istunto;
+    Connection m_lopetus;
+    std::unique_ptr<Komentokuuntelija> m_kuuntelija;
+    QStringList m_odottavat;
+    Connection m_komennot;
+
+    Lukijan_paketit m_paketit;
+    Käyttäjärekisteri m_rekisteri;
+    std::unique_ptr<fKirjautuminen> m_lomake;
+    std::unique_ptr<fKäynnistys> m_alku;
+};
+
+/// Runs the reader from start to end and gives its exit code. Ends at once when a reader already runs.
+int Käynnistä_oppikirja(const Ympäristö& ympäristö);
+
+} // namespace orvi
