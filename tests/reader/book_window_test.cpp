@@ -5,6 +5,7 @@
 #include "platform/richtext/text_view.h"
 #include "platform/ui/units.h"
 #include "reader/content/book.h"
+#include "reader/content/section_document.h"
 #include "reader/mainwindow/frm_main.h"
 #include "reader/text/panel.h"
 #include "reader/text/recording_panel.h"
@@ -20,6 +21,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include <array>
+#include <cmath>
 #include <functional>
 
 #include <gmock/gmock.h>
@@ -327,6 +330,41 @@ TEST_F(OwnSkin, TheLooseDefinitionAppliesOnlyTheKeysThatHaveAValue)
     EXPECT_TRUE(ilmoitukset.näytetyt.isEmpty()) << ilmoitukset.näytetyt.join("|").toStdString();
     EXPECT_EQ(ikkuna->Kontrolli("Pic_Tab2")->pos(), QPoint(300, 100));
     EXPECT_EQ(ikkuna->Kontrolli("Pic_Tab2")->width(), leveys);
+}
+
+TEST_F(OwnSkin, ATextTakesTheWidthItsSkinGivesAndOtherwiseFillsItsFrame)
+{
+    // Widths in twips; 0 stands for the frame's width.
+    struct Tapaus {
+        const char* ini;
+        std::array<int, 3> leveydet;
+    };
+    for (const Tapaus& tapaus : {
+             Tapaus{"[skini]\r\nversio=2\r\n[TX(0)]\r\nwidth=6000\r\n", {6000, 0, 0}},
+             Tapaus{"[skini]\r\nversio=2\r\n[TX(2)]\r\nWidth=$(Picture1).Width - 1500\r\n[TX(0)]\r\nleft=0\r\n",
+                    {0, 0, -1500}},
+             Tapaus{"[skini]\r\nversio=1\r\n[TX(1)]\r\nwidth=4500\r\n", {0, 4500, 0}},
+             Tapaus{"[skini]\r\nversio=2\r\n[Pic_Tab2]\r\nwidth=900\r\n", {0, 0, 0}},
+         }) {
+        SCOPED_TRACE(tapaus.ini);
+        Käytä(tapaus.ini);
+        Lataa(true);
+        driver.wait(100);
+        // The test's package has no pictures, which the reader tells and lives with; a line it cannot apply ends it.
+        ASSERT_FALSE(ikkuna->Epäonnistui()) << ilmoitukset.näytetyt.join("|").toStdString();
+        const int kehys = ikkuna->Kontrolli("Picture1")->width();
+        ASSERT_GT(kehys, 300);
+        for (int i = 0; i < 3; ++i) {
+            auto* teksti = dynamic_cast<Pykälänäkymä*>(ikkuna->Kontrolli("TX", i));
+            ASSERT_TRUE(teksti);
+            const int leveys = tapaus.leveydet[i];
+            const int odotettu = leveys > 0 ? toPixels(leveys) : kehys + (leveys < 0 ? toPixels(leveys) : 0);
+            // A hidden text follows its frame when it shows.
+            EXPECT_EQ(teksti->Kehys()->width(), odotettu) << i;
+            // The page fills the text's width, whatever gave it.
+            EXPECT_EQ(teksti->zoom(), int(std::floor(toTwips(odotettu) / Kirjan_sivu.size.width() * 100)) + 5) << i;
+        }
+    }
 }
 
 TEST_F(OwnSkin, ABadSkinAtTheStartEndsTheReaderWithItsMessage)

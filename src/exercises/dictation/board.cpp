@@ -1,5 +1,7 @@
 #include "exercises/dictation/board.h"
 
+#include "platform/ui/colours.h"
+
 #include "framework/exercise/comparison.h"
 #include "platform/ui/units.h"
 
@@ -15,7 +17,7 @@ constexpr int kehyksen_leveys = 3;
 constexpr double pyöristys = 8;
 constexpr QColor kehyksen_väri(0xFF, 0xE0, 0xC0);
 constexpr QColor kehyksen_reuna(0xD9, 0x7B, 0x1E);
-constexpr QColor laatan_reuna(0x1F, 0x2A, 0x44, 70);
+const QColor laatan_reuna = withAlpha(inkColour, 70);
 
 QColor Oikea_väri()
 {

@@ -1,5 +1,7 @@
 #include "exercises/dictation/window.h"
 
+#include "platform/ui/colours.h"
+
 #include "exercises/dictation/picture_layout.h"
 #include "framework/content/messages.h"
 #include "framework/toolbar/toolbar.h"
@@ -98,7 +100,7 @@ void frmSanelu::Aseta_kuvasanelun_ikkuna()
                                               m_kirjaimet, m_kuvataulu);
         m_kuvan_vastaus->setReadOnly(true);
         m_kuvan_vastaus->setEnabled(false);
-        m_kuvan_vastaus->setStyleSheet("QTextEdit { background: white; border: 1px solid #1F2A44; }");
+        m_kuvan_vastaus->setStyleSheet("QTextEdit { background: white; " + inkFrameStyle() + " }");
         m_yhteydet.push_back(m_kuvan_vastaus->Enter_painettu.connect([this] { Kuvan_vastaus_annettu(); }));
         m_kuvan_vastaus->show();
     }

@@ -60,16 +60,26 @@ QByteArray Kirjoita_leikeindeksi(const Leikeindeksi& indeksi)
 QString Äänitiedoston_nimi(const Tuote& tuote, Leikelaji laji)
 {
     static constexpr std::array päätteet{"_TXT", "_AU", "_LY", "_TI", "_easy", "_sk", "_pal", "_ohje", "_ohje2"};
-    if (tuote.ohjelma == Ohjelma::Tarinvo)
+    switch (tuote.ohjelma) {
+    case Ohjelma::Tarinvo:
         return "rul_rtf";
-    return tuote.Tuotekoodi + päätteet.at(static_cast<size_t>(laji));
+    case Ohjelma::Kielivo:
+    case Ohjelma::Mettiset:
+        return tuote.Tuotekoodi + päätteet.at(static_cast<size_t>(laji));
+    }
+    Q_UNREACHABLE();
 }
 
 QString Äänilistan_nimi(const Tuote& tuote)
 {
-    if (tuote.ohjelma == Ohjelma::Mettiset)
+    switch (tuote.ohjelma) {
+    case Ohjelma::Mettiset:
         return {};
-    return tuote.Tuotekoodi + QString::number(tuote.Tasojen_määrä) + "SNDF.FLL";
+    case Ohjelma::Kielivo:
+    case Ohjelma::Tarinvo:
+        return tuote.Tuotekoodi + QString::number(tuote.Tasojen_määrä) + "SNDF.FLL";
+    }
+    Q_UNREACHABLE();
 }
 
 } // namespace orvi

@@ -77,9 +77,15 @@ int Tuote::Hae_harjoitustyypin_numero(const QString& nimi) const
 
 Tuote Aseta_tuotetiedot(Ohjelma ohjelma)
 {
-    if (ohjelma == Ohjelma::Mettiset)
+    switch (ohjelma) {
+    case Ohjelma::Kielivo:
+        return Kielivo();
+    case Ohjelma::Tarinvo:
+        return Tarinvo();
+    case Ohjelma::Mettiset:
         return Mettiset();
-    return ohjelma == Ohjelma::Tarinvo ? Tarinvo() : Kielivo();
+    }
+    Q_UNREACHABLE();
 }
 
 } // namespace orvi

@@ -1,5 +1,6 @@
 #include "framework/content/settings.h"
 
+#include "framework/content/menu_style.h"
 #include "framework/content/program_file.h"
 #include "platform/base/cipher.h"
 #include "platform/base/files.h"
@@ -118,10 +119,7 @@ std::vector<Nimetty_tiedosto> Listaa(const QString& kansio, const QString& kuvio
 
 QString Hae_NIMI_arvo(const QString& polku)
 {
-    for (const QString& rivi : Lue_ohjelmatiedosto(polku))
-        if (rivi.contains(u'=') && upper(rivi).contains(u"NIMI"))
-            return rivi.section(u'=', 1, 1);
-    return {};
+    return Valikkotyylin_nimi(Lue_ohjelmatiedosto(polku));
 }
 
 QString Paketin_nimi(const QString& polku)

@@ -17,13 +17,11 @@ public:
 
     void Rekisteröi(const QString& tyyppi, Avaaja avaaja) { m_avaajat[tyyppi] = std::move(avaaja); }
 
-    /// False when the type, such as "Yhdistely", has no window in this program.
-    bool Avaa(const QString& tyyppi, QWidget* valikko) const
+    /// Null when the type, such as "Yhdistely", has no window in this program.
+    const Avaaja* Hae(const QString& tyyppi) const
     {
         const auto avaaja = m_avaajat.find(tyyppi);
-        if (avaaja != m_avaajat.end())
-            avaaja->second(valikko);
-        return avaaja != m_avaajat.end();
+        return avaaja == m_avaajat.end() ? nullptr : &avaaja->second;
     }
 
     /// Filled by the dispatch, for a window that steps to another exercise: makes that one the running exercise

@@ -31,13 +31,14 @@ std::optional<Aukkolaji> Aukkoharjoituksen_laji(const QString& tyyppinimi)
     return lajit.value(tyyppinimi, Aukkolaji::Tavallinen);
 }
 
-QString Alakoulun_tyyppi(const QString& tyyppinimi, int alatyyppi)
+/// The type whose window shows an exercise of the database's type name: the content's table, then the program's own
+/// other names.
+QString Ajotyyppi(const Valikkotiedot& tiedot, const QString& nimi)
 {
-    if (tyyppinimi == "Dialogi")
-        return "Keskustelu";
-    if (tyyppinimi == "Luokittelu" && alatyyppi == 2)
-        return "Poiminta";
-    return tyyppinimi.toLower() == "monivalinta" ? "Valinta" : tyyppinimi;
+    const QString tyyppi = tiedot.Tyypit.Hae(nimi).Tyyppi;
+    const auto& muut = tiedot.Säännöt.Tyyppien_muut_nimet;
+    const auto muu = std::ranges::find(muut, tyyppi.toLower(), &std::pair<QString, QString>::first);
+    return muu == muut.end() ? tyyppi : muu->second;
 }
 
 void Valitse_triplan_osa(Avattava_harjoitus& avattava, const Tietokantarivi& tietue, const Avauspyyntö& pyyntö)
@@ -76,11 +77,13 @@ std::optional<Avattava_harjoitus> Valmistele_harjoitus(const Avauspyyntö& pyynt
                   .Harjoituksen_aihe = säännöt.Alakoulu ? pyyntö.Jakson_indeksi : Aihe(tiedot, tietue->Pääaihe),
                   .Harjoituksen_nimi = QString::number(näkyvä_numero) + ". " + tietue->Otsikko,
                   .Maahanmuuttajaharjoitus = säännöt.Maahanmuuttajaharjoitukset && tietue->Tasokoodi.contains(u'M')},
-        .Tyyppinimi = tiedot.Tyypit.Hae(tietue->Tyyppinimi).Tyyppi};
+        .Tyyppinimi = Ajotyyppi(tiedot, tietue->Tyyppinimi)};
     auto& arvot = avattava.Arvot;
 
     if (säännöt.Alakoulu) {
-        avattava.Tyyppinimi = Alakoulun_tyyppi(avattava.Tyyppinimi, arvot.Harjoituksen_alatyyppi);
+        // Sorting by its second sub-type is picking.
+        if (avattava.Tyyppinimi == "Luokittelu" && arvot.Harjoituksen_alatyyppi == 2)
+            avattava.Tyyppinimi = "Poiminta";
     } else {
         if (arvot.Harjoituksen_aihe < 1 || arvot.Harjoituksen_aihe > sizeOf(levyluettelo))
             return std::nullopt;

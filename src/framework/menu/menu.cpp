@@ -32,6 +32,13 @@ double Sovitusosuus(Fonttisovitus tapa)
     return 0;
 }
 
+QString Ikkunattoman_tyypin_teksti(const Avattava_harjoitus& avattava)
+{
+    return QString("Harjoitusta \"%1\" ei voi avata, koska tässä ohjelmassa ei ole ikkunaa harjoitustyypille "
+                   "\"%2\".\n\nValitse toinen harjoitus ja kerro asiasta opettajalle.")
+        .arg(avattava.Arvot.Harjoituksen_nimi, avattava.Tyyppinimi);
+}
+
 } // namespace
 
 mValikkoMain::mValikkoMain(const Palvelut& palvelut, mRamoPalkkiKoodi& palkki, Harjoitustyypit& rekisteri)
@@ -160,6 +167,14 @@ std::optional<FileError> mValikkoMain::Lataa_sisältö(Nykyinen_harjoitus& arvot
 void mValikkoMain::Aja_harjoitus(Avattava_harjoitus avattava)
 {
     const auto lopuksi = qScopeGuard([this] { Palaa_valikkoon(); });
+    const auto* avaaja = m_rekisteri.Hae(avattava.Tyyppinimi);
+    if (!avaaja) {
+        // A course may name a type that this program has no window for; the pupil must not be left guessing.
+        qWarning().noquote() << "no window for exercise type" << avattava.Tyyppinimi << "of exercise"
+                             << avattava.Arvot.Harjoituksen_numero;
+        showError(m_palkki.Ohjelman_otsikko(), Ikkunattoman_tyypin_teksti(avattava));
+        return;
+    }
     auto& harjoitus = m_palvelut.harjoitus;
     harjoitus = std::move(avattava.Arvot);
     harjoitus.Harjoitus_käynnissä = true;
@@ -170,7 +185,7 @@ void mValikkoMain::Aja_harjoitus(Avattava_harjoitus avattava)
     m_palkki.Tyhjennä_infoteksti();
     m_palkki.Tila().Tyhjä();
     m_palkki.Tila().Harjoitus();
-    m_rekisteri.Avaa(avattava.Tyyppinimi, m_palkki.Anna_aktiivinen_lomake());
+    (*avaaja)(m_palkki.Anna_aktiivinen_lomake());
 }
 
 void mValikkoMain::Vaihda_harjoitusta(int numero)

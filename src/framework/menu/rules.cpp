@@ -13,7 +13,10 @@ Valikkosäännöt Valitse_valikkosäännöt(Ohjelma ohjelma)
     case Ohjelma::Tarinvo:
         return {.Tekstilainaukset = true, .Pätkityt_tyypit = {"Tulkinta", "Analyysi"}, .Tasoluokat = työkirjan_luokat};
     case Ohjelma::Mettiset:
-        return {.Tasoluokat = {"A AK KA", "AK KA K EK KE", "KE EK E"}, .Alakoulu = true, .Sovitusrivit = 16};
+        return {.Tasoluokat = {"A AK KA", "AK KA K EK KE", "KE EK E"},
+                .Alakoulu = true,
+                .Sovitusrivit = 16,
+                .Tyyppien_muut_nimet = {{"dialogi", "Keskustelu"}, {"monivalinta", "Valinta"}}};
     }
     return {};
 }

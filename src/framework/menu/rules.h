@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace orvi {
 
@@ -22,6 +24,9 @@ struct Valikkosäännöt {
     int Sovitusrivit = 18;
     /// An "M" in the level code makes an exercise one for immigrant learners.
     bool Maahanmuuttajaharjoitukset = false;
+    /// Other names of types that the program's windows take, in lower case, applied after the content's own table of
+    /// types, so that a course whose table lacks them still opens.
+    std::vector<std::pair<QString, QString>> Tyyppien_muut_nimet;
 };
 
 Valikkosäännöt Valitse_valikkosäännöt(Ohjelma ohjelma);

@@ -141,11 +141,15 @@ void Lisää_aihe(std::vector<Tekstipala>& palat, const Aiheen_tulos& aihe, cons
 
 Palautesäännöt Palautesäännöt::Ohjelmalle(Ohjelma ohjelma)
 {
-    if (ohjelma == Ohjelma::Mettiset)
-        return {.Otsikko = " Loppupalaute", .Alakoulun_historia = true, .Oma_äänitiedosto = true};
-    if (ohjelma == Ohjelma::Tarinvo)
+    switch (ohjelma) {
+    case Ohjelma::Kielivo:
+        return {.Otsikko = "Loppupalaute", .Aiheiden_otsikko = "Osaamisesi kielioppiasioittain:"};
+    case Ohjelma::Tarinvo:
         return {.Otsikko = "Loppupalaute", .Aiheiden_otsikko = "Osaamisesi aihealueittain:", .Triplan_historia = false};
-    return {.Otsikko = "Loppupalaute", .Aiheiden_otsikko = "Osaamisesi kielioppiasioittain:"};
+    case Ohjelma::Mettiset:
+        return {.Otsikko = " Loppupalaute", .Alakoulun_historia = true, .Oma_äänitiedosto = true};
+    }
+    Q_UNREACHABLE();
 }
 
 QString Historia(const Suoritus& suoritus, const Palautesäännöt& säännöt)

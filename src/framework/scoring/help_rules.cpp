@@ -106,9 +106,15 @@ Apusäännöt Mettiset()
 
 Apusäännöt Apusäännöt::Ohjelmalle(Ohjelma ohjelma)
 {
-    if (ohjelma == Ohjelma::Mettiset)
+    switch (ohjelma) {
+    case Ohjelma::Kielivo:
+        return Kielivo();
+    case Ohjelma::Tarinvo:
+        return Tarinvo();
+    case Ohjelma::Mettiset:
         return Mettiset();
-    return ohjelma == Ohjelma::Tarinvo ? Tarinvo() : Kielivo();
+    }
+    Q_UNREACHABLE();
 }
 
 std::vector<int> Apusäännöt::Viestit(int tyyppi, int alatyyppi) const

@@ -22,11 +22,16 @@ struct Raporttisäännöt {
 
 Raporttisäännöt Ohjelman_säännöt(Ohjelma ohjelma)
 {
-    if (ohjelma == Ohjelma::Tarinvo)
+    switch (ohjelma) {
+    case Ohjelma::Tarinvo:
         return {{"A AK KA", "A AK KA K KE EK", "A AK KA K KE EK E VMA VMAK VMKA VMK VMKE VMEK VME"}, true};
-    return {{"A AK KA MA MAK MKA", "A AK KA K KE EK MA MAK MKA MK MKE MEK",
-             "A AK KA K KE EK E MA MAK MKA MK MKE MEK ME VMA VMAK VMKA VMK VMKE VMEK VME"},
-            false};
+    case Ohjelma::Kielivo:
+    case Ohjelma::Mettiset:
+        return {{"A AK KA MA MAK MKA", "A AK KA K KE EK MA MAK MKA MK MKE MEK",
+                 "A AK KA K KE EK E MA MAK MKA MK MKE MEK ME VMA VMAK VMKA VMK VMKE VMEK VME"},
+                false};
+    }
+    Q_UNREACHABLE();
 }
 
 double Osamäärä(double jaettava, int jakaja)

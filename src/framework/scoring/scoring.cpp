@@ -32,9 +32,15 @@ float Luokittelun_kerroin(int laatikoita)
 
 mPisteytys::Säännöt mPisteytys::Ohjelman_säännöt(Ohjelma ohjelma)
 {
-    if (ohjelma == Ohjelma::Mettiset)
+    switch (ohjelma) {
+    case Ohjelma::Kielivo:
+        return {};
+    case Ohjelma::Tarinvo:
+        return {.Poiminta_kuin_aukko = false};
+    case Ohjelma::Mettiset:
         return {.Aiheet_ja_ryhmät = false, .Yhden_alatyypin_tyyppi = Mettisten_tyyppi::Isokuva};
-    return {.Poiminta_kuin_aukko = ohjelma == Ohjelma::Kielivo};
+    }
+    Q_UNREACHABLE();
 }
 
 mPisteytys::mPisteytys(Ohjelma ohjelma, const Nykyinen_harjoitus& harjoitus, const Aiheindeksi& aiheet,

@@ -58,11 +58,6 @@ SoundFile::SoundFile(std::unique_ptr<QIODevice> device, const QString& name) : m
 SoundFile::SoundFile(SoundFile&&) noexcept = default;
 SoundFile::~SoundFile() = default;
 
-int SoundFile::lengthMs() const
-{
-    return int(m_frames * 1000 / m_sampleRate);
-}
-
 Pcm SoundFile::read(int fromMs, int toMs)
 {
     const auto frameAt = [&](int ms) { return std::clamp<qint64>(qint64(ms) * m_sampleRate / 1000, 0, m_frames); };

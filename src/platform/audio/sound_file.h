@@ -23,8 +23,6 @@ public:
     SoundFile(SoundFile&&) noexcept;
     ~SoundFile();
 
-    int lengthMs() const;
-
     /// The range [fromMs, toMs), cut to what the file really holds.
     Pcm read(int fromMs = 0, int toMs = std::numeric_limits<int>::max());
 

@@ -29,11 +29,6 @@ qint32 BinaryReader::int32()
     return number<qint32>();
 }
 
-float BinaryReader::float32()
-{
-    return number<float>();
-}
-
 double BinaryReader::float64()
 {
     return number<double>();
@@ -99,11 +94,6 @@ void BinaryWriter::int16(int value)
 }
 
 void BinaryWriter::int32(qint32 value)
-{
-    number(value);
-}
-
-void BinaryWriter::float32(float value)
 {
     number(value);
 }

@@ -23,7 +23,6 @@ public:
 
     qint16 int16();
     qint32 int32();
-    float float32();
     double float64();
     bool truth(); ///< 16 bits, true unless 0
     QByteArray raw(qsizetype length);
@@ -49,7 +48,6 @@ class BinaryWriter {
 public:
     void int16(int value);
     void int32(qint32 value);
-    void float32(float value);
     void float64(double value);
     void truth(bool value); ///< -1 or 0
     void raw(const QByteArray& bytes);

@@ -148,12 +148,6 @@ QTextCharFormat plainFormat(QTextCharFormat format)
     return format;
 }
 
-void setPlace(QTextDocument& document, int position, const QString& name)
-{
-    changeFormat(document, position, position + 1,
-                 [&](QTextCharFormat& format) { format.setAnchorNames(format.anchorNames() << name); });
-}
-
 std::optional<int> findPlace(const QTextDocument& document, const QString& name)
 {
     std::optional<int> found;

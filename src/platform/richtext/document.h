@@ -73,8 +73,7 @@ void forEachFragment(const QTextDocument& document, const std::function<void(con
 /// The look of `format` alone, for new text that must not inherit a field, a place or a picture.
 QTextCharFormat plainFormat(QTextCharFormat format);
 
-/// Names the place in front of the character at `position`.
-void setPlace(QTextDocument& document, int position, const QString& name);
+/// Where the place of this name, as the RTF reader keeps bookmarks, begins.
 std::optional<int> findPlace(const QTextDocument& document, const QString& name);
 
 } // namespace orvi

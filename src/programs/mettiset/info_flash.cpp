@@ -25,9 +25,9 @@ Tietoiskusivu::Tietoiskusivu(Kuvanlataaja lataaja, QWidget* parent, const TextMe
         m_soita.MouseUp.connect([this](const Hiiren_tila&) { Soitto_pyydetty(std::max(1, m_kohta.value())); }));
     m_yhteydet.push_back(m_pysäytä.MouseUp.connect([this](const Hiiren_tila&) { Pysäytys_pyydetty(); }));
     for (auto [nappi, kuva] : {std::pair{&m_soita, "play.jpg"}, {&m_pysäytä, "stop.jpg"}}) {
-        nappi->HaeTopKuva({"muu.kiz", 0, kuva, 1});
+        nappi->Hae_yläkuva({"muu.kiz", 0, kuva, 1});
         nappi->Muokkaa().TopPicture = true;
-        nappi->Aseta_frameWidth(0);
+        nappi->Aseta_kehyksen_leveys(0);
     }
 }
 
@@ -50,8 +50,8 @@ void Tietoiskusivu::Näytä(const QByteArray& rtf, const QImage& kuva, int lause
     m_kohta.setMaximum(lauseita);
     m_kohta.setValue(0);
     m_kohta.setVisible(lauseita > 0);
-    m_soita.Aseta_ToolTipTeksti(soita_vihje);
-    m_pysäytä.Aseta_ToolTipTeksti(pysäytä_vihje);
+    m_soita.Aseta_vihjeteksti(soita_vihje);
+    m_pysäytä.Aseta_vihjeteksti(pysäytä_vihje);
     Asettele();
 }
 
@@ -80,7 +80,7 @@ void Tietoiskusivu::Asettele()
     m_kohta.setGeometry(m_pysäytä.geometry().right() + 1 + 2 * väli, soitin.top() + väli,
                         soitin.right() - m_pysäytä.geometry().right() - 3 * väli, s);
     for (Näppäin* nappi : {&m_soita, &m_pysäytä})
-        nappi->RefreshTopPicture();
+        nappi->Päivitä_yläkuva();
     update();
 }
 

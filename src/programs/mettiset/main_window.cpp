@@ -71,71 +71,9 @@ frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& t
     m_aihevalinta.Uusi_oppilas();
     m_sanakokeet.Aseta_tavuviivat(false);
 
-    m_yhteydet.push_back(m_aloitus.Luokka_valittu.connect([this](int luokka) { Valitse_luokka(luokka); }));
-    m_yhteydet.push_back(m_aloitus.Jakso_valittu.connect([this](int jakso) { Avaa_jakso(jakso); }));
-    m_yhteydet.push_back(m_aloitus.Osoitin_jaksolla.connect([this](int jakso) {
-        const bool sanakokeet = m_luokka == Sanakoeluokka && jakso == Sanakoejakso;
-        const auto yhteenveto = Jakson_keskiarvo(Tulokset(m_luokka, jakso));
-        // "Tehty" counts the exercises tried, also those that have no result yet.
-        const auto& tehdyt = m_työkirja.palvelut().oppilas.Tiedot().Jaksojen_tehdyt;
-        const auto tehty = tehdyt.find(Laske_osion_indeksi(m_taulut.luokat, m_luokka, jakso));
-        Palkki().Näytä_infoteksti(
-            Jakson_infoteksti(jakso, sanakokeet || tehty == tehdyt.end() ? 0 : tehty->second,
-                              sanakokeet ? QString() : m_asteikko.Arvosana(yhteenveto.keskiarvo)));
-    }));
-    m_yhteydet.push_back(m_jaksovalikko.Harjoitus_valittu.connect([this](int kohta) { Avaa_harjoitus(kohta); }));
-    m_yhteydet.push_back(m_jaksovalikko.Osoitin_harjoituksella.connect([this](int kohta) {
-        Palkki().Näytä_infoteksti(
-            Harjoituksen_infoteksti(Harjoitus(kohta), Tulokset(m_luokka, m_jakso)[kohta - 1], m_asteikko));
-    }));
-    m_yhteydet.push_back(m_jaksovalikko.Osoitin_puupohjalla.connect(
-        [this](const QString& teksti) { Palkki().Näytä_infoteksti(teksti); }));
-    m_yhteydet.push_back(m_jaksovalikko.Tietoisku_valittu.connect([this] { Näytä_tietoisku(); }));
-    m_yhteydet.push_back(m_jaksovalikko.Muistipeli_valittu.connect([this] { Avaa_muistipeli(); }));
-    m_yhteydet.push_back(m_tietoisku.Soitto_pyydetty.connect([this](int lause) { Soita_tietoisku(lause); }));
-    m_yhteydet.push_back(
-        m_tietoisku.Pysäytys_pyydetty.connect([this] { m_työkirja.palvelut().äänet.Pysäytä_äänet(); }));
-    m_yhteydet.push_back(m_sanakokeet.Aihepiiri_valittu.connect([this] {
-        m_kulku.sanakoesivu = Valikon_kulku::Sanakoesivu::Aiheluettelo;
-        m_aihepiirit.Näytä_pääaihepiirit();
-        Näytä_sivu(&m_aihepiirit);
-        Päivitä_palkki();
-    }));
-    // An open main topic empties the toolbar until its choice is accepted or dropped.
-    m_yhteydet.push_back(m_aihepiirit.Pääaihepiiri_avattu.connect([this](int) { Palkki().Tila().Tyhjä(); }));
-    m_yhteydet.push_back(m_aihepiirit.Valinta_hyväksytty.connect([this] { Päivitä_palkki(); }));
-    // The bar's X and the accept button both lead back to the topic list.
-    const auto takaisin_aiheisiin = [this](const Hiiren_tila&) {
-        Palkki().Näytä_infoteksti(Muodosta_koodietuliite(u'c', 0) + "Palaa takaisin aihepiirivalikkoon.");
-    };
-    m_yhteydet.push_back(m_aihepiirit.Otsikko().ButtonMouseMove.connect(takaisin_aiheisiin));
-    m_yhteydet.push_back(m_aihepiirit.Hyväksy().MouseMove.connect(takaisin_aiheisiin));
-    m_yhteydet.push_back(m_aihepiirit.Valinta_peruttu.connect([this] { Päivitä_palkki(); }));
-    m_yhteydet.push_back(m_sanakokeet.Osoittimen_selite.connect([this](const QString& teksti) {
-        Palkki().Näytä_infoteksti(teksti.isEmpty() ? teksti : Muodosta_koodietuliite(u'c', 0) + teksti);
-    }));
-    m_aihepiirit.Aseta_vihjeet(palvelut.viestit.Hae_viesti(567), palvelut.viestit.Hae_viesti(569));
-    m_yhteydet.push_back(m_aihepiirit.Osoitin_aiheella.connect([this](bool ala_aihe) {
-        Palkki().Näytä_infoteksti(Muodosta_koodietuliite(u'c', 0) +
-                                  m_työkirja.palvelut().viestit.Hae_viesti(ala_aihe ? 570 : 568));
-    }));
-    m_yhteydet.push_back(m_sanakokeet.Sanakoe_valittu.connect([this](int laatikko) { Aloita_sanakoe(laatikko); }));
-    m_yhteydet.push_back(m_sanakokeet.Tavuviivat_muuttuivat.connect(
-        [this](bool käytössä) { m_taulut.sanasto->Tavuviivat_käytössä = käytössä; }));
-
-    auto& toiminnot = Palkki().Toiminnot();
-    toiminnot.Valikon_tila = [this] {
-        return Alakoulun_valikko{.Ylin_taso = m_kulku.näkymä == Valikon_kulku::Näkymä::Aloitus,
-                                 .Sanakoesivun_tila = m_kulku.sanakoesivu != Valikon_kulku::Sanakoesivu::Kiinni,
-                                 .Sanakoesivu_auki = m_kulku.sanakoesivu != Valikon_kulku::Sanakoesivu::Kiinni,
-                                 .Muistipeli_auki = m_muistipeli_auki,
-                                 .Tietoisku_auki = m_kulku.näkymä == Valikon_kulku::Näkymä::Tietoisku};
-    };
-    toiminnot.Raportti = [this] { Näytä_todistus(); };
-    toiminnot.Asetukset = [this] { Näytä_ohjelmainfo(); };
-    auto& pisteytys = m_työkirja.arviointi().pisteytys;
-    pisteytys.Laske_harjoitusnumero = [this](int paikka) { return Numero(m_jakso, paikka); };
-    m_työkirja.arviointi().apu.Alakoulun_paikka.Ohje_luettu_ääneen = false;
+    Kytke_sivut();
+    Kytke_sanakokeet();
+    Kytke_palkki();
 
     palvelut.odotus.Lisää(5, "Siirrytään valikkoon");
     Näytä_aloitus();
@@ -167,6 +105,86 @@ Jakson_tulokset frmMettisetValikko::Tulokset(int luokka, int jakso) const
     for (int kohta = 1; kohta <= Kohtia_jaksossa; ++kohta)
         tulokset[kohta - 1] = oppilas.Pura_tulos(m_taulut.harjoitukset(luokka, jakso, kohta).Numero);
     return Pyöristä_tulokset(tulokset);
+}
+
+/// The start page, the section board and the info flash.
+void frmMettisetValikko::Kytke_sivut()
+{
+    m_yhteydet.push_back(m_aloitus.Luokka_valittu.connect([this](int luokka) { Valitse_luokka(luokka); }));
+    m_yhteydet.push_back(m_aloitus.Jakso_valittu.connect([this](int jakso) { Avaa_jakso(jakso); }));
+    m_yhteydet.push_back(m_aloitus.Osoitin_jaksolla.connect([this](int jakso) {
+        const bool sanakokeet = m_luokka == Sanakoeluokka && jakso == Sanakoejakso;
+        const auto yhteenveto = Jakson_keskiarvo(Tulokset(m_luokka, jakso));
+        // "Tehty" counts the exercises tried, also those that have no result yet.
+        const auto& tehdyt = m_työkirja.palvelut().oppilas.Tiedot().Jaksojen_tehdyt;
+        const auto tehty = tehdyt.find(Laske_osion_indeksi(m_taulut.luokat, m_luokka, jakso));
+        Palkki().Näytä_infoteksti(
+            Jakson_infoteksti(jakso, sanakokeet || tehty == tehdyt.end() ? 0 : tehty->second,
+                              sanakokeet ? QString() : m_asteikko.Arvosana(yhteenveto.keskiarvo)));
+    }));
+    m_yhteydet.push_back(m_jaksovalikko.Harjoitus_valittu.connect([this](int kohta) { Avaa_harjoitus(kohta); }));
+    m_yhteydet.push_back(m_jaksovalikko.Osoitin_harjoituksella.connect([this](int kohta) {
+        Palkki().Näytä_infoteksti(
+            Harjoituksen_infoteksti(Harjoitus(kohta), Tulokset(m_luokka, m_jakso)[kohta - 1], m_asteikko));
+    }));
+    m_yhteydet.push_back(m_jaksovalikko.Osoitin_puupohjalla.connect(
+        [this](const QString& teksti) { Palkki().Näytä_infoteksti(teksti); }));
+    m_yhteydet.push_back(m_jaksovalikko.Tietoisku_valittu.connect([this] { Näytä_tietoisku(); }));
+    m_yhteydet.push_back(m_jaksovalikko.Muistipeli_valittu.connect([this] { Avaa_muistipeli(); }));
+    m_yhteydet.push_back(m_tietoisku.Soitto_pyydetty.connect([this](int lause) { Soita_tietoisku(lause); }));
+    m_yhteydet.push_back(
+        m_tietoisku.Pysäytys_pyydetty.connect([this] { m_työkirja.palvelut().äänet.Pysäytä_äänet(); }));
+}
+
+/// The word-test page and its topic picker.
+void frmMettisetValikko::Kytke_sanakokeet()
+{
+    m_yhteydet.push_back(m_sanakokeet.Aihepiiri_valittu.connect([this] {
+        m_kulku.sanakoesivu = Valikon_kulku::Sanakoesivu::Aiheluettelo;
+        m_aihepiirit.Näytä_pääaihepiirit();
+        Näytä_sivu(&m_aihepiirit);
+        Päivitä_palkki();
+    }));
+    // An open main topic empties the toolbar until its choice is accepted or dropped.
+    m_yhteydet.push_back(m_aihepiirit.Pääaihepiiri_avattu.connect([this](int) { Palkki().Tila().Tyhjä(); }));
+    m_yhteydet.push_back(m_aihepiirit.Valinta_hyväksytty.connect([this] { Päivitä_palkki(); }));
+    // The bar's X and the accept button both lead back to the topic list.
+    const auto takaisin_aiheisiin = [this](const Hiiren_tila&) {
+        Palkki().Näytä_infoteksti(Muodosta_koodietuliite(u'c', 0) + "Palaa takaisin aihepiirivalikkoon.");
+    };
+    m_yhteydet.push_back(m_aihepiirit.Otsikko().ButtonMouseMove.connect(takaisin_aiheisiin));
+    m_yhteydet.push_back(m_aihepiirit.Hyväksy().MouseMove.connect(takaisin_aiheisiin));
+    m_yhteydet.push_back(m_aihepiirit.Valinta_peruttu.connect([this] { Päivitä_palkki(); }));
+    m_yhteydet.push_back(m_sanakokeet.Osoittimen_selite.connect([this](const QString& teksti) {
+        Palkki().Näytä_infoteksti(teksti.isEmpty() ? teksti : Muodosta_koodietuliite(u'c', 0) + teksti);
+    }));
+    const Viestitaulu& viestit = m_työkirja.palvelut().viestit;
+    m_aihepiirit.Aseta_vihjeet(viestit.Hae_viesti(567), viestit.Hae_viesti(569));
+    m_yhteydet.push_back(m_aihepiirit.Osoitin_aiheella.connect([this](bool ala_aihe) {
+        Palkki().Näytä_infoteksti(Muodosta_koodietuliite(u'c', 0) +
+                                  m_työkirja.palvelut().viestit.Hae_viesti(ala_aihe ? 570 : 568));
+    }));
+    m_yhteydet.push_back(m_sanakokeet.Sanakoe_valittu.connect([this](int laatikko) { Aloita_sanakoe(laatikko); }));
+    m_yhteydet.push_back(m_sanakokeet.Tavuviivat_muuttuivat.connect(
+        [this](bool käytössä) { m_taulut.sanasto->Tavuviivat_käytössä = käytössä; }));
+}
+
+/// What the toolbar and the scoring ask of the menu.
+void frmMettisetValikko::Kytke_palkki()
+{
+    auto& toiminnot = Palkki().Toiminnot();
+    toiminnot.Valikon_tila = [this] {
+        return Alakoulun_valikko{.Ylin_taso = m_kulku.näkymä == Valikon_kulku::Näkymä::Aloitus,
+                                 .Sanakoesivun_tila = m_kulku.sanakoesivu != Valikon_kulku::Sanakoesivu::Kiinni,
+                                 .Sanakoesivu_auki = m_kulku.sanakoesivu != Valikon_kulku::Sanakoesivu::Kiinni,
+                                 .Muistipeli_auki = m_muistipeli_auki,
+                                 .Tietoisku_auki = m_kulku.näkymä == Valikon_kulku::Näkymä::Tietoisku};
+    };
+    toiminnot.Raportti = [this] { Näytä_todistus(); };
+    toiminnot.Asetukset = [this] { Näytä_ohjelmainfo(); };
+    auto& pisteytys = m_työkirja.arviointi().pisteytys;
+    pisteytys.Laske_harjoitusnumero = [this](int paikka) { return Numero(m_jakso, paikka); };
+    m_työkirja.arviointi().apu.Alakoulun_paikka.Ohje_luettu_ääneen = false;
 }
 
 void frmMettisetValikko::Asettele()
@@ -387,12 +405,11 @@ void frmMettisetValikko::Aloita_sanakoe(int laatikko)
     auto& palvelut = m_työkirja.palvelut();
     if (palvelut.harjoitus.Harjoitus_käynnissä)
         return;
-    std::optional<Avattava_harjoitus> koe;
-    {
+    std::optional<Avattava_harjoitus> koe = [&] {
         const WaitCursor tiimalasi; // while the rows are drawn anew
-        koe = Valmistele_sanakoe(laatikko, *m_taulut.sanasto,
-                                 Laske_osion_indeksi(m_taulut.luokat, Sanakoeluokka, Sanakoejakso), palvelut.random);
-    }
+        return Valmistele_sanakoe(laatikko, *m_taulut.sanasto,
+                                  Laske_osion_indeksi(m_taulut.luokat, Sanakoeluokka, Sanakoejakso), palvelut.random);
+    }();
     if (!koe)
         return;
     m_työkirja.arviointi().apu.Alakoulun_paikka.Ohje_luettu_ääneen = false;

@@ -56,6 +56,9 @@ protected:
 private:
     void Toimi(Valikon_kulku::Seuraus seuraus);
     void Valitse_luokka(int luokka);
+    void Kytke_sivut();
+    void Kytke_sanakokeet();
+    void Kytke_palkki();
     void Näytä_aloitus();
     /// What reports a board's building to the wait dialog: nothing unless this step opened the dialog.
     std::function<void(int)> Odotuksen_edistyminen(bool avattu);

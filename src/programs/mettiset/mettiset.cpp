@@ -40,19 +40,19 @@ public:
     {
         m_nappi.setGeometry(alue);
         auto& o = m_nappi.Muokkaa();
-        m_nappi.Aseta_frameStyle(1);
-        m_nappi.Aseta_frameColor(QColor(255, 0, 0));
-        m_nappi.Aseta_ballVisible(false);
+        m_nappi.Aseta_kehyksen_tyyli(1);
+        m_nappi.Aseta_kehyksen_väri(QColor(255, 0, 0));
+        m_nappi.Aseta_pallon_näkyvyys(false);
         o.ProgressBarVisible = false;
-        m_nappi.HaeTopKuva({"pin.kiz", 2, {}, 1});
+        m_nappi.Hae_yläkuva({"pin.kiz", 2, {}, 1});
         o.TopTextFontName = QStringLiteral("Arial");
         o.toptext = QStringLiteral("Kuuntele");
-        o.toptextFontSize = m_nappi.TopTextFontMax("Kuuntele", 8, 60);
-        m_nappi.settoptextToCenter();
+        o.toptextFontSize = m_nappi.Ylätekstin_suurin_fonttikoko("Kuuntele", 8, 60);
+        m_nappi.Keskitä_yläteksti();
         o.TopPicture = true;
-        m_nappi.RefreshTopPicture(false);
+        m_nappi.Päivitä_yläkuva(false);
     }
-    void Aseta_vihje(const QString& vihje) override { m_nappi.Aseta_ToolTipTeksti(vihje); }
+    void Aseta_vihje(const QString& vihje) override { m_nappi.Aseta_vihjeteksti(vihje); }
 
 private:
     Näppäin m_nappi;

@@ -24,12 +24,12 @@ int Näytettäviä(const std::vector<Aihepiiri>& aihepiirit)
 void Pue_tekstinapiksi(Näppäin& nappi, const QString& teksti)
 {
     auto& o = nappi.Muokkaa();
-    nappi.HaeTopKuva({"pin.kiz", 2, {}, 1});
+    nappi.Hae_yläkuva({"pin.kiz", 2, {}, 1});
     o.TopPicture = true;
     o.toptext = teksti;
-    o.toptextFontSize = nappi.TopTextFontMax(teksti, 8, 40);
-    nappi.settoptextToCenter();
-    nappi.RefreshTopPicture();
+    o.toptextFontSize = nappi.Ylätekstin_suurin_fonttikoko(teksti, 8, 40);
+    nappi.Keskitä_yläteksti();
+    nappi.Päivitä_yläkuva();
 }
 
 /// The size at which the widest caption fits its width and a line its height; at least 8.

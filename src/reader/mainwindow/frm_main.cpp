@@ -460,6 +460,7 @@ void FrmMain::Luo_kontrollit()
 void FrmMain::Perusasettelu()
 {
     // Where the controls stand until the skin places them: a title bar, the view buttons under it, the text below.
+    m_tekstin_leveydet = {};
     const int w = width();
     const int h = height();
     m_tausta->setGeometry(rect());
@@ -577,9 +578,20 @@ void FrmMain::Lue_irrallinen_olemus()
             const std::optional<QString> arvo = ini.value(osio, ominaisuus);
             if (!arvo || *arvo == u"unknown")
                 continue;
-            m_olemus.Aseta_kontrollin_ominaisuus(*this, {nimi, avain.second, ominaisuus, arvo->left(254)});
+            const Skinirivi rivi{nimi, avain.second, ominaisuus, arvo->left(254)};
+            if (m_olemus.Aseta_kontrollin_ominaisuus(*this, rivi) == Olemusten_lukija::Tulos::Sovellettu)
+                Muista_tekstin_leveys(rivi);
         }
     }
+}
+
+void FrmMain::Muista_tekstin_leveys(const Skinirivi& rivi)
+{
+    if (Pienellä(rivi.osio) != u"tx" || Pienellä(rivi.avain) != u"width" || rivi.indeksi < 0 ||
+        rivi.indeksi >= int(m_tekstit.size()))
+        return;
+    if (QWidget* teksti = Kontrolli("TX", rivi.indeksi))
+        m_tekstin_leveydet[rivi.indeksi] = teksti->width();
 }
 
 // ---- start and end ----

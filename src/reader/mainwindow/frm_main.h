@@ -31,6 +31,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 namespace orvi {
 
@@ -249,6 +250,8 @@ private:
     QString Olemuskansion_tiedosto(const QString& nimi) override;
     QString Olemuksen_tiedosto(const QString& nimi) override;
     void Lue_irrallinen_olemus();
+    /// Keeps the width that a key line just gave a text, for the layout that follows the pass.
+    void Muista_tekstin_leveys(const Skinirivi& rivi);
 
     const Lukumon_asetukset& m_asetukset;
     orvi::Kirja m_kirja;
@@ -278,6 +281,7 @@ private:
     Tussi m_tussi;
     Termilista m_termit; ///< for the right click's "&Termit"; empty in an edition without
     std::array<Pykälänäkymä*, 3> m_tekstit{};
+    std::array<std::optional<int>, 3> m_tekstin_leveydet{}; ///< pixels, from the skin; none fills the frame
     Vierityspalkki* m_palkki = nullptr;
     Työkalulaatikko* m_työkalut = nullptr;
     std::unique_ptr<AudioInput> m_mikrofoni;

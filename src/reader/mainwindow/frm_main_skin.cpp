@@ -64,6 +64,7 @@ void FrmMain::Sovella_olemus(bool vain_koko)
     for (const Skinirivi& rivi : m_olemuksen_rivit) {
         if (vain_koko && !Riippuu_koosta(rivi) && orvi::lower(rivi.osio) != u"pic_maximize")
             continue;
+        Olemusten_lukija::Tulos tulos = Olemusten_lukija::Tulos::Ohitettu;
         if (m_nykyinen_muoto) {
             if (rivi.osio == u"frmNavigointi") {
                 // The panel's own size stays as the pupil left it, once the window is loaded.
@@ -79,17 +80,20 @@ void FrmMain::Sovella_olemus(bool vain_koko)
             }
             if (Anna_kontrollin_lomake(rivi.osio) == Olemuslomake::Paneeli && !m_paneelin_kohde)
                 continue;
-            virhe = m_olemus.Lataa_skini_päälomakkeelle(*this, m_kuvat, rivi, true) == Olemusten_lukija::Tulos::Virhe;
+            tulos = m_olemus.Lataa_skini_päälomakkeelle(*this, m_kuvat, rivi, true);
         } else {
             // An older skin has no panel of its own to place.
             if (Anna_kontrollin_lomake(rivi.osio) == Olemuslomake::Paneeli || rivi.osio == u"frmNavigointi")
                 continue;
-            virhe = m_olemus.Aseta_kontrollin_ominaisuus(*this, rivi) == Olemusten_lukija::Tulos::Virhe;
+            tulos = m_olemus.Aseta_kontrollin_ominaisuus(*this, rivi);
         }
+        virhe = tulos == Olemusten_lukija::Tulos::Virhe;
         if (virhe) {
             virheellinen = rivi;
             break;
         }
+        if (tulos == Olemusten_lukija::Tulos::Sovellettu)
+            Muista_tekstin_leveys(rivi);
     }
     if (virhe && !m_olemus.Skini_luettu) {
         // A skin that cannot be applied at the start ends the reader; later passes only stop. The pupil is told
@@ -130,13 +134,15 @@ void FrmMain::Sovella_olemus(bool vain_koko)
 void FrmMain::Asettele()
 {
     Asettele_sisällys();
-    for (Pykälänäkymä* teksti : m_tekstit) {
+    for (int i = 0; i < int(m_tekstit.size()); ++i) {
+        Pykälänäkymä* teksti = m_tekstit[i];
         const int kohta = teksti->verticalScrollBar()->value();
         const int ennen = std::max(1, teksti->zoom());
-        teksti->Kehys()->setGeometry(m_tekstikehys->rect());
-        // The page fills the text's width, and a little more, as the book has always been shown. The text takes
-        // its frame's width, and a hidden frame lays its text out only when it shows: measure the frame.
-        const int leveys = m_tekstikehys->width();
+        // A text is as wide as its skin says, or fills its frame; the page fills the text's width, and a little
+        // more, as the book has always been shown. A hidden frame lays its text out only when it shows, so the
+        // width is taken from here and not measured on the text.
+        const int leveys = m_tekstin_leveydet[i].value_or(m_tekstikehys->width());
+        teksti->Kehys()->setGeometry(0, 0, leveys, m_tekstikehys->height());
         const int zoom = int(std::floor(toTwips(leveys) / m_sivu.size.width() * 100)) + 5;
         if (leveys > 0 && zoom != teksti->zoom()) {
             teksti->setZoom(zoom);

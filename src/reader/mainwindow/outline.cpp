@@ -1,5 +1,7 @@
 #include "reader/mainwindow/outline.h"
 
+#include "platform/ui/colours.h"
+
 #include <QPainter>
 #include <QScreen>
 
@@ -57,7 +59,7 @@ void Ääriviiva::Siirrä(QPoint siirto, QPoint osoitin)
 
 void Ääriviiva::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(rect(), QColor("#1F2A44"));
+    QPainter(this).fillRect(rect(), inkColour);
 }
 
 void Ääriviiva::resizeEvent(QResizeEvent*)

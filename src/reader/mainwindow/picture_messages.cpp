@@ -1,5 +1,7 @@
 #include "reader/mainwindow/picture_messages.h"
 
+#include "platform/ui/colours.h"
+
 #include "reader/start/picture_button.h"
 
 #include <QApplication>
@@ -23,7 +25,7 @@ public:
         setWindowFlag(Qt::WindowContextHelpButtonHint, false);
         setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
         QPalette väri = palette();
-        väri.setColor(QPalette::WindowText, QColor("#1F2A44"));
+        väri.setColor(QPalette::WindowText, inkColour);
         setPalette(väri);
     }
 

@@ -1,5 +1,7 @@
 #include "reader/text/panel.h"
 
+#include "platform/ui/colours.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -8,7 +10,6 @@
 namespace orvi {
 namespace {
 
-const QColor Muste(0x1F, 0x2A, 0x44);
 const QColor Paperi(0xFA, 0xF7, 0xF0);
 const QColor Korostus(0xC0, 0x76, 0x2B);
 
@@ -152,7 +153,7 @@ void Liikuteltava_paneeli::Piirrä_tausta(QPainter& maalari, const QImage& taust
         maalari.drawImage(QRect(QPoint(), m_koko.isValid() ? m_koko : size()), tausta);
         return;
     }
-    maalari.setPen(QPen(Muste, 1));
+    maalari.setPen(QPen(inkColour, 1));
     maalari.setBrush(Paperi.darker(106));
     maalari.drawRoundedRect(QRectF(QPoint(), m_koko.isValid() ? m_koko : size()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
 }
@@ -168,7 +169,7 @@ void Liikuteltava_paneeli::Piirrä_nappi(QPainter& maalari, const Paneelin_nappi
     maalari.setPen(Qt::NoPen);
     maalari.setBrush(painettu && !estetty ? Korostus : Paperi);
     maalari.drawRoundedRect(nappi.Paikka, 4, 4);
-    maalari.setPen(estetty ? Muste.lighter(400) : painettu ? Paperi : Muste);
+    maalari.setPen(estetty ? inkColour.lighter(400) : painettu ? Paperi : inkColour);
     QFont fontti = font();
     fontti.setPixelSize(15);
     fontti.setBold(true);

@@ -1,5 +1,7 @@
 #include "reader/text/scrollbar.h"
 
+#include "platform/ui/colours.h"
+
 #include "platform/base/numbers.h"
 #include "reader/text/section_view.h"
 
@@ -10,7 +12,6 @@ namespace orvi {
 namespace {
 
 constexpr int Twippiä_pikselissä = 15;
-const QColor Muste(0x1F, 0x2A, 0x44);
 const QColor Paperi(0xFA, 0xF7, 0xF0);
 const QColor Korostus(0xC0, 0x76, 0x2B);
 
@@ -22,7 +23,7 @@ void Piirrä_nuoli(QPainter& maalari, QRect ruutu, bool ylös, bool painettu)
     const double suunta = ylös ? -1 : 1;
     const QPointF kärki[] = {keski + QPointF(-s, -suunta * s / 2), keski + QPointF(s, -suunta * s / 2),
                              keski + QPointF(0, suunta * s / 2)};
-    maalari.setBrush(painettu ? Paperi : Muste);
+    maalari.setBrush(painettu ? Paperi : inkColour);
     maalari.setPen(Qt::NoPen);
     maalari.drawPolygon(kärki, 3);
 }
@@ -113,7 +114,7 @@ void Vierityspalkki::paintEvent(QPaintEvent*)
             m_palkin_kuva = m_ulkoasu.Palkin_kokoaja(palkki.size());
         if (!m_ulkoasu.Palkin_kokoaja || m_palkin_kuva.isNull()) {
             maalari.setPen(Qt::NoPen);
-            maalari.setBrush(m_painettu == Osa::Palkki ? Korostus : Muste.lighter(160));
+            maalari.setBrush(m_painettu == Osa::Palkki ? Korostus : inkColour.lighter(160));
             maalari.drawRoundedRect(palkki.adjusted(2, 1, -2, -1), 3, 3);
         } else {
             maalari.drawImage(palkki.topLeft(), m_palkin_kuva);

@@ -1,5 +1,7 @@
 #include "reader/text/tool_box.h"
 
+#include "platform/ui/colours.h"
+
 #include "platform/ui/dialogs.h"
 #include "reader/services/notes.h"
 #include "reader/text/note_geometry.h"
@@ -14,8 +16,6 @@
 
 namespace orvi {
 namespace {
-
-const QColor Muste(0x1F, 0x2A, 0x44);
 
 QRect Ruutu(int sarake, int rivi)
 {
@@ -270,16 +270,16 @@ void Työkalulaatikko::paintEvent(QPaintEvent*)
             if (m_ulkoasu.Kumi == i && !m_ulkoasu.Kumin_kuva.isNull()) {
                 maalari.drawImage(nappi.Paikka, m_ulkoasu.Kumin_kuva);
             } else {
-                maalari.setPen(QPen(Muste.lighter(200), 1));
+                maalari.setPen(QPen(inkColour.lighter(200), 1));
                 maalari.setBrush(Rgb_väriksi(nappi.Väri));
                 maalari.drawRoundedRect(QRectF(nappi.Paikka).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
                 if (m_ulkoasu.Kumi == i) {
-                    maalari.setPen(Muste);
+                    maalari.setPen(inkColour);
                     maalari.drawText(nappi.Paikka, Qt::AlignCenter, "⌫");
                 }
             }
             if (valittu == i) {
-                maalari.setPen(QPen(Muste, 2));
+                maalari.setPen(QPen(inkColour, 2));
                 maalari.setBrush(Qt::NoBrush);
                 maalari.drawRect(nappi.Paikka.adjusted(-1, -1, 1, 1));
             }

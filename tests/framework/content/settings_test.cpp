@@ -1,5 +1,6 @@
 #include "framework/content/settings.h"
 
+#include "framework/content/program_file.h"
 #include "framework/content/topic_index.h"
 #include "platform/base/cipher.h"
 #include "platform/base/files.h"
@@ -63,6 +64,31 @@ TEST(Settings, APackageListingBegunAtStartIsTakenOnceAndThenListedAfresh)
     EXPECT_EQ(names(Olemuslaji::Harjoitustaustat), QStringList{"Kesäniitty"});
     EXPECT_EQ(names(Olemuslaji::Valikkokuvat), QStringList{});
     EXPECT_EQ(names(Olemuslaji::Painikepalkki), (QStringList{"Sininen", "Vihreä"})) << "the second form lists afresh";
+}
+
+TEST(Settings, StylesAreListedByTheirFirstNameLineTrimmed)
+{
+    const QTemporaryDir dir;
+    saveFile(dir.filePath("a.ini"), "[Yhteiset]\nData=data\\\n");
+    const Tuote tuote = Aseta_tuotetiedot(Ohjelma::Kielivo);
+    const mAsetukset settings(tuote,
+                              Lue_käynnistysasetukset(tuote, dir.filePath("a.ini"), dir.path(), dir.filePath("oma")));
+    Luo_kansiopolku(settings.Datakansio);
+    const std::map<QString, QStringList> styles{
+        {"a.mtk", {"NIMI = Tumma sininen", "VALIKKO = 1 2 3"}},
+        {"b.mtk", {"; Vanha nimi = Harmaa = 2", "NIMI = Uusi"}},
+        {"c.mtk", {"VALIKKO = 1 2 3", "nimi=Pieni"}},
+        {"d.mtk", {"VALIKKO = 1 2 3"}},
+    };
+    for (const auto& [file, lines] : styles)
+        saveFile(pathIn(settings.Datakansio, file), Kirjoita_ohjelmatiedosto(lines));
+
+    std::map<QString, QString> names;
+    for (const Nimetty_tiedosto& style : settings.Listaa_valikkotyylit())
+        names[style.Tiedosto] = style.Nimi;
+    EXPECT_EQ(names, (std::map<QString, QString>{
+                         {"a.mtk", "Tumma sininen"}, {"b.mtk", "Harmaa"}, {"c.mtk", "Pieni"}, {"d.mtk", "d"}}))
+        << "a file without a name is listed by its own";
 }
 
 TEST(TopicIndex, SkipsWhatIsNoTopicAndReadsReferences)

@@ -89,6 +89,22 @@ TEST(MenuJourney, StaysInPlaceAfterAnExerciseWithoutAPathOrAFile)
     EXPECT_EQ(journey.toolbar().Tila().AnnaPalkkiTila(), cPalkkiTila::Tila::Päävalikko);
 }
 
+TEST(MenuJourney, ATypeWithoutAWindowIsNamedAndTheMenuStays)
+{
+    MenuJourney journey;
+    journey.description.Asenna = [](Työkirja&) { return nullptr; };
+    journey.signIn();
+    journey.openExercise(901);
+    EXPECT_EQ(journey.messageText(), "Harjoitusta \"1. Substantiivit\" ei voi avata, koska tässä ohjelmassa ei ole "
+                                     "ikkunaa harjoitustyypille \"Aukko\".\n\nValitse toinen harjoitus ja kerro "
+                                     "asiasta opettajalle.");
+    journey.screenshot("menu-no-window");
+    journey.key(Qt::Key_Return);
+    EXPECT_FALSE(journey.services().harjoitus.Harjoitus_käynnissä);
+    EXPECT_EQ(journey.toolbar().Tila().AnnaPalkkiTila(), cPalkkiTila::Tila::Päävalikko);
+    EXPECT_EQ(journey.toolbar().Otsikko(), "Kielivo - Päävalikko");
+}
+
 TEST(MenuJourney, TypedPositionShowsItsRowAndStartsNothing)
 {
     MenuJourney journey;

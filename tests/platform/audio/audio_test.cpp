@@ -40,7 +40,7 @@ void writeMp3(const QString& path)
 TEST(SoundFile, ReadsExactlyTheRangeAskedFor)
 {
     SoundFile file(encodeWav(ramp()), "ramp");
-    EXPECT_EQ(file.lengthMs(), 2000);
+    EXPECT_EQ(file.read().lengthMs(), 2000);
 
     const Pcm middle = file.read(250, 1000);
     EXPECT_EQ(middle.lengthMs(), 750);
@@ -56,7 +56,7 @@ TEST(SoundFile, TellsMp3ByItsContent)
     const QTemporaryDir folder;
     writeMp3(folder.filePath("tone.snd"));
     SoundFile file(folder.filePath("tone.snd"));
-    EXPECT_NEAR(file.lengthMs(), 2000, 20);
+    EXPECT_NEAR(file.read().lengthMs(), 2000, 20);
     EXPECT_GT(std::ranges::max(file.read(1020, 1040).samples), 15000);
     EXPECT_LT(std::ranges::max(file.read(900, 980).samples), 1000);
 }

@@ -17,7 +17,7 @@ constexpr QColor Ruudun_varjo(0, 0, 192);
 constexpr QColor Kirjainväri(0, 0, 128);
 constexpr QColor Valmis_väri(0, 128, 0);
 constexpr QColor Virheväri(192, 0, 0);
-constexpr QColor Kehyksen_väri(0x1F, 0x2A, 0x44, 70);
+const QColor Kehyksen_väri = withAlpha(inkColour, 70);
 
 constexpr QPoint Varjon_siirto(1, 1);
 constexpr int Tarkkeen_vara = 2;

@@ -35,137 +35,137 @@ void Näppäin::Lataa(const Ominaisuusvarasto& varasto)
     update();
 }
 
-void Näppäin::Aseta_frameWidth(double leveys)
+void Näppäin::Aseta_kehyksen_leveys(double leveys)
 {
-    m_malli.Aseta_frameWidth(leveys);
+    m_malli.Aseta_kehyksen_leveys(leveys);
     m_piirto_odottaa = true;
     update();
 }
 
-void Näppäin::Aseta_frameStyle(int tyyli)
+void Näppäin::Aseta_kehyksen_tyyli(int tyyli)
 {
-    m_malli.Aseta_frameStyle(tyyli);
+    m_malli.Aseta_kehyksen_tyyli(tyyli);
     update();
 }
 
-void Näppäin::Aseta_frameColor(const QColor& väri)
+void Näppäin::Aseta_kehyksen_väri(const QColor& väri)
 {
-    m_malli.Aseta_frameColor(väri);
+    m_malli.Aseta_kehyksen_väri(väri);
     update();
 }
 
-void Näppäin::Aseta_FrameRounding(int pyöristys)
+void Näppäin::Aseta_kehyksen_pyöristys(int pyöristys)
 {
-    m_malli.Aseta_FrameRounding(pyöristys);
+    m_malli.Aseta_kehyksen_pyöristys(pyöristys);
     update();
 }
 
-void Näppäin::Aseta_ballVisible(bool näkyy)
+void Näppäin::Aseta_pallon_näkyvyys(bool näkyy)
 {
-    m_malli.Aseta_ballVisible(näkyy);
+    m_malli.Aseta_pallon_näkyvyys(näkyy);
     update();
 }
 
-void Näppäin::Aseta_BallRounding(int pyöristys)
+void Näppäin::Aseta_pallon_pyöristys(int pyöristys)
 {
-    m_malli.Aseta_BallRounding(pyöristys);
+    m_malli.Aseta_pallon_pyöristys(pyöristys);
     update();
 }
 
-void Näppäin::Aseta_BallWidth(int leveys)
+void Näppäin::Aseta_pallon_leveys(int leveys)
 {
-    m_malli.Aseta_BallWidth(leveys);
+    m_malli.Aseta_pallon_leveys(leveys);
     update();
 }
 
-void Näppäin::Aseta_BallLeft(int vasen)
+void Näppäin::Aseta_pallon_vasen(int vasen)
 {
-    m_malli.Aseta_BallLeft(vasen);
+    m_malli.Aseta_pallon_vasen(vasen);
     update();
 }
 
-void Näppäin::Aseta_BallTop(int ylä)
+void Näppäin::Aseta_pallon_ylä(int ylä)
 {
-    m_malli.Aseta_BallTop(ylä);
+    m_malli.Aseta_pallon_ylä(ylä);
     update();
 }
 
-void Näppäin::Aseta_ToolTipShowTime(int millisekunnit)
+void Näppäin::Aseta_vihjeen_näyttöaika(int millisekunnit)
 {
     m_malli.Muokkaa().ToolTipShowTime = millisekunnit;
     m_näyttöaika = millisekunnit;
 }
 
-void Näppäin::HaeTopKuva(const Kuvalähde& lähde, bool venytä)
+void Näppäin::Hae_yläkuva(const Kuvalähde& lähde, bool venytä)
 {
     Tahdista_koko();
-    m_malli.HaeTopKuva(lähde, venytä);
+    m_malli.Hae_yläkuva(lähde, venytä);
     update();
 }
 
-void Näppäin::PinnoitaTopKuva(const Kuvalähde& lähde)
+void Näppäin::Pinnoita_yläkuva(const Kuvalähde& lähde)
 {
     Tahdista_koko();
-    m_malli.PinnoitaTopKuva(lähde);
+    m_malli.Pinnoita_yläkuva(lähde);
     update();
 }
 
-void Näppäin::HaePalloKuva(const Kuvalähde& lähde, bool venytä)
+void Näppäin::Hae_pallokuva(const Kuvalähde& lähde, bool venytä)
 {
     Tahdista_koko();
-    m_malli.HaePalloKuva(lähde, venytä);
+    m_malli.Hae_pallokuva(lähde, venytä);
     update();
 }
 
-void Näppäin::RefreshTopPicture(bool reload)
+void Näppäin::Päivitä_yläkuva(bool lataa_uudelleen)
 {
     Tahdista_koko();
-    m_malli.RefreshTopPicture(reload);
+    m_malli.Päivitä_yläkuva(lataa_uudelleen);
     update();
 }
 
-void Näppäin::RefreshBall()
+void Näppäin::Päivitä_pallo()
 {
     Tahdista_koko();
-    m_malli.RefreshBall();
+    m_malli.Päivitä_pallo();
     update();
 }
 
-void Näppäin::PiirräProgressBar()
+void Näppäin::Päivitä_edistymispalkki()
 {
     Tahdista_koko();
-    m_malli.PiirräProgressBar();
+    m_malli.Päivitä_edistymispalkki();
     update();
 }
 
-void Näppäin::settoptextToCenter()
+void Näppäin::Keskitä_yläteksti()
 {
     Tahdista_koko();
-    m_malli.settoptextToCenter();
+    m_malli.Keskitä_yläteksti();
 }
 
-int Näppäin::TopTextFontMax(const QString& teksti, int pienin, int suurin)
+int Näppäin::Ylätekstin_suurin_fonttikoko(const QString& teksti, int pienin, int suurin)
 {
     Tahdista_koko();
-    return m_malli.TopTextFontMax(teksti, pienin, suurin);
+    return m_malli.Ylätekstin_suurin_fonttikoko(teksti, pienin, suurin);
 }
 
-double Näppäin::BallFontMax(const QString& teksti)
+double Näppäin::Pallon_suurin_fonttikoko(const QString& teksti)
 {
     Tahdista_koko();
-    return m_malli.BallFontMax(teksti);
+    return m_malli.Pallon_suurin_fonttikoko(teksti);
 }
 
-int Näppäin::GetTopPictureWidth()
+int Näppäin::Yläkuvan_leveys()
 {
     Tahdista_koko();
-    return m_malli.GetTopPictureWidth();
+    return m_malli.Yläkuvan_leveys();
 }
 
-int Näppäin::GetTopPictureHeight()
+int Näppäin::Yläkuvan_korkeus()
 {
     Tahdista_koko();
-    return m_malli.GetTopPictureHeight();
+    return m_malli.Yläkuvan_korkeus();
 }
 
 bool Näppäin::event(QEvent* event)
@@ -197,7 +197,7 @@ QPainterPath Pyöristetty(const QRect& alue, int halkaisija)
 void Näppäin::paintEvent(QPaintEvent*)
 {
     if (std::exchange(m_piirto_odottaa, false))
-        m_malli.RefreshTopPicture(true);
+        m_malli.Päivitä_yläkuva(true);
     const auto& o = m_malli.Ominaisuudet();
     QPainter piirtäjä(this);
     piirtäjä.setRenderHint(QPainter::Antialiasing);

@@ -25,35 +25,35 @@ public:
     void Lataa(const Ominaisuusvarasto& varasto);
     void Tallenna(Ominaisuusvarasto& varasto) const { m_malli.Tallenna(varasto); }
 
-    void Aseta_frameWidth(double leveys);
-    void Aseta_frameStyle(int tyyli);
-    void Aseta_frameColor(const QColor& väri);
-    void Aseta_FrameRounding(int pyöristys);
-    void Aseta_ballVisible(bool näkyy);
-    void Aseta_BallRounding(int pyöristys);
-    void Aseta_BallWidth(int leveys);
-    void Aseta_BallLeft(int vasen);
-    void Aseta_BallTop(int ylä);
-    void Aseta_ProgressBarValue(int arvo) { m_malli.Aseta_ProgressBarValue(arvo); }
-    void Aseta_Enabled(bool käytössä) { m_malli.Muokkaa().Enabled = käytössä; }
-    void Aseta_ToolTipTeksti(const QString& teksti) { m_malli.Muokkaa().ToolTipTeksti = teksti; }
-    void Aseta_ToolTipShowTime(int millisekunnit);
+    void Aseta_kehyksen_leveys(double leveys);
+    void Aseta_kehyksen_tyyli(int tyyli);
+    void Aseta_kehyksen_väri(const QColor& väri);
+    void Aseta_kehyksen_pyöristys(int pyöristys);
+    void Aseta_pallon_näkyvyys(bool näkyy);
+    void Aseta_pallon_pyöristys(int pyöristys);
+    void Aseta_pallon_leveys(int leveys);
+    void Aseta_pallon_vasen(int vasen);
+    void Aseta_pallon_ylä(int ylä);
+    void Aseta_edistymispalkin_arvo(int arvo) { m_malli.Aseta_edistymispalkin_arvo(arvo); }
+    void Aseta_käytössä(bool käytössä) { m_malli.Muokkaa().Enabled = käytössä; }
+    void Aseta_vihjeteksti(const QString& teksti) { m_malli.Muokkaa().ToolTipTeksti = teksti; }
+    void Aseta_vihjeen_näyttöaika(int millisekunnit);
     /// Off by default. Where it is on, Enter and Space press the button, the arrows move the focus to the next or
     /// previous button, other keys go on to the host, and the focus shows as the pointer over the face does.
     void Aseta_näppäimistö(bool käytössä) { m_näppäimistö = käytössä; }
 
-    void HaeTopKuva(const Kuvalähde& lähde, bool venytä = true);
-    void PinnoitaTopKuva(const Kuvalähde& lähde);
-    void HaePalloKuva(const Kuvalähde& lähde, bool venytä = true);
-    void RefreshTopPicture(bool reload = true);
-    void RefreshBall();
-    void PiirräProgressBar();
+    void Hae_yläkuva(const Kuvalähde& lähde, bool venytä = true);
+    void Pinnoita_yläkuva(const Kuvalähde& lähde);
+    void Hae_pallokuva(const Kuvalähde& lähde, bool venytä = true);
+    void Päivitä_yläkuva(bool lataa_uudelleen = true);
+    void Päivitä_pallo();
+    void Päivitä_edistymispalkki();
     // These measure the top picture or the ball, so they take the size the host gave, also before showing.
-    void settoptextToCenter();
-    int TopTextFontMax(const QString& teksti, int pienin, int suurin);
-    double BallFontMax(const QString& teksti);
-    int GetTopPictureWidth();
-    int GetTopPictureHeight();
+    void Keskitä_yläteksti();
+    int Ylätekstin_suurin_fonttikoko(const QString& teksti, int pienin, int suurin);
+    double Pallon_suurin_fonttikoko(const QString& teksti);
+    int Yläkuvan_leveys();
+    int Yläkuvan_korkeus();
 
     /// The tooltip over a point of the button: only the face and the ball have one.
     QString Vihje_kohdassa(QPoint kohta) const;

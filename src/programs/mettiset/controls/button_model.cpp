@@ -25,45 +25,45 @@ void Näppäinmalli::Lataa(const Ominaisuusvarasto& varasto)
     Piirrä_kehys();
 }
 
-void Näppäinmalli::Aseta_frameWidth(double leveys)
+void Näppäinmalli::Aseta_kehyksen_leveys(double leveys)
 {
     m_o.frameWidth = leveys;
 }
 
-void Näppäinmalli::Aseta_frameStyle(int tyyli)
+void Näppäinmalli::Aseta_kehyksen_tyyli(int tyyli)
 {
     m_o.frameStyle = tyyli;
     Piirrä_kehys();
 }
 
-void Näppäinmalli::Aseta_frameColor(const QColor& väri)
+void Näppäinmalli::Aseta_kehyksen_väri(const QColor& väri)
 {
     m_o.frameColor = väri;
     Piirrä_kehys();
 }
 
-void Näppäinmalli::Aseta_BallRounding(int pyöristys)
+void Näppäinmalli::Aseta_pallon_pyöristys(int pyöristys)
 {
     m_o.BallRounding = pyöristys;
     if (m_o.ballVisible)
         m_pallon_pyöristys = pyöristys;
 }
 
-void Näppäinmalli::Aseta_BallWidth(int leveys)
+void Näppäinmalli::Aseta_pallon_leveys(int leveys)
 {
     m_o.BallWidth = leveys;
     m_pallo.setSize({double(leveys), double(leveys)});
     m_pallon_pyöristys = m_o.BallRounding;
-    RefreshBall();
+    Päivitä_pallo();
 }
 
-void Näppäinmalli::Aseta_BallLeft(int vasen)
+void Näppäinmalli::Aseta_pallon_vasen(int vasen)
 {
     m_o.BallLeft = vasen;
     m_pallo.moveLeft(vasen);
 }
 
-void Näppäinmalli::Aseta_BallTop(int ylä)
+void Näppäinmalli::Aseta_pallon_ylä(int ylä)
 {
     m_o.BallTop = ylä;
     m_pallo.moveTop(ylä);
@@ -113,14 +113,14 @@ QSize Näppäinmalli::Pallon_pikselit() const
     return Pikseleinä(m_pallo.size()).expandedTo({0, 0});
 }
 
-void Näppäinmalli::HaeTopKuva(const Kuvalähde& lähde, bool venytä)
+void Näppäinmalli::Hae_yläkuva(const Kuvalähde& lähde, bool venytä)
 {
     m_yläkuva.Lataa(m_lataaja, lähde, Kuvan_pikselit(), venytä);
     m_o.TopFileName = lähde.Avain();
     m_o.topPicturePaketti = lähde.paketti;
 }
 
-void Näppäinmalli::PinnoitaTopKuva(const Kuvalähde& lähde)
+void Näppäinmalli::Pinnoita_yläkuva(const Kuvalähde& lähde)
 {
     if (!m_yläkuva.Pinnoita(m_lataaja, lähde, Kuvan_pikselit()) && ilmoita)
         ilmoita(QStringLiteral("ei voi pinnoittaa"));
@@ -128,7 +128,7 @@ void Näppäinmalli::PinnoitaTopKuva(const Kuvalähde& lähde)
     m_o.topPicturePaketti = lähde.paketti;
 }
 
-void Näppäinmalli::HaePalloKuva(const Kuvalähde& lähde, bool venytä)
+void Näppäinmalli::Hae_pallokuva(const Kuvalähde& lähde, bool venytä)
 {
     m_pallokuva.Lataa(m_lataaja, lähde, Pallon_pikselit(), venytä);
     m_o.BallFileName = lähde.Avain();
@@ -195,7 +195,7 @@ void Piirrä_teksti(QImage& pinta, QPoint kohta, const QString& teksti, const QF
 
 } // namespace
 
-void Näppäinmalli::RefreshTopPicture(bool reload)
+void Näppäinmalli::Päivitä_yläkuva(bool lataa_uudelleen)
 {
     const QSize koko = Kuvan_pikselit();
     if (m_o.TopPictureAutoRedraw) {
@@ -206,7 +206,7 @@ void Näppäinmalli::RefreshTopPicture(bool reload)
     if (m_o.TopPicture && m_yläkuva.Olemassa()) {
         if (koko == m_yläkuva.koon_merkki) {
             m_yläkuva.Palauta(koko);
-        } else if (reload && ladattu) {
+        } else if (lataa_uudelleen && ladattu) {
             m_yläkuva.Lataa_uudelleen(m_lataaja, koko);
         }
         m_yläkuva.koon_merkki = koko;
@@ -215,14 +215,14 @@ void Näppäinmalli::RefreshTopPicture(bool reload)
                                           Normaalinäkymän_siirto(m_yläkuva.Työpinta().size()).x(),
                                           Normaalinäkymän_siirto(m_yläkuva.Työpinta().size()).y());
     } else {
-        if (koko != m_yläkuva.koon_merkki && reload && ladattu)
+        if (koko != m_yläkuva.koon_merkki && lataa_uudelleen && ladattu)
             m_yläkuva.Lataa_uudelleen(m_lataaja, koko);
         if (!m_o.TopPictureAutoRedraw && m_yläkuva.Olemassa())
             m_yläkuva.Työpinta().fill(m_o.TopColor);
     }
     Piirrä_yläteksti();
     if (m_o.ProgressBarVisible)
-        PiirräProgressBar();
+        Päivitä_edistymispalkki();
 }
 
 void Näppäinmalli::Piirrä_yläteksti()
@@ -242,7 +242,7 @@ void Näppäinmalli::Piirrä_yläteksti()
                       Piirtofontti(m_o.TopTextFontName, m_o.toptextFontSize), m_o.toptextColor);
 }
 
-void Näppäinmalli::RefreshBall()
+void Näppäinmalli::Päivitä_pallo()
 {
     const QSize koko = Pallon_pikselit();
     const bool ladattu = !m_o.BallFileName.isEmpty() && !m_pallokuva.Lähde().paketti.isEmpty();
@@ -268,7 +268,7 @@ void Näppäinmalli::RefreshBall()
                   m_o.BallTextColor);
 }
 
-void Näppäinmalli::PiirräProgressBar()
+void Näppäinmalli::Päivitä_edistymispalkki()
 {
     if (!m_yläkuva.Olemassa())
         return;
@@ -276,17 +276,17 @@ void Näppäinmalli::PiirräProgressBar()
     Piirrä_edistymispalkki(piirtäjä, Mitoita_edistymispalkki(Kuvan_alue().size(), m_o));
 }
 
-int Näppäinmalli::GetTopPictureWidth() const
+int Näppäinmalli::Yläkuvan_leveys() const
 {
     return roundToEven(Kuvan_alue().width());
 }
 
-int Näppäinmalli::GetTopPictureHeight() const
+int Näppäinmalli::Yläkuvan_korkeus() const
 {
     return roundToEven(Kuvan_alue().height());
 }
 
-void Näppäinmalli::settoptextToCenter()
+void Näppäinmalli::Keskitä_yläteksti()
 {
     const QSizeF teksti = QSizeF(m_mittaa(m_o.toptext, Kuvan_fontti(), 0)) * twipsPerPixel;
     const QSizeF alue = Kuvan_alue().size();
@@ -294,7 +294,7 @@ void Näppäinmalli::settoptextToCenter()
     m_o.toptextTop = roundToEven((1.08 * alue.height() - teksti.height()) / 2);
 }
 
-int Näppäinmalli::TopTextFontMax(const QString& teksti, int pienin, int suurin) const
+int Näppäinmalli::Ylätekstin_suurin_fonttikoko(const QString& teksti, int pienin, int suurin) const
 {
     int ala = pienin == 0 ? 8 : pienin;
     int ylä = suurin == 0 ? 70 : suurin;
@@ -311,7 +311,7 @@ int Näppäinmalli::TopTextFontMax(const QString& teksti, int pienin, int suurin
     return keski;
 }
 
-double Näppäinmalli::BallFontMax(const QString& teksti) const
+double Näppäinmalli::Pallon_suurin_fonttikoko(const QString& teksti) const
 {
     QFont fontti = Pallon_fontti();
     const QSize nyt = m_mittaa(teksti, fontti, 0);

@@ -26,17 +26,17 @@ public:
     void Tallenna(Ominaisuusvarasto& varasto) const { m_o.Tallenna(varasto); }
 
     // The sets that do more than store.
-    void Aseta_frameWidth(double leveys);
-    void Aseta_frameStyle(int tyyli);
-    void Aseta_frameColor(const QColor& väri);
-    void Aseta_FrameRounding(int pyöristys) { m_o.FrameRounding = pyöristys; }
-    void Aseta_ballVisible(bool näkyy) { m_o.ballVisible = näkyy; }
-    void Aseta_BallRounding(int pyöristys);
-    void Aseta_BallWidth(int leveys);
-    void Aseta_BallLeft(int vasen);
-    void Aseta_BallTop(int ylä);
+    void Aseta_kehyksen_leveys(double leveys);
+    void Aseta_kehyksen_tyyli(int tyyli);
+    void Aseta_kehyksen_väri(const QColor& väri);
+    void Aseta_kehyksen_pyöristys(int pyöristys) { m_o.FrameRounding = pyöristys; }
+    void Aseta_pallon_näkyvyys(bool näkyy) { m_o.ballVisible = näkyy; }
+    void Aseta_pallon_pyöristys(int pyöristys);
+    void Aseta_pallon_leveys(int leveys);
+    void Aseta_pallon_vasen(int vasen);
+    void Aseta_pallon_ylä(int ylä);
     /// Above 100 becomes 100; nothing bounds it below.
-    void Aseta_ProgressBarValue(int arvo) { m_o.ProgressBarValue = std::min(arvo, 100); }
+    void Aseta_edistymispalkin_arvo(int arvo) { m_o.ProgressBarValue = std::min(arvo, 100); }
 
     /// The control's size, from its window.
     void Aseta_koko(QSizeF twipit);
@@ -54,20 +54,20 @@ public:
     int Kuvan_kulma() const;
     int Pallon_kulma() const;
 
-    void HaeTopKuva(const Kuvalähde& lähde, bool venytä = true);
-    void PinnoitaTopKuva(const Kuvalähde& lähde);
-    void HaePalloKuva(const Kuvalähde& lähde, bool venytä = true);
-    void RefreshTopPicture(bool reload = true);
-    void RefreshBall();
-    void PiirräProgressBar();
-    int GetTopPictureWidth() const;
-    int GetTopPictureHeight() const;
-    void settoptextToCenter();
+    void Hae_yläkuva(const Kuvalähde& lähde, bool venytä = true);
+    void Pinnoita_yläkuva(const Kuvalähde& lähde);
+    void Hae_pallokuva(const Kuvalähde& lähde, bool venytä = true);
+    void Päivitä_yläkuva(bool lataa_uudelleen = true);
+    void Päivitä_pallo();
+    void Päivitä_edistymispalkki();
+    int Yläkuvan_leveys() const;
+    int Yläkuvan_korkeus() const;
+    void Keskitä_yläteksti();
     /// The largest top-text size from `pienin` up to but not including `suurin` that stays under 90 % of the top
     /// picture (0 as the bounds means 8 and 70).
-    int TopTextFontMax(const QString& teksti, int pienin, int suurin) const;
+    int Ylätekstin_suurin_fonttikoko(const QString& teksti, int pienin, int suurin) const;
     /// The first size from 5 whose text reaches 75 % of the ball; 5 when none up to the limit does.
-    double BallFontMax(const QString& teksti) const;
+    double Pallon_suurin_fonttikoko(const QString& teksti) const;
 
     /// The frame as the pointer leaves it; call after a change of size, style, colour or angle.
     void Piirrä_kehys();

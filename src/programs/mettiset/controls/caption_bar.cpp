@@ -60,44 +60,11 @@ CaptionBar::CaptionBar(QWidget* parent, TextMeasurer mittaa) : QWidget(parent), 
     setMouseTracking(true);
 }
 
-void CaptionBar::setButtonVisible(bool näkyy)
-{
-    m_näkyy = näkyy;
-    update();
-}
-
-void CaptionBar::setBrushDirection(int suunta)
-{
-    m_suunta = suunta;
-    update();
-}
-
 void CaptionBar::setCaptionText(const QString& teksti)
 {
     m_otsikko = teksti;
     if (!teksti.isEmpty())
         Asettele();
-}
-
-void CaptionBar::Lataa(const Ominaisuusvarasto& varasto)
-{
-    m_näkyy = varasto.value(QStringLiteral("ButtonVisible"), true).toBool();
-    m_suunta = varasto.value(QStringLiteral("BrushDirection"), 0).toInt();
-    m_otsikko = varasto.value(QStringLiteral("CaptionText")).toString();
-    m_vihje = varasto.value(QStringLiteral("Tooltippi")).toString();
-    m_sisällä = m_painettu = false;
-    Asettele();
-}
-
-void CaptionBar::Tallenna(Ominaisuusvarasto& varasto) const
-{
-    const auto kirjoita = [&](const char* avain, const QVariant& arvo, const QVariant& oletus) {
-        Kirjoita_ominaisuus(varasto, QString::fromLatin1(avain), arvo, oletus);
-    };
-    kirjoita("ButtonVisible", m_näkyy, true);
-    kirjoita("BrushDirection", m_suunta, 0);
-    kirjoita("CaptionText", m_otsikko, QString());
-    kirjoita("Tooltippi", m_vihje, QString());
 }
 
 QRect CaptionBar::Sulkija() const
@@ -136,8 +103,6 @@ void CaptionBar::paintEvent(QPaintEvent*)
         piirtäjä.drawText(QRect(x, 0, width(), height()), Qt::AlignLeft | Qt::AlignTop, m_otsikko);
         piirtäjä.setClipping(false);
     }
-    if (!m_näkyy)
-        return;
     const QRect sulkija = Sulkija();
     piirtäjä.fillRect(sulkija, QColor(211, 211, 211));
     piirtäjä.setRenderHint(QPainter::Antialiasing);
@@ -147,8 +112,8 @@ void CaptionBar::paintEvent(QPaintEvent*)
 bool CaptionBar::Sulkimella(QPoint kohta) const
 {
     const QRect sulkija = Sulkija();
-    return m_näkyy && kohta.x() >= sulkija.left() && kohta.y() >= sulkija.top() &&
-           kohta.x() <= sulkija.left() + sulkija.width() && kohta.y() <= sulkija.top() + sulkija.height();
+    return kohta.x() >= sulkija.left() && kohta.y() >= sulkija.top() && kohta.x() <= sulkija.left() + sulkija.width() &&
+           kohta.y() <= sulkija.top() + sulkija.height();
 }
 
 bool CaptionBar::event(QEvent* event)

@@ -47,11 +47,6 @@ Edistymispalkin_mitat Mitoita_edistymispalkki(QSizeF kuva, const Näppäimen_omi
     return m;
 }
 
-QRect Edistymispalkin_mitat::Ulkoreuna() const
-{
-    return vaaka ? Väli(L, T, L + B, T + A) : Väli(L, T, L + A, T + B);
-}
-
 QRect Edistymispalkin_mitat::Täytetty() const
 {
     const double osa = V * n / 100.0;

@@ -20,8 +20,7 @@ struct Edistymispalkin_mitat {
     bool vaaka = true;
     QColor väri;
 
-    /// The whole bar, and its filled and empty parts.
-    QRect Ulkoreuna() const;
+    /// The bar's filled and empty parts.
     QRect Täytetty() const;
     QRect Tyhjä() const;
 };

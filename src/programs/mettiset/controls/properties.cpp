@@ -14,6 +14,9 @@ QColor Väri_luvusta(int luku)
     return {luku & 0xFF, luku >> 8 & 0xFF, luku >> 16 & 0xFF};
 }
 
+namespace {
+
+/// Stores a value under its key, or removes the key when the value is its default.
 void Kirjoita_ominaisuus(Ominaisuusvarasto& varasto, const QString& avain, const QVariant& arvo, const QVariant& oletus)
 {
     if (arvo == oletus)
@@ -21,8 +24,6 @@ void Kirjoita_ominaisuus(Ominaisuusvarasto& varasto, const QString& avain, const
     else
         varasto.insert(avain, arvo);
 }
-
-namespace {
 
 template <typename Arvo>
 struct Avain {

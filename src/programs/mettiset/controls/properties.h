@@ -13,10 +13,6 @@ using Ominaisuusvarasto = QVariantMap;
 int Väri_luvuksi(const QColor& väri);
 QColor Väri_luvusta(int luku);
 
-/// Stores a value under its key, or removes the key when the value is its default.
-void Kirjoita_ominaisuus(Ominaisuusvarasto& varasto, const QString& avain, const QVariant& arvo,
-                         const QVariant& oletus);
-
 /// The settings of one `Näppäin`. Lengths are twips; the placement of the progress bar is fractions of the top
 /// picture. The names keep their historical spelling, because hosts and stored windows use them.
 struct Näppäimen_ominaisuudet {

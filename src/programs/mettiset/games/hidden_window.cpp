@@ -1,5 +1,7 @@
 #include "programs/mettiset/games/hidden_window.h"
 
+#include "platform/ui/colours.h"
+
 #include "framework/content/messages.h"
 #include "framework/scoring/help.h"
 #include "framework/toolbar/toolbar.h"
@@ -231,7 +233,7 @@ void frmPiilosana::Asettele_näkymä()
                                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     m_piilokuva.setDevicePixelRatio(devicePixelRatioF());
     QPalette tausta = palette();
-    tausta.setColor(QPalette::Window, QColor(0x1F, 0x2A, 0x44));
+    tausta.setColor(QPalette::Window, inkColour);
     setPalette(tausta);
     setAutoFillBackground(true);
 }

@@ -96,7 +96,7 @@ protected:
         piirtäjä.drawPixmap(0, 0, tausta);
         const int W = width(), H = height();
         const int m = W / 20;
-        piirtäjä.setPen(QColor(0x1F, 0x2A, 0x44));
+        piirtäjä.setPen(inkColour);
         const QRect ohje(m, H / 100, W - 2 * m, H * 32 / 100);
         // The instructions keep to even sizes.
         Piirrä_teksti_rivitettynä(piirtäjä, QRect(ohje.topLeft() * 15, ohje.size() * 15), Ohjeteksti, sansFont(8), 6,
@@ -231,7 +231,7 @@ void frmMuistipeli::Piirrä_etupuolet()
             // The word fits inside the frame that a turned card gets, so that the frame never covers it.
             const int kehys = 2 * Kehyksen_paksuus(koko.width());
             piirtäjä.setFont(sansFont(Kortin_fonttikoko(puoli, koko - QSize(kehys, kehys))));
-            piirtäjä.setPen(QColor(0x1F, 0x2A, 0x44));
+            piirtäjä.setPen(inkColour);
             piirtäjä.drawText(alue, Qt::AlignCenter, puoli);
         }
         m_etupuolet[static_cast<size_t>(k)] = etupuoli;

@@ -40,7 +40,7 @@ QColor Tekstin_väri(Kumman_kuulet::Väri väri)
 
 int Numeron_fonttikoko(Näppäin& nappi, const QString& levein)
 {
-    int koko = nappi.TopTextFontMax(levein, 8, 60);
+    int koko = nappi.Ylätekstin_suurin_fonttikoko(levein, 8, 60);
     const double tila = Numeron_tila(nappi.width());
     while (koko > 8 && QFontMetrics(sansFont(koko)).horizontalAdvance(levein) > tila)
         --koko;
@@ -157,25 +157,25 @@ void frmKummankuulet::Asettele_näkymä()
         auto& o = nappi.Muokkaa();
         o.TopPicture = kuva;
         o.TopTextFontName = QStringLiteral("Arial");
-        nappi.Aseta_frameStyle(1);
-        nappi.Aseta_frameColor(kehys);
-        nappi.Aseta_ballVisible(false);
+        nappi.Aseta_kehyksen_tyyli(1);
+        nappi.Aseta_kehyksen_väri(kehys);
+        nappi.Aseta_pallon_näkyvyys(false);
         o.ProgressBarVisible = false;
-        nappi.HaeTopKuva({"pin.kiz", 2, {}, 1});
+        nappi.Hae_yläkuva({"pin.kiz", 2, {}, 1});
     };
     sijoita(m_kuuntele, asettelu.kuuntele);
     valmistele(m_kuuntele, Avoin_pinta, true);
     m_kuuntele.Muokkaa().toptext = QStringLiteral("Kuuntele");
-    m_kuuntele.Muokkaa().toptextFontSize = m_kuuntele.TopTextFontMax("Kuuntele", 2, 100);
-    m_kuuntele.Aseta_ToolTipTeksti(QStringLiteral("Kuuntele sana"));
-    m_kuuntele.settoptextToCenter();
+    m_kuuntele.Muokkaa().toptextFontSize = m_kuuntele.Ylätekstin_suurin_fonttikoko("Kuuntele", 2, 100);
+    m_kuuntele.Aseta_vihjeteksti(QStringLiteral("Kuuntele sana"));
+    m_kuuntele.Keskitä_yläteksti();
 
     sijoita(m_vasen, asettelu.vasen);
     sijoita(m_oikea, asettelu.oikea);
     // One size for every task, from the exercise's widest word.
     for (const auto& puoli : {Kumman_kuulet::Puoli::Vasen, Kumman_kuulet::Puoli::Oikea}) {
         valmistele(Vaihtoehto(puoli), Väärin, true);
-        Vaihtoehto(puoli).Aseta_ToolTipTeksti(m_palvelut.viestit.Hae_viesti(301));
+        Vaihtoehto(puoli).Aseta_vihjeteksti(m_palvelut.viestit.Hae_viesti(301));
     }
     QString levein;
     const QFontMetrics mitat(sansFont(12));
@@ -183,7 +183,7 @@ void frmKummankuulet::Asettele_näkymä()
         for (const QString& sana : {tehtävä.Sana1, tehtävä.Sana2})
             if (mitat.horizontalAdvance(sana) > mitat.horizontalAdvance(levein))
                 levein = sana;
-    m_fonttikoko = m_vasen.TopTextFontMax(levein, 2, 100);
+    m_fonttikoko = m_vasen.Ylätekstin_suurin_fonttikoko(levein, 2, 100);
 
     const auto paikat = Numeropainikkeiden_paikat(m_peli->Tehtäviä(), koko, asettelu.vasen.bottom(), 0);
     int numerokoko = 0;
@@ -192,9 +192,9 @@ void frmKummankuulet::Asettele_näkymä()
         sijoita(nappi, paikat[static_cast<size_t>(k - 1)]);
         // The number buttons show their task's state in their face colour, so they go without the face picture.
         valmistele(nappi, Kehys, false);
-        nappi.Aseta_frameWidth(100);
-        nappi.Aseta_FrameRounding(100);
-        nappi.Aseta_ToolTipTeksti(QStringLiteral("Siirry tehtäväkohtaan"));
+        nappi.Aseta_kehyksen_leveys(100);
+        nappi.Aseta_kehyksen_pyöristys(100);
+        nappi.Aseta_vihjeteksti(QStringLiteral("Siirry tehtäväkohtaan"));
         nappi.Muokkaa().toptext = QString::number(k);
         // Sized for the widest number, so that two digits stay inside the round face too.
         if (k == 1)
@@ -262,12 +262,12 @@ void frmKummankuulet::Päivitä()
         o.toptext = peli.Teksti(puoli);
         o.toptextColor = Tekstin_väri(peli.Tekstin_väri(puoli));
         o.toptextFontSize = m_fonttikoko;
-        nappi.Aseta_Enabled(peli.Vaihtoehdot_käytössä());
-        nappi.settoptextToCenter();
-        nappi.RefreshTopPicture(false);
+        nappi.Aseta_käytössä(peli.Vaihtoehdot_käytössä());
+        nappi.Keskitä_yläteksti();
+        nappi.Päivitä_yläkuva(false);
     }
-    m_kuuntele.Aseta_Enabled(peli.Kuuntelu_käytössä());
-    m_kuuntele.RefreshTopPicture(false);
+    m_kuuntele.Aseta_käytössä(peli.Kuuntelu_käytössä());
+    m_kuuntele.Päivitä_yläkuva(false);
     for (int k = 1; k <= peli.Tehtäviä(); ++k) {
         Näppäin& nappi = Numero(k);
         auto& o = nappi.Muokkaa();
@@ -276,9 +276,9 @@ void frmKummankuulet::Päivitä()
         const bool avoin_nykyinen = nykyinen && !peli.Ratkaistu(k);
         o.TopColor = avoin_nykyinen ? QColor(Qt::white) : peli.Ratkaistu(k) ? Ratkaistu : Avoin_pinta;
         o.toptextColor = avoin_nykyinen ? Avoin_pinta : QColor(Qt::white);
-        nappi.Aseta_Enabled(peli.Numerot_käytössä());
-        nappi.settoptextToCenter();
-        nappi.RefreshTopPicture(false);
+        nappi.Aseta_käytössä(peli.Numerot_käytössä());
+        nappi.Keskitä_yläteksti();
+        nappi.Päivitä_yläkuva(false);
     }
     // The timers wait for the screen help; then they run as the model asks.
     const auto aja = [this](Timer& ajastin, bool käy) {

@@ -120,27 +120,27 @@ void Jaksovalikko::Pukeudu(int k)
 
     auto& o = nappi.Muokkaa();
     o.ProgressBarVisible = false;
-    nappi.Aseta_FrameRounding(40);
-    nappi.Aseta_frameWidth(W * 0.05 * twipsPerPixel);
+    nappi.Aseta_kehyksen_pyöristys(40);
+    nappi.Aseta_kehyksen_leveys(W * 0.05 * twipsPerPixel);
     o.BallTextColor = Qt::black;
-    nappi.Aseta_BallWidth(roundToEven(twipsPerPixel * W * 0.2));
-    nappi.Aseta_BallLeft(roundToEven(twipsPerPixel * W * 0.66));
-    nappi.Aseta_BallTop(roundToEven(H * twipsPerPixel * 0.03));
+    nappi.Aseta_pallon_leveys(roundToEven(twipsPerPixel * W * 0.2));
+    nappi.Aseta_pallon_vasen(roundToEven(twipsPerPixel * W * 0.66));
+    nappi.Aseta_pallon_ylä(roundToEven(H * twipsPerPixel * 0.03));
     Näytä_numeropallo(nappi, k);
 
     o.TopPicture = true;
     if (kuva == 0) {
-        nappi.HaeTopKuva({"paitau.kiz", 1, {}, 1});
+        nappi.Hae_yläkuva({"paitau.kiz", 1, {}, 1});
     } else {
-        nappi.HaeTopKuva({"jvpkuvat.zad", kuva, {}, 1});
+        nappi.Hae_yläkuva({"jvpkuvat.zad", kuva, {}, 1});
         o.ProgressBarDirection = 1;
-        nappi.Aseta_frameStyle(0);
-        nappi.Aseta_ProgressBarValue(tulos);
+        nappi.Aseta_kehyksen_tyyli(0);
+        nappi.Aseta_edistymispalkin_arvo(tulos);
         o.ProgressBarVisible = true;
     }
-    nappi.Aseta_ToolTipTeksti(QStringLiteral("Harjoitus %1").arg(k));
-    nappi.Aseta_frameColor(tulos != 0 ? Vihreä : Punainen);
-    nappi.RefreshTopPicture(false);
+    nappi.Aseta_vihjeteksti(QStringLiteral("Harjoitus %1").arg(k));
+    nappi.Aseta_kehyksen_väri(tulos != 0 ? Vihreä : Punainen);
+    nappi.Päivitä_yläkuva(false);
     nappi.show();
 }
 
@@ -176,27 +176,27 @@ void Jaksovalikko::Asettele_kehys()
         auto& o = nappi.Muokkaa();
         o.TopTextFontName = QStringLiteral("Arial");
         o.toptext = sanat[t];
-        o.toptextFontSize = nappi.TopTextFontMax(sanat[t], 8, 60);
-        nappi.settoptextToCenter();
+        o.toptextFontSize = nappi.Ylätekstin_suurin_fonttikoko(sanat[t], 8, 60);
+        nappi.Keskitä_yläteksti();
         o.ProgressBarVisible = false;
-        nappi.Aseta_ballVisible(false);
-        nappi.Aseta_FrameRounding(30);
+        nappi.Aseta_pallon_näkyvyys(false);
+        nappi.Aseta_kehyksen_pyöristys(30);
         o.toptextColor = QColor(0, 0, 255);
         o.TopColor = QColor(0, 0, 255);
-        nappi.Aseta_frameColor(Vihreä);
-        nappi.HaeTopKuva({"pin.kiz", 2, {}, 1});
+        nappi.Aseta_kehyksen_väri(Vihreä);
+        nappi.Hae_yläkuva({"pin.kiz", 2, {}, 1});
         o.TopPicture = true;
         koko = std::min(koko, o.toptextFontSize);
     }
     // Both words at the smaller size, each where its first size centred it.
     for (Näppäin* nappi : laatikot) {
         nappi->Muokkaa().toptextFontSize = koko;
-        nappi->RefreshTopPicture();
+        nappi->Päivitä_yläkuva();
     }
     m_tietoisku.setVisible(m_edistyminen.Tietoisku);
     m_muistipeli.setVisible(m_edistyminen.Muistipeli);
-    m_muistipeli.Aseta_Enabled(m_pelejä >= 1);
-    m_muistipeli.Aseta_frameColor(m_pelejä >= 1 ? Vihreä : QColor(0xC0, 0xC0, 0xC0));
+    m_muistipeli.Aseta_käytössä(m_pelejä >= 1);
+    m_muistipeli.Aseta_kehyksen_väri(m_pelejä >= 1 ? Vihreä : QColor(0xC0, 0xC0, 0xC0));
     m_teksti.show();
 }
 

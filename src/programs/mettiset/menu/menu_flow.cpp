@@ -32,9 +32,4 @@ Valikon_kulku::Seuraus Valikon_kulku::Sulje(bool kirjautuminen)
     return Palaa(kirjautuminen);
 }
 
-bool Valikon_kulku::Paluunappi(bool kirjautuminen) const
-{
-    return kirjautuminen || näkymä != Näkymä::Aloitus || sanakoesivu != Sanakoesivu::Kiinni;
-}
-
 } // namespace orvi

@@ -26,8 +26,6 @@ struct Valikon_kulku {
     /// The caption's close: Back on the section board and the info flash and on an open word-test page; the end on
     /// the start screen. The page is tested by whether it is open, not by the grade and section left chosen.
     Seuraus Sulje(bool kirjautuminen);
-    /// Whether the bar's first button is Back ("Palaa") rather than exit ("Poistu").
-    bool Paluunappi(bool kirjautuminen) const;
 };
 
 } // namespace orvi

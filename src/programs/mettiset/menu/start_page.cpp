@@ -1,5 +1,7 @@
 #include "programs/mettiset/menu/start_page.h"
 
+#include "platform/ui/colours.h"
+
 #include "programs/mettiset/menu/numbered_ball.h"
 
 #include "platform/base/numbers.h"
@@ -69,27 +71,27 @@ void Aloitussivu::Rakenna(const std::function<void(int)>& edistyminen)
         const QPointF keski(paikat[k - 1].x, paikat[k - 1].y);
         nappi.setGeometry(roundToEven(keski.x() - s / 2.0), roundToEven(keski.y() - s / 2.0), s, s);
         auto& o = nappi.Muokkaa();
-        nappi.HaeTopKuva({"paitau.kiz", 1, {}, 1});
+        nappi.Hae_yläkuva({"paitau.kiz", 1, {}, 1});
         o.TopPicture = true;
         o.BallTextColor = QColor(0x80, 0x80, 0x80);
-        nappi.Aseta_frameWidth(80);
-        nappi.Aseta_frameColor(QColor(0, 0, 255));
-        nappi.Aseta_frameStyle(0);
-        nappi.Aseta_FrameRounding(100);
-        nappi.Aseta_BallWidth(roundToEven(s * 0.7 * twipsPerPixel));
-        nappi.Aseta_BallLeft(
-            roundToEven(nappi.GetTopPictureWidth() / 2.0 - nappi.Malli().Ominaisuudet().BallWidth / 2.0));
-        nappi.Aseta_BallTop(
-            roundToEven(nappi.GetTopPictureHeight() / 2.0 - nappi.Malli().Ominaisuudet().BallWidth / 2.0));
+        nappi.Aseta_kehyksen_leveys(80);
+        nappi.Aseta_kehyksen_väri(QColor(0, 0, 255));
+        nappi.Aseta_kehyksen_tyyli(0);
+        nappi.Aseta_kehyksen_pyöristys(100);
+        nappi.Aseta_pallon_leveys(roundToEven(s * 0.7 * twipsPerPixel));
+        nappi.Aseta_pallon_vasen(
+            roundToEven(nappi.Yläkuvan_leveys() / 2.0 - nappi.Malli().Ominaisuudet().BallWidth / 2.0));
+        nappi.Aseta_pallon_ylä(
+            roundToEven(nappi.Yläkuvan_korkeus() / 2.0 - nappi.Malli().Ominaisuudet().BallWidth / 2.0));
         Näytä_numeropallo(nappi, k);
         o.ProgressBarVisible = false;
         // A section won with all twenty done wears its trophy instead.
         if (k <= int(m_tiedot.tulokset.size()))
             if (const auto pokaali = Jakson_pokaali(m_tiedot.tulokset[k - 1])) {
-                nappi.HaeTopKuva({"pokaali.kiz", 0, *pokaali, 1});
-                nappi.Aseta_ballVisible(false);
+                nappi.Hae_yläkuva({"pokaali.kiz", 0, *pokaali, 1});
+                nappi.Aseta_pallon_näkyvyys(false);
             }
-        nappi.RefreshTopPicture();
+        nappi.Päivitä_yläkuva();
         nappi.show();
         if (edistyminen)
             edistyminen((k + 4) * 10);
@@ -101,12 +103,12 @@ void Aloitussivu::Rakenna(const std::function<void(int)>& edistyminen)
         nappi.setGeometry(sarake.napit[g - 1]);
         // A grade is not an error: a quiet frame, and the program's green round the grade chosen.
         const bool valittu = g == m_tiedot.valittu_luokka;
-        nappi.Aseta_frameColor(valittu ? Luokan_kehys_valittu : Luokan_kehys);
+        nappi.Aseta_kehyksen_väri(valittu ? Luokan_kehys_valittu : Luokan_kehys);
         const Kuvalähde kuva{"Lbtns.ozz", valittu ? g + 7 : g + 1, {}, 1};
-        nappi.Aseta_frameWidth(Luokan_kehyksen_leveys(m_lataaja(kuva).size(), nappi.size()));
+        nappi.Aseta_kehyksen_leveys(Luokan_kehyksen_leveys(m_lataaja(kuva).size(), nappi.size()));
         nappi.Muokkaa().TopPicture = true;
-        nappi.HaeTopKuva(kuva);
-        nappi.RefreshTopPicture();
+        nappi.Hae_yläkuva(kuva);
+        nappi.Päivitä_yläkuva();
         nappi.show();
     }
     m_selite = sarake.selite;
@@ -127,7 +129,7 @@ void Aloitussivu::paintEvent(QPaintEvent*)
     piirtäjä.setClipRect(m_selite);
     piirtäjä.translate(m_selite.topLeft());
     piirtäjä.setFont(sansFont(m_luettelo.koko));
-    piirtäjä.setPen(QColor(0x1F, 0x2A, 0x44));
+    piirtäjä.setPen(inkColour);
     const auto kirjoita = [&](QPointF twipit, const QString& teksti) {
         piirtäjä.drawText(QRect(toPixels(twipit.x()), toPixels(twipit.y()), 100'000, 100'000),
                           Qt::AlignLeft | Qt::AlignTop, teksti);

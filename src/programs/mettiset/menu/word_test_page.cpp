@@ -1,5 +1,7 @@
 #include "programs/mettiset/menu/word_test_page.h"
 
+#include "platform/ui/colours.h"
+
 #include "platform/base/numbers.h"
 #include "platform/ui/pictures.h"
 #include "platform/ui/units.h"
@@ -92,13 +94,13 @@ void Sanakokeiden_alku::Asettele()
                             roundToEven(B.height() / 2.0));
     m_aihepiiri.raise();
     auto& o = m_aihepiiri.Muokkaa();
-    m_aihepiiri.Aseta_ToolTipTeksti(m_vihjeet.aihepiiri);
-    m_aihepiiri.HaeTopKuva({"pin.kiz", 17, {}, 1});
+    m_aihepiiri.Aseta_vihjeteksti(m_vihjeet.aihepiiri);
+    m_aihepiiri.Hae_yläkuva({"pin.kiz", 17, {}, 1});
     o.TopPicture = true;
     o.toptext = QStringLiteral("Valitse aihepiiri");
-    o.toptextFontSize = m_aihepiiri.TopTextFontMax(o.toptext, 8, 60);
-    m_aihepiiri.settoptextToCenter();
-    m_aihepiiri.RefreshTopPicture();
+    o.toptextFontSize = m_aihepiiri.Ylätekstin_suurin_fonttikoko(o.toptext, 8, 60);
+    m_aihepiiri.Keskitä_yläteksti();
+    m_aihepiiri.Päivitä_yläkuva();
 
     const QRect nappi = m_aihepiiri.geometry();
     const int sivu = roundToEven(0.3 * nappi.height());
@@ -136,7 +138,7 @@ void Sanakokeiden_alku::paintEvent(QPaintEvent*)
         }
     }
     piirtäjä.setFont(sansFont(m_selitteen_koko));
-    piirtäjä.setPen(QColor(0x1F, 0x2A, 0x44));
+    piirtäjä.setPen(inkColour);
     piirtäjä.drawText(QRect(m_selite, QSize(width(), height())), Qt::AlignLeft | Qt::AlignTop, Selite);
 }
 

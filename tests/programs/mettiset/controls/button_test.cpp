@@ -72,7 +72,7 @@ TEST_F(Napin_testi, a_click_raises_down_up_and_click_and_the_frame_rests_after_l
 
 TEST_F(Napin_testi, dragged_off_it_looks_released_and_raises_nothing_until_back_inside)
 {
-    nappi.Aseta_ballVisible(true);
+    nappi.Aseta_pallon_näkyvyys(true);
     Liiku(nappi, kasvo);
     const QRectF pallo = nappi.Malli().Pallon_alue();
     Paina(nappi, kasvo);
@@ -94,7 +94,7 @@ TEST_F(Napin_testi, dragged_off_it_looks_released_and_raises_nothing_until_back_
 
 TEST_F(Napin_testi, a_gradient_frame_turns_once_on_entering_and_back_on_leaving_also_after_a_click)
 {
-    nappi.Aseta_frameStyle(1);
+    nappi.Aseta_kehyksen_tyyli(1);
     const QImage lepo = nappi.Malli().Kehys();
     Liiku(nappi, kasvo);
     EXPECT_EQ(nappi.Malli().Ominaisuudet().CharacterizingAngle, 225);
@@ -116,8 +116,8 @@ TEST_F(Napin_testi, a_gradient_frame_turns_once_on_entering_and_back_on_leaving_
 
 TEST_F(Napin_testi, disabled_it_ignores_the_mouse_but_keeps_its_look_tooltip_and_keys)
 {
-    nappi.Aseta_ToolTipTeksti("Harjoitus 1");
-    nappi.Aseta_Enabled(false);
+    nappi.Aseta_vihjeteksti("Harjoitus 1");
+    nappi.Aseta_käytössä(false);
     QHelpEvent kasvolla(QEvent::ToolTip, kasvo, nappi.mapToGlobal(kasvo));
     QApplication::sendEvent(&nappi, &kasvolla);
     EXPECT_EQ(QToolTip::text(), "Harjoitus 1");
@@ -138,17 +138,17 @@ TEST_F(Napin_testi, refreshes_restore_the_face_so_text_and_bar_are_drawn_once)
     o.TopPicture = true;
     o.toptext = "7";
     o.ProgressBarVisible = true;
-    nappi.Aseta_ProgressBarValue(50);
-    nappi.HaeTopKuva({"paitau.kiz", 1, {}, 1});
-    nappi.RefreshTopPicture();
+    nappi.Aseta_edistymispalkin_arvo(50);
+    nappi.Hae_yläkuva({"paitau.kiz", 1, {}, 1});
+    nappi.Päivitä_yläkuva();
     const QImage kerran = nappi.Malli().Kuvan_näkymä();
-    nappi.RefreshTopPicture();
-    nappi.RefreshTopPicture();
+    nappi.Päivitä_yläkuva();
+    nappi.Päivitä_yläkuva();
     EXPECT_EQ(nappi.Malli().Kuvan_näkymä(), kerran);
     EXPECT_EQ(latauksia, 1) << "an unchanged key and size load nothing again";
 
     nappi.resize(200, 120);
-    nappi.RefreshTopPicture();
+    nappi.Päivitä_yläkuva();
     EXPECT_EQ(latauksia, 2);
     EXPECT_EQ(nappi.Malli().Kuvan_näkymä().size(), QSize(187, 107));
 }
@@ -156,8 +156,8 @@ TEST_F(Napin_testi, refreshes_restore_the_face_so_text_and_bar_are_drawn_once)
 TEST_F(Napin_testi, without_its_picture_flag_the_face_shows_its_colour)
 {
     nappi.Muokkaa().TopColor = QColor(0, 128, 0);
-    nappi.HaeTopKuva({"pin.kiz", 2, {}, 1});
-    nappi.RefreshTopPicture();
+    nappi.Hae_yläkuva({"pin.kiz", 2, {}, 1});
+    nappi.Päivitä_yläkuva();
     EXPECT_EQ(nappi.Malli().Kuvan_näkymä().pixelColor(68, 43), QColor(0, 128, 0));
 }
 
@@ -168,7 +168,7 @@ TEST_F(Napin_testi, drawing_on_its_own_image_centres_the_text_at_the_top)
     o.toptext = "ii";
     o.toptextColor = Qt::white;
     o.toptextLeft = o.toptextTop = 0;
-    nappi.RefreshTopPicture();
+    nappi.Päivitä_yläkuva();
     // Two grid characters of 15 points: 30 pixels wide round the middle of 137, 30 high from the top.
     const QImage näkymä = nappi.Malli().Kuvan_näkymä();
     const auto valkoista = [&](int x0, int x1, int y0, int y1) {
@@ -193,22 +193,22 @@ TEST_F(Napin_testi, a_tiled_face_stays_tiled_through_refreshes_and_a_resize)
             määrä += näkymä.pixelColor(x, 2) != näkymä.pixelColor(x - 1, 2);
         return määrä;
     };
-    nappi.PinnoitaTopKuva({"pin.kiz", 17, {}, 1});
-    nappi.RefreshTopPicture();
-    nappi.RefreshTopPicture();
+    nappi.Pinnoita_yläkuva({"pin.kiz", 17, {}, 1});
+    nappi.Päivitä_yläkuva();
+    nappi.Päivitä_yläkuva();
     // 136 pixels of 17-pixel tiles: two changes of colour a tile.
     EXPECT_GE(vaihdoksia(), 12);
     nappi.resize(220, 100);
-    nappi.RefreshTopPicture();
-    nappi.RefreshTopPicture();
+    nappi.Päivitä_yläkuva();
+    nappi.Päivitä_yläkuva();
     EXPECT_GE(vaihdoksia(), 20);
 }
 
 TEST_F(Napin_testi, the_held_face_shows_all_of_its_picture_shrunk)
 {
     nappi.Muokkaa().TopPicture = true;
-    nappi.HaeTopKuva({"paitau.kiz", 1, {}, 1});
-    nappi.RefreshTopPicture();
+    nappi.Hae_yläkuva({"paitau.kiz", 1, {}, 1});
+    nappi.Päivitä_yläkuva();
     // At rest the red edge of the enlarged picture lies partly outside the view; held, all of it shows.
     const auto reunaa = [this] {
         const QImage näkymä = nappi.Malli().Kuvan_näkymä();
@@ -230,9 +230,9 @@ TEST(Näppäinmalli, the_bar_lies_by_its_shares_and_fills_by_its_value)
     Näppäinmalli malli([](const Kuvalähde&) { return Kaksivärinen({8, 8}); });
     malli.Aseta_koko({3200, 1700}); // the face is 3000 x 1500 twips, 200 x 100 pixels
     malli.Muokkaa().ProgressBarVisible = true;
-    malli.Aseta_ProgressBarValue(50);
-    malli.HaeTopKuva({"x", 1, {}, 1});
-    malli.RefreshTopPicture();
+    malli.Aseta_edistymispalkin_arvo(50);
+    malli.Hae_yläkuva({"x", 1, {}, 1});
+    malli.Päivitä_yläkuva();
     const QImage pinta = malli.Kuvan_näkymä();
     // L = 22, T = 75, A = 15, B = 170, c = 2, n = 163: the fill runs from 25 to 106.
     const QPoint siirto(9, 4); // the normal view starts 4 % into the enlarged face
@@ -247,7 +247,7 @@ TEST(Näppäinmalli, the_bar_lies_by_its_shares_and_fills_by_its_value)
     o.ProgressBarLeft = o.ProgressBarTop = 0.1f;
     o.ProgressBarWidth = 0.2f;
     o.ProgressBarHeight = 0.3f;
-    malli.RefreshTopPicture();
+    malli.Päivitä_yläkuva();
     const QImage pysty = malli.Kuvan_näkymä();
     EXPECT_EQ(pysty.pixelColor(QPoint(30, 64) - siirto), QColor(0, 192, 0));
     EXPECT_EQ(pysty.pixelColor(QPoint(30, 41) - siirto), QColor(0, 192, 0));
@@ -269,9 +269,9 @@ TEST(Näppäinmalli, on_a_scaled_screen_the_button_is_composed_at_the_screens_re
         malli->Aseta_koko({3200, 1700}); // the face is 200 x 100 pixels
         malli->Muokkaa().TopPicture = true;
         malli->Muokkaa().ProgressBarVisible = true;
-        malli->Aseta_ProgressBarValue(50);
-        malli->HaeTopKuva({"x", 1, {}, 1});
-        malli->RefreshTopPicture();
+        malli->Aseta_edistymispalkin_arvo(50);
+        malli->Hae_yläkuva({"x", 1, {}, 1});
+        malli->Päivitä_yläkuva();
         return malli;
     };
     const auto vaihdoksia = [](const QImage& kuva, int y) {
@@ -300,13 +300,13 @@ TEST(Näppäinmalli, font_searches_keep_their_own_bounds)
 {
     Näppäinmalli malli([](const Kuvalähde&) { return QImage(); }, measureOnGrid);
     malli.Aseta_koko({30000, 30000}); // a face big enough for any size
-    EXPECT_EQ(malli.TopTextFontMax("1", 0, 0), 69) << "the upper bound itself is never tried";
+    EXPECT_EQ(malli.Ylätekstin_suurin_fonttikoko("1", 0, 0), 69) << "the upper bound itself is never tried";
     malli.Aseta_koko({300, 300});
-    EXPECT_EQ(malli.TopTextFontMax("Harjoitus", 0, 0), 8);
+    EXPECT_EQ(malli.Ylätekstin_suurin_fonttikoko("Harjoitus", 0, 0), 8);
     // The ball is 815 twips, 54 pixels: three grid characters reach 40.5 pixels at size 14.
-    EXPECT_EQ(malli.BallFontMax("123"), 14);
-    malli.Aseta_BallWidth(30000);
-    EXPECT_EQ(malli.BallFontMax("1"), 5) << "never reached up to the limit";
+    EXPECT_EQ(malli.Pallon_suurin_fonttikoko("123"), 14);
+    malli.Aseta_pallon_leveys(30000);
+    EXPECT_EQ(malli.Pallon_suurin_fonttikoko("1"), 5) << "never reached up to the limit";
     EXPECT_EQ(malli.Ominaisuudet().BallTextFontSize, 15);
 }
 

@@ -46,9 +46,9 @@ TEST(Näppäimen_ominaisuudet, changed_values_are_stored_under_their_keys_and_re
 TEST(Näppäimen_ominaisuudet, the_bar_value_is_capped_when_set_but_not_when_loaded)
 {
     Näppäinmalli malli([](const Kuvalähde&) { return QImage(); });
-    malli.Aseta_ProgressBarValue(150);
+    malli.Aseta_edistymispalkin_arvo(150);
     EXPECT_EQ(malli.Ominaisuudet().ProgressBarValue, 100);
-    malli.Aseta_ProgressBarValue(-5);
+    malli.Aseta_edistymispalkin_arvo(-5);
     EXPECT_EQ(malli.Ominaisuudet().ProgressBarValue, -5);
     malli.Lataa({{"ProgressBarValue", 150}});
     EXPECT_EQ(malli.Ominaisuudet().ProgressBarValue, 150);

@@ -22,7 +22,9 @@ inline void Avaa_peli(BoardJourney& journey, const QString& tyyppi, int tyyppinu
     nykyinen.Harjoitustyyppi = tyyppinumero;
     nykyinen.Harjoituksen_nimi = tyyppi;
     nykyinen.Tietue = {.Tyyppi = tyyppi, .Harjoituskohteet = std::move(rivit)};
-    journey.act([&] { ympäristö.tyypit.Avaa(tyyppi, &journey.menu()); });
+    const auto* avaaja = ympäristö.tyypit.Hae(tyyppi);
+    ASSERT_TRUE(avaaja) << tyyppi.toStdString();
+    journey.act([&] { (*avaaja)(&journey.menu()); });
     journey.wait(0);
     if (!dynamic_cast<Harjoituslomake*>(journey.window()) && !journey.find<QMessageBox>())
         journey.key(Qt::Key_Escape);

@@ -45,13 +45,5 @@ TEST(Valikon_kulku, the_close_ends_on_the_start_screen_once_the_word_test_page_h
     EXPECT_EQ(jakso.Sulje(false), Seuraus::Aloitusnäkymä);
 }
 
-TEST(Valikon_kulku, the_first_button_is_back_unless_it_would_leave_the_program_without_sign_in)
-{
-    EXPECT_FALSE((Valikon_kulku{Näkymä::Aloitus, Sivu::Kiinni}.Paluunappi(false)));
-    EXPECT_TRUE((Valikon_kulku{Näkymä::Aloitus, Sivu::Kiinni}.Paluunappi(true)));
-    EXPECT_TRUE((Valikon_kulku{Näkymä::Aloitus, Sivu::Aloitusruudut}.Paluunappi(false)));
-    EXPECT_TRUE((Valikon_kulku{Näkymä::Jakso, Sivu::Kiinni}.Paluunappi(false)));
-}
-
 } // namespace
 } // namespace orvi

@@ -1,5 +1,7 @@
 #include "programs/mettiset/reading/window/big_picture_window.h"
 
+#include "platform/ui/colours.h"
+
 #include "framework/content/messages.h"
 #include "framework/media/package_pictures.h"
 #include "framework/media/sounds.h"
@@ -161,7 +163,7 @@ void frmIsokuva::Päivitä()
     for (int i = 1; i <= h.Kohtia(); ++i) {
         QLabel& numero = Numero(i);
         numero.setText(h.Numeron_teksti(i));
-        numero.setStyleSheet("border:1px solid #1F2A44;" + Tyyli(h.Numeron_ilme(i), kirjoitus));
+        numero.setStyleSheet(inkFrameStyle() + Tyyli(h.Numeron_ilme(i), kirjoitus));
         numero.adjustSize();
         const Isokuvan_kohta& kohta = m_kohdat[i - 1];
         const bool vastattu = kirjoitus && h.Kohde_vastattu(i);
@@ -177,13 +179,13 @@ void frmIsokuva::Päivitä()
     for (int k = 1; k <= sizeOf(m_kortit); ++k) {
         QLabel& kortti = Kortti(k);
         kortti.setText(h.Kortin_teksti(k));
-        kortti.setStyleSheet("border:1px solid #1F2A44;" + Tyyli(h.Kortin_ilme(k), false));
+        kortti.setStyleSheet(inkFrameStyle() + Tyyli(h.Kortin_ilme(k), false));
         kortti.setToolTip(m_palvelut.viestit.Hae_viesti(h.Kortti_vastattu(k) ? 343 : 339));
         kortti.setVisible(h.Sovellus() == 2 || k == h.Näkyvä_kortti());
     }
     for (int k = 1; k <= sizeOf(m_ruudut); ++k) {
         QLabel& ruutu = *m_ruudut[k - 1];
-        ruutu.setStyleSheet("border:1px solid #1F2A44;" + Tyyli(h.Kortin_ilme(k), false));
+        ruutu.setStyleSheet(inkFrameStyle() + Tyyli(h.Kortin_ilme(k), false));
         ruutu.setToolTip(m_palvelut.viestit.Hae_viesti(345));
         ruutu.show();
     }

@@ -1,5 +1,7 @@
 #include "programs/mettiset/reading/window/comprehension_window.h"
 
+#include "platform/ui/colours.h"
+
 #include "exercises/gapfill/engine/words.h"
 #include "framework/content/gap_record.h"
 #include "framework/content/messages.h"
@@ -80,7 +82,7 @@ frmYmmärtäminen::frmYmmärtäminen(Harjoitusympäristö& ympäristö, QWidget*
     m_kuva->setScaledContents(true);
     m_kysymys->setWordWrap(true);
     m_kysymys->setAlignment(Qt::AlignCenter);
-    m_kysymys->setStyleSheet("background:#FFFF80; color:black; border:1px solid #1F2A44;");
+    m_kysymys->setStyleSheet("background:#FFFF80; color:black; " + inkFrameStyle());
     m_teksti.setMode(TextView::Mode::Display);
     m_teksti.setPage(Sivu);
     m_teksti.installEventFilter(this);
@@ -89,10 +91,10 @@ frmYmmärtäminen::frmYmmärtäminen(Harjoitusympäristö& ympäristö, QWidget*
     m_kohta.setMinimum(0);
     m_kohta.setFocusPolicy(Qt::NoFocus);
     for (auto [nappi, kuva] : {std::pair{&m_soita, "play.jpg"}, {&m_pysäytä, "stop.jpg"}}) {
-        nappi->HaeTopKuva({"muu.kiz", 0, kuva, 1});
+        nappi->Hae_yläkuva({"muu.kiz", 0, kuva, 1});
         nappi->Muokkaa().TopPicture = true;
-        nappi->Aseta_frameWidth(0);
-        nappi->Aseta_ballVisible(false);
+        nappi->Aseta_kehyksen_leveys(0);
+        nappi->Aseta_pallon_näkyvyys(false);
         nappi->setFocusPolicy(Qt::NoFocus);
     }
     m_kytkennät.push_back(m_soita.MouseUp.connect([this](const Hiiren_tila&) { Soita_tarina(); }));
@@ -129,7 +131,7 @@ bool frmYmmärtäminen::Lataa()
     }
     for (int i = 0; i < m_harjoitus->Kysymysten_määrä(); ++i) {
         auto* nappi = new Näppäin(Pakettikuvien_lataaja(m_palvelut.kuvat), this);
-        nappi->Aseta_ballVisible(false);
+        nappi->Aseta_pallon_näkyvyys(false);
         nappi->setFocusPolicy(Qt::NoFocus);
         nappi->Muokkaa().toptext = QString::number(i + 1);
         m_numeroyhteydet.push_back(nappi->MouseUp.connect([this, i](const Hiiren_tila&) {
@@ -177,8 +179,8 @@ void frmYmmärtäminen::Lataa_tarina()
     m_kohta.setMaximum(sizeOf(m_kappaleet));
     m_kohta.setValue(0);
     m_kohta.setVisible(!m_kappaleet.empty() && m_palvelut.äänet.Avaa_äänitiedosto(Leikelaji::Aukko));
-    m_soita.Aseta_ToolTipTeksti(m_palvelut.viestit.Hae_viesti(374));
-    m_pysäytä.Aseta_ToolTipTeksti(m_palvelut.viestit.Hae_viesti(376));
+    m_soita.Aseta_vihjeteksti(m_palvelut.viestit.Hae_viesti(374));
+    m_pysäytä.Aseta_vihjeteksti(m_palvelut.viestit.Hae_viesti(376));
     m_kohta.setToolTip(m_palvelut.viestit.Hae_viesti(378));
 }
 
@@ -207,16 +209,16 @@ void frmYmmärtäminen::Asettele_näkymä()
         nimiö->setFont(sansFont(m_fonttikoko, true));
     for (std::size_t i = 0; i < m_numerot.size(); ++i) {
         m_numerot[i]->setGeometry(paikka(a.numeronapit[i]));
-        m_numerot[i]->Aseta_frameStyle(1);
+        m_numerot[i]->Aseta_kehyksen_tyyli(1);
         // A small window's buttons keep most of their face for the number.
-        m_numerot[i]->Aseta_frameWidth(std::min(100, roundToEven(a.numeronapit[i].width() / 5.0)));
-        m_numerot[i]->Aseta_FrameRounding(100);
+        m_numerot[i]->Aseta_kehyksen_leveys(std::min(100, roundToEven(a.numeronapit[i].width() / 5.0)));
+        m_numerot[i]->Aseta_kehyksen_pyöristys(100);
         m_numerot[i]->Muokkaa().ProgressBarVisible = false;
-        m_numerot[i]->HaeTopKuva({"pin.kiz", 1, {}, 1});
-        m_numerot[i]->Aseta_frameColor(QColor(0xFF, 0x80, 0x00));
+        m_numerot[i]->Hae_yläkuva({"pin.kiz", 1, {}, 1});
+        m_numerot[i]->Aseta_kehyksen_väri(QColor(0xFF, 0x80, 0x00));
         m_numerot[i]->Muokkaa().TopTextFontBold = true;
         m_numerot[i]->Muokkaa().toptextFontSize =
-            m_numerot[i]->TopTextFontMax(m_numerot[i]->Malli().Ominaisuudet().toptext, 8, 60);
+            m_numerot[i]->Ylätekstin_suurin_fonttikoko(m_numerot[i]->Malli().Ominaisuudet().toptext, 8, 60);
     }
     if (m_tarina_näkyy) {
         // The scroll bar is the view's own, at its right edge.
@@ -229,7 +231,7 @@ void frmYmmärtäminen::Asettele_näkymä()
     m_pysäytä.setGeometry(paikka(a.pysäytä));
     m_kohta.setGeometry(paikka(a.liukusäädin));
     for (Näppäin* nappi : {&m_soita, &m_pysäytä})
-        nappi->RefreshTopPicture();
+        nappi->Päivitä_yläkuva();
     Piirrä_tausta(paikka(a.tarina).adjusted(0, 0, paikka(a.vierityspalkki).width(), 0));
     Päivitä();
 }
@@ -247,7 +249,7 @@ void frmYmmärtäminen::Piirrä_tausta(const QRect& tarina)
         }
         const int reuna = std::max(1, roundToEven(width() * 0.004));
         const QRect levy = m_soita.geometry().united(m_pysäytä.geometry()).united(m_kohta.geometry());
-        piirtäjä.setPen(QPen(QColor(0x1F, 0x2A, 0x44, 0x60), 1));
+        piirtäjä.setPen(QPen(withAlpha(inkColour, 0x60), 1));
         piirtäjä.setBrush(QColor(0xEE, 0xEA, 0xE0));
         piirtäjä.drawRoundedRect(levy.adjusted(-reuna, -reuna, reuna, reuna), 3, 3);
     });
@@ -262,7 +264,7 @@ void frmYmmärtäminen::Päivitä()
         QLabel& nimiö = *m_vaihtoehdot[j];
         nimiö.setVisible(ilme != Ymmärtäminen::Ilme::Piilossa);
         nimiö.setText(h.Vaihtoehdon_teksti(j));
-        nimiö.setStyleSheet("border:1px solid #1F2A44;" + Tyyli(ilme));
+        nimiö.setStyleSheet(inkFrameStyle() + Tyyli(ilme));
         Aseta_tooltip(nimiö, m_palvelut.viestit.Hae_viesti(364));
     }
     for (int i = 0; i < sizeOf(m_numerot); ++i) {
@@ -271,9 +273,9 @@ void frmYmmärtäminen::Päivitä()
         const bool nykyinen = i == h.Nykyinen_kysymys();
         nappi.TopColor = nykyinen ? Qt::white : pohja;
         nappi.toptextColor = nykyinen ? pohja : Qt::white;
-        m_numerot[i]->Aseta_ToolTipTeksti(m_palvelut.viestit.Hae_viesti(362));
-        m_numerot[i]->settoptextToCenter();
-        m_numerot[i]->RefreshTopPicture(false);
+        m_numerot[i]->Aseta_vihjeteksti(m_palvelut.viestit.Hae_viesti(362));
+        m_numerot[i]->Keskitä_yläteksti();
+        m_numerot[i]->Päivitä_yläkuva(false);
         m_numerot[i]->show();
     }
 }

@@ -1,5 +1,7 @@
 #include "programs/mettiset/reading/window/picture_word_window.h"
 
+#include "platform/ui/colours.h"
+
 #include <QPainter>
 
 #include "exercises/dictation/picture_layout.h"
@@ -66,7 +68,7 @@ frmKuvasana::frmKuvasana(Harjoitusympäristö& ympäristö, QWidget* valikko)
         viiva->setAttribute(Qt::WA_TransparentForMouseEvents);
         viiva->setAutoFillBackground(true);
         QPalette paletti = viiva->palette();
-        paletti.setColor(QPalette::Window, QColor(0x1F, 0x2A, 0x44));
+        paletti.setColor(QPalette::Window, inkColour);
         viiva->setPalette(paletti);
         viiva->hide();
     }
@@ -177,7 +179,7 @@ void frmKuvasana::Asettele_näkymä()
         const QRect kuva = Pikseleinä(kuvat[i], alku);
         m_kuvat[i]->setGeometry(kuva);
         m_kuvat[i]->setPixmap(Kuvan_pixmap(i, kuva.size()));
-        m_kuvat[i]->setStyleSheet("border:1px solid #1F2A44; background:white;");
+        m_kuvat[i]->setStyleSheet(inkFrameStyle() + " background:white;");
         m_kuvat[i]->setToolTip(ruudukko ? m_harjoitus->Kohta(i).Lisäteksti : m_palvelut.viestit.Hae_viesti(261));
         m_kuvatekstit[i]->setGeometry(kuva.x(), kuva.bottom() + 1 - tekstin_korkeus, kuva.width(), tekstin_korkeus);
         m_kuvatekstit[i]->setFont(sansFont(tekstit.koko, true));
@@ -236,11 +238,11 @@ void frmKuvasana::Päivitä()
         const bool sijoitettu = h.Sijoitettu(i);
         if (!ruudukko && sijoitettu) {
             teksti.setText(h.Kohta(i).Sana);
-            teksti.setStyleSheet("background:#008000; color:white; border:1px solid #1F2A44;");
+            teksti.setStyleSheet("background:#008000; color:white; " + inkFrameStyle());
             teksti.setToolTip(m_palvelut.viestit.Hae_viesti(265));
         } else if (h.Sovellus() == 2 && !sijoitettu) {
             teksti.setText(h.Kohta(i).Kuvateksti);
-            teksti.setStyleSheet("background:white; color:#008000; border:1px solid #1F2A44;");
+            teksti.setStyleSheet("background:white; color:#008000; " + inkFrameStyle());
         }
         teksti.setVisible(!ruudukko && (sijoitettu || h.Sovellus() == 2));
         teksti.raise();
