@@ -1,8 +1,11 @@
 #include "framework/toolbar/bar_window.h"
 #include "measures.h"
+#include "platform/base/numbers.h"
 #include "platform/ui/units.h"
 #include "programs/mettiset/menu/word_test_page.h"
 #include "support/board_journey.h"
+
+#include <set>
 
 // Mettiset's own windows offscreen, driven as a pupil drives them.
 
@@ -21,10 +24,12 @@ double boardAfterSectionClick(BoardJourney& journey)
         for (int section = 1; section <= grades[grade - 1].Jaksoja; ++section)
             if (!(grade == 2 && section == wordTestSection)) // not a board
                 boards.emplace_back(grade, section);
-    int next = 0;
-    return median(samples, [&] {
-        const int grade = boards[next * 7 % boards.size()].first;
-        const int section = boards[next++ * 7 % boards.size()].second;
+    // Every board once at least, in their order: the grades' boards differ in their pictures and buttons.
+    std::size_t next = 0;
+    std::set<std::pair<int, int>> opened;
+    const double figure = median(std::max(samples, sizeOf(boards)), [&] {
+        const auto [grade, section] = boards[next++ % boards.size()];
+        opened.emplace(grade, section);
         if (journey.menu().Valittu_luokka() != grade)
             journey.click(journey.menu().Aloitus().Luokkanappi(grade));
         const double time = milliseconds([&] { journey.click(journey.menu().Aloitus().Jaksonappi(section)); });
@@ -33,6 +38,9 @@ double boardAfterSectionClick(BoardJourney& journey)
         journey.clickBar(Palkkiosa::Palaa);
         return time;
     });
+    if (opened.size() != boards.size())
+        throw std::runtime_error("boards left unmeasured");
+    return figure;
 }
 
 double buttonHover(BoardJourney& journey)

@@ -117,7 +117,7 @@ void measureStart()
          DesktopPupil::programPath("lukumo"),
          1,
          {readerCommandLine},
-         1.3},
+         1.5},
     };
     // Round by round, each beside a bare window started just before it, so that a machine that grows busier or
     // quieter during the run moves both alike.

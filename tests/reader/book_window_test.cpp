@@ -8,6 +8,7 @@
 #include "reader/content/section_document.h"
 #include "reader/mainwindow/frm_main.h"
 #include "reader/text/panel.h"
+#include "reader/text/recording_panel.h"
 #include "reader/text/section_view.h"
 #include "reader/text/tool_box.h"
 #include "recorded_messages.h"
@@ -22,6 +23,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include <gmock/gmock.h>
 
@@ -60,6 +62,21 @@ struct BookWindow : testing::Test {
         driver.click(*kontrolli);
     }
     QString Pykälä() const { return ikkuna->Näkymä().Pykälä; }
+    /// Each sample skin in a window of its own, loaded and showing section 2.1.
+    void Kullakin_olemuksella(const std::function<void()>& testi)
+    {
+        const std::pair<const char*, const char*> olemukset[] = {
+            {"Suomi kirjallisuus", "bsuomikir.ozp"}, {"Suomi", "bsuomi.ozp"}, {"Ilta", "bilta.ozp"}};
+        for (const auto& [nimi, paketti] : olemukset) {
+            SCOPED_TRACE(paketti);
+            SetUp();
+            ikkuna->Kirjaudu(nullptr, {nimi, paketti});
+            Lataa(true);
+            driver.wait(100);
+            driver.act([&] { ikkuna->Avaa_pykälä("2.1"); });
+            testi();
+        }
+    }
 };
 
 TEST_F(BookWindow, AnAboutBoxThatCannotBeReadIsToldNamingItsFile)
@@ -188,15 +205,7 @@ TEST_F(BookWindow, APupilsOwnStartRestoresToTheDesignedSizeAndAWorkbooksToTheScr
 
 TEST_F(BookWindow, EachSampleSkinsPanelsSlideOverTheBookAndComeHomeWhereTheSkinDrawsThem)
 {
-    const std::pair<const char*, const char*> olemukset[] = {
-        {"Suomi kirjallisuus", "bsuomikir.ozp"}, {"Suomi", "bsuomi.ozp"}, {"Ilta", "bilta.ozp"}};
-    for (const auto& [nimi, paketti] : olemukset) {
-        SCOPED_TRACE(paketti);
-        SetUp();
-        ikkuna->Kirjaudu(nullptr, {nimi, paketti});
-        Lataa(true);
-        driver.wait(100);
-        driver.act([&] { ikkuna->Avaa_pykälä("2.1"); });
+    Kullakin_olemuksella([&] {
         const QRect kirja = ikkuna->Kontrolli("Picture1")->geometry();
         for (const char* paneelin_nimi : {"Pic_Työkalut", "Pic_Rec"}) {
             SCOPED_TRACE(paneelin_nimi);
@@ -216,7 +225,59 @@ TEST_F(BookWindow, EachSampleSkinsPanelsSlideOverTheBookAndComeHomeWhereTheSkinD
             EXPECT_TRUE(kirja.adjusted(-2, -2, 2, 2).contains(ulkona))
                 << ulkona.y() << " in " << kirja.y() << ".." << kirja.bottom();
         }
-    }
+    });
+}
+
+// The book opens without asking whether there is an output, which loads the sound system; the recording panel's
+// switch asks when it first shows.
+TEST_F(BookWindow, TheBookOpensWithoutAskingForTheSoundOutput)
+{
+    asetukset.Äänet_käytössä.reset();
+    SetUp();
+    ikkuna->Kirjaudu(nullptr, {"Suomi kirjallisuus", "bsuomikir.ozp"});
+    kaiuttimet.present = false;
+    Lataa(true);
+    driver.wait(100);
+    driver.act([&] { ikkuna->Avaa_pykälä("2.1"); });
+    driver.wait(100);
+    EXPECT_EQ(kaiuttimet.asked, 0);
+    Napsauta("Pic_Nappi8");
+    driver.wait(1000);
+    EXPECT_GT(kaiuttimet.asked, 0);
+    const Äänityspaneeli* paneeli = nullptr;
+    for (QWidget* osa : ikkuna->findChildren<QWidget*>())
+        if (auto* äänitys = dynamic_cast<Äänityspaneeli*>(osa); äänitys && äänitys->isVisible())
+            paneeli = äänitys;
+    ASSERT_TRUE(paneeli);
+    EXPECT_FALSE(paneeli->Malli().Äänet_käytössä()) << "no output, no sounds";
+}
+
+// A new size applies only the skin's lines that the size changes: every control ends where a whole reading of the
+// skin at that size puts it, in the same font and visibility.
+TEST_F(BookWindow, ANewSizePlacesTheWindowAsAWholeReadingOfItsSkinDoes)
+{
+    const auto kontrollit = [&] {
+        std::map<QWidget*, std::tuple<QString, QRect, bool, QString, double>> tila;
+        for (QWidget* osa : ikkuna->findChildren<QWidget*>())
+            tila[osa] = {osa->objectName(), osa->geometry(), osa->isVisible(), osa->font().family(),
+                         osa->font().pointSizeF()};
+        return tila;
+    };
+    Kullakin_olemuksella([&] {
+        driver.act([&] { ikkuna->showNormal(); });
+        for (const QSize koko : {QSize(900, 700), QSize(1100, 860), QSize(640, 480)}) {
+            driver.act([&] { ikkuna->resize(koko); });
+            ASSERT_EQ(ikkuna->size(), koko);
+            const auto skaalattu = kontrollit();
+            driver.act([&] { ikkuna->Btn_HaeIni_Click(1); });
+            const auto luettu = kontrollit();
+            for (const auto& [osa, arvot] : luettu) {
+                SCOPED_TRACE(std::get<0>(arvot).toStdString());
+                ASSERT_TRUE(skaalattu.contains(osa)) << "a control made only by the whole reading";
+                EXPECT_EQ(skaalattu.at(osa), arvot) << koko.width();
+            }
+        }
+    });
 }
 
 } // namespace

@@ -119,6 +119,18 @@ TEST_F(SectionLoading, ASoundLinkSpeaksItsWordFromTheSoundPackage)
     Äänilinkkien_soitto hiljaa(paketit, soitin, ilmoitukset, false);
     EXPECT_EQ(hiljaa.Napsautettu(linkit, "*" + linkit.front().Teksti), Äänilinkkien_soitto::Tulos::Äänet_pois);
     EXPECT_TRUE(kaiuttimet.played.empty());
+
+    // Without a value the switch follows the output, asked once at the first click and not before.
+    kaiuttimet.present = false;
+    kaiuttimet.asked = 0;
+    Äänilinkkien_soitto ilman_ulostuloa(paketit, soitin, ilmoitukset, std::nullopt,
+                                        [&] { return kaiuttimet.available(); });
+    EXPECT_EQ(kaiuttimet.asked, 0);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(ilman_ulostuloa.Napsautettu(linkit, "*" + linkit.front().Teksti),
+                  Äänilinkkien_soitto::Tulos::Äänet_pois);
+    EXPECT_EQ(kaiuttimet.asked, 1);
+    EXPECT_TRUE(kaiuttimet.played.empty());
 }
 
 } // namespace

@@ -81,6 +81,7 @@ TEST_F(ReaderProgram, RunsOnTheClockDevicesAndFoldersThatItIsGiven)
 
     Lähetä("open=1.1");
     ASSERT_TRUE(Odota([&] { return driver.get<FrmMain>().Näkymä().Pykälä_auki(); }));
+    EXPECT_EQ(kaiuttimet.asked, 0) << "the sound system loads at its first need, not with the book";
     driver.clickButton("Äänitys");
     Äänityspaneeli* paneeli = Osa<Äänityspaneeli>();
     ASSERT_TRUE(paneeli);

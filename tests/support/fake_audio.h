@@ -19,6 +19,7 @@ public:
     };
 
     bool present = true;
+    int asked = 0; ///< how often it was asked whether it is there
     std::vector<Played> played;
     /// What it says has been heard of the last sound; nothing, as where a device cannot tell.
     std::optional<int> heard;
@@ -41,7 +42,11 @@ public:
         return ids;
     }
 
-    bool available() override { return present; }
+    bool available() override
+    {
+        ++asked;
+        return present;
+    }
     void play(const Pcm& sound, const QString& name) override { played.push_back({name, sound.lengthMs()}); }
     void stop() override
     {

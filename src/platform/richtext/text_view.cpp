@@ -57,6 +57,8 @@ TextView::TextView(QTextDocument& document, QWidget* parent)
     prepareDocument(m_document);
     setFrameShape(QFrame::NoFrame);
     viewport()->setAutoFillBackground(false);
+    // An opaque paper covers all of the viewport, so what lies under it is not painted.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent, m_paper.alpha() == 255);
     viewport()->setMouseTracking(true);
     verticalScrollBar()->setSingleStep(ScrollStep);
     horizontalScrollBar()->setSingleStep(ScrollStep);
@@ -90,6 +92,7 @@ void TextView::setMode(Mode mode)
 void TextView::setPaper(const QColor& colour)
 {
     m_paper = colour;
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent, m_paper.alpha() == 255);
     viewport()->update();
 }
 

@@ -95,19 +95,51 @@ QImage lossyKeyed(QImage result, QRgb key)
     constexpr int reach = 2;   // how far, in pixels, a keyed area blurs into its neighbours
     const int w = result.width();
     const int h = result.height();
+    // The key's channels are each full or empty, so a pixel's share needs no test of the key per pixel.
+    const bool fullRed = qRed(key) == 255;
+    const bool fullGreen = qGreen(key) == 255;
+    const bool fullBlue = qBlue(key) == 255;
+    const auto shareOf = [&](QRgb pixel) {
+        int weakest = 255;
+        int strongest = 0;
+        const auto take = [&](bool full, int value) {
+            if (full)
+                weakest = std::min(weakest, value);
+            else
+                strongest = std::max(strongest, value);
+        };
+        take(fullRed, qRed(pixel));
+        take(fullGreen, qGreen(pixel));
+        take(fullBlue, qBlue(pixel));
+        return weakest - strongest;
+    };
     std::vector<int> share(std::size_t(w) * h);
-    std::vector<uchar> near(std::size_t(w) * h, 0);
+    // Near a keyed area: within `reach` of a pixel of at least `inner` share, first along the row, then down.
+    std::vector<uchar> across(std::size_t(w) * h, 0);
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(result.constScanLine(y));
-        for (int x = 0; x < w; ++x)
-            share[std::size_t(y) * w + x] = *keyShare(row[x], key);
+        int* shares = share.data() + std::size_t(y) * w;
+        uchar* marks = across.data() + std::size_t(y) * w;
+        int last = -reach - 1; // the last pixel of this row at `inner` or more
+        for (int x = 0; x < w + reach; ++x) {
+            if (x < w) {
+                shares[x] = shareOf(row[x]);
+                if (shares[x] >= inner)
+                    last = x;
+            }
+            if (x - reach >= 0 && x - reach < w && (last >= x - 2 * reach))
+                marks[x - reach] = 1;
+        }
     }
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (share[std::size_t(y) * w + x] >= inner)
-                for (int yy = std::max(0, y - reach); yy <= std::min(h - 1, y + reach); ++yy)
-                    for (int xx = std::max(0, x - reach); xx <= std::min(w - 1, x + reach); ++xx)
-                        near[std::size_t(yy) * w + xx] = 1;
+    std::vector<uchar> near(std::size_t(w) * h, 0);
+    for (int y = 0; y < h; ++y) {
+        uchar* marks = near.data() + std::size_t(y) * w;
+        for (int yy = std::max(0, y - reach); yy <= std::min(h - 1, y + reach); ++yy) {
+            const uchar* from = across.data() + std::size_t(yy) * w;
+            for (int x = 0; x < w; ++x)
+                marks[x] |= from[x];
+        }
+    }
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < w; ++x) {

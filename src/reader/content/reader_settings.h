@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/content/edition.h"
 #include "reader/services/packages.h"
 
@@ -32,7 +34,8 @@ struct Lukumon_asetukset {
     QString Käyttäjäkansio;
     bool Käyttäjäkansio_käytössä = false; ///< the pupils' state is saved only then
     bool Kirjautuminen_pois = false;
-    bool Äänet_käytössä = false;
+    /// The sound switch at the start; nothing for on when there is an output, which is asked at its first need.
+    std::optional<bool> Äänet_käytössä = false;
     Kielen_tiedostot tiedostot; ///< of the edition
 
     /// The path for a key word of the edition ("koppitiedosto", "teksti" …) in any case; empty for others.

@@ -9,15 +9,23 @@
 namespace orvi {
 
 Äänilinkkien_soitto::Äänilinkkien_soitto(Lukijan_paketit& paketit, Player& soitin, Lukijan_ilmoitukset& ilmoitukset,
-                                         bool äänet_käytössä)
-    : m_paketit(paketit), m_soitin(soitin), m_ilmoitukset(ilmoitukset), m_äänet_käytössä(äänet_käytössä)
+                                         std::optional<bool> äänet_käytössä, std::function<bool()> onko_ulostulo)
+    : m_paketit(paketit), m_soitin(soitin), m_ilmoitukset(ilmoitukset), m_äänet_käytössä(äänet_käytössä),
+      m_onko_ulostulo(std::move(onko_ulostulo))
 {
+}
+
+bool Äänilinkkien_soitto::Käytössä() const
+{
+    if (!m_äänet_käytössä)
+        m_äänet_käytössä = m_onko_ulostulo && m_onko_ulostulo();
+    return *m_äänet_käytössä;
 }
 
 Äänilinkkien_soitto::Tulos Äänilinkkien_soitto::Napsautettu(const std::vector<Äänilinkki>& linkit,
                                                             const QString& kentän_teksti)
 {
-    if (!m_äänet_käytössä)
+    if (!Käytössä())
         return Tulos::Äänet_pois;
     const std::optional<Äänilinkki> linkki = Etsi_äänilinkki(linkit, kentän_teksti);
     if (!linkki)

@@ -175,7 +175,8 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
                asetukset.painos
                    ? m_paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, Otsikkokuvan_nimi(asetukset.painos->Kieli))
                    : QImage()),
-      m_soitin(kaiuttimet, m_kello), m_äänilinkit(m_paketit, m_soitin, ilmoitukset, asetukset.Äänet_käytössä),
+      m_soitin(kaiuttimet, m_kello), m_äänilinkit(m_paketit, m_soitin, ilmoitukset, asetukset.Äänet_käytössä,
+                                                  [&kaiuttimet] { return kaiuttimet.available(); }),
       m_komennot([this](const Lukijan_komento& komento) { Suorita(komento); }), m_ääriviiva(this),
       m_käynnistys(m_kello, [this] { Ajastin_käynnistys(); }), m_tausta(new Olemusalue(this, "Tausta")),
       m_otsikko(new Otsikkoteksti(m_tausta, "LbL_Otsikko")), m_tekstikehys(new QWidget(this)),
@@ -876,7 +877,7 @@ void FrmMain::resizeEvent(QResizeEvent*)
         Asettele();
         return;
     }
-    Lue_olemus(true);
+    Skaalaa_olemus();
 }
 
 bool FrmMain::eventFilter(QObject* kohde, QEvent* event)

@@ -135,6 +135,9 @@ public:
 
     /// The skin once more: every control placed and painted anew; with `vain_ikkuna` the panel's controls stay.
     void Lue_olemus(bool vain_ikkuna);
+    /// The window took a new size: the skin's lines as the last reading kept them, only those that depend on the
+    /// size applied again, and the window laid out once.
+    void Skaalaa_olemus();
     /// The designers' buttons: 0 the loose skin.ini of the skin folder, control by control; 1 the package again;
     /// 2 the panel's controls only, at its present size, as after its corner resize.
     void Btn_HaeIni_Click(int indeksi);
@@ -183,6 +186,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// The kept lines applied to the controls; with `vain_koko` only those that the size changes.
+    void Sovella_olemus(bool vain_koko);
     struct Kontrollitieto {
         QWidget* kontrolli = nullptr;
         Olemuskontrollin_laji laji = Olemuskontrollin_laji::Kuva;
@@ -290,6 +295,7 @@ private:
     std::map<QWidget*, std::unique_ptr<Olemuskontrolli>> m_kohteet;
     Olemusten_lukija m_olemus;
     Olemusmuoto m_muoto;
+    std::vector<Skinirivi> m_olemuksen_rivit; ///< the skin's lines as the last reading gave them
     Olemuksen_kuvat m_kuvat;
     QString m_ulkoalue; ///< the outer region file of the skin
 

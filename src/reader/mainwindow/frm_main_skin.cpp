@@ -33,21 +33,37 @@ void FrmMain::Btn_HaeIni_Click(int indeksi)
 
 void FrmMain::Lue_olemus(bool vain_ikkuna)
 {
-    if (!m_olemus.Vain_paneeli)
-        Perusasettelu();
     const QString teksti = m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Olemus, "skin.ini");
     // The format carries over from one definition to the next, as a text without "[skini]" keeps the last one.
-    const std::vector<Skinirivi> rivit = m_muoto.Lue(teksti);
+    m_olemuksen_rivit = m_muoto.Lue(teksti);
     m_nykyinen_muoto = m_muoto.Nykyinen();
     if (!vain_ikkuna)
         m_olemus.Siirrot.Tyhjennä();
     if (m_nykyinen_muoto)
         m_kuvat.Esihae([this](Paketin_tyyppi paketti,
                               const QString& nimi) { return m_paketit.Pura_kuva_paketista(paketti, nimi); },
-                       rivit);
+                       m_olemuksen_rivit);
+    Sovella_olemus(false);
+}
+
+void FrmMain::Skaalaa_olemus()
+{
+    if (!m_olemus.Skini_luettu) {
+        Lue_olemus(true);
+        return;
+    }
+    Sovella_olemus(true);
+}
+
+void FrmMain::Sovella_olemus(bool vain_koko)
+{
+    if (!m_olemus.Vain_paneeli)
+        Perusasettelu();
     bool virhe = false;
     Skinirivi virheellinen;
-    for (const Skinirivi& rivi : rivit) {
+    for (const Skinirivi& rivi : m_olemuksen_rivit) {
+        if (vain_koko && !Riippuu_koosta(rivi) && orvi::lower(rivi.osio) != u"pic_maximize")
+            continue;
         Olemusten_lukija::Tulos tulos = Olemusten_lukija::Tulos::Ohitettu;
         if (m_nykyinen_muoto) {
             if (rivi.osio == u"frmNavigointi") {
@@ -109,8 +125,9 @@ void FrmMain::Lue_olemus(bool vain_ikkuna)
         Asettele();
         Muotoile_ikkuna();
     }
-    // The panel takes its looks once its labels share their size.
-    if (m_paneelin_kohde)
+    // The panel takes its looks once its labels share their size; a new size of the window leaves the panel's
+    // lines and its own size as they were.
+    if (m_paneelin_kohde && !vain_koko)
         m_paneelin_kohde->Olemus_luettu(*this);
 }
 

@@ -13,7 +13,13 @@ Olemusalue::Olemusalue(QWidget* parent, const QString& nimi, bool vihreä_läpin
     : QWidget(parent), m_vihreä_läpinäkyvä(vihreä_läpinäkyvä)
 {
     setObjectName(nimi);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    Aseta_peittävyys();
+}
+
+void Olemusalue::Aseta_peittävyys()
+{
+    // An area that covers all it shows spares the window painting its own picture under it.
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_vihreä_läpinäkyvä && !m_kuvat[0].hasAlphaChannel());
 }
 
 void Olemusalue::Aseta_kuvat(std::array<QImage, 3> kuvat)
@@ -23,6 +29,7 @@ void Olemusalue::Aseta_kuvat(std::array<QImage, 3> kuvat)
         return;
     m_kuvat = std::move(kuvat);
     m_näkyvä = QPixmap();
+    Aseta_peittävyys();
     update();
 }
 

@@ -36,6 +36,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void Aseta_peittävyys();
+
     std::array<QImage, 3> m_kuvat; ///< shared with the window's decoded pictures, and keyed only where painted
     bool m_vihreä_läpinäkyvä;
     QPixmap m_näkyvä; ///< the normal picture at the area's size, made again when either changes

@@ -130,8 +130,9 @@ void Oppikirja::Avaa_kirja()
         Päätä(1);
         return;
     }
-    // Whether sounds are on is asked only now: asking loads the sound system, which the sign-in has no need of.
-    m_asetukset.Äänet_käytössä = m_ympäristö.kaiuttimet.available();
+    // Whether there is an output to play to is asked when the sound switch is first needed: asking loads the sound
+    // system, which neither the sign-in nor the book's first view needs.
+    m_asetukset.Äänet_käytössä.reset();
     m_ikkuna = std::make_unique<FrmMain>(m_asetukset, std::move(*kirja), m_ilmoitukset, m_ympäristö.kaiuttimet,
                                          &m_ympäristö.clock);
     m_ikkuna->Aseta_mikrofoni(m_ympäristö.mikrofoni);

@@ -102,6 +102,16 @@ std::optional<Kuvanumero> Lue_kuvanumero(const QString& numero)
     return std::nullopt;
 }
 
+bool Riippuu_koosta(const Skinirivi& rivi)
+{
+    const QString avain = lower(rivi.avain);
+    for (const char* koon_mukaan :
+         {"left", "top", "width", "height", "autosize", "stretch", "region", "formregion", "visible", "text"})
+        if (avain == QLatin1StringView(koon_mukaan))
+            return true;
+    return false;
+}
+
 Olemusten_lukija::Tulos Olemusten_lukija::Lataa_skini_päälomakkeelle(Olemuskohde& kohde, Olemuksen_kuvat& kuvat,
                                                                      const Skinirivi& rivi, bool uudelleenluku)
 {

@@ -97,6 +97,12 @@ struct Kuvanumero {
 };
 std::optional<Kuvanumero> Lue_kuvanumero(const QString& numero);
 
+/// Whether a key line gives a result that the window's size can change: a place or size (its value can refer to
+/// the window's), a font fitted to its control, a picture stretched over it, a shape scaled to it. A pass also
+/// sets a control's visibility and text back to the skin's, so a pass at a new size applies those too; the rest
+/// (pictures, fonts, colours, tags, tooltips, files, the elements made) stay as the last pass left them.
+bool Riippuu_koosta(const Skinirivi& rivi);
+
 /// Applies a skin's key lines to the controls, in the current format (one applier for the whole window) or the
 /// older one (each key by itself), and keeps what the window needs after a pass.
 class Olemusten_lukija {

@@ -2,7 +2,17 @@
 
 namespace orvi {
 
-Äänitin::Äänitin(Äänityslaitteet& laitteet, bool äänet_käytössä) : m_laitteet(laitteet), m_äänet(äänet_käytössä) {}
+Äänitin::Äänitin(Äänityslaitteet& laitteet, std::optional<bool> äänet_käytössä)
+    : m_laitteet(laitteet), m_äänet(äänet_käytössä)
+{
+}
+
+bool Äänitin::Äänet_käytössä() const
+{
+    if (!m_äänet)
+        m_äänet = m_laitteet.Onko_äänikortti();
+    return *m_äänet;
+}
 
 void Äänitin::Lopeta()
 {
@@ -13,7 +23,7 @@ void Äänitin::Lopeta()
 
 void Äänitin::Äänitä()
 {
-    if (!m_äänet || m_tila == Tila::Soittaa)
+    if (!Äänet_käytössä() || m_tila == Tila::Soittaa)
         return;
     if (m_tila == Tila::Äänittää) {
         Lopeta();
@@ -32,7 +42,7 @@ void Äänitin::Pysäytä()
 
 void Äänitin::Soita()
 {
-    if (!m_äänet || m_tila != Tila::Lepää)
+    if (!Äänet_käytössä() || m_tila != Tila::Lepää)
         return;
     m_tila = Tila::Soittaa;
     m_laitteet.Soita_äänitys();
@@ -77,7 +87,7 @@ void Äänitin::Sulje()
 
 Äänitin::Ulkoasu Äänitin::Äänitysnappi() const
 {
-    if (!m_äänet || m_tila == Tila::Soittaa)
+    if (!Äänet_käytössä() || m_tila == Tila::Soittaa)
         return Ulkoasu::Estetty;
     return m_tila == Tila::Äänittää ? Ulkoasu::Painettu : Ulkoasu::Normaali;
 }
@@ -85,12 +95,12 @@ void Äänitin::Sulje()
 Äänitin::Ulkoasu Äänitin::Pysäytysnappi() const
 {
     // Stop rests while a recording plays, which nothing may interrupt; with nothing running it does nothing.
-    return m_äänet && m_tila != Tila::Soittaa ? Ulkoasu::Normaali : Ulkoasu::Estetty;
+    return Äänet_käytössä() && m_tila != Tila::Soittaa ? Ulkoasu::Normaali : Ulkoasu::Estetty;
 }
 
 Äänitin::Ulkoasu Äänitin::Soittonappi() const
 {
-    if (!m_äänet || m_tila == Tila::Äänittää)
+    if (!Äänet_käytössä() || m_tila == Tila::Äänittää)
         return Ulkoasu::Estetty;
     return m_tila == Tila::Soittaa ? Ulkoasu::Painettu : Ulkoasu::Normaali;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace orvi {
 
 /// What the recording panel asks of the sound devices.
@@ -23,10 +25,13 @@ public:
     /// How a button of the panel looks: enabled, pressed, or its third picture, disabled.
     enum class Ulkoasu { Normaali, Painettu, Estetty };
 
-    Äänitin(Äänityslaitteet& laitteet, bool äänet_käytössä);
+    /// Without a value, the sounds are on when there is an output, which is asked when they are first needed.
+    Äänitin(Äänityslaitteet& laitteet, std::optional<bool> äänet_käytössä);
 
     Tila Tila_nyt() const { return m_tila; }
-    bool Äänet_käytössä() const { return m_äänet; }
+    bool Äänet_käytössä() const;
+    /// Whether the switch has its value yet: given, set, or the output asked.
+    bool Äänet_tiedossa() const { return m_äänet.has_value(); }
 
     void Äänitä();  ///< the record button: starts a recording, or stops the one running
     void Pysäytä(); ///< the stop button
@@ -45,7 +50,7 @@ public:
     Ulkoasu Pysäytysnappi() const;
     Ulkoasu Soittonappi() const;
     /// The switch's look: normal while the sounds are on, pressed while off.
-    Ulkoasu Kytkin() const { return m_äänet ? Ulkoasu::Normaali : Ulkoasu::Painettu; }
+    Ulkoasu Kytkin() const { return Äänet_käytössä() ? Ulkoasu::Normaali : Ulkoasu::Painettu; }
     /// While a recording runs or a recording plays, the window's other buttons take no input.
     bool Ikkuna_estetty() const { return m_tila != Tila::Lepää; }
 
@@ -54,7 +59,7 @@ private:
 
     Äänityslaitteet& m_laitteet;
     Tila m_tila = Tila::Lepää;
-    bool m_äänet;
+    mutable std::optional<bool> m_äänet;
     int m_tikit = 0;
 };
 

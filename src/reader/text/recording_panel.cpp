@@ -67,7 +67,8 @@ bool Lukijan_äänitys::Onko_äänikortti()
     return m_kaiuttimet.available();
 }
 
-Äänityspaneeli::Äänityspaneeli(Lukijan_äänitys& laitteet, Clock& kello, bool äänet_käytössä, QWidget* isä)
+Äänityspaneeli::Äänityspaneeli(Lukijan_äänitys& laitteet, Clock& kello, std::optional<bool> äänet_käytössä,
+                               QWidget* isä)
     : Liikuteltava_paneeli(isä, kello), m_äänitin(laitteet, äänet_käytössä), m_aikaraja(kello,
                                                                                         [this] {
                                                                                             m_äänitin.Tiki();
@@ -121,10 +122,11 @@ void Äänityspaneeli::Päivitä()
         if (Tila_muuttui)
             Tila_muuttui(tila);
     }
-    if (m_äänitin.Äänet_käytössä() != m_äänet) {
+    // The output is not asked here: the switch is known once the panel shows it or a sound needs it.
+    if (m_äänitin.Äänet_tiedossa() && m_äänitin.Äänet_käytössä() != m_äänet) {
         m_äänet = m_äänitin.Äänet_käytössä();
         if (Äänet_muuttuivat)
-            Äänet_muuttuivat(m_äänet);
+            Äänet_muuttuivat(*m_äänet);
     }
 }
 

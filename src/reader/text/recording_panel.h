@@ -51,7 +51,7 @@ private:
 /// seconds. While it records the window's other buttons rest, and while it plays the whole window does.
 class Äänityspaneeli : public Liikuteltava_paneeli {
 public:
-    Äänityspaneeli(Lukijan_äänitys& laitteet, Clock& kello, bool äänet_käytössä, QWidget* isä);
+    Äänityspaneeli(Lukijan_äänitys& laitteet, Clock& kello, std::optional<bool> äänet_käytössä, QWidget* isä);
 
     void Aseta_ulkoasu(Äänityspaneelin_ulkoasu ulkoasu);
     const Äänityspaneelin_ulkoasu& Ulkoasu() const { return m_ulkoasu; }
@@ -82,7 +82,7 @@ private:
     Timer m_aikaraja;
     Nappi m_painettu = Nappi::Ei_mitään;
     Äänitin::Tila m_tila = Äänitin::Tila::Lepää;
-    bool m_äänet;
+    std::optional<bool> m_äänet; ///< as last told; nothing while the recorder has not asked the output
 };
 
 } // namespace orvi
