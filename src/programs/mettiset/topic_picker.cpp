@@ -115,6 +115,7 @@ std::vector<QRect> Pääaiheiden_paikat(int aiheita, int leveys, int korkeus)
     const int s = std::min(roundToEven(W / 6.3), (H - 3 * t - 4 * roundToEven(t / 4.0)) / 3);
     const int g = roundToEven((W - 4 * s) / 5.0), d = roundToEven((H - 3 * (t + s)) / 4.0);
     std::vector<QRect> paikat;
+    paikat.reserve(static_cast<size_t>(std::max(aiheita, 0)));
     for (int aihe = 0; aihe < aiheita; ++aihe)
         paikat.emplace_back(g + (aihe % 4) * (s + g), d + (aihe / 4) * (s + t + d), s, s + t);
     return paikat;

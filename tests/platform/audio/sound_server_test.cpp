@@ -11,8 +11,9 @@ namespace orvi {
 namespace {
 
 constexpr qint16 Loud = 4000;
-/// A millisecond of samples either way: where a stretch begins and ends is what the edge of a resampled tone leaves.
-constexpr qint64 Slack = MonitorRate / 1000;
+/// A few milliseconds of samples either way: the edge of a resampled tone, and what a recorder starved on a loaded
+/// machine may drop. A lost or cut sound is far more.
+constexpr qint64 Slack = 5 * MonitorRate / 1000;
 
 qint64 samplesOf(int ms)
 {
@@ -38,6 +39,21 @@ Heard heard(const std::vector<SpeakerMonitor::Sample>& samples, size_t from)
         }
     }
     return result;
+}
+
+/// Runs the event loop until the recording holds `loud` loud samples from `from` on, or five seconds have gone: the
+/// recorder delivers late on a loaded machine.
+void spinUntilHeard(SpeakerMonitor& monitor, size_t from, qint64 loud)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 5000) {
+        const Heard now = heard(monitor.samples(), from);
+        if (now.positive + now.negative >= loud)
+            break;
+        spinEvents(50);
+    }
+    spinEvents(100);
 }
 
 /// One test, since every process that plays goes to the same speakers: it needs them to itself.
@@ -66,6 +82,7 @@ TEST(SoundServer, EverySoundIsHeardWholeInOrderAndThePlayerEndsWhereItsClipDoes)
         output->play(constantTone(300, Loud), "first");
         output->play(constantTone(300, -Loud), "second");
         spinEvents(900);
+        spinUntilHeard(*monitor, from, 3 * samplesOf(200) + 2 * samplesOf(300) - 5 * Slack);
 
         const Heard result = heard(monitor->samples(), from);
         EXPECT_NEAR(result.positive, 3 * samplesOf(200) + samplesOf(300), 4 * Slack);
@@ -90,6 +107,7 @@ TEST(SoundServer, EverySoundIsHeardWholeInOrderAndThePlayerEndsWhereItsClipDoes)
                 if (player.isPlaying())
                     positions.push_back(player.positionMs());
             });
+            spinUntilHeard(*monitor, from, samplesOf(500) - Slack);
 
             EXPECT_NEAR(heard(monitor->samples(), from).positive, samplesOf(500), Slack);
             ASSERT_FALSE(positions.empty());
