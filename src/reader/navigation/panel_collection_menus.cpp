@@ -52,12 +52,14 @@ void frmNavigointi::Kokoelma_nimetty(QTreeWidgetItem* rivi)
     if (solmu < 0 || solmu >= sizeOf(lista) || nimi == lista[solmu].Teksti)
         return; // an icon changed, not the name
     if (nimi.size() > Kokoelman_otsikon_pituus)
-        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(522),
-                                   Lataa_resurssiteksti(523, QString::number(Kokoelman_otsikon_pituus)),
-                                   Viestikuvake::Tieto, Viestipainikkeet::OK);
+        m_ilmoitukset.Näytä_viesti(
+            Lataa_resurssiteksti(Resurssiteksti::Liikaa_merkkejä),
+            Lataa_resurssiteksti(Resurssiteksti::Enimmäispituus, QString::number(Kokoelman_otsikon_pituus)),
+            Viestikuvake::Tieto, Viestipainikkeet::OK);
     const bool avattu = m_avatut_kokoelmat.erase(lista[solmu].Avain) > 0;
     if (Nimeä_kokoelman_solmu(lista, solmu, nimi) == Nimeäminen::Varattu)
-        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(524), Lataa_resurssiteksti(510), Viestikuvake::Huomio,
+        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Otsikkoa_ei_voi_luoda),
+                                   Lataa_resurssiteksti(Resurssiteksti::Otsikko_on_jo), Viestikuvake::Huomio,
                                    Viestipainikkeet::OK);
     if (avattu)
         m_avatut_kokoelmat.insert(lista[solmu].Avain);
@@ -143,7 +145,7 @@ std::vector<MenuEntry> frmNavigointi::Hakuvalikko()
 {
     const bool käynnissä = Haku_käynnissä();
     return {
-        {.caption = käynnissä ? Lataa_resurssiteksti(1603) : "&Etsi",
+        {.caption = käynnissä ? Lataa_resurssiteksti(Resurssiteksti::Keskeytä_etsintä) : "&Etsi",
          .action = [this, käynnissä] { käynnissä ? Keskeytä_haku() : Btn_Etsi_Click(); },
          .enabled = käynnissä || !trimBlanks(m_hakulaatikko->text()).isEmpty()},
         Viiva(),
@@ -174,8 +176,9 @@ std::vector<MenuEntry> frmNavigointi::Kokoelmavalikko()
          [this, kokoelma] {
              Oma_kokoelma k = kokoelma();
              if (k.Onko_kokoelma_täynnä()) {
-                 m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(524),
-                                            Lataa_resurssiteksti(525, QString::number(Kokoelman_otsikoita_enintään)),
+                 m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Otsikkoa_ei_voi_luoda),
+                                            Lataa_resurssiteksti(Resurssiteksti::Otsikoita_enintään,
+                                                                 QString::number(Kokoelman_otsikoita_enintään)),
                                             Viestikuvake::Tieto, Viestipainikkeet::OK);
                  return;
              }

@@ -78,7 +78,8 @@ void frmNavigointi::Btn_Etsi_Click()
     if (!m_ehdot.Koko_kirjasta) {
         TextView* teksti = m_ikkuna.Aktiivinen_teksti();
         if (!m_ikkuna.Näkymä().Pykälä_auki() || !teksti) {
-            m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(526), Lataa_resurssiteksti(527), Viestikuvake::Tieto,
+            m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Toimintoa_ei_voi_suorittaa),
+                                       Lataa_resurssiteksti(Resurssiteksti::Siirry_ensin_pykälään), Viestikuvake::Tieto,
                                        Viestipainikkeet::OK);
             return;
         }

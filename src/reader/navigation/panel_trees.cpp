@@ -354,9 +354,10 @@ void frmNavigointi::Avaa_osuma(QTreeWidgetItem* rivi)
         return;
     const Hakuosuma osuma = m_osumat[i];
     if (m_ikkuna.Näkymä().Pykälä != m_haettu_pykälä || !m_ikkuna.Näkymä().Pykälä_auki()) {
-        const QString kysymys =
-            Lataa_resurssiteksti(520) + " \n" + Pykälän_nimi(m_haettu_pykälä) + "\n\n" + Lataa_resurssiteksti(521);
-        if (m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(100), kysymys, Viestikuvake::Virhe,
+        const QString kysymys = Lataa_resurssiteksti(Resurssiteksti::Etsintä_pykälästä) + " \n" +
+                                Pykälän_nimi(m_haettu_pykälä) + "\n\n" +
+                                Lataa_resurssiteksti(Resurssiteksti::Siirrytäänkö_pykälään);
+        if (m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Virhe), kysymys, Viestikuvake::Virhe,
                                        Viestipainikkeet::Kyllä_Ei) != Viestin_vastaus::OK)
             return;
         if (!m_ikkuna.Avaa_pykälä(m_haettu_pykälä))
