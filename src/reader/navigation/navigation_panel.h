@@ -139,7 +139,18 @@ protected:
 private:
     class Ääriviiva;
 
+    /// The search page's box, options and labels.
     void Rakenna_hakusivu();
+    /// What each page's tree does with a click, a key, its menu and its tips; and the pupil's state kept in step.
+    void Kytke_sisällys();
+    void Kytke_historia();
+    void Kytke_haku();
+    void Kytke_muistilaput();
+    void Kytke_kokoelma();
+    void Kytke_tilaan();
+    /// A tree of the book's chapters: an open book on a chapter while it is expanded, and with `avatut` its open
+    /// rows' keys kept.
+    void Kytke_kirjan_kuvakkeet(Navigointipuu& puu, std::set<QString>* avatut);
     void Asettele();
     void Aseta_otsikko(const QString& teksti);
     void Sovita_otsikko();

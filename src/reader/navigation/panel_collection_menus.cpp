@@ -11,14 +11,57 @@
 #include "reader/services/resource_texts.h"
 #include "reader/services/state_file.h"
 
+#include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 namespace orvi {
-namespace {
 
 using namespace paneeli;
 
+namespace {
+
+/// Names in the collection are typed in place, at most 50 characters.
+class Nimeävä_delegaatti : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* isä, const QStyleOptionViewItem& asetukset, const QModelIndex& kohta) const override
+    {
+        QWidget* muokkain = QStyledItemDelegate::createEditor(isä, asetukset, kohta);
+        if (auto* rivi = qobject_cast<QLineEdit*>(muokkain))
+            rivi->setMaxLength(Kokoelman_otsikon_pituus);
+        return muokkain;
+    }
+};
+
 } // namespace
+
+void frmNavigointi::Kytke_kokoelma()
+{
+    // Renamed in place, and sections are dropped on it from the text.
+    Navigointipuu& kokoelma = *m_puut[Paneelin_sivu::Kokoelma];
+    kokoelma.setAcceptDrops(true);
+    kokoelma.viewport()->setAcceptDrops(true);
+    kokoelma.setDragDropMode(QAbstractItemView::DropOnly);
+    kokoelma.setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    kokoelma.setItemDelegate(new Nimeävä_delegaatti(&kokoelma));
+    QObject::connect(&kokoelma, &QTreeWidget::itemDoubleClicked, this,
+                     [this](QTreeWidgetItem* rivi) { Siirry_pykälään(rivi); });
+    QObject::connect(&kokoelma, &QTreeWidget::itemChanged, this,
+                     [this](QTreeWidgetItem* rivi) { Kokoelma_nimetty(rivi); });
+    kokoelma.Vihje = [this](QTreeWidgetItem* rivi, QColor&, QColor&) -> QString {
+        const QString avain = rivi->data(0, Avain).toString();
+        if (avain.contains(u':'))
+            return "Otsikko";
+        const QString numero = Kokoelman_pykälä(avain, true);
+        const Kirja& kirja = m_ikkuna.Kirja();
+        return Pykälävihje(numero, kirja.Anna_kohteen_nimi(numero), kirja.Anna_pykälän_indeksi(numero),
+                           m_ikkuna.Tila().tila.Numerointi_näkyvissä);
+    };
+    kokoelma.Pudotus = [this](QTreeWidgetItem* kohde, const QString& numero) { Lisää_kokoelmaan(kohde, numero); };
+    kokoelma.Valikko = [this](QPoint kohta) { showPopupMenu(this, kohta, Kokoelmavalikko()); };
+    Kytke_kirjan_kuvakkeet(kokoelma, &m_avatut_kokoelmat);
+}
 
 // -- the collection ----------------------------------------------------------------------------------------------
 
