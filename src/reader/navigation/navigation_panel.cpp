@@ -1,6 +1,6 @@
 #include "reader/navigation/navigation_panel.h"
 
-#include "platform/ui/colours.h"
+#include "platform/ui/resize_outline.h"
 #include "platform/ui/window_drag.h"
 #include "reader/navigation/option_box.h"
 #include "reader/navigation/panel_roles.h"
@@ -14,30 +14,6 @@
 namespace orvi {
 
 using namespace paneeli;
-
-// ---------------------------------------------------------------------------------------------------------------
-// The corner's outline
-
-/// The 5-pixel frame that shows the panel's new size while its corner is dragged.
-class frmNavigointi::Ääriviiva : public QWidget {
-public:
-    explicit Ääriviiva(QWidget* omistaja)
-        : QWidget(omistaja, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-    {
-        setAttribute(Qt::WA_ShowWithoutActivating);
-        QPalette p = palette();
-        p.setColor(QPalette::Window, inkColour);
-        setPalette(p);
-        setAutoFillBackground(true);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent*) override
-    {
-        const QRegion ulko(rect());
-        setMask(ulko.subtracted(QRegion(rect().adjusted(5, 5, -5, -5))));
-    }
-};
 
 // ---------------------------------------------------------------------------------------------------------------
 // The panel
@@ -113,7 +89,7 @@ void frmNavigointi::mousePressEvent(QMouseEvent* event)
         if (!std::exchange(m_skaalataan, true) && Skaalataan)
             Skaalataan(true);
         if (!m_ääriviiva)
-            m_ääriviiva = std::make_unique<Ääriviiva>(parentWidget());
+            m_ääriviiva = std::make_unique<ResizeOutline>(parentWidget());
         m_ääriviiva->setGeometry(geometry());
         m_koon_tartunta = kohta;
         m_ääriviiva->show();
