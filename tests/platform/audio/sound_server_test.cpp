@@ -11,9 +11,9 @@ namespace orvi {
 namespace {
 
 constexpr qint16 Loud = 4000;
-/// A few milliseconds of samples either way: the edge of a resampled tone, and what a recorder starved on a loaded
-/// machine may drop. A lost or cut sound is far more.
-constexpr qint64 Slack = 5 * MonitorRate / 1000;
+/// Some milliseconds of samples either way: the edge of a resampled tone, and what a player or recorder starved on a
+/// loaded machine may drop (7 ms seen with every test running beside this one). A lost or cut sound is far more.
+constexpr qint64 Slack = 20 * MonitorRate / 1000;
 
 qint64 samplesOf(int ms)
 {
