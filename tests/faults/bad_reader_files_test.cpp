@@ -2,7 +2,7 @@
 #include "framework/content/edition.h"
 #include "framework/content/program_file.h"
 #include "framework/content/topic_index.h"
-#include "framework/scoring/about_box.h"
+#include "framework/assessment/about_box.h"
 #include "framework/signin/profile.h"
 #include "platform/audio/sound_file.h"
 #include "platform/base/cipher.h"

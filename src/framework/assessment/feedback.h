@@ -2,7 +2,7 @@
 
 #include "framework/scoring/feedback_text.h"
 #include "framework/scoring/scoring.h"
-#include "framework/scoring/window_guard.h"
+#include "framework/assessment/window_guard.h"
 
 namespace orvi {
 

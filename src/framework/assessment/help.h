@@ -1,9 +1,10 @@
 #pragma once
 
 #include "framework/content/gap_record.h"
-#include "framework/scoring/feedback_window.h"
+#include "framework/assessment/feedback_window.h"
+#include "framework/assessment/help_window.h"
 #include "framework/scoring/help_rules.h"
-#include "framework/scoring/window_guard.h"
+#include "framework/assessment/window_guard.h"
 
 #include <functional>
 #include <set>

@@ -1,6 +1,6 @@
 // The screen help. The help on items is in help_on_item.cpp.
 
-#include "framework/scoring/help.h"
+#include "framework/assessment/help.h"
 #include "platform/base/cipher.h"
 #include "platform/base/files.h"
 #include "platform/base/numbers.h"

@@ -4,7 +4,6 @@
 
 #include "framework/content/product.h"
 #include "framework/scoring/help_screens.h"
-#include "framework/scoring/help_window.h"
 
 #include <map>
 #include <optional>
@@ -24,6 +23,13 @@ struct Ohjeen_ikkuna {
     bool Ohje_luettu_ääneen = false;
 };
 
+/// How a program's item help window looks and closes.
+struct Apuikkunan_säännöt {
+    QString Otsikko;
+    bool Näppäin_sulkee = false;
+    bool Kuva_vieressä = false; ///< a fixed window with a picture left of the text
+};
+
 struct Apusäännöt {
     struct Ohjerivi {
         int Tyyppi;
@@ -38,7 +44,7 @@ struct Apusäännöt {
 
     std::vector<Ohjerivi> Näytön_ohjeet;
     std::map<int, Pohja> Pohjat;
-    frmApu::Säännöt Ikkuna;
+    Apuikkunan_säännöt Ikkuna;
     bool Numeroidut_äänet = true; ///< sound marks also play outside the gap exercises
     bool Alakoulu = false;        ///< the screen help is one page that can be heard, and every answer speaks
 

@@ -5,7 +5,7 @@
 #include "framework/common/settings_dialog.h"
 #include "framework/exercise/environment.h"
 #include "framework/menu/menu.h"
-#include "framework/scoring/assessment.h"
+#include "framework/assessment/assessment.h"
 #include "framework/toolbar/toolbar.h"
 
 #include <QEventLoop>

@@ -1,6 +1,6 @@
 // The feedback, help, report and about windows in the running program.
 
-#include "framework/scoring/report_window.h"
+#include "framework/assessment/report_window.h"
 #include "pack/steps.h"
 #include "platform/base/cipher.h"
 #include "platform/base/files.h"
