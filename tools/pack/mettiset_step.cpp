@@ -1,6 +1,9 @@
 #include "framework/content/gap_record.h"
 #include "framework/content/program_file.h"
-#include "framework/scoring/help_rules.h"
+#include "exercises/crossword/window/window.h"
+#include "exercises/dictation/window.h"
+#include "exercises/gapfill/window/gap_window.h"
+#include "exercises/matching/window.h"
 #include "pack/drawing.h"
 #include "pack/exercise_file.h"
 #include "pack/gap_markup.h"
@@ -14,7 +17,13 @@
 #include "programs/mettiset/menu/catalogue.h"
 #include "programs/mettiset/menu/layout_file.h"
 #include "programs/mettiset/menu/section_list.h"
+#include "programs/mettiset/games/conversation_window.h"
+#include "programs/mettiset/games/hidden_window.h"
+#include "programs/mettiset/games/which_one_window.h"
 #include "programs/mettiset/menu/vocabulary.h"
+#include "programs/mettiset/reading/window/big_picture_window.h"
+#include "programs/mettiset/reading/window/comprehension_window.h"
+#include "programs/mettiset/reading/window/picture_word_window.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -542,14 +551,25 @@ QString spokenInstruction(const Source& exercise)
     return text.simplified();
 }
 
+/// The help of Mettiset's types, as its windows add it when the program registers them.
+Tyyppien_ohjeet typeHelp()
+{
+    Tyyppien_ohjeet help;
+    for (const auto add : {&frmIsoristikko::Lisää_ohjeet, &frmSanelu::Lisää_ohjeet, &FrmAukko::Lisää_ohjeet,
+                           &frmYhdistely::Lisää_ohjeet, &frmTokaDialogi::Lisää_ohjeet, &frmPiilosana::Lisää_ohjeet,
+                           &frmKummankuulet::Lisää_ohjeet, &frmIsokuva::Lisää_ohjeet, &frmYmmärtäminen::Lisää_ohjeet,
+                           &frmKuvasana::Lisää_ohjeet})
+        add(help, Ohjelma::Mettiset);
+    return help;
+}
+
 /// The messages that the screen help shows after the exercise's own text, as the window chooses them.
-std::vector<int> helpMessages(const Course& course, const Tietokantarivi& row)
+std::vector<int> helpMessages(const Course& course, const Tyyppien_ohjeet& help, const Tietokantarivi& row)
 {
     const int subType = row.Alatyyppi == 0 ? 1 : row.Alatyyppi;
     if (row.Tyyppinimi == "Keskustelu" || row.Tyyppinimi == "Dialogi")
         return subType == 1 ? std::vector{530} : subType == 3 ? std::vector{532} : std::vector<int>{};
-    return Apusäännöt::Ohjelmalle(Ohjelma::Mettiset)
-        .Viestit(course.product.Hae_harjoitustyypin_numero(row.Tyyppinimi), subType);
+    return help.Näytön_viestit(course.product.Hae_harjoitustyypin_numero(row.Tyyppinimi), subType);
 }
 
 /// Each exercise's screen help, which the youngest pupils also hear when it opens: its own text and the messages
@@ -557,13 +577,14 @@ std::vector<int> helpMessages(const Course& course, const Tietokantarivi& row)
 void packSpokenHelp(Course& course)
 {
     const Viestitaulu messages = readMessages(course);
+    const Tyyppien_ohjeet help = typeHelp();
     for (const ExerciseSource& exercise : course.exercises()) {
         const QString text = spokenInstruction(exercise.source);
         if (text.isEmpty())
             continue;
         // As the window shows it: the messages unless the exercise's own words already say them.
         QString shown;
-        for (const int message : helpMessages(course, exercise.row))
+        for (const int message : helpMessages(course, help, exercise.row))
             shown += messages.Hae_viesti(message);
         QStringList heard{text};
         if (!text.contains(shown.simplified()))

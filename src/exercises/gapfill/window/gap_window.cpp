@@ -58,6 +58,7 @@ void Rekisteröi_aukkoharjoitukset(Harjoitusympäristö& ympäristö, const Aukk
             FrmAukko(ympäristö, lisät, *tulostus, valikko).Suorita();
         });
     }
+    Lisää_tyyppien_ohjeet(ympäristö, &FrmAukko::Lisää_ohjeet);
 }
 
 FrmAukko::FrmAukko(Harjoitusympäristö& ympäristö, const Aukkolisät& lisät, Aukkotulostus& tulostus, QWidget* valikko)
