@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/scoring/feedback_text.h"
 #include "framework/assessment/small_window.h"
+#include "framework/scoring/feedback_text.h"
 
 class QTabBar;
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "framework/content/gap_record.h"
 #include "framework/assessment/feedback_window.h"
 #include "framework/assessment/help_window.h"
+#include "framework/assessment/window_guard.h"
+#include "framework/content/gap_record.h"
 #include "framework/scoring/help_rules.h"
 #include "framework/scoring/type_help.h"
-#include "framework/assessment/window_guard.h"
 
 #include <functional>
 #include <set>

@@ -1,7 +1,7 @@
 // The help screens of items. The screen help is in help_on_screen.cpp.
 
-#include "framework/content/gap_clips.h"
 #include "framework/assessment/help.h"
+#include "framework/content/gap_clips.h"
 #include "platform/base/numbers.h"
 #include "platform/ui/dialogs.h"
 

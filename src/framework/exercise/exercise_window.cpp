@@ -1,8 +1,8 @@
 #include "framework/exercise/exercise_window.h"
 
-#include "framework/content/program_file.h"
 #include "framework/assessment/feedback.h"
 #include "framework/assessment/help.h"
+#include "framework/content/program_file.h"
 #include "framework/toolbar/toolbar.h"
 #include "platform/base/files.h"
 #include "platform/base/text.h"

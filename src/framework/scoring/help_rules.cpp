@@ -1,6 +1,5 @@
 #include "framework/scoring/help_rules.h"
 
-
 namespace orvi {
 
 namespace {
@@ -15,9 +14,8 @@ Apusäännöt Kielivo()
 
 Apusäännöt Tarinvo()
 {
-    return {.Päävalikon_ohje = {69},
-            .Ikkuna = {.Otsikko = "Apunäyttö", .Näppäin_sulkee = true},
-            .Numeroidut_äänet = false};
+    return {
+        .Päävalikon_ohje = {69}, .Ikkuna = {.Otsikko = "Apunäyttö", .Näppäin_sulkee = true}, .Numeroidut_äänet = false};
 }
 
 Apusäännöt Mettiset()

@@ -6,12 +6,11 @@ namespace orvi {
 
 void frmIsoristikko::Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma)
 {
-    ohjeet.Lisää(Tyyppi::Ristikko,
-                 {.Näytön_ohjeet = {{0, {121}}},
-                  .Apunäytön_pohja = Tyypin_ohjeet::Pohja{"RISTIKKO.TX", Apunäytön_osat::Sana},
-                  .Vihjeviestit = [](bool ratkaistu, Vihjelaji) {
-                      return ratkaistu ? Viestipari{126, 127} : Viestipari{122, 123};
-                  }});
+    ohjeet.Lisää(Tyyppi::Ristikko, {.Näytön_ohjeet = {{0, {121}}},
+                                    .Apunäytön_pohja = Tyypin_ohjeet::Pohja{"RISTIKKO.TX", Apunäytön_osat::Sana},
+                                    .Vihjeviestit = [](bool ratkaistu, Vihjelaji) {
+                                        return ratkaistu ? Viestipari{126, 127} : Viestipari{122, 123};
+                                    }});
 }
 
 } // namespace orvi

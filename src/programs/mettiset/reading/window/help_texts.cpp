@@ -18,7 +18,8 @@ Tyypin_ohjeet Ohjeet(std::vector<Tyypin_ohjeet::Näytön_ohje> näytön_ohjeet, 
 /// The first word test runs as the getting-to-know type.
 void frmKuvasana::Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma)
 {
-    ohjeet.Lisää(Mettisten_tyyppi::Kuvasana, Ohjeet({{1, {260}}, {2, {520}}, {3, {420}}, {4, {320}}, {5, {440}}}, "KUVASANA.TX"));
+    ohjeet.Lisää(Mettisten_tyyppi::Kuvasana,
+                 Ohjeet({{1, {260}}, {2, {520}}, {3, {420}}, {4, {320}}, {5, {440}}}, "KUVASANA.TX"));
     ohjeet.Lisää(Mettisten_tyyppi::Tutustuminen, Ohjeet({{0, {320}}}, "TUTUSTUMINEN.TX"));
 }
 
