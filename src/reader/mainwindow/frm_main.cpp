@@ -1,7 +1,7 @@
 #include "reader/mainwindow/frm_main.h"
 
+#include "framework/assessment/about_box.h"
 #include "framework/common/wait_dialog.h"
-#include "framework/scoring/about_box.h"
 #include "framework/toolbar/manual_viewer.h"
 #include "platform/base/error.h"
 #include "platform/base/files.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/scoring/about_box.h"
+#include "framework/assessment/about_box.h"
 #include "platform/audio/player.h"
 #include "platform/base/clock.h"
 #include "platform/base/signal.h"
