@@ -206,6 +206,65 @@ TEST(SampleBoards, EveryBoardExerciseWordTestAndGameCanBeSolvedAndShowsItsResult
     EXPECT_EQ(fromTopics, vocabulary);
 }
 
+// The pupil opens an exercise, hears what it plays by itself, and goes Back without an answer: no feedback comes
+// up, nothing is recorded and the board shows no result. Tried in the first exercise of every type and variant on
+// the boards, and in every word test.
+TEST(SampleBoards, LeavingAnUntouchedExerciseRecordsAndShowsNothing)
+{
+    BoardJourney journey;
+    journey.signIn();
+    const auto& results = journey.services().oppilas.Tiedot();
+    const auto leave = [&](int number) {
+        SCOPED_TRACE(number);
+        ASSERT_FALSE(journey.onMenu());
+        QWidget* exercise = journey.window();
+        // What the exercise plays and shows by itself, such as the screen help, comes and is closed.
+        for (int step = 0; step < 12; ++step) {
+            journey.wait(500);
+            if (journey.window() != exercise)
+                journey.key(Qt::Key_Escape);
+        }
+        ASSERT_EQ(journey.window(), exercise);
+        journey.clickBar(Palkkiosa::Palaa);
+        EXPECT_TRUE(journey.onMenu()) << "no feedback over the menu";
+        journey.returnToBoard();
+        EXPECT_FALSE(results.Suorituskerrat.contains(number));
+        EXPECT_FALSE(results.Harjoitustulokset.contains(number));
+    };
+    std::set<std::pair<QString, int>> tried;
+    for (int grade = 1; grade <= Luokkia; ++grade) {
+        for (int section = 1; section <= journey.menu().Luokat()[grade - 1].Jaksoja; ++section) {
+            journey.openSection(grade, section);
+            for (int k = 1;
+                 k <= Kohtia_jaksossa && journey.menu().Kulku().sanakoesivu == Valikon_kulku::Sanakoesivu::Kiinni;
+                 ++k) {
+                const int number = journey.menu().Harjoitusnumero(k);
+                const Tietokantarivi* row = journey.services().tietokanta.Etsi(number);
+                if (number == 0 || !row || !tried.insert({row->Tyyppinimi, row->Alatyyppi}).second)
+                    continue;
+                journey.openBoardExercise(k);
+                leave(number);
+                EXPECT_FALSE(journey.menu().Jakso().Nappi(k).Malli().Ominaisuudet().ProgressBarVisible);
+            }
+            journey.clickBar(Palkkiosa::Palaa);
+        }
+    }
+    EXPECT_GE(tried.size(), 20u);
+
+    journey.openSection(2, 8);
+    auto& page = journey.menu().Sanakokeet();
+    for (int box = 0; box < 9; ++box) {
+        const auto test = Sanakoe_laatikossa(box, page.Tavuviivat());
+        if (box == 4 || !test)
+            continue;
+        journey.click(page, toPixels(page.Ruutu(box)).center());
+        journey.wait(0);
+        if (!dynamic_cast<Palkkilomake*>(journey.window()) && !journey.find<QMessageBox>())
+            journey.key(Qt::Key_Escape);
+        leave(test->Harjoitusnumero);
+    }
+}
+
 // Exercise 212 has a version of its own for book series 1. In grade 3 a school of series 1, or of series 0 (which
 // falls back to 1 there), gets that version from the board under the menu's title, and series 2 the plain one.
 TEST(SampleBoards, TheBookSeriesPicksItsOwnVersionOfAnExercise)

@@ -130,6 +130,14 @@ public:
                                         .arg(type)
                                         .arg(exercise.row.Alatyyppi)
                                         .arg(verb));
+        // A sentence dictation judges the capital and leaves the marks out: its instruction says just that.
+        if (type == "Sanelu" && exercise.row.Alatyyppi == 2) {
+            if (!text.contains("isolla") && !text.contains("iso alkukirjain"))
+                faults << at(where, "a sentence dictation that does not ask for the capital");
+            static const QRegularExpression marks("piste|merkki|merkit");
+            if (const auto match = marks.match(text); match.hasMatch())
+                faults << at(where, "a sentence dictation asks for \"" + match.captured() + "\", which is not judged");
+        }
     }
 
     /// Mettiset's matching window gives every sentence a picture frame, which stays empty without a picture.

@@ -81,7 +81,7 @@ bool frmSanelu::Lataa()
                                  const auto jono = m_palvelut.äänet.Äänijono();
                                  return jono.empty() ? std::nullopt : std::optional(jono.front());
                              });
-    m_harjoitus = Sanelu(std::move(tehtävä), m_säännöt.Iso_alkukirjain_kelpaa, *this);
+    m_harjoitus = Sanelu(std::move(tehtävä), m_säännöt.Alkukirjain, *this);
     m_taulu->Luo_kohtien_kontrollit(*m_harjoitus);
     Aseta_kuvasanelun_ikkuna();
     return true;

@@ -166,6 +166,26 @@ TEST_F(PictureDictationJourney, SentencesShowTheExercisesPicture)
     journey.screenshot("mettiset-dictation-sentences");
 }
 
+// "Muista iso alkukirjain": one sentence of four first begun with a small letter, then mended, costs what a wrong
+// sentence costs, so that the score and the feedback show it; the full stop left out costs nothing.
+TEST_F(PictureDictationJourney, AMissedCapitalShowsInTheScore)
+{
+    frmSanelu& ikkuna = open(85);
+    EXPECT_TRUE(journey.services().harjoitus.Tietue.Ohjeteksti.contains("Muista iso alkukirjain"));
+    const Sanelu& malli = ikkuna.Harjoitus();
+    const int ensimmäinen = malli.Nykyinen_kohta();
+    const QString lause = malli.Rivi(ensimmäinen).Malli;
+    journey.type(lause.left(1).toLower() + lause.mid(1) + u'\n');
+    EXPECT_FALSE(malli.Ratkaistu(ensimmäinen));
+    DictationPlayer(journey).solve();
+    for (int rivi = 0; rivi < malli.Sanelurivien_määrä(); ++rivi)
+        EXPECT_TRUE(malli.Ratkaistu(rivi));
+    journey.wait(3000);
+    ASSERT_TRUE(journey.returnToBoard());
+    // 4 - 0.5 of 4 sentences.
+    EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(85), 87.5, 0.01);
+}
+
 // Word tests 6 and 7 ask the vocabulary's words by their pictures, round the screen.
 TEST_F(PictureDictationJourney, WordTestsSixAndSevenAskByPictures)
 {
