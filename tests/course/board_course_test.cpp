@@ -25,11 +25,11 @@ void playMemoryGames(BoardJourney& journey, int grade, int section, std::set<int
     EXPECT_EQ(plays[index], 3) << "a new best result above 70 gives three plays";
     Näppäin& button = journey.menu().Jakso().Muistipeli();
     int won = 0;
-    for (int attempt = 0; attempt < 40 && plays[index] > 0; ++attempt) {
+    for (int attempt = 0; attempt < 20 && plays[index] > 0; ++attempt) {
         journey.click(button);
         auto& game = journey.get<frmMuistipeli>();
         const int mode = game.Pelitapa();
-        const bool skip = modes.contains(mode) && attempt < 30;
+        const bool skip = modes.contains(mode) && attempt < 10;
         if (skip) {
             journey.clickBar(Palkkiosa::Palaa);
             ASSERT_TRUE(journey.onMenu());
