@@ -238,9 +238,9 @@ Pakattu_pykälä Kokoa_pykälä(Course& course, Kirjan_mediat& mediat, const Pyk
 
     Pykälän_tagit tagit;
     const QString merkitty = Merkitse_kuvat(mediat, Merkitse_äänet(course, mediat, teksti, tagit), lähde, tagit);
-    // The inline pictures take their places before the tags that carry them are written.
-    koottu.tavut = Sijoita_merkkikuvat(merkitty, lähde, tagit);
-    koottu.tavut += encode(Kirjoita_pykälän_tagit(tagit));
+    // The tags are written after the inline pictures have their places.
+    const QByteArray rtf = Sijoita_merkkikuvat(merkitty, lähde, tagit);
+    koottu.tavut = rtf + encode(Kirjoita_pykälän_tagit(tagit));
     return koottu;
 }
 
