@@ -310,6 +310,7 @@ private:
     QString m_odottava_paikka; ///< the place of a section opened while the window was hidden
     bool m_epäonnistui = false;
     bool m_nykyinen_muoto = false;                ///< the skin is of the current format
+    QSize m_olemuksen_koko;                       ///< the window's size at the last pass over its skin
     bool m_irrotettu = false;                     ///< "unhook": no more commands
     std::array<bool, 3> m_skaalauksen_paneelit{}; ///< the panel, recording panel and tool box open at a resize
     bool m_navigointi_auki = false;               ///< the panel's visibility that "visible=true" brings back

@@ -52,6 +52,11 @@ void FrmMain::Skaalaa_olemus()
         Lue_olemus(true);
         return;
     }
+    // The first showing reports the size that the start's pass has laid the window out for already.
+    if (size() == m_olemuksen_koko) {
+        Muotoile_ikkuna();
+        return;
+    }
     Sovella_olemus(true);
 }
 
@@ -121,9 +126,9 @@ void FrmMain::Sovella_olemus(bool vain_koko)
         Etsi_toiminnon_labelit();
         Navi_labelit();
     } else {
-        m_sisällys->Kokoa_uudelleen();
         Asettele();
         Muotoile_ikkuna();
+        m_olemuksen_koko = size();
     }
     // The panel takes its looks once its labels share their size; a new size of the window leaves the panel's
     // lines and its own size as they were.
@@ -183,7 +188,8 @@ void FrmMain::Asettele_sisällys()
                 Mittaa_sisällysnappi(m_sisällys->Nappi(i)->geometry(), m_sisällys->size());
             m_sisällysalueet.push_back(alue.value_or(Sisällysnapin_alue{}));
         }
-        m_sisällys->Aseta_kuva(m_paketit.Pura_kuva(Paketin_tyyppi::Kirjautuminen, "sisallys.bmp"));
+        m_sisällys->Aseta_kuva(m_paketit.Pura_kuva_paketista(Paketin_tyyppi::Kirjautuminen, "sisallys.bmp"),
+                               m_paketit.Paketin_polku(Paketin_tyyppi::Kirjautuminen, true) + ":sisallys.bmp");
     }
     const Näkymäalue& a = m_näkymäalue;
     if (a.x > 0 && a.y > 0 && a.width > 0 && a.height > 0) {
