@@ -36,6 +36,7 @@ int main(int argc, char** argv)
                                                        {"reader-search", measureReaderSearch},
                                                        {"reader-rescale", measureReaderRescale},
                                                        {"reader-growth", measureReaderGrowth},
+                                                       {"reader-display", measureReaderOnDisplay},
                                                        {"boards", measureBoards},
                                                        {"mettiset-idle", measureMettisetIdling},
                                                        {"sound", measureSound}};

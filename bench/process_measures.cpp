@@ -2,6 +2,7 @@
 #include "measures.h"
 #include "platform/base/files.h"
 #include "programs/mettiset/menu/catalogue.h"
+#include "real_display.h"
 #include "support/board_journey.h"
 #include "support/desktop_pupil.h"
 
@@ -18,8 +19,6 @@ namespace orvi {
 namespace {
 
 constexpr int gapExercise = 1;
-/// A workbook's start of the grammar book, shown at once and as large as the screen (sizes in twips).
-const QString readerCommandLine = "kieli=suomi|dialogi=false|visible=true|left=0|top=0|width=19200|height=15360";
 
 QString bareWindow()
 {
@@ -136,6 +135,14 @@ void measureStart()
     for (const Start& start : starts)
         report(start.measure, middle(start.ratios), start.budget, "×",
                QString("%1 ms; a bare Qt window %2 ms").arg(qRound(middle(start.ms))).arg(qRound(middle(bare))));
+}
+
+double bareWindowClick(const Desktop& desktop, RealDisplay& screen)
+{
+    QThread::sleep(1); // a window that comes up at once after the window manager may never get the keyboard
+    const auto program = desktop.start(bareWindow());
+    desktop.await("Bare window");
+    return median(11, [&] { return screen.timeToFrame([&] { screen.click({640, 512}); }); });
 }
 
 void measureMemoryAndIdling()
