@@ -39,6 +39,8 @@ int main(int argc, char** argv)
                                                        {"reader-display", measureReaderOnDisplay},
                                                        {"boards", measureBoards},
                                                        {"mettiset-idle", measureMettisetIdling},
+                                                       {"display", measureWorkbookOnDisplay},
+                                                       {"mettiset-display", measureMettisetOnDisplay},
                                                        {"sound", measureSound}};
     for (const auto& [name, measure] : measures)
         if (argc == 1 || QApplication::arguments().contains(name))

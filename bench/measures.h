@@ -53,6 +53,8 @@ class RealDisplay;
 /// A bare Qt window's click to its repainted frame, the yardstick of the rows below.
 double bareWindowClick(const Desktop& desktop, RealDisplay& screen);
 void measureReaderOnDisplay();
+void measureWorkbookOnDisplay();
+void measureMettisetOnDisplay();
 
 // The same program, driven offscreen.
 void measureGrowth();

@@ -34,39 +34,35 @@ QImage Olemuksen_kuvat::Hae(Olemuskohde& kohde, Paketin_tyyppi paketti, const QS
 {
     const auto avain = std::pair(int(paketti), nimi);
     if (const auto löytö = m_kuvat.find(avain); löytö != m_kuvat.end())
-        return löytö->second;
-    return m_kuvat[avain] = kohde.Pura_kuva(paketti, nimi);
+        return löytö->second.get();
+    std::promise<QImage> kuva;
+    kuva.set_value(kohde.Pura_kuva(paketti, nimi));
+    return (m_kuvat[avain] = kuva.get_future().share()).get();
 }
 
 void Olemuksen_kuvat::Esihae(const Tavut& tavut, const std::vector<Skinirivi>& rivit)
 {
     // The full-screen JPEG pictures are most of a pass's time; the package is read here, the decoding is shared.
-    std::vector<std::pair<std::pair<int, QString>, std::future<QImage>>> työt;
     for (const Skinirivi& rivi : rivit) {
         if (lower(rivi.avain.trimmed()) != u"picture")
             continue;
         const std::optional<Kuvanumero> numero = Lue_kuvanumero(rivi.arvo.trimmed());
         for (const QString& nimi : numero ? numero->nimet : std::vector<QString>{}) {
             auto avain = std::pair(int(numero->paketti), nimi);
-            if (!nimi.endsWith(u".jpg") || m_kuvat.contains(avain) ||
-                std::ranges::any_of(työt, [&](const auto& työ) { return työ.first == avain; }))
+            if (!nimi.endsWith(u".jpg") || m_kuvat.contains(avain))
                 continue;
             std::optional<QByteArray> kuva = tavut(numero->paketti, nimi);
-            if (!kuva) {
-                m_kuvat[avain] = QImage();
-                continue;
-            }
-            työt.emplace_back(std::move(avain), std::async(std::launch::async, [kuva = std::move(*kuva), nimi] {
-                                  try {
-                                      return decodePicture(kuva, nimi);
-                                  } catch (const FileError&) {
-                                      return QImage(); // as Pura_kuva gives a damaged picture
-                                  }
-                              }));
+            m_kuvat[avain] = std::async(std::launch::async, [kuva = std::move(kuva), nimi] {
+                                 if (!kuva)
+                                     return QImage(); // missing, as Pura_kuva leaves it
+                                 try {
+                                     return decodePicture(*kuva, nimi);
+                                 } catch (const FileError&) {
+                                     return QImage(); // as Pura_kuva gives a damaged picture
+                                 }
+                             }).share();
         }
     }
-    for (auto& [avain, työ] : työt)
-        m_kuvat[avain] = työ.get();
 }
 
 void Olemuksen_kuvat::Unohda_olemus()

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <map>
 #include <optional>
 
@@ -78,14 +79,14 @@ public:
     QImage Hae(Olemuskohde& kohde, Paketin_tyyppi paketti, const QString& nimi);
     /// The package's bytes of a picture; nothing for a missing one, which stays null as Pura_kuva leaves it.
     using Tavut = std::function<std::optional<QByteArray>(Paketin_tyyppi, const QString&)>;
-    /// Decodes the whole-area pictures that these key lines name and that are not kept yet, side by side, so that
-    /// the pass that follows finds them.
+    /// Starts decoding the whole-area pictures that these key lines name and that are not kept yet, side by side and
+    /// beside the pass that follows, which waits for a picture only where it takes it.
     void Esihae(const Tavut& tavut, const std::vector<Skinirivi>& rivit);
     /// The skin changed: its own pictures are read again at their next use.
     void Unohda_olemus();
 
 private:
-    std::map<std::pair<int, QString>, QImage> m_kuvat;
+    std::map<std::pair<int, QString>, std::shared_future<QImage>> m_kuvat;
 };
 
 /// The entries a picture number stands for: "1" the background, "3" the search panel, "5" the tool box, "8" the
