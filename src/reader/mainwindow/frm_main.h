@@ -228,6 +228,7 @@ private:
     /// The skin's pictures and places of the tool box, the recording panel and the scroll bar, for the text's own
     /// widgets that stand in them.
     void Kokoa_työkalut();
+    void Pidä_nappien_osat();
     Muistilappukerros& Lapputaso() { return *m_lapputasot[m_välilehdet.Aktiivinen_TX]; }
     void Näytä_muistilaput();
     void Asettele_muistilaput();

@@ -70,6 +70,11 @@ void Olemuksen_kuvat::Unohda_olemus()
     std::erase_if(m_kuvat, [](const auto& kuva) { return kuva.first.first == int(Paketin_tyyppi::Olemus); });
 }
 
+void Olemuksen_kuvat::Unohda_alueiden_kuvat()
+{
+    std::erase_if(m_kuvat, [](const auto& kuva) { return kuva.first.second.endsWith(u"_1280x1024.jpg"); });
+}
+
 std::optional<Kuvanumero> Lue_kuvanumero(const QString& numero)
 {
     const auto alue = [](const char* nimi, int kuvia) {

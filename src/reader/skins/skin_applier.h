@@ -84,6 +84,8 @@ public:
     void Esihae(const Tavut& tavut, const std::vector<Skinirivi>& rivit);
     /// The skin changed: its own pictures are read again at their next use.
     void Unohda_olemus();
+    /// The whole-area pictures are held by their areas now: a later reading of the skin decodes them again.
+    void Unohda_alueiden_kuvat();
 
 private:
     std::map<std::pair<int, QString>, std::shared_future<QImage>> m_kuvat;
