@@ -47,15 +47,15 @@ Sisällysnäkymä::Sisällysnäkymä(QWidget* isä, Olemusalue* tausta, const QS
 
 void Sisällysnäkymä::Aseta_kuva(std::optional<QByteArray> tavut, const QString& nimi)
 {
-    m_kuva = QImage();
+    m_kuva = {};
     m_tuleva = {};
     if (tavut)
         // Its green is left out once, not at every painting.
         m_tuleva = std::async(std::launch::async, [tavut = std::move(*tavut), nimi] {
             try {
-                return colourKeyed(decodePicture(tavut, nimi), QColor(0, 255, 0));
+                return Näkyvä_osa(colourKeyed(decodePicture(tavut, nimi), QColor(0, 255, 0)));
             } catch (const FileError&) {
-                return QImage(); // a damaged picture shows the background alone
+                return Sisällyskuva{}; // a damaged picture shows the background alone
             }
         });
     update();
@@ -76,11 +76,29 @@ QWidget* Sisällysnäkymä::Nappi(int i) const
     return i >= 0 && i < int(m_napit.size()) ? m_napit[i] : nullptr;
 }
 
-const QImage& Sisällysnäkymä::Kuva()
+const Sisällysnäkymä::Sisällyskuva& Sisällysnäkymä::Kuva()
 {
     if (m_tuleva.valid())
         m_kuva = m_tuleva.get();
     return m_kuva;
+}
+
+Sisällysnäkymä::Sisällyskuva Sisällysnäkymä::Näkyvä_osa(const QImage& kuva)
+{
+    // The rows and columns that have anything but the left-out green.
+    QRect osa;
+    for (int y = 0; y < kuva.height(); ++y) {
+        const auto* rivi = reinterpret_cast<const QRgb*>(kuva.constScanLine(y));
+        int vasen = 0;
+        int oikea = kuva.width();
+        while (vasen < oikea && qAlpha(rivi[vasen]) == 0)
+            ++vasen;
+        while (oikea > vasen && qAlpha(rivi[oikea - 1]) == 0)
+            --oikea;
+        if (vasen < oikea)
+            osa |= QRect(vasen, y, oikea - vasen, 1);
+    }
+    return {kuva.copy(osa), osa, kuva.size()};
 }
 
 void Sisällysnäkymä::paintEvent(QPaintEvent*)
@@ -91,8 +109,12 @@ void Sisällysnäkymä::paintEvent(QPaintEvent*)
     piirtäjä.fillRect(rect(), Qt::white);
     m_tausta->Piirrä_kontrollin_tila(
         piirtäjä, QRectF(rect()), QRect(m_tausta->mapFromGlobal(mapToGlobal(QPoint())), size()), Napin_tila::Normaali);
-    if (const QImage& kuva = Kuva(); !kuva.isNull())
-        piirtäjä.drawImage(QRectF(rect()), kuva);
+    if (const Sisällyskuva& kuva = Kuva(); !kuva.kuva.isNull()) {
+        const double x = double(width()) / kuva.koko.width();
+        const double y = double(height()) / kuva.koko.height();
+        const QRectF kohde(kuva.osa.x() * x, kuva.osa.y() * y, kuva.osa.width() * x, kuva.osa.height() * y);
+        piirtäjä.drawImage(kohde, kuva.kuva);
+    }
 }
 
 } // namespace orvi

@@ -34,11 +34,18 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const QImage& Kuva();
+    /// The part of the contents picture that is not green, and where it lies in the whole picture.
+    struct Sisällyskuva {
+        QImage kuva;
+        QRect osa;
+        QSize koko;
+    };
+    static Sisällyskuva Näkyvä_osa(const QImage& kuva);
+    const Sisällyskuva& Kuva();
 
     Olemusalue* m_tausta;
-    std::future<QImage> m_tuleva;
-    QImage m_kuva;
+    std::future<Sisällyskuva> m_tuleva;
+    Sisällyskuva m_kuva;
     std::vector<QWidget*> m_napit;
 };
 
