@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QPoint>
 #include <QRegularExpression>
+#include <QThread>
 
 namespace orvi {
 namespace {
@@ -112,8 +113,20 @@ void Desktop::awaitGone(const QString& title) const
 
 void Desktop::activate(const QString& title) const
 {
-    xdotool({"search", "--name", QRegularExpression::escape(title), "windowactivate", "--sync"});
-    await(title);
+    // Asked again until it holds: a window that the program itself raised a moment earlier may take the focus back
+    // when its own request comes late on a loaded machine.
+    QString active;
+    try {
+        askUntil(
+            [&] {
+                xdotool({"search", "--name", QRegularExpression::escape(title), "windowactivate", "--sync"});
+                QThread::msleep(200);
+                return (active = activeTitle()).contains(title);
+            },
+            title);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(error.what() + (", the active window being \"" + active + '"').toStdString());
+    }
 }
 
 void Desktop::type(const QString& text) const

@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include <csignal>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,17 +67,18 @@ bool nullSinkIsDefault()
     return false;
 }
 
-SpeakerMonitor::SpeakerMonitor(const QElapsedTimer& timer) : m_timer(timer)
+SpeakerMonitor::SpeakerMonitor(const QElapsedTimer& timer, int latencyMs) : m_timer(timer)
 {
     int pipe[2];
     if (::pipe(pipe) != 0)
         return;
+    const std::string latency = "--latency-msec=" + std::to_string(latencyMs);
     m_recorder = fork();
     if (m_recorder == 0) {
         dup2(pipe[1], STDOUT_FILENO);
         ::close(pipe[0]);
         execlp("parecord", "parecord", "--device=@DEFAULT_MONITOR@", "--raw", "--format=s16le", "--rate=44100",
-               "--channels=1", "--latency-msec=1", nullptr);
+               "--channels=1", latency.c_str(), nullptr);
         _exit(127);
     }
     ::close(pipe[1]);

@@ -38,10 +38,11 @@ constexpr int MonitorRate = 44100;
 
 /// What reaches the speakers, each sample with the moment it arrived in milliseconds of `timer`. A sample arrives a
 /// little after it is heard, later still on a busy machine, so the times are upper bounds; the samples themselves and
-/// their order are exact.
+/// their order are exact. A short `latencyMs` gives times close to the truth; a longer one a recorder that a starved
+/// process cannot make drop samples.
 class SpeakerMonitor {
 public:
-    explicit SpeakerMonitor(const QElapsedTimer& timer);
+    explicit SpeakerMonitor(const QElapsedTimer& timer, int latencyMs = 1);
     ~SpeakerMonitor();
     SpeakerMonitor(const SpeakerMonitor&) = delete;
     SpeakerMonitor& operator=(const SpeakerMonitor&) = delete;

@@ -11,9 +11,12 @@ namespace orvi {
 namespace {
 
 constexpr qint16 Loud = 4000;
-/// A few milliseconds of samples either way: the edge of a resampled tone, and what a recorder starved on a loaded
-/// machine may drop. A lost or cut sound is far more.
-constexpr qint64 Slack = 5 * MonitorRate / 1000;
+/// Some milliseconds of samples either way for each sound: the edge of a resampled tone, and what the sound server and
+/// a player starved on a loaded machine lose (up to 13 ms seen with every test running beside this one). A lost sound,
+/// or one cut off, is far more.
+constexpr qint64 Slack = 20 * MonitorRate / 1000;
+/// The recorder's buffer: with a short one, a recorder starved beside every other test dropped up to 12 ms of samples.
+constexpr int RecorderLatencyMs = 200;
 
 qint64 samplesOf(int ms)
 {
@@ -64,7 +67,7 @@ TEST(SoundServer, EverySoundIsHeardWholeInOrderAndThePlayerEndsWhereItsClipDoes)
         GTEST_SKIP() << "no sound server with a null sink as its default output";
     QElapsedTimer timer;
     timer.start();
-    const auto monitor = std::make_unique<SpeakerMonitor>(timer);
+    const auto monitor = std::make_unique<SpeakerMonitor>(timer, RecorderLatencyMs);
     ASSERT_TRUE(monitor->ready());
 
     {
