@@ -9,9 +9,11 @@ namespace {
 
 TEST(ReaderTexts, NumberedTextsFillTheirPlacesInOrder)
 {
-    EXPECT_EQ(Lataa_resurssiteksti(458, "index.fin"), "Tiedostoa index.fin ei löytynyt!");
-    EXPECT_EQ(Lataa_resurssiteksti(525), "Omaan kokoelmaan voi luoda enintään |1 otsikkoa.");
-    EXPECT_EQ(Lataa_resurssiteksti(708, "x"), "") << "no text has this number";
+    EXPECT_EQ(Lataa_resurssiteksti(Resurssiteksti::Tiedostoa_ei_löytynyt, "index.fin"),
+              "Tiedostoa index.fin ei löytynyt!");
+    EXPECT_EQ(Lataa_resurssiteksti(Resurssiteksti::Otsikoita_enintään),
+              "Omaan kokoelmaan voi luoda enintään |1 otsikkoa.");
+    EXPECT_EQ(Lataa_resurssiteksti(Resurssiteksti::Kansiota_ei_voi_luoda, "x"), "") << "no text has this number";
     EXPECT_EQ(Täytä_paikat("|2 ja |1, |12", "a|b"), "b ja a, a2") << "a missing part leaves its mark alone";
     EXPECT_EQ(Täytä_paikat("|1 + |1", "yksi"), "yksi + yksi");
 }
@@ -49,10 +51,6 @@ TEST(ReaderPictures, OnlyNumberedPortraitsAndLandscapesHaveAMember)
     };
     for (const auto& [nimi, jäsen] : cases)
         EXPECT_EQ(Anna_kuvapolku(nimi), jäsen) << nimi;
-    EXPECT_EQ(Poista_pääte("a.b.sal"), "a.b");
-    EXPECT_EQ(Poista_pääte("ab"), "");
-    EXPECT_EQ(Äänen_numero("kissa00012"), 12);
-    EXPECT_EQ(Äänen_numero("kissa"), 0);
 }
 
 TEST(Editions, TheWordPicksSlotExtensionAndFolder)

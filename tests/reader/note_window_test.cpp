@@ -226,12 +226,12 @@ TEST_F(NoteWindow, ABookThatAWorkbookStartedPrintsOnlyWhenAllowed)
 {
     auto ikkuna = Avaa_ikkuna("ABC.DEF");
     ikkuna->Aseta_ohjattu_tila(true);
-    driver.clickButton("Tulosta");
+    driver.clickButton("Tulostus");
     EXPECT_FALSE(driver.find<QPrintDialog>());
 
     ikkuna->Salli_tulostus(true);
     const int kohta = driver.get<TextView>().verticalScrollBar()->value();
-    driver.clickButton("Tulosta");
+    driver.clickButton("Tulostus");
     ASSERT_TRUE(driver.find<QPrintDialog>());
     driver.key(Qt::Key_Escape);
     EXPECT_FALSE(driver.find<QPrintDialog>());

@@ -51,18 +51,20 @@ TEST(ReaderStart, FourKindsOfStart)
         const char* komentorivi;
         bool pois;
         bool ohjattu, suora, alkukuva, käyttäjä, oletusnäkymä, salasanarivi, visible;
-        int teksti;
+        Resurssiteksti teksti;
     };
     const Tapaus tapaukset[] = {
-        {"", false, false, false, true, true, false, false, false, 2020},
-        {" Kieli = suomi ", false, false, false, true, true, false, false, false, 2020},
-        {"kieli=suomi", true, true, true, true, false, true, false, true, 2030},
-        {"  ", false, true, false, false, false, true, false, false, 2030},
-        {"", true, true, true, true, false, true, false, true, 2030},
+        {"", false, false, false, true, true, false, false, false, Resurssiteksti::Kirjautumisen_tilarivi},
+        {" Kieli = suomi ", false, false, false, true, true, false, false, false,
+         Resurssiteksti::Kirjautumisen_tilarivi},
+        {"kieli=suomi", true, true, true, true, false, true, false, true, Resurssiteksti::Ohjatun_tilarivi},
+        {"  ", false, true, false, false, false, true, false, false, Resurssiteksti::Ohjatun_tilarivi},
+        {"", true, true, true, true, false, true, false, true, Resurssiteksti::Ohjatun_tilarivi},
         {"käyttäjä=Anna|kieli=suomi|dialogi=false|visible=false", true, true, false, false, true, false, true, false,
-         2030},
-        {"käyttäjä=Anna|salasana=x|dialogi=true|visible=1", false, true, false, true, true, false, false, true, 2030},
-        {"dialogi=true", false, true, false, true, false, true, false, false, 2030},
+         Resurssiteksti::Ohjatun_tilarivi},
+        {"käyttäjä=Anna|salasana=x|dialogi=true|visible=1", false, true, false, true, true, false, false, true,
+         Resurssiteksti::Ohjatun_tilarivi},
+        {"dialogi=true", false, true, false, true, false, true, false, false, Resurssiteksti::Ohjatun_tilarivi},
     };
     for (const Tapaus& t : tapaukset) {
         const Käynnistystapa tapa = Päätä_käynnistys(t.komentorivi, t.pois);
@@ -98,7 +100,7 @@ TEST(ReaderSplash, FiveLinesAtRandomIntervalsThenTheHandOverOnce)
     ManualClock kello;
     Random random(3);
     int luovutuksia = 0;
-    fKäynnistys alku(QImage(), 2020, kello, random, [&] { ++luovutuksia; });
+    fKäynnistys alku(QImage(), Resurssiteksti::Kirjautumisen_tilarivi, kello, random, [&] { ++luovutuksia; });
     alku.Käynnistä();
     kello.advance(499);
     EXPECT_EQ(alku.Tilarivit(), "");
@@ -123,7 +125,7 @@ TEST(ReaderSplash, FiveLinesAtRandomIntervalsThenTheHandOverOnce)
     EXPECT_EQ(luovutuksia, 1);
 
     // Started by a workbook with its splash: two lines of text and three empty ones.
-    fKäynnistys ohjattu(QImage(), 2030, kello, random, [] {});
+    fKäynnistys ohjattu(QImage(), Resurssiteksti::Ohjatun_tilarivi, kello, random, [] {});
     ohjattu.Käynnistä();
     kello.advance(500 + 4 * 1049);
     EXPECT_EQ(ohjattu.Tilarivit().split("\r\n").filter(QRegularExpression(".")),

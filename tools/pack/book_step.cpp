@@ -131,16 +131,9 @@ struct Pakattu_pykälä {
     QStringList alaotsikot;
 };
 
-Pakattu_pykälä Kokoa_pykälä(Course& course, Kirjan_mediat& mediat, const Pykälälähde& lähde, const QString& otsikko)
+/// Spoken words: each gets its speaker and its clip, and the text keeps only the word as the link's target.
+QString Merkitse_äänet(Course& course, Kirjan_mediat& mediat, QString teksti, Pykälän_tagit& tagit)
 {
-    Pakattu_pykälä koottu;
-    Pykälän_tagit tagit;
-    QString teksti = "# " + lähde.numero + u' ' + otsikko + "\n\n" + lähde.teksti;
-
-    for (const QString& rivi : teksti.split(u'\n'))
-        if (rivi.startsWith("## "))
-            koottu.alaotsikot << rivi.sliced(3).trimmed();
-
     // A speaker marks a spoken word, so that it does not look like a link to another page.
     teksti.replace(Äänimerkki, "{{kuva 🔊 koko=38}}\u00A0[\\1](sound:*\\1#\\2)");
     static const QRegularExpression ääni_lopuksi(R"(\(sound:\*([^#)]*)#(\d*)\))");
@@ -158,9 +151,36 @@ Pakattu_pykälä Kokoa_pykälä(Course& course, Kirjan_mediat& mediat, const Pyk
         if (std::ranges::find(tagit.Äänilinkit, sana, &Äänilinkki::Teksti) == tagit.Äänilinkit.end())
             tagit.Äänilinkit.push_back({sana, numero});
     }
-    teksti.replace(ääni_lopuksi, "(sound:*\\1)");
+    return teksti.replace(ääni_lopuksi, "(sound:*\\1)");
+}
 
-    // Inline pictures stand where their marks stood: find those places in the text as the reader will see it.
+/// A floating picture's tag, with the picture in its package.
+Kelluva_kuva Kelluva(Kirjan_mediat& mediat, const Kuvamerkintä& m)
+{
+    const bool valokuva = m.paketti == "J";
+    const QImage kuva = drawEmoji(m.emoji, 240);
+    const int numero =
+        valokuva ? Lisää_kuva(mediat.valokuvat, mediat.valokuvien_numerot, m.emoji + m.nimi, m.nimi,
+                              encodePicture(kuva, "JPG"))
+                 : Lisää_kuva(mediat.piirrokset, mediat.piirrosten_numerot, m.emoji, {}, encodePicture(kuva, "BMP"));
+    const int koko = m.arvot.contains("koko") ? m.arvot.at("koko") : 100;
+    const int reuna = m.arvot.contains("reuna") ? m.arvot.at("reuna") : 150;
+    return {.Kuvanumero = m.nimi.isEmpty() ? zeroPadded(numero, 5) : m.nimi,
+            .Formaatti = valokuva ? "J" : "W",
+            .Tyyppi = valokuva ? "V" : "P",
+            .X = m.arvot.contains("x") ? m.arvot.at("x") : 0,
+            .Y = m.arvot.contains("y") ? m.arvot.at("y") : 0,
+            .Skaalaus_x = koko,
+            .Skaalaus_y = koko,
+            .Vasen = reuna,
+            .Ylä = reuna,
+            .Oikea = reuna,
+            .Ala = reuna};
+}
+
+/// The pictures' marks become their tags; an inline picture leaves a placeholder where it stands.
+QString Merkitse_kuvat(Kirjan_mediat& mediat, const QString& teksti, const Pykälälähde& lähde, Pykälän_tagit& tagit)
+{
     QString merkitty;
     qsizetype edellinen = 0;
     for (auto osuma = Kuvamerkki.globalMatch(teksti); osuma.hasNext();) {
@@ -168,39 +188,25 @@ Pakattu_pykälä Kokoa_pykälä(Course& course, Kirjan_mediat& mediat, const Pyk
         merkitty += teksti.mid(edellinen, o.capturedStart() - edellinen);
         edellinen = o.capturedEnd();
         const Kuvamerkintä m = Lue_kuvamerkintä(o.captured(2), lähde);
-        if (o.captured(1) == "kuva") {
-            merkitty += Paikkamerkki;
-            const int numero = Lisää_kuva(mediat.piirrokset, mediat.piirrosten_numerot, "rivissä " + m.emoji, {},
-                                          encodePicture(Rivin_kuva(m.emoji), "BMP"));
-            // Drawn at twice the size that it stands in the line, so that it stays sharp when the text is zoomed.
-            const int koko = m.arvot.contains("koko") ? m.arvot.at("koko") : 50;
-            tagit.Merkkikuvat.push_back({zeroPadded(numero, 5), std::nullopt, koko, koko});
+        if (o.captured(1) != "kuva") {
+            tagit.Kelluvat.push_back(Kelluva(mediat, m));
             continue;
         }
-        const bool valokuva = m.paketti == "J";
-        const QImage kuva = drawEmoji(m.emoji, 240);
-        const int numero = valokuva ? Lisää_kuva(mediat.valokuvat, mediat.valokuvien_numerot, m.emoji + m.nimi, m.nimi,
-                                                 encodePicture(kuva, "JPG"))
-                                    : Lisää_kuva(mediat.piirrokset, mediat.piirrosten_numerot, m.emoji, {},
-                                                 encodePicture(kuva, "BMP"));
-        const int koko = m.arvot.contains("koko") ? m.arvot.at("koko") : 100;
-        const int reuna = m.arvot.contains("reuna") ? m.arvot.at("reuna") : 150;
-        tagit.Kelluvat.push_back({.Kuvanumero = m.nimi.isEmpty() ? zeroPadded(numero, 5) : m.nimi,
-                                  .Formaatti = valokuva ? "J" : "W",
-                                  .Tyyppi = valokuva ? "V" : "P",
-                                  .X = m.arvot.contains("x") ? m.arvot.at("x") : 0,
-                                  .Y = m.arvot.contains("y") ? m.arvot.at("y") : 0,
-                                  .Skaalaus_x = koko,
-                                  .Skaalaus_y = koko,
-                                  .Vasen = reuna,
-                                  .Ylä = reuna,
-                                  .Oikea = reuna,
-                                  .Ala = reuna});
+        merkitty += Paikkamerkki;
+        const int numero = Lisää_kuva(mediat.piirrokset, mediat.piirrosten_numerot, "rivissä " + m.emoji, {},
+                                      encodePicture(Rivin_kuva(m.emoji), "BMP"));
+        // Drawn at twice the size that it stands in the line, so that it stays sharp when the text is zoomed.
+        const int koko = m.arvot.contains("koko") ? m.arvot.at("koko") : 50;
+        tagit.Merkkikuvat.push_back({zeroPadded(numero, 5), std::nullopt, koko, koko});
     }
-    merkitty += teksti.mid(edellinen);
+    return merkitty + teksti.mid(edellinen);
+}
 
-    // The reader puts the floating pictures in first, each at the paragraph of its height, and then each inline
-    // picture at its place in turn, so a place counts the floating pictures and the inline ones before it.
+/// The section's RTF without its placeholders, after each inline picture has its place in the text as the reader
+/// will see it. The reader puts the floating pictures in first, each at the paragraph of its height, and then each
+/// inline picture at its place in turn, so a place counts the floating pictures and the inline ones before it.
+QByteArray Sijoita_merkkikuvat(const QString& merkitty, const Pykälälähde& lähde, Pykälän_tagit& tagit)
+{
     const QString lopullinen = QString(merkitty).remove(Paikkamerkki);
     if (!canEncode(lopullinen))
         throw SourceError(lähde.polku, lähde.rivi, "a character is not in Windows-1252");
@@ -219,6 +225,21 @@ Pakattu_pykälä Kokoa_pykälä(Course& course, Kirjan_mediat& mediat, const Pyk
     }
     if (löydetyt != sizeOf(tagit.Merkkikuvat))
         throw SourceError(lähde.polku, lähde.rivi, "an inline picture could not be placed");
+    return rtf;
+}
+
+Pakattu_pykälä Kokoa_pykälä(Course& course, Kirjan_mediat& mediat, const Pykälälähde& lähde, const QString& otsikko)
+{
+    Pakattu_pykälä koottu;
+    const QString teksti = "# " + lähde.numero + u' ' + otsikko + "\n\n" + lähde.teksti;
+    for (const QString& rivi : teksti.split(u'\n'))
+        if (rivi.startsWith("## "))
+            koottu.alaotsikot << rivi.sliced(3).trimmed();
+
+    Pykälän_tagit tagit;
+    const QString merkitty = Merkitse_kuvat(mediat, Merkitse_äänet(course, mediat, teksti, tagit), lähde, tagit);
+    // The tags are written after the inline pictures have their places.
+    const QByteArray rtf = Sijoita_merkkikuvat(merkitty, lähde, tagit);
     koottu.tavut = rtf + encode(Kirjoita_pykälän_tagit(tagit));
     return koottu;
 }

@@ -1,9 +1,10 @@
 #include "framework/content/gap_record.h"
 #include "framework/content/program_file.h"
-#include "framework/scoring/help_rules.h"
 #include "pack/drawing.h"
 #include "pack/exercise_file.h"
 #include "pack/gap_markup.h"
+#include "pack/mettiset_drawing.h"
+#include "pack/mettiset_steps.h"
 #include "pack/steps.h"
 #include "platform/base/cipher.h"
 #include "platform/base/files.h"
@@ -21,101 +22,19 @@
 #include <QRegularExpression>
 
 namespace orvi {
+
+QByteArray rtf(const QString& markdown)
+{
+    return markupToRtf(markdown, Markup::Markdown, {.pointSize = 10});
+}
+
 namespace {
 
 constexpr int WordTestGrade = 2;
 constexpr int WordTestSection = 8;
 
-// The pictures are stretched to their places, so their sizes only keep them sharp on a large screen.
 constexpr QSize GradePictureSize(1600, 900);
-constexpr QSize FaceSize(240, 240);
 constexpr QSize GradeButtonSize(690, 120); // about the shape of a grade button on wide and square screens
-
-const QColor Ink(0x1F, 0x2A, 0x44);
-
-QByteArray jpeg(const QImage& picture)
-{
-    return encodePicture(picture, "JPG");
-}
-
-QImage canvas(QSize size, const QColor& colour)
-{
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(colour);
-    return picture;
-}
-
-/// A face of a round button: a soft gradient with a lighter middle, where the subject stands.
-QImage face(const QColor& colour, QSize size = FaceSize)
-{
-    QImage picture = canvas(size, colour);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QRadialGradient glow(QPointF(size.width() * 0.45, size.height() * 0.4), size.width() * 0.7);
-    glow.setColorAt(0, colour.lighter(160));
-    glow.setColorAt(1, colour.darker(120));
-    painter.fillRect(picture.rect(), glow);
-    return picture;
-}
-
-/// A light woven surface that tiles without seams; the members differ in their tint.
-QImage tile(int member)
-{
-    const QColor base = QColor::fromHsv((member * 37) % 360, 28, 246);
-    QImage picture = canvas({96, 96}, base);
-    QPainter painter(&picture);
-    painter.setPen(QPen(base.darker(106), 2));
-    for (int d = -96; d < 96; d += 12) {
-        painter.drawLine(d, 0, d + 96, 96);
-        painter.drawLine(d + 96, 0, d, 96);
-    }
-    return picture;
-}
-
-void drawCentred(QImage& picture, const QString& text, double share, const QColor& colour = Ink)
-{
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont font("Liberation Sans");
-    font.setBold(true);
-    font.setPixelSize(std::max(8, int(picture.height() * share)));
-    painter.setFont(font);
-    painter.setPen(colour);
-    painter.drawText(picture.rect(), Qt::AlignCenter, text);
-}
-
-void drawEmojiOn(QImage& picture, const QString& emoji, double share)
-{
-    const int side = int(std::min(picture.width(), picture.height()) * share);
-    QPainter painter(&picture);
-    painter.drawImage(QPoint((picture.width() - side) / 2, (picture.height() - side) / 2), drawEmoji(emoji, side));
-}
-
-QImage emojiFace(const QString& emoji, const QColor& colour, QSize size = FaceSize)
-{
-    QImage picture = face(colour, size);
-    drawEmojiOn(picture, emoji, 0.6);
-    return picture;
-}
-
-void drawPictureOn(QImage& picture, const QString& path, double share)
-{
-    const int side = int(std::min(picture.width(), picture.height()) * share);
-    QPainter painter(&picture);
-    painter.drawImage(QPoint((picture.width() - side) / 2, (picture.height() - side) / 2),
-                      decodePicture(readFile(path), path, {side, side}));
-}
-
-/// What the value names, our drawing of a word or an emoji, on a face of the colour.
-QImage subjectFace(const Course& course, const Source& value, const QColor& colour, QSize size = FaceSize)
-{
-    const QString drawing = course.drawingPath(value);
-    if (drawing.isEmpty())
-        return emojiFace(value.text(), colour, size);
-    QImage picture = face(colour, size);
-    drawPictureOn(picture, drawing, 0.6);
-    return picture;
-}
 
 /// The path of a grade's sections across its landscape: section k's button stands on point k.
 Asettelupisteet gradeLayout(int sections)
@@ -273,11 +192,6 @@ QImage diplomaPicture()
     return picture;
 }
 
-QByteArray rtf(const QString& markdown)
-{
-    return markupToRtf(markdown, Markup::Markdown, {.pointSize = 10});
-}
-
 /// The template of a board's frame, with the placeholders that the menu fills.
 QStringList frameTemplate()
 {
@@ -366,104 +280,7 @@ QString packComprehension(Course& course, const ExerciseSource& exercise)
     return zeroPadded(record.Numero, 3) + u';' + name;
 }
 
-struct Word {
-    QString hyphenated;
-    QString emoji; ///< or, for a word no emoji shows, the path of our own drawing
-    bool drawing = false;
-};
-
-/// A word's picture on its white face: the emoji, or our own drawing where no emoji shows the word.
-QImage wordFace(const Word& word)
-{
-    if (!word.drawing)
-        return emojiFace(word.emoji, Qt::white);
-    QImage picture = face(Qt::white);
-    drawPictureOn(picture, word.emoji, 0.6);
-    return picture;
-}
-
-/// The vocabulary and its topic groups: each group a main topic whose sub-topics list their words.
-void packVocabulary(Course& course, const Source& source)
-{
-    std::vector<Aihepiiri> groups;
-    std::vector<std::pair<Word, std::vector<int>>> words;
-    int counter = 1;
-    for (const Source& group : source.list()) {
-        Aihepiiri topic{.Nimi = QString::number(course.addToPackage(
-                            "AihePics.ozz", {}, jpeg(subjectFace(course, group["kuva"], 0xBFE3F5)))),
-                        .Numero = groups.empty() ? 1 : sizeOf(groups) * 15};
-        // The text follows the name, each of its words after a space.
-        topic.Teksti = u' ' + group["nimi"].text();
-        counter = topic.Numero;
-        for (const Source& sub : group.list("aiheet")) {
-            const int code = ++counter;
-            const int picture = sub.has("kuva") ? course.addToPackage("AihePics.ozz", {},
-                                                                      jpeg(subjectFace(course, sub["kuva"], 0xFFF1C1)))
-                                                : 0;
-            topic.Ala_aihepiirit.push_back(
-                {.Teksti = u' ' + sub["nimi"].text(), .Nimi = QString::number(picture), .Numero = code});
-            for (const Source& word : sub.list("sanat")) {
-                const std::vector<Source> parts = word.list();
-                if (parts.size() != 2)
-                    word.fail("a word is [hyphenated word, picture]");
-                const QString hyphenated = parts[0].text();
-                const auto known =
-                    std::ranges::find(words, hyphenated, [](const auto& w) { return w.first.hyphenated; });
-                if (known != words.end())
-                    known->second.push_back(code);
-                else if (const QString drawing = course.drawingPath(parts[1]); !drawing.isEmpty())
-                    words.push_back({{hyphenated, drawing, true}, {code}});
-                else
-                    words.push_back({{hyphenated, parts[1].text()}, {code}});
-            }
-        }
-        groups.push_back(std::move(topic));
-    }
-    // The reader takes the last group for a dummy that the picker does not show.
-    groups.push_back({.Teksti = " -", .Nimi = "0", .Numero = sizeOf(groups) * 15});
-
-    std::vector<Sanastotietue> hyphenated, plain;
-    for (const auto& [word, codes] : words) {
-        const QString plainWord = QString(word.hyphenated).remove(u'-');
-        const int picture = course.addToPackage("PW.KIZ", {}, jpeg(wordFace(word)));
-        // The word tests play their words from the word clips.
-        const int clip = course.speech.number({plainWord}, Leikelaji::Sana);
-        hyphenated.push_back({word.hyphenated, picture, clip, ' ', codes});
-        plain.push_back({plainWord, picture, clip, ' ', codes});
-    }
-    course.write(Folder::Data, "sanasto1.dic", Kirjoita_sanasto(hyphenated, "sanasto1.dic"));
-    course.write(Folder::Data, "sanasto2.dic", Kirjoita_sanasto(plain, "sanasto2.dic"));
-    course.writeLines(Folder::Data, "AP3.SAL", Aihepiirien_rivit(groups));
-}
-
 /// The word tests of grade 2's last section, named by the numbers that they run as.
-/// The memory game's pairs as "Pelit.sis": each section "[grade:section]", an empty line, a block of pairs, an empty
-/// line and a block. A side is a word, or a picture given as {kuva: ...}, which becomes its number in PW.KIZ.
-QStringList memoryGameLines(Course& course, const Source& source)
-{
-    const auto side = [&course](const Source& value) {
-        return value.isText() ? value.text() : QString::number(course.wordPicture(value["kuva"]));
-    };
-    QStringList lines;
-    for (const Source& section : source.list()) {
-        lines << QString("[%1]").arg(section["jakso"].text());
-        const auto blocks = section.list("lohkot");
-        if (blocks.empty() || blocks.size() > 2)
-            section.fail("a section of the memory game has one or two blocks of pairs");
-        for (const Source& block : blocks) {
-            lines << QString();
-            for (const Source& pair : block.list()) {
-                const auto sides = pair.list();
-                if (sides.size() != 2)
-                    pair.fail("a pair has two sides");
-                lines << side(sides[0]) + ";" + side(sides[1]);
-            }
-        }
-        lines << QString();
-    }
-    return lines;
-}
-
 void addWordTests(Luokkaharjoitukset& table)
 {
     static const QString names[] = {"Sanakoe 1", "Sanakoe 3", "Sanakoe 6", "Sanakoe 7", "Sanakoe 4",
@@ -532,46 +349,6 @@ void packPictures(Course& course)
     static const QString tests[] = {"🖼️", "🔤", "🧩", "🔡", "", "👂", "✍️", "🎧", "🔍"};
     for (const QString& test : tests)
         course.addToPackage("Genpics.ozz", {}, jpeg(test.isEmpty() ? face(Qt::white) : emojiFace(test, 0xFFF1C1)));
-}
-
-/// The instruction without its markup, as it is read aloud.
-QString spokenInstruction(const Source& exercise)
-{
-    QString text = exercise.text("ohje", exercise.text("tehtävä"));
-    text.remove(QRegularExpression(R"(\{@[^}]*\})")).remove(u'*');
-    return text.simplified();
-}
-
-/// The messages that the screen help shows after the exercise's own text, as the window chooses them.
-std::vector<int> helpMessages(const Course& course, const Tietokantarivi& row)
-{
-    const int subType = row.Alatyyppi == 0 ? 1 : row.Alatyyppi;
-    if (row.Tyyppinimi == "Keskustelu" || row.Tyyppinimi == "Dialogi")
-        return subType == 1 ? std::vector{530} : subType == 3 ? std::vector{532} : std::vector<int>{};
-    return Apusäännöt::Ohjelmalle(Ohjelma::Mettiset)
-        .Viestit(course.product.Hae_harjoitustyypin_numero(row.Tyyppinimi), subType);
-}
-
-/// Each exercise's screen help, which the youngest pupils also hear when it opens: its own text and the messages
-/// of its type, all that the screen shows.
-void packSpokenHelp(Course& course)
-{
-    const Viestitaulu messages = readMessages(course);
-    for (const ExerciseSource& exercise : course.exercises()) {
-        const QString text = spokenInstruction(exercise.source);
-        if (text.isEmpty())
-            continue;
-        // As the window shows it: the messages unless the exercise's own words already say them.
-        QString shown;
-        for (const int message : helpMessages(course, exercise.row))
-            shown += messages.Hae_viesti(message);
-        QStringList heard{text};
-        if (!text.contains(shown.simplified()))
-            heard << shown.simplified();
-        course.speech.add(Leikelaji::Palaute1, exercise.row.Numero, {heard.join(u' ')});
-        course.write(Folder::Exercises, course.product.Tuotekoodi + zeroPadded(exercise.row.Numero, 3) + ".sa2",
-                     SalaaTeksti(rtf(text)));
-    }
 }
 
 } // namespace

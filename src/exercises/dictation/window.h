@@ -12,6 +12,9 @@ namespace orvi {
 /// The dictation: the pupil hears a word or a sentence and types it.
 class frmSanelu : public Harjoituslomake, private Sanelu::Kuuntelija, private Sanelutaulu::Kuuntelija {
 public:
+    /// What its types add to the help and the info line (help_texts.cpp).
+    static void Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma);
+
     static constexpr int Aloituksen_viive = 500;
 
     /// A program with a listen button of its own look gives its maker; the button then shows above a picture, or

@@ -164,7 +164,7 @@ void frmYhdistely::Osoitettu(std::optional<Nimiö> nimiö)
     const bool ratkaistu = m_taulu->Ratkaistu(*nimiö);
     if (nimiö->sana) {
         const Yhdistelyvastaus& vastaus = Kohde(m_harjoitus->Sanajärjestys()[nimiö->rivi]).Vastaukset.front();
-        Aseta_vihje_tooltipiksi(*m_taulu, vastaus.Vihje, ratkaistu, {.lisä1 = true});
+        Aseta_vihje_tooltipiksi(*m_taulu, vastaus.Vihje, ratkaistu, {.Sanalla = true});
         Näytä_sanatiedot_inforivillä(m_harjoitus->Sanan_teksti(nimiö->rivi), vastaus.Perusmuoto, vastaus.Vihje,
                                      ratkaistu);
     } else {

@@ -8,6 +8,9 @@ namespace orvi {
 /// The matching exercise: the pupil pairs each word with the sentence that it completes.
 class frmYhdistely : public Harjoituslomake, private Yhdistelytaulu::Kuuntelija {
 public:
+    /// What its types add to the help and the info line (help_texts.cpp).
+    static void Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma);
+
     frmYhdistely(Harjoitusympäristö& ympäristö, QWidget* valikko);
 
     const Yhdistely& Harjoitus() const { return *m_harjoitus; }

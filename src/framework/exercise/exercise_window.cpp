@@ -1,8 +1,8 @@
 #include "framework/exercise/exercise_window.h"
 
+#include "framework/assessment/feedback.h"
+#include "framework/assessment/help.h"
 #include "framework/content/program_file.h"
-#include "framework/scoring/feedback.h"
-#include "framework/scoring/help.h"
 #include "framework/toolbar/toolbar.h"
 #include "platform/base/files.h"
 #include "platform/base/text.h"
@@ -77,7 +77,7 @@ Harjoituslomake::Säännöt Harjoituslomake::Ohjelman_säännöt(Ohjelma ohjelma
 Harjoituslomake::Harjoituslomake(Harjoitusympäristö& ympäristö, QWidget* valikko)
     : Palkkilomake(ympäristö.palkki, valikko), m_ympäristö(ympäristö), m_palvelut(ympäristö.palvelut),
       m_säännöt(Ohjelman_säännöt(m_palvelut.asetukset.tuote.ohjelma)),
-      m_vihjeet(m_palvelut.asetukset.tuote.ohjelma, m_palvelut.viestit, m_palvelut.harjoitus),
+      m_vihjeet(m_palvelut.asetukset.tuote.ohjelma, m_palvelut.viestit, m_palvelut.harjoitus, ympäristö.apu.tyypit),
       m_aihevalikot(m_palvelut.aiheindeksi, m_palvelut.oppikirja),
       m_lopetuskello(m_palvelut.äänet, m_palvelut.clock, [this] { Lopetuskello_soi(); }),
       m_aloitus(m_palvelut.clock, [this] { Käynnistyi(); })
@@ -379,6 +379,11 @@ void Harjoituslomake::Pinnoita_tausta(int laatta, const std::function<void(QPain
     paletti.setBrush(QPalette::Window, tausta);
     setPalette(paletti);
     setAutoFillBackground(true);
+}
+
+void Lisää_tyyppien_ohjeet(Harjoitusympäristö& ympäristö, void (*lisää)(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma))
+{
+    lisää(ympäristö.apu.tyypit, ympäristö.palvelut.asetukset.tuote.ohjelma);
 }
 
 } // namespace orvi

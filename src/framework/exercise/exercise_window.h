@@ -130,11 +130,16 @@ private:
     bool m_päätetty = false;
 };
 
-/// Makes `Lomake`, built from the environment and the menu window, the window of a dispatch type.
+/// Adds what a window's types bring to the help and the info line, in the running program.
+void Lisää_tyyppien_ohjeet(Harjoitusympäristö& ympäristö, void (*lisää)(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma));
+
+/// Makes `Lomake`, built from the environment and the menu window, the window of a dispatch type, and adds its
+/// types' help with `Lomake::Lisää_ohjeet`.
 template <typename Lomake>
 void Rekisteröi_harjoitus(Harjoitusympäristö& ympäristö, const QString& tyyppi)
 {
     ympäristö.tyypit.Rekisteröi(tyyppi, [&ympäristö](QWidget* valikko) { Lomake(ympäristö, valikko).Suorita(); });
+    Lisää_tyyppien_ohjeet(ympäristö, &Lomake::Lisää_ohjeet);
 }
 
 } // namespace orvi

@@ -1,10 +1,9 @@
 #pragma once
 
-// Which messages and templates the help of each exercise type has, in each program.
+// How each program's help differs. What each exercise type adds is in type_help.h.
 
 #include "framework/content/product.h"
 #include "framework/scoring/help_screens.h"
-#include "framework/scoring/help_window.h"
 
 #include <map>
 #include <optional>
@@ -24,28 +23,21 @@ struct Ohjeen_ikkuna {
     bool Ohje_luettu_ääneen = false;
 };
 
-struct Apusäännöt {
-    struct Ohjerivi {
-        int Tyyppi;
-        int Alatyyppi; ///< 0 for any
-        std::vector<int> Viestit;
-    };
-    struct Pohja {
-        QString Nimi;
-        Apunäytön_osat Osat = Apunäytön_osat::Lause;
-        int Vihjeen_etusija = 1;
-    };
+/// How a program's item help window looks and closes.
+struct Apuikkunan_säännöt {
+    QString Otsikko;
+    bool Näppäin_sulkee = false;
+    bool Kuva_vieressä = false; ///< a fixed window with a picture left of the text
+};
 
-    std::vector<Ohjerivi> Näytön_ohjeet;
-    std::map<int, Pohja> Pohjat;
-    frmApu::Säännöt Ikkuna;
+struct Apusäännöt {
+    /// The messages of the main menu's screen help.
+    std::vector<int> Päävalikon_ohje;
+    Apuikkunan_säännöt Ikkuna;
     bool Numeroidut_äänet = true; ///< sound marks also play outside the gap exercises
     bool Alakoulu = false;        ///< the screen help is one page that can be heard, and every answer speaks
 
     static Apusäännöt Ohjelmalle(Ohjelma ohjelma);
-
-    /// The messages of the screen help, in order; none when the type has no help.
-    std::vector<int> Viestit(int tyyppi, int alatyyppi) const;
 };
 
 /// The screen help of a window of Mettiset that is no ordinary exercise. 0 stands for none.

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "framework/assessment/assessment.h"
 #include "framework/common/environment.h"
 #include "framework/common/services.h"
 #include "framework/common/settings_dialog.h"
 #include "framework/exercise/environment.h"
 #include "framework/menu/menu.h"
-#include "framework/scoring/assessment.h"
 #include "framework/toolbar/toolbar.h"
 
 #include <QEventLoop>

@@ -70,6 +70,7 @@ std::shared_ptr<void> Asenna(Työkirja& työkirja)
             return std::make_unique<Näppäin_kuuntelupainikkeena>(ympäristö.palvelut.kuvat, vanhempi);
         }).Suorita();
     });
+    Lisää_tyyppien_ohjeet(ympäristö, &frmSanelu::Lisää_ohjeet);
     Rekisteröi_harjoitus<frmIsokuva>(työkirja.harjoitukset(), "Isokuva");
     Rekisteröi_harjoitus<frmKuvasana>(työkirja.harjoitukset(), "Kuvasana");
     Rekisteröi_harjoitus<frmYmmärtäminen>(työkirja.harjoitukset(), "L/K ymmärtäminen");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/scoring/small_window.h"
+#include "framework/assessment/small_window.h"
 #include "programs/mettiset/menu/catalogue.h"
 #include "programs/mettiset/menu/diploma.h"
 

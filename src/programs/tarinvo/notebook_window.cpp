@@ -1,6 +1,6 @@
 #include "programs/tarinvo/notebook_window.h"
 
-#include "framework/scoring/help.h"
+#include "framework/assessment/help.h"
 #include "framework/toolbar/button_strip.h"
 #include "framework/toolbar/toolbar.h"
 #include "platform/base/cipher.h"

@@ -115,8 +115,9 @@ QString Kirja::Anna_kohteen_nimi(const QString& kohde) const
 
 std::vector<Puurivi> Kirja::Sisällyspuun_rivit(bool kohteet, bool numerointi) const
 {
-    std::vector<Puurivi> rivit{{"kuva", Lataa_resurssiteksti(529), "kuva"},
-                               {"sisällysluettelo", Lataa_resurssiteksti(528), "sisällys"}};
+    std::vector<Puurivi> rivit{
+        {"kuva", Lataa_resurssiteksti(Resurssiteksti::Kuva), "kuva"},
+        {"sisällysluettelo", Lataa_resurssiteksti(Resurssiteksti::Sisällysluettelo), "sisällys"}};
     std::map<QString, int> rivi_numerolle;
     std::size_t seuraava_kohde = 0;
     // Without any target the plain contents stay, their sections marked as ones that would have targets.

@@ -50,16 +50,18 @@ std::optional<int> Oma_kokoelma::Luo_otsikko()
         const QString nimi = m_ilmoitukset.Kysy_teksti(
             "Nimeä otsikko", "Anna otsikolle haluamasi nimi tai hyväksy ehdotus painamalla OK.", Ehdotus());
         if (nimi.size() > Kokoelman_otsikon_pituus) {
-            m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(522),
-                                       Lataa_resurssiteksti(523, QString::number(Kokoelman_otsikon_pituus)),
-                                       Viestikuvake::Tieto, Viestipainikkeet::OK);
+            m_ilmoitukset.Näytä_viesti(
+                Lataa_resurssiteksti(Resurssiteksti::Liikaa_merkkejä),
+                Lataa_resurssiteksti(Resurssiteksti::Enimmäispituus, QString::number(Kokoelman_otsikon_pituus)),
+                Viestikuvake::Tieto, Viestipainikkeet::OK);
             continue;
         }
         if (nimi.isEmpty())
             return std::nullopt;
         if (Avain_käytössä(Otsikon_alku + nimi)) {
-            m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(502),
-                                       Lataa_resurssiteksti(510) + "\r\n\r\n" + Lataa_resurssiteksti(511),
+            m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Pykälän_virhe),
+                                       Lataa_resurssiteksti(Resurssiteksti::Otsikko_on_jo) + "\r\n\r\n" +
+                                           Lataa_resurssiteksti(Resurssiteksti::Nimeä_otsikko_uudestaan),
                                        Viestikuvake::Huomio, Viestipainikkeet::OK);
             continue;
         }
@@ -85,10 +87,11 @@ void Oma_kokoelma::Poista_otsikko(int solmu)
     const QString avain = m_lista[solmu].Avain;
     const auto lapset = std::ranges::count(m_lista, avain, &Kokoelman_solmu::Isän_avain);
     if (lapset > 0) {
-        const QString kysymys =
-            lapset == 1 ? Lataa_resurssiteksti(514) : Lataa_resurssiteksti(512, QString::number(lapset));
-        if (m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(519), kysymys, Viestikuvake::Huomio,
-                                       Viestipainikkeet::Kyllä_Ei) != Viestin_vastaus::OK)
+        const QString kysymys = lapset == 1 ? Lataa_resurssiteksti(Resurssiteksti::Poistetaanko_otsikko_pykälänsä)
+                                            : Lataa_resurssiteksti(Resurssiteksti::Poistetaanko_otsikko_pykälineen,
+                                                                   QString::number(lapset));
+        if (m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Poista_otsikko), kysymys,
+                                       Viestikuvake::Huomio, Viestipainikkeet::Kyllä_Ei) != Viestin_vastaus::OK)
             return;
     }
     std::erase_if(m_lista, [&](const Kokoelman_solmu& s) { return s.Avain == avain || s.Isän_avain == avain; });
@@ -98,8 +101,9 @@ void Oma_kokoelma::Poista_kokoelmasta(int solmu)
 {
     if (solmu < 0 || solmu >= sizeOf(m_lista) || Otsikko(m_lista[solmu]))
         return;
-    const QString kysymys = Lataa_resurssiteksti(517) + "\r\n\r\n" + Lataa_resurssiteksti(518, m_lista[solmu].Teksti);
-    if (m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(513), kysymys, Viestikuvake::Huomio,
+    const QString kysymys = Lataa_resurssiteksti(Resurssiteksti::Poistetaanko_pykälä) + "\r\n\r\n" +
+                            Lataa_resurssiteksti(Resurssiteksti::Valittu_pykälä, m_lista[solmu].Teksti);
+    if (m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Poista_pykälä), kysymys, Viestikuvake::Huomio,
                                    Viestipainikkeet::Kyllä_Ei) == Viestin_vastaus::OK)
         m_lista.erase(m_lista.begin() + solmu);
 }
@@ -124,8 +128,9 @@ std::optional<int> Oma_kokoelma::Lisää_kokoelmaan(std::optional<int> valittu, 
     const bool jo_lisätty = std::ranges::any_of(
         m_lista, [&](const Kokoelman_solmu& s) { return s.Isän_avain == isä && s.Avain.section(u'|', 0, 0) == avain; });
     if (jo_lisätty) {
-        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(502), Lataa_resurssiteksti(515), Viestikuvake::Huomio,
-                                   Viestipainikkeet::OK);
+        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Pykälän_virhe),
+                                   Lataa_resurssiteksti(Resurssiteksti::Pykälä_on_jo_otsikon_alla),
+                                   Viestikuvake::Huomio, Viestipainikkeet::OK);
         return otsikko;
     }
     // The list keeps the order of adding, as the tree's node indices do.

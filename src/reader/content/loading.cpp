@@ -50,8 +50,8 @@ mPykälän_lataus::Tulos mPykälän_lataus::Lataa_pykälä(QTextDocument& kohde,
         m_linkit[tab].clear();
         m_välilehdet.Näkymä() = {};
         const QString tiedosto = QDir::toNativeSeparators(m_tekstitiedosto);
-        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(502),
-                                   Lataa_resurssiteksti(503) + "\n\n" +
+        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Pykälän_virhe),
+                                   Lataa_resurssiteksti(Resurssiteksti::Paketin_luku_epäonnistui) + "\n\n" +
                                        (numero.isEmpty()
                                             ? "Pykälää ei ole kirjan tiedostossa " + tiedosto
                                             : "Pykälää " + numero + " ei voitu lukea tiedostosta " + tiedosto) +
@@ -65,7 +65,8 @@ mPykälän_lataus::Tulos mPykälän_lataus::Lataa_pykälä(QTextDocument& kohde,
     if (historiaan)
         m_välilehdet.Historia().Lisää_historiaan(numero);
     for (const QString& virhe : koottu.virheet)
-        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(502), virhe, Viestikuvake::Huomio, Viestipainikkeet::OK);
+        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Pykälän_virhe), virhe, Viestikuvake::Huomio,
+                                   Viestipainikkeet::OK);
     return Tulos::Ladattu;
 }
 

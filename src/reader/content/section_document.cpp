@@ -52,7 +52,8 @@ TextPicture Hae_kuva(Lukijan_paketit& paketit, const std::optional<Haettava>& pa
         const QSizeF koko = kuva.deviceIndependentSize();
         return TextPicture::fromImage(kuva, {koko.width() * skaalaus_x / 100, koko.height() * skaalaus_y / 100});
     } catch (const FileError&) {
-        virheet << Lataa_resurssiteksti(504) + "\r\n\r\n" + Lataa_resurssiteksti(505, kuvanumero);
+        virheet << Lataa_resurssiteksti(Resurssiteksti::Kuvanlataus_epäonnistui) + "\r\n\r\n" +
+                       Lataa_resurssiteksti(Resurssiteksti::Kuvan_nimi, kuvanumero);
         return {};
     }
 }

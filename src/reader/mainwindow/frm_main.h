@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/scoring/about_box.h"
+#include "framework/assessment/about_box.h"
 #include "platform/audio/player.h"
 #include "platform/base/clock.h"
 #include "platform/base/signal.h"
@@ -144,9 +144,6 @@ public:
     /// The whole window's shape from the skin's outer region, none while the window covers the screen.
     void Muotoile_ikkuna();
 
-    /// A skin button's look: pressed (chosen) or normal; whether `kohta`, in its coordinates, lies inside it,
-    /// edges included. False for a name that is no button.
-    bool Näytä_napin_tila(const QString& nimi, Napin_tila tila, QPoint kohta = {});
     /// The scroll bar's thumb composed of the skin's pieces at a height in twips.
     void Piirrä_palkit(qint32 korkeus);
 
@@ -194,7 +191,18 @@ private:
     };
     using Kontrolliavain = std::pair<QString, int>; ///< lower-case name and element
 
+    /// The controls area by area, in the order they stack.
     void Luo_kontrollit();
+    void Luo_otsikkopalkki();
+    void Luo_näkymänapit();
+    Olemusalue* Luo_työkalulaatikko();
+    void Luo_äänityspaneeli();
+    void Luo_vierityspalkki();
+    void Luo_tekstit();
+    void Luo_lapputaso(int välilehti);
+    void Luo_sisällys();
+    void Luo_työkalujen_paikat(Olemusalue* työkalut);
+    void Luo_suunnittelijan_napit();
     void Alku_asetukset();
     void Näytä_sisällysluettelo(int n);
     void Otsikkopalkin_napit_päällimmäiseksi();
@@ -203,7 +211,8 @@ private:
     void TeeRegion_FORM(const QString& nimi);
     void Poista_Region();
     void Rekisteröi(QWidget* kontrolli, const QString& nimi, int indeksi, Olemuskontrollin_laji laji);
-    Olemusnappi* Nappi(Olemusalue* alue, const QString& nimi, const QString& vihje, std::function<void()> toiminto);
+    /// A skin button of the area, with its tooltip from the reader's table of them.
+    Olemusnappi* Nappi(Olemusalue* alue, const QString& nimi, std::function<void()> toiminto);
     void Perusasettelu();
     void Luo_paluunappi(int indeksi);
     void Asettele();
@@ -220,6 +229,14 @@ private:
     /// Until the text's own bar sits in the skin's place: the thumb follows the text and drags it.
     void Päivitä_suurenna();
     void Ajastin_käynnistys();
+
+    /// A workbook's "open=": a section with its place ("2.4#Heading"), or the contents for one unknown.
+    void Avaa_viittaus(const QString& viittaus);
+    /// "visible=": shown and raised with the panel as it was, or hidden with it.
+    void Aseta_näkyvyys(bool näkyvä);
+    void Ohjaa_navigointia(const Lukijan_komento& komento);
+    /// "top=", "left=", "width=", "height=" in pixels; a size of none is passed over.
+    void Sijoita(Lukijan_komento::Laji laji, int pikselit);
 
     bool Lataa_pykälä(const Avattava& kohde, bool historiaan);
     void Näytä_korostukset();

@@ -1,7 +1,7 @@
 #include "reader/mainwindow/frm_main.h"
 
+#include "framework/assessment/about_box.h"
 #include "framework/common/wait_dialog.h"
-#include "framework/scoring/about_box.h"
 #include "framework/toolbar/manual_viewer.h"
 #include "platform/audio/devices.h"
 #include "platform/base/error.h"
@@ -24,7 +24,7 @@
 #include "reader/mainwindow/skinned_area.h"
 #include "reader/services/highlights.h"
 #include "reader/services/messages.h"
-#include "reader/services/resource_texts.h"
+#include "reader/services/panel_state.h"
 #include "reader/skins/skin_file.h"
 #include "reader/start/picture_button.h"
 #include "reader/text/note_layer.h"
@@ -49,8 +49,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
-// The book in the window: its views and tabs, opening sections, notes, colours, the text's tools and the workbooks'
-// commands.
+// The book in the window: its views and tabs, opening sections, the history, and printing.
 
 namespace orvi {
 
@@ -140,7 +139,7 @@ void FrmMain::Näytä_tekstinäkymä()
 QString FrmMain::Välilehden_vihje(int n) const
 {
     const Näkymätila& näkymä = m_välilehdet.Näkymätilat[n - 1];
-    const QString pohja = Lataa_resurssiteksti(1008 + 2 * n);
+    const QString pohja = Anna_työkaluvihje(QString("Pic_Tab%1").arg(n));
     if (näkymä.Kuvanäkymä)
         return pohja + "  [kuva]";
     if (näkymä.Sisällysnäkymä)
@@ -345,255 +344,6 @@ void FrmMain::Tulosta_pykälä()
     const int kohta = teksti->verticalScrollBar()->value();
     print(this, työ, PageChoice::Range);
     teksti->verticalScrollBar()->setValue(kohta);
-}
-
-// ---- notes and highlights ----
-
-void FrmMain::Näytä_muistilaput()
-{
-    Lapputaso().Näytä(Aktiivinen_teksti() ? m_kirja.Anna_pykälän_indeksi(Näkymä().Pykälä) : 0);
-    Lapputaso().Piilota(m_tussi.Kynätila());
-}
-
-void FrmMain::Paneelia_raahataan(bool raahataan)
-{
-    if (raahataan) {
-        Tallenna_muistilaput();
-        if (m_työkalut)
-            m_työkalut->Irrota_kynä();
-    }
-    Lapputaso().Piilota(raahataan || m_tussi.Kynätila());
-}
-
-void FrmMain::Asettele_muistilaput()
-{
-    Lapputaso().Asettele();
-}
-
-void FrmMain::Tallenna_muistilaput()
-{
-    for (const auto& taso : m_lapputasot)
-        taso->Tallenna();
-}
-
-void FrmMain::Muistilaput_muuttuneet()
-{
-    Tallenna_muistilaput();
-    // Another tab may show the same section; its notes follow the record too.
-    for (const auto& taso : m_lapputasot)
-        if (taso.get() != &Lapputaso())
-            taso->Näytä_uudelleen();
-    Näytä_muistilaput();
-}
-
-void FrmMain::Lisää_muistilappu(int tyyppi, QPoint kohta)
-{
-    if (Aktiivinen_teksti())
-        Lapputaso().Lisää(tyyppi, kohta);
-}
-
-void FrmMain::Näytä_korostukset()
-{
-    std::vector<TextView::Highlight> korostukset;
-    for (const Värityskorostus& k : m_lataus.Korostukset())
-        korostukset.push_back({k.Alku, k.Loppu, k.Väri, {}});
-    m_tekstit[m_välilehdet.Aktiivinen_TX]->setHighlights(std::move(korostukset));
-}
-
-void FrmMain::Väritetty(const Väritys& väritys)
-{
-    const int pykälä = m_kirja.Anna_pykälän_indeksi(Näkymä().Pykälä);
-    if (pykälä < 1)
-        return;
-    auto& väritykset = m_tila.tila.Merkinnät(pykälä).Väritykset;
-    väritykset = Yhdistä_väritys(väritykset, väritys);
-    m_tila.Tallenna_kielen_tila();
-    Näytä_korostukset();
-}
-
-void FrmMain::Poista_väritykset()
-{
-    if (m_ilmoitukset.Näytä_viesti("Poista väritykset", "Haluatko varmasti poistaa KAIKKI väritykset?",
-                                   Viestikuvake::Huomio, Viestipainikkeet::Kyllä_Ei) != Viestin_vastaus::OK)
-        return;
-    const int pykälä = m_kirja.Anna_pykälän_indeksi(Näkymä().Pykälä);
-    if (pykälä < 1)
-        return;
-    m_tila.tila.Merkinnät(pykälä).Väritykset.clear();
-    m_tila.Tallenna_kielen_tila();
-    Näytä_korostukset();
-}
-
-namespace {
-
-/// A panel's background at the panel's size, which it is painted at without smoothing: a full-screen picture of the
-/// skin would hold megabytes for a small panel.
-QImage Paneelin_tausta(const Olemusalue& alue)
-{
-    const QImage& kuva = alue.Kuva(Napin_tila::Normaali);
-    const QSize koko = alue.size() * alue.devicePixelRatioF();
-    return colourKeyed(koko.isEmpty() ? kuva : kuva.scaled(koko, Qt::IgnoreAspectRatio, Qt::FastTransformation),
-                       QColor(0, 255, 0));
-}
-
-} // namespace
-
-void FrmMain::Kokoa_työkalut()
-{
-    // The pictures of a skinned area cut to one of its buttons, in each look.
-    const auto nappi = [](Olemusalue* alue, QWidget* kontrolli) {
-        Paneelin_nappi tulos{kontrolli ? kontrolli->geometry() : QRect()};
-        if (!kontrolli)
-            return tulos;
-        const auto leikkaa = [&](Napin_tila tila) {
-            return alue->Näkyvänä(alue->Osa(tila, alue->Lähde(QRectF(tulos.Paikka), tila).toRect()));
-        };
-        tulos.Normaali = leikkaa(Napin_tila::Normaali);
-        tulos.Painettu = leikkaa(Napin_tila::Painettu);
-        tulos.Estetty = leikkaa(Napin_tila::Pois_käytöstä);
-        tulos.Vihje = kontrolli->toolTip();
-        return tulos;
-    };
-    auto* työkalut = static_cast<Olemusalue*>(Kontrolli("Pic_Työkalut"));
-    if (!työkalut->Kuva(Napin_tila::Normaali).isNull()) {
-        Työkalulaatikon_ulkoasu ulkoasu;
-        ulkoasu.Koko = työkalut->size();
-        ulkoasu.Tausta = Paneelin_tausta(*työkalut);
-        ulkoasu.Kynä = nappi(työkalut, Kontrolli("Pic_Työkalu_Kynä"));
-        ulkoasu.Muisti = nappi(työkalut, Kontrolli("Pic_Työkalu_Muisti"));
-        ulkoasu.Nasta = nappi(työkalut, Kontrolli("Pic_Työkalu_Nasta"));
-        ulkoasu.Sulje = nappi(työkalut, Kontrolli("Pic_Työkalu_Exit"));
-        for (int i = 0; QWidget* väri = Kontrolli("Pic_Tussin_Väri", i); ++i) {
-            const QColor c = väri->palette().color(QPalette::Window);
-            ulkoasu.Värit.push_back({väri->geometry(), Rgb_arvo(c.red(), c.green(), c.blue()), väri->toolTip()});
-        }
-        if (m_olemus.Kumin_indeksi >= 0 && m_olemus.Kumin_indeksi < int(ulkoasu.Värit.size())) {
-            ulkoasu.Kumi = m_olemus.Kumin_indeksi;
-            if (auto* kumi = dynamic_cast<Olemuskuva*>(Kontrolli("Pic_Tussin_Väri", m_olemus.Kumin_indeksi)))
-                ulkoasu.Kumin_kuva = colourKeyed(kumi->Kuva(), QColor(0, 255, 0));
-        }
-        for (int i = 1; QWidget* alusta = Kontrolli("Pic_Muistilappu", i); ++i) {
-            if (i > 4)
-                break;
-            const auto* kuva = dynamic_cast<Olemuskuva*>(alusta);
-            ulkoasu.Alustat.push_back({alusta->geometry(), kuva ? kuva->Kuva() : QImage(), alusta->toolTip()});
-        }
-        if (ulkoasu.Värit.empty())
-            ulkoasu.Värit = Oletustyökalut().Värit;
-        m_työkalut->Aseta_ulkoasu(std::move(ulkoasu));
-    }
-    auto* äänitys = static_cast<Olemusalue*>(Kontrolli("Pic_Rec"));
-    if (!äänitys->Kuva(Napin_tila::Normaali).isNull()) {
-        Äänityspaneelin_ulkoasu ulkoasu;
-        ulkoasu.Koko = äänitys->size();
-        ulkoasu.Tausta = Paneelin_tausta(*äänitys);
-        ulkoasu.Sulje = nappi(äänitys, Kontrolli("Pic_Rec_Exit"));
-        ulkoasu.Soita = nappi(äänitys, Kontrolli("Pic_Rec_Play"));
-        ulkoasu.Äänitä = nappi(äänitys, Kontrolli("Pic_Rec_Rec"));
-        ulkoasu.Pysäytä = nappi(äänitys, Kontrolli("Pic_Rec_Stop"));
-        ulkoasu.Kytkin = nappi(äänitys, Kontrolli("Pic_Rec_OnOff"));
-        m_äänityspaneeli->Aseta_ulkoasu(std::move(ulkoasu));
-    }
-    Vierityspalkin_ulkoasu palkki;
-    palkki.Raide = Kontrolli("Pic_Scrolli")->rect();
-    palkki.Ylös = palkki.Alas = QRect();
-    palkki.Raide_läpinäkyvä = true;
-    // The skin's thumb, once its pieces are read, is composed anew at each height of the thumb.
-    if (auto* peukalo = dynamic_cast<Olemuskuva*>(Kontrolli("Pic_Scrolli_Palkki"));
-        peukalo && !peukalo->Kuva().isNull()) {
-        std::array<QImage, 3> palat;
-        for (int i = 0; i < 3; ++i)
-            palat[i] = m_kuvat.Hae(*this, Paketin_tyyppi::Olemus, QString("bar%1_1280x1024.bmp").arg(i + 1));
-        palkki.Palkin_kokoaja = [palat](QSize koko) { return Vierityspalkin_peukalo(palat, koko); };
-    }
-    m_palkki->setGeometry(Kontrolli("Pic_Scrolli")->rect());
-    m_palkki->Aseta_ulkoasu(std::move(palkki));
-}
-
-// ---- commands ----
-
-void FrmMain::Suorita(const Lukijan_komento& komento)
-{
-    using Laji = Lukijan_komento::Laji;
-    switch (komento.laji) {
-    case Laji::Avaa: {
-        const QString numero = komento.teksti.section(u'#', 0, 0).trimmed();
-        const QString paikka = komento.teksti.contains(u'#') ? komento.teksti.section(u'#', 1).trimmed() : QString();
-        if (numero.isEmpty() || !Avaa_pykälä(numero, paikka))
-            Näytä_sisällys(); // an empty or unknown reference shows the contents
-        break;
-    }
-    case Laji::Sisällys:
-        Näytä_sisällys();
-        break;
-    case Laji::Kuva:
-        Näytä_kuva();
-        break;
-    case Laji::Salli_tulostus:
-        m_tulostus_sallittu = komento.totuus;
-        break;
-    case Laji::Näkyvyys:
-        if (komento.totuus) {
-            if (isMinimized() || !isVisible())
-                showMaximized();
-            raise();
-            activateWindow();
-            if (m_navigointi && m_navigointi_auki)
-                m_navigointi->Näytä(true);
-            if (Näkymä().Sisällysnäkymä)
-                Näytä_sisällys();
-        } else {
-            if (m_navigointi) {
-                m_navigointi_auki = m_navigointi->Näkyvissä();
-                m_navigointi->Näytä(false);
-            }
-            hide();
-        }
-        break;
-    case Laji::Lopeta:
-        Lopeta();
-        break;
-    case Laji::Hae_ini:
-        Lue_olemus(true);
-        break;
-    case Laji::Äänet:
-        m_äänityspaneeli->Aseta_äänet(komento.totuus);
-        m_äänilinkit.Aseta_käytössä(m_äänityspaneeli->Malli().Äänet_käytössä());
-        break;
-    case Laji::Navi_näkyvyys:
-        if (m_navigointi) {
-            m_navigointi->Näytä(komento.totuus);
-            m_navigointi_auki = komento.totuus;
-        }
-        break;
-    case Laji::Navi_aktivoi:
-        if (m_navigointi)
-            m_navigointi->Aktivoi_sivu(int(komento.luku));
-        break;
-    case Laji::Navi_etsi_pykälästä:
-    case Laji::Navi_etsi_kirjasta:
-        if (m_navigointi)
-            m_navigointi->Etsi(komento.teksti, komento.laji == Laji::Navi_etsi_kirjasta);
-        break;
-    case Laji::Ylä:
-        move(x(), toPixels(komento.luku));
-        break;
-    case Laji::Vasen:
-        move(toPixels(komento.luku), y());
-        break;
-    case Laji::Leveys:
-        if (toPixels(komento.luku) > 0)
-            resize(toPixels(komento.luku), height());
-        break;
-    case Laji::Korkeus:
-        if (toPixels(komento.luku) > 0)
-            resize(width(), toPixels(komento.luku));
-        break;
-    case Laji::Irrota:
-        m_ohjattu_tila = false;
-        m_irrotettu = true;
-        break;
-    }
 }
 
 } // namespace orvi

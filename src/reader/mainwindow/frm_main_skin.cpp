@@ -107,9 +107,9 @@ void FrmMain::Sovella_olemus(bool vain_koko)
                               (virheellinen.indeksi < 0 ? QString() : QString("(%1)").arg(virheellinen.indeksi)) +
                               u'.' + virheellinen.avain + u'=' + virheellinen.arvo.left(80);
         m_ilmoitukset.Näytä_viesti(
-            Lataa_resurssiteksti(100),
-            Lataa_resurssiteksti(103) + "\n\nKirjan olemusta \"" + m_tila.tila.Olemuksen_otsikko +
-                "\" ei voitu ottaa käyttöön, koska sen tiedostossa " +
+            Lataa_resurssiteksti(Resurssiteksti::Virhe),
+            Lataa_resurssiteksti(Resurssiteksti::Lomakkeen_latausvirhe) + "\n\nKirjan olemusta \"" +
+                m_tila.tila.Olemuksen_otsikko + "\" ei voitu ottaa käyttöön, koska sen tiedostossa " +
                 QDir::toNativeSeparators(m_paketit.Paketin_polku(Paketin_tyyppi::Olemus)) + " on virhe kohdassa " +
                 kohta +
                 ".\n\nValitse toinen olemus, kun seuraavan kerran kirjaudut kirjaan, tai kerro asiasta "
@@ -307,15 +307,6 @@ void FrmMain::TeeRegion_FORM(const QString& nimi)
 void FrmMain::Poista_Region()
 {
     clearMask();
-}
-
-bool FrmMain::Näytä_napin_tila(const QString& nimi, Napin_tila tila, QPoint kohta)
-{
-    auto* nappi = dynamic_cast<Olemusnappi*>(Kontrolli(nimi));
-    if (!nappi)
-        return false;
-    nappi->Aseta_valittu(tila == Napin_tila::Painettu);
-    return kohta.x() >= 0 && kohta.y() >= 0 && kohta.x() <= nappi->width() && kohta.y() <= nappi->height();
 }
 
 void FrmMain::paintEvent(QPaintEvent*)

@@ -1,14 +1,10 @@
 #include "reader/mainwindow/outline.h"
 
-#include "platform/ui/colours.h"
-
-#include <QPainter>
 #include <QScreen>
 
 namespace orvi {
 
 namespace {
-constexpr int Reunus = 5;
 constexpr QSize Pienin(640, 480);
 } // namespace
 
@@ -33,11 +29,9 @@ QRect Ääriviivan_koko(QRect ehdotus, QSize näyttö, double korkeus_leveydest�
     return ehdotus;
 }
 
-Ääriviiva::Ääriviiva(QWidget* omistaja)
-    : QWidget(omistaja, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_omistaja(omistaja)
+Ääriviiva::Ääriviiva(QWidget* omistaja) : ResizeOutline(omistaja), m_omistaja(omistaja)
 {
     setObjectName("frmSkaalaus");
-    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void Ääriviiva::Aloita()
@@ -55,17 +49,6 @@ void Ääriviiva::Siirrä(QPoint siirto, QPoint osoitin)
     const QSize koko = näyttö ? näyttö->geometry().size() : QSize(1280, 1024);
     QRect ehdotus(m_alku.topLeft(), m_alku.size() + QSize(siirto.x(), siirto.y()));
     setGeometry(Ääriviivan_koko(ehdotus, koko, m_suhde, osoitin));
-}
-
-void Ääriviiva::paintEvent(QPaintEvent*)
-{
-    QPainter(this).fillRect(rect(), inkColour);
-}
-
-void Ääriviiva::resizeEvent(QResizeEvent*)
-{
-    const QRegion ulko(rect());
-    setMask(ulko.xored(QRegion(rect().adjusted(Reunus, Reunus, -Reunus, -Reunus))));
 }
 
 } // namespace orvi

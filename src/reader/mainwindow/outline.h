@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/ui/resize_outline.h"
+
 #include <QRect>
-#include <QWidget>
 
 namespace orvi {
 
@@ -11,8 +12,8 @@ namespace orvi {
 /// A change made by a rule runs the rules again. A ratio of 0 keeps the size the other rules give.
 QRect Ääriviivan_koko(QRect ehdotus, QSize näyttö, double korkeus_leveydestä, QPoint osoitin);
 
-/// The 5-pixel frame that shows where a window being resized will lie. It stays above its owner.
-class Ääriviiva : public QWidget {
+/// The frame that shows where the book window being resized by its corner will lie, by the rules above.
+class Ääriviiva : public ResizeOutline {
 public:
     explicit Ääriviiva(QWidget* omistaja);
 
@@ -20,10 +21,6 @@ public:
     void Aloita();
     /// The pointer dragged the owner's corner by `siirto` from where it was pressed.
     void Siirrä(QPoint siirto, QPoint osoitin);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* m_omistaja;

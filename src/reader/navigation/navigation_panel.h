@@ -26,6 +26,7 @@
 namespace orvi {
 
 class Lukijan_ilmoitukset;
+class ResizeOutline;
 class Valintaruutu;
 
 /// What the skin gives the panel, ready to use: its picture, the places of its controls by name (pixels of the
@@ -137,9 +138,18 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    class Ääriviiva;
-
+    /// The search page's box, options and labels.
     void Rakenna_hakusivu();
+    /// What each page's tree does with a click, a key, its menu and its tips; and the pupil's state kept in step.
+    void Kytke_sisällys();
+    void Kytke_historia();
+    void Kytke_haku();
+    void Kytke_muistilaput();
+    void Kytke_kokoelma();
+    void Kytke_tilaan();
+    /// A tree of the book's chapters: an open book on a chapter while it is expanded, and with `avatut` its open
+    /// rows' keys kept.
+    void Kytke_kirjan_kuvakkeet(Navigointipuu& puu, std::set<QString>* avatut);
     void Asettele();
     void Aseta_otsikko(const QString& teksti);
     void Sovita_otsikko();
@@ -182,7 +192,7 @@ private:
     QProgressBar* m_edistyminen;
     std::map<QString, Valintaruutu*> m_ruudut;
     std::map<QString, QLabel*> m_nimikkeet;
-    std::unique_ptr<Ääriviiva> m_ääriviiva;
+    std::unique_ptr<ResizeOutline> m_ääriviiva; ///< the panel's new size while its corner is dragged
 
     Paneelin_sivu m_sivu = Paneelin_sivu::Sisällys;
     QString m_aktiivinen_nappi;

@@ -11,14 +11,57 @@
 #include "reader/services/resource_texts.h"
 #include "reader/services/state_file.h"
 
+#include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 namespace orvi {
-namespace {
 
 using namespace paneeli;
 
+namespace {
+
+/// Names in the collection are typed in place, at most 50 characters.
+class Nimeävä_delegaatti : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* isä, const QStyleOptionViewItem& asetukset, const QModelIndex& kohta) const override
+    {
+        QWidget* muokkain = QStyledItemDelegate::createEditor(isä, asetukset, kohta);
+        if (auto* rivi = qobject_cast<QLineEdit*>(muokkain))
+            rivi->setMaxLength(Kokoelman_otsikon_pituus);
+        return muokkain;
+    }
+};
+
 } // namespace
+
+void frmNavigointi::Kytke_kokoelma()
+{
+    // Renamed in place, and sections are dropped on it from the text.
+    Navigointipuu& kokoelma = *m_puut[Paneelin_sivu::Kokoelma];
+    kokoelma.setAcceptDrops(true);
+    kokoelma.viewport()->setAcceptDrops(true);
+    kokoelma.setDragDropMode(QAbstractItemView::DropOnly);
+    kokoelma.setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    kokoelma.setItemDelegate(new Nimeävä_delegaatti(&kokoelma));
+    QObject::connect(&kokoelma, &QTreeWidget::itemDoubleClicked, this,
+                     [this](QTreeWidgetItem* rivi) { Siirry_pykälään(rivi); });
+    QObject::connect(&kokoelma, &QTreeWidget::itemChanged, this,
+                     [this](QTreeWidgetItem* rivi) { Kokoelma_nimetty(rivi); });
+    kokoelma.Vihje = [this](QTreeWidgetItem* rivi, QColor&, QColor&) -> QString {
+        const QString avain = rivi->data(0, Avain).toString();
+        if (avain.contains(u':'))
+            return "Otsikko";
+        const QString numero = Kokoelman_pykälä(avain, true);
+        const Kirja& kirja = m_ikkuna.Kirja();
+        return Pykälävihje(numero, kirja.Anna_kohteen_nimi(numero), kirja.Anna_pykälän_indeksi(numero),
+                           m_ikkuna.Tila().tila.Numerointi_näkyvissä);
+    };
+    kokoelma.Pudotus = [this](QTreeWidgetItem* kohde, const QString& numero) { Lisää_kokoelmaan(kohde, numero); };
+    kokoelma.Valikko = [this](QPoint kohta) { showPopupMenu(this, kohta, Kokoelmavalikko()); };
+    Kytke_kirjan_kuvakkeet(kokoelma, &m_avatut_kokoelmat);
+}
 
 // -- the collection ----------------------------------------------------------------------------------------------
 
@@ -52,12 +95,14 @@ void frmNavigointi::Kokoelma_nimetty(QTreeWidgetItem* rivi)
     if (solmu < 0 || solmu >= sizeOf(lista) || nimi == lista[solmu].Teksti)
         return; // an icon changed, not the name
     if (nimi.size() > Kokoelman_otsikon_pituus)
-        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(522),
-                                   Lataa_resurssiteksti(523, QString::number(Kokoelman_otsikon_pituus)),
-                                   Viestikuvake::Tieto, Viestipainikkeet::OK);
+        m_ilmoitukset.Näytä_viesti(
+            Lataa_resurssiteksti(Resurssiteksti::Liikaa_merkkejä),
+            Lataa_resurssiteksti(Resurssiteksti::Enimmäispituus, QString::number(Kokoelman_otsikon_pituus)),
+            Viestikuvake::Tieto, Viestipainikkeet::OK);
     const bool avattu = m_avatut_kokoelmat.erase(lista[solmu].Avain) > 0;
     if (Nimeä_kokoelman_solmu(lista, solmu, nimi) == Nimeäminen::Varattu)
-        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(524), Lataa_resurssiteksti(510), Viestikuvake::Huomio,
+        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Otsikkoa_ei_voi_luoda),
+                                   Lataa_resurssiteksti(Resurssiteksti::Otsikko_on_jo), Viestikuvake::Huomio,
                                    Viestipainikkeet::OK);
     if (avattu)
         m_avatut_kokoelmat.insert(lista[solmu].Avain);
@@ -143,7 +188,7 @@ std::vector<MenuEntry> frmNavigointi::Hakuvalikko()
 {
     const bool käynnissä = Haku_käynnissä();
     return {
-        {.caption = käynnissä ? Lataa_resurssiteksti(1603) : "&Etsi",
+        {.caption = käynnissä ? Lataa_resurssiteksti(Resurssiteksti::Keskeytä_etsintä) : "&Etsi",
          .action = [this, käynnissä] { käynnissä ? Keskeytä_haku() : Btn_Etsi_Click(); },
          .enabled = käynnissä || !trimBlanks(m_hakulaatikko->text()).isEmpty()},
         Viiva(),
@@ -174,8 +219,9 @@ std::vector<MenuEntry> frmNavigointi::Kokoelmavalikko()
          [this, kokoelma] {
              Oma_kokoelma k = kokoelma();
              if (k.Onko_kokoelma_täynnä()) {
-                 m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(524),
-                                            Lataa_resurssiteksti(525, QString::number(Kokoelman_otsikoita_enintään)),
+                 m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Otsikkoa_ei_voi_luoda),
+                                            Lataa_resurssiteksti(Resurssiteksti::Otsikoita_enintään,
+                                                                 QString::number(Kokoelman_otsikoita_enintään)),
                                             Viestikuvake::Tieto, Viestipainikkeet::OK);
                  return;
              }

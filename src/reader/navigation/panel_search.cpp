@@ -6,6 +6,7 @@
 #include "platform/richtext/text_view.h"
 #include "reader/content/book.h"
 #include "reader/content/tabs.h"
+#include "reader/navigation/caps_lock.h"
 #include "reader/navigation/option_box.h"
 #include "reader/navigation/panel_roles.h"
 #include "reader/navigation/search_words.h"
@@ -14,6 +15,8 @@
 #include "reader/services/state_file.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace orvi {
 namespace {
@@ -22,6 +25,99 @@ using namespace paneeli;
 constexpr qsizetype Haun_viipale = 200'000; ///< characters a timer tick
 
 } // namespace
+
+// -- the search page --------------------------------------------------------------------------------------------
+
+void frmNavigointi::Rakenna_hakusivu()
+{
+    m_hakulaatikko = new QLineEdit(this);
+    m_hakulaatikko->setObjectName("TB_Etsi");
+    m_hakulaatikko->setMaxLength(Hakulaatikon_pituus);
+    m_hakulaatikko->setFont(Paneelin_fontti(8));
+    m_hakulaatikko->installEventFilter(this);
+    QObject::connect(m_hakulaatikko, &QLineEdit::textEdited, this, [this](const QString& teksti) {
+        const QString tavallinen = Korvaa_lainausmerkit(teksti);
+        if (tavallinen != teksti) {
+            const int kohta = m_hakulaatikko->cursorPosition();
+            m_hakulaatikko->setText(tavallinen);
+            m_hakulaatikko->setCursorPosition(kohta);
+        }
+    });
+    QObject::connect(m_hakulaatikko, &QLineEdit::returnPressed, this, [this] { Btn_Etsi_Click(); });
+
+    m_edistyminen = new QProgressBar(this);
+    m_edistyminen->setTextVisible(false);
+    m_edistyminen->hide();
+
+    struct Valinta {
+        QString ruutu, nimike, teksti;
+        std::function<void()> napsautus;
+    };
+    const std::vector<Valinta> valinnat = {
+        {"Pic_Tab_Kirjainkoko", "lblSamaKirjainkoko", "Sama kirjainkoko", [this] { Vaihda_kirjainkoko(); }},
+        {"Pic_Tab_VainKokoSanat", "lblKokonaisetSanat", "Vain kokonaiset sanat", [this] { Vaihda_kokonaiset_sanat(); }},
+        {"Pic_Tab_MistäHaetaan1", "lblVainTästäPykälästä", "Vain tästä pykälästä", [this] { Valitse_laajuus(false); }},
+        {"Pic_Tab_MistäHaetaan2", "lblKokoKirjasta", "Koko kirjasta", [this] { Valitse_laajuus(true); }},
+    };
+    for (const Valinta& v : valinnat) {
+        auto* ruutu = new Valintaruutu(this, v.napsautus);
+        ruutu->setObjectName(v.ruutu);
+        m_ruudut[v.ruutu] = ruutu;
+        auto* nimike = new QLabel(v.teksti, this);
+        nimike->setObjectName(v.nimike);
+        nimike->setFont(Paneelin_fontti(8));
+        nimike->setCursor(Qt::PointingHandCursor);
+        nimike->installEventFilter(this);
+        nimike->setProperty("ruutu", v.ruutu);
+        m_nimikkeet[v.nimike] = nimike;
+    }
+}
+
+bool frmNavigointi::eventFilter(QObject* kohde, QEvent* event)
+{
+    // While the whole book is searched, Escape stops it in whichever window the keyboard is.
+    if (Haku_käynnissä() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        Keskeytä_haku();
+        return true;
+    }
+    if (kohde == m_hakulaatikko && event->type() == QEvent::KeyPress) {
+        auto* näppäin = static_cast<QKeyEvent*>(event);
+        if (näppäin->modifiers().testFlag(Qt::ControlModifier) &&
+            (näppäin->key() == Qt::Key_S || näppäin->key() == Qt::Key_C)) {
+            QChar merkki = u'ß';
+            if (näppäin->key() == Qt::Key_C) {
+                const bool iso = näppäin->modifiers().testFlag(Qt::ShiftModifier) != CapsLock(*näppäin);
+                merkki = iso ? u'Ç' : u'ç';
+            }
+            if (m_hakulaatikko->text().size() - m_hakulaatikko->selectedText().size() < Hakulaatikon_pituus)
+                m_hakulaatikko->insert(merkki);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const QString ruutu = kohde->property("ruutu").toString();
+        if (!ruutu.isEmpty() && m_ruudut.contains(ruutu) && static_cast<QWidget*>(kohde)->isEnabled()) {
+            auto* hiiri = static_cast<QMouseEvent*>(event);
+            QMouseEvent välitetty(QEvent::MouseButtonRelease, QPointF(0, 0), hiiri->globalPosition(), hiiri->button(),
+                                  hiiri->buttons(), hiiri->modifiers());
+            QApplication::sendEvent(m_ruudut[ruutu], &välitetty);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(kohde, event);
+}
+
+void frmNavigointi::Kytke_haku()
+{
+    // Results open by a double click; the whole book is searched a step at a time between the window's events.
+    Navigointipuu& haku = *m_puut[Paneelin_sivu::Etsi];
+    QObject::connect(&haku, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* rivi) { Avaa_osuma(rivi); });
+    haku.Valikko = [this](QPoint kohta) { showPopupMenu(this, kohta, Hakuvalikko()); };
+    m_hakuajastin.setInterval(0);
+    QObject::connect(&m_hakuajastin, &QTimer::timeout, this, [this] { Kirjahaun_askel(); });
+    Kytke_kirjan_kuvakkeet(haku, nullptr);
+}
 
 // -- searching ---------------------------------------------------------------------------------------------------
 
@@ -78,7 +174,8 @@ void frmNavigointi::Btn_Etsi_Click()
     if (!m_ehdot.Koko_kirjasta) {
         TextView* teksti = m_ikkuna.Aktiivinen_teksti();
         if (!m_ikkuna.Näkymä().Pykälä_auki() || !teksti) {
-            m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(526), Lataa_resurssiteksti(527), Viestikuvake::Tieto,
+            m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Toimintoa_ei_voi_suorittaa),
+                                       Lataa_resurssiteksti(Resurssiteksti::Siirry_ensin_pykälään), Viestikuvake::Tieto,
                                        Viestipainikkeet::OK);
             return;
         }

@@ -27,6 +27,51 @@ namespace orvi {
 
 using namespace paneeli;
 
+// -- what the rows do -------------------------------------------------------------------------------------------
+
+void frmNavigointi::Kytke_kirjan_kuvakkeet(Navigointipuu& puu, std::set<QString>* avatut)
+{
+    // Chapters show an open book while expanded; the rows kept open are remembered by their keys.
+    QObject::connect(&puu, &QTreeWidget::itemExpanded, this, [this, avatut](QTreeWidgetItem* rivi) {
+        if (rivi->childCount() > 0 && m_kuvakkeet)
+            rivi->setIcon(0, m_kuvakkeet("auki"));
+        if (avatut)
+            avatut->insert(rivi->data(0, Avain).toString());
+    });
+    QObject::connect(&puu, &QTreeWidget::itemCollapsed, this, [this, avatut](QTreeWidgetItem* rivi) {
+        if (m_kuvakkeet)
+            rivi->setIcon(0, m_kuvakkeet("kiinni"));
+        if (avatut)
+            avatut->erase(rivi->data(0, Avain).toString());
+    });
+}
+
+void frmNavigointi::Kytke_sisällys()
+{
+    // One click opens.
+    Navigointipuu& sisällys = *m_puut[Paneelin_sivu::Sisällys];
+    QObject::connect(&sisällys, &QTreeWidget::itemClicked, this,
+                     [this](QTreeWidgetItem* rivi) { Avaa_sisällöstä(rivi); });
+    Kytke_kirjan_kuvakkeet(sisällys, &m_avatut_sisällöt);
+    sisällys.Valikko = [this](QPoint kohta) { showPopupMenu(this, kohta, Sisällysvalikko(false)); };
+}
+
+void frmNavigointi::Kytke_historia()
+{
+    // A click goes back to that page without recording it; Backspace steps back.
+    Navigointipuu& historia = *m_puut[Paneelin_sivu::Historia];
+    QObject::connect(&historia, &QTreeWidget::itemClicked, this,
+                     [this](QTreeWidgetItem* rivi) { m_ikkuna.Avaa_historiasta(rivi->data(0, Indeksi).toInt()); });
+    historia.Näppäin_vapautettu = [this](int näppäin) {
+        if (näppäin == Qt::Key_Backspace) {
+            m_ikkuna.Taakse();
+            if (m_puut[Paneelin_sivu::Historia]->isVisible())
+                m_puut[Paneelin_sivu::Historia]->setFocus();
+        }
+    };
+    historia.Valikko = [this](QPoint kohta) { showPopupMenu(this, kohta, Sisällysvalikko(true)); };
+}
+
 // -- filling the trees ------------------------------------------------------------------------------------------
 
 QTreeWidgetItem* frmNavigointi::Lisää_rivi(QTreeWidget& puu, const Puurivi& rivi, std::vector<QTreeWidgetItem*>& tehdyt)
@@ -104,16 +149,6 @@ void frmNavigointi::Palauta_puiden_tila()
     Anna_tila(*m_puut[Paneelin_sivu::Muistilaput], tila.Muistilappupuun_tila);
     // The section shown stays the one selected in the contents.
     Seuraa_avattua();
-}
-
-void frmNavigointi::Lisää_ML_expanded_listalle(const QString& avain)
-{
-    m_avatut_muistilaput.insert(avain);
-}
-
-void frmNavigointi::Poista_ML_Expanded_listalta(const QString& avain)
-{
-    m_avatut_muistilaput.erase(avain);
 }
 
 void frmNavigointi::Täytä_sisällys(Numerointikierros kierros)
@@ -208,26 +243,6 @@ void frmNavigointi::Täytä_kokoelma()
             kohde->setExpanded(true);
 }
 
-void frmNavigointi::Muistilaput_muuttuivat()
-{
-    if (isVisible())
-        Täytä_muistilaput();
-    else
-        m_muistilaput_vanhat = true;
-}
-
-void frmNavigointi::Täytä_muistilaput()
-{
-    QTreeWidget& puu = *m_puut[Paneelin_sivu::Muistilaput];
-    puu.clear();
-    std::vector<QTreeWidgetItem*> tehdyt;
-    for (const Puurivi& rivi : Muistilappupuun_rivit(m_ikkuna.Tila().tila, m_ikkuna.Kirja().Pykälät()))
-        Lisää_rivi(puu, rivi, tehdyt);
-    for (QTreeWidgetItem* kohde : tehdyt)
-        if (m_avatut_muistilaput.contains(kohde->data(0, Avain).toString()))
-            kohde->setExpanded(true);
-}
-
 QString frmNavigointi::Valittu_sisällysavain() const
 {
     const QTreeWidgetItem* valittu = m_puut.at(Paneelin_sivu::Sisällys)->currentItem();
@@ -292,21 +307,6 @@ void frmNavigointi::Avaa_sisällöstä(QTreeWidgetItem* rivi)
     }
 }
 
-void frmNavigointi::Avaa_muistilappu(QTreeWidgetItem* rivi)
-{
-    if (!rivi)
-        return;
-    rivi->setExpanded(true);
-    const auto avain = Lue_muistilapun_avain(rivi->data(0, Avain).toString());
-    if (!avain)
-        return;
-    const QString numero = m_ikkuna.Kirja().Pykälät()[avain->pykälä].Avain;
-    if (avain->lappu > 0)
-        m_ikkuna.Näytä_muistilappu(numero, avain->lappu);
-    else
-        m_ikkuna.Avaa_pykälä(numero);
-}
-
 void frmNavigointi::Siirry_pykälään(QTreeWidgetItem* rivi)
 {
     if (!rivi)
@@ -354,9 +354,10 @@ void frmNavigointi::Avaa_osuma(QTreeWidgetItem* rivi)
         return;
     const Hakuosuma osuma = m_osumat[i];
     if (m_ikkuna.Näkymä().Pykälä != m_haettu_pykälä || !m_ikkuna.Näkymä().Pykälä_auki()) {
-        const QString kysymys =
-            Lataa_resurssiteksti(520) + " \n" + Pykälän_nimi(m_haettu_pykälä) + "\n\n" + Lataa_resurssiteksti(521);
-        if (m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(100), kysymys, Viestikuvake::Virhe,
+        const QString kysymys = Lataa_resurssiteksti(Resurssiteksti::Etsintä_pykälästä) + " \n" +
+                                Pykälän_nimi(m_haettu_pykälä) + "\n\n" +
+                                Lataa_resurssiteksti(Resurssiteksti::Siirrytäänkö_pykälään);
+        if (m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Virhe), kysymys, Viestikuvake::Virhe,
                                        Viestipainikkeet::Kyllä_Ei) != Viestin_vastaus::OK)
             return;
         if (!m_ikkuna.Avaa_pykälä(m_haettu_pykälä))

@@ -210,18 +210,19 @@ std::optional<Muistilapun_avain> Lue_muistilapun_avain(const QString& avain)
 
 QString Poiston_otsikko(Poisto poisto)
 {
-    return Lataa_resurssiteksti(poisto == Poisto::Yksi ? 101 : 602);
+    return Lataa_resurssiteksti(poisto == Poisto::Yksi ? Resurssiteksti::Poista_muistilappu
+                                                       : Resurssiteksti::Varmistus);
 }
 
 QString Poiston_kysymys(Poisto poisto, const QString& pykälän_nimi)
 {
     switch (poisto) {
     case Poisto::Yksi:
-        return Lataa_resurssiteksti(104);
+        return Lataa_resurssiteksti(Resurssiteksti::Poistetaanko_muistilappu);
     case Poisto::Pykälän:
-        return Lataa_resurssiteksti(603, u'\r' + pykälän_nimi);
+        return Lataa_resurssiteksti(Resurssiteksti::Poistetaanko_pykälän_muistilaput, u'\r' + pykälän_nimi);
     case Poisto::Kaikki:
-        return Lataa_resurssiteksti(604);
+        return Lataa_resurssiteksti(Resurssiteksti::Poistetaanko_kaikki_muistilaput);
     }
     return {};
 }

@@ -29,9 +29,9 @@ bool Tarkista_tiedostopolku(const QString& polku, Lukijan_ilmoitukset& ilmoituks
     if (fileExists(polku))
         return true;
     const QFileInfo tieto(polku);
-    ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(459),
-                             Lataa_resurssiteksti(458, tieto.fileName()) + "\n\nPolku: \n" +
-                                 QDir::toNativeSeparators(tieto.path()),
+    ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Paketin_virhe),
+                             Lataa_resurssiteksti(Resurssiteksti::Tiedostoa_ei_löytynyt, tieto.fileName()) +
+                                 "\n\nPolku: \n" + QDir::toNativeSeparators(tieto.path()),
                              Viestikuvake::Huomio, Viestipainikkeet::OK);
     return false;
 }

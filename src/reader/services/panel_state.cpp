@@ -8,16 +8,37 @@
 namespace orvi {
 namespace {
 
-const std::vector<std::pair<QString, int>>& Vihjetaulu()
+const std::vector<std::pair<QString, Resurssiteksti>>& Vihjetaulu()
 {
-    static const std::vector<std::pair<QString, int>> taulu{
-        {"Pic_NaviB_Keski", 1000},  {"Pic_NaviB_Alas", 1002},   {"Pic_NaviB_Oikea", 1004}, {"Pic_NaviB_Vasen", 1006},
-        {"Pic_NaviB_Ylös", 1008},   {"Pic_Tab1", 1010},         {"Pic_Tab2", 1012},        {"Pic_Tab3", 1014},
-        {"Pic_Nappi1", 1016},       {"Pic_Nappi2", 1018},       {"Pic_Nappi5", 1024},      {"Pic_Nappi8", 1030},
-        {"Pic_Info", 1066},         {"Pic_Minimize", 1058},     {"Pic_Maximize", 1060},    {"Pic_Poistu", 1064},
-        {"Pic_Scrolli_alas", 1068}, {"Pic_Scrolli_ylös", 1070}, {"Pic_Tab_Nappi1", 1080},  {"Pic_Tab_Nappi2", 1082},
-        {"Pic_Tab_Nappi3", 1084},   {"Pic_Tab_Nappi4", 1086},   {"Pic_Tab_Nappi5", 1088},  {"Pic_Tab_Exit", 1090},
-        {"Pic_Tab_Menu", 1092},     {"Pic_Rec_Play", 1100},     {"Pic_Rec_Rec", 1102},     {"Pic_Rec_Stop", 1104},
+    static const std::vector<std::pair<QString, Resurssiteksti>> taulu{
+        {"Pic_NaviB_Keski", Resurssiteksti::Navigointi_ikkuna},
+        {"Pic_NaviB_Alas", Resurssiteksti::Seuraava_pykälä},
+        {"Pic_NaviB_Oikea", Resurssiteksti::Eteenpäin},
+        {"Pic_NaviB_Vasen", Resurssiteksti::Taaksepäin},
+        {"Pic_NaviB_Ylös", Resurssiteksti::Edellinen_pykälä},
+        {"Pic_Tab1", Resurssiteksti::Välilehti_1},
+        {"Pic_Tab2", Resurssiteksti::Välilehti_2},
+        {"Pic_Tab3", Resurssiteksti::Välilehti_3},
+        {"Pic_Nappi1", Resurssiteksti::Työkalut},
+        {"Pic_Nappi2", Resurssiteksti::Tulostus},
+        {"Pic_Nappi5", Resurssiteksti::Ohje},
+        {"Pic_Nappi8", Resurssiteksti::Äänitys},
+        {"Pic_Info", Resurssiteksti::Tietoja_ohjelmasta},
+        {"Pic_Minimize", Resurssiteksti::Pienennä},
+        {"Pic_Maximize", Resurssiteksti::Suurenna},
+        {"Pic_Poistu", Resurssiteksti::Lopeta},
+        {"Pic_Scrolli_alas", Resurssiteksti::Vieritä_alaspäin},
+        {"Pic_Scrolli_ylös", Resurssiteksti::Vieritä_ylöspäin},
+        {"Pic_Tab_Nappi1", Resurssiteksti::Sisällysluettelon_sivu},
+        {"Pic_Tab_Nappi2", Resurssiteksti::Etsinnän_sivu},
+        {"Pic_Tab_Nappi3", Resurssiteksti::Oman_kokoelman_sivu},
+        {"Pic_Tab_Nappi4", Resurssiteksti::Muistilappujen_sivu},
+        {"Pic_Tab_Nappi5", Resurssiteksti::Sivuhistorian_sivu},
+        {"Pic_Tab_Exit", Resurssiteksti::Sulje_navigointi_ikkuna},
+        {"Pic_Tab_Menu", Resurssiteksti::Valikko},
+        {"Pic_Rec_Play", Resurssiteksti::Kuuntele_äänitys},
+        {"Pic_Rec_Rec", Resurssiteksti::Aloita_äänitys},
+        {"Pic_Rec_Stop", Resurssiteksti::Pysäytä},
     };
     return taulu;
 }

@@ -7,7 +7,7 @@
 namespace orvi {
 namespace {
 
-/// The reader's own texts by number. Gaps in the numbering are texts that nothing shows.
+/// The reader's own texts by number, as `Resurssiteksti` names those it shows.
 const std::map<int, QString>& Tekstitaulu()
 {
     static const std::map<int, QString> taulu{
@@ -167,10 +167,10 @@ QString Täytä_paikat(QString teksti, const QString& argumentit)
     return teksti;
 }
 
-QString Lataa_resurssiteksti(int numero, const QString& argumentit)
+QString Lataa_resurssiteksti(Resurssiteksti numero, const QString& argumentit)
 {
     const auto& taulu = Tekstitaulu();
-    const auto teksti = taulu.find(numero);
+    const auto teksti = taulu.find(int(numero));
     return teksti == taulu.end() ? QString() : Täytä_paikat(teksti->second, argumentit);
 }
 

@@ -55,11 +55,12 @@ void mKielen_tila::Unohda_paikka()
     m_hylätty_nimi.clear();
 }
 
-void mKielen_tila::Hylkää(int otsikko, const QString& syy)
+void mKielen_tila::Hylkää(Resurssiteksti otsikko, const QString& syy)
 {
     Unohda_paikka();
-    m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(700), Lataa_resurssiteksti(otsikko) + "\n\n" + syy,
-                               Viestikuvake::Huomio, Viestipainikkeet::OK);
+    m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Tilan_virhe),
+                               Lataa_resurssiteksti(otsikko) + "\n\n" + syy, Viestikuvake::Huomio,
+                               Viestipainikkeet::OK);
 }
 
 void mKielen_tila::Tarkista_linkit(FileError::Kind laji) const
@@ -73,7 +74,8 @@ bool mKielen_tila::Tallenna_kielen_tila()
     if (m_polku.isEmpty())
         return false;
     const auto linkki = [this](const FileError& virhe) {
-        Hylkää(704, QDir::toNativeSeparators(m_polku) + "\n" + virhe.ownMessage + "\n\n" + Ei_tallenneta);
+        Hylkää(Resurssiteksti::Tilan_tallennus_epäonnistui,
+               QDir::toNativeSeparators(m_polku) + "\n" + virhe.ownMessage + "\n\n" + Ei_tallenneta);
         return false;
     };
     for (;;) {
@@ -87,8 +89,9 @@ bool mKielen_tila::Tallenna_kielen_tila()
             return linkki(virhe);
         }
         if (!folderExists(m_kansio) && !Luo_kansiopolku(m_kansio)) {
-            m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(700),
-                                       Lataa_resurssiteksti(708) + u'\r' + QDir::toNativeSeparators(m_kansio),
+            m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Tilan_virhe),
+                                       Lataa_resurssiteksti(Resurssiteksti::Kansiota_ei_voi_luoda) + u'\r' +
+                                           QDir::toNativeSeparators(m_kansio),
                                        Viestikuvake::Huomio, Viestipainikkeet::OK);
             return false;
         }
@@ -98,9 +101,10 @@ bool mKielen_tila::Tallenna_kielen_tila()
         } catch (const FileError& virhe) {
             if (!virhe.ownMessage.isEmpty())
                 return linkki(virhe);
-            if (m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(700),
-                                           Lataa_resurssiteksti(704) + "\n\n" + QDir::toNativeSeparators(m_polku) +
-                                               "\n" + virhe.detail() + "\n\nYritetäänkö uudestaan?",
+            if (m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Tilan_virhe),
+                                           Lataa_resurssiteksti(Resurssiteksti::Tilan_tallennus_epäonnistui) + "\n\n" +
+                                               QDir::toNativeSeparators(m_polku) + "\n" + virhe.detail() +
+                                               "\n\nYritetäänkö uudestaan?",
                                            Viestikuvake::Huomio, Viestipainikkeet::Kyllä_Ei) != Viestin_vastaus::OK)
                 return false;
         }
@@ -110,9 +114,10 @@ bool mKielen_tila::Tallenna_kielen_tila()
 bool mKielen_tila::Lue_kielen_tila()
 {
     if (!m_hylätty_nimi.isEmpty()) {
-        Hylkää(706, "Profiilisi mukaan merkintäsi olisivat tiedostossa \"" + m_hylätty_nimi +
-                        "\", mutta se ei ole käyttäjäkansion tavallinen tiedostonimi, joten sitä ei käytetä. " +
-                        Ei_tallenneta + " Kerro asiasta opettajalle.");
+        Hylkää(Resurssiteksti::Tilan_luku_epäonnistui,
+               "Profiilisi mukaan merkintäsi olisivat tiedostossa \"" + m_hylätty_nimi +
+                   "\", mutta se ei ole käyttäjäkansion tavallinen tiedostonimi, joten sitä ei käytetä. " +
+                   Ei_tallenneta + " Kerro asiasta opettajalle.");
         return false;
     }
     if (m_polku.isEmpty())
@@ -126,19 +131,21 @@ bool mKielen_tila::Lue_kielen_tila()
         return true;
     } catch (const FileError& virhe) {
         if (!virhe.ownMessage.isEmpty()) {
-            Hylkää(706, tiedosto + "\n" + virhe.ownMessage + "\n\n" + Ei_tallenneta);
+            Hylkää(Resurssiteksti::Tilan_luku_epäonnistui, tiedosto + "\n" + virhe.ownMessage + "\n\n" + Ei_tallenneta);
             return false;
         }
         if (virhe.kind() != FileError::Kind::Damaged) {
             // A file that could not be read this time may be whole: it is not written over.
-            Hylkää(706, "Tiedostoa " + tiedosto + " ei voitu lukea: " + virhe.detail() + "\n\n" + Ei_tallenneta +
-                            " Jos tämä toistuu, kerro asiasta opettajalle.");
+            Hylkää(Resurssiteksti::Tilan_luku_epäonnistui,
+                   "Tiedostoa " + tiedosto + " ei voitu lukea: " + virhe.detail() + "\n\n" + Ei_tallenneta +
+                       " Jos tämä toistuu, kerro asiasta opettajalle.");
             return false;
         }
         try {
             const QString sivuun = QDir::toNativeSeparators(setAside(m_polku));
-            m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(700),
-                                       Lataa_resurssiteksti(706) + "\n\nTiedosto " + tiedosto +
+            m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Tilan_virhe),
+                                       Lataa_resurssiteksti(Resurssiteksti::Tilan_luku_epäonnistui) + "\n\nTiedosto " +
+                                           tiedosto +
                                            " on vioittunut, joten aiempia muistilappujasi ja muita merkintöjäsi ei "
                                            "saatu luettua. Tiedosto on siirretty nimelle " +
                                            sivuun +
@@ -146,8 +153,9 @@ bool mKielen_tila::Lue_kielen_tila()
                                            "Kerro asiasta opettajalle.",
                                        Viestikuvake::Huomio, Viestipainikkeet::OK);
         } catch (const FileError& siirto) {
-            Hylkää(706, "Tiedosto " + tiedosto + " on vioittunut, eikä sitä voitu siirtää sivuun: " + siirto.detail() +
-                            "\n\n" + Ei_tallenneta + " Kerro asiasta opettajalle.");
+            Hylkää(Resurssiteksti::Tilan_luku_epäonnistui,
+                   "Tiedosto " + tiedosto + " on vioittunut, eikä sitä voitu siirtää sivuun: " + siirto.detail() +
+                       "\n\n" + Ei_tallenneta + " Kerro asiasta opettajalle.");
         }
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reader/services/resource_texts.h"
 #include "reader/services/state_record.h"
 
 #include <QString>
@@ -44,7 +45,7 @@ public:
 
 private:
     /// Tells why the file is not used, and uses it no more.
-    void Hylkää(int otsikko, const QString& syy);
+    void Hylkää(Resurssiteksti otsikko, const QString& syy);
     /// Throws FileError for a link on the way from the users folder or a file with another name elsewhere.
     void Tarkista_linkit(FileError::Kind laji) const;
 

@@ -30,13 +30,13 @@ Olemusvalitsin::Olemusvalitsin(std::vector<Olemustietue> olemukset) : m_olemukse
         }
         ++m_olemusten_määrä;
     }
-    m_esikatselun_otsikko = Lataa_resurssiteksti(809);
+    m_esikatselun_otsikko = Lataa_resurssiteksti(Resurssiteksti::Esikatselu);
 }
 
 QString Olemusvalitsin::Määräteksti() const
 {
-    return Lataa_resurssiteksti(803) + " (" + QString::number(m_olemusten_määrä) + " " + Lataa_resurssiteksti(808) +
-           ")";
+    return Lataa_resurssiteksti(Resurssiteksti::Olemukset) + " (" + QString::number(m_olemusten_määrä) + " " +
+           Lataa_resurssiteksti(Resurssiteksti::Kappaletta) + ")";
 }
 
 std::optional<int> Olemusvalitsin::Avaa(std::vector<Olemustietue> olemukset, const Valinta& nykyinen)
@@ -69,12 +69,12 @@ void Olemusvalitsin::Napsauta(int solmu)
     m_valittu = solmu;
     const Solmu& valittu = m_solmut.at(solmu);
     if (valittu.Ryhmä()) {
-        m_esikatselun_otsikko = Lataa_resurssiteksti(807) + "!";
+        m_esikatselun_otsikko = Lataa_resurssiteksti(Resurssiteksti::Valitse_olemus) + "!";
         m_esikatseltu.clear();
         m_esikatselun_paketti.clear();
         return;
     }
-    const QString alku = Lataa_resurssiteksti(809);
+    const QString alku = Lataa_resurssiteksti(Resurssiteksti::Esikatselu);
     m_esikatselun_otsikko = valittu.teksti.size() + alku.size() < esikatselun_pituus
                                 ? alku + " " + valittu.teksti
                                 : alku + " " + valittu.teksti.left(esikatselun_pituus - alku.size()) + "...";

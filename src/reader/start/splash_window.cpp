@@ -41,7 +41,7 @@ QString Versioteksti(int pää, int ali)
     return "v" + QString::number(pää) + "." + QString::number(ali).rightJustified(2, u'0') + " NET";
 }
 
-fKäynnistys::fKäynnistys(const QImage& alkukuva, int ensimmäinen_teksti, Clock& kello, Random& random,
+fKäynnistys::fKäynnistys(const QImage& alkukuva, Resurssiteksti ensimmäinen_teksti, Clock& kello, Random& random,
                          std::function<void()> valmis)
     : QWidget(nullptr, Qt::FramelessWindowHint), m_alkukuva(alkukuva), m_ensimmäinen_teksti(ensimmäinen_teksti),
       m_random(random), m_valmis(std::move(valmis)), m_vaiheajastin(kello, [this] { Vaihe(); }),
@@ -84,7 +84,7 @@ void fKäynnistys::Vaihe()
         const int korkeus = m_info.height();
         const int leveys = m_info.width();
         m_teksti = Lisää_tilarivi(
-            m_teksti, Lataa_resurssiteksti(m_ensimmäinen_teksti + m_vaihe - 1), [&](const QString& teksti) {
+            m_teksti, Lataa_resurssiteksti(m_ensimmäinen_teksti + (m_vaihe - 1)), [&](const QString& teksti) {
                 return mitat.boundingRect(0, 0, leveys, 10000, Qt::TextWordWrap, QString(teksti).remove(u'\r'))
                            .height() <= korkeus;
             });

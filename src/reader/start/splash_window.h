@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/clock.h"
+#include "reader/services/resource_texts.h"
 
 #include <QImage>
 #include <QLabel>
@@ -24,7 +25,7 @@ QString Versioteksti(int pää, int ali);
 class fKäynnistys : public QWidget {
 public:
     /// `ensimmäinen_teksti` is the numbered text of the first status line; `valmis` runs once, after the fifth.
-    fKäynnistys(const QImage& alkukuva, int ensimmäinen_teksti, Clock& kello, Random& random,
+    fKäynnistys(const QImage& alkukuva, Resurssiteksti ensimmäinen_teksti, Clock& kello, Random& random,
                 std::function<void()> valmis);
 
     /// Shows the splash centred on the screen and starts its steps.
@@ -36,7 +37,7 @@ private:
     void Vaihe();
 
     QImage m_alkukuva;
-    int m_ensimmäinen_teksti;
+    Resurssiteksti m_ensimmäinen_teksti;
     Random& m_random;
     std::function<void()> m_valmis;
     int m_vaihe = 0;

@@ -52,7 +52,8 @@ Käynnistystapa Päätä_käynnistys(const QString& annettu, bool kirjautuminen_
         }
     }
     tapa.komentorivi.kieli = Lue_komentorivi(annettu).kieli;
-    tapa.Ensimmäinen_tilateksti = tapa.Ohjattu_tila ? 2030 : 2020;
+    tapa.Ensimmäinen_tilateksti =
+        tapa.Ohjattu_tila ? Resurssiteksti::Ohjatun_tilarivi : Resurssiteksti::Kirjautumisen_tilarivi;
     return tapa;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/common/reader_channel.h"
+#include "reader/services/resource_texts.h"
 
 namespace orvi {
 
@@ -24,7 +25,7 @@ struct Käynnistystapa {
     /// The command line names a user but no password, so a workbook gives it on the standard input.
     bool Lue_salasanarivi = false;
     /// The numbered text of the splash's first status line; the other four follow it.
-    int Ensimmäinen_tilateksti = 2020;
+    Resurssiteksti Ensimmäinen_tilateksti = Resurssiteksti::Kirjautumisen_tilarivi;
 };
 
 /// A command line of blanks counts as given, but for the defaults of a start without sign-in it counts as none.

@@ -70,7 +70,7 @@ Linkki Luokittele_linkki(FieldKind laji, const QString& kohde)
 
 std::vector<Monilinkin_rivi> Monilinkkivalikko(const QStringList& pykälät, const Kirja& kirja, bool numerointi)
 {
-    std::vector<Monilinkin_rivi> rivit{{Lataa_resurssiteksti(1604), {}}, {"-", {}}};
+    std::vector<Monilinkin_rivi> rivit{{Lataa_resurssiteksti(Resurssiteksti::Valitse_pykälä), {}}, {"-", {}}};
     for (const QString& pykälä : pykälät) {
         const QString teksti =
             numerointi ? Numeroitu_nimike(kirja, pykälä, Nimikemuoto::Monilinkki) : kirja.Anna_kohteen_nimi(pykälä);

@@ -139,8 +139,9 @@ void Muistilappukerros::Lisää(int tyyppi, QPoint kohta)
     const std::optional<int> paikka =
         m_laput->Lisää((kohta - Tekstin_alku()) * 15, tyyppi, m_teksti.zoom(), m_teksti.window()->size());
     if (!paikka) {
-        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(702), Lataa_resurssiteksti(701, "10"), Viestikuvake::Huomio,
-                                   Viestipainikkeet::OK);
+        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Muistilappua_ei_voi_lisätä),
+                                   Lataa_resurssiteksti(Resurssiteksti::Muistilappuja_enintään, "10"),
+                                   Viestikuvake::Huomio, Viestipainikkeet::OK);
         return;
     }
     Tallenna();

@@ -180,7 +180,8 @@ void Muistilappu_ikkuna::Näytä_valikko(QPoint kohta, bool kuvakkeesta)
 {
     const bool auki = !kuvakkeesta || m_auki;
     std::vector<MenuEntry> rivit{
-        {Lataa_resurssiteksti(auki ? 1600 : 1601), [this] { Avaa_tai_pienennä_muistilappu(); }},
+        {Lataa_resurssiteksti(auki ? Resurssiteksti::Pienennä_muistilappu : Resurssiteksti::Suurenna_muistilappu),
+         [this] { Avaa_tai_pienennä_muistilappu(); }},
         {"Siirrä", [this] { Aloita(Laatikon_tila::Siirto); }, {}, auki},
         {"Muuta kokoa", [this] { Aloita(Laatikon_tila::Koon_muutos); }, {}, auki},
         {"-", {}},

@@ -149,13 +149,14 @@ bool Äänityspaneeli::event(QEvent* tapahtuma)
         return Liikuteltava_paneeli::event(tapahtuma);
     auto* vihje = static_cast<QHelpEvent*>(tapahtuma);
     const Nappi nappi = Nappi_kohdassa(vihje->pos());
-    const int numero = nappi == Nappi::Soita     ? 1100
-                       : nappi == Nappi::Äänitä  ? 1102
-                       : nappi == Nappi::Pysäytä ? 1104
-                       : nappi == Nappi::Sulje   ? 1090
-                                                 : 0;
-    if (numero)
-        QToolTip::showText(vihje->globalPos(), Lataa_resurssiteksti(numero), this);
+    using enum Resurssiteksti;
+    const std::optional<Resurssiteksti> teksti = nappi == Nappi::Soita     ? Kuuntele_äänitys
+                                                 : nappi == Nappi::Äänitä  ? Aloita_äänitys
+                                                 : nappi == Nappi::Pysäytä ? Pysäytä
+                                                 : nappi == Nappi::Sulje   ? Sulje_navigointi_ikkuna
+                                                                           : std::optional<Resurssiteksti>();
+    if (teksti)
+        QToolTip::showText(vihje->globalPos(), Lataa_resurssiteksti(*teksti), this);
     else
         QToolTip::hideText();
     return true;

@@ -1,5 +1,5 @@
-#include "framework/scoring/feedback_window.h"
-#include "framework/scoring/help_window.h"
+#include "framework/assessment/feedback_window.h"
+#include "framework/assessment/help_window.h"
 #include "platform/base/files.h"
 #include "platform/base/numbers.h"
 #include "platform/richtext/text_view.h"

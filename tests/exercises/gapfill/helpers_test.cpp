@@ -3,6 +3,7 @@
 #include "exercises/gapfill/engine/listening.h"
 #include "exercises/gapfill/engine/saved_answers.h"
 #include "exercises/gapfill/engine/words.h"
+#include "exercises/gapfill/window/gap_window.h"
 #include "framework/content/gap_clips.h"
 #include "platform/base/cipher.h"
 #include "platform/base/files.h"
@@ -15,6 +16,27 @@ namespace orvi {
 namespace {
 
 using testing::ElementsAre;
+
+TEST(GapHelp, TheScreenHelpFollowsProgramTypeAndSubType)
+{
+    const auto help = [](Ohjelma ohjelma) {
+        Tyyppien_ohjeet ohjeet;
+        FrmAukko::Lisää_ohjeet(ohjeet, ohjelma);
+        return ohjeet;
+    };
+    const Tyyppien_ohjeet grammar = help(Ohjelma::Kielivo), literature = help(Ohjelma::Tarinvo),
+                          school = help(Ohjelma::Mettiset);
+    using Messages = std::vector<int>;
+    EXPECT_EQ(grammar.Näytön_viestit(Tyyppi::Cloze, 21), (Messages{161, 164}));
+    EXPECT_EQ(grammar.Näytön_viestit(Tyyppi::Cloze, 4), Messages{});
+    EXPECT_EQ(grammar.Näytön_viestit(Tyyppi::Sijoittelu, 1), (Messages{161, 252}));
+    EXPECT_EQ(literature.Näytön_viestit(Tyyppi::Sijoittelu, 1), Messages{});
+    EXPECT_EQ(literature.Näytön_viestit(Tyyppi::Analysointi, 1), (Messages{161, 251, 252}));
+    // Mettiset reads a cloze's whole sub-type.
+    EXPECT_EQ(school.Näytön_viestit(Tyyppi::Cloze, 2), Messages{164});
+    EXPECT_EQ(school.Näytön_viestit(Tyyppi::Cloze, 21), Messages{});
+    EXPECT_EQ(school.Näytön_viestit(Mettisten_tyyppi::Sijoittelu, 1), Messages{507});
+}
 
 TEST(GapKinds, FollowTypeSubTypeAndProgram)
 {

@@ -1,7 +1,7 @@
 #include "support/gap_player.h"
 
-#include "framework/scoring/feedback_window.h"
-#include "framework/scoring/help_window.h"
+#include "framework/assessment/feedback_window.h"
+#include "framework/assessment/help_window.h"
 #include "framework/start/workbook.h"
 #include "platform/base/files.h"
 #include "support/pdf_printing.h"

@@ -1,12 +1,26 @@
+#include "exercises/crossword/window/window.h"
+#include "exercises/dictation/window.h"
+#include "exercises/matching/window.h"
 #include "framework/exercise/hint_texts.h"
 #include "framework/exercise/topics.h"
 #include "framework/exercise/words.h"
+#include "programs/kielivo/hit/window.h"
 #include "support/grid_measurer.h"
 
 #include <gtest/gtest.h>
 
 namespace orvi {
 namespace {
+
+/// The types' messages as the programs' windows add them.
+Tyyppien_ohjeet Types(Ohjelma program)
+{
+    Tyyppien_ohjeet types;
+    for (const auto add : {&frmOsuma::Lisää_ohjeet, &frmIsoristikko::Lisää_ohjeet, &frmSanelu::Lisää_ohjeet,
+                           &frmYhdistely::Lisää_ohjeet})
+        add(types, program);
+    return types;
+}
 
 TEST(HintTexts, TheMessageFollowsProgramTypeAndState)
 {
@@ -22,9 +36,9 @@ TEST(HintTexts, TheMessageFollowsProgramTypeAndState)
         QString tooltip;
         std::optional<QString> line;
     } cases[] = {
-        {Kielivo, Tyyppi::Yhdistely, false, false, {.lisä1 = true}, "112", "¤#c000115¤"},
+        {Kielivo, Tyyppi::Yhdistely, false, false, {.Sanalla = true}, "112", "¤#c000115¤"},
         {Kielivo, Tyyppi::Yhdistely, false, true, {}, "", std::nullopt},
-        {Kielivo, Tyyppi::Yhdistely, true, true, {.lisä1 = true}, "118", "¤#c000117¤"},
+        {Kielivo, Tyyppi::Yhdistely, true, true, {.Sanalla = true}, "118", "¤#c000117¤"},
         {Kielivo, Tyyppi::Kuuntelu, false, true, {.Muoto = 1}, "138", "¤#c000139¤"},
         {Kielivo, Tyyppi::Kuuntelu, false, false, {.Muoto = 2}, "136", "¤#c000137¤"},
         {Kielivo, Tyyppi::Osuma, false, false, {.Muoto = 3}, "104", "¤#c000103¤"},
@@ -36,7 +50,8 @@ TEST(HintTexts, TheMessageFollowsProgramTypeAndState)
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
         const Nykyinen_harjoitus exercise{.Harjoitustyyppi = c.type, .Maahanmuuttajaharjoitus = c.immigrant};
-        const Vihjetekstit texts(c.program, messages, exercise);
+        const Tyyppien_ohjeet types = Types(c.program);
+        const Vihjetekstit texts(c.program, messages, exercise, types);
         const QString hint = c.solved ? "no longer shown" : "";
         EXPECT_EQ(texts.Tooltip(hint, c.solved, c.kind), c.tooltip);
         EXPECT_EQ(texts.Vihjerivi(hint, c.solved, c.kind), c.line);

@@ -1,4 +1,4 @@
-#include "framework/scoring/feedback_window.h"
+#include "framework/assessment/feedback_window.h"
 #include "framework/toolbar/toolbar.h"
 #include "support/any_exercise.h"
 

@@ -1,7 +1,7 @@
 // The words of the feedback, the report and the help screens.
 
 #include "framework/scoring/feedback_text.h"
-#include "framework/scoring/help_rules.h"
+#include "framework/scoring/help_screens.h"
 #include "framework/scoring/report_values.h"
 #include "platform/richtext/document.h"
 #include "platform/richtext/fields.h"
@@ -220,15 +220,6 @@ TEST(HelpScreens, OtherTypesFillTheirOwnParts)
         EXPECT_EQ(documentText(asiakirja),
                   suomennos.isEmpty() ? "5\nLisävihje\neka" : "5\nSana\nviisi\nLisävihje\neka");
     }
-}
-
-TEST(HelpScreens, SomeTypesHaveNoScreenHelp)
-{
-    using Viestit = std::vector<int>;
-    EXPECT_EQ(Apusäännöt::Ohjelmalle(Kielivo).Viestit(7, 21), (Viestit{161, 164}));
-    EXPECT_EQ(Apusäännöt::Ohjelmalle(Kielivo).Viestit(7, 4), Viestit{});
-    EXPECT_EQ(Apusäännöt::Ohjelmalle(Kielivo).Viestit(12, 1), (Viestit{161, 252}));
-    EXPECT_EQ(Apusäännöt::Ohjelmalle(Tarinvo).Viestit(12, 1), Viestit{});
 }
 
 } // namespace

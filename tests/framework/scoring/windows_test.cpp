@@ -1,6 +1,6 @@
 // The feedback, help, report and about windows in the running program.
 
-#include "framework/scoring/report_window.h"
+#include "framework/assessment/report_window.h"
 #include "pack/steps.h"
 #include "platform/base/cipher.h"
 #include "platform/base/files.h"
@@ -8,6 +8,7 @@
 #include "platform/base/text.h"
 #include "platform/richtext/inline_pictures.h"
 #include "platform/richtext/markup.h"
+#include "programs/mettiset/reading/window/picture_word_window.h"
 #include "support/journey.h"
 #include "support/pdf_printing.h"
 
@@ -275,7 +276,7 @@ TEST(ItemHelp, EveryTypeHasItsTemplateWithPictureAndSound)
 {
     Session s;
     s.signIn();
-    for (int type = Tyyppi::Osuma; type <= Tyyppi::Yhdistely; ++type) {
+    for (const int type : {Tyyppi::Osuma, Tyyppi::Ristikko, Tyyppi::Kuuntelu, Tyyppi::Yhdistely}) {
         s.begin(type);
         const int picture = type % 2;
         s.itemHelp({.Oikea_ratkaisu = "Kissa nukkuu sohvalla.",
@@ -326,6 +327,8 @@ TEST(Mettiset, HelpAndFeedbackSpeak)
     EXPECT_FALSE(s.shows("<"));
     EXPECT_EQ(fields(s.view().document()).size(), 4u);
     s.close();
+    // The journey runs the workbooks' windows; the picture words' help comes with their own.
+    frmKuvasana::Lisää_ohjeet(s.arviointi().apu.tyypit, Ohjelma::Mettiset);
     s.begin(Mettisten_tyyppi::Kuvasana);
     s.itemHelp({.Oikea_ratkaisu = "omena", .Ratkaisun_ääni = 1, .Kuvan_numero = 1, .Vaihtoehdot = {{"hedelmä", 2}}});
     s.screenshot("scoring-mettiset-item-help");

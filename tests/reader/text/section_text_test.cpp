@@ -397,7 +397,7 @@ TEST_F(SectionText, APenStrokeColoursAndIsKeptThePenEndsUnlessPinnedAndNotesCome
     });
     EXPECT_FALSE(Osa<Muistilappu_ikkuna>().isVisible());
     EXPECT_TRUE(Osa<Muistilappu_ikkuna>().Auki()) << "a tab switch in pen mode leaves the note open";
-    driver.clickButton("Tulosta");
+    driver.clickButton("Tulostus");
     driver.key(Qt::Key_Escape);
     EXPECT_EQ(laatikko.Valittu_väri(), std::nullopt) << "another button lets the pin go";
     driver.screenshot("reader-pen");

@@ -8,6 +8,9 @@ namespace orvi {
 /// The crossword: the pupil types the words that the clues and pictures ask for, and Enter judges the letters.
 class frmIsoristikko : public Harjoituslomake, private Ristikkotaulu::Kuuntelija {
 public:
+    /// What its types add to the help and the info line (help_texts.cpp).
+    static void Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma);
+
     frmIsoristikko(Harjoitusympäristö& ympäristö, QWidget* valikko);
 
     const mIsoristikko& Ristikko() const { return *m_ristikko; }

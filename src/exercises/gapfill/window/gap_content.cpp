@@ -42,7 +42,7 @@ std::optional<Aukkoajo> Aukkosisältö::Lue_ajo() const
     const Nykyinen_harjoitus& harjoitus = m_palvelut.harjoitus;
     std::optional<Aukkotehtävätietue> tehtävä;
     try {
-        tehtävä = Lue_aukkotehtävä(asetukset.Harjoituksen_polku(Numero(), ".tht"));
+        tehtävä.emplace(Lue_aukkotehtävä(asetukset.Harjoituksen_polku(Numero(), ".tht")));
     } catch (const FileError& virhe) {
         if (virhe.kind() == FileError::Kind::Missing)
             return {};

@@ -3,7 +3,7 @@
 #include "exercises/gapfill/engine/layout.h"
 #include "exercises/gapfill/engine/single_item_score.h"
 #include "exercises/gapfill/window/panels.h"
-#include "framework/scoring/help.h"
+#include "framework/assessment/help.h"
 #include "framework/toolbar/toolbar.h"
 #include "platform/base/numbers.h"
 #include "platform/richtext/rtf.h"
@@ -58,6 +58,7 @@ void Rekisteröi_aukkoharjoitukset(Harjoitusympäristö& ympäristö, const Aukk
             FrmAukko(ympäristö, lisät, *tulostus, valikko).Suorita();
         });
     }
+    Lisää_tyyppien_ohjeet(ympäristö, &FrmAukko::Lisää_ohjeet);
 }
 
 FrmAukko::FrmAukko(Harjoitusympäristö& ympäristö, const Aukkolisät& lisät, Aukkotulostus& tulostus, QWidget* valikko)

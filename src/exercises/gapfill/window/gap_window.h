@@ -17,6 +17,9 @@ namespace orvi {
 /// tell the rest of the program. The pointer is handled in gap_window_pointer.cpp, the popups in gap_window_popup.cpp.
 class FrmAukko : public Harjoituslomake, private Aukkotarkkailija {
 public:
+    /// What the gap family's types add to the help (help_texts.cpp).
+    static void Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma);
+
     FrmAukko(Harjoitusympäristö& ympäristö, const Aukkolisät& lisät, Aukkotulostus& tulostus, QWidget* valikko);
     ~FrmAukko() override;
 

@@ -2,7 +2,7 @@
 
 #include "exercises/gapfill/engine/words.h"
 #include "exercises/gapfill/window/gap_window.h"
-#include "framework/scoring/help.h"
+#include "framework/assessment/help.h"
 #include "framework/toolbar/toolbar.h"
 #include "platform/base/numbers.h"
 

@@ -8,6 +8,9 @@ namespace orvi {
 /// The hit exercise: pictures travel along a band, and the pupil hits the one that belongs to a written or spoken word.
 class frmOsuma : public Harjoituslomake, private Osumapaneeli::Kuuntelija {
 public:
+    /// What its types add to the help and the info line (help_texts.cpp).
+    static void Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma);
+
     frmOsuma(Harjoitusympäristö& ympäristö, QWidget* valikko);
 
     const Osuma& Harjoitus() const { return *m_harjoitus; }

@@ -2,8 +2,8 @@
 
 #include "programs/mettiset/games/conversation_views.h"
 
+#include "framework/assessment/help.h"
 #include "framework/content/messages.h"
-#include "framework/scoring/help.h"
 #include "framework/toolbar/toolbar.h"
 #include "platform/ui/colours.h"
 #include "platform/ui/dialogs.h"

@@ -18,6 +18,9 @@ namespace orvi {
 /// after hearing it, chooses it among options after hearing it, or chooses it after reading an instruction.
 class frmTokaDialogi : public Harjoituslomake {
 public:
+    /// What its types add to the help and the info line (help_texts.cpp).
+    static void Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma);
+
     frmTokaDialogi(Harjoitusympäristö& ympäristö, QWidget* valikko);
     ~frmTokaDialogi() override;
 

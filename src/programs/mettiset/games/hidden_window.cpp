@@ -2,8 +2,8 @@
 
 #include "platform/ui/colours.h"
 
+#include "framework/assessment/help.h"
 #include "framework/content/messages.h"
-#include "framework/scoring/help.h"
 #include "framework/toolbar/toolbar.h"
 #include "platform/base/files.h"
 #include "platform/ui/dialogs.h"

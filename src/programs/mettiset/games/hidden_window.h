@@ -11,6 +11,9 @@ namespace orvi {
 /// uncover their cells' pieces of a picture.
 class frmPiilosana : public Harjoituslomake {
 public:
+    /// What its types add to the help and the info line (help_texts.cpp).
+    static void Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma);
+
     frmPiilosana(Harjoitusympäristö& ympäristö, QWidget* valikko);
 
     const Piilosana& Peli() const { return *m_peli; }

@@ -32,6 +32,9 @@ int Numeron_fonttikoko(Näppäin& nappi, const QString& levein);
 /// "Kumman kuulet": a word is heard, and the pupil picks which of two written words it was.
 class frmKummankuulet : public Harjoituslomake {
 public:
+    /// What its types add to the help and the info line (help_texts.cpp).
+    static void Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma);
+
     frmKummankuulet(Harjoitusympäristö& ympäristö, QWidget* valikko);
 
     const Kumman_kuulet& Peli() const { return *m_peli; }

@@ -1,4 +1,4 @@
-#include "framework/scoring/help_window.h"
+#include "framework/assessment/help_window.h"
 #include "support/hit_player.h"
 #include "support/printers.h"
 

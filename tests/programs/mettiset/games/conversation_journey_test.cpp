@@ -2,7 +2,7 @@
 #include "programs/mettiset/games/open_game.h"
 #include "support/board_journey.h"
 
-#include "framework/scoring/help_window.h"
+#include "framework/assessment/help_window.h"
 #include "framework/start/workbook.h"
 #include "platform/richtext/text_view.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/assessment/help.h"
 #include "framework/exercise/exercise_window.h"
-#include "framework/scoring/help.h"
 #include "framework/start/workbook.h"
 #include "support/board_journey.h"
 

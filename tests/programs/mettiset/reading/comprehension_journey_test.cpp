@@ -1,7 +1,7 @@
 #include "support/board_journey.h"
 #include "support/comprehension_player.h"
 
-#include "framework/scoring/help_window.h"
+#include "framework/assessment/help_window.h"
 #include "framework/start/workbook.h"
 #include "platform/audio/player.h"
 

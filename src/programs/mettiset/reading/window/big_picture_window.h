@@ -11,6 +11,9 @@ namespace orvi {
 /// The big picture: the pupil names its numbered spots by typing, from a card list, or one card at a time.
 class frmIsokuva : public Harjoituslomake {
 public:
+    /// What its types add to the help and the info line (help_texts.cpp).
+    static void Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma);
+
     frmIsokuva(Harjoitusympäristö& ympäristö, QWidget* valikko);
 
     const Isokuva& Harjoitus() const { return *m_harjoitus; }

@@ -15,6 +15,9 @@ namespace orvi {
 /// (variant 2).
 class frmYmmärtäminen : public Harjoituslomake {
 public:
+    /// What its types add to the help and the info line (help_texts.cpp).
+    static void Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma);
+
     frmYmmärtäminen(Harjoitusympäristö& ympäristö, QWidget* valikko);
 
     const Ymmärtäminen& Harjoitus() const { return *m_harjoitus; }

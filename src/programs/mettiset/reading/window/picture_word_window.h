@@ -12,6 +12,9 @@ namespace orvi {
 /// grid of pictures (the word tests' variants 4 and 5).
 class frmKuvasana : public Harjoituslomake {
 public:
+    /// What its types add to the help and the info line (help_texts.cpp).
+    static void Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma);
+
     frmKuvasana(Harjoitusympäristö& ympäristö, QWidget* valikko);
 
     const Kuvasana& Harjoitus() const { return *m_harjoitus; }

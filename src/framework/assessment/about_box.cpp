@@ -1,4 +1,4 @@
-#include "framework/scoring/about_box.h"
+#include "framework/assessment/about_box.h"
 
 #include "platform/base/cipher.h"
 #include "platform/base/error.h"

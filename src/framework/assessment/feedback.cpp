@@ -1,7 +1,7 @@
-#include "framework/scoring/feedback.h"
+#include "framework/assessment/feedback.h"
 
+#include "framework/assessment/feedback_window.h"
 #include "framework/content/program_file.h"
-#include "framework/scoring/feedback_window.h"
 #include "platform/base/numbers.h"
 #include "platform/ui/dialogs.h"
 

@@ -1,4 +1,4 @@
-#include "framework/scoring/report_window.h"
+#include "framework/assessment/report_window.h"
 
 #include "platform/ui/printing.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "framework/scoring/small_window.h"
+#include "framework/assessment/small_window.h"
+#include "framework/scoring/help_rules.h"
 
 class QLabel;
 
@@ -9,11 +10,7 @@ namespace orvi {
 /// The window of an item's help screen. Its text grows with the window.
 class frmApu : public Pienikkuna {
 public:
-    struct Säännöt {
-        QString Otsikko;
-        bool Näppäin_sulkee = false;
-        bool Kuva_vieressä = false; ///< a fixed window with a picture left of the text
-    };
+    using Säännöt = Apuikkunan_säännöt;
 
     frmApu(const Säännöt& säännöt, const Palkkikuvat& kuvat, QWidget* parent);
 

@@ -1,4 +1,4 @@
-#include "framework/scoring/feedback_window.h"
+#include "framework/assessment/feedback_window.h"
 
 #include "platform/richtext/rtf.h"
 #include "platform/ui/dialogs.h"

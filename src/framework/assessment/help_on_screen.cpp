@@ -1,6 +1,6 @@
 // The screen help. The help on items is in help_on_item.cpp.
 
-#include "framework/scoring/help.h"
+#include "framework/assessment/help.h"
 #include "platform/base/cipher.h"
 #include "platform/base/files.h"
 #include "platform/base/numbers.h"
@@ -41,6 +41,12 @@ QString mApu::Viestit(const std::vector<int>& numerot) const
     return teksti;
 }
 
+std::vector<int> mApu::Näytön_viestit() const
+{
+    const int tyyppi = m_harjoitus.Harjoitustyyppi;
+    return tyyppi == 0 ? m_säännöt.Päävalikon_ohje : tyypit.Näytön_viestit(tyyppi, m_harjoitus.Harjoituksen_alatyyppi);
+}
+
 Tehtävän_ohje mApu::Harjoituksen_ohje() const
 {
     if (m_harjoitus.Harjoitustyyppi >= Tyyppi::Aukko)
@@ -56,7 +62,7 @@ void mApu::Näytä_näytön_ohje(bool automaattinen)
             return Näytä_alakoulun_ohje();
 
         const int tyyppi = m_harjoitus.Harjoitustyyppi;
-        const QString teksti = Viestit(m_säännöt.Viestit(tyyppi, m_harjoitus.Harjoituksen_alatyyppi));
+        const QString teksti = Viestit(Näytön_viestit());
         if (teksti.isEmpty() || (automaattinen && !Ohje_näytetty.insert(m_harjoitus.Harjoituksen_numero).second))
             return;
         Näytä_ohje(teksti, tyyppi == 0 ? std::nullopt : std::optional(Harjoituksen_ohje()),
@@ -109,7 +115,7 @@ QString mApu::Alakoulun_harjoituksen_ohje() const
                                ? Viestit({alatyyppi == 1   ? 530
                                           : alatyyppi == 3 ? 532
                                                            : 0})
-                               : Viestit(m_säännöt.Viestit(m_harjoitus.Harjoitustyyppi, alatyyppi));
+                               : Viestit(Näytön_viestit());
     const auto oma = m_palvelut.asetukset.Lue_numeroitu_tiedosto(m_harjoitus.Harjoituksen_numero, ".sa2");
     if (!oma)
         return viesti;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "framework/assessment/feedback_window.h"
+#include "framework/assessment/help_window.h"
+#include "framework/assessment/window_guard.h"
 #include "framework/content/gap_record.h"
-#include "framework/scoring/feedback_window.h"
 #include "framework/scoring/help_rules.h"
-#include "framework/scoring/window_guard.h"
+#include "framework/scoring/type_help.h"
 
 #include <functional>
 #include <set>
@@ -25,6 +27,8 @@ public:
     /// when it closes; that of an exercise file is taken from its record.
     void Aseta_tehtävän_ohje(std::function<Tehtävän_ohje()> ohje) { m_aukkotehtävän_ohje = std::move(ohje); }
     Ohjeen_ikkuna Alakoulun_paikka;
+    /// Filled as the program registers its exercise windows.
+    Tyyppien_ohjeet tyypit;
 
     /// The help on an item of the running exercise.
     void Näytä_apunäyttö(const Apunäytön_tiedot& tiedot);
@@ -34,6 +38,7 @@ public:
 
 private:
     QString Viestit(const std::vector<int>& numerot) const;
+    std::vector<int> Näytön_viestit() const;
     Tehtävän_ohje Harjoituksen_ohje() const;
     void Näytä_ohje(const QString& teksti, std::optional<Tehtävän_ohje> tehtävän_ohje, frmPalaute::Välilehti avoin);
     void Seuraa_ohjeen_linkkiä(const Field& linkki, QWidget& ikkuna) const;

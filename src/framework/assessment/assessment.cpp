@@ -1,6 +1,6 @@
-#include "framework/scoring/assessment.h"
+#include "framework/assessment/assessment.h"
 
-#include "framework/scoring/report_window.h"
+#include "framework/assessment/report_window.h"
 #include "platform/ui/dialogs.h"
 
 #include <QDebug>

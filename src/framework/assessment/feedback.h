@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/assessment/window_guard.h"
 #include "framework/scoring/feedback_text.h"
 #include "framework/scoring/scoring.h"
-#include "framework/scoring/window_guard.h"
 
 namespace orvi {
 

@@ -1,7 +1,7 @@
 // The help screens of items. The screen help is in help_on_screen.cpp.
 
+#include "framework/assessment/help.h"
 #include "framework/content/gap_clips.h"
-#include "framework/scoring/help.h"
 #include "platform/base/numbers.h"
 #include "platform/ui/dialogs.h"
 
@@ -42,10 +42,9 @@ void mApu::Näytä_apunäyttö(const Apunäytön_tiedot& tiedot)
 {
     m_ikkunat.Varaa([&] {
         frmApu ikkuna(m_säännöt.Ikkuna, m_ikkunat.palkki.Kuvat(), frontWindow());
-        if (const auto rivi = m_säännöt.Pohjat.find(m_harjoitus.Harjoitustyyppi); rivi != m_säännöt.Pohjat.end()) {
-            const Apusäännöt::Pohja& pohja = rivi->second;
-            m_ikkunat.Lataa_pohja(ikkuna, pohja.Nimi);
-            Täytä_apunäyttö(ikkuna.Teksti().document(), tiedot, pohja.Osat, pohja.Vihjeen_etusija,
+        if (const auto* pohja = tyypit.Apunäytön_pohja(m_harjoitus.Harjoitustyyppi)) {
+            m_ikkunat.Lataa_pohja(ikkuna, pohja->Nimi);
+            Täytä_apunäyttö(ikkuna.Teksti().document(), tiedot, pohja->Osat, pohja->Vihjeen_etusija,
                             m_palvelut.aiheindeksi);
         }
         Näytä_apuikkuna(ikkuna, tiedot.Kuvan_numero, false);

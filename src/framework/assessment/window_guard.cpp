@@ -1,6 +1,6 @@
-#include "framework/scoring/window_guard.h"
+#include "framework/assessment/window_guard.h"
 
-#include "framework/scoring/small_window.h"
+#include "framework/assessment/small_window.h"
 #include "platform/base/cipher.h"
 #include "platform/ui/dialogs.h"
 

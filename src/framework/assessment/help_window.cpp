@@ -1,4 +1,4 @@
-#include "framework/scoring/help_window.h"
+#include "framework/assessment/help_window.h"
 
 #include "platform/richtext/inline_pictures.h"
 

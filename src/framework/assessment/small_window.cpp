@@ -1,4 +1,4 @@
-#include "framework/scoring/small_window.h"
+#include "framework/assessment/small_window.h"
 
 #include "platform/ui/dialogs.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/assessment/small_window.h"
 #include "framework/scoring/feedback_text.h"
-#include "framework/scoring/small_window.h"
 
 class QTabBar;
 

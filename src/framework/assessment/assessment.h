@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/scoring/about_box.h"
-#include "framework/scoring/feedback.h"
-#include "framework/scoring/help.h"
+#include "framework/assessment/about_box.h"
+#include "framework/assessment/feedback.h"
+#include "framework/assessment/help.h"
 #include "framework/scoring/report_values.h"
 
 namespace orvi {

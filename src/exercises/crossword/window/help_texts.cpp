@@ -1,0 +1,16 @@
+// What the crossword adds to the help and the info line; the same in every program.
+
+#include "exercises/crossword/window/window.h"
+
+namespace orvi {
+
+void frmIsoristikko::Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma)
+{
+    ohjeet.Lisää(Tyyppi::Ristikko, {.Näytön_ohjeet = {{0, {121}}},
+                                    .Apunäytön_pohja = Tyypin_ohjeet::Pohja{"RISTIKKO.TX", Apunäytön_osat::Sana},
+                                    .Vihjeviestit = [](bool ratkaistu, Vihjelaji) {
+                                        return ratkaistu ? Viestipari{126, 127} : Viestipari{122, 123};
+                                    }});
+}
+
+} // namespace orvi

@@ -1,0 +1,45 @@
+#include "framework/scoring/type_help.h"
+
+namespace orvi {
+
+const Tyypin_ohjeet* Tyyppien_ohjeet::Hae(int tyyppi) const
+{
+    const auto ohjeet = m_tyypit.find(tyyppi);
+    return ohjeet == m_tyypit.end() ? nullptr : &ohjeet->second;
+}
+
+std::vector<int> Tyyppien_ohjeet::Näytön_viestit(int tyyppi, int alatyyppi) const
+{
+    const Tyypin_ohjeet* ohjeet = Hae(tyyppi);
+    if (!ohjeet)
+        return {};
+    if (ohjeet->Ohjeen_alatyyppi)
+        alatyyppi = ohjeet->Ohjeen_alatyyppi(alatyyppi);
+    for (const Tyypin_ohjeet::Näytön_ohje& rivi : ohjeet->Näytön_ohjeet) {
+        if (rivi.Alatyyppi == 0 || rivi.Alatyyppi == alatyyppi)
+            return rivi.Viestit;
+    }
+    return {};
+}
+
+const Tyypin_ohjeet::Pohja* Tyyppien_ohjeet::Apunäytön_pohja(int tyyppi) const
+{
+    const Tyypin_ohjeet* ohjeet = Hae(tyyppi);
+    return ohjeet && ohjeet->Apunäytön_pohja ? &*ohjeet->Apunäytön_pohja : nullptr;
+}
+
+Viestipari Tyyppien_ohjeet::Vihjeviestit(int tyyppi, bool ratkaistu, Vihjelaji laji) const
+{
+    const Tyypin_ohjeet* ohjeet = Hae(tyyppi);
+    return ohjeet && ohjeet->Vihjeviestit ? ohjeet->Vihjeviestit(ratkaistu, laji) : Viestipari{};
+}
+
+std::optional<int> Tyyppien_ohjeet::Sanatiedon_viesti(int tyyppi, bool ratkaistu) const
+{
+    const Tyypin_ohjeet* ohjeet = Hae(tyyppi);
+    if (!ohjeet || !ohjeet->Sanatiedon_viestit)
+        return std::nullopt;
+    return ratkaistu ? ohjeet->Sanatiedon_viestit->Ratkaistu : ohjeet->Sanatiedon_viestit->Avoin;
+}
+
+} // namespace orvi

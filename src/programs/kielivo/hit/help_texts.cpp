@@ -1,0 +1,18 @@
+// What the hit exercise adds to the help and the info line.
+
+#include "programs/kielivo/hit/window.h"
+
+namespace orvi {
+
+void frmOsuma::Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma)
+{
+    ohjeet.Lisää(Tyyppi::Osuma, {.Näytön_ohjeet = {{0, {101}}},
+                                 .Apunäytön_pohja = Tyypin_ohjeet::Pohja{"OSUMA.TX", Apunäytön_osat::Sana},
+                                 .Vihjeviestit = [](bool ratkaistu, Vihjelaji laji) {
+                                     if (ratkaistu)
+                                         return Viestipari{106, 107};
+                                     return Viestipari{laji.Muoto == 3 ? 104 : 106, laji.Muoto == 1 ? 105 : 103};
+                                 }});
+}
+
+} // namespace orvi

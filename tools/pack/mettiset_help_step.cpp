@@ -1,0 +1,75 @@
+// Each Mettiset exercise's screen help, as it is shown and heard.
+
+#include "exercises/crossword/window/window.h"
+#include "exercises/dictation/window.h"
+#include "exercises/gapfill/window/gap_window.h"
+#include "exercises/matching/window.h"
+#include "pack/mettiset_steps.h"
+#include "pack/steps.h"
+#include "platform/base/cipher.h"
+#include "platform/base/numbers.h"
+#include "programs/mettiset/games/conversation_window.h"
+#include "programs/mettiset/games/hidden_window.h"
+#include "programs/mettiset/games/which_one_window.h"
+#include "programs/mettiset/reading/window/big_picture_window.h"
+#include "programs/mettiset/reading/window/comprehension_window.h"
+#include "programs/mettiset/reading/window/picture_word_window.h"
+
+#include <QRegularExpression>
+
+namespace orvi {
+namespace {
+
+/// The instruction without its markup, as it is read aloud.
+QString spokenInstruction(const Source& exercise)
+{
+    QString text = exercise.text("ohje", exercise.text("tehtävä"));
+    text.remove(QRegularExpression(R"(\{@[^}]*\})")).remove(u'*');
+    return text.simplified();
+}
+
+/// The help of Mettiset's types, as its windows add it when the program registers them.
+Tyyppien_ohjeet typeHelp()
+{
+    Tyyppien_ohjeet help;
+    for (const auto add :
+         {&frmIsoristikko::Lisää_ohjeet, &frmSanelu::Lisää_ohjeet, &FrmAukko::Lisää_ohjeet, &frmYhdistely::Lisää_ohjeet,
+          &frmTokaDialogi::Lisää_ohjeet, &frmPiilosana::Lisää_ohjeet, &frmKummankuulet::Lisää_ohjeet,
+          &frmIsokuva::Lisää_ohjeet, &frmYmmärtäminen::Lisää_ohjeet, &frmKuvasana::Lisää_ohjeet})
+        add(help, Ohjelma::Mettiset);
+    return help;
+}
+
+/// The messages that the screen help shows after the exercise's own text, as the window chooses them.
+std::vector<int> helpMessages(const Course& course, const Tyyppien_ohjeet& help, const Tietokantarivi& row)
+{
+    const int subType = row.Alatyyppi == 0 ? 1 : row.Alatyyppi;
+    if (row.Tyyppinimi == "Keskustelu" || row.Tyyppinimi == "Dialogi")
+        return subType == 1 ? std::vector{530} : subType == 3 ? std::vector{532} : std::vector<int>{};
+    return help.Näytön_viestit(course.product.Hae_harjoitustyypin_numero(row.Tyyppinimi), subType);
+}
+
+} // namespace
+
+void packSpokenHelp(Course& course)
+{
+    const Viestitaulu messages = readMessages(course);
+    const Tyyppien_ohjeet help = typeHelp();
+    for (const ExerciseSource& exercise : course.exercises()) {
+        const QString text = spokenInstruction(exercise.source);
+        if (text.isEmpty())
+            continue;
+        // As the window shows it: the messages unless the exercise's own words already say them.
+        QString shown;
+        for (const int message : helpMessages(course, help, exercise.row))
+            shown += messages.Hae_viesti(message);
+        QStringList heard{text};
+        if (!text.contains(shown.simplified()))
+            heard << shown.simplified();
+        course.speech.add(Leikelaji::Palaute1, exercise.row.Numero, {heard.join(u' ')});
+        course.write(Folder::Exercises, course.product.Tuotekoodi + zeroPadded(exercise.row.Numero, 3) + ".sa2",
+                     SalaaTeksti(rtf(text)));
+    }
+}
+
+} // namespace orvi
