@@ -33,6 +33,7 @@ void Olemusalue::Aseta_kuvat(std::array<QImage, 3> kuvat)
         m_osat[i].clear();
     }
     m_leikattava = true;
+    m_näkyvät_osat.clear();
     m_näkyvä = QPixmap();
     Aseta_peittävyys();
     update();
@@ -95,6 +96,18 @@ QImage Olemusalue::Osa(Napin_tila tila, const QRect& osa)
     return {};
 }
 
+QImage Olemusalue::Näkyvä_osa(Napin_tila tila, const QRect& osa)
+{
+    if (!m_vihreä_läpinäkyvä)
+        return Osa(tila, osa);
+    const std::array<int, 5> avain{int(tila), osa.x(), osa.y(), osa.width(), osa.height()};
+    if (const auto löytö = m_näkyvät_osat.find(avain); löytö != m_näkyvät_osat.end())
+        return löytö->second;
+    if (m_näkyvät_osat.size() > 256)
+        m_näkyvät_osat.clear(); // many sizes tried: the parts of the present one are made again
+    return m_näkyvät_osat[avain] = Näkyvänä(Osa(tila, osa));
+}
+
 const QImage& Olemusalue::Kuva(Napin_tila tila) const
 {
     switch (tila) {
@@ -129,8 +142,8 @@ void Olemusalue::Piirrä_kontrollin_tila(QPainter& piirtäjä, const QRectF& koh
     }
     // Only the part under the button is keyed, not the whole picture.
     const QRect osa = lähde.toAlignedRect();
-    if (const QImage kuva = Osa(tila, osa); !kuva.isNull())
-        piirtäjä.drawImage(kohde, Näkyvänä(kuva), lähde.translated(-osa.topLeft()));
+    if (const QImage kuva = Näkyvä_osa(tila, osa); !kuva.isNull())
+        piirtäjä.drawImage(kohde, kuva, lähde.translated(-osa.topLeft()));
 }
 
 void Olemusalue::paintEvent(QPaintEvent*)

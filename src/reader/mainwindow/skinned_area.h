@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace orvi {
@@ -33,6 +34,9 @@ public:
     const QImage& Kuva(Napin_tila tila) const;
     /// The part `osa` (in the picture's pixels) of a look's picture as the skin has it; null for a look without one.
     QImage Osa(Napin_tila tila, const QRect& osa);
+    /// The same part as the area shows it, its green left out where the area does that. Each part is made once, as
+    /// a layout at a new size cuts the buttons' looks again mostly where the last did.
+    QImage Näkyvä_osa(Napin_tila tila, const QRect& osa);
     /// A picture or a part of one as the area shows it: with its pure green left out, when the area does that.
     QImage Näkyvänä(const QImage& kuva) const;
     /// What stands under the area's own rectangle `ruutu` (in its coordinates) in a look, in the picture's pixels.
@@ -56,6 +60,7 @@ private:
     };
     std::array<std::vector<Osa_kuvasta>, 3> m_osat;
     bool m_leikattava = false;
+    std::map<std::array<int, 5>, QImage> m_näkyvät_osat;
     std::function<std::array<QImage, 3>()> m_lue;
     bool m_vihreä_läpinäkyvä;
     QPixmap m_näkyvä; ///< the normal picture at the area's size, made again when either changes

@@ -142,9 +142,8 @@ Olemusten_lukija::Tulos Olemusten_lukija::Lataa_skini_päälomakkeelle(Olemuskoh
     if (avain == u"autosize") {
         if (kontrolli->Laji() == Olemuskontrollin_laji::Tekstikenttä) {
             const QRectF paikka = kontrolli->Sijainti();
-            kontrolli->Aseta_fonttikoko(Sovita_fonttikoko(kontrolli->Teksti(), kontrolli->Fontti(),
-                                                          roundToEven(paikka.width() * 0.8),
-                                                          roundToEven(paikka.height() * 0.8), 2, 29));
+            kontrolli->Aseta_fonttikoko(
+                Sovita(*kontrolli, roundToEven(paikka.width() * 0.8), roundToEven(paikka.height() * 0.8), 2, 29));
             return Tulos::Sovellettu;
         }
         return Aseta(kohde, lomake, *kontrolli, rivi, false);
@@ -253,9 +252,8 @@ Olemusten_lukija::Tulos Olemusten_lukija::Aseta(Olemuskohde& kohde, Olemuslomake
     if (avain == u"autosize") {
         if (kontrolli.Laji() == Olemuskontrollin_laji::Nimiö) {
             const QRectF paikka = kontrolli.Sijainti();
-            kontrolli.Aseta_fonttikoko(Sovita_fonttikoko(kontrolli.Teksti(), kontrolli.Fontti(),
-                                                         roundToEven(paikka.width()), roundToEven(paikka.height()), 1,
-                                                         61));
+            kontrolli.Aseta_fonttikoko(
+                Sovita(kontrolli, roundToEven(paikka.width()), roundToEven(paikka.height()), 1, 61));
         } else {
             kontrolli.Aseta_automaattikoko(Totuus(rivi.arvo));
         }
@@ -297,6 +295,19 @@ Olemusten_lukija::Tulos Olemusten_lukija::Aseta(Olemuskohde& kohde, Olemuslomake
         return Tulos::Sovellettu;
     }
     return Tulos::Sovellettu;
+}
+
+int Olemusten_lukija::Sovita(const Olemuskontrolli& kontrolli, int leveys, int korkeus, int pienin, int suurin)
+{
+    return Sovita_fonttikoko(kontrolli.Teksti(), kontrolli.Fontti(), leveys, korkeus, pienin, suurin,
+                             [this](const QString& teksti, const QFont& fontti, int rivin_leveys) {
+                                 const auto avain = std::pair(teksti, fontti.key());
+                                 if (rivin_leveys > 0)
+                                     return measureText(teksti, fontti, rivin_leveys);
+                                 const auto löytö = m_mitat.find(avain);
+                                 return löytö != m_mitat.end() ? löytö->second
+                                                               : m_mitat[avain] = measureText(teksti, fontti);
+                             });
 }
 
 bool Olemusten_lukija::Aseta_kuva(Olemuskohde& kohde, Olemuksen_kuvat& kuvat, Olemuskontrolli& kontrolli,

@@ -132,6 +132,12 @@ public:
 
 private:
     Tulos Aseta(Olemuskohde& kohde, Olemuslomake lomake, Olemuskontrolli& kontrolli, const Skinirivi& rivi, bool vanha);
+    /// The largest font size of the range that fits the control's text in its box.
+    int Sovita(const Olemuskontrolli& kontrolli, int leveys, int korkeus, int pienin, int suurin);
+
+    /// The texts' sizes in the fonts that fitting tried, as every new size of the window fits the same texts again
+    /// over much the same font sizes.
+    std::map<std::pair<QString, QString>, QSize> m_mitat;
     bool Aseta_kuva(Olemuskohde& kohde, Olemuksen_kuvat& kuvat, Olemuskontrolli& kontrolli, const Skinirivi& rivi);
 };
 
