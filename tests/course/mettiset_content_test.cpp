@@ -4,6 +4,7 @@
 #include "platform/base/files.h"
 #include "platform/base/package.h"
 #include "platform/richtext/rtf.h"
+#include "programs/mettiset/reading/big_picture_layout.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -130,6 +131,26 @@ public:
                                         .arg(type)
                                         .arg(exercise.row.Alatyyppi)
                                         .arg(verb));
+        // A sentence dictation judges the capital and leaves the marks out: its instruction says just that.
+        if (type == "Sanelu" && exercise.row.Alatyyppi == 2) {
+            if (!text.contains("isolla") && !text.contains("iso alkukirjain"))
+                faults << at(where, "a sentence dictation that does not ask for the capital");
+            static const QRegularExpression marks("piste|merkki|merkit");
+            if (const auto match = marks.match(text); match.hasMatch())
+                faults << at(where, "a sentence dictation asks for \"" + match.captured() + "\", which is not judged");
+        }
+    }
+
+    /// A big picture's objects are drawn at their share of its height; on the smallest screen, 1024 x 768 with
+    /// 635 pixels between the bars, each must stay large enough for a child to see what it is.
+    void objects(const ExerciseSource& exercise)
+    {
+        if (exercise.row.Tyyppinimi != "Isokuva")
+            return;
+        const QRect picture = Asettele_isokuva(std::max(1, exercise.row.Alatyyppi), 1024, 40, 675, 7).kuva;
+        for (const Source& item : exercise.source["kohdat"].list())
+            if (const int side = int(item["koko"].text().toDouble() / 100 * picture.height()); side < 80)
+                faults << at(item, QString("this object is %1 pixels high on a small screen").arg(side));
     }
 
     /// Mettiset's matching window gives every sentence a picture frame, which stays empty without a picture.
@@ -202,6 +223,7 @@ TEST_F(MettisetContent, EveryExerciseSaysHowToAnswerAndShowsAndSaysWhatItMeans)
         checker.speech(exercise.source);
         checker.lines(exercise);
         checker.frames(exercise);
+        checker.objects(exercise);
     }
     EXPECT_THAT(plain(checker.faults), testing::IsEmpty());
 }

@@ -280,8 +280,11 @@ void Driver::screenshot(const QString& name) const
         QPainter painter(&picture);
         paintWithOwners(painter, front);
     }
-    QDir().mkpath(ORVI_BUILD_DIR "/screens");
-    picture.save(ORVI_BUILD_DIR "/screens/" + name + ".png");
+    // A screen of another size than the default keeps its pictures apart, so that the two can be compared.
+    const QString size = qEnvironmentVariable("ORVI_SCREEN");
+    const QString folder = ORVI_BUILD_DIR "/screens" + (size.isEmpty() ? QString() : u'/' + size);
+    QDir().mkpath(folder);
+    picture.save(folder + u'/' + name + ".png");
 }
 
 } // namespace orvi

@@ -44,8 +44,6 @@ Tyyppien_ohjeet typeHelp()
 std::vector<int> helpMessages(const Course& course, const Tyyppien_ohjeet& help, const Tietokantarivi& row)
 {
     const int subType = row.Alatyyppi == 0 ? 1 : row.Alatyyppi;
-    if (row.Tyyppinimi == "Keskustelu" || row.Tyyppinimi == "Dialogi")
-        return subType == 1 ? std::vector{530} : subType == 3 ? std::vector{532} : std::vector<int>{};
     return help.Näytön_viestit(course.product.Hae_harjoitustyypin_numero(row.Tyyppinimi), subType);
 }
 

@@ -86,6 +86,13 @@ Sanelutuomio Vertaa_lähimpään(const QStringList& lauseet, const QString& vast
     return {Tulos::Väärin, vertailu.merkitty, Lauseen_värit(vertailu), Virheprosentti(täydet, vertailu.pisteet)};
 }
 
+/// The answer begins with the small form of the model's capital.
+bool Iso_alkukirjain_puuttuu(const QString& malli, const QString& vastaus)
+{
+    return !malli.isEmpty() && !vastaus.isEmpty() && malli.front().isUpper() && vastaus.front().isLower() &&
+           vastaus.front().toUpper() == malli.front();
+}
+
 Sanelutuomio Tarkista_lause(const Sanelurivi& rivi, QString vastaus)
 {
     vastaus = Korjaa_heittomerkit(Korjaa_tuplavälit(vastaus));
@@ -120,12 +127,17 @@ QString Kirjoitettu_vastaus(QString teksti)
 }
 
 Sanelutuomio Tarkista_kohta(Sanelun_laji laji, const Sanelurivi& rivi, const QString& teksti,
-                            bool iso_alkukirjain_kelpaa)
+                            Alkukirjaimen_sääntö alkukirjain)
 {
     QString vastaus = Kirjoitettu_vastaus(teksti);
-    if (iso_alkukirjain_kelpaa && rivi.Malli.front().isLower() && !vastaus.isEmpty())
+    if (alkukirjain.Iso_kelpaa && rivi.Malli.front().isLower() && !vastaus.isEmpty())
         vastaus[0] = vastaus[0].toLower();
-    return laji == Sanelun_laji::Sanat ? Tarkista_sana(rivi, vastaus) : Tarkista_lause(rivi, vastaus);
+    if (laji == Sanelun_laji::Sanat)
+        return Tarkista_sana(rivi, vastaus);
+    Sanelutuomio tuomio = Tarkista_lause(rivi, vastaus);
+    if (!tuomio.Oikein() && alkukirjain.Iso_vaaditaan && Iso_alkukirjain_puuttuu(rivi.Malli, vastaus))
+        tuomio.Prosentti = 100;
+    return tuomio;
 }
 
 } // namespace orvi

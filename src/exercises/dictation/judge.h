@@ -33,6 +33,6 @@ QString Kirjoitettu_vastaus(QString teksti);
 
 /// Judges the text of an answer box. A word must be exact; in a sentence punctuation does not count.
 Sanelutuomio Tarkista_kohta(Sanelun_laji laji, const Sanelurivi& rivi, const QString& teksti,
-                            bool iso_alkukirjain_kelpaa = false);
+                            Alkukirjaimen_sääntö alkukirjain = {});
 
 } // namespace orvi

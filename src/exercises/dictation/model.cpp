@@ -6,8 +6,8 @@
 
 namespace orvi {
 
-Sanelu::Sanelu(Sanelutehtävä tehtävä, bool iso_alkukirjain_kelpaa, Kuuntelija& kuuntelija)
-    : m_tehtävä(std::move(tehtävä)), m_iso_alkukirjain_kelpaa(iso_alkukirjain_kelpaa), m_kuuntelija(&kuuntelija),
+Sanelu::Sanelu(Sanelutehtävä tehtävä, Alkukirjaimen_sääntö alkukirjain, Kuuntelija& kuuntelija)
+    : m_tehtävä(std::move(tehtävä)), m_alkukirjain(alkukirjain), m_kuuntelija(&kuuntelija),
       m_kohdat(m_tehtävä.Sanelurivit.size())
 {
 }
@@ -88,8 +88,7 @@ void Sanelu::Tarkista(bool palauteäänet)
 
 Sanelutuomio::Tulos Sanelu::Tuomitse(int rivi)
 {
-    const Sanelutuomio tuomio =
-        Tarkista_kohta(m_tehtävä.Laji, Rivi(rivi), m_kohdat[rivi].Teksti, m_iso_alkukirjain_kelpaa);
+    const Sanelutuomio tuomio = Tarkista_kohta(m_tehtävä.Laji, Rivi(rivi), m_kohdat[rivi].Teksti, m_alkukirjain);
     m_kohdat[rivi] = {.Teksti = tuomio.Teksti, .Ratkaistu = tuomio.Oikein()};
     ++(tuomio.Oikein() ? m_oikeat : m_väärät);
     m_kuuntelija->Kohta_tarkistettu(rivi, tuomio);

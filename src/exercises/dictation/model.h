@@ -21,7 +21,7 @@ public:
         ~Kuuntelija() = default;
     };
 
-    Sanelu(Sanelutehtävä tehtävä, bool iso_alkukirjain_kelpaa, Kuuntelija& kuuntelija);
+    Sanelu(Sanelutehtävä tehtävä, Alkukirjaimen_sääntö alkukirjain, Kuuntelija& kuuntelija);
 
     const Sanelutehtävä& Tehtävä() const { return m_tehtävä; }
     const Sanelurivi& Rivi(int rivi) const { return m_tehtävä.Sanelurivit[rivi]; }
@@ -56,7 +56,7 @@ private:
     void Toista(int rivi);
 
     Sanelutehtävä m_tehtävä;
-    bool m_iso_alkukirjain_kelpaa;
+    Alkukirjaimen_sääntö m_alkukirjain;
     Kuuntelija* m_kuuntelija;
     std::vector<Kohta> m_kohdat;
     std::optional<int> m_valittu;

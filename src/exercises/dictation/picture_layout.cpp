@@ -1,6 +1,7 @@
 #include "exercises/dictation/picture_layout.h"
 
 #include "platform/base/numbers.h"
+#include "platform/ui/dialogs.h"
 
 namespace orvi {
 
@@ -84,6 +85,14 @@ Kuvien_asettelu SkaalaaKuvat(int n, int W, int H)
         sisä.setHeight(p[n - 1].top() + S - sisä.top());
     }
     asettelu.tehty = true;
+    return asettelu;
+}
+
+Kuvien_asettelu SkaalaaKuvat(int n, int W, int H, const QString& otsikko)
+{
+    Kuvien_asettelu asettelu = SkaalaaKuvat(n, W, H);
+    if (!asettelu.tehty)
+        showInformation(otsikko, Skaalausvirhe(n));
     return asettelu;
 }
 

@@ -11,14 +11,23 @@ enum class Sanelun_laji { Sanat = 1, Lauseet = 2 };
 /// The dictations of `Mettiset`, numbered as its menu numbers them.
 enum class Sanelumuunnelma { Sanat = 1, Lauseet = 2, Kuvat = 3, Kuvat_ja_sanat = 4 };
 
+/// How the first letter of an answer is judged beside the rest.
+struct Alkukirjaimen_sääntö {
+    /// A capital is right also where the model has a small letter.
+    bool Iso_kelpaa = false;
+    /// A sentence begun with a small letter where the model has a capital costs as much as a wrong sentence, not
+    /// as a slip of one letter: the exercise asks for the capital.
+    bool Iso_vaaditaan = false;
+};
+
 /// What differs between the programs' dictations.
 struct Sanelusäännöt {
     /// Set in `Mettiset`, where it decides the kind and the choice of rows. Otherwise the exercise file does.
     std::optional<Sanelumuunnelma> Muunnelma;
     /// An item that reads as a number names the exercise's picture and is not dictated.
     bool Luku_on_kuva = false;
-    /// A capital first letter is right also where the model has a small one.
-    bool Iso_alkukirjain_kelpaa = false;
+    /// How a sentence's first letter is judged.
+    Alkukirjaimen_sääntö Alkukirjain;
     /// Each row has a speaker beside it, and many rows scroll.
     bool Kaiuttimet = true;
     bool Ponnahdusvalikot = true;
@@ -43,7 +52,9 @@ inline Sanelusäännöt Valitse_sanelusäännöt(Ohjelma ohjelma, int muunnelma)
     const auto valittu = muunnelma >= 1 && muunnelma <= 4 ? Sanelumuunnelma(muunnelma) : Sanelumuunnelma::Sanat;
     return {.Muunnelma = valittu,
             .Luku_on_kuva = true,
-            .Iso_alkukirjain_kelpaa = valittu == Sanelumuunnelma::Lauseet,
+            // A sentence begins with a capital, and the exercises that dictate sentences say so.
+            .Alkukirjain = {.Iso_kelpaa = valittu == Sanelumuunnelma::Lauseet,
+                            .Iso_vaaditaan = valittu == Sanelumuunnelma::Lauseet},
             .Kaiuttimet = false,
             .Ponnahdusvalikot = false,
             .Vihjeet_ja_aiheet = false,

@@ -81,7 +81,7 @@ bool frmSanelu::Lataa()
                                  const auto jono = m_palvelut.äänet.Äänijono();
                                  return jono.empty() ? std::nullopt : std::optional(jono.front());
                              });
-    m_harjoitus = Sanelu(std::move(tehtävä), m_säännöt.Iso_alkukirjain_kelpaa, *this);
+    m_harjoitus = Sanelu(std::move(tehtävä), m_säännöt.Alkukirjain, *this);
     m_taulu->Luo_kohtien_kontrollit(*m_harjoitus);
     Aseta_kuvasanelun_ikkuna();
     return true;
@@ -165,7 +165,8 @@ void frmSanelu::Sijoita_kuvat()
     const QRect alue = Työalue();
     m_kuvataulu->setGeometry(alue);
     const int n = m_kuvasanelu->Kuvia();
-    const Kuvien_asettelu asettelu = SkaalaaKuvat(n, toTwips(alue.width()), toTwips(alue.height()));
+    const Kuvien_asettelu asettelu =
+        SkaalaaKuvat(n, toTwips(alue.width()), toTwips(alue.height()), Palkki().Ohjelman_otsikko());
     std::vector<QRect> paikat;
     std::vector<QPixmap> kuvat;
     for (int i = 0; i < n && asettelu.tehty; ++i) {

@@ -109,13 +109,7 @@ void mApu::Seuraa_ohjeen_linkkiä(const Field& linkki, QWidget& ikkuna) const
 /// An exercise may have a help file of its own, whose text comes before that of its type.
 QString mApu::Alakoulun_harjoituksen_ohje() const
 {
-    const int alatyyppi = m_harjoitus.Harjoituksen_alatyyppi;
-    // The conversation's message goes by its window; its own help file comes first all the same.
-    const QString viesti = Alakoulun_paikka.Ikkuna == Ohjeen_ikkuna::Erikoisikkuna::Dialogi
-                               ? Viestit({alatyyppi == 1   ? 530
-                                          : alatyyppi == 3 ? 532
-                                                           : 0})
-                               : Viestit(Näytön_viestit());
+    const QString viesti = Viestit(Näytön_viestit());
     const auto oma = m_palvelut.asetukset.Lue_numeroitu_tiedosto(m_harjoitus.Harjoituksen_numero, ".sa2");
     if (!oma)
         return viesti;

@@ -12,7 +12,7 @@ namespace orvi {
 
 /// Where the pupil is in Mettiset. Its windows keep this up to date for the screen help.
 struct Ohjeen_ikkuna {
-    enum class Erikoisikkuna { Ei_mikään, Muistipeli, Dialogi };
+    enum class Erikoisikkuna { Ei_mikään, Muistipeli };
 
     Erikoisikkuna Ikkuna = Erikoisikkuna::Ei_mikään;
     int Valittu_luokka = 0;

@@ -24,6 +24,7 @@ int Näytettäviä(const std::vector<Aihepiiri>& aihepiirit)
 void Pue_tekstinapiksi(Näppäin& nappi, const QString& teksti)
 {
     auto& o = nappi.Muokkaa();
+    nappi.Aseta_kehyksen_väri(Tyyni_kehys);
     nappi.Hae_yläkuva({"pin.kiz", 2, {}, 1});
     o.TopPicture = true;
     o.toptext = teksti;

@@ -1,53 +1,19 @@
 #include "reader/mainwindow/frm_main.h"
 
-#include "framework/assessment/about_box.h"
-#include "framework/common/wait_dialog.h"
-#include "framework/toolbar/manual_viewer.h"
-#include "platform/audio/devices.h"
-#include "platform/base/error.h"
-#include "platform/base/files.h"
-#include "platform/base/ini.h"
-#include "platform/base/numbers.h"
-#include "platform/base/package.h"
-#include "platform/base/text.h"
-#include "platform/richtext/fields.h"
 #include "platform/richtext/text_view.h"
-#include "platform/ui/pictures.h"
 #include "platform/ui/printing.h"
 #include "platform/ui/units.h"
 #include "reader/content/printing.h"
 #include "reader/mainwindow/book_files.h"
 #include "reader/mainwindow/contents_view.h"
-#include "reader/mainwindow/outline.h"
-#include "reader/mainwindow/regions.h"
-#include "reader/mainwindow/scroll_thumb.h"
-#include "reader/mainwindow/skinned_area.h"
-#include "reader/services/highlights.h"
-#include "reader/services/messages.h"
 #include "reader/services/panel_state.h"
-#include "reader/skins/skin_file.h"
-#include "reader/start/picture_button.h"
-#include "reader/text/note_layer.h"
-#include "reader/text/note_widget.h"
 #include "reader/text/recording_panel.h"
 #include "reader/text/scrollbar.h"
 #include "reader/text/section_view.h"
 #include "reader/text/tool_box.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QDialog>
-#include <QDir>
-#include <QFileInfo>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
-#include <QTimer>
 
 // The book in the window: its views and tabs, opening sections, the history, and printing.
 

@@ -50,7 +50,28 @@ TEST(DictationJudge, OnlyASmallSlipInASentenceCostsLess)
 
     const QString capital = u'A' + row.Malli.mid(1);
     EXPECT_FALSE(Tarkista_kohta(Lauseet, row, capital).Oikein());
-    EXPECT_TRUE(Tarkista_kohta(Lauseet, row, capital, true).Oikein());
+    EXPECT_TRUE(Tarkista_kohta(Lauseet, row, capital, {.Iso_kelpaa = true}).Oikein());
+}
+
+// Mettiset's sentence dictations ask for the capital: a sentence begun with a small letter is a wrong answer, not a
+// slip of one letter among thirty, so that the score shows it as a gap exercise's score does.
+TEST(DictationJudge, AMissedCapitalCostsAWholeWrongSentenceWhereTheExerciseAsksForIt)
+{
+    const Alkukirjaimen_sääntö mettiset = Valitse_sanelusäännöt(Ohjelma::Mettiset, 2).Alkukirjain;
+    const Sanelurivi row{.Malli = "Aurinko paistaa lämpimästi."};
+    const Sanelutuomio asked = Tarkista_kohta(Lauseet, row, "aurinko paistaa lämpimästi.", mettiset);
+    EXPECT_FALSE(asked.Oikein());
+    EXPECT_EQ(asked.Prosentti, 100);
+    // Without the rule the letter is one slip of a long sentence.
+    const double slip = Tarkista_kohta(Lauseet, row, "aurinko paistaa lämpimästi.").Prosentti;
+    EXPECT_TRUE(slip > 0 && slip <= 15) << slip;
+    // The capital typed, another small slip keeps its small price; and the end mark still does not count.
+    const double other = Tarkista_kohta(Lauseet, row, "Aurinko paistaa lämpimäst", mettiset).Prosentti;
+    EXPECT_TRUE(other > 0 && other <= 15) << other;
+    EXPECT_TRUE(Tarkista_kohta(Lauseet, row, "Aurinko paistaa lämpimästi", mettiset).Oikein());
+    // Mettiset's word dictations and the other programs keep the letter as the model has it.
+    EXPECT_FALSE(Valitse_sanelusäännöt(Ohjelma::Mettiset, 1).Alkukirjain.Iso_vaaditaan);
+    EXPECT_FALSE(Valitse_sanelusäännöt(Ohjelma::Kielivo, 2).Alkukirjain.Iso_vaaditaan);
 }
 
 TEST(DictationRows, MettisetShufflesCapsAndDropsTwinsAndNumbers)

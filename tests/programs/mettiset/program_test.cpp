@@ -467,6 +467,9 @@ TEST(MettisetMenu, TheTopicPickerAppliesOnlyAnAcceptedChoiceAndItsCloseSquareKee
     const auto& viestit = journey.services().viestit;
     journey.hover(page, toPixels(page.Ruutu(0)).center());
     EXPECT_TRUE(journey.toolbar().Nykyinen_infoteksti().endsWith(viestit.Hae_viesti(560)));
+    // The two buttons that lead on are framed quietly, not in the red of an error.
+    EXPECT_NE(page.Aihepiirinappi().Malli().Ominaisuudet().frameColor, QColor(255, 0, 0));
+    EXPECT_NE(picker.Hyväksy().Malli().Ominaisuudet().frameColor, QColor(255, 0, 0));
     journey.click(page.Aihepiirinappi());
     ASSERT_TRUE(picker.isVisible());
     journey.hover(picker.Pääaihepiiri(0), picker.Pääaihepiiri(0).rect().center());

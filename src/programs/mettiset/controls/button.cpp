@@ -4,10 +4,8 @@
 #include "platform/ui/units.h"
 #include "programs/mettiset/controls/button_geometry.h"
 
-#include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -23,16 +21,6 @@ Näppäin::Näppäin(Kuvanlataaja lataaja, QWidget* parent, TextMeasurer mittaa)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     m_malli.Aseta_tarkkuus(devicePixelRatioF());
-    m_malli.ilmoita = [this](const QString& viesti) {
-        QMessageBox::information(this, QApplication::applicationDisplayName(), viesti);
-    };
-}
-
-void Näppäin::Lataa(const Ominaisuusvarasto& varasto)
-{
-    m_malli.Lataa(varasto);
-    m_näyttöaika.reset(); // a loaded show time takes effect only when the host sets it
-    update();
 }
 
 void Näppäin::Aseta_kehyksen_leveys(double leveys)
@@ -66,12 +54,6 @@ void Näppäin::Aseta_pallon_näkyvyys(bool näkyy)
     update();
 }
 
-void Näppäin::Aseta_pallon_pyöristys(int pyöristys)
-{
-    m_malli.Aseta_pallon_pyöristys(pyöristys);
-    update();
-}
-
 void Näppäin::Aseta_pallon_leveys(int leveys)
 {
     m_malli.Aseta_pallon_leveys(leveys);
@@ -90,23 +72,10 @@ void Näppäin::Aseta_pallon_ylä(int ylä)
     update();
 }
 
-void Näppäin::Aseta_vihjeen_näyttöaika(int millisekunnit)
-{
-    m_malli.Muokkaa().ToolTipShowTime = millisekunnit;
-    m_näyttöaika = millisekunnit;
-}
-
 void Näppäin::Hae_yläkuva(const Kuvalähde& lähde, bool venytä)
 {
     Tahdista_koko();
     m_malli.Hae_yläkuva(lähde, venytä);
-    update();
-}
-
-void Näppäin::Pinnoita_yläkuva(const Kuvalähde& lähde)
-{
-    Tahdista_koko();
-    m_malli.Pinnoita_yläkuva(lähde);
     update();
 }
 
@@ -128,13 +97,6 @@ void Näppäin::Päivitä_pallo()
 {
     Tahdista_koko();
     m_malli.Päivitä_pallo();
-    update();
-}
-
-void Näppäin::Päivitä_edistymispalkki()
-{
-    Tahdista_koko();
-    m_malli.Päivitä_edistymispalkki();
     update();
 }
 
@@ -172,7 +134,7 @@ bool Näppäin::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         const auto* vihje = static_cast<QHelpEvent*>(event);
-        QToolTip::showText(vihje->globalPos(), Vihje_kohdassa(vihje->pos()), this, {}, m_näyttöaika.value_or(-1));
+        QToolTip::showText(vihje->globalPos(), Vihje_kohdassa(vihje->pos()), this);
         return true;
     }
     return QWidget::event(event);

@@ -10,7 +10,6 @@ namespace orvi {
 using Ominaisuusvarasto = QVariantMap;
 
 /// Colours are stored as 32-bit numbers, red in the lowest byte.
-int Väri_luvuksi(const QColor& väri);
 QColor Väri_luvusta(int luku);
 
 /// The settings of one `Näppäin`. Lengths are twips; the placement of the progress bar is fractions of the top
@@ -60,8 +59,6 @@ struct Näppäimen_ominaisuudet {
 
     /// Every key that is missing gives its default.
     static Näppäimen_ominaisuudet Lataa(const Ominaisuusvarasto& varasto);
-    /// Only the values that differ from their defaults are written.
-    void Tallenna(Ominaisuusvarasto& varasto) const;
 
     bool operator==(const Näppäimen_ominaisuudet&) const = default;
 };

@@ -94,7 +94,6 @@ bool frmTokaDialogi::Lataa()
     pisteytys.Alusta_pisteytys(m_kulku->Vuoroja());
     for (auto& tulos : pisteytys.Kohtatulokset())
         tulos.Arvo = 100.0f / static_cast<float>(puhujavuoroja);
-    m_ympäristö.apu.Alakoulun_paikka.Ikkuna = Ohjeen_ikkuna::Erikoisikkuna::Dialogi;
     const Keskustelu& sisältö = m_kulku->Sisältö();
     const QString& paketti = QStringLiteral("dialogi.kiz");
     m_kuvat = {m_palvelut.kuvat.Kuva(paketti, sisältö.Puhujan1_nimi + ".jpg"),
@@ -236,7 +235,6 @@ void frmTokaDialogi::Lopeta()
     m_taimeri.stop();
     if (m_kulku)
         m_kulku->Pysäytä();
-    m_ympäristö.apu.Alakoulun_paikka.Ikkuna = Ohjeen_ikkuna::Erikoisikkuna::Ei_mikään;
 }
 
 void frmTokaDialogi::AsetaINFO()

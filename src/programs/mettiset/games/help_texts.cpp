@@ -18,12 +18,15 @@ void frmKummankuulet::Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma)
                  {.Näytön_ohjeet = {{0, {300}}}, .Apunäytön_pohja = Tyypin_ohjeet::Pohja{"KUMMANKUULET.TX"}});
 }
 
-/// A dialogue runs in the conversation's window. Its screen help goes by the window (`mApu`).
+/// A dialogue runs in the conversation's window. Typing a heard line and choosing the line that fits the
+/// instruction have a message of their own; choosing by ear has the exercise's instruction alone.
 void frmTokaDialogi::Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma)
 {
+    const std::vector<Tyypin_ohjeet::Näytön_ohje> näytön_ohjeet{{1, {530}}, {3, {532}}};
     ohjeet.Lisää(Mettisten_tyyppi::Keskustelu,
-                 {.Näytön_ohjeet = {{1, {490}}}, .Apunäytön_pohja = Tyypin_ohjeet::Pohja{"DIALOGI2.TX"}});
-    ohjeet.Lisää(Mettisten_tyyppi::Dialogi, {.Apunäytön_pohja = Tyypin_ohjeet::Pohja{"DIALOGI.TX"}});
+                 {.Näytön_ohjeet = näytön_ohjeet, .Apunäytön_pohja = Tyypin_ohjeet::Pohja{"DIALOGI2.TX"}});
+    ohjeet.Lisää(Mettisten_tyyppi::Dialogi,
+                 {.Näytön_ohjeet = näytön_ohjeet, .Apunäytön_pohja = Tyypin_ohjeet::Pohja{"DIALOGI.TX"}});
 }
 
 } // namespace orvi

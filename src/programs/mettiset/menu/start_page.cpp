@@ -14,7 +14,6 @@
 namespace orvi {
 
 namespace {
-const QColor Luokan_kehys(0xB8, 0xC4, 0xD0);
 const QColor Luokan_kehys_valittu(0x3E, 0x8E, 0x4F);
 /// The picture of a grade's name is stretched over the face inside the frame: the frame, at most its usual 100
 /// twips, narrows so that the face keeps the picture's shape on a low button too, as a scaled screen has.
@@ -103,7 +102,7 @@ void Aloitussivu::Rakenna(const std::function<void(int)>& edistyminen)
         nappi.setGeometry(sarake.napit[g - 1]);
         // A grade is not an error: a quiet frame, and the program's green round the grade chosen.
         const bool valittu = g == m_tiedot.valittu_luokka;
-        nappi.Aseta_kehyksen_väri(valittu ? Luokan_kehys_valittu : Luokan_kehys);
+        nappi.Aseta_kehyksen_väri(valittu ? Luokan_kehys_valittu : Tyyni_kehys);
         const Kuvalähde kuva{"Lbtns.ozz", valittu ? g + 7 : g + 1, {}, 1};
         nappi.Aseta_kehyksen_leveys(Luokan_kehyksen_leveys(m_lataaja(kuva).size(), nappi.size()));
         nappi.Muokkaa().TopPicture = true;

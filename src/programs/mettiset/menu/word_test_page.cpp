@@ -26,12 +26,15 @@ constexpr int Pienin_selite = 6;
 
 std::array<QRect, 9> Aloitusruudut(int leveys, int korkeus)
 {
-    const int rivi = roundToEven(korkeus / 3.0);
-    const std::vector<QRect> kaista = Jaa_alue_ruutuihin(3, leveys, rivi, 50, 0, true);
+    // On a wide page the squares fill their strips' height: a margin at the top and the bottom keeps the first and
+    // the last row clear of the bars.
+    const int reuna = std::max(50, roundToEven(korkeus / 40.0));
+    const double rivi = (korkeus - 2 * reuna) / 3.0;
+    const std::vector<QRect> kaista = Jaa_alue_ruutuihin(3, leveys, roundToEven(rivi), 50, 0, true);
     std::array<QRect, 9> ruudut;
     for (int b = 0; b < 9; ++b) {
         const int kaistan_rivi = b / 3;
-        ruudut[b] = kaista[b % 3].translated(0, roundToEven(kaistan_rivi * korkeus / 3.0));
+        ruudut[b] = kaista[b % 3].translated(0, reuna + roundToEven(kaistan_rivi * rivi));
     }
     return ruudut;
 }
@@ -95,6 +98,7 @@ void Sanakokeiden_alku::Asettele()
     m_aihepiiri.raise();
     auto& o = m_aihepiiri.Muokkaa();
     m_aihepiiri.Aseta_vihjeteksti(m_vihjeet.aihepiiri);
+    m_aihepiiri.Aseta_kehyksen_väri(Tyyni_kehys);
     m_aihepiiri.Hae_yläkuva({"pin.kiz", 17, {}, 1});
     o.TopPicture = true;
     o.toptext = QStringLiteral("Valitse aihepiiri");

@@ -92,13 +92,16 @@ std::vector<int> Kuuntelussa_piilotettavat(const std::vector<QRect>& kuvat)
 std::vector<QRect> Asettele_sanakoe(int kuvia, int leveys, int korkeus)
 {
     const Sanakoeruudukko ruudukko = Sanakokeen_ruudukko(kuvia);
-    const double rivin_korkeus = double(korkeus) / ruudukko.rivit;
+    // The squares fill their rows' height on a wide screen: a margin at the top and the bottom keeps the first and
+    // the last row clear of the bars above and below the board.
+    const int reuna = std::max(väli, roundToEven(korkeus / 40.0));
+    const double rivin_korkeus = double(korkeus - 2 * reuna) / ruudukko.rivit;
     std::vector<QRect> kuvat;
     for (int rivi = 0; rivi < ruudukko.rivit; ++rivi) {
         const std::vector<QRect> ruudut =
             Jaa_alue_ruutuihin(ruudukko.sarakkeet, leveys, roundToEven(rivin_korkeus), väli, 0, true);
         for (int sarake = 0; sarake < ruudukko.sarakkeet && sizeOf(kuvat) < kuvia; ++sarake)
-            kuvat.push_back(ruudut[sarake].translated(0, roundToEven(rivi * rivin_korkeus)));
+            kuvat.push_back(ruudut[sarake].translated(0, reuna + roundToEven(rivi * rivin_korkeus)));
     }
     return kuvat;
 }

@@ -221,6 +221,11 @@ TEST_F(ConversationJourney, ChoosingWhatFitsTheInstruction)
     journey.wait(3000);
     EXPECT_TRUE(journey.speakers.takeClips().empty());
     journey.screenshot("mettiset-conversation-reading");
+    // The screen help tells how this variant is answered, after the exercise's own instruction.
+    journey.clickBar(Palkkiosa::NäytönOhje);
+    ASSERT_NE(journey.find<TextView>(), nullptr);
+    EXPECT_TRUE(journey.get<TextView>().document().toPlainText().contains("Valitse oikea vuorosana."));
+    journey.act([&] { journey.window()->close(); });
 
     const int väärä = wrongOption(ikkuna);
     journey.press(ikkuna, ikkuna.Vaihtoehdon_alue(väärä).center());

@@ -1,3 +1,4 @@
+#include "exercises/dictation/picture_layout.h"
 #include "exercises/dictation/window.h"
 #include "support/board_journey.h"
 #include "support/dictation_player.h"
@@ -7,6 +8,7 @@
 #include "framework/start/workbook.h"
 
 #include <QLabel>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -164,6 +166,41 @@ TEST_F(PictureDictationJourney, SentencesShowTheExercisesPicture)
     const QRect näkyvä = ikkuna.Sanelun_kuva().geometry();
     EXPECT_NEAR(double(näkyvä.width()) / näkyvä.height(), double(oma.width()) / oma.height(), 0.02);
     journey.screenshot("mettiset-dictation-sentences");
+}
+
+// "Muista iso alkukirjain": one sentence of four first begun with a small letter, then mended, costs what a wrong
+// sentence costs, so that the score and the feedback show it; the full stop left out costs nothing.
+TEST_F(PictureDictationJourney, AMissedCapitalShowsInTheScore)
+{
+    frmSanelu& ikkuna = open(85);
+    EXPECT_TRUE(journey.services().harjoitus.Tietue.Ohjeteksti.contains("Muista iso alkukirjain"));
+    const Sanelu& malli = ikkuna.Harjoitus();
+    const int ensimmäinen = malli.Nykyinen_kohta();
+    const QString lause = malli.Rivi(ensimmäinen).Malli;
+    journey.type(lause.left(1).toLower() + lause.mid(1) + u'\n');
+    EXPECT_FALSE(malli.Ratkaistu(ensimmäinen));
+    DictationPlayer(journey).solve();
+    for (int rivi = 0; rivi < malli.Sanelurivien_määrä(); ++rivi)
+        EXPECT_TRUE(malli.Ratkaistu(rivi));
+    journey.wait(3000);
+    ASSERT_TRUE(journey.returnToBoard());
+    // 4 - 0.5 of 4 sentences.
+    EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(85), 87.5, 0.01);
+}
+
+// The picture layout takes 1 to 26 pictures. A window that asks it for another count, as a picture dictation with
+// more rows than that would, tells so in a message box under the program's title and lays out nothing.
+TEST_F(PictureDictationJourney, APictureCountTheLayoutCannotTakeIsTold)
+{
+    frmSanelu& ikkuna = open(85);
+    Kuvien_asettelu asettelu;
+    journey.act([&] { asettelu = SkaalaaKuvat(27, 12000, 8000, journey.toolbar().Ohjelman_otsikko()); });
+    ASSERT_NE(journey.find<QMessageBox>(), nullptr);
+    EXPECT_EQ(journey.window()->windowTitle(), journey.services().asetukset.tuote.Ohjelman_otsikko);
+    EXPECT_EQ(journey.messageText(), Skaalausvirhe(27));
+    journey.clickButton("OK");
+    EXPECT_EQ(journey.window(), &ikkuna);
+    EXPECT_FALSE(asettelu.tehty);
 }
 
 // Word tests 6 and 7 ask the vocabulary's words by their pictures, round the screen.

@@ -16,12 +16,24 @@ namespace {
 
 TEST(Aloitusruudut, three_squares_a_row_spread_with_their_gaps)
 {
-    // A strip of 9000 x 3000: boxes of 2933 x 2900 squared to 2900, the gaps round(50 + 3 x 33 / 4) = 75.
+    // A margin of 9000 / 40 = 225 above and below, strips of 9000 x 2850: boxes of 2933 x 2750 squared to 2750,
+    // the gaps round(50 + 3 x 183 / 4) = 187.
     const auto ruudut = Aloitusruudut(9000, 9000);
-    EXPECT_EQ(ruudut[0], QRect(75, 50, 2900, 2900));
-    EXPECT_EQ(ruudut[2], QRect(75 * 3 + 2 * 2900, 50, 2900, 2900));
-    EXPECT_EQ(ruudut[4], QRect(75 * 2 + 2900, 3050, 2900, 2900));
-    EXPECT_EQ(ruudut[8].top(), 6050);
+    EXPECT_EQ(ruudut[0], QRect(187, 275, 2750, 2750));
+    EXPECT_EQ(ruudut[2], QRect(187 * 3 + 2 * 2750, 275, 2750, 2750));
+    EXPECT_EQ(ruudut[4], QRect(187 * 2 + 2750, 225 + 2850 + 50, 2750, 2750));
+    EXPECT_EQ(ruudut[8].top(), 225 + 2 * 2850 + 50);
+}
+
+// On a wide page, as 1920 x 1080 gives, the squares take their strips' whole height; the top row and the bottom one
+// still keep clear of the bars by more than a fortieth of the page.
+TEST(Aloitusruudut, keep_clear_of_the_pages_top_and_bottom)
+{
+    for (const QSize sivu : {QSize(28800, 14925), QSize(15360, 10020)}) {
+        const auto ruudut = Aloitusruudut(sivu.width(), sivu.height());
+        EXPECT_GE(ruudut[0].top(), sivu.height() / 40 + 40) << sivu.width();
+        EXPECT_LE(ruudut[8].bottom() + 1, sivu.height() - sivu.height() / 40 - 40) << sivu.width();
+    }
 }
 
 QImage Kuva(const Kuvalähde& lähde)

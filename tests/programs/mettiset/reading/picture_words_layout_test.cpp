@@ -82,13 +82,30 @@ TEST(Kuuntelussa_piilotettavat, leaves_the_top_row_its_first_and_right_most_pict
 
 TEST(Asettele_sanakoe, fills_the_rows_of_the_grid_with_squares)
 {
-    // Seven pictures in three rows of three on 9600 x 6000: each row 2000 high, squares of 1800 spread along it.
+    // Seven pictures in three rows of three on 9600 x 6000, a margin of 150 above and below: each row 1900 high,
+    // squares of 1700 spread along it.
     const std::vector<QRect> kuvat = Asettele_sanakoe(7, 9600, 6000);
     ASSERT_EQ(kuvat.size(), 7u);
-    EXPECT_EQ(kuvat[0].size(), QSize(1800, 1800));
-    EXPECT_EQ(kuvat[3].top(), kuvat[0].top() + 2000);
-    EXPECT_EQ(kuvat[6].topLeft(), QPoint(kuvat[0].left(), kuvat[0].top() + 4000));
+    EXPECT_EQ(kuvat[0].size(), QSize(1700, 1700));
+    EXPECT_EQ(kuvat[0].top(), 250);
+    EXPECT_EQ(kuvat[3].top(), kuvat[0].top() + 1900);
+    EXPECT_EQ(kuvat[6].topLeft(), QPoint(kuvat[0].left(), kuvat[0].top() + 3800));
     EXPECT_LT(kuvat[2].right(), 9600);
+}
+
+// On a wide board, where the squares take the whole height of their rows, the first row and the last keep clear of
+// the bars above and below by more than the rows keep from one another.
+TEST(Asettele_sanakoe, keeps_the_rows_clear_of_the_boards_top_and_bottom)
+{
+    for (const QSize alue : {QSize(28800, 14925), QSize(15360, 10020), QSize(19200, 11520)}) {
+        for (const int kuvia : {7, 9, 12, 20}) {
+            const std::vector<QRect> kuvat = Asettele_sanakoe(kuvia, alue.width(), alue.height());
+            const int ylin = std::ranges::min(kuvat, {}, &QRect::top).top();
+            const int alin = std::ranges::max(kuvat, {}, &QRect::bottom).bottom() + 1;
+            EXPECT_GE(ylin, alue.height() / 40 + 90) << alue.width() << " " << kuvia;
+            EXPECT_LE(alin, alue.height() - alue.height() / 40 - 90) << alue.width() << " " << kuvia;
+        }
+    }
 }
 
 } // namespace
