@@ -36,8 +36,11 @@ int main(int argc, char** argv)
                                                        {"reader-search", measureReaderSearch},
                                                        {"reader-rescale", measureReaderRescale},
                                                        {"reader-growth", measureReaderGrowth},
+                                                       {"reader-display", measureReaderOnDisplay},
                                                        {"boards", measureBoards},
                                                        {"mettiset-idle", measureMettisetIdling},
+                                                       {"display", measureWorkbookOnDisplay},
+                                                       {"mettiset-display", measureMettisetOnDisplay},
                                                        {"sound", measureSound}};
     for (const auto& [name, measure] : measures)
         if (argc == 1 || QApplication::arguments().contains(name))

@@ -9,6 +9,9 @@
 
 namespace orvi {
 
+/// A workbook's start of the grammar book, shown at once and as large as the screen (sizes in twips).
+inline const QString readerCommandLine = "kieli=suomi|dialogi=false|visible=true|left=0|top=0|width=19200|height=15360";
+
 /// Prints one row of the table.
 void report(const QString& measure, double figure, double budget, const QString& unit, const QString& remark = {});
 
@@ -43,6 +46,15 @@ void measureStart();
 void measureMemoryAndIdling();
 void measureReaderMemoryAndIdling();
 void measureMettisetIdling();
+
+// The same on a real display, from the input event to the last frame on the screen.
+class Desktop;
+class RealDisplay;
+/// A bare Qt window's click to its repainted frame, the yardstick of the rows below.
+double bareWindowClick(const Desktop& desktop, RealDisplay& screen);
+void measureReaderOnDisplay();
+void measureWorkbookOnDisplay();
+void measureMettisetOnDisplay();
 
 // The same program, driven offscreen.
 void measureGrowth();

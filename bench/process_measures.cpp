@@ -1,7 +1,11 @@
 #include "framework/toolbar/bar_window.h"
 #include "measures.h"
 #include "platform/base/files.h"
+#include "platform/ui/units.h"
 #include "programs/mettiset/menu/catalogue.h"
+#include "programs/mettiset/menu/word_test_page.h"
+#include "real_display.h"
+#include "support/any_exercise.h"
 #include "support/board_journey.h"
 #include "support/desktop_pupil.h"
 
@@ -18,8 +22,6 @@ namespace orvi {
 namespace {
 
 constexpr int gapExercise = 1;
-/// A workbook's start of the grammar book, shown at once and as large as the screen (sizes in twips).
-const QString readerCommandLine = "kieli=suomi|dialogi=false|visible=true|left=0|top=0|width=19200|height=15360";
 
 QString bareWindow()
 {
@@ -136,6 +138,14 @@ void measureStart()
     for (const Start& start : starts)
         report(start.measure, middle(start.ratios), start.budget, "×",
                QString("%1 ms; a bare Qt window %2 ms").arg(qRound(middle(start.ms))).arg(qRound(middle(bare))));
+}
+
+double bareWindowClick(const Desktop& desktop, RealDisplay& screen)
+{
+    QThread::sleep(1); // a window that comes up at once after the window manager may never get the keyboard
+    const auto program = desktop.start(bareWindow());
+    desktop.await("Bare window");
+    return median(11, [&] { return screen.timeToFrame([&] { screen.click({640, 512}); }); });
 }
 
 void measureMemoryAndIdling()
@@ -287,6 +297,140 @@ void measureMettisetIdling()
         desktop.click(places.back);
         desktop.await(places.menuTitle);
     }
+}
+
+} // namespace orvi
+
+namespace orvi {
+namespace {
+
+constexpr unsigned returnKey = 0xff0d; // X keysyms
+constexpr unsigned escapeKey = 0xff1b;
+constexpr int displaySamples = 11;
+
+/// Mettiset's places that the real display's run clicks, from an offscreen run of the same windows.
+struct MettisetBoards {
+    QString menuTitle;
+    QPoint back;
+    QPoint grade[2];
+    std::vector<QPoint> sections; ///< the boards of the first grade
+    std::vector<QPoint> buttons;  ///< on the first section's board
+    QPoint wordTests;             ///< the second grade's section of word tests
+    QPoint firstBox;
+    bool backToPage = false; ///< Back from a word test leads to the page of tests, not to the start screen
+};
+
+MettisetBoards rehearseBoards()
+{
+    MettisetBoards places;
+    BoardJourney journey;
+    journey.signIn();
+    places.menuTitle = journey.window()->windowTitle();
+    places.back = journey.get<Palkkilomake>().Osan_alue(Palkkiosa::Palaa).center();
+    const auto centre = [](const QWidget& widget) { return widget.mapToGlobal(widget.rect().center()); };
+    auto& menu = journey.menu();
+    for (int grade = 1; grade <= 2; ++grade)
+        places.grade[grade - 1] = centre(menu.Aloitus().Luokkanappi(grade));
+    for (int section = 1; section <= menu.Luokat()[0].Jaksoja; ++section)
+        places.sections.push_back(centre(menu.Aloitus().Jaksonappi(section)));
+    journey.openSection(1, 1);
+    for (int k = 1; k <= 4; ++k)
+        places.buttons.push_back(centre(menu.Jakso().Nappi(k)));
+    journey.clickBar(Palkkiosa::Palaa);
+    journey.click(menu.Aloitus().Luokkanappi(2));
+    places.wordTests = centre(menu.Aloitus().Jaksonappi(8));
+    journey.openSection(2, 8);
+    auto& page = menu.Sanakokeet();
+    places.firstBox = page.mapToGlobal(toPixels(page.Ruutu(1)).center());
+    journey.click(page, toPixels(page.Ruutu(1)).center());
+    if (!dynamic_cast<Palkkilomake*>(journey.window()))
+        journey.key(Qt::Key_Escape);
+    journey.clickBar(Palkkiosa::Palaa);
+    places.backToPage = menu.Kulku().sanakoesivu != Valikon_kulku::Sanakoesivu::Kiinni;
+    journey.quit();
+    return places;
+}
+
+} // namespace
+
+void measureWorkbookOnDisplay()
+{
+    const DesktopPupil pupil;
+    const Desktop& desktop = pupil.desktop;
+    // The slowest type offscreen, each of its exercises that stands first on its row.
+    std::vector<std::pair<int, int>> clozes; // number and position
+    {
+        Journey journey;
+        journey.signIn();
+        for (const MenuExercise& exercise : listExercises(journey))
+            if (exercise.type == "Cloze" && exercise.part <= 1)
+                clozes.emplace_back(exercise.number, journey.services().tietokanta.Harjoitusindeksi(exercise.number));
+    }
+    if (clozes.empty())
+        throw std::runtime_error("no Cloze exercise");
+    RealDisplay screen(desktop);
+    const double bare = bareWindowClick(desktop, screen);
+    const auto program = pupil.start();
+    pupil.signIn(true);
+    // As offscreen: the slowest exercise's middle time, each opened again and again.
+    double opening = 0;
+    for (const auto& [number, position] : clozes)
+        opening = std::max(opening, median(3, [&] {
+                               pupil.clickBar(Palkkiosa::Harjoitusnumero);
+                               desktop.type(QString::number(position) + "\n");
+                               double time = screen.timeToFrame([&] { screen.key(returnKey); });
+                               if (!desktop.activeTitle().contains(pupil.exerciseTitle(number)))
+                                   time += screen.timeToFrame([&] { screen.key(escapeKey); }); // the screen help
+                               pupil.awaitExercise(number);
+                               pupil.clickBar(Palkkiosa::Palaa);
+                               pupil.awaitMenu();
+                               return time;
+                           }));
+    report("Real display: menu to a painted exercise, slowest type", opening, 30, "ms",
+           QString("Cloze; a bare Qt window's click %1 ms").arg(bare, 0, 'f', 1));
+}
+
+void measureMettisetOnDisplay()
+{
+    const MettisetBoards places = rehearseBoards();
+    const Desktop desktop({1280, 1024});
+    RealDisplay screen(desktop);
+    const double bare = bareWindowClick(desktop, screen);
+    const QString remark = QString("a bare Qt window's click %1 ms").arg(bare, 0, 'f', 1);
+    auto program = desktop.start(DesktopPupil::programPath("mettiset"));
+    desktop.await("Kirjautuminen");
+    QThread::msleep(300); // as DesktopPupil::start
+    desktop.type("Maija\nkuu\nkuu\n\n");
+    desktop.await(places.menuTitle);
+
+    // Every board of the first grade in its turn.
+    std::size_t next = 0;
+    const double board = median(std::max<int>(displaySamples, int(places.sections.size())), [&] {
+        const double time = screen.timeToFrame([&] { screen.click(places.sections[next++ % places.sections.size()]); });
+        screen.timeToFrame([&] { screen.click(places.back); });
+        return time;
+    });
+
+    screen.timeToFrame([&] { screen.click(places.sections.front()); });
+    const double hover = median(
+        101, [&] { return screen.timeToFrame([&] { screen.move(places.buttons[next++ % places.buttons.size()]); }); });
+    screen.timeToFrame([&] { screen.click(places.back); });
+
+    screen.timeToFrame([&] { screen.click(places.grade[1]); });
+    bool onPage = false;
+    const double wordTest = median(displaySamples, [&] {
+        if (!std::exchange(onPage, places.backToPage))
+            screen.timeToFrame([&] { screen.click(places.wordTests); });
+        double time = screen.timeToFrame([&] { screen.click(places.firstBox); });
+        if (desktop.activeTitle().contains("ohje"))
+            time += screen.timeToFrame([&] { screen.key(escapeKey); }); // the screen help
+        screen.timeToFrame([&] { screen.click(places.back); });
+        return time;
+    });
+    report("Mettiset, real display: a board painted after a section click", board, 30, "ms", remark);
+    report("Mettiset, real display: a board button's hover", hover, 2, "ms", remark);
+    report("Mettiset, real display: a word test generated and painted, box 1", wordTest, 60, "ms",
+           remark + "; its screen help closed");
 }
 
 } // namespace orvi

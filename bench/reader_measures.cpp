@@ -6,9 +6,14 @@
 #include "reader/services/packages.h"
 #include "reader/text/links.h"
 #include "reader/text/section_view.h"
+#include "real_display.h"
 #include "support/book_window.h"
+#include "support/desktop_pupil.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -245,6 +250,107 @@ void measureReaderGrowth()
     const QStringList numbers = sections(book);
     reportGrowth("Lukumo: growth over 200 sections opened", "sections", 200, 200,
                  [&](int i) { book.driver.act([&] { book.ikkuna->Avaa_pykälä(numbers.at(i % numbers.size())); }); });
+}
+
+} // namespace orvi
+
+namespace orvi {
+namespace {
+
+QPoint centre(const QWidget& widget)
+{
+    return widget.mapToGlobal(widget.rect().center());
+}
+
+/// Where the reader's controls and contents rows stand on a screen of this size, from the same window offscreen.
+struct ReaderPlaces {
+    QStringList sections;
+    QPoint panelButton;
+    /// Contents rows that the panel shows as it opens, and the section each opens.
+    std::vector<std::pair<QPoint, QString>> rows;
+    QPoint restore;
+    QPoint arrow; ///< of the window restored to the whole screen
+};
+
+ReaderPlaces rehearseReader()
+{
+    ReaderPlaces places;
+    Kirjaikkuna book("suomi");
+    places.sections = sections(book);
+    QWidget* button = book.ikkuna->Kontrolli("Pic_NaviB_Keski");
+    places.panelButton = centre(*button);
+    book.driver.click(*button);
+    if (!book.navigointi->isVisible())
+        throw std::runtime_error("the panel button shows no panel");
+    QTreeWidget& tree = book.navigointi->Puu(Paneelin_sivu::Sisällys);
+    for (QTreeWidgetItemIterator i(&tree); *i; ++i) {
+        const QString key = (*i)->data(0, Qt::UserRole).toString();
+        const QRect row = tree.visualItemRect(*i);
+        if (key.startsWith("key") && places.sections.contains(key.mid(3)) && !row.isEmpty() &&
+            tree.viewport()->rect().contains(row))
+            places.rows.emplace_back(tree.viewport()->mapToGlobal(row.center()), key.mid(3));
+    }
+    if (places.rows.size() < 2)
+        throw std::runtime_error("the panel opens with fewer than two sections to click");
+    book.driver.click(*button);
+    QWidget* maximize = book.ikkuna->Kontrolli("Pic_Maximize");
+    places.restore = centre(*maximize);
+    book.driver.click(*maximize);
+    book.driver.act([&] { book.ikkuna->setGeometry(QRect(QPoint(), book.ikkuna->screen()->size())); });
+    places.arrow = centre(*book.ikkuna->Kontrolli("Pic_KokoNuoli"));
+    return places;
+}
+
+QString readerChannel(const Desktop& desktop)
+{
+    const QString home = QDir(desktop.dataPath({})).absoluteFilePath("..");
+    for (QDirIterator file(home, QDir::System | QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+        if (const QString path = file.next(); QFileInfo(path).fileName() == "orvi-lukumo-suomi")
+            return path;
+    throw std::runtime_error("no channel of the reader's");
+}
+
+} // namespace
+
+void measureReaderOnDisplay()
+{
+    const ReaderPlaces places = rehearseReader();
+    const Desktop desktop({1280, 1024});
+    RealDisplay screen(desktop);
+    const double bare = bareWindowClick(desktop, screen);
+    const auto program = desktop.start(DesktopPupil::programPath("lukumo"), {readerCommandLine});
+    desktop.await("Lukumo");
+    const QString remark = QString("a bare Qt window's click %1 ms").arg(bare, 0, 'f', 1);
+
+    LocalConnection workbook;
+    Desktop::waitUntil([&] { return workbook.connectTo(readerChannel(desktop)); }, "the reader's channel");
+    int next = 0;
+    const double command = median(samples, [&] {
+        const QString& number = places.sections.at(++next % places.sections.size());
+        return screen.timeToFrame([&] { workbook.write(Koodaa_oppikirjakomento("open=" + number)); });
+    });
+
+    screen.click(places.panelButton);
+    const double tree = median(samples, [&] {
+        return screen.timeToFrame([&] { screen.click(places.rows[++next % places.rows.size()].first); });
+    });
+    screen.timeToFrame([&] { screen.click(places.panelButton); });
+
+    screen.timeToFrame([&] { screen.click(places.restore); });
+    QPoint grip = places.arrow;
+    const double rescale = median(samples, [&] {
+        // Smaller and larger by turns, as a pupil tries sizes.
+        const QPoint by = ++next % 2 ? QPoint(-120, -90) : QPoint(120, 90);
+        screen.move(grip);
+        screen.press();
+        for (int i = 1; i <= 10; ++i)
+            screen.move(grip + by * i / 10);
+        grip += by;
+        return screen.timeToFrame([&] { screen.release(); });
+    });
+    report("Lukumo, real display: a section opened from the contents tree", tree, 30, "ms", remark);
+    report("Lukumo, real display: a section opened by a workbook's \"open=\"", command, 60, "ms", remark);
+    report("Lukumo, real display: a rescale by dragging, from the release", rescale, 16, "ms", remark);
 }
 
 } // namespace orvi

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -250,6 +251,27 @@ TEST_F(BookWindow, TheBookOpensWithoutAskingForTheSoundOutput)
             paneeli = äänitys;
     ASSERT_TRUE(paneeli);
     EXPECT_FALSE(paneeli->Malli().Äänet_käytössä()) << "no output, no sounds";
+}
+
+// A workbook's start at the screen's size lays the window out once: its first showing reports the size that the
+// start's pass has laid it out for, and a second layout would only delay the first frame.
+TEST_F(BookWindow, AStartAtTheScreensSizeLaysTheWindowOutOnce)
+{
+    int asettelut = 0;
+    const Connection laskuri = ikkuna->Aseteltu.connect([&] { ++asettelut; });
+    const QSize ruutu = QApplication::primaryScreen()->availableSize();
+    driver.act([&] {
+        ikkuna->Lataa({.Ohjattu_tila = true,
+                       .Näkyvä = true,
+                       .vasen = 0,
+                       .ylä = 0,
+                       .leveys = toTwips(ruutu.width()),
+                       .korkeus = toTwips(ruutu.height())});
+    });
+    driver.wait(100);
+    ASSERT_TRUE(ikkuna->isVisible());
+    EXPECT_EQ(ikkuna->size(), ruutu);
+    EXPECT_EQ(asettelut, 1);
 }
 
 // A new size applies only the skin's lines that the size changes: every control ends where a whole reading of the

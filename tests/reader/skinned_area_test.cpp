@@ -63,5 +63,35 @@ TEST_F(SkinnedArea, AButtonIsCutFromItsAreasPictureAndActsOnlyWhenReleasedInside
     EXPECT_EQ(nappi->Tila(), Napin_tila::Painettu) << "a chosen tab keeps the pressed look";
 }
 
+// Of a pressed look only the parts under the buttons are kept, and the pressed button looks as it did; a button
+// that a later layout moves away from its part has the pictures read again and cut where it stands now.
+TEST_F(SkinnedArea, OnlyThePartsOfAPressedLookUnderItsButtonsAreKept)
+{
+    int luettu = 0;
+    const auto lue = [&] {
+        ++luettu;
+        return std::array<QImage, 3>{Täyteinen(Qt::white), Täyteinen(Qt::darkBlue), {}};
+    };
+    const auto painettuna = [&] {
+        nappi->Aseta_valittu(true);
+        const QColor väri = nappi->grab().toImage().pixelColor(30, 15);
+        nappi->Aseta_valittu(false);
+        return väri;
+    };
+    alue.Pidä_nappien_osat(lue);
+    EXPECT_TRUE(alue.Kuva(Napin_tila::Painettu).isNull()) << "the whole pressed picture is not kept";
+    EXPECT_FALSE(alue.Kuva(Napin_tila::Normaali).isNull());
+    EXPECT_EQ(painettuna(), QColor(Qt::darkBlue));
+    EXPECT_TRUE(alue.Osa(Napin_tila::Pois_käytöstä, {0, 0, 4, 4}).isNull()) << "no disabled look";
+
+    nappi->setGeometry(42, 21, 60, 30); // a pixel or two, as a new size rounds it
+    EXPECT_EQ(painettuna(), QColor(Qt::darkBlue));
+    EXPECT_EQ(luettu, 0);
+    nappi->setGeometry(160, 80, 60, 30);
+    EXPECT_EQ(painettuna(), QColor(Qt::darkBlue));
+    EXPECT_EQ(luettu, 1) << "read again for the button's new place";
+    EXPECT_TRUE(alue.Kuva(Napin_tila::Painettu).isNull()) << "and cut again";
+}
+
 } // namespace
 } // namespace orvi

@@ -1,5 +1,6 @@
 #include "reader/mainwindow/contents_view.h"
 
+#include "platform/base/error.h"
 #include "platform/ui/pictures.h"
 #include "reader/mainwindow/skinned_area.h"
 
@@ -41,13 +42,22 @@ private:
 Sisällysnäkymä::Sisällysnäkymä(QWidget* isä, Olemusalue* tausta, const QString& nimi) : QWidget(isä), m_tausta(tausta)
 {
     setObjectName(nimi);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Sisällysnäkymä::Aseta_kuva(QImage kuva)
+void Sisällysnäkymä::Aseta_kuva(std::optional<QByteArray> tavut, const QString& nimi)
 {
-    // Its green is left out once, not at every layout.
-    m_kuva = kuva.isNull() ? kuva : colourKeyed(std::move(kuva), QColor(0, 255, 0));
-    Kokoa_uudelleen();
+    m_kuva = {};
+    m_tuleva = {};
+    if (tavut)
+        // Its green is left out once, not at every painting.
+        m_tuleva = std::async(std::launch::async, [tavut = std::move(*tavut), nimi] {
+            try {
+                return Näkyvä_osa(colourKeyed(decodePicture(tavut, nimi), QColor(0, 255, 0)));
+            } catch (const FileError&) {
+                return Sisällyskuva{}; // a damaged picture shows the background alone
+            }
+        });
     update();
 }
 
@@ -66,36 +76,45 @@ QWidget* Sisällysnäkymä::Nappi(int i) const
     return i >= 0 && i < int(m_napit.size()) ? m_napit[i] : nullptr;
 }
 
-void Sisällysnäkymä::Kokoa()
+const Sisällysnäkymä::Sisällyskuva& Sisällysnäkymä::Kuva()
 {
-    if (size().isEmpty())
-        return;
-    const qreal tiheys = devicePixelRatioF();
-    QPixmap kuva(size() * tiheys);
-    kuva.setDevicePixelRatio(tiheys);
-    kuva.fill(Qt::white);
-    QPainter piirtäjä(&kuva);
-    piirtäjä.setRenderHint(QPainter::SmoothPixmapTransform);
-    // The window background under the area, then the contents over it with its green left out.
-    m_tausta->Piirrä_kontrollin_tila(piirtäjä, QRectF(QPointF(), QSizeF(size())),
-                                     QRect(m_tausta->mapFromGlobal(mapToGlobal(QPoint())), size()),
-                                     Napin_tila::Normaali);
-    if (!m_kuva.isNull())
-        piirtäjä.drawImage(QRectF(QPointF(), QSizeF(size())), m_kuva);
-    m_koottu = kuva;
+    if (m_tuleva.valid())
+        m_kuva = m_tuleva.get();
+    return m_kuva;
+}
+
+Sisällysnäkymä::Sisällyskuva Sisällysnäkymä::Näkyvä_osa(const QImage& kuva)
+{
+    // The rows and columns that have anything but the left-out green.
+    QRect osa;
+    for (int y = 0; y < kuva.height(); ++y) {
+        const auto* rivi = reinterpret_cast<const QRgb*>(kuva.constScanLine(y));
+        int vasen = 0;
+        int oikea = kuva.width();
+        while (vasen < oikea && qAlpha(rivi[vasen]) == 0)
+            ++vasen;
+        while (oikea > vasen && qAlpha(rivi[oikea - 1]) == 0)
+            --oikea;
+        if (vasen < oikea)
+            osa |= QRect(vasen, y, oikea - vasen, 1);
+    }
+    return {kuva.copy(osa), osa, kuva.size()};
 }
 
 void Sisällysnäkymä::paintEvent(QPaintEvent*)
 {
-    if (m_koottu.isNull())
-        Kokoa();
-    QPainter(this).drawPixmap(0, 0, m_koottu);
-}
-
-void Sisällysnäkymä::resizeEvent(QResizeEvent*)
-{
-    if (!m_koottu.isNull() && m_koottu.deviceIndependentSize().toSize() != size())
-        Kokoa();
+    QPainter piirtäjä(this);
+    piirtäjä.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The window background under the area, then the contents over it with its green left out.
+    piirtäjä.fillRect(rect(), Qt::white);
+    m_tausta->Piirrä_kontrollin_tila(
+        piirtäjä, QRectF(rect()), QRect(m_tausta->mapFromGlobal(mapToGlobal(QPoint())), size()), Napin_tila::Normaali);
+    if (const Sisällyskuva& kuva = Kuva(); !kuva.kuva.isNull()) {
+        const double x = double(width()) / kuva.koko.width();
+        const double y = double(height()) / kuva.koko.height();
+        const QRectF kohde(kuva.osa.x() * x, kuva.osa.y() * y, kuva.osa.width() * x, kuva.osa.height() * y);
+        piirtäjä.drawImage(kohde, kuva.kuva);
+    }
 }
 
 } // namespace orvi

@@ -1,26 +1,26 @@
 #pragma once
 
 #include <QImage>
-#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
+#include <future>
+#include <optional>
 
 namespace orvi {
 
 class Olemusalue;
 
 /// The contents view: the book's contents picture laid on the window background under it, its pure green showing
-/// the background, with a hot spot per chapter. The picture is composed at its first showing after a skin pass.
+/// the background, with a hot spot per chapter. Both are painted as they are kept, with no composed copy of them.
 class Sisällysnäkymä : public QWidget {
 public:
     /// On `isä`, beside the window background `tausta` whose picture lies under it.
     Sisällysnäkymä(QWidget* isä, Olemusalue* tausta, const QString& nimi);
 
-    void Aseta_kuva(QImage kuva);
-    /// The next showing composes the picture anew (after a skin pass).
-    void Kokoa_uudelleen() { m_koottu = QPixmap(); }
-    bool Koottu() const { return !m_koottu.isNull(); }
+    /// The contents picture from its file's bytes (nothing for a missing one), named `nimi` in errors. It is decoded
+    /// and keyed beside the main thread, as the start's first frame does not show it, and taken at its first painting.
+    void Aseta_kuva(std::optional<QByteArray> tavut, const QString& nimi);
 
     /// Hot spot i, from 0: its tip, and what a click on it does.
     std::function<QString(int)> Vihje;
@@ -32,14 +32,20 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Kokoa();
+    /// The part of the contents picture that is not green, and where it lies in the whole picture.
+    struct Sisällyskuva {
+        QImage kuva;
+        QRect osa;
+        QSize koko;
+    };
+    static Sisällyskuva Näkyvä_osa(const QImage& kuva);
+    const Sisällyskuva& Kuva();
 
     Olemusalue* m_tausta;
-    QImage m_kuva;
-    QPixmap m_koottu;
+    std::future<Sisällyskuva> m_tuleva;
+    Sisällyskuva m_kuva;
     std::vector<QWidget*> m_napit;
 };
 

@@ -96,7 +96,7 @@ void FrmMain::Kytke_paneeli(frmNavigointi& paneeli)
 void FrmMain::Paneelin_koko_muuttui()
 {
     Btn_HaeIni_Click(2);
-    // The pass leaves the contents picture to be composed anew: the tab's view shows again as it was.
+    // After the pass the tab's view shows again as it was.
     const Näkymätila& näkymä = Näkymä();
     if (näkymä.Sisällysnäkymä)
         Näytä_sisällysluettelo(m_välilehdet.Aktiivinen_TX);

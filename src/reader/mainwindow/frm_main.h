@@ -245,6 +245,7 @@ private:
     /// The skin's pictures and places of the tool box, the recording panel and the scroll bar, for the text's own
     /// widgets that stand in them.
     void Kokoa_työkalut();
+    void Pidä_nappien_osat();
     Muistilappukerros& Lapputaso() { return *m_lapputasot[m_välilehdet.Aktiivinen_TX]; }
     void Näytä_muistilaput();
     void Asettele_muistilaput();
@@ -327,6 +328,7 @@ private:
     QString m_odottava_paikka; ///< the place of a section opened while the window was hidden
     bool m_epäonnistui = false;
     bool m_nykyinen_muoto = false;                ///< the skin is of the current format
+    QSize m_olemuksen_koko;                       ///< the window's size at the last pass over its skin
     bool m_irrotettu = false;                     ///< "unhook": no more commands
     std::array<bool, 3> m_skaalauksen_paneelit{}; ///< the panel, recording panel and tool box open at a resize
     bool m_navigointi_auki = false;               ///< the panel's visibility that "visible=true" brings back

@@ -39,7 +39,7 @@ void FrmMain::Lue_olemus(bool vain_ikkuna)
     m_nykyinen_muoto = m_muoto.Nykyinen();
     if (!vain_ikkuna)
         m_olemus.Siirrot.Tyhjennä();
-    if (m_nykyinen_muoto)
+    if (m_nykyinen_muoto && !m_olemus.Vain_paneeli)
         m_kuvat.Esihae([this](Paketin_tyyppi paketti,
                               const QString& nimi) { return m_paketit.Pura_kuva_paketista(paketti, nimi); },
                        m_olemuksen_rivit);
@@ -50,6 +50,11 @@ void FrmMain::Skaalaa_olemus()
 {
     if (!m_olemus.Skini_luettu) {
         Lue_olemus(true);
+        return;
+    }
+    // The first showing reports the size that the start's pass has laid the window out for already.
+    if (size() == m_olemuksen_koko) {
+        Muotoile_ikkuna();
         return;
     }
     Sovella_olemus(true);
@@ -121,14 +126,36 @@ void FrmMain::Sovella_olemus(bool vain_koko)
         Etsi_toiminnon_labelit();
         Navi_labelit();
     } else {
-        m_sisällys->Kokoa_uudelleen();
         Asettele();
         Muotoile_ikkuna();
+        m_olemuksen_koko = size();
+        if (!vain_koko)
+            Pidä_nappien_osat();
     }
     // The panel takes its looks once its labels share their size; a new size of the window leaves the panel's
     // lines and its own size as they were.
     if (m_paneelin_kohde && !vain_koko)
         m_paneelin_kohde->Olemus_luettu(*this);
+}
+
+void FrmMain::Pidä_nappien_osat()
+{
+    // Of the areas' pressed and disabled looks only what lies under their buttons stays, and the skin's pictures
+    // are no longer kept besides: a later reading of the skin decodes them again.
+    for (const char* nimi : {"Tausta", "Pic_Työkalut", "Pic_Rec"}) {
+        auto* alue = dynamic_cast<Olemusalue*>(Kontrolli(nimi));
+        Olemuskontrolli* kontrolli = Hae(Olemuslomake::Ikkuna, nimi, -1);
+        if (!alue || !kontrolli)
+            continue;
+        alue->Pidä_nappien_osat([this, numero = kontrolli->Kuvan_nimi()] {
+            std::array<QImage, 3> kuvat;
+            const std::optional<Kuvanumero> kuvanumero = Lue_kuvanumero(numero.trimmed());
+            for (std::size_t i = 0; kuvanumero && i < kuvat.size() && i < kuvanumero->nimet.size(); ++i)
+                kuvat[i] = m_paketit.Pura_kuva(kuvanumero->paketti, kuvanumero->nimet[i]);
+            return kuvat;
+        });
+    }
+    m_kuvat.Unohda_alueiden_kuvat();
 }
 
 void FrmMain::Asettele()
@@ -183,7 +210,8 @@ void FrmMain::Asettele_sisällys()
                 Mittaa_sisällysnappi(m_sisällys->Nappi(i)->geometry(), m_sisällys->size());
             m_sisällysalueet.push_back(alue.value_or(Sisällysnapin_alue{}));
         }
-        m_sisällys->Aseta_kuva(m_paketit.Pura_kuva(Paketin_tyyppi::Kirjautuminen, "sisallys.bmp"));
+        m_sisällys->Aseta_kuva(m_paketit.Pura_kuva_paketista(Paketin_tyyppi::Kirjautuminen, "sisallys.bmp"),
+                               m_paketit.Paketin_polku(Paketin_tyyppi::Kirjautuminen, true) + ":sisallys.bmp");
     }
     const Näkymäalue& a = m_näkymäalue;
     if (a.x > 0 && a.y > 0 && a.width > 0 && a.height > 0) {

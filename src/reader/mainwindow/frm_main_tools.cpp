@@ -113,9 +113,7 @@ void FrmMain::Kokoa_työkalut()
         if (!kontrolli)
             return tulos;
         const auto leikkaa = [&](Napin_tila tila) {
-            const QImage& kuva = alue->Kuva(tila);
-            return kuva.isNull() ? QImage()
-                                 : alue->Näkyvänä(kuva.copy(alue->Lähde(QRectF(tulos.Paikka), tila).toRect()));
+            return alue->Näkyvä_osa(tila, alue->Lähde(QRectF(tulos.Paikka), tila).toRect());
         };
         tulos.Normaali = leikkaa(Napin_tila::Normaali);
         tulos.Painettu = leikkaa(Napin_tila::Painettu);

@@ -152,10 +152,12 @@ bool FrmMain::eventFilter(QObject* kohde, QEvent* event)
     case QEvent::MouseButtonRelease:
         if (std::exchange(m_raahauksen_alku, std::nullopt)) {
             if (m_ääriviiva.isVisible()) {
+                // The window takes its place before the outline goes, so that one painting at the new size covers
+                // what the outline leaves, rather than a painting at the old size first.
                 const QRect paikka = m_ääriviiva.geometry();
-                m_ääriviiva.hide();
                 if (paikka.size() != size())
                     setGeometry(paikka);
+                m_ääriviiva.hide();
             }
             Piilota_paneelit_skaalauksen_ajaksi(false);
         }

@@ -174,18 +174,30 @@ void Paneelin_olemuskohde::Olemus_luettu(Olemuskohde& lähde)
     }
 
     // The background is stretched over the panel; each button's looks are what lies under it in the two pictures.
-    const Kontrolli& tausta = *m_kontrollit.at(lower(Taustan_nimi));
-    olemus.Tausta = tausta.kuvat[0];
-    std::array<QImage, 2> venytetyt;
-    for (int i = 0; i < 2; ++i)
-        if (!tausta.kuvat[i].isNull())
-            venytetyt[i] = tausta.kuvat[i].scaled(koko, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    for (const char* nimi : Napit) {
-        const auto paikka = olemus.Paikat.find(QString::fromUtf8(nimi));
-        if (paikka == olemus.Paikat.end() || venytetyt[0].isNull())
-            continue;
-        olemus.Napit[paikka->first] = {venytetyt[0].copy(paikka->second),
-                                       venytetyt[1].isNull() ? QImage() : venytetyt[1].copy(paikka->second)};
+    // Only the background at the panel's size is kept, not the skin's pictures: a pass that gives none (one that
+    // leaves the panel's lines alone) keeps the looks of the last, and a new size of the panel comes with a pass of
+    // its own lines.
+    Kontrolli& tausta = *m_kontrollit.at(lower(Taustan_nimi));
+    if (tausta.kuvat[0].isNull()) {
+        olemus.Tausta = m_olemus.Tausta;
+        olemus.Napit = m_olemus.Napit;
+    } else {
+        std::array<QImage, 2> venytetyt;
+        for (int i = 0; i < 2; ++i)
+            if (!tausta.kuvat[i].isNull())
+                venytetyt[i] = tausta.kuvat[i].scaled(koko, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QSize pikseleinä = koko * m_paneeli.devicePixelRatioF();
+        olemus.Tausta = pikseleinä == koko
+                            ? venytetyt[0]
+                            : tausta.kuvat[0].scaled(pikseleinä, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        for (const char* nimi : Napit) {
+            const auto paikka = olemus.Paikat.find(QString::fromUtf8(nimi));
+            if (paikka == olemus.Paikat.end() || venytetyt[0].isNull())
+                continue;
+            olemus.Napit[paikka->first] = {venytetyt[0].copy(paikka->second),
+                                           venytetyt[1].isNull() ? QImage() : venytetyt[1].copy(paikka->second)};
+        }
+        tausta.kuvat = {};
     }
 
     // The option boxes share one picture for each state; the ticked one comes with the plain one.

@@ -28,6 +28,12 @@ void Olemusalue::Aseta_kuvat(std::array<QImage, 3> kuvat)
     if (std::ranges::equal(kuvat, m_kuvat, {}, &QImage::cacheKey, &QImage::cacheKey))
         return;
     m_kuvat = std::move(kuvat);
+    for (int i = 0; i < 3; ++i) {
+        m_koot[i] = m_kuvat[i].size();
+        m_osat[i].clear();
+    }
+    m_leikattava = true;
+    m_näkyvät_osat.clear();
     m_näkyvä = QPixmap();
     Aseta_peittävyys();
     update();
@@ -36,6 +42,70 @@ void Olemusalue::Aseta_kuvat(std::array<QImage, 3> kuvat)
 QImage Olemusalue::Näkyvänä(const QImage& kuva) const
 {
     return m_vihreä_läpinäkyvä && !kuva.isNull() ? colourKeyed(kuva, QColor(0, 255, 0)) : kuva;
+}
+
+void Olemusalue::Pidä_nappien_osat(std::function<std::array<QImage, 3>()> lue)
+{
+    m_lue = std::move(lue);
+    if (std::exchange(m_leikattava, false))
+        Leikkaa_osat();
+}
+
+void Olemusalue::Leikkaa_osat()
+{
+    // A few of the picture's pixels more on each side than the button covers now.
+    constexpr int reuna = 8;
+    for (const Napin_tila tila : {Napin_tila::Painettu, Napin_tila::Pois_käytöstä}) {
+        const int i = tila == Napin_tila::Painettu ? 1 : 2;
+        if (m_kuvat[i].isNull())
+            continue;
+        m_osat[i].clear();
+        for (const Olemusnappi* nappi : findChildren<Olemusnappi*>(Qt::FindDirectChildrenOnly)) {
+            const QRect paikka =
+                Lähde(QRectF(nappi->geometry()), tila).toAlignedRect().adjusted(-reuna, -reuna, reuna, reuna);
+            if (!nappi->geometry().isEmpty())
+                m_osat[i].push_back({paikka, m_kuvat[i].copy(paikka)});
+        }
+        m_kuvat[i] = QImage();
+    }
+}
+
+QImage Olemusalue::Osa(Napin_tila tila, const QRect& osa)
+{
+    const int i = tila == Napin_tila::Painettu ? 1 : tila == Napin_tila::Pois_käytöstä ? 2 : 0;
+    if (m_koot[i].isEmpty())
+        return {};
+    for (int kerta = 0; kerta < 2; ++kerta) {
+        if (!m_kuvat[i].isNull())
+            return m_kuvat[i].copy(osa);
+        for (const Osa_kuvasta& kohta : m_osat[i])
+            if (kohta.paikka.contains(osa))
+                return kohta.kuva.copy(osa.translated(-kohta.paikka.topLeft()));
+        // A button has moved out of the parts kept: the pictures are read again and cut where the buttons are now.
+        if (!m_lue)
+            break;
+        std::array<QImage, 3> kuvat = m_lue();
+        for (int j = 1; j < 3; ++j)
+            if (kuvat[j].size() == m_koot[j])
+                m_kuvat[j] = std::move(kuvat[j]);
+        Leikkaa_osat();
+        if (!m_osat[i].empty() &&
+            std::ranges::none_of(m_osat[i], [&](const auto& k) { return k.paikka.contains(osa); }))
+            break; // not under any button: nothing is kept there
+    }
+    return {};
+}
+
+QImage Olemusalue::Näkyvä_osa(Napin_tila tila, const QRect& osa)
+{
+    if (!m_vihreä_läpinäkyvä)
+        return Osa(tila, osa);
+    const std::array<int, 5> avain{int(tila), osa.x(), osa.y(), osa.width(), osa.height()};
+    if (const auto löytö = m_näkyvät_osat.find(avain); löytö != m_näkyvät_osat.end())
+        return löytö->second;
+    if (m_näkyvät_osat.size() > 256)
+        m_näkyvät_osat.clear(); // many sizes tried: the parts of the present one are made again
+    return m_näkyvät_osat[avain] = Näkyvänä(Osa(tila, osa));
 }
 
 const QImage& Olemusalue::Kuva(Napin_tila tila) const
@@ -53,27 +123,27 @@ const QImage& Olemusalue::Kuva(Napin_tila tila) const
 
 QRectF Olemusalue::Lähde(const QRectF& ruutu, Napin_tila tila) const
 {
-    const QImage& kuva = Kuva(tila);
-    if (kuva.isNull() || width() <= 0 || height() <= 0)
+    const QSize& koko = m_koot[tila == Napin_tila::Painettu ? 1 : tila == Napin_tila::Pois_käytöstä ? 2 : 0];
+    if (koko.isEmpty() || width() <= 0 || height() <= 0)
         return {};
-    const double fx = double(kuva.width()) / width();
-    const double fy = double(kuva.height()) / height();
+    const double fx = double(koko.width()) / width();
+    const double fy = double(koko.height()) / height();
     return {ruutu.x() * fx, ruutu.y() * fy, ruutu.width() * fx, ruutu.height() * fy};
 }
 
-void Olemusalue::Piirrä_kontrollin_tila(QPainter& piirtäjä, const QRectF& kohde, const QRect& ruutu,
-                                        Napin_tila tila) const
+void Olemusalue::Piirrä_kontrollin_tila(QPainter& piirtäjä, const QRectF& kohde, const QRect& ruutu, Napin_tila tila)
 {
     const QRectF lähde = Lähde(ruutu, tila);
     if (lähde.isEmpty())
         return;
-    if (!m_vihreä_läpinäkyvä) {
+    if (!m_vihreä_läpinäkyvä && !Kuva(tila).isNull()) {
         piirtäjä.drawImage(kohde, Kuva(tila), lähde);
         return;
     }
     // Only the part under the button is keyed, not the whole picture.
     const QRect osa = lähde.toAlignedRect();
-    piirtäjä.drawImage(kohde, Näkyvänä(Kuva(tila).copy(osa)), lähde.translated(-osa.topLeft()));
+    if (const QImage kuva = Näkyvä_osa(tila, osa); !kuva.isNull())
+        piirtäjä.drawImage(kohde, kuva, lähde.translated(-osa.topLeft()));
 }
 
 void Olemusalue::paintEvent(QPaintEvent*)

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <functional>
+#include <map>
+#include <vector>
 
 namespace orvi {
 
@@ -23,14 +25,24 @@ public:
 
     /// The normal, pressed and disabled pictures; any may be null, and a look without its picture is not painted.
     void Aseta_kuvat(std::array<QImage, 3> kuvat);
-    /// A look's picture as the skin has it, its green included.
+    /// Keeps of the pressed and disabled looks only the parts under the area's buttons, with a margin, as a layout at
+    /// another size places them a pixel or two apart; the rest of those full-screen pictures never shows. Done once
+    /// for each set of pictures. `lue` gives the pictures again, should a later layout move a button out of its part.
+    void Pidä_nappien_osat(std::function<std::array<QImage, 3>()> lue);
+    /// A look's picture as the skin has it, its green included; the pressed and disabled ones are null once only
+    /// their parts are kept.
     const QImage& Kuva(Napin_tila tila) const;
+    /// The part `osa` (in the picture's pixels) of a look's picture as the skin has it; null for a look without one.
+    QImage Osa(Napin_tila tila, const QRect& osa);
+    /// The same part as the area shows it, its green left out where the area does that. Each part is made once, as
+    /// a layout at a new size cuts the buttons' looks again mostly where the last did.
+    QImage Näkyvä_osa(Napin_tila tila, const QRect& osa);
     /// A picture or a part of one as the area shows it: with its pure green left out, when the area does that.
     QImage Näkyvänä(const QImage& kuva) const;
     /// What stands under the area's own rectangle `ruutu` (in its coordinates) in a look, in the picture's pixels.
     QRectF Lähde(const QRectF& ruutu, Napin_tila tila) const;
     /// Paints that part of the look's picture onto `kohde` of a painter; nothing without the picture.
-    void Piirrä_kontrollin_tila(QPainter& piirtäjä, const QRectF& kohde, const QRect& ruutu, Napin_tila tila) const;
+    void Piirrä_kontrollin_tila(QPainter& piirtäjä, const QRectF& kohde, const QRect& ruutu, Napin_tila tila);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,7 +50,18 @@ protected:
 private:
     void Aseta_peittävyys();
 
+    void Leikkaa_osat();
+
     std::array<QImage, 3> m_kuvat; ///< shared with the window's decoded pictures, and keyed only where painted
+    std::array<QSize, 3> m_koot;   ///< of the pictures, also of those of which only parts are kept
+    struct Osa_kuvasta {
+        QRect paikka; ///< in the picture's pixels
+        QImage kuva;
+    };
+    std::array<std::vector<Osa_kuvasta>, 3> m_osat;
+    bool m_leikattava = false;
+    std::map<std::array<int, 5>, QImage> m_näkyvät_osat;
+    std::function<std::array<QImage, 3>()> m_lue;
     bool m_vihreä_läpinäkyvä;
     QPixmap m_näkyvä; ///< the normal picture at the area's size, made again when either changes
 };

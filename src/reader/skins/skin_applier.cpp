@@ -34,44 +34,45 @@ QImage Olemuksen_kuvat::Hae(Olemuskohde& kohde, Paketin_tyyppi paketti, const QS
 {
     const auto avain = std::pair(int(paketti), nimi);
     if (const auto löytö = m_kuvat.find(avain); löytö != m_kuvat.end())
-        return löytö->second;
-    return m_kuvat[avain] = kohde.Pura_kuva(paketti, nimi);
+        return löytö->second.get();
+    std::promise<QImage> kuva;
+    kuva.set_value(kohde.Pura_kuva(paketti, nimi));
+    return (m_kuvat[avain] = kuva.get_future().share()).get();
 }
 
 void Olemuksen_kuvat::Esihae(const Tavut& tavut, const std::vector<Skinirivi>& rivit)
 {
     // The full-screen JPEG pictures are most of a pass's time; the package is read here, the decoding is shared.
-    std::vector<std::pair<std::pair<int, QString>, std::future<QImage>>> työt;
     for (const Skinirivi& rivi : rivit) {
         if (lower(rivi.avain.trimmed()) != u"picture")
             continue;
         const std::optional<Kuvanumero> numero = Lue_kuvanumero(rivi.arvo.trimmed());
         for (const QString& nimi : numero ? numero->nimet : std::vector<QString>{}) {
             auto avain = std::pair(int(numero->paketti), nimi);
-            if (!nimi.endsWith(u".jpg") || m_kuvat.contains(avain) ||
-                std::ranges::any_of(työt, [&](const auto& työ) { return työ.first == avain; }))
+            if (!nimi.endsWith(u".jpg") || m_kuvat.contains(avain))
                 continue;
             std::optional<QByteArray> kuva = tavut(numero->paketti, nimi);
-            if (!kuva) {
-                m_kuvat[avain] = QImage();
-                continue;
-            }
-            työt.emplace_back(std::move(avain), std::async(std::launch::async, [kuva = std::move(*kuva), nimi] {
-                                  try {
-                                      return decodePicture(kuva, nimi);
-                                  } catch (const FileError&) {
-                                      return QImage(); // as Pura_kuva gives a damaged picture
-                                  }
-                              }));
+            m_kuvat[avain] = std::async(std::launch::async, [kuva = std::move(kuva), nimi] {
+                                 if (!kuva)
+                                     return QImage(); // missing, as Pura_kuva leaves it
+                                 try {
+                                     return decodePicture(*kuva, nimi);
+                                 } catch (const FileError&) {
+                                     return QImage(); // as Pura_kuva gives a damaged picture
+                                 }
+                             }).share();
         }
     }
-    for (auto& [avain, työ] : työt)
-        m_kuvat[avain] = työ.get();
 }
 
 void Olemuksen_kuvat::Unohda_olemus()
 {
     std::erase_if(m_kuvat, [](const auto& kuva) { return kuva.first.first == int(Paketin_tyyppi::Olemus); });
+}
+
+void Olemuksen_kuvat::Unohda_alueiden_kuvat()
+{
+    std::erase_if(m_kuvat, [](const auto& kuva) { return kuva.first.second.endsWith(u"_1280x1024.jpg"); });
 }
 
 std::optional<Kuvanumero> Lue_kuvanumero(const QString& numero)
@@ -141,9 +142,8 @@ Olemusten_lukija::Tulos Olemusten_lukija::Lataa_skini_päälomakkeelle(Olemuskoh
     if (avain == u"autosize") {
         if (kontrolli->Laji() == Olemuskontrollin_laji::Tekstikenttä) {
             const QRectF paikka = kontrolli->Sijainti();
-            kontrolli->Aseta_fonttikoko(Sovita_fonttikoko(kontrolli->Teksti(), kontrolli->Fontti(),
-                                                          roundToEven(paikka.width() * 0.8),
-                                                          roundToEven(paikka.height() * 0.8), 2, 29));
+            kontrolli->Aseta_fonttikoko(
+                Sovita(*kontrolli, roundToEven(paikka.width() * 0.8), roundToEven(paikka.height() * 0.8), 2, 29));
             return Tulos::Sovellettu;
         }
         return Aseta(kohde, lomake, *kontrolli, rivi, false);
@@ -252,9 +252,8 @@ Olemusten_lukija::Tulos Olemusten_lukija::Aseta(Olemuskohde& kohde, Olemuslomake
     if (avain == u"autosize") {
         if (kontrolli.Laji() == Olemuskontrollin_laji::Nimiö) {
             const QRectF paikka = kontrolli.Sijainti();
-            kontrolli.Aseta_fonttikoko(Sovita_fonttikoko(kontrolli.Teksti(), kontrolli.Fontti(),
-                                                         roundToEven(paikka.width()), roundToEven(paikka.height()), 1,
-                                                         61));
+            kontrolli.Aseta_fonttikoko(
+                Sovita(kontrolli, roundToEven(paikka.width()), roundToEven(paikka.height()), 1, 61));
         } else {
             kontrolli.Aseta_automaattikoko(Totuus(rivi.arvo));
         }
@@ -296,6 +295,19 @@ Olemusten_lukija::Tulos Olemusten_lukija::Aseta(Olemuskohde& kohde, Olemuslomake
         return Tulos::Sovellettu;
     }
     return Tulos::Sovellettu;
+}
+
+int Olemusten_lukija::Sovita(const Olemuskontrolli& kontrolli, int leveys, int korkeus, int pienin, int suurin)
+{
+    return Sovita_fonttikoko(kontrolli.Teksti(), kontrolli.Fontti(), leveys, korkeus, pienin, suurin,
+                             [this](const QString& teksti, const QFont& fontti, int rivin_leveys) {
+                                 const auto avain = std::pair(teksti, fontti.key());
+                                 if (rivin_leveys > 0)
+                                     return measureText(teksti, fontti, rivin_leveys);
+                                 const auto löytö = m_mitat.find(avain);
+                                 return löytö != m_mitat.end() ? löytö->second
+                                                               : m_mitat[avain] = measureText(teksti, fontti);
+                             });
 }
 
 bool Olemusten_lukija::Aseta_kuva(Olemuskohde& kohde, Olemuksen_kuvat& kuvat, Olemuskontrolli& kontrolli,

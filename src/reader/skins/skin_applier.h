@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <map>
 #include <optional>
 
@@ -78,14 +79,16 @@ public:
     QImage Hae(Olemuskohde& kohde, Paketin_tyyppi paketti, const QString& nimi);
     /// The package's bytes of a picture; nothing for a missing one, which stays null as Pura_kuva leaves it.
     using Tavut = std::function<std::optional<QByteArray>(Paketin_tyyppi, const QString&)>;
-    /// Decodes the whole-area pictures that these key lines name and that are not kept yet, side by side, so that
-    /// the pass that follows finds them.
+    /// Starts decoding the whole-area pictures that these key lines name and that are not kept yet, side by side and
+    /// beside the pass that follows, which waits for a picture only where it takes it.
     void Esihae(const Tavut& tavut, const std::vector<Skinirivi>& rivit);
     /// The skin changed: its own pictures are read again at their next use.
     void Unohda_olemus();
+    /// The whole-area pictures are held by their areas now: a later reading of the skin decodes them again.
+    void Unohda_alueiden_kuvat();
 
 private:
-    std::map<std::pair<int, QString>, QImage> m_kuvat;
+    std::map<std::pair<int, QString>, std::shared_future<QImage>> m_kuvat;
 };
 
 /// The entries a picture number stands for: "1" the background, "3" the search panel, "5" the tool box, "8" the
@@ -129,6 +132,12 @@ public:
 
 private:
     Tulos Aseta(Olemuskohde& kohde, Olemuslomake lomake, Olemuskontrolli& kontrolli, const Skinirivi& rivi, bool vanha);
+    /// The largest font size of the range that fits the control's text in its box.
+    int Sovita(const Olemuskontrolli& kontrolli, int leveys, int korkeus, int pienin, int suurin);
+
+    /// The texts' sizes in the fonts that fitting tried, as every new size of the window fits the same texts again
+    /// over much the same font sizes.
+    std::map<std::pair<QString, QString>, QSize> m_mitat;
     bool Aseta_kuva(Olemuskohde& kohde, Olemuksen_kuvat& kuvat, Olemuskontrolli& kontrolli, const Skinirivi& rivi);
 };
 
