@@ -181,6 +181,25 @@ public:
                          QString("%1 lines are written and %2 shown").arg(written.size()).arg(shown.size() - heading));
     }
 
+    /// Mettiset's window shows a conversion's text and no instruction, and its gaps no hint, so the word to change
+    /// must stand in the text: in parentheses after the gap, or in the sentence the gap changes.
+    void baseWords(const QString& type, const Source& exercise)
+    {
+        if (type != "Muunnos" || !exercise.has("teksti"))
+            return;
+        static const QRegularExpression gap(R"(\{(?!@)[^}]*\})");
+        static const QRegularExpression hint(R"(\|\s*vihje\s*=\s*([^|}]+?)\s*[|}])");
+        const Source text = exercise["teksti"];
+        const QString shown = QString(text.text()).replace(gap, " ");
+        for (const auto& match : gap.globalMatch(text.text())) {
+            const QString base = hint.match(match.captured()).captured(1);
+            const QRegularExpression word("(?<!\\p{L})" + QRegularExpression::escape(base) + "(?!\\p{L})",
+                                          QRegularExpression::CaseInsensitiveOption);
+            if (base.isEmpty() || !word.match(shown).hasMatch())
+                faults << at(text, "the gap " + match.captured() + " shows no word to change");
+        }
+    }
+
     QStringList faults;
 
 private:
@@ -224,6 +243,7 @@ TEST_F(MettisetContent, EveryExerciseSaysHowToAnswerAndShowsAndSaysWhatItMeans)
         checker.lines(exercise);
         checker.frames(exercise);
         checker.objects(exercise);
+        checker.baseWords(exercise.row.Tyyppinimi, exercise.source);
     }
     EXPECT_THAT(plain(checker.faults), testing::IsEmpty());
 }
@@ -281,6 +301,15 @@ TEST_F(MettisetContent, TheChecksFindTheFaultsTheyLookFor)
                                      testing::HasSubstr("bad.yaml:3: there is no file"),
                                      testing::HasSubstr("bad.yaml:4: \"kirahvi pitkä\" is neither"),
                                      testing::HasSubstr("bad.yaml:2: the speech splits \"a:l\"")));
+
+    saveFile(output.filePath("conversion.yaml"),
+             QByteArray("teksti: \"Asun {Oulussa | vihje=Oulu}. Menen {Turkuun | vihje=Turku} (Turku). "
+                        "Syön omenan. En syö {omenaa | vihje=omenan}. {Lapissa}\"\n"));
+    Checker conversion(course);
+    conversion.baseWords("Muunnos", Source::load(output.filePath("conversion.yaml")));
+    EXPECT_THAT(plain(conversion.faults),
+                testing::ElementsAre(testing::HasSubstr("{Oulussa | vihje=Oulu} shows no word"),
+                                     testing::HasSubstr("{Lapissa} shows no word")));
     EXPECT_EQ(answeringVerbs("Sanelu", 4), QStringList({"napsauta", "kirjoita"}));
     EXPECT_TRUE(answeringVerbs("Tuntematon", 1).isEmpty());
 }
