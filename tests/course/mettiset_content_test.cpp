@@ -5,6 +5,7 @@
 #include "platform/base/package.h"
 #include "platform/richtext/rtf.h"
 #include "programs/mettiset/reading/big_picture_layout.h"
+#include "programs/mettiset/shared/text_fitting.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -283,6 +284,46 @@ TEST_F(MettisetContent, TheTopicPagesSurfacesTileWithoutSeams)
             EXPECT_LT(columnDistance(picture, last, 0), 2 * columnDistance(picture, last / 2, last / 2 + 1) + 12)
                 << member;
         }
+    }
+}
+
+/// How much of a picture stands apart from its surroundings: the share of pixels that differ clearly in brightness
+/// from the pixel a few steps to their right or below, as outlines and features do.
+double edgeShare(const QImage& picture)
+{
+    constexpr int step = 3;
+    int edges = 0;
+    for (int y = 0; y + step < picture.height(); ++y)
+        for (int x = 0; x + step < picture.width(); ++x) {
+            const int here = qGray(picture.pixel(x, y));
+            edges += std::abs(here - qGray(picture.pixel(x + step, y))) > 24 ||
+                     std::abs(here - qGray(picture.pixel(x, y + step))) > 24;
+        }
+    return double(edges) / (picture.width() * picture.height());
+}
+
+// A conversation fades the silent speaker, and both while the narrator speaks: a child must still know both.
+TEST_F(MettisetContent, TheSpeakersStayRecognisableWhenTheConversationFadesThem)
+{
+    const Ohjelmapaketti package(ORVI_BUILD_DIR "/bin/sisalto/mettiset/Kuvat/dialogi.kiz");
+    ASSERT_GT(package.count(), 1);
+    for (const QString& name : package.names()) {
+        const QImage shown = QImage::fromData(package.member(name)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(shown.isNull()) << name.toStdString();
+        QImage faded = shown;
+        Sävytä_kuva(faded, 0, 150);
+        EXPECT_GT(edgeShare(faded), 0.03) << name.toStdString();
+        // The figure fills most of its card, whose colour shows at the corner inside the rounding.
+        const QColor card = shown.pixelColor(30, 30);
+        int figure = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor here = shown.pixelColor(x, y);
+                figure += std::abs(here.red() - card.red()) + std::abs(here.green() - card.green()) +
+                              std::abs(here.blue() - card.blue()) >
+                          90;
+            }
+        EXPECT_GT(double(figure) / (shown.width() * shown.height()), 0.35) << name.toStdString();
     }
 }
 
