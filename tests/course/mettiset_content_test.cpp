@@ -201,6 +201,22 @@ public:
         }
     }
 
+    /// A hint of several words that holds its gap's answer gives it away; a hint that is just the word, as in an
+    /// exercise on capitals or on a form that is also the base form, does not.
+    void hints(const Source& exercise)
+    {
+        if (!exercise.has("teksti"))
+            return;
+        static const QRegularExpression gap(R"(\{(?!@)\s*([^|}]+?)\s*\|[^}]*?vihje\s*=\s*([^|}]+?)\s*[|}])");
+        const Source text = exercise["teksti"];
+        for (const auto& match : gap.globalMatch(text.text())) {
+            const QString answer = match.captured(1), hint = match.captured(2);
+            const QRegularExpression word("(?<!\\p{L})" + QRegularExpression::escape(answer) + "(?!\\p{L})");
+            if (hint.compare(answer, Qt::CaseInsensitive) != 0 && word.match(hint).hasMatch())
+                faults << at(text, "the hint \"" + hint + "\" gives the answer away");
+        }
+    }
+
     QStringList faults;
 
 private:
@@ -245,6 +261,7 @@ TEST_F(MettisetContent, EveryExerciseSaysHowToAnswerAndShowsAndSaysWhatItMeans)
         checker.frames(exercise);
         checker.objects(exercise);
         checker.baseWords(exercise.row.Tyyppinimi, exercise.source);
+        checker.hints(exercise.source);
     }
     EXPECT_THAT(plain(checker.faults), testing::IsEmpty());
 }
@@ -345,12 +362,18 @@ TEST_F(MettisetContent, TheChecksFindTheFaultsTheyLookFor)
 
     saveFile(output.filePath("conversion.yaml"),
              QByteArray("teksti: \"Asun {Oulussa | vihje=Oulu}. Menen {Turkuun | vihje=Turku} (Turku). "
-                        "Syön omenan. En syö {omenaa | vihje=omenan}. {Lapissa}\"\n"));
+                        "Syön omenan. En syö {omenaa | vihje=omenan}. {Lapissa} {järveen | vihje=järvi, järveen} "
+                        "{Porissa | vihje=porissa}\"\n"));
     Checker conversion(course);
-    conversion.baseWords("Muunnos", Source::load(output.filePath("conversion.yaml")));
+    const Source text = Source::load(output.filePath("conversion.yaml"));
+    conversion.baseWords("Muunnos", text);
+    conversion.hints(text);
     EXPECT_THAT(plain(conversion.faults),
                 testing::ElementsAre(testing::HasSubstr("{Oulussa | vihje=Oulu} shows no word"),
-                                     testing::HasSubstr("{Lapissa} shows no word")));
+                                     testing::HasSubstr("{Lapissa} shows no word"),
+                                     testing::HasSubstr("{järveen | vihje=järvi, järveen} shows no word"),
+                                     testing::HasSubstr("{Porissa | vihje=porissa} shows no word"),
+                                     testing::HasSubstr("the hint \"järvi, järveen\" gives the answer away")));
     EXPECT_EQ(answeringVerbs("Sanelu", 4), QStringList({"napsauta", "kirjoita"}));
     EXPECT_TRUE(answeringVerbs("Tuntematon", 1).isEmpty());
 }
