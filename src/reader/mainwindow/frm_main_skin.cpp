@@ -46,6 +46,23 @@ void FrmMain::Lue_olemus(bool vain_ikkuna)
     Sovella_olemus(false);
 }
 
+void FrmMain::Aseta_paneelin_kohde(Olemuskohde* kohde)
+{
+    m_paneelin_kohde = kohde;
+    if (!kohde || !m_olemus.Skini_luettu)
+        return;
+    if (!m_nykyinen_muoto) {
+        kohde->Olemus_luettu(*this); // an older skin has no panel of its own
+        return;
+    }
+    // The lines of the last reading, the panel's alone.
+    m_paneeli_uusi = true;
+    m_olemus.Vain_paneeli = true;
+    Sovella_olemus(false);
+    m_olemus.Vain_paneeli = false;
+    m_paneeli_uusi = false;
+}
+
 void FrmMain::Skaalaa_olemus()
 {
     if (!m_olemus.Skini_luettu) {
@@ -75,7 +92,7 @@ void FrmMain::Sovella_olemus(bool vain_koko)
                 // The panel's own size stays as the pupil left it, once the window is loaded.
                 const QString avain = orvi::lower(rivi.avain);
                 Olemuskontrolli* lomake = Hae(Olemuslomake::Paneeli, "frmNavigointi", -1);
-                if (lomake && (m_lataus_käynnissä || (avain != u"width" && avain != u"height")))
+                if (lomake && (m_lataus_käynnissä || m_paneeli_uusi || (avain != u"width" && avain != u"height")))
                     m_olemus.Aseta_lomakkeen_ominaisuus(*this, *lomake, rivi);
                 continue;
             }
