@@ -246,6 +246,8 @@ private:
     /// The skin's pictures and places of the tool box, the recording panel and the scroll bar, for the text's own
     /// widgets that stand in them.
     void Kokoa_työkalut();
+    void Kokoa_paneelit();
+    void Kokoa_vierityspalkki();
     void Pidä_nappien_osat();
     Muistilappukerros& Lapputaso() { return *m_lapputasot[m_välilehdet.Aktiivinen_TX]; }
     void Näytä_muistilaput();
@@ -324,8 +326,9 @@ private:
     std::optional<Ohjelman_tiedot> m_tiedot; ///< read at the first showing of the about box
     bool m_tulostus_sallittu = false;
     bool m_lataus_käynnissä = false;
-    bool m_paneeli_uusi = false; ///< the panel's first pass, which gives it the skin's size
-    bool m_aloitettu = false;    ///< the start has run: the skin applies
+    bool m_paneelit_kokoamatta = false; ///< the tool box's and recording panel's looks wait for the start's timer
+    bool m_paneeli_uusi = false;        ///< the panel's first pass, which gives it the skin's size
+    bool m_aloitettu = false;           ///< the start has run: the skin applies
     bool m_lopetettu = false;
     QString m_odottava_paikka; ///< the place of a section opened while the window was hidden
     bool m_epäonnistui = false;
