@@ -39,10 +39,16 @@ void FrmMain::Lue_olemus(bool vain_ikkuna)
     m_nykyinen_muoto = m_muoto.Nykyinen();
     if (!vain_ikkuna)
         m_olemus.Siirrot.Tyhjennä();
-    if (m_nykyinen_muoto && !m_olemus.Vain_paneeli)
+    if (m_nykyinen_muoto && !m_olemus.Vain_paneeli) {
+        // A panel not yet built takes its pictures when it is.
+        std::vector<Skinirivi> rivit;
+        std::ranges::copy_if(m_olemuksen_rivit, std::back_inserter(rivit), [this](const Skinirivi& rivi) {
+            return m_paneelin_kohde || Anna_kontrollin_lomake(rivi.osio) != Olemuslomake::Paneeli;
+        });
         m_kuvat.Esihae([this](Paketin_tyyppi paketti,
                               const QString& nimi) { return m_paketit.Pura_kuva_paketista(paketti, nimi); },
-                       m_olemuksen_rivit);
+                       rivit);
+    }
     Sovella_olemus(false);
 }
 
