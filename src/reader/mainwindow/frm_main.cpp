@@ -199,8 +199,7 @@ void FrmMain::Alku_asetukset()
 
 void FrmMain::Ajastin_käynnistys()
 {
-    if (m_paneelit_kokoamatta)
-        Kokoa_paneelit();
+    Kokoa_paneelit_tarvittaessa();
     // Always tab 1 in the contents view; then the commands that waited for it.
     m_välilehdet.Aktiivinen_TX = 0;
     Näytä_sisällys();

@@ -247,6 +247,11 @@ private:
     /// widgets that stand in them.
     void Kokoa_työkalut();
     void Kokoa_paneelit();
+    void Kokoa_paneelit_tarvittaessa()
+    {
+        if (m_paneelit_kokoamatta)
+            Kokoa_paneelit();
+    }
     void Kokoa_vierityspalkki();
     void Pidä_nappien_osat();
     Muistilappukerros& Lapputaso() { return *m_lapputasot[m_välilehdet.Aktiivinen_TX]; }

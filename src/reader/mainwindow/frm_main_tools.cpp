@@ -107,9 +107,11 @@ QImage Paneelin_tausta(const Olemusalue& alue)
 
 void FrmMain::Kokoa_työkalut()
 {
-    // The tool box and the recording panel are closed while the book starts, and their button cuts are the most of
-    // the layout's work: the start's layout leaves them to the start's timer, after the first frame.
-    m_paneelit_kokoamatta = m_lataus_käynnissä;
+    // The tool box's and the recording panel's button cuts are the most of the layout's work. They are closed while
+    // the book starts, whose layout leaves them to the start's timer, after the first frame; a later layout while
+    // both are closed leaves them until one opens.
+    m_paneelit_kokoamatta = m_lataus_käynnissä || m_paneelit_kokoamatta ||
+                            (m_aloitettu && !m_työkalut->Auki() && !m_äänityspaneeli->Auki());
     if (!m_paneelit_kokoamatta)
         Kokoa_paneelit();
     Kokoa_vierityspalkki();
