@@ -331,6 +331,7 @@ private:
     std::optional<Ohjelman_tiedot> m_tiedot; ///< read at the first showing of the about box
     bool m_tulostus_sallittu = false;
     bool m_lataus_käynnissä = false;
+    bool m_osat_leikkaamatta = false;   ///< the areas' button parts wait for the start's timer
     bool m_paneelit_kokoamatta = false; ///< the tool box's and recording panel's looks wait for the start's timer
     bool m_paneeli_uusi = false;        ///< the panel's first pass, which gives it the skin's size
     bool m_aloitettu = false;           ///< the start has run: the skin applies

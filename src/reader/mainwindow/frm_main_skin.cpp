@@ -152,7 +152,10 @@ void FrmMain::Sovella_olemus(bool vain_koko)
         Asettele();
         Muotoile_ikkuna();
         m_olemuksen_koko = size();
+        // The start's pass leaves the cuts to the start's timer, after the first frame.
         if (!vain_koko)
+            m_osat_leikkaamatta = m_lataus_käynnissä;
+        if (!vain_koko && !m_osat_leikkaamatta)
             Pidä_nappien_osat();
     }
     // The panel takes its looks once its labels share their size; a new size of the window leaves the panel's
