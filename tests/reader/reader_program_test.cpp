@@ -98,42 +98,29 @@ TEST_F(ReaderProgram, RunsOnTheClockDevicesAndFoldersThatItIsGiven)
     EXPECT_EQ(listFiles(omat_tiedot.path() + "/Users/Suomi", "*").size(), 1) << "Maija's state";
 }
 
-// The panel is built at its first need, skinned as at the start; a session that never shows it leaves its part of the
-// pupil's state as it was, although the contents tree would have followed the section opened.
-TEST_F(ReaderProgram, TheNavigationPanelComesAtItsFirstShowingAndAnUnusedOneLeavesItsStateAlone)
+// The panel is built after the book is up, not before it: it then chooses the section opened before it came, as its
+// contents tree always follows the section shown, and is skinned as at the start when it shows.
+TEST_F(ReaderProgram, TheNavigationPanelComesAfterTheBookAndChoosesTheSectionOpenedBeforeIt)
 {
-    const auto tila = [this] {
-        const QStringList tiedostot = listFiles(omat_tiedot.path() + "/Users/Suomi", "*");
-        return tiedostot.size() == 1 ? Pura_kielen_tila(readFile(tiedostot[0]), tiedostot[0]) : Kielen_tilatietue{};
-    };
-    const auto lopeta = [this] {
-        Lähetä("quit");
-        ASSERT_TRUE(Odota([&] { return loppukoodi.has_value(); }));
-        EXPECT_EQ(*loppukoodi, 0);
-        loppukoodi.reset();
-    };
-
     Käynnistä();
-    ASSERT_TRUE(Odota([&] { return driver.find<FrmMain>() != nullptr; })) << driver.messageText().toStdString();
-    EXPECT_FALSE(driver.find<frmNavigointi>()) << "no panel before it is needed";
+    Lähetä("open=1.1"); // at once, as a workbook's textbook link does
+    ASSERT_TRUE(Odota([&] { return driver.find<FrmMain>() && driver.get<FrmMain>().Näkymä().Pykälä_auki(); }));
+    // Hidden, so among every widget of the program.
+    const auto paneeli = []() -> frmNavigointi* {
+        for (QWidget* osa : QApplication::allWidgets())
+            if (auto* löytyi = dynamic_cast<frmNavigointi*>(osa))
+                return löytyi;
+        return nullptr;
+    };
+    ASSERT_TRUE(Odota([&] { return paneeli() != nullptr; })) << "the panel comes by itself";
+    EXPECT_EQ(paneeli()->Valittu_sisällysavain(), "key1.1");
+
     Lähetä("navi.visible=true");
     ASSERT_TRUE(Odota([&] { return Osa<frmNavigointi>() != nullptr; }));
-    const frmNavigointi& paneeli = *Osa<frmNavigointi>();
-    EXPECT_FALSE(paneeli.mask().isEmpty()) << "the skin's shape";
-    lopeta();
-    const Kielen_tilatietue näytetty = tila();
-    ASSERT_FALSE(näytetty.Sisällyspuun_tila.empty());
-
-    Käynnistä();
-    ASSERT_TRUE(Odota([&] { return driver.find<FrmMain>() != nullptr; }));
-    Lähetä("open=1.1");
-    ASSERT_TRUE(Odota([&] { return driver.get<FrmMain>().Näkymä().Pykälä_auki(); }));
-    EXPECT_FALSE(driver.find<frmNavigointi>());
-    lopeta();
-    const Kielen_tilatietue jälkeen = tila();
-    EXPECT_EQ(jälkeen.Sisällyspuun_tila, näytetty.Sisällyspuun_tila);
-    EXPECT_EQ(jälkeen.Kokoelmapuun_tila, näytetty.Kokoelmapuun_tila);
-    EXPECT_EQ(jälkeen.Muistilappupuun_tila, näytetty.Muistilappupuun_tila);
+    EXPECT_FALSE(Osa<frmNavigointi>()->mask().isEmpty()) << "the skin's shape";
+    Lähetä("quit");
+    ASSERT_TRUE(Odota([&] { return loppukoodi.has_value(); }));
+    EXPECT_EQ(*loppukoodi, 0);
 }
 
 TEST_F(ReaderProgram, AStartByHandShowsTheSplashThenTheSignInAndAQuitCommandEndsIt)

@@ -82,6 +82,8 @@ public:
     /// pupil's state keeps them; taken before every write of the state, given back at the start.
     void Tallenna_puiden_tila(Kielen_tilatietue& tila) const;
     void Palauta_puiden_tila();
+    /// The contents choose the section shown, as they do whenever one opens.
+    void Seuraa_avattua();
     /// The note list keeps its sections open across its rebuilds.
     void Lisää_ML_expanded_listalle(const QString& avain);
     void Poista_ML_Expanded_listalta(const QString& avain);
@@ -164,7 +166,6 @@ private:
     void Täytä_haku();
     void Täytä_kokoelma();
     void Täytä_muistilaput();
-    void Seuraa_avattua();
     QTreeWidgetItem* Lisää_rivi(QTreeWidget& puu, const Puurivi& rivi, std::vector<QTreeWidgetItem*>& tehdyt);
     void Avaa_sisällöstä(QTreeWidgetItem* rivi);
     void Avaa_muistilappu(QTreeWidgetItem* rivi);

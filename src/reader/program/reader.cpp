@@ -121,8 +121,16 @@ void Oppikirja::Lopeta_pyynnöstä()
     Päätä(m_ikkuna && m_ikkuna->Epäonnistui() ? 1 : 0);
 }
 
+namespace {
+
+/// How long after the book's start its panel is built: after the first frame, before a pupil's first click.
+constexpr int Paneelin_rakennusviive_ms = 150;
+
+} // namespace
+
 void Oppikirja::Avaa_kirja()
 {
+    m_paneelin_rakennus.reset();
     m_paneelin_olemus.reset();
     m_navigointi.reset(); // a panel lives inside its window
     m_navigoinnin_paikka.reset();
@@ -140,11 +148,16 @@ void Oppikirja::Avaa_kirja()
     // Before anything can end the window: a skin that cannot be applied ends it while it loads.
     m_lopetus = m_ikkuna->Lopetettu.connect([this] { Päätä(m_ikkuna->Epäonnistui() ? 1 : 0); });
     m_ikkuna->Kirjaudu(m_käyttäjä ? &m_profiili : nullptr, m_olemus);
-    // The panel is built when it is first needed, mostly long after the book is up: the book's start does not wait
-    // for its trees, its search page and its skin, and a pupil who never opens it leaves its state as it was.
+    // The panel is built just after the book is up, or at its first need if that comes sooner: the book's start
+    // does not wait for its trees, its search page and its skin. Built, it chooses the section opened before it, so
+    // that the contents tree in the pupil's state follows the sections as it always has.
     m_navigoinnin_paikka =
         std::make_unique<Navigointi_tarvittaessa>([this]() -> frmNavigointi& { return Rakenna_paneeli(); });
     m_ikkuna->Aseta_navigointi(m_navigoinnin_paikka.get());
+    m_avattu_ennen_paneelia = false;
+    m_avattu = m_ikkuna->Pykälä_avattu.connect([this] { m_avattu_ennen_paneelia = true; });
+    m_paneelin_rakennus.emplace(m_ympäristö.clock, [this] { m_navigoinnin_paikka->Rakenna(); });
+    m_paneelin_rakennus->start(Paneelin_rakennusviive_ms);
     Ikkunan_aloitus aloitus{.Ohjattu_tila = m_tapa.Ohjattu_tila,
                             .Suora_käynnistys = m_tapa.Suora_käynnistys,
                             .Näkyvä = !m_tapa.Komentorivi_annettu || m_tapa.komentorivi.visible};
@@ -176,6 +189,9 @@ frmNavigointi& Oppikirja::Rakenna_paneeli()
     m_paneelin_olemus = std::make_unique<Paneelin_olemuskohde>(*m_navigointi);
     m_ikkuna->Aseta_paneelin_kohde(m_paneelin_olemus.get());
     m_navigointi->Palauta_puiden_tila();
+    m_avattu = {};
+    if (m_avattu_ennen_paneelia)
+        m_navigointi->Seuraa_avattua();
     return *m_navigointi;
 }
 

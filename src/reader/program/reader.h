@@ -4,13 +4,16 @@
 #include "framework/common/reader_channel.h"
 #include "framework/signin/profile.h"
 #include "framework/signin/user_register.h"
+#include "platform/base/clock.h"
 #include "reader/content/book_control.h"
 #include "reader/content/reader_settings.h"
 #include "reader/mainwindow/picture_messages.h"
 #include "reader/services/packages.h"
 #include "reader/skins/skin_chooser.h"
 #include "reader/skins/skin_list.h"
+
 #include "reader/start/start_plan.h"
+#include <optional>
 
 #include <QEventLoop>
 
@@ -43,6 +46,7 @@ public:
 
     /// The panel, once it is built.
     frmNavigointi* Rakennettu() const { return m_paneeli; }
+    void Rakenna() { Paneeli(); }
 
 private:
     frmNavigointi& Paneeli();
@@ -93,6 +97,9 @@ private:
     std::optional<int> m_loppukoodi;
     QEventLoop m_istunto;
     Connection m_lopetus;
+    Connection m_avattu;
+    bool m_avattu_ennen_paneelia = false;
+    std::optional<Timer> m_paneelin_rakennus;
     std::unique_ptr<Komentokuuntelija> m_kuuntelija;
     QStringList m_odottavat;
     Connection m_komennot;
