@@ -5,6 +5,7 @@
 #include "platform/base/package.h"
 #include "platform/richtext/rtf.h"
 #include "programs/mettiset/reading/big_picture_layout.h"
+#include "programs/mettiset/shared/text_fitting.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -181,6 +182,41 @@ public:
                          QString("%1 lines are written and %2 shown").arg(written.size()).arg(shown.size() - heading));
     }
 
+    /// Mettiset's window shows a conversion's text and no instruction, and its gaps no hint, so the word to change
+    /// must stand in the text: in parentheses after the gap, or in the sentence the gap changes.
+    void baseWords(const QString& type, const Source& exercise)
+    {
+        if (type != "Muunnos" || !exercise.has("teksti"))
+            return;
+        static const QRegularExpression gap(R"(\{(?!@)[^}]*\})");
+        static const QRegularExpression hint(R"(\|\s*vihje\s*=\s*([^|}]+?)\s*[|}])");
+        const Source text = exercise["teksti"];
+        const QString shown = QString(text.text()).replace(gap, " ");
+        for (const auto& match : gap.globalMatch(text.text())) {
+            const QString base = hint.match(match.captured()).captured(1);
+            const QRegularExpression word("(?<!\\p{L})" + QRegularExpression::escape(base) + "(?!\\p{L})",
+                                          QRegularExpression::CaseInsensitiveOption);
+            if (base.isEmpty() || !word.match(shown).hasMatch())
+                faults << at(text, "the gap " + match.captured() + " shows no word to change");
+        }
+    }
+
+    /// A hint of several words that holds its gap's answer gives it away; a hint that is just the word, as in an
+    /// exercise on capitals or on a form that is also the base form, does not.
+    void hints(const Source& exercise)
+    {
+        if (!exercise.has("teksti"))
+            return;
+        static const QRegularExpression gap(R"(\{(?!@)\s*([^|}]+?)\s*\|[^}]*?vihje\s*=\s*([^|}]+?)\s*[|}])");
+        const Source text = exercise["teksti"];
+        for (const auto& match : gap.globalMatch(text.text())) {
+            const QString answer = match.captured(1), hint = match.captured(2);
+            const QRegularExpression word("(?<!\\p{L})" + QRegularExpression::escape(answer) + "(?!\\p{L})");
+            if (hint.compare(answer, Qt::CaseInsensitive) != 0 && word.match(hint).hasMatch())
+                faults << at(text, "the hint \"" + hint + "\" gives the answer away");
+        }
+    }
+
     QStringList faults;
 
 private:
@@ -224,6 +260,8 @@ TEST_F(MettisetContent, EveryExerciseSaysHowToAnswerAndShowsAndSaysWhatItMeans)
         checker.lines(exercise);
         checker.frames(exercise);
         checker.objects(exercise);
+        checker.baseWords(exercise.row.Tyyppinimi, exercise.source);
+        checker.hints(exercise.source);
     }
     EXPECT_THAT(plain(checker.faults), testing::IsEmpty());
 }
@@ -266,6 +304,46 @@ TEST_F(MettisetContent, TheTopicPagesSurfacesTileWithoutSeams)
     }
 }
 
+/// How much of a picture stands apart from its surroundings: the share of pixels that differ clearly in brightness
+/// from the pixel a few steps to their right or below, as outlines and features do.
+double edgeShare(const QImage& picture)
+{
+    constexpr int step = 3;
+    int edges = 0;
+    for (int y = 0; y + step < picture.height(); ++y)
+        for (int x = 0; x + step < picture.width(); ++x) {
+            const int here = qGray(picture.pixel(x, y));
+            edges += std::abs(here - qGray(picture.pixel(x + step, y))) > 24 ||
+                     std::abs(here - qGray(picture.pixel(x, y + step))) > 24;
+        }
+    return double(edges) / (picture.width() * picture.height());
+}
+
+// A conversation fades the silent speaker, and both while the narrator speaks: a child must still know both.
+TEST_F(MettisetContent, TheSpeakersStayRecognisableWhenTheConversationFadesThem)
+{
+    const Ohjelmapaketti package(ORVI_BUILD_DIR "/bin/sisalto/mettiset/Kuvat/dialogi.kiz");
+    ASSERT_GT(package.count(), 1);
+    for (const QString& name : package.names()) {
+        const QImage shown = QImage::fromData(package.member(name)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(shown.isNull()) << name.toStdString();
+        QImage faded = shown;
+        Sävytä_kuva(faded, 0, 150);
+        EXPECT_GT(edgeShare(faded), 0.03) << name.toStdString();
+        // The figure fills most of its card, whose colour shows at the corner inside the rounding.
+        const QColor card = shown.pixelColor(30, 30);
+        int figure = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor here = shown.pixelColor(x, y);
+                figure += std::abs(here.red() - card.red()) + std::abs(here.green() - card.green()) +
+                              std::abs(here.blue() - card.blue()) >
+                          90;
+            }
+        EXPECT_GT(double(figure) / (shown.width() * shown.height()), 0.35) << name.toStdString();
+    }
+}
+
 // The checks find what a pupil would meet, so that the sample's passing means something.
 TEST_F(MettisetContent, TheChecksFindTheFaultsTheyLookFor)
 {
@@ -281,6 +359,21 @@ TEST_F(MettisetContent, TheChecksFindTheFaultsTheyLookFor)
                                      testing::HasSubstr("bad.yaml:3: there is no file"),
                                      testing::HasSubstr("bad.yaml:4: \"kirahvi pitkä\" is neither"),
                                      testing::HasSubstr("bad.yaml:2: the speech splits \"a:l\"")));
+
+    saveFile(output.filePath("conversion.yaml"),
+             QByteArray("teksti: \"Asun {Oulussa | vihje=Oulu}. Menen {Turkuun | vihje=Turku} (Turku). "
+                        "Syön omenan. En syö {omenaa | vihje=omenan}. {Lapissa} {järveen | vihje=järvi, järveen} "
+                        "{Porissa | vihje=porissa}\"\n"));
+    Checker conversion(course);
+    const Source text = Source::load(output.filePath("conversion.yaml"));
+    conversion.baseWords("Muunnos", text);
+    conversion.hints(text);
+    EXPECT_THAT(plain(conversion.faults),
+                testing::ElementsAre(testing::HasSubstr("{Oulussa | vihje=Oulu} shows no word"),
+                                     testing::HasSubstr("{Lapissa} shows no word"),
+                                     testing::HasSubstr("{järveen | vihje=järvi, järveen} shows no word"),
+                                     testing::HasSubstr("{Porissa | vihje=porissa} shows no word"),
+                                     testing::HasSubstr("the hint \"järvi, järveen\" gives the answer away")));
     EXPECT_EQ(answeringVerbs("Sanelu", 4), QStringList({"napsauta", "kirjoita"}));
     EXPECT_TRUE(answeringVerbs("Tuntematon", 1).isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "pack/course.h"
 #include "pack/exercise_file.h"
+#include "pack/gap_markup.h"
 #include "pack/steps.h"
 
 #include "platform/base/files.h"
@@ -119,6 +120,16 @@ TEST(PictureWords, OnlyTheKindThatAsksForAPartMarksOneAndItMarksBeginningPartAnd
         else
             EXPECT_NO_THROW(packPictureWords(course));
     }
+}
+
+// A conversion shows the word to change in brackets after its gap; read aloud, "Asun Oulussa (Oulu)" would give the
+// child a word that is not in the sentence.
+TEST(ConversionSpeech, ReadsTheSentenceWithoutTheBaseWordsInBrackets)
+{
+    EXPECT_EQ(withoutBaseWords("Asun Oulussa (Oulu). Ensi viikolla matkustan Turkuun (Turku)."),
+              "Asun Oulussa. Ensi viikolla matkustan Turkuun.");
+    EXPECT_EQ(withoutBaseWords("Mummo tulee Kuopiosta (Kuopio) junalla."), "Mummo tulee Kuopiosta junalla.");
+    EXPECT_EQ(withoutBaseWords("Minä luen kirjaa."), "Minä luen kirjaa.");
 }
 
 } // namespace

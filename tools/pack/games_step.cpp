@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace orvi {
 namespace {
 
@@ -24,27 +26,50 @@ Harjoituskohde readWordRow(Course& course, const Source& source, bool hintThird)
     return row;
 }
 
-/// A speaker's picture on a soft round-cornered square: our drawing of the speaker, standing on its lower edge, or an
-/// emoji in its middle.
+/// A speaker's picture: our drawing of the speaker, standing on its lower edge, or an emoji filling it, on a
+/// round-cornered card of the speaker's colour. The conversation fades the silent speaker by lightening every channel
+/// by 150, which leaves only the darkest colours apart: the card is deep enough to become a soft tint, and the figure
+/// has a dark outline that stays, so that a child still knows who it is.
 QByteArray speakerPicture(const Course& course, const Source& kuva, const QColor& colour)
 {
     constexpr int side = 400;
+    constexpr int outline = 7;
+    const QRect card(8, 8, side - 16, side - 16);
+    QImage figure(card.size(), QImage::Format_ARGB32_Premultiplied);
+    figure.fill(Qt::transparent);
+    {
+        QPainter painter(&figure);
+        if (const QString drawing = course.drawingPath(kuva); !drawing.isEmpty()) {
+            painter.drawImage(QPoint(), decodePicture(readFile(drawing), drawing, card.size()));
+        } else {
+            // The emoji font leaves a wide margin round its glyph.
+            const int enlarged = card.width() * 13 / 10;
+            const int offset = (card.width() - enlarged) / 2;
+            painter.drawImage(QPoint(offset, offset), drawEmoji(kuva.text(), enlarged));
+        }
+    }
+    QImage silhouette = figure;
+    {
+        QPainter painter(&silhouette);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(silhouette.rect(), QColor(0x20, 0x20, 0x28));
+    }
+
     QImage picture(side, side, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
-    const QRect card(8, 8, side - 16, side - 16);
     painter.drawRoundedRect(card, 40, 40);
-    if (const QString drawing = course.drawingPath(kuva); !drawing.isEmpty()) {
-        QPainterPath rounded;
-        rounded.addRoundedRect(card, 40, 40);
-        painter.setClipPath(rounded);
-        painter.drawImage(card.topLeft(), decodePicture(readFile(drawing), drawing, card.size()));
-    } else {
-        painter.drawImage(QPoint(side / 6, side / 6), drawEmoji(kuva.text(), side * 2 / 3));
+    QPainterPath rounded;
+    rounded.addRoundedRect(card, 40, 40);
+    painter.setClipPath(rounded);
+    for (int step = 0; step < 16; ++step) {
+        const double angle = step * M_PI / 8;
+        painter.drawImage(card.topLeft() + QPointF(outline * std::cos(angle), outline * std::sin(angle)), silhouette);
     }
+    painter.drawImage(card.topLeft(), figure);
     painter.end();
     return encodePicture(picture, "JPG");
 }
@@ -81,7 +106,8 @@ Harjoitustietue readConversation(Course& course, const ExerciseSource& exercise)
 /// The speakers' pictures, which the conversation finds by their names.
 void packSpeakers(Course& course, const ExerciseSource& exercise)
 {
-    static const QColor colours[] = {QColor(0xF6, 0xD8, 0xAE), QColor(0xB9, 0xD7, 0xEA)};
+    // Faded, they become a soft peach and a soft blue.
+    static const QColor colours[] = {QColor(0x9A, 0x4A, 0x1E), QColor(0x1E, 0x4A, 0x8A)};
     const std::vector<Source> speakers = exercise.source.list("puhujat");
     for (size_t i = 0; i < speakers.size() && i < 2; ++i)
         course.addToPackage("dialogi.kiz", speakers[i].text("nimi") + ".jpg",

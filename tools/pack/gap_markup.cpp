@@ -136,4 +136,10 @@ std::vector<Tekstisegmentti> findSentences(const QString& text)
     return sentences;
 }
 
+QString withoutBaseWords(const QString& text)
+{
+    static const QRegularExpression baseWord(R"( *\([^()]*\))");
+    return QString(text).remove(baseWord);
+}
+
 } // namespace orvi

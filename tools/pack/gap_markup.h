@@ -56,6 +56,9 @@ void readMarkedText(QTextDocument& document, const QString& markdown, const Sour
 /// The Markdown with each single line break inside a paragraph made a line of its own, as "\\" at a line's end does.
 QString keepLines(const QString& markdown);
 
+/// What the speech reads of a conversion's text: the base word in brackets after each gap is written for the eye.
+QString withoutBaseWords(const QString& text);
+
 /// The sentences and verse lines of a text, each with a clip to come.
 std::vector<Tekstisegmentti> findSentences(const QString& text);
 

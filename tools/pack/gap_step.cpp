@@ -13,9 +13,9 @@ namespace {
 /// Gives the clips of one exercise to the speech step.
 class GapSpeech {
 public:
-    GapSpeech(Course& course, const GapExercise& exercise)
+    GapSpeech(Course& course, const GapExercise& exercise, bool conversion)
         : m_speech(course.speech), m_exercise(exercise), m_number(exercise.record.Leikenumero),
-          m_ids(course.product, m_number, exercise.record)
+          m_ids(course.product, m_number, exercise.record), m_conversion(conversion)
     {
     }
 
@@ -60,6 +60,8 @@ private:
     void add(Leikelaji kind, int id, QString text)
     {
         text = text.remove(QChar::ObjectReplacementCharacter).simplified();
+        if (m_conversion)
+            text = withoutBaseWords(text);
         if (std::ranges::any_of(text, [](QChar character) { return character.isLetterOrNumber(); }))
             m_speech.add(kind, id, {text}, m_number);
     }
@@ -68,6 +70,7 @@ private:
     const GapExercise& m_exercise;
     int m_number;
     Äänitunnukset m_ids;
+    bool m_conversion;
 };
 
 } // namespace
@@ -83,7 +86,7 @@ void packGapExercises(Course& course)
         const GapExercise exercise = readGapExercise(course, source);
         course.write(Folder::Exercises, Aukkotehtävän_nimi(code, number), Kirjoita_aukkotehtävä(exercise.record));
 
-        GapSpeech speech(course, exercise);
+        GapSpeech speech(course, exercise, source.row.Tyyppinimi == "Muunnos");
         speech.addInstructions();
         if (source.row.Tasokoodi.contains(u'M') || course.product.ohjelma == Ohjelma::Mettiset) {
             speech.addSentences(exercise.text, exercise.record.Tekstin_äänisegmentit.Kappaleet);

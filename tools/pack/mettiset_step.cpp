@@ -333,6 +333,8 @@ void packPictures(Course& course)
     course.addToPackage("muu.kiz", "play.jpg", jpeg(emojiFace("▶️", QColor(0x9C, 0xD8, 0x8E))));
     course.addToPackage("muu.kiz", "stop.jpg", jpeg(emojiFace("⏹️", QColor(0xF3, 0xA6, 0xA6))));
     course.addToPackage("muu.kiz", "Diplomi1.jpg", jpeg(diplomaPicture()));
+    // The hidden-word puzzle stretches it over its play area, beside its sign and its words.
+    course.addToPackage("muu.kiz", "Piilojpg.jpg", jpeg(face(QColor(0x7F, 0xB8, 0xE6), {1280, 720})));
 
     course.addToPackage("Suomi.kiz", "kirja1.jpg", jpeg(bookPicture(QColor(0x3E, 0x8E, 0x4F))));
     course.addToPackage("Suomi.kiz", "kirja2.jpg", jpeg(bookPicture(QColor(0x2F, 0x6D, 0xB5))));

@@ -6,6 +6,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -24,12 +25,46 @@ constexpr int ScrollStep = 20;
 constexpr int CaretWidth = 2;
 constexpr int RevealMargin = 8;
 
-QAbstractTextDocumentLayout::Selection selectionOf(const QTextCursor& range, const QColor& background,
-                                                   const QColor& foreground)
+/// Where a range's text stands, in document coordinates: a rectangle for each run of one format on a line, as high
+/// as its font and not as its line, which a tall picture beside it may have opened.
+std::vector<QRectF> textRects(const QTextDocument& document, int start, int end)
 {
+    std::vector<QRectF> rects;
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    for (auto block = document.findBlock(start); block.isValid() && block.position() < end; block = block.next()) {
+        const QPointF origin = layout->blockBoundingRect(block).topLeft();
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int from = std::max(start, fragment.position()) - block.position();
+            const int to = std::min(end, fragment.position() + fragment.length()) - block.position();
+            if (from >= to)
+                continue;
+            const QFontMetricsF metrics(fragment.charFormat().font(), layout->paintDevice());
+            for (int i = 0; i < block.layout()->lineCount(); ++i) {
+                const QTextLine line = block.layout()->lineAt(i);
+                const int a = std::max(from, line.textStart());
+                const int b = std::min(to, line.textStart() + line.textLength());
+                if (a >= b)
+                    continue;
+                const qreal baseline = line.y() + line.ascent();
+                rects.push_back(QRectF(line.cursorToX(a), baseline - metrics.ascent(),
+                                       line.cursorToX(b) - line.cursorToX(a), metrics.ascent() + metrics.descent())
+                                    .translated(origin));
+            }
+        }
+    }
+    return rects;
+}
+
+/// The layout paints only the colour of the text; its background is filled behind the text beforehand.
+QAbstractTextDocumentLayout::Selection selectionOf(QPainter& painter, const QTextCursor& range,
+                                                   const QColor& background, const QColor& foreground)
+{
+    if (background.isValid()) {
+        for (const QRectF& rect : textRects(*range.document(), range.selectionStart(), range.selectionEnd()))
+            painter.fillRect(rect, background);
+    }
     QAbstractTextDocumentLayout::Selection selection{range, {}};
-    if (background.isValid())
-        selection.format.setBackground(background);
     if (foreground.isValid())
         selection.format.setForeground(foreground);
     return selection;
@@ -297,18 +332,6 @@ void TextView::restartBlinking()
 
 void TextView::paintEvent(QPaintEvent* event)
 {
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = toViewport().inverted().mapRect(QRectF(event->rect()));
-    context.palette = palette();
-    for (const Highlight& highlight : m_highlights) {
-        context.selections << selectionOf(selectRange(m_document, highlight.start, highlight.end), highlight.background,
-                                          highlight.foreground);
-    }
-    if (m_cursor.hasSelection()) {
-        context.selections << selectionOf(m_cursor, palette().color(QPalette::Highlight),
-                                          palette().color(QPalette::HighlightedText));
-    }
-
     QPainter painter(viewport());
     painter.fillRect(event->rect(), m_paper);
     painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
@@ -317,6 +340,18 @@ void TextView::paintEvent(QPaintEvent* event)
     if (!heading.isNull()) {
         const QRectF margin(0, -pixelMargins().top(), m_document.textWidth(), pixelMargins().top());
         painter.drawImage(headingPictureRect(heading.deviceIndependentSize(), margin), heading);
+    }
+
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = toViewport().inverted().mapRect(QRectF(event->rect()));
+    context.palette = palette();
+    for (const Highlight& highlight : m_highlights) {
+        context.selections << selectionOf(painter, selectRange(m_document, highlight.start, highlight.end),
+                                          highlight.background, highlight.foreground);
+    }
+    if (m_cursor.hasSelection()) {
+        context.selections << selectionOf(painter, m_cursor, palette().color(QPalette::Highlight),
+                                          palette().color(QPalette::HighlightedText));
     }
     m_document.documentLayout()->draw(&painter, context);
 

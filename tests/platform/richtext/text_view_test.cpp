@@ -68,6 +68,38 @@ TEST_F(TextViewTest, AHeadingPictureStandsInTheTopMarginAndTakesNoPosition)
     EXPECT_TRUE(headingPicture(view.document()).isNull());
 }
 
+// A highlighted word on a line that a tall picture opens is coloured behind its letters, not from the picture's top.
+TEST_F(TextViewTest, AHighlightStandsBehindItsTextAndNotOverTheWholeLine)
+{
+    open("Kala");
+    QImage tall(20, 150, QImage::Format_RGB32);
+    tall.fill(Qt::green);
+    view.document().addResource(QTextDocument::ImageResource, QUrl("tall"), tall);
+    QTextCursor cursor(&view.document());
+    cursor.insertImage("tall");
+    const QColor red(Qt::red);
+    for (const bool selected : {false, true}) {
+        if (selected) {
+            QPalette palette = view.palette();
+            palette.setColor(QPalette::Highlight, red);
+            palette.setColor(QPalette::HighlightedText, red);
+            view.setPalette(palette);
+            view.setHighlights({});
+            view.setTextCursor(selectRange(view.document(), 1, 5));
+        } else {
+            view.setHighlights({{1, 5, red, red}});
+        }
+        const QRectF line = view.rangeRects(1, 5).at(0);
+        ASSERT_GT(line.height(), 150);
+        const QImage shown = view.viewport()->grab().toImage();
+        int high = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            high += shown.pixelColor(qRound(line.center().x()), y) == red;
+        EXPECT_GT(high, 10) << selected;
+        EXPECT_LT(high, 50) << selected;
+    }
+}
+
 TEST_F(TextViewTest, ALinkIsClickedOnlyWhenPressedAndReleasedOnIt)
 {
     open("Katso [pykälä](book:3) tästä.");

@@ -169,9 +169,11 @@ private:
 
 frmPiilosana::frmPiilosana(Harjoitusympäristö& ympäristö, QWidget* valikko)
     : Harjoituslomake(ympäristö, valikko), m_ruudukko(nullptr), m_vihjeet(new Vihjeet(*this, this)),
-      m_kyltti(new QWidget(this))
+      m_kyltti(new QWidget(this)), m_tausta(new QWidget(this))
 {
     setObjectName("frmPiilosana");
+    m_tausta->setAutoFillBackground(true);
+    m_tausta->lower();
     m_ruudukko = new Ruudukko(*this, m_kyltti);
     m_kyltti->setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -236,6 +238,18 @@ void frmPiilosana::Asettele_näkymä()
     tausta.setColor(QPalette::Window, inkColour);
     setPalette(tausta);
     setAutoFillBackground(true);
+    // The background picture lies over the whole play area, beside the sign as well as under it.
+    m_tausta->setGeometry(alue);
+    QPalette pohja = m_tausta->palette();
+    const QString paketti = QStringLiteral("muu.kiz"), nimi = QStringLiteral("Piilojpg.jpg");
+    if (m_palvelut.kuvat.Onko_kuvaa(paketti, nimi)) {
+        QImage kuva = m_palvelut.kuvat.Venytetty(paketti, nimi, alue.size() * devicePixelRatioF());
+        kuva.setDevicePixelRatio(devicePixelRatioF());
+        pohja.setBrush(QPalette::Window, kuva);
+    } else {
+        pohja.setColor(QPalette::Window, inkColour);
+    }
+    m_tausta->setPalette(pohja);
 }
 
 QRect frmPiilosana::Ruudun_alue(QPoint ruutu) const

@@ -51,6 +51,7 @@ private:
     Ruudukko* m_ruudukko;
     Vihjeet* m_vihjeet;
     QWidget* m_kyltti;
+    QWidget* m_tausta; ///< the background picture, stretched over the play area
 };
 
 } // namespace orvi

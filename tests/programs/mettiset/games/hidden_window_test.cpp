@@ -52,6 +52,23 @@ TEST_F(HiddenWords, marking_a_word_scores_it_uncovers_its_cells_and_the_last_one
     journey.screenshot("mettiset-hidden-words-solved");
 }
 
+// Beside the sign, which keeps its shape, the play area shows the background picture and not a bare colour.
+TEST_F(HiddenWords, the_background_picture_lies_over_the_whole_play_area)
+{
+    auto& ikkuna = open({Sana("kala", 4), Sana("talo", 5)});
+    const QRect alue = ikkuna.Työalue();
+    const QImage odotettu = journey.services().kuvat.Venytetty("muu.kiz", "Piilojpg.jpg", alue.size());
+    ASSERT_FALSE(odotettu.isNull());
+    const QImage näkymä = ikkuna.grab().toImage().scaled(ikkuna.size());
+    for (const QPoint kohta : {QPoint(alue.width() - 20, alue.height() / 2), QPoint(alue.width() - 20, 20)}) {
+        const QColor nähty = näkymä.pixelColor(alue.topLeft() + kohta), kuvassa = odotettu.pixelColor(kohta);
+        EXPECT_LE(std::abs(nähty.red() - kuvassa.red()) + std::abs(nähty.green() - kuvassa.green()) +
+                      std::abs(nähty.blue() - kuvassa.blue()),
+                  12)
+            << kohta.x() << "," << kohta.y();
+    }
+}
+
 TEST_F(HiddenWords, a_word_can_be_marked_with_the_keys_alone)
 {
     auto& ikkuna = open({Sana("kala", 4), Sana("talo", 5)});
