@@ -23,6 +23,13 @@ namespace orvi {
 
 namespace {
 
+/// Setting a style sheet polishes the widget again even when it is the same; most updates leave it as it is.
+void Aseta_tyyli(QWidget& nimiö, const QString& tyyli)
+{
+    if (nimiö.styleSheet() != tyyli)
+        nimiö.setStyleSheet(tyyli);
+}
+
 QLabel* Uusi_nimiö(QWidget* isä, QObject* suodatin)
 {
     auto* nimiö = new QLabel(isä);
@@ -137,6 +144,7 @@ std::vector<QPixmap> frmKuvasana::Kuvien_pixmapit() const
 {
     // Drawn or stretched at the screen's own resolution, so that a scaled screen does not stretch it once more.
     std::vector<std::pair<mKuvaPaketti::Jäsen, QSize>> kuvat;
+    kuvat.reserve(m_harjoitus->Kohtia());
     for (int i = 0; i < m_harjoitus->Kohtia(); ++i)
         kuvat.emplace_back(m_harjoitus->Kohta(i).Kuvanumero, m_kuvat[i]->size());
     std::vector<QPixmap> pixmapit = m_palvelut.kuvat.Näytä_pakettikuvat("PW.KIZ", kuvat);
@@ -186,7 +194,7 @@ void frmKuvasana::Asettele_näkymä()
     for (int i = 0; i < n; ++i) {
         const QRect kuva = Pikseleinä(kuvat[i], alku);
         m_kuvat[i]->setGeometry(kuva);
-        m_kuvat[i]->setStyleSheet(inkFrameStyle() + " background:white;");
+        Aseta_tyyli(*m_kuvat[i], inkFrameStyle() + " background:white;");
         m_kuvat[i]->setToolTip(ruudukko ? m_harjoitus->Kohta(i).Lisäteksti : m_palvelut.viestit.Hae_viesti(261));
         m_kuvatekstit[i]->setGeometry(kuva.x(), kuva.bottom() + 1 - tekstin_korkeus, kuva.width(), tekstin_korkeus);
         m_kuvatekstit[i]->setFont(sansFont(tekstit.koko, true));
@@ -248,11 +256,11 @@ void frmKuvasana::Päivitä()
         const bool sijoitettu = h.Sijoitettu(i);
         if (!ruudukko && sijoitettu) {
             teksti.setText(h.Kohta(i).Sana);
-            teksti.setStyleSheet("background:#008000; color:white; " + inkFrameStyle());
+            Aseta_tyyli(teksti, "background:#008000; color:white; " + inkFrameStyle());
             teksti.setToolTip(m_palvelut.viestit.Hae_viesti(265));
         } else if (h.Sovellus() == 2 && !sijoitettu) {
             teksti.setText(h.Kohta(i).Kuvateksti);
-            teksti.setStyleSheet("background:white; color:#008000; " + inkFrameStyle());
+            Aseta_tyyli(teksti, "background:white; color:#008000; " + inkFrameStyle());
         }
         teksti.setVisible(!ruudukko && (sijoitettu || h.Sovellus() == 2));
         teksti.raise();
@@ -263,7 +271,7 @@ void frmKuvasana::Päivitä()
             sana.setText(h.Nykyinen_vaihe() == Kuvasana::Vaihe::Paljastus && i < n
                              ? h.Kohta(i).Sana + "\n" + h.Kohta(i).Lisäteksti
                              : h.Sanan_teksti(i));
-            sana.setStyleSheet("background:#008000; color:white;");
+            Aseta_tyyli(sana, "background:#008000; color:white;");
             sana.setVisible(h.Sana_näkyy(i));
             sana.raise();
             continue;
@@ -274,7 +282,7 @@ void frmKuvasana::Päivitä()
                              : löydetty              ? "white"
                              : h.Valittu_sana() == i ? "#0000FF"
                                                      : "black";
-        sana.setStyleSheet(QString("color:%1; background:%2;").arg(väri, löydetty ? "#008000" : "transparent"));
+        Aseta_tyyli(sana, QString("color:%1; background:%2;").arg(väri, löydetty ? "#008000" : "transparent"));
         sana.setToolTip(m_palvelut.viestit.Hae_viesti(kuuntelu ? (löydetty ? 422 : 429) : 261));
         sana.setVisible(h.Sana_näkyy(i));
     }
