@@ -2,7 +2,9 @@
 #include "platform/base/files.h"
 #include "platform/base/local_socket.h"
 #include "reader/mainwindow/frm_main.h"
+#include "reader/navigation/navigation_panel.h"
 #include "reader/program/reader.h"
+#include "reader/services/state_record.h"
 #include "reader/start/sign_in_window.h"
 #include "reader/start/splash_window.h"
 #include "reader/text/recording_panel.h"
@@ -94,6 +96,44 @@ TEST_F(ReaderProgram, RunsOnTheClockDevicesAndFoldersThatItIsGiven)
     ASSERT_TRUE(Odota([&] { return loppukoodi.has_value(); }));
     EXPECT_EQ(*loppukoodi, 0);
     EXPECT_EQ(listFiles(omat_tiedot.path() + "/Users/Suomi", "*").size(), 1) << "Maija's state";
+}
+
+// The panel is built at its first need, skinned as at the start; a session that never shows it leaves its part of the
+// pupil's state as it was, although the contents tree would have followed the section opened.
+TEST_F(ReaderProgram, TheNavigationPanelComesAtItsFirstShowingAndAnUnusedOneLeavesItsStateAlone)
+{
+    const auto tila = [this] {
+        const QStringList tiedostot = listFiles(omat_tiedot.path() + "/Users/Suomi", "*");
+        return tiedostot.size() == 1 ? Pura_kielen_tila(readFile(tiedostot[0]), tiedostot[0]) : Kielen_tilatietue{};
+    };
+    const auto lopeta = [this] {
+        Lähetä("quit");
+        ASSERT_TRUE(Odota([&] { return loppukoodi.has_value(); }));
+        EXPECT_EQ(*loppukoodi, 0);
+        loppukoodi.reset();
+    };
+
+    Käynnistä();
+    ASSERT_TRUE(Odota([&] { return driver.find<FrmMain>() != nullptr; })) << driver.messageText().toStdString();
+    EXPECT_FALSE(driver.find<frmNavigointi>()) << "no panel before it is needed";
+    Lähetä("navi.visible=true");
+    ASSERT_TRUE(Odota([&] { return Osa<frmNavigointi>() != nullptr; }));
+    const frmNavigointi& paneeli = *Osa<frmNavigointi>();
+    EXPECT_FALSE(paneeli.mask().isEmpty()) << "the skin's shape";
+    lopeta();
+    const Kielen_tilatietue näytetty = tila();
+    ASSERT_FALSE(näytetty.Sisällyspuun_tila.empty());
+
+    Käynnistä();
+    ASSERT_TRUE(Odota([&] { return driver.find<FrmMain>() != nullptr; }));
+    Lähetä("open=1.1");
+    ASSERT_TRUE(Odota([&] { return driver.get<FrmMain>().Näkymä().Pykälä_auki(); }));
+    EXPECT_FALSE(driver.find<frmNavigointi>());
+    lopeta();
+    const Kielen_tilatietue jälkeen = tila();
+    EXPECT_EQ(jälkeen.Sisällyspuun_tila, näytetty.Sisällyspuun_tila);
+    EXPECT_EQ(jälkeen.Kokoelmapuun_tila, näytetty.Kokoelmapuun_tila);
+    EXPECT_EQ(jälkeen.Muistilappupuun_tila, näytetty.Muistilappupuun_tila);
 }
 
 TEST_F(ReaderProgram, AStartByHandShowsTheSplashThenTheSignInAndAQuitCommandEndsIt)

@@ -75,6 +75,28 @@ TEST(BookState, TheSampleSkinsToolBoxErasesWithWhiteAndTellsWhatEachPartIs)
         EXPECT_EQ(alusta.Vihje, "Muistilappu: vedä tekstin päälle");
 }
 
+// A new size while the tool box is closed leaves its looks until it opens, which then come at the new size.
+TEST(BookState, AToolBoxOpenedAfterANewSizeTakesItsLooksAtThatSize)
+{
+    Kirjaikkuna kirja("suomi");
+    kirja.driver.act([&] { kirja.ikkuna->Avaa_pykälä("1.1"); });
+    Työkalulaatikko* laatikko = nullptr;
+    for (QWidget* osa : kirja.ikkuna->findChildren<QWidget*>())
+        if (auto* löytö = dynamic_cast<Työkalulaatikko*>(osa))
+            laatikko = löytö;
+    ASSERT_TRUE(laatikko);
+    const QSize ennen = laatikko->Ulkoasu().Koko;
+    kirja.driver.act([&] {
+        kirja.ikkuna->showNormal();
+        kirja.ikkuna->resize(800, 600);
+    });
+    kirja.driver.clickButton("Työkalut");
+    ASSERT_TRUE(laatikko->Auki());
+    EXPECT_NE(laatikko->Ulkoasu().Koko, ennen);
+    EXPECT_EQ(laatikko->Ulkoasu().Koko, kirja.ikkuna->Kontrolli("Pic_Työkalut")->size());
+    EXPECT_EQ(laatikko->Ulkoasu().Kynä.Paikka, kirja.ikkuna->Kontrolli("Pic_Työkalu_Kynä")->geometry());
+}
+
 /// The notes shown on a tab's text, which goes when it is hidden.
 int Lappuja(TextView& teksti)
 {

@@ -1,19 +1,10 @@
 // Each Mettiset exercise's screen help, as it is shown and heard.
 
-#include "exercises/crossword/window/window.h"
-#include "exercises/dictation/window.h"
-#include "exercises/gapfill/window/gap_window.h"
-#include "exercises/matching/window.h"
 #include "pack/mettiset_steps.h"
 #include "pack/steps.h"
 #include "platform/base/cipher.h"
 #include "platform/base/numbers.h"
-#include "programs/mettiset/games/conversation_window.h"
-#include "programs/mettiset/games/hidden_window.h"
-#include "programs/mettiset/games/which_one_window.h"
-#include "programs/mettiset/reading/window/big_picture_window.h"
-#include "programs/mettiset/reading/window/comprehension_window.h"
-#include "programs/mettiset/reading/window/picture_word_window.h"
+#include "programs/mettiset/exercise_windows.h"
 
 #include <QRegularExpression>
 
@@ -32,11 +23,9 @@ QString spokenInstruction(const Source& exercise)
 Tyyppien_ohjeet typeHelp()
 {
     Tyyppien_ohjeet help;
-    for (const auto add :
-         {&frmIsoristikko::Lisää_ohjeet, &frmSanelu::Lisää_ohjeet, &FrmAukko::Lisää_ohjeet, &frmYhdistely::Lisää_ohjeet,
-          &frmTokaDialogi::Lisää_ohjeet, &frmPiilosana::Lisää_ohjeet, &frmKummankuulet::Lisää_ohjeet,
-          &frmIsokuva::Lisää_ohjeet, &frmYmmärtäminen::Lisää_ohjeet, &frmKuvasana::Lisää_ohjeet})
-        add(help, Ohjelma::Mettiset);
+    Mettisten_ikkunat([&help]<typename Lomake>(std::type_identity<Lomake>, const char*) {
+        Lomake::Lisää_ohjeet(help, Ohjelma::Mettiset);
+    });
     return help;
 }
 

@@ -97,7 +97,9 @@ QString mApu::Aukon_pohja(bool tulkinta) const
 {
     if (tulkinta)
         return "TULK.TX";
-    return Laatikoihin(m_harjoitus) && !m_säännöt.Alakoulu ? "LUOKITTELU.TX" : "AUKKO.TX";
+    // A gap type may bring a template of its own, as the workbooks' boxes do; the others share the gap's.
+    const auto* pohja = tyypit.Apunäytön_pohja(m_harjoitus.Harjoitustyyppi);
+    return pohja ? pohja->Nimi : QStringLiteral("AUKKO.TX");
 }
 
 void mApu::Näytä_apuikkuna(frmApu& ikkuna, int kuvan_numero, bool aukko)

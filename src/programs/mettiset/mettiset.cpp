@@ -1,19 +1,11 @@
 #include "programs/mettiset/mettiset.h"
 
-#include "exercises/crossword/window/window.h"
-#include "exercises/dictation/window.h"
 #include "exercises/gapfill/window/extras.h"
-#include "exercises/matching/window.h"
 #include "framework/start/workbook.h"
 #include "programs/mettiset/controls/button.h"
 #include "programs/mettiset/controls/package_loader.h"
-#include "programs/mettiset/games/conversation_window.h"
-#include "programs/mettiset/games/hidden_window.h"
-#include "programs/mettiset/games/which_one_window.h"
+#include "programs/mettiset/exercise_windows.h"
 #include "programs/mettiset/main_window.h"
-#include "programs/mettiset/reading/window/big_picture_window.h"
-#include "programs/mettiset/reading/window/comprehension_window.h"
-#include "programs/mettiset/reading/window/picture_word_window.h"
 
 namespace orvi {
 namespace {
@@ -61,22 +53,21 @@ private:
 
 std::shared_ptr<void> Asenna(Työkirja& työkirja)
 {
-    Rekisteröi_aukkoharjoitukset(työkirja.harjoitukset());
-    Rekisteröi_harjoitus<frmYhdistely>(työkirja.harjoitukset(), "Yhdistely");
-    Rekisteröi_harjoitus<frmIsoristikko>(työkirja.harjoitukset(), "Ristikko");
     auto& ympäristö = työkirja.harjoitukset();
-    ympäristö.tyypit.Rekisteröi("Sanelu", [&ympäristö](QWidget* valikko) {
-        frmSanelu(ympäristö, valikko, [&ympäristö](QWidget* vanhempi) {
-            return std::make_unique<Näppäin_kuuntelupainikkeena>(ympäristö.palvelut.kuvat, vanhempi);
-        }).Suorita();
+    Mettisten_ikkunat([&ympäristö]<typename Lomake>(std::type_identity<Lomake>, const char* tyyppi) {
+        if constexpr (std::is_same_v<Lomake, FrmAukko>) {
+            Rekisteröi_aukkoharjoitukset(ympäristö);
+        } else if constexpr (std::is_same_v<Lomake, frmSanelu>) {
+            ympäristö.tyypit.Rekisteröi(tyyppi, [&ympäristö](QWidget* valikko) {
+                frmSanelu(ympäristö, valikko, [&ympäristö](QWidget* vanhempi) {
+                    return std::make_unique<Näppäin_kuuntelupainikkeena>(ympäristö.palvelut.kuvat, vanhempi);
+                }).Suorita();
+            });
+            Lisää_tyyppien_ohjeet(ympäristö, &frmSanelu::Lisää_ohjeet);
+        } else {
+            Rekisteröi_harjoitus<Lomake>(ympäristö, tyyppi);
+        }
     });
-    Lisää_tyyppien_ohjeet(ympäristö, &frmSanelu::Lisää_ohjeet);
-    Rekisteröi_harjoitus<frmIsokuva>(työkirja.harjoitukset(), "Isokuva");
-    Rekisteröi_harjoitus<frmKuvasana>(työkirja.harjoitukset(), "Kuvasana");
-    Rekisteröi_harjoitus<frmYmmärtäminen>(työkirja.harjoitukset(), "L/K ymmärtäminen");
-    Rekisteröi_harjoitus<frmPiilosana>(työkirja.harjoitukset(), "Piilosana");
-    Rekisteröi_harjoitus<frmKummankuulet>(työkirja.harjoitukset(), "Kumman kuulet");
-    Rekisteröi_harjoitus<frmTokaDialogi>(työkirja.harjoitukset(), "Keskustelu");
 
     auto osat = std::make_shared<Mettisten_osat>();
     työkirja.Aseta_kuori({.Lataa =

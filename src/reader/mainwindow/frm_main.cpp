@@ -199,6 +199,9 @@ void FrmMain::Alku_asetukset()
 
 void FrmMain::Ajastin_käynnistys()
 {
+    if (std::exchange(m_osat_leikkaamatta, false))
+        Pidä_nappien_osat();
+    Kokoa_paneelit_tarvittaessa();
     // Always tab 1 in the contents view; then the commands that waited for it.
     m_välilehdet.Aktiivinen_TX = 0;
     Näytä_sisällys();

@@ -114,8 +114,9 @@ public:
     /// The navigation panel, once it exists; null until then.
     void Aseta_navigointi(Navigoinnin_ohjaus* navigointi);
     /// The panel's controls as the skin reaches them (its form by the name "frmNavigointi"); without them the skin's
-    /// lines for the panel are passed over.
-    void Aseta_paneelin_kohde(Olemuskohde* kohde) { m_paneelin_kohde = kohde; }
+    /// lines for the panel are passed over. Given after the start's pass, they are skinned at once from its lines,
+    /// the panel's size among them.
+    void Aseta_paneelin_kohde(Olemuskohde* kohde);
     /// The panel's calls into the window: its close button, its drag and its corner resize.
     void Kytke_paneeli(frmNavigointi& paneeli);
     /// While the navigation panel is dragged the notes stay out of the way: stored and hidden, then shown again
@@ -245,6 +246,13 @@ private:
     /// The skin's pictures and places of the tool box, the recording panel and the scroll bar, for the text's own
     /// widgets that stand in them.
     void Kokoa_työkalut();
+    void Kokoa_paneelit();
+    void Kokoa_paneelit_tarvittaessa()
+    {
+        if (m_paneelit_kokoamatta)
+            Kokoa_paneelit();
+    }
+    void Kokoa_vierityspalkki();
     void Pidä_nappien_osat();
     Muistilappukerros& Lapputaso() { return *m_lapputasot[m_välilehdet.Aktiivinen_TX]; }
     void Näytä_muistilaput();
@@ -323,7 +331,10 @@ private:
     std::optional<Ohjelman_tiedot> m_tiedot; ///< read at the first showing of the about box
     bool m_tulostus_sallittu = false;
     bool m_lataus_käynnissä = false;
-    bool m_aloitettu = false; ///< the start has run: the skin applies
+    bool m_osat_leikkaamatta = false;   ///< the areas' button parts wait for the start's timer
+    bool m_paneelit_kokoamatta = false; ///< the tool box's and recording panel's looks wait for the start's timer
+    bool m_paneeli_uusi = false;        ///< the panel's first pass, which gives it the skin's size
+    bool m_aloitettu = false;           ///< the start has run: the skin applies
     bool m_lopetettu = false;
     QString m_odottava_paikka; ///< the place of a section opened while the window was hidden
     bool m_epäonnistui = false;

@@ -100,6 +100,7 @@ Olemusalue* FrmMain::Luo_työkalulaatikko()
             return;
         if (!m_työkalut->Auki())
             m_työkalut->move(työkalut->pos());
+        Kokoa_paneelit_tarvittaessa();
         m_työkalut->Avaa_tai_sulje();
     }));
     m_osionapit.push_back(Nappi(m_tausta, "Pic_Nappi2", [this] { Tulosta_pykälä(); }));
@@ -146,6 +147,7 @@ void FrmMain::Luo_äänityspaneeli()
         m_työkalut->Irrota_kynä();
         if (!m_äänityspaneeli->Auki())
             m_äänityspaneeli->move(äänitys->pos());
+        Kokoa_paneelit_tarvittaessa();
         m_äänityspaneeli->Avaa_tai_sulje();
     });
     for (const char* nimi : {"Pic_Rec_Exit", "Pic_Rec_Play", "Pic_Rec_Rec", "Pic_Rec_Stop", "Pic_Rec_OnOff"})
@@ -225,6 +227,7 @@ void FrmMain::Luo_lapputaso(int i)
     Pykälänäkymä& teksti = *m_tekstit[i];
     m_lapputasot[i] = std::make_unique<Muistilappukerros>(teksti, m_tila, m_ilmoitukset);
     m_lapputasot[i]->Kuvakkeen_kuva = [this](int tyyppi) {
+        Kokoa_paneelit_tarvittaessa();
         const auto& alustat = m_työkalut->Ulkoasu().Alustat;
         if (tyyppi < 0 || tyyppi >= int(alustat.size()) || alustat[tyyppi].Kuva.isNull())
             return QImage();

@@ -39,11 +39,34 @@ void FrmMain::Lue_olemus(bool vain_ikkuna)
     m_nykyinen_muoto = m_muoto.Nykyinen();
     if (!vain_ikkuna)
         m_olemus.Siirrot.Tyhjennä();
-    if (m_nykyinen_muoto && !m_olemus.Vain_paneeli)
+    if (m_nykyinen_muoto && !m_olemus.Vain_paneeli) {
+        // A panel not yet built takes its pictures when it is.
+        std::vector<Skinirivi> rivit;
+        std::ranges::copy_if(m_olemuksen_rivit, std::back_inserter(rivit), [this](const Skinirivi& rivi) {
+            return m_paneelin_kohde || Anna_kontrollin_lomake(rivi.osio) != Olemuslomake::Paneeli;
+        });
         m_kuvat.Esihae([this](Paketin_tyyppi paketti,
                               const QString& nimi) { return m_paketit.Pura_kuva_paketista(paketti, nimi); },
-                       m_olemuksen_rivit);
+                       rivit);
+    }
     Sovella_olemus(false);
+}
+
+void FrmMain::Aseta_paneelin_kohde(Olemuskohde* kohde)
+{
+    m_paneelin_kohde = kohde;
+    if (!kohde || !m_olemus.Skini_luettu)
+        return;
+    if (!m_nykyinen_muoto) {
+        kohde->Olemus_luettu(*this); // an older skin has no panel of its own
+        return;
+    }
+    // The lines of the last reading, the panel's alone.
+    m_paneeli_uusi = true;
+    m_olemus.Vain_paneeli = true;
+    Sovella_olemus(false);
+    m_olemus.Vain_paneeli = false;
+    m_paneeli_uusi = false;
 }
 
 void FrmMain::Skaalaa_olemus()
@@ -75,7 +98,7 @@ void FrmMain::Sovella_olemus(bool vain_koko)
                 // The panel's own size stays as the pupil left it, once the window is loaded.
                 const QString avain = orvi::lower(rivi.avain);
                 Olemuskontrolli* lomake = Hae(Olemuslomake::Paneeli, "frmNavigointi", -1);
-                if (lomake && (m_lataus_käynnissä || (avain != u"width" && avain != u"height")))
+                if (lomake && (m_lataus_käynnissä || m_paneeli_uusi || (avain != u"width" && avain != u"height")))
                     m_olemus.Aseta_lomakkeen_ominaisuus(*this, *lomake, rivi);
                 continue;
             }
@@ -129,7 +152,10 @@ void FrmMain::Sovella_olemus(bool vain_koko)
         Asettele();
         Muotoile_ikkuna();
         m_olemuksen_koko = size();
+        // The start's pass leaves the cuts to the start's timer, after the first frame.
         if (!vain_koko)
+            m_osat_leikkaamatta = m_lataus_käynnissä;
+        if (!vain_koko && !m_osat_leikkaamatta)
             Pidä_nappien_osat();
     }
     // The panel takes its looks once its labels share their size; a new size of the window leaves the panel's

@@ -107,6 +107,19 @@ QImage Paneelin_tausta(const Olemusalue& alue)
 
 void FrmMain::Kokoa_työkalut()
 {
+    // The tool box's and the recording panel's button cuts are the most of the layout's work. They are closed while
+    // the book starts, whose layout leaves them to the start's timer, after the first frame; a later layout while
+    // both are closed leaves them until one opens.
+    m_paneelit_kokoamatta = m_lataus_käynnissä || m_paneelit_kokoamatta ||
+                            (m_aloitettu && !m_työkalut->Auki() && !m_äänityspaneeli->Auki());
+    if (!m_paneelit_kokoamatta)
+        Kokoa_paneelit();
+    Kokoa_vierityspalkki();
+}
+
+void FrmMain::Kokoa_paneelit()
+{
+    m_paneelit_kokoamatta = false;
     // The pictures of a skinned area cut to one of its buttons, in each look.
     const auto nappi = [](Olemusalue* alue, QWidget* kontrolli) {
         Paneelin_nappi tulos{kontrolli ? kontrolli->geometry() : QRect()};
@@ -161,6 +174,10 @@ void FrmMain::Kokoa_työkalut()
         ulkoasu.Kytkin = nappi(äänitys, Kontrolli("Pic_Rec_OnOff"));
         m_äänityspaneeli->Aseta_ulkoasu(std::move(ulkoasu));
     }
+}
+
+void FrmMain::Kokoa_vierityspalkki()
+{
     Vierityspalkin_ulkoasu palkki;
     palkki.Raide = Kontrolli("Pic_Scrolli")->rect();
     palkki.Ylös = palkki.Alas = QRect();

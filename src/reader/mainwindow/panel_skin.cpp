@@ -22,6 +22,51 @@ const char* const Nimikkeet[] = {"Lbl_Tab_Otsikko", "lblSamaKirjainkoko", "lblKo
 const char* const Kentät[] = {"TV_sisällys", "TV_etsi", "TV_omakokoelma", "TV_muistilaput",
                               "TV_historia", "TB_Etsi", "Btn_Etsi",       "ProgressBAR"};
 
+/// The controls whose places the panel takes from the skin.
+const char* const Sijoitettavat[] = {"Lbl_Tab_Otsikko",
+                                     "TV_sisällys",
+                                     "TV_etsi",
+                                     "TV_omakokoelma",
+                                     "TV_muistilaput",
+                                     "TV_historia",
+                                     "TB_Etsi",
+                                     "Pic_Tab_Kirjainkoko",
+                                     "Pic_Tab_VainKokoSanat",
+                                     "Pic_Tab_MistäHaetaan1",
+                                     "Pic_Tab_MistäHaetaan2",
+                                     "lblSamaKirjainkoko",
+                                     "lblKokonaisetSanat",
+                                     "lblVainTästäPykälästä",
+                                     "lblKokoKirjasta",
+                                     "Pic_Tab_Nappi1",
+                                     "Pic_Tab_Nappi2",
+                                     "Pic_Tab_Nappi3",
+                                     "Pic_Tab_Nappi4",
+                                     "Pic_Tab_Nappi5",
+                                     "Pic_Tab_Menu",
+                                     "Pic_Tab_Exit",
+                                     "Pic_Tab_Koko"};
+
+/// The background stretched over the panel of `koko` (at the screen's pixel ratio `suhde`), and each button's normal
+/// and pressed looks: what lies under it in the background's two pictures.
+void Leikkaa_taustasta(Paneelin_olemus& olemus, const std::array<QImage, 3>& kuvat, QSize koko, qreal suhde)
+{
+    std::array<QImage, 2> venytetyt;
+    for (int i = 0; i < 2; ++i)
+        if (!kuvat[i].isNull())
+            venytetyt[i] = kuvat[i].scaled(koko, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QSize pikseleinä = koko * suhde;
+    olemus.Tausta = pikseleinä == koko ? venytetyt[0]
+                                       : kuvat[0].scaled(pikseleinä, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    for (const char* nimi : Napit) {
+        const auto paikka = olemus.Paikat.find(QString::fromUtf8(nimi));
+        if (paikka == olemus.Paikat.end() || venytetyt[0].isNull())
+            continue;
+        olemus.Napit[paikka->first] = {venytetyt[0].copy(paikka->second),
+                                       venytetyt[1].isNull() ? QImage() : venytetyt[1].copy(paikka->second)};
+    }
+}
+
 } // namespace
 
 /// One control of the panel, or the panel itself: it keeps what the skin set until the pass ends.
@@ -145,29 +190,7 @@ void Paneelin_olemuskohde::Olemus_luettu(Olemuskohde& lähde)
     if (koko.isEmpty())
         return;
     Paneelin_olemus olemus;
-    for (const char* nimi : {"Lbl_Tab_Otsikko",
-                             "TV_sisällys",
-                             "TV_etsi",
-                             "TV_omakokoelma",
-                             "TV_muistilaput",
-                             "TV_historia",
-                             "TB_Etsi",
-                             "Pic_Tab_Kirjainkoko",
-                             "Pic_Tab_VainKokoSanat",
-                             "Pic_Tab_MistäHaetaan1",
-                             "Pic_Tab_MistäHaetaan2",
-                             "lblSamaKirjainkoko",
-                             "lblKokonaisetSanat",
-                             "lblVainTästäPykälästä",
-                             "lblKokoKirjasta",
-                             "Pic_Tab_Nappi1",
-                             "Pic_Tab_Nappi2",
-                             "Pic_Tab_Nappi3",
-                             "Pic_Tab_Nappi4",
-                             "Pic_Tab_Nappi5",
-                             "Pic_Tab_Menu",
-                             "Pic_Tab_Exit",
-                             "Pic_Tab_Koko"}) {
+    for (const char* nimi : Sijoitettavat) {
         const Kontrolli& k = *m_kontrollit.at(lower(QString::fromUtf8(nimi)));
         if (k.paikka && k.paikka->width() > 0 && k.paikka->height() > 0)
             olemus.Paikat[QString::fromUtf8(nimi)] = toPixels(*k.paikka);
@@ -182,21 +205,7 @@ void Paneelin_olemuskohde::Olemus_luettu(Olemuskohde& lähde)
         olemus.Tausta = m_olemus.Tausta;
         olemus.Napit = m_olemus.Napit;
     } else {
-        std::array<QImage, 2> venytetyt;
-        for (int i = 0; i < 2; ++i)
-            if (!tausta.kuvat[i].isNull())
-                venytetyt[i] = tausta.kuvat[i].scaled(koko, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const QSize pikseleinä = koko * m_paneeli.devicePixelRatioF();
-        olemus.Tausta = pikseleinä == koko
-                            ? venytetyt[0]
-                            : tausta.kuvat[0].scaled(pikseleinä, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        for (const char* nimi : Napit) {
-            const auto paikka = olemus.Paikat.find(QString::fromUtf8(nimi));
-            if (paikka == olemus.Paikat.end() || venytetyt[0].isNull())
-                continue;
-            olemus.Napit[paikka->first] = {venytetyt[0].copy(paikka->second),
-                                           venytetyt[1].isNull() ? QImage() : venytetyt[1].copy(paikka->second)};
-        }
+        Leikkaa_taustasta(olemus, tausta.kuvat, koko, m_paneeli.devicePixelRatioF());
         tausta.kuvat = {};
     }
 

@@ -125,6 +125,7 @@ void Oppikirja::Avaa_kirja()
 {
     m_paneelin_olemus.reset();
     m_navigointi.reset(); // a panel lives inside its window
+    m_navigoinnin_paikka.reset();
     std::optional<Kirja> kirja = Lue_koppi(m_asetukset, m_ilmoitukset);
     if (!kirja) {
         Päätä(1);
@@ -139,6 +140,27 @@ void Oppikirja::Avaa_kirja()
     // Before anything can end the window: a skin that cannot be applied ends it while it loads.
     m_lopetus = m_ikkuna->Lopetettu.connect([this] { Päätä(m_ikkuna->Epäonnistui() ? 1 : 0); });
     m_ikkuna->Kirjaudu(m_käyttäjä ? &m_profiili : nullptr, m_olemus);
+    // The panel is built when it is first needed, mostly long after the book is up: the book's start does not wait
+    // for its trees, its search page and its skin, and a pupil who never opens it leaves its state as it was.
+    m_navigoinnin_paikka =
+        std::make_unique<Navigointi_tarvittaessa>([this]() -> frmNavigointi& { return Rakenna_paneeli(); });
+    m_ikkuna->Aseta_navigointi(m_navigoinnin_paikka.get());
+    Ikkunan_aloitus aloitus{.Ohjattu_tila = m_tapa.Ohjattu_tila,
+                            .Suora_käynnistys = m_tapa.Suora_käynnistys,
+                            .Näkyvä = !m_tapa.Komentorivi_annettu || m_tapa.komentorivi.visible};
+    if (m_tapa.Komentorivi_annettu) {
+        aloitus.vasen = m_tapa.komentorivi.left;
+        aloitus.ylä = m_tapa.komentorivi.top;
+        aloitus.leveys = m_tapa.komentorivi.width;
+        aloitus.korkeus = m_tapa.komentorivi.height;
+    }
+    m_ikkuna->Lataa(aloitus);
+    for (const QString& komento : std::exchange(m_odottavat, {}))
+        m_ikkuna->Vastaanota_komento(komento);
+}
+
+frmNavigointi& Oppikirja::Rakenna_paneeli()
+{
     m_navigointi = std::make_unique<frmNavigointi>(*m_ikkuna, m_ilmoitukset, m_ikkuna.get());
     m_navigointi->Aseta_kuvakkeet(Puun_kuvakkeet(m_navigoinnin_paketit));
     std::optional<Koko_kirja> koko_kirja = Lue_koko_kirja(m_navigoinnin_paketit, m_ikkuna->Kirja().Pykälät());
@@ -154,19 +176,73 @@ void Oppikirja::Avaa_kirja()
     m_paneelin_olemus = std::make_unique<Paneelin_olemuskohde>(*m_navigointi);
     m_ikkuna->Aseta_paneelin_kohde(m_paneelin_olemus.get());
     m_navigointi->Palauta_puiden_tila();
-    m_ikkuna->Aseta_navigointi(m_navigointi.get());
-    Ikkunan_aloitus aloitus{.Ohjattu_tila = m_tapa.Ohjattu_tila,
-                            .Suora_käynnistys = m_tapa.Suora_käynnistys,
-                            .Näkyvä = !m_tapa.Komentorivi_annettu || m_tapa.komentorivi.visible};
-    if (m_tapa.Komentorivi_annettu) {
-        aloitus.vasen = m_tapa.komentorivi.left;
-        aloitus.ylä = m_tapa.komentorivi.top;
-        aloitus.leveys = m_tapa.komentorivi.width;
-        aloitus.korkeus = m_tapa.komentorivi.height;
-    }
-    m_ikkuna->Lataa(aloitus);
-    for (const QString& komento : std::exchange(m_odottavat, {}))
-        m_ikkuna->Vastaanota_komento(komento);
+    return *m_navigointi;
+}
+
+// ---- the panel at its first need ----
+
+frmNavigointi& Navigointi_tarvittaessa::Paneeli()
+{
+    if (!m_paneeli)
+        m_paneeli = &m_rakenna();
+    return *m_paneeli;
+}
+
+bool Navigointi_tarvittaessa::Näkyvissä() const
+{
+    return m_paneeli && m_paneeli->Näkyvissä();
+}
+
+void Navigointi_tarvittaessa::Näytä(bool näkyvä)
+{
+    // Hiding a panel that was never built needs none.
+    if (näkyvä || m_paneeli)
+        Paneeli().Näytä(näkyvä);
+}
+
+void Navigointi_tarvittaessa::Aktivoi_sivu(int sivu)
+{
+    Paneeli().Aktivoi_sivu(sivu);
+}
+
+void Navigointi_tarvittaessa::Etsi(const QString& teksti, bool koko_kirjasta)
+{
+    Paneeli().Etsi(teksti, koko_kirjasta);
+}
+
+void Navigointi_tarvittaessa::Kohdista_hakuun()
+{
+    Paneeli().Kohdista_hakuun();
+}
+
+// A panel built later fills its trees from the window as it then is.
+void Navigointi_tarvittaessa::Välilehti_vaihtui()
+{
+    if (m_paneeli)
+        m_paneeli->Välilehti_vaihtui();
+}
+
+void Navigointi_tarvittaessa::Kohdista_historiaan()
+{
+    if (m_paneeli)
+        m_paneeli->Kohdista_historiaan();
+}
+
+bool Navigointi_tarvittaessa::Kokoelma_näkyvissä() const
+{
+    return m_paneeli && m_paneeli->Kokoelma_näkyvissä();
+}
+
+void Navigointi_tarvittaessa::Muistilaput_muuttuivat()
+{
+    if (m_paneeli)
+        m_paneeli->Muistilaput_muuttuivat();
+}
+
+QString Navigointi_tarvittaessa::Valittu_sisällysavain() const
+{
+    // Without a panel the window starts from the section shown, which the contents tree would have followed.
+    return m_paneeli ? m_paneeli->Valittu_sisällysavain() : QString();
 }
 
 // A plain start with sign-in on: the pupil signs in on the form, which opens the same account.

@@ -4,6 +4,7 @@
 #include "framework/common/reader_channel.h"
 #include "framework/signin/profile.h"
 #include "framework/signin/user_register.h"
+#include "reader/content/book_control.h"
 #include "reader/content/reader_settings.h"
 #include "reader/mainwindow/picture_messages.h"
 #include "reader/services/packages.h"
@@ -13,6 +14,8 @@
 
 #include <QEventLoop>
 
+#include <functional>
+
 namespace orvi {
 
 class FrmMain;
@@ -20,6 +23,33 @@ class fKirjautuminen;
 class fKäynnistys;
 class frmNavigointi;
 class Paneelin_olemuskohde;
+
+/// The navigation panel as the book window sees it: built by `rakenna` only when something first needs the panel
+/// itself (showing it, a page of it, a search), and until then answering as a hidden panel that has not been used.
+class Navigointi_tarvittaessa : public Navigoinnin_ohjaus {
+public:
+    explicit Navigointi_tarvittaessa(std::function<frmNavigointi&()> rakenna) : m_rakenna(std::move(rakenna)) {}
+
+    bool Näkyvissä() const override;
+    void Näytä(bool näkyvä) override;
+    void Aktivoi_sivu(int sivu) override;
+    void Etsi(const QString& teksti, bool koko_kirjasta) override;
+    void Kohdista_hakuun() override;
+    void Välilehti_vaihtui() override;
+    void Kohdista_historiaan() override;
+    bool Kokoelma_näkyvissä() const override;
+    void Muistilaput_muuttuivat() override;
+    QString Valittu_sisällysavain() const override;
+
+    /// The panel, once it is built.
+    frmNavigointi* Rakennettu() const { return m_paneeli; }
+
+private:
+    frmNavigointi& Paneeli();
+
+    std::function<frmNavigointi&()> m_rakenna;
+    frmNavigointi* m_paneeli = nullptr;
+};
 
 /// A running reader: it leads from the splash and the sign-in to the book window with its panel, and owns them, the
 /// pupil's account and the workbooks' channel.
@@ -39,6 +69,8 @@ private:
     void Avaa_tili();
     bool Olemuksia_ei_ole(const Olemuslistaus& listaus);
     void Avaa_kirja();
+    /// The navigation panel, skinned and with its trees as the pupil left them, at its first need.
+    frmNavigointi& Rakenna_paneeli();
     void Kirjaudu();
     void Vastaanota_komento(const QString& komento);
     void Päätä(int koodi);
@@ -53,8 +85,9 @@ private:
     // The skin that the sign-in form chose; a workbook's start keeps the one in the pupil's state.
     Olemusvalitsin::Valinta m_olemus;
     std::unique_ptr<FrmMain> m_ikkuna;
-    std::unique_ptr<frmNavigointi> m_navigointi;             // goes before the window that it steers
-    std::unique_ptr<Paneelin_olemuskohde> m_paneelin_olemus; // and its skin before it
+    std::unique_ptr<Navigointi_tarvittaessa> m_navigoinnin_paikka; // what the window steers, before the panel is built
+    std::unique_ptr<frmNavigointi> m_navigointi;                   // goes before the window that it steers
+    std::unique_ptr<Paneelin_olemuskohde> m_paneelin_olemus;       // and its skin before it
     Lukijan_paketit m_navigoinnin_paketit;
     // An end asked for before the session's loop runs, which the loop would not see.
     std::optional<int> m_loppukoodi;

@@ -28,6 +28,42 @@ bool Ohitettava_nimi(const QString& nimi)
     return nimi == u"FrmMain" || nimi == u"frmNavigointi" || nimi == u"Pic_Muistilappu" || nimi == u"Pic_Työkalu_Kumi";
 }
 
+/// Moves or sizes the control by a "left", "top", "width" or "height" line, whose value may reckon with other
+/// controls' places; false when it names one that is not there.
+bool Sijoita(Olemuskohde& kohde, Olemuskontrolli& kontrolli, const QString& avain, const QString& arvo)
+{
+    const std::optional<QString> luettu = Korvaa_viittaukset(arvo, Kohteen_haku(kohde));
+    if (!luettu)
+        return false;
+    const double luku = Laske_luvuksi(*luettu);
+    QRectF paikka = kontrolli.Sijainti();
+    if (avain == u"left")
+        paikka.moveLeft(luku);
+    else if (avain == u"top")
+        paikka.moveTop(luku);
+    else if (avain == u"width")
+        paikka.setWidth(std::max(0.0, luku));
+    else
+        paikka.setHeight(std::max(0.0, luku));
+    kontrolli.Aseta_sijainti(paikka);
+    return true;
+}
+
+/// Gives the control, no longer sized by itself, the picture of a file in the skin's folder; false when there is
+/// no such picture.
+bool Lataa_kuvatiedosto(Olemuskohde& kohde, Olemuskontrolli& kontrolli, const QString& nimi)
+{
+    kontrolli.Aseta_automaattikoko(false);
+    const QString polku = kohde.Olemuskansion_tiedosto(nimi);
+    QImage kuva;
+    if (!polku.isEmpty())
+        kuva.load(polku);
+    if (kuva.isNull())
+        return false;
+    kontrolli.Aseta_kuvat(nimi, {kuva, {}, {}});
+    return true;
+}
+
 } // namespace
 
 QImage Olemuksen_kuvat::Hae(Olemuskohde& kohde, Paketin_tyyppi paketti, const QString& nimi)
@@ -217,34 +253,10 @@ Olemusten_lukija::Tulos Olemusten_lukija::Aseta(Olemuskohde& kohde, Olemuslomake
 {
     const QString avain = lower(rivi.avain);
     const bool sijainti = avain == u"left" || avain == u"top" || avain == u"width" || avain == u"height";
-    if (sijainti) {
-        const std::optional<QString> arvo = Korvaa_viittaukset(rivi.arvo, Kohteen_haku(kohde));
-        if (!arvo)
-            return Tulos::Virhe;
-        const double luku = Laske_luvuksi(*arvo);
-        QRectF paikka = kontrolli.Sijainti();
-        if (avain == u"left")
-            paikka.moveLeft(luku);
-        else if (avain == u"top")
-            paikka.moveTop(luku);
-        else if (avain == u"width")
-            paikka.setWidth(std::max(0.0, luku));
-        else
-            paikka.setHeight(std::max(0.0, luku));
-        kontrolli.Aseta_sijainti(paikka);
-        return Tulos::Sovellettu;
-    }
-    if (avain == u"icon_" || (vanha && avain == u"picture")) {
-        kontrolli.Aseta_automaattikoko(false);
-        const QString polku = kohde.Olemuskansion_tiedosto(rivi.arvo);
-        QImage kuva;
-        if (!polku.isEmpty())
-            kuva.load(polku);
-        if (kuva.isNull())
-            return Tulos::Virhe;
-        kontrolli.Aseta_kuvat(rivi.arvo, {kuva, {}, {}});
-        return Tulos::Sovellettu;
-    }
+    if (sijainti)
+        return Sijoita(kohde, kontrolli, avain, rivi.arvo) ? Tulos::Sovellettu : Tulos::Virhe;
+    if (avain == u"icon_" || (vanha && avain == u"picture"))
+        return Lataa_kuvatiedosto(kohde, kontrolli, rivi.arvo) ? Tulos::Sovellettu : Tulos::Virhe;
     if (avain == u"text") {
         kontrolli.Aseta_teksti(rivi.arvo);
         return Tulos::Sovellettu;

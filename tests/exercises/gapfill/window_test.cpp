@@ -13,6 +13,7 @@
 namespace orvi {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
@@ -181,7 +182,8 @@ TEST_F(GapWindow, ThePopupLeadsToHelpExceptInATest)
     EXPECT_THAT(journey().popupEntries(), IsSupersetOf({"Kielioppi > Yksikkö ja monikko §9", "Apunäyttö"}));
     EXPECT_THAT(journey().popupEntries(), Not(Contains(Has("Kuuntele"))));
     journey().choosePopupEntry("Apunäyttö");
-    EXPECT_THAT(documentText(journey().get<frmApu>().Teksti().document()), Has("korissa uunin vieressä."));
+    EXPECT_THAT(documentText(journey().get<frmApu>().Teksti().document()),
+                AllOf(Has("Oikea ratkaisu"), Has("korissa uunin vieressä.")));
     journey().screenshot("gapfill-help");
     closeFront();
     EXPECT_FLOAT_EQ(value(2), 12.5);
@@ -290,6 +292,14 @@ TEST_F(GapWindow, WordsGoToBoxesThreeWays)
     EXPECT_EQ(pupil.model().Ratkaistut_kohdat(), 3);
     journey().hover(pupil.panel(), pupil.labelPoint("Verbit"));
     EXPECT_EQ(pupil.panel().toolTip(), "haukkuu, otan");
+}
+
+TEST_F(GapWindow, AGapInABoxIsHelpedFromTheBoxesTemplate)
+{
+    GapPlayer pupil = open(Sorting);
+    pupil.clickGap(1, Qt::RightButton);
+    journey().choosePopupEntry("Apunäyttö");
+    EXPECT_THAT(documentText(journey().get<frmApu>().Teksti().document()), Has("Sana ja sen laatikko"));
 }
 
 TEST_F(GapWindow, PickingIsScoredAsOneItemAlsoWhenLeftEarly)

@@ -1,4 +1,5 @@
-// The screen help of the gap family's types. Their item help chooses its template by the gap (`mApu::Aukon_pohja`).
+// The screen help of the gap family's types, and the item-help template of those that do not use the gap's own
+// (`mApu::Aukon_pohja`).
 
 #include "exercises/gapfill/window/gap_window.h"
 
@@ -18,8 +19,10 @@ void Työkirjan_ohjeet(Tyyppien_ohjeet& ohjeet)
     ohjeet.Lisää(Valinta, {.Näytön_ohjeet = {{1, {Alku, 165}}, {2, {Alku, 166}}}});
     ohjeet.Lisää(Muunnos, {.Näytön_ohjeet = {{0, {Alku, 167}}}});
     ohjeet.Lisää(Sääntö, {.Näytön_ohjeet = {{0, {169}}}});
-    ohjeet.Lisää(Luokittelu, {.Näytön_ohjeet = {{0, {Alku, 232, 233}}}});
-    ohjeet.Lisää(Poiminta, {.Näytön_ohjeet = {{0, {Alku, 242, 243}}}});
+    // A gap in a box is helped from the template that names the box.
+    const Tyypin_ohjeet::Pohja laatikot{"LUOKITTELU.TX"};
+    ohjeet.Lisää(Luokittelu, {.Näytön_ohjeet = {{0, {Alku, 232, 233}}}, .Apunäytön_pohja = laatikot});
+    ohjeet.Lisää(Poiminta, {.Näytön_ohjeet = {{0, {Alku, 242, 243}}}, .Apunäytön_pohja = laatikot});
 }
 
 void Kielivon_ohjeet(Tyyppien_ohjeet& ohjeet)
