@@ -134,9 +134,7 @@ TEST(ATinyDrawing, IsDrawnAtTheSizeItIsShownNotTheSizeItClaims)
                                R"(<rect width="8192" height="4096" fill="#2F6FB0"/></svg>)";
     const QImage own = decodePicture(drawing, "iso.svg");
     EXPECT_EQ(own.size(), QSize(1024, 512)) << "a claim beyond 2048 pixels is drawn at 1024";
-    const QPixmap shown = drawnAt(drawing, "iso.svg", {120, 60});
-    EXPECT_EQ(shown.deviceIndependentSize(), QSizeF(120, 60));
-    EXPECT_EQ(shown.width(), qRound(120 * qGuiApp->devicePixelRatio()));
+    EXPECT_EQ(decodePicture(drawing, "iso.svg", {120, 60}).size(), QSize(120, 60));
     EXPECT_THROW(decodePicture(drawing, "iso.svg", {20000, 10}), FileError);
 }
 

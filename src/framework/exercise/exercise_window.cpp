@@ -370,8 +370,8 @@ void Harjoituslomake::Pinnoita_tausta(int laatta, const std::function<void(QPain
     QPixmap tausta(size());
     tausta.fill(paperColour);
     QPainter piirtäjä(&tausta);
-    const QRect alue = Työalue();
-    piirtäjä.drawPixmap(alue.topLeft(), Pinnoita_kuva(alue.size(), laatta));
+    // Straight onto the paper, as Pinnoita_kuva tiles its own, without a second window-sized copy.
+    drawTiled(piirtäjä, Työalue(), m_palvelut.kuvat.Pinnoite(laatta));
     if (lisäksi)
         lisäksi(piirtäjä);
     piirtäjä.end();

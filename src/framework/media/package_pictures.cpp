@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <future>
 
@@ -123,13 +124,45 @@ void mKuvaPaketti::Ilmoita(const QString& paketti, const FileError& virhe)
 
 QPixmap mKuvaPaketti::Näytä_pakettikuva(const QString& paketti, const Jäsen& jäsen, QSize koko)
 {
-    if (const QByteArray* piirros = Piirros(paketti, jäsen)) {
-        try {
-            return drawnAt(*piirros, Paketti(paketti).path(), koko);
-        } catch (const FileError&) { // Kuva tells the pupil
+    return Näytä_pakettikuvat(paketti, {{jäsen, koko}}).front();
+}
+
+std::vector<QPixmap> mKuvaPaketti::Näytä_pakettikuvat(const QString& paketti,
+                                                      const std::vector<std::pair<Jäsen, QSize>>& kuvat)
+{
+    const qreal tarkkuus = qGuiApp->devicePixelRatio();
+    const auto tapa = kuvat.size() > 1 ? std::launch::async : std::launch::deferred;
+    // Read and decoded here, where the cache is kept; the drawing and stretching, which take the time, side by side.
+    std::vector<std::future<QImage>> työt;
+    for (const auto& [jäsen, koko] : kuvat) {
+        const QSize pisteinä = koko * tarkkuus;
+        if (pisteinä.isEmpty()) {
+            työt.push_back(std::async(std::launch::deferred, [] { return QImage(); }));
+        } else if (const QByteArray* piirros = Piirros(paketti, jäsen)) {
+            työt.push_back(std::async(tapa, [piirros = *piirros, polku = Paketti(paketti).path(), pisteinä] {
+                return decodePicture(piirros, polku, pisteinä);
+            }));
+        } else {
+            työt.push_back(std::async(tapa, [kuva = Kuva(paketti, jäsen), pisteinä] {
+                return kuva.isNull() ? QImage()
+                                     : kuva.scaled(pisteinä, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            }));
         }
     }
-    return stretched(Kuva(paketti, jäsen), koko);
+    std::vector<QPixmap> tulos;
+    for (size_t i = 0; i < kuvat.size(); ++i) {
+        QImage kuva;
+        try {
+            kuva = työt[i].get();
+        } catch (const FileError&) { // a drawing that cannot be drawn: Kuva tells the pupil
+            tulos.push_back(stretched(Kuva(paketti, kuvat[i].first), kuvat[i].second));
+            continue;
+        }
+        QPixmap pixmap = QPixmap::fromImage(std::move(kuva));
+        pixmap.setDevicePixelRatio(tarkkuus);
+        tulos.push_back(std::move(pixmap));
+    }
+    return tulos;
 }
 
 const QByteArray* mKuvaPaketti::Piirros(const QString& paketti, const Jäsen& jäsen)

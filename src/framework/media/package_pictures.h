@@ -39,6 +39,8 @@ public:
     QImage Venytetty(const QString& paketti, const Jäsen& jäsen, QSize koko);
     /// At a size in logical pixels: a drawing is drawn at that size, a photo stretched to it.
     QPixmap Näytä_pakettikuva(const QString& paketti, const Jäsen& jäsen, QSize koko);
+    /// The same for members of one package, each at its size, drawn and stretched side by side.
+    std::vector<QPixmap> Näytä_pakettikuvat(const QString& paketti, const std::vector<std::pair<Jäsen, QSize>>& kuvat);
     bool Onko_kuvaa(const QString& paketti, const Jäsen& jäsen);
     /// The names of the members; none when the package cannot be read.
     QStringList Jäsenet(const QString& paketti);

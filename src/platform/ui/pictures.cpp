@@ -243,16 +243,6 @@ QPixmap stretched(const QImage& picture, QSize size)
     return pixmap;
 }
 
-QPixmap drawnAt(const QByteArray& drawing, const QString& path, QSize size)
-{
-    if (size.isEmpty())
-        return {};
-    const qreal scale = qGuiApp->devicePixelRatio();
-    QPixmap pixmap = QPixmap::fromImage(decodePicture(drawing, path, size * scale));
-    pixmap.setDevicePixelRatio(scale);
-    return pixmap;
-}
-
 void drawTiled(QPainter& painter, const QRect& rect, const QPixmap& tile)
 {
     if (!tile.isNull())

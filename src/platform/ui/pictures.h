@@ -24,9 +24,6 @@ QImage decodeStretched(const QByteArray& bytes, const QString& path, QSize size)
 /// The picture smoothly stretched to a size in logical pixels, sharp at the screen's scale factor.
 QPixmap stretched(const QImage& picture, QSize size);
 
-/// A drawing drawn at a size in logical pixels, sharp at the screen's scale factor. Throws like decodePicture.
-QPixmap drawnAt(const QByteArray& drawing, const QString& path, QSize size);
-
 /// Repeats the picture over the rectangle from its top left corner.
 void drawTiled(QPainter& painter, const QRect& rect, const QPixmap& tile);
 

@@ -23,6 +23,13 @@ namespace orvi {
 
 namespace {
 
+/// Setting a style sheet polishes the widget again even when it is the same; most updates leave it as it is.
+void Aseta_tyyli(QWidget& nimiö, const QString& tyyli)
+{
+    if (nimiö.styleSheet() != tyyli)
+        nimiö.setStyleSheet(tyyli);
+}
+
 QLabel* Uusi_nimiö(QWidget* isä, QObject* suodatin)
 {
     auto* nimiö = new QLabel(isä);
@@ -133,17 +140,26 @@ bool frmKuvasana::Lataa()
     return true;
 }
 
-QPixmap frmKuvasana::Kuvan_pixmap(int i, QSize koko) const
+std::vector<QPixmap> frmKuvasana::Kuvien_pixmapit() const
 {
     // Drawn or stretched at the screen's own resolution, so that a scaled screen does not stretch it once more.
-    const QPixmap kuva = m_palvelut.kuvat.Näytä_pakettikuva("PW.KIZ", m_harjoitus->Kohta(i).Kuvanumero, koko);
-    if (kuva.isNull() || m_harjoitus->Nykyinen_vaihe() != Kuvasana::Vaihe::Kuuntelu)
-        return kuva;
-    QImage himmeä = kuva.toImage();
-    Säädä_vaaleutta(himmeä, 0, 1, 0.8);
-    QPixmap pixmap = QPixmap::fromImage(himmeä);
-    pixmap.setDevicePixelRatio(kuva.devicePixelRatio());
-    return pixmap;
+    std::vector<std::pair<mKuvaPaketti::Jäsen, QSize>> kuvat;
+    kuvat.reserve(m_harjoitus->Kohtia());
+    for (int i = 0; i < m_harjoitus->Kohtia(); ++i)
+        kuvat.emplace_back(m_harjoitus->Kohta(i).Kuvanumero, m_kuvat[i]->size());
+    std::vector<QPixmap> pixmapit = m_palvelut.kuvat.Näytä_pakettikuvat("PW.KIZ", kuvat);
+    if (m_harjoitus->Nykyinen_vaihe() != Kuvasana::Vaihe::Kuuntelu)
+        return pixmapit;
+    for (QPixmap& kuva : pixmapit) {
+        if (kuva.isNull())
+            continue;
+        QImage himmeä = kuva.toImage();
+        Säädä_vaaleutta(himmeä, 0, 1, 0.8);
+        const qreal tarkkuus = kuva.devicePixelRatio();
+        kuva = QPixmap::fromImage(himmeä);
+        kuva.setDevicePixelRatio(tarkkuus);
+    }
+    return pixmapit;
 }
 
 void frmKuvasana::Asettele_näkymä()
@@ -178,12 +194,14 @@ void frmKuvasana::Asettele_näkymä()
     for (int i = 0; i < n; ++i) {
         const QRect kuva = Pikseleinä(kuvat[i], alku);
         m_kuvat[i]->setGeometry(kuva);
-        m_kuvat[i]->setPixmap(Kuvan_pixmap(i, kuva.size()));
-        m_kuvat[i]->setStyleSheet(inkFrameStyle() + " background:white;");
+        Aseta_tyyli(*m_kuvat[i], inkFrameStyle() + " background:white;");
         m_kuvat[i]->setToolTip(ruudukko ? m_harjoitus->Kohta(i).Lisäteksti : m_palvelut.viestit.Hae_viesti(261));
         m_kuvatekstit[i]->setGeometry(kuva.x(), kuva.bottom() + 1 - tekstin_korkeus, kuva.width(), tekstin_korkeus);
         m_kuvatekstit[i]->setFont(sansFont(tekstit.koko, true));
     }
+    const std::vector<QPixmap> pixmapit = Kuvien_pixmapit();
+    for (int i = 0; i < n; ++i)
+        m_kuvat[i]->setPixmap(pixmapit[i]);
     if (ruudukko && n > 0) {
         // A third of the picture: room for the word and, once revealed, its extra text under it, all in one size.
         const QRect ensimmäinen = m_kuvat[0]->geometry();
@@ -238,11 +256,11 @@ void frmKuvasana::Päivitä()
         const bool sijoitettu = h.Sijoitettu(i);
         if (!ruudukko && sijoitettu) {
             teksti.setText(h.Kohta(i).Sana);
-            teksti.setStyleSheet("background:#008000; color:white; " + inkFrameStyle());
+            Aseta_tyyli(teksti, "background:#008000; color:white; " + inkFrameStyle());
             teksti.setToolTip(m_palvelut.viestit.Hae_viesti(265));
         } else if (h.Sovellus() == 2 && !sijoitettu) {
             teksti.setText(h.Kohta(i).Kuvateksti);
-            teksti.setStyleSheet("background:white; color:#008000; " + inkFrameStyle());
+            Aseta_tyyli(teksti, "background:white; color:#008000; " + inkFrameStyle());
         }
         teksti.setVisible(!ruudukko && (sijoitettu || h.Sovellus() == 2));
         teksti.raise();
@@ -253,7 +271,7 @@ void frmKuvasana::Päivitä()
             sana.setText(h.Nykyinen_vaihe() == Kuvasana::Vaihe::Paljastus && i < n
                              ? h.Kohta(i).Sana + "\n" + h.Kohta(i).Lisäteksti
                              : h.Sanan_teksti(i));
-            sana.setStyleSheet("background:#008000; color:white;");
+            Aseta_tyyli(sana, "background:#008000; color:white;");
             sana.setVisible(h.Sana_näkyy(i));
             sana.raise();
             continue;
@@ -264,7 +282,7 @@ void frmKuvasana::Päivitä()
                              : löydetty              ? "white"
                              : h.Valittu_sana() == i ? "#0000FF"
                                                      : "black";
-        sana.setStyleSheet(QString("color:%1; background:%2;").arg(väri, löydetty ? "#008000" : "transparent"));
+        Aseta_tyyli(sana, QString("color:%1; background:%2;").arg(väri, löydetty ? "#008000" : "transparent"));
         sana.setToolTip(m_palvelut.viestit.Hae_viesti(kuuntelu ? (löydetty ? 422 : 429) : 261));
         sana.setVisible(h.Sana_näkyy(i));
     }
@@ -316,8 +334,9 @@ void frmKuvasana::Yhdistelyyn()
 {
     // The listening is over: the pictures come back whole and unfaded.
     m_piilossa.assign(m_piilossa.size(), false);
+    const std::vector<QPixmap> pixmapit = Kuvien_pixmapit();
     for (int i = 0; i < m_harjoitus->Kohtia(); ++i)
-        m_kuvat[i]->setPixmap(Kuvan_pixmap(i, m_kuvat[i]->size()));
+        m_kuvat[i]->setPixmap(pixmapit[i]);
 }
 
 void frmKuvasana::Aloita()

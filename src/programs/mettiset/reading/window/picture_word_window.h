@@ -49,7 +49,8 @@ private:
     void Jälkeen();
     void Kirjoita();
     void Pudota(QPoint ikkunassa);
-    QPixmap Kuvan_pixmap(int i, QSize koko) const;
+    /// The items' pictures at the sizes of their labels, faded while the words are heard.
+    std::vector<QPixmap> Kuvien_pixmapit() const;
     void Yhdistelyyn();
 
     std::optional<Kuvasana> m_harjoitus;
