@@ -21,6 +21,35 @@ Otsikkopalkin_sisältö Lue_otsikkopalkin_sisältö(const Palkkinäkymä& näkym
             tila.Käytössä(Palkkiosa::Sulje)};
 }
 
+/// What the bottom bar shows besides its info text.
+struct Palkin_muu_sisältö {
+    std::optional<Palkkiosa> alhaalla;
+    bool testitila = false;
+    QString numero;
+    std::optional<int> kohdistimen_paikka;
+    bool kohdistin_näkyvissä = false;
+    int edistymisaskel = 0;
+    std::vector<std::pair<bool, Kuvake>> osat;
+
+    bool operator==(const Palkin_muu_sisältö&) const = default;
+};
+
+Palkin_muu_sisältö Lue_palkin_muu_sisältö(const Palkkinäkymä& näkymä)
+{
+    Palkin_muu_sisältö sisältö{näkymä.Alhaalla,
+                               näkymä.Testitila,
+                               näkymä.Numero.Harjoitusnumero,
+                               näkymä.Numero.Kohdistimen_paikka,
+                               näkymä.Numero.Kohdistin_näkyvissä,
+                               näkymä.Edistymisaskel,
+                               {}};
+    for (const Palkkipaikka& paikka : näkymä.Asettelu.Paikat()) {
+        const bool käytössä = näkymä.Tila.Käytössä(paikka.Osa);
+        sisältö.osat.emplace_back(käytössä, käytössä ? näkymä.Tila.Elementti(paikka.Osa).Kuvake : Kuvake::Ei);
+    }
+    return sisältö;
+}
+
 } // namespace
 
 /// One of the two painted strips: it shows the toolbar and tells it which part the mouse is on.
@@ -92,13 +121,20 @@ Palkkilomake::Palkkilomake(mRamoPalkkiKoodi& palkki, QWidget* parent)
       m_palkkiasettelu(palkki.Tila().Säännöt(), 0), picCaptionBar(new Kaista(*this, true)),
       picPalkki(new Kaista(*this, false))
 {
-    m_palkin_muutos = palkki.Muuttui.connect([this, otsikko = Otsikkopalkin_sisältö()]() mutable {
-        // Most changes are of the info text, and the stretched caption bar is slow to paint.
-        const auto nyt = Lue_otsikkopalkin_sisältö(m_palkki.Näkymä(m_palkkiasettelu));
-        if (std::exchange(otsikko, nyt) != nyt)
-            picCaptionBar->update();
-        picPalkki->update();
-    });
+    m_palkin_muutos = palkki.Muuttui.connect(
+        [this, otsikko = Otsikkopalkin_sisältö(), muu = std::optional<Palkin_muu_sisältö>()]() mutable {
+            // Most changes are of the info text, which a pointer's every move over a new item changes: they
+            // repaint its field alone.
+            const auto näkymä = m_palkki.Näkymä(m_palkkiasettelu);
+            const auto nyt = Lue_otsikkopalkin_sisältö(näkymä);
+            if (std::exchange(otsikko, nyt) != nyt)
+                picCaptionBar->update();
+            const auto palkki_nyt = Lue_palkin_muu_sisältö(näkymä);
+            if (std::exchange(muu, palkki_nyt) != palkki_nyt)
+                picPalkki->update();
+            else
+                picPalkki->update(Infotekstin_alue());
+        });
     palkki.Lomake_avattu(*this);
     setWindowTitle(palkki.Otsikko());
     setGeometry((parent ? parent->screen() : screen())->geometry());
@@ -133,6 +169,16 @@ QRect Palkkilomake::Osan_alue(Palkkiosa osa) const
         return {paikka->Vasen, height() - Painikerivin_korkeus, paikka->Leveys(), Painikerivin_korkeus};
     }
     return {};
+}
+
+QRect Palkkilomake::Infotekstin_alue() const
+{
+    // The light beside the field shows a mark of the text.
+    const auto valo = m_palkkiasettelu.Paikka(Palkkiosa::Merkkivalo);
+    const auto kenttä = m_palkkiasettelu.Paikka(Palkkiosa::Infoteksti);
+    if (!valo || !kenttä)
+        return picPalkki->rect();
+    return {valo->Vasen, 0, kenttä->Oikea - valo->Vasen, Infopalkin_korkeus};
 }
 
 void Palkkilomake::Sijoita_palkit()

@@ -42,6 +42,8 @@ private:
     class Kaista;
 
     void Sijoita_palkit();
+    /// Where the bottom bar shows its info text, in the bar's own place.
+    QRect Infotekstin_alue() const;
 
     mRamoPalkkiKoodi& m_palkki;
     Palkkiasettelu m_palkkiasettelu;

@@ -37,6 +37,20 @@ QImage Irrota(const QImage& arkki, const QImage& maski)
     return kuvakkeet;
 }
 
+/// A cell stretched to a width as the painter would stretch it.
+QPixmap Venytetty(const QPixmap& solu, int leveys, qreal suhde, bool pehmeä)
+{
+    const int korkeus = qRound(solu.deviceIndependentSize().height());
+    QPixmap venytetty(QSize(leveys, korkeus) * suhde);
+    venytetty.setDevicePixelRatio(suhde);
+    if (solu.hasAlphaChannel())
+        venytetty.fill(Qt::transparent);
+    QPainter venyttäjä(&venytetty);
+    venyttäjä.setRenderHint(QPainter::SmoothPixmapTransform, pehmeä);
+    venyttäjä.drawPixmap(0, 0, leveys, korkeus, solu);
+    return venytetty;
+}
+
 } // namespace
 
 void Palkkikuvat::Leikkaa(const QImage& arkki, int korkeus, std::initializer_list<Leikkaus> solut)
@@ -45,6 +59,7 @@ void Palkkikuvat::Leikkaa(const QImage& arkki, int korkeus, std::initializer_lis
         return;
     for (const auto& [solu, x, leveys] : solut)
         m_solut[solu] = Pala(arkki, x, leveys, korkeus);
+    m_venytetyt.clear();
 }
 
 void Palkkikuvat::Aseta_painikerivi(const QImage& arkki)
@@ -116,8 +131,21 @@ void Palkkikuvat::Piirrä(QPainter& painter, Solu solu, int x, int y) const
 
 void Palkkikuvat::Venytä(QPainter& painter, Solu solu, int x, int y, int leveys) const
 {
-    if (const auto kuva = m_solut.find(solu); kuva != m_solut.end() && leveys > 0)
-        painter.drawPixmap(x, y, leveys, qRound(kuva->second.deviceIndependentSize().height()), kuva->second);
+    const auto kuva = m_solut.find(solu);
+    if (kuva == m_solut.end() || leveys <= 0)
+        return;
+    const qreal suhde = painter.device()->devicePixelRatioF();
+    const bool pehmeä = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    const auto avain = std::tuple(solu, leveys, suhde, pehmeä);
+    auto venytetty = m_venytetyt.find(avain);
+    if (venytetty == m_venytetyt.end()) {
+        // A window of another width adds its own; a few are enough.
+        constexpr std::size_t Säilytettäviä = 16;
+        if (m_venytetyt.size() >= Säilytettäviä)
+            m_venytetyt.clear();
+        venytetty = m_venytetyt.emplace(avain, Venytetty(kuva->second, leveys, suhde, pehmeä)).first;
+    }
+    painter.drawPixmap(x, y, venytetty->second);
 }
 
 void Palkkikuvat::Piirrä_rivin_pohja(QPainter& painter, int y, int leveys) const

@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include <map>
+#include <tuple>
 
 class QPainter;
 
@@ -79,6 +80,9 @@ private:
     std::map<Solu, QPixmap> m_solut;
     std::map<Kuvake, QPixmap> m_kuvakkeet;
     QPixmap m_logo;
+    /// The cells stretched to the widths that they were painted at, by the cell, the width, the pixel ratio and
+    /// the smoothing: a bar's every repaint copies them rather than stretching them anew.
+    mutable std::map<std::tuple<Solu, int, qreal, bool>, QPixmap> m_venytetyt;
 };
 
 } // namespace orvi
