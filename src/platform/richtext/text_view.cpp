@@ -321,13 +321,25 @@ QRect TextView::caretRect(int position) const
 
 void TextView::restartBlinking()
 {
+    lightCaret();
+    viewport()->update();
+}
+
+void TextView::lightCaret()
+{
     m_caretLit = true;
     const int period = QApplication::cursorFlashTime() / 2;
     if (hasCaret() && hasFocus() && period > 0)
         m_blink.start(period, this);
     else
         m_blink.stop();
-    viewport()->update();
+}
+
+void TextView::showFocus()
+{
+    lightCaret();
+    if (hasCaret())
+        viewport()->update(caretRect(m_cursor.position()));
 }
 
 void TextView::paintEvent(QPaintEvent* event)
@@ -388,12 +400,12 @@ void TextView::timerEvent(QTimerEvent* event)
 
 void TextView::focusInEvent(QFocusEvent*)
 {
-    restartBlinking();
+    showFocus();
 }
 
 void TextView::focusOutEvent(QFocusEvent*)
 {
-    restartBlinking();
+    showFocus();
 }
 
 } // namespace orvi

@@ -126,6 +126,10 @@ private:
     bool hasCaret() const { return m_mode == Mode::Caret || m_mode == Mode::Edit; }
     QRect caretRect(int position) const;
     void restartBlinking();
+    /// Lights the caret and starts its blinking anew.
+    void lightCaret();
+    /// The focus shows only in the caret, which is all that a change of the focus repaints.
+    void showFocus();
     void hover(const std::optional<Field>& field);
 
     bool navigate(const QKeyEvent& event);
