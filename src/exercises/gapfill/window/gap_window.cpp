@@ -219,8 +219,10 @@ void FrmAukko::Asettele_näkymä()
 {
     const Paneelijako jako = fC ? Paneelijako::Kapea : TXKirja ? Paneelijako::Kirja : Paneelijako::Pelkkä_teksti;
     const Paneelit paneelit = Jaa_paneelit(Työalue(), jako, Valinnat().Tehtäväsarake_vasemmalla);
-    if (fC)
+    if (fC) {
         fC->setGeometry(paneelit.Sivu);
+        fC->Valmistele_tausta();
+    }
     if (TXKirja)
         TXKirja->setGeometry(paneelit.Sivu);
     if (txtulkinta) {

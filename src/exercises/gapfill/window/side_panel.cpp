@@ -36,10 +36,23 @@ Sivupaneeli::Sivupaneeli(Aukko_ohjain& ohjain, const Aukkonäkymä& teksti, QWid
 
 void Sivupaneeli::Aseta_tausta(QImage kuva)
 {
-    if (!kuva.isNull())
-        Säädä_vaaleutta(kuva, 0, 1, Taustan_vaalennus);
     m_taustakuva = std::move(kuva);
     m_tausta = {};
+    m_tulossa = {};
+    m_tulevan_koko = {};
+}
+
+void Sivupaneeli::Valmistele_tausta()
+{
+    const qreal suhde = qGuiApp->devicePixelRatio();
+    const QSize koko = size() * suhde;
+    if (m_taustakuva.isNull() || koko.isEmpty() || koko == m_tulevan_koko)
+        return;
+    m_tulevan_koko = koko;
+    m_tulossa = std::async(std::launch::async, [kuva = m_taustakuva, koko]() mutable {
+        Säädä_vaaleutta(kuva, 0, 1, Taustan_vaalennus);
+        return kuva.scaled(koko, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    });
 }
 
 std::optional<Sivupaneeli::Lappu> Sivupaneeli::Lappu_kohdassa(QPoint piste) const
@@ -52,8 +65,11 @@ std::optional<Sivupaneeli::Lappu> Sivupaneeli::Lappu_kohdassa(QPoint piste) cons
 
 void Sivupaneeli::Piirrä_tausta(QPainter& painter)
 {
-    if (!m_taustakuva.isNull() && m_tausta.deviceIndependentSize().toSize() != size())
-        m_tausta = stretched(m_taustakuva, size());
+    Valmistele_tausta();
+    if (m_tulossa.valid()) {
+        m_tausta = QPixmap::fromImage(m_tulossa.get());
+        m_tausta.setDevicePixelRatio(qGuiApp->devicePixelRatio());
+    }
     painter.fillRect(rect(), paperColour);
     painter.drawPixmap(0, 0, m_tausta);
 }

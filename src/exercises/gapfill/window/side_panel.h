@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <future>
+
 namespace orvi {
 
 class Aukkonäkymä;
@@ -48,6 +50,9 @@ public:
     Sivupaneeli(Aukko_ohjain& ohjain, const Aukkonäkymä& teksti, QWidget* parent);
 
     void Aseta_tausta(QImage kuva);
+    /// Starts making the lightened background at the panel's size beside the main thread, for the next paint to
+    /// take: the window calls it where it has laid the panel out, well before its first frame.
+    void Valmistele_tausta();
     /// The labels that show just now.
     virtual std::vector<Lappu> Laput() const = 0;
     std::optional<Lappu> Lappu_kohdassa(QPoint piste) const;
@@ -84,6 +89,8 @@ protected:
 private:
     QImage m_taustakuva;
     QPixmap m_tausta;
+    std::future<QImage> m_tulossa; // the background that is being made at this size
+    QSize m_tulevan_koko;
     std::optional<Raahattava> m_painettu;
     std::optional<int> m_viimeksi_painettu;
     QPoint m_painalluskohta;
