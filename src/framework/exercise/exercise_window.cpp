@@ -20,6 +20,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 
 #include <optional>
 
@@ -96,21 +97,25 @@ namespace {
 /// menu is painted anew when it shows again. Without updates the menu cannot take them back meanwhile.
 class Peitetty_valikko {
 public:
-    explicit Peitetty_valikko(QWidget& harjoitus) : m_harjoitus(harjoitus)
+    explicit Peitetty_valikko(QWidget& harjoitus) : m_harjoitus(harjoitus) {}
+    /// The exercise has been shown: where it covers the menu, the menu paints nothing more.
+    void Peitä()
     {
-        QWidget* valikko = harjoitus.parentWidget() ? harjoitus.parentWidget()->window() : nullptr;
-        if (!valikko || !valikko->backingStore())
+        QWidget* valikko = m_harjoitus.parentWidget() ? m_harjoitus.parentWidget()->window() : nullptr;
+        if (!valikko || !valikko->backingStore() || !m_harjoitus.isVisible() ||
+            !m_harjoitus.frameGeometry().contains(valikko->frameGeometry()))
             return;
-        // After the exercise has been shown, when it is where it covers the menu.
-        QTimer::singleShot(0, &harjoitus, [this, valikko] {
-            if (!m_harjoitus.isVisible() || !m_harjoitus.frameGeometry().contains(valikko->frameGeometry()))
-                return;
-            m_valikko = valikko;
-            valikko->setUpdatesEnabled(false);
-            valikko->backingStore()->resize({1, 1});
-            if (auto* lomake = dynamic_cast<Palkkilomake*>(valikko))
-                lomake->Peitetty();
-        });
+        m_valikko = valikko;
+        valikko->setUpdatesEnabled(false);
+    }
+    /// The exercise's first frame is on the screen: what the menu keeps for painting goes.
+    void Vapauta()
+    {
+        if (!m_valikko)
+            return;
+        m_valikko->backingStore()->resize({1, 1});
+        if (auto* lomake = dynamic_cast<Palkkilomake*>(m_valikko.data()))
+            lomake->Peitetty();
     }
     ~Peitetty_valikko()
     {
@@ -126,15 +131,56 @@ private:
     QPointer<QWidget> m_valikko;
 };
 
+/// Runs one piece of work as the window is shown, and another just after its first frame: the window's exposure
+/// paints that frame and sends it to the screen at once, and the work waits for the next turn of the event loop.
+/// What the first frame does not show (the start of the exercise, the screen help, freeing the covered menu) then
+/// does not hold it back.
+class Ensimmäisen_kuvan_jälkeen : public QObject {
+public:
+    Ensimmäisen_kuvan_jälkeen(QWidget& ikkuna, std::function<void()> näytetty, std::function<void()> työ)
+        : m_ikkuna(ikkuna), m_näytetty(std::move(näytetty)), m_työ(std::move(työ))
+    {
+        ikkuna.installEventFilter(this);
+    }
+    Q_DISABLE_COPY_MOVE(Ensimmäisen_kuvan_jälkeen)
+    ~Ensimmäisen_kuvan_jälkeen() override = default;
+
+protected:
+    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override
+    {
+        if (kohde == &m_ikkuna && tapahtuma->type() == QEvent::Show && m_ikkuna.windowHandle() && m_työ) {
+            m_ikkuna.windowHandle()->installEventFilter(this);
+            if (m_näytetty)
+                std::exchange(m_näytetty, nullptr)();
+        } else if (kohde == m_ikkuna.windowHandle() && tapahtuma->type() == QEvent::Expose && m_työ &&
+                   m_ikkuna.windowHandle()->isExposed()) {
+            m_ikkuna.removeEventFilter(this);
+            kohde->removeEventFilter(this);
+            QTimer::singleShot(0, this, std::exchange(m_työ, nullptr));
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_ikkuna;
+    std::function<void()> m_näytetty;
+    std::function<void()> m_työ;
+};
+
 } // namespace
 
 void Harjoituslomake::Suorita()
 {
     if (!Rakenna())
         return;
-    m_aloitus.start(Aloitusviive());
     {
-        const Peitetty_valikko valikko(*this);
+        Peitetty_valikko valikko(*this);
+        const Ensimmäisen_kuvan_jälkeen alku(
+            *this, [&valikko] { valikko.Peitä(); },
+            [this, &valikko] {
+                valikko.Vapauta();
+                m_aloitus.start(Aloitusviive());
+            });
         exec();
     }
     m_palvelut.äänet.Pysäytä_äänet();
