@@ -132,9 +132,8 @@ private:
 };
 
 /// Runs one piece of work as the window is shown, and another just after its first frame: the window's exposure
-/// paints that frame and sends it to the screen at once, and the work waits for the next turn of the event loop.
-/// What the first frame does not show (the start of the exercise, the screen help, freeing the covered menu) then
-/// does not hold it back.
+/// paints that frame and sends it to the screen at once, and the work waits for the next turn of the event loop, so
+/// that it does not hold the frame back.
 class Ensimmäisen_kuvan_jälkeen : public QObject {
 public:
     Ensimmäisen_kuvan_jälkeen(QWidget& ikkuna, std::function<void()> näytetty, std::function<void()> työ)
@@ -173,14 +172,11 @@ void Harjoituslomake::Suorita()
 {
     if (!Rakenna())
         return;
+    m_aloitus.start(Aloitusviive());
     {
         Peitetty_valikko valikko(*this);
         const Ensimmäisen_kuvan_jälkeen alku(
-            *this, [&valikko] { valikko.Peitä(); },
-            [this, &valikko] {
-                valikko.Vapauta();
-                m_aloitus.start(Aloitusviive());
-            });
+            *this, [&valikko] { valikko.Peitä(); }, [&valikko] { valikko.Vapauta(); });
         exec();
     }
     m_palvelut.äänet.Pysäytä_äänet();
