@@ -93,22 +93,40 @@ std::optional<QString> Viittauksen_arvo(const QString& nimi, const QString& omin
 
 } // namespace
 
+namespace {
+
+/// Whether the name, letter by letter in lower case, is `pieni`; as `lower(nimi) == pieni`, without a copy.
+bool On_nimi(QStringView nimi, QStringView pieni)
+{
+    if (nimi.size() != pieni.size())
+        return false;
+    for (qsizetype i = 0; i < nimi.size(); ++i)
+        if (nimi[i].toLower() != pieni[i])
+            return false;
+    return true;
+}
+
+bool Alkaa(QStringView nimi, QStringView pieni)
+{
+    return nimi.size() >= pieni.size() && On_nimi(nimi.first(pieni.size()), pieni);
+}
+
+} // namespace
+
 Olemuslomake Anna_kontrollin_lomake(const QString& nimi)
 {
-    const QString pieni = lower(nimi);
-    Olemuslomake lomake = Olemuslomake::Ikkuna;
-    if (pieni.startsWith(u"pic_tab") || pieni.startsWith(u"lbl_tab"))
-        lomake = Olemuslomake::Paneeli;
-    for (const char* alku : {"tv_", "tb_", "chk", "btn", "opt"})
-        if (pieni.left(3) == QLatin1StringView(alku))
-            lomake = Olemuslomake::Paneeli;
-    for (const QString& hakuvalinta : {QStringLiteral("lblsamakirjainkoko"), QStringLiteral("lblkokonaisetsanat"),
-                                       QStringLiteral("lblvaintästäpykälästä"), QStringLiteral("lblkokokirjasta")})
-        if (pieni == hakuvalinta)
-            lomake = Olemuslomake::Paneeli;
-    if (pieni == u"pic_tab1" || pieni == u"pic_tab2" || pieni == u"pic_tab3" || pieni == u"btnmuistilappu")
-        lomake = Olemuslomake::Ikkuna;
-    return lomake;
+    // Asked for every line of a pass, and more than once.
+    for (const char16_t* ikkunan : {u"pic_tab1", u"pic_tab2", u"pic_tab3", u"btnmuistilappu"})
+        if (On_nimi(nimi, ikkunan))
+            return Olemuslomake::Ikkuna;
+    for (const char16_t* alku : {u"pic_tab", u"lbl_tab", u"tv_", u"tb_", u"chk", u"btn", u"opt"})
+        if (Alkaa(nimi, alku))
+            return Olemuslomake::Paneeli;
+    for (const char16_t* hakuvalinta :
+         {u"lblsamakirjainkoko", u"lblkokonaisetsanat", u"lblvaintästäpykälästä", u"lblkokokirjasta"})
+        if (On_nimi(nimi, hakuvalinta))
+            return Olemuslomake::Paneeli;
+    return Olemuslomake::Ikkuna;
 }
 
 std::optional<QString> Korvaa_viittaukset(const QString& alkuarvo, const Kontrollihaku& haku)
