@@ -1,6 +1,9 @@
 #include "framework/common/reader_channel.h"
+#include "framework/content/program_file.h"
+#include "framework/content/topic_index.h"
 #include "platform/base/files.h"
 #include "platform/base/local_socket.h"
+#include "reader/content/book.h"
 #include "reader/mainwindow/frm_main.h"
 #include "reader/navigation/navigation_panel.h"
 #include "reader/program/reader.h"
@@ -121,6 +124,29 @@ TEST_F(ReaderProgram, TheNavigationPanelComesAfterTheBookAndChoosesTheSectionOpe
     Lähetä("quit");
     ASSERT_TRUE(Odota([&] { return loppukoodi.has_value(); }));
     EXPECT_EQ(*loppukoodi, 0);
+}
+
+// A quit that comes before the panel, as a logout at once after a workbook's link may, still leaves the contents tree
+// of the pupil's state following the section shown.
+TEST_F(ReaderProgram, AQuitBeforeThePanelIsBuiltStoresTheContentsFollowingTheSectionShown)
+{
+    Käynnistä();
+    ASSERT_TRUE(kanava.connectTo(Oppikirjan_kanava(ajokansio.path(), "suomi")));
+    for (const char* komento : {"open=2.4", "open=1.1", "quit"})
+        kanava.write(Koodaa_oppikirjakomento(komento));
+    ASSERT_TRUE(Odota([&] { return loppukoodi.has_value(); }));
+    EXPECT_EQ(*loppukoodi, 0);
+
+    const QString tiedosto = listFiles(omat_tiedot.path() + "/Users/Suomi", "*").value(0);
+    const Kielen_tilatietue tila = Pura_kielen_tila(readFile(tiedosto), tiedosto);
+    const QString tekstit = ORVI_BUILD_DIR "/bin/kirja/suomi/tekstit/";
+    Kirja kirja(Lue_aiheindeksi(tekstit + "index.fin"), "Su");
+    kirja.Aseta_kohteet(Lue_ohjelmatiedosto(tekstit + "target.fin"));
+    const std::vector<Puurivi> rivit = kirja.Sisällyspuun_rivit(tila.Kohteet_näkyvissä, false);
+    ASSERT_FALSE(tila.Sisällyspuun_tila.empty());
+    const int valittu = tila.Sisällyspuun_tila.front().Valittu;
+    ASSERT_TRUE(valittu >= 1 && valittu <= int(rivit.size())) << valittu;
+    EXPECT_EQ(rivit[valittu - 1].Avain, "key1.1");
 }
 
 TEST_F(ReaderProgram, AStartByHandShowsTheSplashThenTheSignInAndAQuitCommandEndsIt)

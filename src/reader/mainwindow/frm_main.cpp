@@ -230,6 +230,8 @@ void FrmMain::Ajastin_käynnistys()
 
 void FrmMain::Tallenna_tila()
 {
+    if (m_navigointi)
+        m_navigointi->Ennen_tallennusta(m_lopetettu);
     Tallenna_muistilaput();
     m_tila.Tallenna_kielen_tila();
 }

@@ -155,8 +155,8 @@ void Oppikirja::Avaa_kirja()
     // The panel is built just after the book is up, or at its first need if that comes sooner: the book's start
     // does not wait for its trees, its search page and its skin. Built, it chooses the section opened before it, so
     // that the contents tree in the pupil's state follows the sections as it always has.
-    m_navigoinnin_paikka =
-        std::make_unique<Navigointi_tarvittaessa>([this]() -> frmNavigointi& { return Rakenna_paneeli(); });
+    m_navigoinnin_paikka = std::make_unique<Navigointi_tarvittaessa>(
+        [this](bool koko_kirja) -> frmNavigointi& { return Rakenna_paneeli(koko_kirja); });
     m_ikkuna->Aseta_navigointi(m_navigoinnin_paikka.get());
     m_avattu_ennen_paneelia = false;
     m_avattu = m_ikkuna->Pykälä_avattu.connect([this] { m_avattu_ennen_paneelia = true; });
@@ -176,19 +176,22 @@ void Oppikirja::Avaa_kirja()
         m_ikkuna->Vastaanota_komento(komento);
 }
 
-frmNavigointi& Oppikirja::Rakenna_paneeli()
+frmNavigointi& Oppikirja::Rakenna_paneeli(bool koko_kirja)
 {
     m_navigointi = std::make_unique<frmNavigointi>(*m_ikkuna, m_ilmoitukset, m_ikkuna.get());
     m_navigointi->Aseta_kuvakkeet(Puun_kuvakkeet(m_navigoinnin_paketit));
-    std::optional<Koko_kirja> koko_kirja = Lue_koko_kirja(m_navigoinnin_paketit, m_ikkuna->Kirja().Pykälät());
-    if (!koko_kirja)
-        m_ilmoitukset.Näytä_viesti(
-            "Virhe!",
-            "Koko kielioppitekstin lukeminen ei onnistunut, etsi toiminto ei toimi koko kirjan osalta.\r\n" +
-                QDir::toNativeSeparators(m_navigoinnin_paketit.Paketin_polku(Paketin_tyyppi::Haku, false)) +
-                "\r\n\r\nAvoimesta pykälästä voi yhä etsiä. Kerro asiasta opettajalle.",
-            Viestikuvake::Huomio, Viestipainikkeet::OK);
-    m_navigointi->Aseta_koko_kirja(std::move(koko_kirja));
+    // A panel built as the reader ends only gives its trees' state: it searches nothing and tells nothing.
+    if (koko_kirja) {
+        std::optional<Koko_kirja> kirja = Lue_koko_kirja(m_navigoinnin_paketit, m_ikkuna->Kirja().Pykälät());
+        if (!kirja)
+            m_ilmoitukset.Näytä_viesti(
+                "Virhe!",
+                "Koko kielioppitekstin lukeminen ei onnistunut, etsi toiminto ei toimi koko kirjan osalta.\r\n" +
+                    QDir::toNativeSeparators(m_navigoinnin_paketit.Paketin_polku(Paketin_tyyppi::Haku, false)) +
+                    "\r\n\r\nAvoimesta pykälästä voi yhä etsiä. Kerro asiasta opettajalle.",
+                Viestikuvake::Huomio, Viestipainikkeet::OK);
+        m_navigointi->Aseta_koko_kirja(std::move(kirja));
+    }
     m_ikkuna->Kytke_paneeli(*m_navigointi);
     m_paneelin_olemus = std::make_unique<Paneelin_olemuskohde>(*m_navigointi);
     m_ikkuna->Aseta_paneelin_kohde(m_paneelin_olemus.get());
@@ -204,8 +207,15 @@ frmNavigointi& Oppikirja::Rakenna_paneeli()
 frmNavigointi& Navigointi_tarvittaessa::Paneeli()
 {
     if (!m_paneeli)
-        m_paneeli = &m_rakenna();
+        m_paneeli = &m_rakenna(true);
     return *m_paneeli;
+}
+
+void Navigointi_tarvittaessa::Ennen_tallennusta(bool lopussa)
+{
+    // The trees give the state only once they are built; until then they would follow the sections opened.
+    if (!m_paneeli)
+        m_paneeli = &m_rakenna(!lopussa);
 }
 
 bool Navigointi_tarvittaessa::Näkyvissä() const

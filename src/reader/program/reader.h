@@ -32,7 +32,11 @@ class Paneelin_olemuskohde;
 /// itself (showing it, a page of it, a search), and until then answering as a hidden panel that has not been used.
 class Navigointi_tarvittaessa : public Navigoinnin_ohjaus {
 public:
-    explicit Navigointi_tarvittaessa(std::function<frmNavigointi&()> rakenna) : m_rakenna(std::move(rakenna)) {}
+    /// `rakenna` builds the panel, with the whole book for its search unless the reader is ending.
+    explicit Navigointi_tarvittaessa(std::function<frmNavigointi&(bool koko_kirja)> rakenna)
+        : m_rakenna(std::move(rakenna))
+    {
+    }
 
     bool Näkyvissä() const override;
     void Näytä(bool näkyvä) override;
@@ -44,6 +48,7 @@ public:
     bool Kokoelma_näkyvissä() const override;
     void Muistilaput_muuttuivat() override;
     QString Valittu_sisällysavain() const override;
+    void Ennen_tallennusta(bool lopussa) override;
 
     /// The panel, once it is built.
     frmNavigointi* Rakennettu() const { return m_paneeli; }
@@ -52,7 +57,7 @@ public:
 private:
     frmNavigointi& Paneeli();
 
-    std::function<frmNavigointi&()> m_rakenna;
+    std::function<frmNavigointi&(bool koko_kirja)> m_rakenna;
     frmNavigointi* m_paneeli = nullptr;
 };
 
@@ -75,7 +80,7 @@ private:
     bool Olemuksia_ei_ole(const Olemuslistaus& listaus);
     void Avaa_kirja();
     /// The navigation panel, skinned and with its trees as the pupil left them, at its first need.
-    frmNavigointi& Rakenna_paneeli();
+    frmNavigointi& Rakenna_paneeli(bool koko_kirja);
     void Kirjaudu();
     void Vastaanota_komento(const QString& komento);
     void Päätä(int koodi);
