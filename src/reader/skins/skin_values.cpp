@@ -208,8 +208,73 @@ QString Laske_lauseke(const QString& lauseke)
     return työ;
 }
 
+namespace {
+
+/// A formula of unsigned numbers between operators, as a skin's places mostly are, worked out on the numbers in the
+/// steps of Laske_lauseke, each step's result read back from its text as the text's next step would read it. Nothing
+/// where the text could read otherwise: a sign, a blank or other text in an operand, more operators than allowed, or
+/// a result written with an exponent, whose sign the next step would take for an operator.
+std::optional<double> Laske_luvuista(QStringView lauseke)
+{
+    std::vector<double> luvut;
+    std::vector<QChar> merkit;
+    const auto numero = [&](qsizetype kohta) {
+        while (kohta < lauseke.size() && lauseke[kohta] >= u'0' && lauseke[kohta] <= u'9')
+            ++kohta;
+        return kohta;
+    };
+    const auto välit = [&](qsizetype kohta) {
+        while (kohta < lauseke.size() && lauseke[kohta] == u' ')
+            ++kohta;
+        return kohta;
+    };
+    for (qsizetype kohta = välit(0);;) {
+        const qsizetype alku = kohta;
+        kohta = numero(kohta);
+        if (kohta == alku)
+            return std::nullopt;
+        if (kohta < lauseke.size() && (lauseke[kohta] == u'.' || lauseke[kohta] == u',')) {
+            const qsizetype desimaalit = kohta + 1;
+            kohta = numero(desimaalit);
+            if (kohta == desimaalit)
+                return std::nullopt;
+        }
+        luvut.push_back(Operandin_arvo(lauseke.sliced(alku, kohta - alku).toString()));
+        kohta = välit(kohta);
+        if (kohta == lauseke.size())
+            break;
+        if (!operaattorimerkit.contains(lauseke[kohta]) || merkit.size() >= suurin_operaattorimäärä)
+            return std::nullopt;
+        merkit.push_back(lauseke[kohta]);
+        kohta = välit(kohta + 1);
+    }
+    for (const QChar operaattori : QStringView(u"^/*")) {
+        for (auto paikka = std::ranges::find(merkit, operaattori); paikka != merkit.end();
+             paikka = std::ranges::find(merkit, operaattori)) {
+            const size_t k = paikka - merkit.begin();
+            const QString teksti = formatNumber(Laske_pari(operaattori, luvut[k], luvut[k + 1]));
+            if (teksti.contains(u'E') || teksti.startsWith(u'-'))
+                return std::nullopt;
+            luvut[k + 1] = Operandin_arvo(teksti);
+            luvut.erase(luvut.begin() + qsizetype(k));
+            merkit.erase(paikka);
+        }
+    }
+    if (merkit.empty())
+        return luvut[0];
+    double summa = luvut[0];
+    for (size_t m = 1; m < luvut.size(); ++m)
+        summa += (merkit[m - 1] == u'+' ? 1 : -1) * luvut[m];
+    return Operandin_arvo(formatNumber(std::isfinite(summa) ? summa : 0));
+}
+
+} // namespace
+
 double Laske_luvuksi(const QString& lauseke)
 {
+    // Worked out on numbers where that gives what the text gives: a pass reckons some four hundred places.
+    if (const std::optional<double> luku = Laske_luvuista(lauseke))
+        return *luku;
     return Operandin_arvo(Laske_lauseke(lauseke));
 }
 
