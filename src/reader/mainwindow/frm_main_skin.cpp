@@ -172,6 +172,9 @@ void FrmMain::Sovella_olemus(bool vain_koko)
     // lines and its own size as they were.
     if (m_paneelin_kohde && !vain_koko)
         m_paneelin_kohde->Olemus_luettu(*this);
+    // The panel keeps its looks at its own size: the skin's pictures of it are not kept besides.
+    if (m_olemus.Vain_paneeli)
+        m_kuvat.Unohda_alueiden_kuvat();
 }
 
 void FrmMain::Pidä_nappien_osat()
