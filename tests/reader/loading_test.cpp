@@ -40,8 +40,9 @@ struct SectionLoading : testing::Test {
     Lukijan_paketit paketit{asetukset.Kansiot(), ilmoitukset};
     mKielen_tila tila{ilmoitukset, kello};
     Välilehdet välilehdet;
-    mPykälän_lataus lataus{asetukset.Anna_tiedostopolku("teksti"), kirja, paketit, tila, välilehdet, ilmoitukset,
-                           QImage(4, 4, QImage::Format_RGB32)};
+    mPykälän_lataus lataus{
+        asetukset.Anna_tiedostopolku("teksti"),         kirja, paketit, tila, välilehdet, ilmoitukset,
+        Valmis_kuva(QImage(4, 4, QImage::Format_RGB32))};
 
     SectionLoading()
     {

@@ -84,6 +84,25 @@ TEST_F(ReaderPackages, MembersComeWholeAndAMissingOneIsToldUntilSwitchedOff)
     EXPECT_TRUE(ilmoitukset.näytetyt[2].startsWith("Virhe!: Tiedostoa bsound.fin ei löytynyt!"));
 }
 
+// A skin's pass reads many members of one package, whose tables are kept; a package written anew, as the designers'
+// reading of the package again finds it, is read anew.
+TEST_F(ReaderPackages, APackageWrittenAnewIsReadAnew)
+{
+    Luo_kansiopolku(dir.filePath("kuvat"));
+    const QString polku = dir.filePath("kuvat/BFinCommon.ozz");
+    saveFile(polku, Ohjelmapaketti::write({{"a.ini", "x=1"}, {"kuva.png", Png(Qt::red)}}));
+    Lukijan_paketit paketit = Paketit("suomi");
+    EXPECT_EQ(paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Yhteinen, "a.ini"), "x=1");
+    EXPECT_EQ(paketit.Pura_kuva_taustalla(Paketin_tyyppi::Yhteinen, "kuva.png").get().pixelColor(0, 0),
+              QColor(Qt::red));
+
+    saveFile(polku, Ohjelmapaketti::write({{"b", "BB"}, {"kuva.png", Png(Qt::blue)}, {"a.ini", "x=22"}}));
+    EXPECT_EQ(paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Yhteinen, "a.ini"), "x=22");
+    EXPECT_EQ(paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, "kuva.png").pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_TRUE(paketit.Pura_kuva_taustalla(Paketin_tyyppi::Yhteinen, "b").get().isNull()) << "cannot be decoded";
+    EXPECT_TRUE(ilmoitukset.näytetyt.isEmpty());
+}
+
 } // namespace
 } // namespace orvi
 

@@ -1,3 +1,4 @@
+#include "platform/base/numbers.h"
 #include "reader/skins/skin_file.h"
 #include "reader/skins/skin_values.h"
 
@@ -46,6 +47,15 @@ TEST(SkinFormula, PrecedenceIsPowerDivisionProductThenSumsFromTheLeft)
     EXPECT_EQ(Laske_lauseke(pitkä), "101");
     EXPECT_EQ(Laske_lauseke(pitkä + "+1"), "0");
     EXPECT_DOUBLE_EQ(Laske_luvuksi("7/2"), 3.5);
+
+    // As a number, a formula gives to the last bit what its text does, read by its leading number.
+    for (const char* lauseke :
+         {"1280 / 1280 * 180", "15360 / 1024 * 22 + 3", "1 / 3 * 3", "2 / 3 * 3 - 2", "10 ^ 2 / 7", "2 * 3,5 - 1.25",
+          "0,1+0,2", "5 - 10 / 4", "100000000 * 100000000 / 3", "1 2 + 3", "12000 -300", "-5+3", "7 / 0 + 1",
+          "2 ^ 0,5 * 2 ^ 0,5", "120", "3,25", "1 + 1 +", "9 9"}) {
+        QString teksti = Laske_lauseke(lauseke);
+        EXPECT_EQ(Laske_luvuksi(lauseke), leadingNumber(teksti.replace(u',', u'.'))) << lauseke;
+    }
 }
 
 TEST(SkinFormula, SplittingKeepsATrailingOperatorInTheLastOperand)

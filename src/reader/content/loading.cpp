@@ -22,9 +22,16 @@ std::vector<Värityskorostus> Värityskorostukset(const std::vector<Väritys>& v
     return korostukset;
 }
 
+Tuleva_kuva Valmis_kuva(QImage kuva)
+{
+    std::promise<QImage> valmis;
+    valmis.set_value(std::move(kuva));
+    return valmis.get_future().share();
+}
+
 mPykälän_lataus::mPykälän_lataus(const QString& tekstitiedosto, const Kirja& kirja, Lukijan_paketit& paketit,
                                  mKielen_tila& tila, Välilehdet& välilehdet, Lukijan_ilmoitukset& ilmoitukset,
-                                 QImage loppumerkki, QImage otsikkokuva)
+                                 Tuleva_kuva loppumerkki, Tuleva_kuva otsikkokuva)
     : m_tekstitiedosto(tekstitiedosto), m_kirja(kirja), m_paketit(paketit), m_tila(tila), m_välilehdet(välilehdet),
       m_ilmoitukset(ilmoitukset), m_loppumerkki(std::move(loppumerkki)), m_otsikkokuva(std::move(otsikkokuva))
 {
@@ -59,7 +66,7 @@ mPykälän_lataus::Tulos mPykälän_lataus::Lataa_pykälä(QTextDocument& kohde,
                                    Viestikuvake::Huomio, Viestipainikkeet::OK);
         return Tulos::Ei_luettavissa;
     }
-    const Koottu_pykälä koottu = Rakenna_pykälä(kohde, *rtf, m_paketit, m_loppumerkki, m_otsikkokuva);
+    const Koottu_pykälä koottu = Rakenna_pykälä(kohde, *rtf, m_paketit, m_loppumerkki.get(), m_otsikkokuva.get());
     m_linkit[tab] = koottu.tagit.Äänilinkit;
     m_välilehdet.Näkymä() = {false, false, numero};
     if (historiaan)

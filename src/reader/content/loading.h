@@ -9,6 +9,7 @@
 #include <QTextDocument>
 
 #include <array>
+#include <future>
 #include <optional>
 
 namespace orvi {
@@ -27,13 +28,18 @@ struct Värityskorostus {
 };
 std::vector<Värityskorostus> Värityskorostukset(const std::vector<Väritys>& väritykset);
 
+/// A picture that may still be decoding beside the main thread; it is waited for at its first use.
+using Tuleva_kuva = std::shared_future<QImage>;
+Tuleva_kuva Valmis_kuva(QImage kuva);
+
 /// Loads sections into the tabs: saves the pupil's state, reads and builds the section, records it in the tab's
 /// history and keeps its sound links. One load at a time; whatever happens, the tab is left in a state it can show.
 class mPykälän_lataus {
 public:
+    /// The end mark and the title picture go into every section, but nothing before the first section needs them.
     mPykälän_lataus(const QString& tekstitiedosto, const Kirja& kirja, Lukijan_paketit& paketit, mKielen_tila& tila,
-                    Välilehdet& välilehdet, Lukijan_ilmoitukset& ilmoitukset, QImage loppumerkki,
-                    QImage otsikkokuva = {});
+                    Välilehdet& välilehdet, Lukijan_ilmoitukset& ilmoitukset, Tuleva_kuva loppumerkki,
+                    Tuleva_kuva otsikkokuva = Valmis_kuva({}));
 
     enum class Tulos { Ladattu, Ei_luettavissa, Kesken };
     /// Into the active tab's document; `historiaan` adds the section to its history. A section that cannot be read
@@ -55,8 +61,8 @@ private:
     mKielen_tila& m_tila;
     Välilehdet& m_välilehdet;
     Lukijan_ilmoitukset& m_ilmoitukset;
-    QImage m_loppumerkki;
-    QImage m_otsikkokuva;
+    Tuleva_kuva m_loppumerkki;
+    Tuleva_kuva m_otsikkokuva;
     std::array<std::vector<Äänilinkki>, 3> m_linkit;
     bool m_käynnissä = false;
 };

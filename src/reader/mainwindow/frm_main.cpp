@@ -40,10 +40,10 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
       m_ilmoitukset(ilmoitukset), m_kaiuttimet(kaiuttimet), m_paketit(asetukset.Kansiot(), ilmoitukset),
       m_kello(kello ? *kello : m_järjestelmän_kello), m_tila(ilmoitukset, m_kello),
       m_lataus(asetukset.Anna_tiedostopolku("teksti"), m_kirja, m_paketit, m_tila, m_välilehdet, ilmoitukset,
-               m_paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, "end.wmf"),
+               m_paketit.Pura_kuva_taustalla(Paketin_tyyppi::Yhteinen, "end.wmf"),
                asetukset.painos
-                   ? m_paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, Otsikkokuvan_nimi(asetukset.painos->Kieli))
-                   : QImage()),
+                   ? m_paketit.Pura_kuva_taustalla(Paketin_tyyppi::Yhteinen, Otsikkokuvan_nimi(asetukset.painos->Kieli))
+                   : Valmis_kuva({})),
       m_soitin(kaiuttimet, m_kello), m_äänilinkit(m_paketit, m_soitin, ilmoitukset, asetukset.Äänet_käytössä,
                                                   [&kaiuttimet] { return kaiuttimet.available(); }),
       m_komennot([this](const Lukijan_komento& komento) { Suorita(komento); }), m_ääriviiva(this),
@@ -67,7 +67,15 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
     if (!teksti.suffix().isEmpty() && QFileInfo::exists(termit))
         m_termit = Lue_termit(termit, ilmoitukset);
     m_sivu = Kirjan_sivu;
+}
+
+void FrmMain::Rakenna()
+{
+    if (std::exchange(m_rakennettu, true))
+        return;
     Luo_kontrollit();
+    if (m_annettu_mikrofoni)
+        m_äänitys->Aseta_mikrofoni(*m_annettu_mikrofoni);
     resize(Suunnittelukoko);
     Perusasettelu();
 }
@@ -106,7 +114,9 @@ void FrmMain::Paneelin_koko_muuttui()
 
 void FrmMain::Aseta_mikrofoni(AudioInput& mikrofoni)
 {
-    m_äänitys->Aseta_mikrofoni(mikrofoni);
+    m_annettu_mikrofoni = &mikrofoni;
+    if (m_äänitys)
+        m_äänitys->Aseta_mikrofoni(mikrofoni);
 }
 
 // ---- start ----
@@ -129,10 +139,19 @@ void FrmMain::Kirjaudu(const Profiilitietue* profiili, const Olemusvalitsin::Val
     }
     m_paketit.Olemuksen_nimi = m_tila.tila.Olemuksen_nimi;
     m_kuvat.Unohda_olemus();
+    // The skin's lines are read and its full-screen pictures set decoding before the window's controls are built,
+    // which the decoding then goes on beside; the start's pass takes those lines. A missing package is told by the
+    // start's pass, as is any skin that a later sign-in replaces.
+    if (!m_aloitettu && fileExists(m_paketit.Paketin_polku(Paketin_tyyppi::Olemus, false))) {
+        Lue_olemuksen_rivit();
+        m_rivit_luettu = true;
+    }
+    Rakenna();
 }
 
 void FrmMain::Lataa(const Ikkunan_aloitus& aloitus)
 {
+    Rakenna();
     m_lataus_käynnissä = true;
     m_aloitettu = true;
     m_ohjattu_tila = aloitus.Ohjattu_tila;

@@ -75,7 +75,8 @@ public:
     ~FrmMain() override;
 
     /// Binds the state to the signed-in pupil's slot and reads it; without a pupil (null) nothing is read or
-    /// written. A skin chosen at the sign-in wins over the one in the state and gives the skin's pictures.
+    /// written. A skin chosen at the sign-in wins over the one in the state and gives the skin's pictures, whose
+    /// reading begins here.
     void Kirjaudu(const Profiilitietue* profiili, const Olemusvalitsin::Valinta& olemus = {});
     /// Builds the window for its start: placement, skin, and at last tab 1 in the contents view, maximized.
     /// Commands that arrive before that wait for it.
@@ -192,6 +193,10 @@ private:
     };
     using Kontrolliavain = std::pair<QString, int>; ///< lower-case name and element
 
+    /// The window's controls, once: at the sign-in, or at the start if that comes first.
+    void Rakenna();
+    /// The skin's lines from its package, and its full-screen pictures set decoding.
+    void Lue_olemuksen_rivit();
     /// The controls area by area, in the order they stack.
     void Luo_kontrollit();
     void Luo_otsikkopalkki();
@@ -311,6 +316,7 @@ private:
     Vierityspalkki* m_palkki = nullptr;
     Työkalulaatikko* m_työkalut = nullptr;
     std::unique_ptr<AudioInput> m_mikrofoni;
+    AudioInput* m_annettu_mikrofoni = nullptr; ///< the microphone given, for a window not built yet
     std::unique_ptr<Lukijan_äänitys> m_äänitys;
     Äänityspaneeli* m_äänityspaneeli = nullptr;
     Sisällysnäkymä* m_sisällys;
@@ -335,6 +341,8 @@ private:
     bool m_paneelit_kokoamatta = false; ///< the tool box's and recording panel's looks wait for the start's timer
     bool m_paneeli_uusi = false;        ///< the panel's first pass, which gives it the skin's size
     bool m_aloitettu = false;           ///< the start has run: the skin applies
+    bool m_rakennettu = false;          ///< the controls are made
+    bool m_rivit_luettu = false;        ///< the sign-in read the skin's lines for the start's pass
     bool m_lopetettu = false;
     QString m_odottava_paikka; ///< the place of a section opened while the window was hidden
     bool m_epäonnistui = false;

@@ -33,12 +33,19 @@ void FrmMain::Btn_HaeIni_Click(int indeksi)
 
 void FrmMain::Lue_olemus(bool vain_ikkuna)
 {
+    if (!std::exchange(m_rivit_luettu, false))
+        Lue_olemuksen_rivit();
+    if (!vain_ikkuna)
+        m_olemus.Siirrot.Tyhjennä();
+    Sovella_olemus(false);
+}
+
+void FrmMain::Lue_olemuksen_rivit()
+{
     const QString teksti = m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Olemus, "skin.ini");
     // The format carries over from one definition to the next, as a text without "[skini]" keeps the last one.
     m_olemuksen_rivit = m_muoto.Lue(teksti);
     m_nykyinen_muoto = m_muoto.Nykyinen();
-    if (!vain_ikkuna)
-        m_olemus.Siirrot.Tyhjennä();
     if (m_nykyinen_muoto && !m_olemus.Vain_paneeli) {
         // A panel not yet built takes its pictures when it is.
         std::vector<Skinirivi> rivit;
@@ -49,7 +56,6 @@ void FrmMain::Lue_olemus(bool vain_ikkuna)
                               const QString& nimi) { return m_paketit.Pura_kuva_paketista(paketti, nimi); },
                        rivit);
     }
-    Sovella_olemus(false);
 }
 
 void FrmMain::Aseta_paneelin_kohde(Olemuskohde* kohde)
@@ -89,6 +95,8 @@ void FrmMain::Sovella_olemus(bool vain_koko)
         Perusasettelu();
     bool virhe = false;
     Skinirivi virheellinen;
+    // The full-screen pictures still decoding are given to their areas after the lines, which they do not change.
+    m_olemus.Kuvat_odottavat = !m_olemus.Vain_paneeli;
     for (const Skinirivi& rivi : m_olemuksen_rivit) {
         if (vain_koko && !Riippuu_koosta(rivi) && orvi::lower(rivi.osio) != u"pic_maximize")
             continue;
@@ -123,6 +131,8 @@ void FrmMain::Sovella_olemus(bool vain_koko)
         if (tulos == Olemusten_lukija::Tulos::Sovellettu)
             Muista_tekstin_leveys(rivi);
     }
+    m_olemus.Kuvat_odottavat = false;
+    m_olemus.Anna_odottavat_kuvat();
     if (virhe && !m_olemus.Skini_luettu) {
         // A skin that cannot be applied at the start ends the reader; later passes only stop. The pupil is told
         // which skin it was, and the teacher where in its definition.
@@ -162,6 +172,9 @@ void FrmMain::Sovella_olemus(bool vain_koko)
     // lines and its own size as they were.
     if (m_paneelin_kohde && !vain_koko)
         m_paneelin_kohde->Olemus_luettu(*this);
+    // The panel keeps its looks at its own size: the skin's pictures of it are not kept besides.
+    if (m_olemus.Vain_paneeli)
+        m_kuvat.Unohda_alueiden_kuvat();
 }
 
 void FrmMain::Pidä_nappien_osat()

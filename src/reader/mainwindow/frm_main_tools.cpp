@@ -40,7 +40,8 @@ void FrmMain::Asettele_muistilaput()
 void FrmMain::Tallenna_muistilaput()
 {
     for (const auto& taso : m_lapputasot)
-        taso->Tallenna();
+        if (taso) // none before the window is built
+            taso->Tallenna();
 }
 
 void FrmMain::Muistilaput_muuttuneet()

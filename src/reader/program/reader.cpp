@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
 
 namespace orvi {
 
@@ -58,6 +59,9 @@ bool Oppikirja::Olemuksia_ei_ole(const Olemuslistaus& listaus)
 
 int Oppikirja::Suorita()
 {
+    // Every way into the book fits its labels' fonts before its window shows; the system's font list, which the first
+    // font needs, is read beside what comes first.
+    m_fontit = std::async(std::launch::async, [] { QFontDatabase::families(); });
     // The reader does not run without a skin.
     if (Olemuksia_ei_ole(Hae_skinit(m_asetukset.Olemuskansio)))
         return 1;

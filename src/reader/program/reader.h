@@ -18,6 +18,7 @@
 #include <QEventLoop>
 
 #include <functional>
+#include <future>
 
 namespace orvi {
 
@@ -84,6 +85,7 @@ private:
     void Vastaanota_komento(const QString& komento);
     void Päätä(int koodi);
 
+    std::future<void> m_fontit; ///< the system's font list, read on a thread at the start
     Ympäristö m_ympäristö;
     Lukumon_asetukset& m_asetukset;
     Kuvailmoitukset& m_ilmoitukset;

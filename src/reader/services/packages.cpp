@@ -48,6 +48,20 @@ Lukijan_paketit::Lukijan_paketit(Painoksen_kansiot kansiot, Lukijan_ilmoitukset&
 {
 }
 
+const Ohjelmapaketti& Lukijan_paketit::Avaa(const QString& polku)
+{
+    // A skin's pass reads some twenty members of the same packages; a package written anew is read anew.
+    const QFileInfo tieto(polku);
+    Avattu& avattu = m_avatut[polku];
+    if (!avattu.paketti || avattu.koko != tieto.size() || avattu.muutettu != tieto.lastModified()) {
+        avattu = {};
+        avattu.paketti = std::make_unique<Ohjelmapaketti>(polku);
+        avattu.koko = tieto.size();
+        avattu.muutettu = tieto.lastModified();
+    }
+    return *avattu.paketti;
+}
+
 QString Lukijan_paketit::Paketin_polku(Paketin_tyyppi tyyppi, bool kuville) const
 {
     const Painos* painos = m_kansiot.painos;
@@ -81,7 +95,7 @@ std::optional<QByteArray> Lukijan_paketit::Pura_kuva_paketista(Paketin_tyyppi ty
     if (polku.isEmpty() || !Tarkista_tiedostopolku(polku, m_ilmoitukset))
         return std::nullopt;
     try {
-        const Ohjelmapaketti paketti(polku);
+        const Ohjelmapaketti& paketti = Avaa(polku);
         if (!nimi.isEmpty())
             numero = paketti.find(Kuvan_jäsennimi(nimi)).value_or(0);
         if (numero < 1 || numero > paketti.count()) {
@@ -114,13 +128,28 @@ QImage Lukijan_paketit::Pura_kuva(Paketin_tyyppi tyyppi, const QString& nimi, in
     }
 }
 
+std::shared_future<QImage> Lukijan_paketit::Pura_kuva_taustalla(Paketin_tyyppi tyyppi, const QString& nimi)
+{
+    return std::async(std::launch::async,
+                      [tavut = Pura_kuva_paketista(tyyppi, nimi), polku = Paketin_polku(tyyppi, true) + ":" + nimi] {
+                          if (!tavut)
+                              return QImage();
+                          try {
+                              return decodePicture(*tavut, polku);
+                          } catch (const FileError&) {
+                              return QImage();
+                          }
+                      })
+        .share();
+}
+
 QString Lukijan_paketit::Lue_paketin_tiedosto(Paketin_tyyppi tyyppi, const QString& nimi, int numero)
 {
     const QString polku = Paketin_polku(tyyppi, false);
     if (polku.isEmpty() || !Tarkista_tiedostopolku(polku, m_ilmoitukset))
         return {};
     try {
-        const Ohjelmapaketti paketti(polku);
+        const Ohjelmapaketti& paketti = Avaa(polku);
         if (!nimi.isEmpty())
             numero = paketti.find(nimi).value_or(numero);
         if (numero < 1 || numero > paketti.count())
@@ -137,7 +166,7 @@ std::optional<QByteArray> Lukijan_paketit::Äänen_tavut(int numero)
     if (polku.isEmpty() || !Tarkista_tiedostopolku(polku, m_ilmoitukset))
         return std::nullopt;
     try {
-        const Ohjelmapaketti paketti(polku);
+        const Ohjelmapaketti& paketti = Avaa(polku);
         if (numero < 1 || numero > paketti.count())
             return std::nullopt;
         return paketti.member(numero);

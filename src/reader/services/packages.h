@@ -1,9 +1,15 @@
 #pragma once
 
+#include "platform/base/package.h"
+
 #include <QByteArray>
+#include <QDateTime>
 #include <QImage>
 #include <QString>
 
+#include <future>
+#include <map>
+#include <memory>
 #include <optional>
 
 namespace orvi {
@@ -37,7 +43,8 @@ enum class Paketin_tyyppi {
 /// "WP12" and "JV7" name the numbered members "0012" and "0007"; other names stay as they are.
 QString Kuvan_jäsennimi(const QString& nimi);
 
-/// The members of the edition's packages. Nothing is kept between calls: each reads the tables and the one member.
+/// The members of the edition's packages. A package's tables are kept while its file stays as it was; each call
+/// reads its one member from the file.
 class Lukijan_paketit {
 public:
     Lukijan_paketit(Painoksen_kansiot kansiot, Lukijan_ilmoitukset& ilmoitukset);
@@ -54,6 +61,8 @@ public:
     std::optional<QByteArray> Pura_kuva_paketista(Paketin_tyyppi tyyppi, const QString& nimi, int numero = 0);
     /// The same, decoded; null when it cannot be.
     QImage Pura_kuva(Paketin_tyyppi tyyppi, const QString& nimi, int numero = 0);
+    /// The same, read here (where a missing one is told) and decoded on a thread of its own.
+    std::shared_future<QImage> Pura_kuva_taustalla(Paketin_tyyppi tyyppi, const QString& nimi);
 
     /// A member as Windows-1252 text, found quietly; empty on any failure.
     QString Lue_paketin_tiedosto(Paketin_tyyppi tyyppi, const QString& nimi, int numero = 0);
@@ -64,6 +73,15 @@ public:
     bool Puuttuvista_ilmoitetaan() const { return m_ilmoita_puuttuvat; }
 
 private:
+    /// The package's tables, read again when its file has changed; throws FileError.
+    const Ohjelmapaketti& Avaa(const QString& polku);
+
+    struct Avattu {
+        qint64 koko = 0;
+        QDateTime muutettu;
+        std::unique_ptr<Ohjelmapaketti> paketti;
+    };
+    std::map<QString, Avattu> m_avatut;
     Painoksen_kansiot m_kansiot;
     Lukijan_ilmoitukset& m_ilmoitukset;
     bool m_ilmoita_puuttuvat = true;

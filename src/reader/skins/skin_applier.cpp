@@ -68,12 +68,17 @@ bool Lataa_kuvatiedosto(Olemuskohde& kohde, Olemuskontrolli& kontrolli, const QS
 
 QImage Olemuksen_kuvat::Hae(Olemuskohde& kohde, Paketin_tyyppi paketti, const QString& nimi)
 {
+    return Tuleva(kohde, paketti, nimi).get();
+}
+
+std::shared_future<QImage> Olemuksen_kuvat::Tuleva(Olemuskohde& kohde, Paketin_tyyppi paketti, const QString& nimi)
+{
     const auto avain = std::pair(int(paketti), nimi);
     if (const auto löytö = m_kuvat.find(avain); löytö != m_kuvat.end())
-        return löytö->second.get();
+        return löytö->second;
     std::promise<QImage> kuva;
     kuva.set_value(kohde.Pura_kuva(paketti, nimi));
-    return (m_kuvat[avain] = kuva.get_future().share()).get();
+    return m_kuvat[avain] = kuva.get_future().share();
 }
 
 void Olemuksen_kuvat::Esihae(const Tavut& tavut, const std::vector<Skinirivi>& rivit)
@@ -333,6 +338,17 @@ bool Olemusten_lukija::Aseta_kuva(Olemuskohde& kohde, Olemuksen_kuvat& kuvat, Ol
     }
     if (rivi.arvo.trimmed() == u"18")
         Kumin_indeksi = rivi.indeksi;
+    // An earlier picture of the same control that still waits goes first, so that the last line's stays.
+    if (std::ranges::any_of(m_odottavat, [&](const Odottava_kuva& o) { return o.kontrolli == &kontrolli; }))
+        Anna_odottavat_kuvat();
+    if (Kuvat_odottavat && numero->paketti == Paketin_tyyppi::Olemus) {
+        Odottava_kuva odottava{&kontrolli, rivi.arvo.trimmed(), {}};
+        for (int i = 0; i < sizeOf(numero->nimet) && i < 3; ++i)
+            odottava.kuvat[i] = kuvat.Tuleva(kohde, numero->paketti, numero->nimet[i]);
+        kontrolli.Aseta_kuvat(odottava.nimi, {});
+        m_odottavat.push_back(std::move(odottava));
+        return true;
+    }
     std::array<QImage, 3> looks;
     for (int i = 0; i < sizeOf(numero->nimet) && i < 3; ++i)
         looks[i] = kuvat.Hae(kohde, numero->paketti, numero->nimet[i]);
@@ -341,6 +357,17 @@ bool Olemusten_lukija::Aseta_kuva(Olemuskohde& kohde, Olemuksen_kuvat& kuvat, Ol
         return true;
     kontrolli.Aseta_kuvat(rivi.arvo.trimmed(), std::move(looks));
     return true;
+}
+
+void Olemusten_lukija::Anna_odottavat_kuvat()
+{
+    for (Odottava_kuva& odottava : std::exchange(m_odottavat, {})) {
+        std::array<QImage, 3> looks;
+        for (int i = 0; i < 3; ++i)
+            if (odottava.kuvat[i].valid())
+                looks[i] = odottava.kuvat[i].get();
+        odottava.kontrolli->Aseta_kuvat(odottava.nimi, std::move(looks));
+    }
 }
 
 std::optional<QString> Kohteen_haku::Ominaisuus(Olemuslomake lomake, const QString& nimi, int indeksi,

@@ -77,6 +77,8 @@ public:
 class Olemuksen_kuvat {
 public:
     QImage Hae(Olemuskohde& kohde, Paketin_tyyppi paketti, const QString& nimi);
+    /// The same, without waiting for a picture still decoding.
+    std::shared_future<QImage> Tuleva(Olemuskohde& kohde, Paketin_tyyppi paketti, const QString& nimi);
     /// The package's bytes of a picture; nothing for a missing one, which stays null as Pura_kuva leaves it.
     using Tavut = std::function<std::optional<QByteArray>(Paketin_tyyppi, const QString&)>;
     /// Starts decoding the whole-area pictures that these key lines name and that are not kept yet, side by side and
@@ -120,6 +122,12 @@ public:
     int Kumin_indeksi = -1;
     Paneelisiirrot Siirrot;
 
+    /// While set, a whole area's pictures that are still decoding go to their area only at Anna_odottavat_kuvat,
+    /// so that the lines after them need not wait; the area's picture name is set at once.
+    bool Kuvat_odottavat = false;
+    /// The areas' pictures that waited, each to its area in the order of their lines.
+    void Anna_odottavat_kuvat();
+
     /// One line of a version-2 skin. `uudelleenluku` for the skin pass, false for the contents layout. A control
     /// that does not exist is an error, one that the pass must not touch is passed over.
     Tulos Lataa_skini_päälomakkeelle(Olemuskohde& kohde, Olemuksen_kuvat& kuvat, const Skinirivi& rivi,
@@ -138,6 +146,12 @@ private:
     /// The texts' sizes in the fonts that fitting tried, as every new size of the window fits the same texts again
     /// over much the same font sizes.
     std::map<std::pair<QString, QString>, QSize> m_mitat;
+    struct Odottava_kuva {
+        Olemuskontrolli* kontrolli;
+        QString nimi;
+        std::array<std::shared_future<QImage>, 3> kuvat;
+    };
+    std::vector<Odottava_kuva> m_odottavat;
     bool Aseta_kuva(Olemuskohde& kohde, Olemuksen_kuvat& kuvat, Olemuskontrolli& kontrolli, const Skinirivi& rivi);
 };
 

@@ -93,22 +93,40 @@ std::optional<QString> Viittauksen_arvo(const QString& nimi, const QString& omin
 
 } // namespace
 
+namespace {
+
+/// Whether the name, letter by letter in lower case, is `pieni`; as `lower(nimi) == pieni`, without a copy.
+bool On_nimi(QStringView nimi, QStringView pieni)
+{
+    if (nimi.size() != pieni.size())
+        return false;
+    for (qsizetype i = 0; i < nimi.size(); ++i)
+        if (nimi[i].toLower() != pieni[i])
+            return false;
+    return true;
+}
+
+bool Alkaa(QStringView nimi, QStringView pieni)
+{
+    return nimi.size() >= pieni.size() && On_nimi(nimi.first(pieni.size()), pieni);
+}
+
+} // namespace
+
 Olemuslomake Anna_kontrollin_lomake(const QString& nimi)
 {
-    const QString pieni = lower(nimi);
-    Olemuslomake lomake = Olemuslomake::Ikkuna;
-    if (pieni.startsWith(u"pic_tab") || pieni.startsWith(u"lbl_tab"))
-        lomake = Olemuslomake::Paneeli;
-    for (const char* alku : {"tv_", "tb_", "chk", "btn", "opt"})
-        if (pieni.left(3) == QLatin1StringView(alku))
-            lomake = Olemuslomake::Paneeli;
-    for (const QString& hakuvalinta : {QStringLiteral("lblsamakirjainkoko"), QStringLiteral("lblkokonaisetsanat"),
-                                       QStringLiteral("lblvaintästäpykälästä"), QStringLiteral("lblkokokirjasta")})
-        if (pieni == hakuvalinta)
-            lomake = Olemuslomake::Paneeli;
-    if (pieni == u"pic_tab1" || pieni == u"pic_tab2" || pieni == u"pic_tab3" || pieni == u"btnmuistilappu")
-        lomake = Olemuslomake::Ikkuna;
-    return lomake;
+    // Asked for every line of a pass, and more than once.
+    for (const char16_t* ikkunan : {u"pic_tab1", u"pic_tab2", u"pic_tab3", u"btnmuistilappu"})
+        if (On_nimi(nimi, ikkunan))
+            return Olemuslomake::Ikkuna;
+    for (const char16_t* alku : {u"pic_tab", u"lbl_tab", u"tv_", u"tb_", u"chk", u"btn", u"opt"})
+        if (Alkaa(nimi, alku))
+            return Olemuslomake::Paneeli;
+    for (const char16_t* hakuvalinta :
+         {u"lblsamakirjainkoko", u"lblkokonaisetsanat", u"lblvaintästäpykälästä", u"lblkokokirjasta"})
+        if (On_nimi(nimi, hakuvalinta))
+            return Olemuslomake::Paneeli;
+    return Olemuslomake::Ikkuna;
 }
 
 std::optional<QString> Korvaa_viittaukset(const QString& alkuarvo, const Kontrollihaku& haku)
@@ -190,8 +208,73 @@ QString Laske_lauseke(const QString& lauseke)
     return työ;
 }
 
+namespace {
+
+/// A formula of unsigned numbers between operators, as a skin's places mostly are, worked out on the numbers in the
+/// steps of Laske_lauseke, each step's result read back from its text as the text's next step would read it. Nothing
+/// where the text could read otherwise: a sign, a blank or other text in an operand, more operators than allowed, or
+/// a result written with an exponent, whose sign the next step would take for an operator.
+std::optional<double> Laske_luvuista(QStringView lauseke)
+{
+    std::vector<double> luvut;
+    std::vector<QChar> merkit;
+    const auto numero = [&](qsizetype kohta) {
+        while (kohta < lauseke.size() && lauseke[kohta] >= u'0' && lauseke[kohta] <= u'9')
+            ++kohta;
+        return kohta;
+    };
+    const auto välit = [&](qsizetype kohta) {
+        while (kohta < lauseke.size() && lauseke[kohta] == u' ')
+            ++kohta;
+        return kohta;
+    };
+    for (qsizetype kohta = välit(0);;) {
+        const qsizetype alku = kohta;
+        kohta = numero(kohta);
+        if (kohta == alku)
+            return std::nullopt;
+        if (kohta < lauseke.size() && (lauseke[kohta] == u'.' || lauseke[kohta] == u',')) {
+            const qsizetype desimaalit = kohta + 1;
+            kohta = numero(desimaalit);
+            if (kohta == desimaalit)
+                return std::nullopt;
+        }
+        luvut.push_back(Operandin_arvo(lauseke.sliced(alku, kohta - alku).toString()));
+        kohta = välit(kohta);
+        if (kohta == lauseke.size())
+            break;
+        if (!operaattorimerkit.contains(lauseke[kohta]) || merkit.size() >= suurin_operaattorimäärä)
+            return std::nullopt;
+        merkit.push_back(lauseke[kohta]);
+        kohta = välit(kohta + 1);
+    }
+    for (const QChar operaattori : QStringView(u"^/*")) {
+        for (auto paikka = std::ranges::find(merkit, operaattori); paikka != merkit.end();
+             paikka = std::ranges::find(merkit, operaattori)) {
+            const size_t k = paikka - merkit.begin();
+            const QString teksti = formatNumber(Laske_pari(operaattori, luvut[k], luvut[k + 1]));
+            if (teksti.contains(u'E') || teksti.startsWith(u'-'))
+                return std::nullopt;
+            luvut[k + 1] = Operandin_arvo(teksti);
+            luvut.erase(luvut.begin() + qsizetype(k));
+            merkit.erase(paikka);
+        }
+    }
+    if (merkit.empty())
+        return luvut[0];
+    double summa = luvut[0];
+    for (size_t m = 1; m < luvut.size(); ++m)
+        summa += (merkit[m - 1] == u'+' ? 1 : -1) * luvut[m];
+    return Operandin_arvo(formatNumber(std::isfinite(summa) ? summa : 0));
+}
+
+} // namespace
+
 double Laske_luvuksi(const QString& lauseke)
 {
+    // Worked out on numbers where that gives what the text gives: a pass reckons some four hundred places.
+    if (const std::optional<double> luku = Laske_luvuista(lauseke))
+        return *luku;
     return Operandin_arvo(Laske_lauseke(lauseke));
 }
 

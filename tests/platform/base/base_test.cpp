@@ -42,8 +42,10 @@ TEST(Text, CodePagesAndCiphersKeepEveryByte)
 
 TEST(Numbers, ReadRoundAndWrite)
 {
-    const std::pair<QString, double> leading[] = {{"", 0},        {"abc", 0},        {" 1 2x3", 12}, {"1,5", 1},
-                                                  {"-.5e1k", -5}, {"&HFF00", 65280}, {"&O17", 15},   {"3E", 3}};
+    const std::pair<QString, double> leading[] = {
+        {"", 0},           {"abc", 0}, {" 1 2x3", 12}, {"1,5", 1},  {"-.5e1k", -5}, {"&HFF00", 65280},
+        {"&O17", 15},      {"3E", 3},  {"&h1f", 31},   {"&Hxy", 0}, {"&O8", 0},     {"&", 0},
+        {"+3.25E2x", 325}, {"1e+", 1}, {"5.", 5},      {".e5", 0},  {"-", 0},       {"\t7\n.5", 7.5}};
     for (const auto& [text, value] : leading)
         EXPECT_EQ(leadingNumber(text), value) << text.toStdString();
     for (const auto& [value, whole] : {std::pair{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {2.51, 3}, {1e30, INT_MAX}})
