@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvi {
@@ -160,25 +161,64 @@ void Näppäin::paintEvent(QPaintEvent*)
 {
     if (std::exchange(m_piirto_odottaa, false))
         m_malli.Päivitä_yläkuva(true);
+    const Ilmeen_avain avain = Nykyinen_avain();
+    auto ilme = std::ranges::find(m_ilmeet, avain, &Ilme::avain);
+    if (ilme == m_ilmeet.end()) {
+        constexpr std::size_t muistettavat = 4; // at rest, under the pointer, held, and one more
+        if (m_ilmeet.size() == muistettavat)
+            m_ilmeet.erase(m_ilmeet.begin());
+        m_ilmeet.push_back({avain, Piirrä_ilme()});
+        ilme = std::prev(m_ilmeet.end());
+    }
+    QPainter(this).drawImage(0, 0, ilme->kuva);
+}
+
+Näppäin::Ilmeen_avain Näppäin::Nykyinen_avain() const
+{
     const auto& o = m_malli.Ominaisuudet();
-    QPainter piirtäjä(this);
+    return {.koko = size(),
+            .tarkkuus = devicePixelRatioF(),
+            .napin_kulma = m_malli.Napin_kulma(),
+            .kuvan_kulma = m_malli.Kuvan_kulma(),
+            .pallon_kulma = o.ballVisible ? m_malli.Pallon_kulma() : 0,
+            .kuva = Alueen_pikselit(Alue::Kuva),
+            .pallo = o.ballVisible ? Alueen_pikselit(Alue::Pallo) : QRect(),
+            .kuvan_väri = o.TopColor.rgba(),
+            .pallon_väri = o.ballVisible ? o.BallColor.rgba() : 0,
+            .pallo_näkyy = o.ballVisible,
+            .kehys = m_malli.Kehys().cacheKey(),
+            .näkymät = m_malli.Näkymien_lähteet()};
+}
+
+QImage Näppäin::Piirrä_ilme() const
+{
+    // Painted on a see-through picture as it was painted on the window, so that the picture over the board gives
+    // the pixels the shapes clipped on the board gave.
+    const double tarkkuus = devicePixelRatioF();
+    QImage kuva((QSizeF(size()) * tarkkuus).toSize(), QImage::Format_ARGB32_Premultiplied);
+    kuva.setDevicePixelRatio(tarkkuus);
+    kuva.fill(Qt::transparent);
+    const auto& o = m_malli.Ominaisuudet();
+    QPainter piirtäjä(&kuva);
     piirtäjä.setRenderHint(QPainter::Antialiasing);
     piirtäjä.setClipPath(Pyöristetty(rect(), m_malli.Napin_kulma()));
     piirtäjä.drawImage(0, 0, m_malli.Kehys());
 
-    const QRect kuva = Alueen_pikselit(Alue::Kuva);
-    piirtäjä.setClipPath(Pyöristetty(kuva, m_malli.Kuvan_kulma()), Qt::IntersectClip);
-    piirtäjä.fillRect(kuva, o.TopColor);
+    const QRect alue = Alueen_pikselit(Alue::Kuva);
+    piirtäjä.setClipPath(Pyöristetty(alue, m_malli.Kuvan_kulma()), Qt::IntersectClip);
+    piirtäjä.fillRect(alue, o.TopColor);
     if (const QImage näkymä = m_malli.Kuvan_näkymä(); !näkymä.isNull())
-        piirtäjä.drawImage(kuva.topLeft(), näkymä);
+        piirtäjä.drawImage(alue.topLeft(), näkymä);
 
-    if (!o.ballVisible)
-        return;
-    const QRect pallo = Alueen_pikselit(Alue::Pallo);
-    piirtäjä.setClipPath(Pyöristetty(pallo, m_malli.Pallon_kulma()), Qt::IntersectClip);
-    piirtäjä.fillRect(pallo, o.BallColor);
-    if (const QImage näkymä = m_malli.Pallon_näkymä(); !näkymä.isNull())
-        piirtäjä.drawImage(pallo.topLeft(), näkymä);
+    if (o.ballVisible) {
+        const QRect pallo = Alueen_pikselit(Alue::Pallo);
+        piirtäjä.setClipPath(Pyöristetty(pallo, m_malli.Pallon_kulma()), Qt::IntersectClip);
+        piirtäjä.fillRect(pallo, o.BallColor);
+        if (const QImage näkymä = m_malli.Pallon_näkymä(); !näkymä.isNull())
+            piirtäjä.drawImage(pallo.topLeft(), näkymä);
+    }
+    piirtäjä.end();
+    return kuva;
 }
 
 void Näppäin::resizeEvent(QResizeEvent*)

@@ -6,7 +6,9 @@
 
 #include <QWidget>
 
+#include <array>
 #include <optional>
+#include <vector>
 
 namespace orvi {
 
@@ -86,7 +88,29 @@ private:
     void Liike(Alue alue, const Hiiren_tila& tila);
     void Raportoi(const std::vector<Napin_tapahtuma>& tapahtumat, const Hiiren_tila& tila);
 
+    /// Everything a paint of the button depends on: two paints with equal keys give the same pixels.
+    struct Ilmeen_avain {
+        QSize koko;
+        double tarkkuus = 1;
+        int napin_kulma = 0, kuvan_kulma = 0, pallon_kulma = 0;
+        QRect kuva, pallo;
+        QRgb kuvan_väri = 0, pallon_väri = 0;
+        bool pallo_näkyy = false;
+        qint64 kehys = 0;
+        std::array<qint64, 3> näkymät{};
+        bool operator==(const Ilmeen_avain&) const = default;
+    };
+    struct Ilme {
+        Ilmeen_avain avain;
+        QImage kuva;
+    };
+    Ilmeen_avain Nykyinen_avain() const;
+    QImage Piirrä_ilme() const;
+
     Näppäinmalli m_malli;
+    // The looks painted lately (at rest, under the pointer, held...), each the button's size with its rounded
+    // corners see-through: a hover paints one of them rather than clipping and smoothing the shapes again.
+    std::vector<Ilme> m_ilmeet;
     Alue m_kaappaus = Alue::Ei;   // the part that follows the pointer until it is found outside
     bool m_piirto_odottaa = true; // a new size or first showing: the face is refreshed before it is painted
     bool m_näppäimistö = false;

@@ -73,6 +73,7 @@ void Näppäinmalli::Aseta_tarkkuus(double tarkkuus)
     m_tarkkuus = tarkkuus;
     m_yläkuva.tarkkuus = m_pallokuva.tarkkuus = tarkkuus;
     m_kehys = QImage();
+    m_kehykset.clear();
     Piirrä_kehys();
 }
 
@@ -324,6 +325,21 @@ void Näppäinmalli::Piirrä_kehys()
         Piirrä_kehysliukuväri(m_kehys, m_koko, m_o.CharacterizingAngle, m_o.frameColor);
     else
         m_kehys.fill(m_ilme == Kehyksen_ilme::Kohdistettu ? m_o.FrameMouseEfectColor : m_o.frameColor);
+    Tunnista_kehys();
+}
+
+void Näppäinmalli::Tunnista_kehys()
+{
+    constexpr std::size_t muistettavat = 3; // at rest, under the pointer, held
+    for (const QImage& aiempi : m_kehykset) {
+        if (aiempi == m_kehys && aiempi.devicePixelRatio() == m_kehys.devicePixelRatio()) {
+            m_kehys = aiempi;
+            return;
+        }
+    }
+    if (m_kehykset.size() == muistettavat)
+        m_kehykset.erase(m_kehykset.begin());
+    m_kehykset.push_back(m_kehys);
 }
 
 QImage Näppäinmalli::Kuvan_näkymä() const
@@ -342,6 +358,13 @@ QImage Näppäinmalli::Pallon_näkymä() const
         return {};
     const QImage& pinta = m_pallokuva.Työpinta();
     return m_osoitin.Painettu() ? Painettu_näkymä(pinta, Pallon_pikselit()) : Normaalinäkymä(pinta, Pallon_pikselit());
+}
+
+std::array<qint64, 3> Näppäinmalli::Näkymien_lähteet() const
+{
+    const auto tunniste = [](const QImage& kuva) { return kuva.isNull() ? 0 : kuva.cacheKey(); };
+    const QImage& yläkuva = m_o.TopPictureAutoRedraw ? m_pysyvä : m_yläkuva.Työpinta();
+    return {tunniste(yläkuva), tunniste(m_pallokuva.Työpinta()), m_osoitin.Painettu() ? 1 : 0};
 }
 
 std::vector<Napin_tapahtuma> Näppäinmalli::Liike(bool sisällä)

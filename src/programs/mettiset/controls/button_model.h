@@ -8,6 +8,9 @@
 #include <QImage>
 #include <QRectF>
 
+#include <array>
+#include <vector>
+
 namespace orvi {
 
 /// Everything a `Näppäin` is, without its window: its settings, layout, the composed face and ball, the frame, and
@@ -72,6 +75,9 @@ public:
     /// What the top picture and the ball show now.
     QImage Kuvan_näkymä() const;
     QImage Pallon_näkymä() const;
+    /// The identity of the pictures the views above are cut from, with whether they show held: equal while the
+    /// pictures stay as they are, so a look painted from them can be kept.
+    std::array<qint64, 3> Näkymien_lähteet() const;
 
     /// Pointer input, already hit-tested by the view. Returns the events to raise, in order.
     std::vector<Napin_tapahtuma> Liike(bool sisällä);
@@ -88,6 +94,7 @@ private:
     QFont Pallon_fontti() const;
     void Piirrä_yläteksti();
     void Käännä_kulma();
+    void Tunnista_kehys();
 
     Kuvanlataaja m_lataaja;
     TextMeasurer m_mittaa;
@@ -100,6 +107,9 @@ private:
     Kuvakerros m_pallokuva;
     QImage m_pysyvä; // the top picture's own image while TopPictureAutoRedraw is on
     QImage m_kehys;
+    // The frames drawn last: a frame drawn again the same (the pointer back out, say) is taken from here, and keeps
+    // its identity for the looks a view keeps of it.
+    std::vector<QImage> m_kehykset;
     Kehyksen_ilme m_ilme = Kehyksen_ilme::Lepo;
     Napin_osoitin m_osoitin;
 };

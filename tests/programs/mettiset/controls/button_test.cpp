@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace orvi {
 namespace {
 
@@ -202,6 +204,44 @@ TEST_F(Napin_testi, the_held_face_shows_all_of_its_picture_shrunk)
     EXPECT_GT(reunaa(), levossa);
     Päästä(nappi, kasvo);
     EXPECT_EQ(reunaa(), levossa);
+}
+
+TEST_F(Napin_testi, a_look_painted_again_is_the_same_and_any_change_of_what_it_shows_paints_anew)
+{
+    // The button keeps a picture of each look it painted: a look must come back as it was, and a picture kept
+    // from before a change must never show after it.
+    auto& o = nappi.Muokkaa();
+    o.TopPicture = true;
+    o.toptext = "7";
+    nappi.Aseta_pallon_näkyvyys(true);
+    nappi.Hae_yläkuva({"paitau.kiz", 1, {}, 1});
+    nappi.Päivitä_yläkuva();
+    const QImage levossa = nappi.grab().toImage();
+    Liiku(nappi, kasvo);
+    const QImage osoitettu = nappi.grab().toImage();
+    EXPECT_NE(osoitettu, levossa);
+    Paina(nappi, kasvo);
+    EXPECT_NE(nappi.grab().toImage(), osoitettu);
+    Päästä(nappi, kasvo);
+    EXPECT_EQ(nappi.grab().toImage(), osoitettu);
+    Liiku(nappi, rengas);
+    EXPECT_EQ(nappi.grab().toImage(), levossa);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> muutokset = {
+        {"text", [&] { o.toptext = "8", nappi.Päivitä_yläkuva(false); }},
+        {"bar",
+         [&] { o.ProgressBarVisible = true, nappi.Aseta_edistymispalkin_arvo(60), nappi.Päivitä_yläkuva(false); }},
+        {"face colour", [&] { o.TopPicture = false, o.TopColor = QColor(0, 128, 0), nappi.Päivitä_yläkuva(false); }},
+        {"ball colour", [&] { o.BallColor = QColor(200, 0, 200), nappi.update(); }},
+        {"frame colour", [&] { nappi.Aseta_kehyksen_väri(QColor(0, 0, 90)); }},
+        {"rounding", [&] { nappi.Aseta_kehyksen_pyöristys(40); }},
+        {"size", [&] { nappi.resize(160, 100); }},
+    };
+    for (const auto& [mikä, muuta] : muutokset) {
+        const QImage ennen = nappi.grab().toImage();
+        muuta();
+        EXPECT_NE(nappi.grab().toImage(), ennen) << mikä;
+    }
 }
 
 TEST(Näppäinmalli, the_bar_lies_by_its_shares_and_fills_by_its_value)
