@@ -1,12 +1,10 @@
 #include "framework/common/reader_channel.h"
-#include "framework/content/program_file.h"
-#include "framework/content/topic_index.h"
 #include "platform/base/files.h"
 #include "platform/base/instance_lock.h"
 #include "platform/base/package.h"
 #include "platform/base/text.h"
-#include "reader/content/book.h"
 #include "reader/services/state_record.h"
+#include "support/book_window.h"
 #include "support/desktop.h"
 #include "support/program_folder.h"
 
@@ -79,14 +77,7 @@ TEST_P(ALogout, KeepsTheHistoryAndTheContentsSelectionAsTheQuitCommandDoes)
     ASSERT_NE(first, pages.end());
     EXPECT_NE(std::find(first, pages.end(), "1.1"), pages.end()) << "the last section in the history after the first";
 
-    const QString texts = ORVI_BUILD_DIR "/bin/kirja/suomi/tekstit/";
-    Kirja book(Lue_aiheindeksi(texts + "index.fin"), "Su");
-    book.Aseta_kohteet(Lue_ohjelmatiedosto(texts + "target.fin"));
-    const std::vector<Puurivi> rows = book.Sisällyspuun_rivit(state.Kohteet_näkyvissä, false);
-    ASSERT_FALSE(state.Sisällyspuun_tila.empty());
-    const int selected = state.Sisällyspuun_tila.front().Valittu;
-    ASSERT_TRUE(selected >= 1 && selected <= int(rows.size())) << selected;
-    EXPECT_EQ(rows[selected - 1].Avain, "key1.1") << "the contents follow the section shown last";
+    EXPECT_EQ(Valittu_sisällysavain(state), "key1.1") << "the contents follow the section shown last";
 }
 
 INSTANTIATE_TEST_SUITE_P(, ALogout, testing::Values(SIGTERM, SIGHUP),

@@ -1,9 +1,6 @@
 #include "framework/common/reader_channel.h"
-#include "framework/content/program_file.h"
-#include "framework/content/topic_index.h"
 #include "platform/base/files.h"
 #include "platform/base/local_socket.h"
-#include "reader/content/book.h"
 #include "reader/mainwindow/frm_main.h"
 #include "reader/navigation/navigation_panel.h"
 #include "reader/program/reader.h"
@@ -11,6 +8,7 @@
 #include "reader/start/sign_in_window.h"
 #include "reader/start/splash_window.h"
 #include "reader/text/recording_panel.h"
+#include "support/book_window.h"
 #include "support/driver.h"
 #include "support/fake_audio.h"
 
@@ -139,14 +137,7 @@ TEST_F(ReaderProgram, AQuitBeforeThePanelIsBuiltStoresTheContentsFollowingTheSec
 
     const QString tiedosto = listFiles(omat_tiedot.path() + "/Users/Suomi", "*").value(0);
     const Kielen_tilatietue tila = Pura_kielen_tila(readFile(tiedosto), tiedosto);
-    const QString tekstit = ORVI_BUILD_DIR "/bin/kirja/suomi/tekstit/";
-    Kirja kirja(Lue_aiheindeksi(tekstit + "index.fin"), "Su");
-    kirja.Aseta_kohteet(Lue_ohjelmatiedosto(tekstit + "target.fin"));
-    const std::vector<Puurivi> rivit = kirja.Sisällyspuun_rivit(tila.Kohteet_näkyvissä, false);
-    ASSERT_FALSE(tila.Sisällyspuun_tila.empty());
-    const int valittu = tila.Sisällyspuun_tila.front().Valittu;
-    ASSERT_TRUE(valittu >= 1 && valittu <= int(rivit.size())) << valittu;
-    EXPECT_EQ(rivit[valittu - 1].Avain, "key1.1");
+    EXPECT_EQ(Valittu_sisällysavain(tila), "key1.1");
 }
 
 TEST_F(ReaderProgram, AStartByHandShowsTheSplashThenTheSignInAndAQuitCommandEndsIt)

@@ -1,8 +1,10 @@
 #include "support/book_window.h"
 
 #include "framework/content/program_file.h"
+#include "framework/content/topic_index.h"
 #include "reader/content/book.h"
 #include "reader/sample_settings.h"
+#include "reader/services/state_record.h"
 #include "reader/text/section_view.h"
 
 namespace orvi {
@@ -53,6 +55,16 @@ testing::AssertionResult Kirjaikkuna::Avattu(const QString& pykälä, const QStr
     if (alue.top() < 0 || alue.bottom() > Teksti().viewport()->height())
         return testing::AssertionFailure() << paikka.toStdString() << " is out of view, at " << alue.top();
     return testing::AssertionSuccess();
+}
+
+QString Valittu_sisällysavain(const Kielen_tilatietue& tila)
+{
+    const QString tekstit = ORVI_BUILD_DIR "/bin/kirja/suomi/tekstit/";
+    Kirja kirja(Lue_aiheindeksi(tekstit + "index.fin"), "Su");
+    kirja.Aseta_kohteet(Lue_ohjelmatiedosto(tekstit + "target.fin"));
+    const std::vector<Puurivi> rivit = kirja.Sisällyspuun_rivit(tila.Kohteet_näkyvissä, false);
+    const int valittu = tila.Sisällyspuun_tila.empty() ? 0 : tila.Sisällyspuun_tila.front().Valittu;
+    return valittu >= 1 && valittu <= int(rivit.size()) ? rivit[valittu - 1].Avain : QString();
 }
 
 } // namespace orvi

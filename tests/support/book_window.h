@@ -14,7 +14,11 @@
 namespace orvi {
 
 class Pykälänäkymä;
+struct Kielen_tilatietue;
 struct Profiilitietue;
+
+/// The key of the contents row that a pupil's state has chosen, in the build's "suomi" book; empty when none is.
+QString Valittu_sisällysavain(const Kielen_tilatietue& tila);
 
 /// The book window of an edition ("suomi", "suomikir") as a plain start opens it, with its navigation panel, at
 /// 1024 x 768 and with sound on; without a pupil, or for one whose state lies in the test's own folder.
