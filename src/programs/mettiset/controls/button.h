@@ -97,7 +97,7 @@ private:
         QRgb kuvan_väri = 0, pallon_väri = 0;
         bool pallo_näkyy = false;
         qint64 kehys = 0;
-        std::array<qint64, 3> näkymät{};
+        std::array<qint64, 4> näkymät{};
         bool operator==(const Ilmeen_avain&) const = default;
     };
     struct Ilme {

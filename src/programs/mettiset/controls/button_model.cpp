@@ -18,6 +18,7 @@ Näppäinmalli::Näppäinmalli(Kuvanlataaja lataaja, TextMeasurer mittaa)
 
 void Näppäinmalli::Lataa(const Ominaisuusvarasto& varasto)
 {
+    ++m_kuvien_versio;
     m_o = Näppäimen_ominaisuudet::Lataa(varasto);
     m_pallo = QRectF(m_o.BallLeft, m_o.BallTop, m_o.BallWidth, m_o.BallWidth);
     m_pallon_pyöristys = m_o.BallRounding;
@@ -64,12 +65,14 @@ void Näppäinmalli::Aseta_pallon_ylä(int ylä)
 
 void Näppäinmalli::Aseta_koko(QSizeF twipit)
 {
+    ++m_kuvien_versio;
     m_koko = twipit;
     Piirrä_kehys();
 }
 
 void Näppäinmalli::Aseta_tarkkuus(double tarkkuus)
 {
+    ++m_kuvien_versio;
     m_tarkkuus = tarkkuus;
     m_yläkuva.tarkkuus = m_pallokuva.tarkkuus = tarkkuus;
     m_kehys = QImage();
@@ -109,6 +112,7 @@ QSize Näppäinmalli::Pallon_pikselit() const
 
 void Näppäinmalli::Hae_yläkuva(const Kuvalähde& lähde, bool venytä)
 {
+    ++m_kuvien_versio;
     m_yläkuva.Lataa(m_lataaja, lähde, Kuvan_pikselit(), venytä);
     m_o.TopFileName = lähde.Avain();
     m_o.topPicturePaketti = lähde.paketti;
@@ -116,6 +120,7 @@ void Näppäinmalli::Hae_yläkuva(const Kuvalähde& lähde, bool venytä)
 
 void Näppäinmalli::Hae_pallokuva(const Kuvalähde& lähde, bool venytä)
 {
+    ++m_kuvien_versio;
     m_pallokuva.Lataa(m_lataaja, lähde, Pallon_pikselit(), venytä);
     m_o.BallFileName = lähde.Avain();
 }
@@ -183,6 +188,7 @@ void Piirrä_teksti(QImage& pinta, QPoint kohta, const QString& teksti, const QF
 
 void Näppäinmalli::Päivitä_yläkuva(bool lataa_uudelleen)
 {
+    ++m_kuvien_versio;
     const QSize koko = Kuvan_pikselit();
     if (m_o.TopPictureAutoRedraw) {
         m_pysyvä = Pinta(koko, m_tarkkuus);
@@ -213,6 +219,7 @@ void Näppäinmalli::Päivitä_yläkuva(bool lataa_uudelleen)
 
 void Näppäinmalli::Piirrä_yläteksti()
 {
+    ++m_kuvien_versio;
     if (m_o.toptext.isEmpty())
         return;
     if (m_o.TopPictureAutoRedraw) {
@@ -230,6 +237,7 @@ void Näppäinmalli::Piirrä_yläteksti()
 
 void Näppäinmalli::Päivitä_pallo()
 {
+    ++m_kuvien_versio;
     const QSize koko = Pallon_pikselit();
     const bool ladattu = !m_o.BallFileName.isEmpty() && !m_pallokuva.Lähde().paketti.isEmpty();
     if (m_o.BallPicture && m_pallokuva.Olemassa()) {
@@ -256,6 +264,7 @@ void Näppäinmalli::Päivitä_pallo()
 
 void Näppäinmalli::Päivitä_edistymispalkki()
 {
+    ++m_kuvien_versio;
     if (!m_yläkuva.Olemassa())
         return;
     QPainter piirtäjä(&m_yläkuva.Työpinta());
@@ -274,6 +283,7 @@ int Näppäinmalli::Yläkuvan_korkeus() const
 
 void Näppäinmalli::Keskitä_yläteksti()
 {
+    ++m_kuvien_versio;
     const QSizeF teksti = QSizeF(m_mittaa(m_o.toptext, Kuvan_fontti(), 0)) * twipsPerPixel;
     const QSizeF alue = Kuvan_alue().size();
     m_o.toptextLeft = roundToEven((1.08 * alue.width() - teksti.width()) / 2);
@@ -360,11 +370,11 @@ QImage Näppäinmalli::Pallon_näkymä() const
     return m_osoitin.Painettu() ? Painettu_näkymä(pinta, Pallon_pikselit()) : Normaalinäkymä(pinta, Pallon_pikselit());
 }
 
-std::array<qint64, 3> Näppäinmalli::Näkymien_lähteet() const
+std::array<qint64, 4> Näppäinmalli::Näkymien_lähteet() const
 {
     const auto tunniste = [](const QImage& kuva) { return kuva.isNull() ? 0 : kuva.cacheKey(); };
     const QImage& yläkuva = m_o.TopPictureAutoRedraw ? m_pysyvä : m_yläkuva.Työpinta();
-    return {tunniste(yläkuva), tunniste(m_pallokuva.Työpinta()), m_osoitin.Painettu() ? 1 : 0};
+    return {tunniste(yläkuva), tunniste(m_pallokuva.Työpinta()), m_kuvien_versio, m_osoitin.Painettu() ? 1 : 0};
 }
 
 std::vector<Napin_tapahtuma> Näppäinmalli::Liike(bool sisällä)

@@ -75,9 +75,10 @@ public:
     /// What the top picture and the ball show now.
     QImage Kuvan_näkymä() const;
     QImage Pallon_näkymä() const;
-    /// The identity of the pictures the views above are cut from, with whether they show held: equal while the
-    /// pictures stay as they are, so a look painted from them can be kept.
-    std::array<qint64, 3> Näkymien_lähteet() const;
+    /// The identity of the pictures the views above are cut from, how often they were drawn on, and whether they
+    /// show held: equal while the pictures stay as they are, so a look painted from them can be kept. (Drawing on
+    /// a picture in place leaves its cache key as it was, hence the count.)
+    std::array<qint64, 4> Näkymien_lähteet() const;
 
     /// Pointer input, already hit-tested by the view. Returns the events to raise, in order.
     std::vector<Napin_tapahtuma> Liike(bool sisällä);
@@ -105,7 +106,8 @@ private:
     int m_pallon_pyöristys = 100;
     Kuvakerros m_yläkuva;
     Kuvakerros m_pallokuva;
-    QImage m_pysyvä; // the top picture's own image while TopPictureAutoRedraw is on
+    QImage m_pysyvä;            // the top picture's own image while TopPictureAutoRedraw is on
+    qint64 m_kuvien_versio = 0; // counts the draws on the top picture and the ball
     QImage m_kehys;
     // The frames drawn last: a frame drawn again the same (the pointer back out, say) is taken from here, and keeps
     // its identity for the looks a view keeps of it.

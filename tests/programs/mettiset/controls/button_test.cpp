@@ -228,7 +228,7 @@ TEST_F(Napin_testi, a_look_painted_again_is_the_same_and_any_change_of_what_it_s
     EXPECT_EQ(nappi.grab().toImage(), levossa);
 
     const std::vector<std::pair<const char*, std::function<void()>>> muutokset = {
-        {"text", [&] { o.toptext = "8", nappi.Päivitä_yläkuva(false); }},
+        {"text", [&] { o.toptext = "7777", nappi.Päivitä_yläkuva(false); }},
         {"bar",
          [&] { o.ProgressBarVisible = true, nappi.Aseta_edistymispalkin_arvo(60), nappi.Päivitä_yläkuva(false); }},
         {"face colour", [&] { o.TopPicture = false, o.TopColor = QColor(0, 128, 0), nappi.Päivitä_yläkuva(false); }},
