@@ -360,10 +360,14 @@ void frmMettisetValikko::Näytä_jakso()
     } catch (const FileError& virhe) {
         return palvelut.Lopeta_virheeseen(virhe);
     }
-    // A picture that cannot be read leaves its object empty; the board works without it.
+    // A picture that cannot be read leaves its object empty, and is tried again on the next board; the board works
+    // without it.
     const auto kuva = [&](const QString& nimi) {
+        const QString polku = palvelut.asetukset.Kuvapolku(nimi);
+        if (const auto piirros = m_puupohjan_piirrokset.find(polku); piirros != m_puupohjan_piirrokset.end())
+            return piirros->second;
         try {
-            return readPicture(palvelut.asetukset.Kuvapolku(nimi));
+            return m_puupohjan_piirrokset[polku] = readPicture(polku);
         } catch (const FileError&) {
             return QImage();
         }

@@ -16,6 +16,7 @@
 #include "programs/mettiset/topic_picker.h"
 
 #include <functional>
+#include <map>
 
 namespace orvi {
 
@@ -106,6 +107,8 @@ private:
     bool m_muistipeli_auki = false;
     int m_kohta = 1;     ///< the board's exercise last opened
     int m_näppäilty = 0; ///< the number typed so far
+    /// The wooden base's drawings by path, drawn at their first board: the same few on every board.
+    std::map<QString, QImage> m_puupohjan_piirrokset;
     std::vector<Connection> m_yhteydet;
 };
 

@@ -1,5 +1,6 @@
 #include "programs/mettiset/controls/picture_layer.h"
 
+#include "platform/ui/pictures.h"
 #include "programs/mettiset/controls/button_geometry.h"
 
 #include <QPainter>
@@ -66,6 +67,27 @@ void Kuvakerros::Tallenna(const Kuvalähde& lähde, QImage pidike)
     m_lähde = lähde;
     m_alkuperäinen = pidike;
     m_työ = std::move(pidike);
+}
+
+void Sovitettu_kuva::Sovita(const Kuvanlataaja& lataaja, const Kuvalähde& lähde, QSize koko)
+{
+    if (m_lähde && m_lähde->Avain() == lähde.Avain() && m_koko == koko)
+        return;
+    m_lähde = lähde;
+    m_koko = koko;
+    m_kuva = stretched(lataaja(lähde), koko);
+}
+
+void Sovitettu_kuva::Sovita(const Kuvanlataaja& lataaja, QSize koko)
+{
+    if (m_lähde)
+        Sovita(lataaja, Kuvalähde(*m_lähde), koko);
+}
+
+void Sovitettu_kuva::Piirrä(QPainter& piirtäjä, QPoint paikka) const
+{
+    if (!m_kuva.isNull())
+        piirtäjä.drawPixmap(paikka, m_kuva);
 }
 
 } // namespace orvi

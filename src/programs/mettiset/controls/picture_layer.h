@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 
 #include <functional>
+#include <optional>
+
+class QPainter;
 
 namespace orvi {
 
@@ -51,6 +55,26 @@ private:
     Kuvalähde m_lähde;
     QImage m_alkuperäinen;
     QImage m_työ;
+};
+
+/// A picture that a page paints over an area of its own, kept stretched to that area at the screen's resolution: a
+/// paint draws it pixel for pixel, and it is loaded and stretched again only when its source or the area's size
+/// changes. The loader runs where the page is built or laid out, never while it paints.
+class Sovitettu_kuva {
+public:
+    void Sovita(const Kuvanlataaja& lataaja, const Kuvalähde& lähde, QSize koko);
+    /// The last source at a new size; nothing before a source is given.
+    void Sovita(const Kuvanlataaja& lataaja, QSize koko);
+    void Unohda() { *this = {}; }
+
+    /// Nothing where there is no source or it could not be loaded.
+    void Piirrä(QPainter& piirtäjä, QPoint paikka) const;
+    const QPixmap& Kuva() const { return m_kuva; }
+
+private:
+    std::optional<Kuvalähde> m_lähde;
+    QSize m_koko;
+    QPixmap m_kuva;
 };
 
 } // namespace orvi

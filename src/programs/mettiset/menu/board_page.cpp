@@ -101,7 +101,7 @@ void Jaksovalikko::Näytä(const Jakson_tulokset& tulokset, int ensimmäinen_num
     m_tulokset = tulokset;
     m_tyhjät = tyhjät;
     m_ensimmäinen = ensimmäinen_numero;
-    m_kirja = m_lataaja({"Suomi.kiz", 0, "kirja1.jpg", 1});
+    m_kirja.Sovita(m_lataaja, {"Suomi.kiz", 0, "kirja1.jpg", 1}, size());
     for (int k = 1; k <= Kohtia_jaksossa; ++k) {
         Pukeudu(k);
         if (edistyminen)
@@ -221,21 +221,42 @@ void Jaksovalikko::Sovita_kehyksen_teksti(int suurin)
     m_teksti.setZoom(suurin);
     if (mahtuu())
         return;
-    int mahtuva = 10;
-    for (int liian_suuri = suurin; liian_suuri - mahtuva > 1;) {
-        const int keski = (mahtuva + liian_suuri) / 2;
-        m_teksti.setZoom(keski);
-        (mahtuu() ? mahtuva : liian_suuri) = keski;
+    int mahtuva = 10, liian_suuri = suurin;
+    const auto kokeile = [&](int zoom) {
+        m_teksti.setZoom(zoom);
+        (mahtuu() ? mahtuva : liian_suuri) = zoom;
+    };
+    // The text's height and its rows' widths grow about as the zoom does, so the zoom at which it would just fill
+    // the frame, by its height and by the widest row that wraps, and the one beside that nearly always hold the
+    // answer between them. Each try lays the whole text out.
+    if (liian_suuri - mahtuva > 1) {
+        double osuus = double(m_teksti.contentsRect().height()) / std::max(1, m_teksti.contentSize().height());
+        for (QTextBlock rivi = m_teksti.document().begin(); rivi.isValid(); rivi = rivi.next()) {
+            const QTextLayout& asettelu = *rivi.layout();
+            if (!rivi.text().contains(u'\t') || asettelu.lineCount() < 2)
+                continue;
+            double leveys = 0; // the row's own width, its lines side by side
+            for (int i = 0; i < asettelu.lineCount(); ++i)
+                leveys += asettelu.lineAt(i).naturalTextWidth();
+            osuus = std::min(osuus, asettelu.lineAt(0).width() / leveys);
+        }
+        const int arvio = std::clamp(int(suurin * osuus), mahtuva + 1, liian_suuri - 1);
+        kokeile(arvio);
+        if (liian_suuri - mahtuva > 1)
+            kokeile(mahtuva == arvio ? arvio + 1 : arvio - 1);
     }
-    m_teksti.setZoom(mahtuva);
+    while (liian_suuri - mahtuva > 1)
+        kokeile((mahtuva + liian_suuri) / 2);
+    if (m_teksti.zoom() != mahtuva)
+        m_teksti.setZoom(mahtuva);
 }
 
 void Jaksovalikko::Näytä_puupohja(Puupohjan_kuvat kuvat, const Edistyminen& edistyminen)
 {
     m_puupohjan_kuvat = std::move(kuvat);
     m_edistyminen = edistyminen;
-    m_pohjakuva =
-        m_puupohjan_kuvat.jaksokuva.isEmpty() ? QImage() : m_lataaja({"Suomi.kiz", 0, m_puupohjan_kuvat.jaksokuva, 1});
+    if (m_puupohjan_kuvat.jaksokuva.isEmpty())
+        m_pohjakuva.Unohda();
     Asettele_puupohja();
 }
 
@@ -249,6 +270,7 @@ void Jaksovalikko::Asettele_puupohja()
         return update();
     }
     m_pohja = orvi::Asettele_puupohja(size(), m_puupohjan_kuvat.pisteet);
+    m_pohjakuva.Sovita(m_lataaja, {"Suomi.kiz", 0, m_puupohjan_kuvat.jaksokuva, 1}, m_pohja.pohja.size());
     for (int i = 1; i <= 3; ++i) {
         Puuesine& esine = Esine(i);
         esine.setGeometry(m_pohja.esineet[i - 1]);
@@ -299,19 +321,17 @@ void Jaksovalikko::resizeEvent(QResizeEvent*)
         Pukeudu(k);
     Asettele_kehys();
     Asettele_puupohja();
+    m_kirja.Sovita(m_lataaja, size());
 }
 
 void Jaksovalikko::paintEvent(QPaintEvent*)
 {
     QPainter piirtäjä(this);
-    if (!m_kirja.isNull())
-        piirtäjä.drawImage(rect(), m_kirja);
-    else
+    if (m_kirja.Kuva().isNull())
         piirtäjä.fillRect(rect(), QColor(0xFA, 0xF7, 0xF0));
-    if (!m_pohjakuva.isNull() && !m_pohja.pohja.isEmpty()) {
-        piirtäjä.setRenderHint(QPainter::SmoothPixmapTransform);
-        piirtäjä.drawImage(m_pohja.pohja, m_pohjakuva);
-    }
+    m_kirja.Piirrä(piirtäjä, {});
+    if (!m_pohja.pohja.isEmpty())
+        m_pohjakuva.Piirrä(piirtäjä, m_pohja.pohja.topLeft());
     const auto punainen = Punainen_polku(m_tulokset);
     for (int k = 2; k <= Kohtia_jaksossa; ++k) {
         piirtäjä.setPen(QPen(punainen[k - 1] ? Punainen : Vihreä, m_asettelu.viivan_leveys));

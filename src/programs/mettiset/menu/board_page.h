@@ -106,7 +106,7 @@ private:
     Jakson_tulokset m_tulokset{};
     std::array<bool, Kohtia_jaksossa> m_tyhjät{};
     int m_ensimmäinen = 1;
-    QImage m_kirja;
+    Sovitettu_kuva m_kirja;
     QRect m_kehys;
     TextView m_teksti;
     Näppäin m_tietoisku;
@@ -114,7 +114,7 @@ private:
     Edistyminen m_edistyminen;
     int m_pelejä = 0;
     Puupohjan_kuvat m_puupohjan_kuvat;
-    QImage m_pohjakuva;
+    Sovitettu_kuva m_pohjakuva;
     Puupohjan_asettelu m_pohja;
     std::array<std::unique_ptr<Puuesine>, 4> m_esineet;
     int m_painettu_esine = 0;

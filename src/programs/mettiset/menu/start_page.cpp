@@ -48,12 +48,13 @@ Aloitussivu::Aloitussivu(Kuvanlataaja lataaja, QWidget* parent, TextMeasurer mit
 void Aloitussivu::Näytä(Aloitussivun_tiedot tiedot, const std::function<void(int)>& edistyminen)
 {
     m_tiedot = std::move(tiedot);
-    m_tausta = m_lataaja({"lkuv.kiz", 0, QStringLiteral("L%1.jpg").arg(m_tiedot.luokka), 1});
+    m_tausta.Sovita(m_lataaja, {"lkuv.kiz", 0, QStringLiteral("L%1.jpg").arg(m_tiedot.luokka), 1}, size());
     Rakenna(edistyminen);
 }
 
 void Aloitussivu::resizeEvent(QResizeEvent*)
 {
+    m_tausta.Sovita(m_lataaja, size());
     Rakenna();
 }
 
@@ -122,8 +123,7 @@ void Aloitussivu::Rakenna(const std::function<void(int)>& edistyminen)
 void Aloitussivu::paintEvent(QPaintEvent*)
 {
     QPainter piirtäjä(this);
-    if (!m_tausta.isNull())
-        piirtäjä.drawImage(rect(), m_tausta);
+    m_tausta.Piirrä(piirtäjä, {});
     piirtäjä.fillRect(m_selite, QColor(0xFF, 0xFF, 0xE0));
     piirtäjä.setClipRect(m_selite);
     piirtäjä.translate(m_selite.topLeft());

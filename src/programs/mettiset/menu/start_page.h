@@ -54,7 +54,7 @@ private:
     std::vector<std::unique_ptr<Näppäin>> m_jaksot;
     std::vector<std::unique_ptr<Näppäin>> m_luokat;
     std::vector<Connection> m_yhteydet;
-    QImage m_tausta;
+    Sovitettu_kuva m_tausta;
     QRect m_selite;
     Jaksoluettelo m_luettelo;
 };
