@@ -132,20 +132,39 @@ std::vector<QPixmap> mKuvaPaketti::Näytä_pakettikuvat(const QString& paketti,
 {
     const qreal tarkkuus = qGuiApp->devicePixelRatio();
     const auto tapa = kuvat.size() > 1 ? std::launch::async : std::launch::deferred;
-    // Read and decoded here, where the cache is kept; the drawing and stretching, which take the time, side by side.
+    const auto venytä = [](const QImage& kuva, QSize koko) {
+        return kuva.isNull() ? QImage() : kuva.scaled(koko, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    // Read here, where the packages and the cache are kept; the decoding, drawing and stretching, which take the
+    // time, side by side. A photo decoded on its way is kept at its own size as Kuva keeps it.
+    std::vector<QImage> puretut(kuvat.size());
     std::vector<std::future<QImage>> työt;
-    for (const auto& [jäsen, koko] : kuvat) {
+    for (std::size_t i = 0; i < kuvat.size(); ++i) {
+        const auto& [jäsen, koko] = kuvat[i];
         const QSize pisteinä = koko * tarkkuus;
+        const QImage* valmis = m_kuvat.object(Avain(paketti, jäsen));
+        std::optional<QByteArray> tavut;
+        if (!pisteinä.isEmpty() && !valmis && !Piirros(paketti, jäsen)) {
+            try {
+                tavut = std::visit([&](const auto& j) { return Paketti(paketti).member(j); }, jäsen);
+            } catch (const FileError&) { // Kuva tells the pupil
+            }
+        }
         if (pisteinä.isEmpty()) {
             työt.push_back(std::async(std::launch::deferred, [] { return QImage(); }));
         } else if (const QByteArray* piirros = Piirros(paketti, jäsen)) {
             työt.push_back(std::async(tapa, [piirros = *piirros, polku = Paketti(paketti).path(), pisteinä] {
                 return decodePicture(piirros, polku, pisteinä);
             }));
+        } else if (tavut) {
+            työt.push_back(std::async(tapa, [&venytä, &purettu = puretut[i], tavut = std::move(*tavut),
+                                             polku = Paketti(paketti).path(), pisteinä] {
+                purettu = decodePicture(tavut, polku);
+                return venytä(purettu, pisteinä);
+            }));
         } else {
-            työt.push_back(std::async(tapa, [kuva = Kuva(paketti, jäsen), pisteinä] {
-                return kuva.isNull() ? QImage()
-                                     : kuva.scaled(pisteinä, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            työt.push_back(std::async(tapa, [&venytä, kuva = valmis ? *valmis : Kuva(paketti, jäsen), pisteinä] {
+                return venytä(kuva, pisteinä);
             }));
         }
     }
@@ -154,10 +173,12 @@ std::vector<QPixmap> mKuvaPaketti::Näytä_pakettikuvat(const QString& paketti,
         QImage kuva;
         try {
             kuva = työt[i].get();
-        } catch (const FileError&) { // a drawing that cannot be drawn: Kuva tells the pupil
+        } catch (const FileError&) { // a picture that cannot be decoded or drawn: Kuva tells the pupil
             tulos.push_back(stretched(Kuva(paketti, kuvat[i].first), kuvat[i].second));
             continue;
         }
+        if (!puretut[i].isNull())
+            m_kuvat.insert(Avain(paketti, kuvat[i].first), new QImage(puretut[i]), puretut[i].sizeInBytes());
         QPixmap pixmap = QPixmap::fromImage(std::move(kuva));
         pixmap.setDevicePixelRatio(tarkkuus);
         tulos.push_back(std::move(pixmap));

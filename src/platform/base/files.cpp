@@ -1,7 +1,5 @@
 #include "platform/base/files.h"
 
-#include "platform/base/text.h"
-
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -11,6 +9,10 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUuid>
+
+#include <mutex>
+#include <optional>
+#include <unordered_map>
 
 #include <cerrno>
 #include <cstdio>
@@ -25,17 +27,53 @@ QString withSlashes(QString path)
     return path.replace(u'\\', u'/');
 }
 
+/// A folder's entries by their names folded to one case, the first of any that fold alike, as the folder stood at
+/// its last change. A folder as large as the exercises' is listed once rather than at every name looked for in it.
+class FolderListings {
+public:
+    std::optional<QString> entry(const QDir& folder, const QString& name)
+    {
+        const QDateTime changed = QFileInfo(folder.path()).lastModified();
+        // A folder that changed a moment ago may change again within its clock's step, so it is read anew.
+        const bool settled = changed.isValid() && changed.secsTo(QDateTime::currentDateTime()) >= settleSeconds;
+        const std::scoped_lock lock(m_mutex);
+        auto listing = m_listings.find(folder.path());
+        if (listing == m_listings.end() || listing->second.changed != changed || !settled) {
+            Listing read{.changed = changed, .entries = {}};
+            for (const QString& entry : folder.entryList(QDir::AllEntries | QDir::Hidden, QDir::NoSort))
+                read.entries.try_emplace(entry.toCaseFolded(), entry);
+            if (!settled)
+                return found(read, name);
+            listing = m_listings.insert_or_assign(folder.path(), std::move(read)).first;
+        }
+        return found(listing->second, name);
+    }
+
+private:
+    static constexpr int settleSeconds = 2;
+    struct Listing {
+        QDateTime changed;
+        std::unordered_map<QString, QString> entries;
+    };
+    static std::optional<QString> found(const Listing& listing, const QString& name)
+    {
+        const auto entry = listing.entries.find(name.toCaseFolded());
+        return entry == listing.entries.end() ? std::nullopt : std::optional(entry->second);
+    }
+
+    std::mutex m_mutex;
+    std::unordered_map<QString, Listing> m_listings;
+};
+
 QString locateClean(const QString& path)
 {
+    static FolderListings listings;
     const QFileInfo info(path);
     if (info.exists() || info.fileName().isEmpty() || info.path() == path)
         return path;
     const QDir parent(locateClean(info.path()));
     const QString name = info.fileName();
-    for (const QString& entry : parent.entryList(QDir::AllEntries | QDir::Hidden, QDir::NoSort))
-        if (equalsIgnoringCase(entry, name))
-            return parent.filePath(entry);
-    return parent.filePath(name);
+    return parent.filePath(listings.entry(parent, name).value_or(name));
 }
 
 /// A real folder of this user's that nobody else can enter, made so if need be.

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,6 +69,30 @@ TEST(Files, NamesAreFoundInAnyCaseAndStayInTheirFolder)
     EXPECT_TRUE(createFile(dir.filePath("äänet/kaksi.snd"), "2"));
     EXPECT_EQ(readFile(dir.filePath("Äänet/Yksi.snd")), "1");
     EXPECT_EQ(listFiles(dir.filePath("Äänet"), "*").size(), 2);
+}
+
+// A folder's names are listed once while it stays as it was; any change to it is seen at the next look.
+TEST(Files, AFolderListedOnceSeesEveryLaterChange)
+{
+    const QTemporaryDir dir;
+    const QString folder = dir.filePath("Tehtävät");
+    ASSERT_TRUE(Luo_kansiopolku(folder));
+    const auto settle = [&](int secondsAgo) { // as a folder that nobody has touched for a while
+        const timeval then[2] = {{time(nullptr) - secondsAgo, 0}, {time(nullptr) - secondsAgo, 0}};
+        ASSERT_EQ(utimes(QFile::encodeName(folder).constData(), then), 0);
+    };
+    saveFile(folder + "/Yksi.sa2", "1");
+    settle(60);
+    EXPECT_EQ(locate(folder + "/YKSI.SA2"), folder + "/Yksi.sa2");
+    EXPECT_EQ(locate(folder + "/kaksi.sa2"), folder + "/kaksi.sa2"); // not there: the name as asked
+
+    saveFile(folder + "/Kaksi.sa2", "2"); // the folder has just changed
+    EXPECT_EQ(locate(folder + "/kaksi.sa2"), folder + "/Kaksi.sa2");
+    settle(50);
+    ASSERT_TRUE(QFile::rename(folder + "/Kaksi.sa2", folder + "/Kolme.sa2"));
+    settle(40); // changed, and settled again at another time
+    EXPECT_EQ(locate(folder + "/kaksi.sa2"), folder + "/kaksi.sa2");
+    EXPECT_EQ(locate(folder + "/KOLME.sa2"), folder + "/Kolme.sa2");
 }
 
 TEST(Ini, IsCaseBlindInEitherEncoding)

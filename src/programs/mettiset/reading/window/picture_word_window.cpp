@@ -146,7 +146,7 @@ std::vector<QPixmap> frmKuvasana::Kuvien_pixmapit() const
     std::vector<std::pair<mKuvaPaketti::Jäsen, QSize>> kuvat;
     kuvat.reserve(m_harjoitus->Kohtia());
     for (int i = 0; i < m_harjoitus->Kohtia(); ++i)
-        kuvat.emplace_back(m_harjoitus->Kohta(i).Kuvanumero, m_kuvat[i]->size());
+        kuvat.emplace_back(m_harjoitus->Kohta(i).Kuvanumero, m_kuvat[i]->contentsRect().size());
     std::vector<QPixmap> pixmapit = m_palvelut.kuvat.Näytä_pakettikuvat("PW.KIZ", kuvat);
     if (m_harjoitus->Nykyinen_vaihe() != Kuvasana::Vaihe::Kuuntelu)
         return pixmapit;
