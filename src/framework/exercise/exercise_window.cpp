@@ -11,6 +11,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/pictures.h"
 #include "platform/ui/tooltips.h"
+#include "platform/ui/window_buffer.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -131,9 +132,9 @@ private:
     QPointer<QWidget> m_valikko;
 };
 
-/// Runs one piece of work as the window is shown, and another just after its first frame: the window's exposure
-/// paints that frame and sends it to the screen at once, and the work waits for the next turn of the event loop, so
-/// that it does not hold the frame back.
+/// Runs one piece of work as the window is shown, and another a little after its first frame: the window's exposure
+/// paints that frame and sends it to the screen at once, and the work waits, so that it does not hold back the frame
+/// or what the window manager does next. The window's buffer is made ready while the window manager maps it.
 class Ensimmäisen_kuvan_jälkeen : public QObject {
 public:
     Ensimmäisen_kuvan_jälkeen(QWidget& ikkuna, std::function<void()> näytetty, std::function<void()> työ)
@@ -149,21 +150,30 @@ protected:
     {
         if (kohde == &m_ikkuna && tapahtuma->type() == QEvent::Show && m_ikkuna.windowHandle() && m_työ) {
             m_ikkuna.windowHandle()->installEventFilter(this);
+            m_puskuri.emplace(m_ikkuna);
             if (m_näytetty)
                 std::exchange(m_näytetty, nullptr)();
+        } else if (kohde == &m_ikkuna && tapahtuma->type() == QEvent::UpdateRequest) {
+            m_puskuri.reset();
         } else if (kohde == m_ikkuna.windowHandle() && tapahtuma->type() == QEvent::Expose && m_työ &&
                    m_ikkuna.windowHandle()->isExposed()) {
+            m_puskuri.reset();
             m_ikkuna.removeEventFilter(this);
             kohde->removeEventFilter(this);
-            QTimer::singleShot(0, this, std::exchange(m_työ, nullptr));
+            QTimer::singleShot(Työn_viive, this, std::exchange(m_työ, nullptr));
         }
         return false;
     }
 
 private:
+    /// After the frame, and after the window manager's own steps that follow a window's mapping: a second exposure,
+    /// and the focus, which would otherwise wait for the work.
+    static constexpr int Työn_viive = 100;
+
     QWidget& m_ikkuna;
     std::function<void()> m_näytetty;
     std::function<void()> m_työ;
+    std::optional<PreparedWindowBuffer> m_puskuri;
 };
 
 } // namespace

@@ -29,7 +29,7 @@ TEST(ScaledScreen, ButtonsAndPicturesAreDrawnAtTheScreensResolution)
     for (int i = 0; i < window.Harjoitus().Kohtia(); ++i) {
         const QLabel& picture = window.Kuva(i);
         EXPECT_EQ(picture.pixmap().devicePixelRatio(), 2) << i;
-        EXPECT_EQ(picture.pixmap().size(), picture.size() * 2) << i;
+        EXPECT_EQ(picture.pixmap().size(), picture.contentsRect().size() * 2) << i; // inside its frame
     }
     ASSERT_TRUE(journey.returnToBoard());
 
