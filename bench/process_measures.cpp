@@ -374,20 +374,26 @@ void measureWorkbookOnDisplay()
     pupil.signIn(true);
     // As offscreen: the slowest exercise's middle time, each opened again and again.
     double opening = 0;
-    for (const auto& [number, position] : clozes)
-        opening = std::max(opening, median(3, [&] {
-                               pupil.clickBar(Palkkiosa::Harjoitusnumero);
-                               desktop.type(QString::number(position) + "\n");
-                               double time = screen.timeToFrame([&] { screen.key(returnKey); });
-                               if (!desktop.activeTitle().contains(pupil.exerciseTitle(number)))
-                                   time += screen.timeToFrame([&] { screen.key(escapeKey); }); // the screen help
-                               pupil.awaitExercise(number);
-                               pupil.clickBar(Palkkiosa::Palaa);
-                               pupil.awaitMenu();
-                               return time;
-                           }));
+    int slowest = 0;
+    for (const auto& [number, position] : clozes) {
+        const double middle = median(3, [&] {
+            pupil.clickBar(Palkkiosa::Harjoitusnumero);
+            desktop.type(QString::number(position) + "\n");
+            double time = screen.timeToFrame([&] { screen.key(returnKey); });
+            if (!desktop.activeTitle().contains(pupil.exerciseTitle(number)))
+                time += screen.timeToFrame([&] { screen.key(escapeKey); }); // the screen help
+            pupil.awaitExercise(number);
+            pupil.clickBar(Palkkiosa::Palaa);
+            pupil.awaitMenu();
+            return time;
+        });
+        if (middle > opening)
+            std::tie(opening, slowest) = std::pair(middle, number);
+    }
     report("Real display: menu to a painted exercise, slowest type", opening, 30, "ms",
-           QString("Cloze; a bare Qt window's click %1 ms").arg(bare, 0, 'f', 1));
+           QString("Cloze, the slowest \"%1\"; a bare Qt window's click %2 ms")
+               .arg(pupil.exerciseTitle(slowest))
+               .arg(bare, 0, 'f', 1));
 }
 
 void measureMettisetOnDisplay()

@@ -9,6 +9,7 @@
 #include <QTextBlock>
 
 #include <algorithm>
+#include <map>
 
 namespace orvi {
 
@@ -173,6 +174,14 @@ void Täytä_aukot(Aukkoteksti& teksti, const Aukkoajo& ajo, const Sanamitta& mi
     if (ajo.Kuvaus.Laatikot())
         return;
 
+    // Each gap's filler is worked out from the same answers, so each text is measured once.
+    std::map<QString, double> mitatut;
+    const Sanamitta kerran = [&](const QString& sana) {
+        const auto [mitattu, uusi] = mitatut.try_emplace(sana);
+        if (uusi)
+            mitattu->second = mitta(sana);
+        return mitattu->second;
+    };
     int numero = 0;
     for (const int aukko : teksti.Aukkojärjestys()) {
         const Aukkotyyppi tyyppi = teksti.Aukko(aukko).Tyyppi;
@@ -183,7 +192,7 @@ void Täytä_aukot(Aukkoteksti& teksti, const Aukkoajo& ajo, const Sanamitta& mi
             continue;
         }
         Aukkotietue& tietue = teksti.Aukko(aukko);
-        tietue.Palautusteksti = Alkusisältö(tietue, ajo, mitta);
+        tietue.Palautusteksti = Alkusisältö(tietue, ajo, kerran);
         teksti.Kirjoita_aukkoon(aukko, tietue.Palautusteksti, Aukon_muotoilu(tietue, ajo));
         if (ajo.Kuvaus.Sijoittelu())
             Korjaa_iso_alkukirjain(teksti, aukko, ajo.Tehtävä.Kohta(aukko), true);
