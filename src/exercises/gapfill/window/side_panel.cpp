@@ -74,22 +74,70 @@ void Sivupaneeli::Piirrä_tausta(QPainter& painter)
     painter.drawPixmap(0, 0, m_tausta);
 }
 
-void Sivupaneeli::Piirrä(QPainter& painter, const Lappu& lappu) const
+Sivupaneeli::Ilme Sivupaneeli::Lapun_ilme(const Lappu& lappu) const
 {
     const Aukkovärit& värit = m_harjoitus.Ajo().Värit;
-    const QColor väri = lappu.Väärä ? värit.Väärä_väri : lappu.Valittu ? värit.Valinnan_väri : inkColour;
-    const bool korostettu = lappu.Väärä || lappu.Valittu;
-    painter.setPen(korostettu ? QPen(väri, 1.5) : QPen(QColor(0, 0, 0, 40)));
-    painter.setBrush(QColor(255, 255, 255, korostettu ? 255 : 215));
-    painter.drawRoundedRect(QRectF(lappu.Alue).adjusted(0.5, 0.5, -0.5, -0.5), Kulma, Kulma);
-    painter.setPen(väri);
-    painter.setFont(lappu.Fontti);
-    const Qt::Alignment tasaus = m_harjoitus.Kuvaus().Sijoittelu() ? Qt::AlignCenter : Qt::AlignVCenter;
-    painter.drawText(lappu.Alue - Lapun_reunat, int(tasaus) | Qt::TextWordWrap | Qt::TextDontClip, lappu.Teksti);
+    return {.Teksti = lappu.Teksti,
+            .Koko = lappu.Alue.size(),
+            .Fontti = lappu.Fontti,
+            .Väri = lappu.Väärä ? värit.Väärä_väri : lappu.Valittu ? värit.Valinnan_väri : inkColour,
+            .Korostettu = lappu.Väärä || lappu.Valittu,
+            .Tasaus = m_harjoitus.Kuvaus().Sijoittelu() ? Qt::AlignCenter : Qt::AlignVCenter};
+}
+
+void Sivupaneeli::Piirrä_ilme(QPainter& painter, QRect alue, const Ilme& ilme)
+{
+    painter.setPen(ilme.Korostettu ? QPen(ilme.Väri, 1.5) : QPen(QColor(0, 0, 0, 40)));
+    painter.setBrush(QColor(255, 255, 255, ilme.Korostettu ? 255 : 215));
+    painter.drawRoundedRect(QRectF(alue).adjusted(0.5, 0.5, -0.5, -0.5), Kulma, Kulma);
+    painter.setPen(ilme.Väri);
+    painter.setFont(ilme.Fontti);
+    painter.drawText(alue - Lapun_reunat, int(ilme.Tasaus) | Qt::TextWordWrap | Qt::TextDontClip, ilme.Teksti);
+}
+
+void Sivupaneeli::Piirrä(QPainter& painter, const Lappu& lappu) const
+{
+    const Ilme ilme = Lapun_ilme(lappu);
+    const auto valmis = std::ranges::find(m_ilmeet, ilme, &std::pair<Ilme, QImage>::first);
+    if (valmis != m_ilmeet.end())
+        painter.drawImage(lappu.Alue.topLeft(), valmis->second);
+    else
+        Piirrä_ilme(painter, lappu.Alue, ilme);
+}
+
+void Sivupaneeli::Valmistele_laput()
+{
+    if (m_tulevat_ilmeet.valid())
+        return;
+    std::vector<Ilme> ilmeet;
+    for (const Lappu& lappu : Laput())
+        ilmeet.push_back(Lapun_ilme(lappu));
+    // Each on a see-through picture of its own, which gives over the background what drawing it there gives.
+    m_tulevat_ilmeet = std::async(std::launch::async, [ilmeet = std::move(ilmeet), suhde = devicePixelRatioF()] {
+        std::vector<std::pair<Ilme, QImage>> kuvat;
+        for (const Ilme& ilme : ilmeet) {
+            QImage kuva((QSizeF(ilme.Koko) * suhde).toSize(), QImage::Format_ARGB32_Premultiplied);
+            kuva.setDevicePixelRatio(suhde);
+            kuva.fill(Qt::transparent);
+            QPainter painter(&kuva);
+            painter.setRenderHint(QPainter::Antialiasing);
+            Piirrä_ilme(painter, QRect({}, ilme.Koko), ilme);
+            kuvat.emplace_back(ilme, std::move(kuva));
+        }
+        return kuvat;
+    });
+}
+
+void Sivupaneeli::showEvent(QShowEvent*)
+{
+    // The window manager maps the window meanwhile.
+    Valmistele_laput();
 }
 
 void Sivupaneeli::paintEvent(QPaintEvent*)
 {
+    if (m_tulevat_ilmeet.valid())
+        m_ilmeet = m_tulevat_ilmeet.get();
     QPainter painter(this);
     Piirrä_tausta(painter);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -67,6 +67,7 @@ public:
     Signal<QPoint> Pudotettu;
 
 protected:
+    /// The label's frame and text; a label of a look made beforehand is drawn from its picture.
     virtual void Piirrä(QPainter& painter, const Lappu& lappu) const;
     virtual void Paina(int lappu) = 0;
     /// False where a double click means no more than a press.
@@ -77,6 +78,7 @@ protected:
     virtual void Piirrä_tausta(QPainter& painter);
 
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -87,10 +89,27 @@ protected:
     const Aukkonäkymä& m_teksti;
 
 private:
+    /// What a label's frame and text look like, wherever it stands.
+    struct Ilme {
+        QString Teksti;
+        QSize Koko;
+        QFont Fontti;
+        QColor Väri;
+        bool Korostettu = false;
+        Qt::Alignment Tasaus;
+        bool operator==(const Ilme&) const = default;
+    };
+    Ilme Lapun_ilme(const Lappu& lappu) const;
+    static void Piirrä_ilme(QPainter& painter, QRect alue, const Ilme& ilme);
+    /// Draws the looks of the labels that show beside the main thread, for the next paint to take.
+    void Valmistele_laput();
+
     QImage m_taustakuva;
     QPixmap m_tausta;
     std::future<QImage> m_tulossa; // the background that is being made at this size
     QSize m_tulevan_koko;
+    std::vector<std::pair<Ilme, QImage>> m_ilmeet;
+    std::future<std::vector<std::pair<Ilme, QImage>>> m_tulevat_ilmeet;
     std::optional<Raahattava> m_painettu;
     std::optional<int> m_viimeksi_painettu;
     QPoint m_painalluskohta;
