@@ -120,7 +120,9 @@ TEST_P(AnUnopenableBook, EndsAReaderThatAWorkbookStartedAndFreesItsLockAndChanne
 
     const Desktop desktop(QSize(1024, 768));
     StartedReader started(desktop, program.folder.path());
-    desktop.await("Virhe!");
+    // On a loaded machine the window manager may leave the focus where it was, as the pupil has not yet touched
+    // the reader, so the box is looked for by its title.
+    desktop.activate("Virhe!");
     desktop.key("Escape");
     ASSERT_TRUE(started.program->waitForFinished(30'000)) << "the reader ends once the pupil has read the message";
     EXPECT_EQ(started.program->exitCode(), 1);

@@ -33,9 +33,11 @@ class FolderListings {
 public:
     std::optional<QString> entry(const QDir& folder, const QString& name)
     {
-        const QDateTime changed = QFileInfo(folder.path()).lastModified();
+        struct stat info {};
+        const bool known = stat(QFile::encodeName(folder.path()).constData(), &info) == 0;
+        const Changed changed{info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
         // A folder that changed a moment ago may change again within its clock's step, so it is read anew.
-        const bool settled = changed.isValid() && changed.secsTo(QDateTime::currentDateTime()) >= settleSeconds;
+        const bool settled = known && time(nullptr) - changed.seconds >= settleSeconds;
         const std::scoped_lock lock(m_mutex);
         auto listing = m_listings.find(folder.path());
         if (listing == m_listings.end() || listing->second.changed != changed || !settled) {
@@ -51,8 +53,13 @@ public:
 
 private:
     static constexpr int settleSeconds = 2;
+    struct Changed {
+        time_t seconds = 0;
+        long nanoseconds = 0;
+        bool operator==(const Changed&) const = default;
+    };
     struct Listing {
-        QDateTime changed;
+        Changed changed;
         std::unordered_map<QString, QString> entries;
     };
     static std::optional<QString> found(const Listing& listing, const QString& name)

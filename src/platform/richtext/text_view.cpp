@@ -86,9 +86,20 @@ TextView::TextView(QWidget* parent) : TextView(*new QTextDocument, parent)
     m_document.setParent(this);
 }
 
-TextView::TextView(QTextDocument& document, QWidget* parent)
+TextView::TextView(QTextDocument& document, QWidget* parent) : TextView(document, std::nullopt, parent) {}
+
+TextView::TextView(QTextDocument& document, const PageSetup& page, QWidget* parent)
+    : TextView(document, std::optional(page), parent)
+{
+}
+
+TextView::TextView(QTextDocument& document, const std::optional<PageSetup>& page, QWidget* parent)
     : QAbstractScrollArea(parent), m_document(document), m_cursor(&m_document)
 {
+    if (page) {
+        m_pageWidth = page->size.width() / TwipsPerDocumentPixel;
+        m_margins = page->margins;
+    }
     prepareDocument(m_document);
     setFrameShape(QFrame::NoFrame);
     viewport()->setAutoFillBackground(false);

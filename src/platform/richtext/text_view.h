@@ -37,6 +37,8 @@ public:
     explicit TextView(QWidget* parent = nullptr);
     /// Shows a document that someone else owns.
     explicit TextView(QTextDocument& document, QWidget* parent = nullptr);
+    /// The same on a page of its own width, as setPage gives it: a long text is laid out once, at the page's width.
+    TextView(QTextDocument& document, const PageSetup& page, QWidget* parent = nullptr);
 
     QTextDocument& document() { return m_document; }
     const QTextDocument& document() const { return m_document; }
@@ -117,6 +119,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    TextView(QTextDocument& document, const std::optional<PageSetup>& page, QWidget* parent);
     double scale() const { return m_zoom / 100.0; }
     QMarginsF pixelMargins() const { return m_margins / TwipsPerDocumentPixel; }
     QSize visibleSize() const;

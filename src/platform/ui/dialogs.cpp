@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace orvi {
 namespace {
@@ -15,6 +16,10 @@ int runBox(QMessageBox::Icon icon, const QString& title, const QString& text, QM
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
     // A box may come up in the middle of work that shows the hourglass.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
+    // A box with no window of the program behind it, as when the reader that a workbook started hidden cannot
+    // open its book, is asked to take the focus once it shows: a window manager need not give it to a new window
+    // of a program that the pupil has not touched yet, and the box waits for the keyboard.
+    QTimer::singleShot(0, &box, [&box] { box.activateWindow(); });
     const int answer = box.exec();
     QApplication::restoreOverrideCursor();
     return answer;

@@ -18,9 +18,8 @@ constexpr double Sanarajan_väli = 3;
 } // namespace
 
 Sivunäkymä::Sivunäkymä(QTextDocument& asiakirja, const Aukkosäännöt& säännöt, QWidget* parent)
-    : TextView(asiakirja, parent), m_säännöt(säännöt)
+    : TextView(asiakirja, Sivu(säännöt), parent), m_säännöt(säännöt)
 {
-    setPage(Sivu(säännöt));
     // A scroll bar that came and went would change the zoom under the pupil's hands.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
