@@ -375,7 +375,9 @@ void measureWorkbookOnDisplay()
     // As offscreen: the slowest exercise's middle time, each opened again and again.
     double opening = 0;
     int slowest = 0;
-    for (const auto& [number, position] : clozes) {
+    for (const auto& cloze : clozes) {
+        const int number = cloze.first;
+        const int position = cloze.second;
         const double middle = median(3, [&] {
             pupil.clickBar(Palkkiosa::Harjoitusnumero);
             desktop.type(QString::number(position) + "\n");
