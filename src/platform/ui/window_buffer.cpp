@@ -23,10 +23,11 @@ PreparedWindowBuffer::PreparedWindowBuffer(QWidget& window)
     constexpr qsizetype page = 4096;
     constexpr int parts = 4;
     for (int part = 0; part < parts; ++part)
-        m_parts.push_back(std::async(std::launch::async, [bytes, from = size * part / parts, to = size * (part + 1) / parts] {
-            for (qsizetype at = from; at < to; at += page)
-                static_cast<volatile uchar*>(bytes)[at] = static_cast<volatile uchar*>(bytes)[at];
-        }));
+        m_parts.push_back(
+            std::async(std::launch::async, [bytes, from = size * part / parts, to = size * (part + 1) / parts] {
+                for (qsizetype at = from; at < to; at += page)
+                    static_cast<volatile uchar*>(bytes)[at] = static_cast<volatile uchar*>(bytes)[at];
+            }));
 }
 
 void PreparedWindowBuffer::wait()

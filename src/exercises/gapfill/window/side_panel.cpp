@@ -80,7 +80,9 @@ Sivupaneeli::Ilme Sivupaneeli::Lapun_ilme(const Lappu& lappu) const
     return {.Teksti = lappu.Teksti,
             .Koko = lappu.Alue.size(),
             .Fontti = lappu.Fontti,
-            .Väri = lappu.Väärä ? värit.Väärä_väri : lappu.Valittu ? värit.Valinnan_väri : inkColour,
+            .Väri = lappu.Väärä     ? värit.Väärä_väri
+                    : lappu.Valittu ? värit.Valinnan_väri
+                                    : inkColour,
             .Korostettu = lappu.Väärä || lappu.Valittu,
             .Tasaus = m_harjoitus.Kuvaus().Sijoittelu() ? Qt::AlignCenter : Qt::AlignVCenter};
 }
