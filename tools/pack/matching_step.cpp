@@ -36,7 +36,7 @@ Harjoituskohde readItem(Course& course, const Source& source)
 {
     Harjoituskohde item = readItemHead(course, source);
     readSentence(source["lause"], item);
-    if (course.product.ohjelma == Ohjelma::Tarinvo)
+    if (!course.rules.itemsSpoken)
         return item;
     item.Ääninumero = course.speech.number(Utterance::from(source, item.Lause));
     for (Kohteen_osa& part : item.Osat)
