@@ -23,7 +23,7 @@ void readSentence(const Source& source, Harjoituskohde& item)
             {.Sana = word, .Vihje = fields.value(2).trimmed(), .Perusmuoto = fields.value(1, word).trimmed()});
         const QString before = text.mid(end, match.capturedStart() - end);
         item.Lause += before + word;
-        item.Aukkolause += before + QString("(%1)").arg(sizeOf(item.Osat));
+        item.Aukkolause += before + Osan_merkki(sizeOf(item.Osat));
         end = match.capturedEnd();
     }
     item.Lause += text.mid(end);
