@@ -197,7 +197,8 @@ TEST_F(Matching, ImmigrantLearnersListenAndLookUpButNotInATest)
 TEST_F(Matching, SteppingWrapsRoundAndStoresUnderTheExerciseShown)
 {
     MatchingPlayer pupil = open(Ohjelma::Kielivo, 60);
-    EXPECT_EQ(pupil.model().Yhdistelykohteiden_määrä(), 4) << "the window shows the practice set";
+    journey->act([&] { pupil.window().Testitila(); });
+    EXPECT_EQ(pupil.model().Yhdistelykohteiden_määrä(), 5);
     pupil.drag(pupil.word("taloon"), sentence(0));
     journey->act([&] { pupil.window().ppEdellinenharjoitus(); });
     EXPECT_EQ(pupil.model().Väärät_vastaukset(), 1);

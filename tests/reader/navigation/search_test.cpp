@@ -79,12 +79,22 @@ TEST(Search, SnippetsRunFromTheSentenceStartToItsEndMark)
     EXPECT_EQ(Siivoa_pätkä("\t\u00ABsana\u00BB\n"), "sana\u00BB");
 }
 
-TEST(Search, WholeWords)
+TEST(Search, WholeWordsAndTheSplitter)
 {
     EXPECT_TRUE(FindKokoSana("kissa", 0, 5)) << "both ends of the text are separators";
     EXPECT_TRUE(FindKokoSana("iso \"kissa\".", 5, 5));
     EXPECT_FALSE(FindKokoSana("kissat", 0, 5));
     EXPECT_FALSE(FindKokoSana("(kissa)", 1, 5)) << "parentheses are not separators";
+
+    EXPECT_TRUE(OnkoKirjain(u'ö'));
+    EXPECT_TRUE(OnkoKirjain(u';'));
+    EXPECT_TRUE(OnkoKirjain(u'7'));
+    EXPECT_FALSE(OnkoKirjain(u'.'));
+    EXPECT_FALSE(OnkoKirjain(u'!'));
+    EXPECT_EQ(PätkiSanoiksi2("\"Hyvä,\" sanoi  äiti.\r\nLoppu!"), QStringList({"Hyvä", "sanoi", "äiti", "Loppu"}));
+    EXPECT_EQ(PätkiSanoiksi2("  "), QStringList({""}));
+    EXPECT_EQ(PätkiSanoiksi2(""), QStringList());
+    EXPECT_EQ(SiistiSana("\t\nsana\t\r\n"), "sana\t");
 }
 
 /// Three lines of contents: a chapter and two sections, each with its own text.

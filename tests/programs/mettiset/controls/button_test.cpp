@@ -185,6 +185,27 @@ TEST_F(Napin_testi, drawing_on_its_own_image_centres_the_text_at_the_top)
     EXPECT_FALSE(valkoista(92, näkymä.width(), 0, näkymä.height()));
 }
 
+TEST_F(Napin_testi, a_tiled_face_stays_tiled_through_refreshes_and_a_resize)
+{
+    nappi.Muokkaa().TopPicture = true;
+    const auto vaihdoksia = [this] {
+        const QImage näkymä = nappi.Malli().Kuvan_näkymä();
+        int määrä = 0;
+        for (int x = 1; x < näkymä.width(); ++x)
+            määrä += näkymä.pixelColor(x, 2) != näkymä.pixelColor(x - 1, 2);
+        return määrä;
+    };
+    nappi.Pinnoita_yläkuva({"pin.kiz", 17, {}, 1});
+    nappi.Päivitä_yläkuva();
+    nappi.Päivitä_yläkuva();
+    // 136 pixels of 17-pixel tiles: two changes of colour a tile.
+    EXPECT_GE(vaihdoksia(), 12);
+    nappi.resize(220, 100);
+    nappi.Päivitä_yläkuva();
+    nappi.Päivitä_yläkuva();
+    EXPECT_GE(vaihdoksia(), 20);
+}
+
 TEST_F(Napin_testi, the_held_face_shows_all_of_its_picture_shrunk)
 {
     nappi.Muokkaa().TopPicture = true;

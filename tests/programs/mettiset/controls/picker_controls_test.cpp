@@ -66,6 +66,35 @@ TEST(CaptionBar, the_square_sinks_while_held_and_a_release_off_it_closes_nothing
     EXPECT_EQ(ylös, 2);
 }
 
+TEST(CaptionBar, the_pressed_square_is_shifted_a_tenth_of_its_size_in_twips)
+{
+    // Rounding the tenth to pixels first would put these a pixel off: 31 high gives (374, 5), 36 gives (371, 7).
+    for (const auto& [korkeus, painettu] :
+         {std::pair{31, QPoint(375, 6)}, {36, QPoint(370, 6)}, {40, QPoint(367, 7)}}) {
+        CaptionBar palkki;
+        palkki.resize(400, korkeus);
+        palkki.show();
+        Paina(palkki, palkki.Sulkija().center());
+        EXPECT_EQ(palkki.Sulkija().topLeft(), painettu) << korkeus;
+    }
+}
+
+TEST(CaptionBar, stores_only_what_differs_from_its_defaults)
+{
+    CaptionBar palkki;
+    Ominaisuusvarasto varasto;
+    palkki.Tallenna(varasto);
+    EXPECT_TRUE(varasto.isEmpty());
+    palkki.setToolTippi("Sulje");
+    palkki.setButtonVisible(false);
+    palkki.Tallenna(varasto);
+    EXPECT_EQ(varasto, Ominaisuusvarasto({{"Tooltippi", "Sulje"}, {"ButtonVisible", false}}));
+    CaptionBar toinen;
+    toinen.Lataa(varasto);
+    EXPECT_EQ(toinen.ToolTippi(), "Sulje");
+    EXPECT_FALSE(toinen.ButtonVisible());
+}
+
 TEST(CheckBox, a_left_click_shows_grey_then_the_mark_and_a_right_click_does_nothing)
 {
     CheckBox ruutu;
@@ -94,9 +123,16 @@ TEST(CheckBox, a_left_click_shows_grey_then_the_mark_and_a_right_click_does_noth
     EXPECT_EQ(klikkejä, 2);
 }
 
-TEST(CheckBox, another_value_toggles_to_marked)
+TEST(CheckBox, a_loaded_box_is_white_and_another_value_toggles_to_marked)
 {
     CheckBox ruutu;
+    ruutu.setTaustaVäri(Qt::yellow);
+    Ominaisuusvarasto varasto;
+    ruutu.Tallenna(varasto);
+    EXPECT_EQ(varasto.value("TaustaVäri").toInt(), 0x00FFFF);
+    ruutu.Lataa(varasto);
+    EXPECT_EQ(ruutu.TaustaVäri(), QColor(Qt::white));
+
     ruutu.setArvo(5);
     Paina(ruutu, {1, 1});
     Päästä(ruutu, {1, 1});

@@ -6,7 +6,7 @@
 namespace orvi {
 namespace {
 
-TEST(Näppäimen_ominaisuudet, an_empty_store_gives_the_defaults)
+TEST(Näppäimen_ominaisuudet, an_empty_store_gives_the_defaults_and_defaults_store_nothing)
 {
     const auto o = Näppäimen_ominaisuudet::Lataa({});
     EXPECT_EQ(o.TopColor, QColor(0, 0, 255));
@@ -20,22 +20,27 @@ TEST(Näppäimen_ominaisuudet, an_empty_store_gives_the_defaults)
     EXPECT_EQ(o.BallTextFontSize, 15);
     EXPECT_EQ(o.FrameMouseEfectColor, QColor(255, 255, 0));
     EXPECT_TRUE(o.ToolTipTeksti.isEmpty());
+
+    Ominaisuusvarasto varasto;
+    o.Tallenna(varasto);
+    EXPECT_TRUE(varasto.isEmpty());
 }
 
-TEST(Näppäimen_ominaisuudet, stored_values_are_read_under_their_keys_and_colours_with_red_lowest)
+TEST(Näppäimen_ominaisuudet, changed_values_are_stored_under_their_keys_and_read_back)
 {
-    const Ominaisuusvarasto varasto{{"TopText", "Harjoitus"},
-                                    {"FrameColor", 0x008000},
-                                    {"ProgressBarLeft", 0.25f},
-                                    {"TopTextFontBold", true},
-                                    {"FrameMouseEfectColor", 0x030201}};
-    Näppäimen_ominaisuudet odotettu;
-    odotettu.toptext = "Harjoitus";
-    odotettu.frameColor = QColor(0, 128, 0);
-    odotettu.ProgressBarLeft = 0.25f;
-    odotettu.TopTextFontBold = true;
-    odotettu.FrameMouseEfectColor = QColor(1, 2, 3);
-    EXPECT_EQ(Näppäimen_ominaisuudet::Lataa(varasto), odotettu);
+    Näppäimen_ominaisuudet o;
+    o.toptext = "Harjoitus";
+    o.frameColor = QColor(0, 128, 0);
+    o.ProgressBarLeft = 0.25f;
+    o.TopTextFontBold = true;
+    o.FrameMouseEfectColor = QColor(1, 2, 3);
+    Ominaisuusvarasto varasto;
+    o.Tallenna(varasto);
+    EXPECT_EQ(varasto.size(), 5);
+    EXPECT_EQ(varasto.value("TopText").toString(), "Harjoitus");
+    EXPECT_EQ(varasto.value("FrameColor").toInt(), 0x008000);
+    EXPECT_EQ(varasto.value("FrameMouseEfectColor").toInt(), 0x030201);
+    EXPECT_EQ(Näppäimen_ominaisuudet::Lataa(varasto), o);
 }
 
 TEST(Näppäimen_ominaisuudet, the_bar_value_is_capped_when_set_but_not_when_loaded)
