@@ -51,11 +51,11 @@ TEST(SectionTags, PicturesAndLinksComeFromTheirBlocks)
     };
     EXPECT_EQ(tagit.Kelluvat, kelluvat) << "only the first gets the default place";
     const std::vector<Merkkikuva> merkkikuvat{
-        {.Kuvanumero = "00003", .Sijainti = 5, .Skaalaus_x = 80, .Skaalaus_y = 100},
+        {.Kuvanumero = "00003", .Sijainti = 5, .Skaalaus_x = 80, .Skaalaus_y = 0},
         {.Kuvanumero = "00004", .Sijainti = std::nullopt, .Skaalaus_x = 100, .Skaalaus_y = 100},
     };
     EXPECT_EQ(tagit.Merkkikuvat, merkkikuvat)
-        << "a missing field comes from the next tag; with none, 100 %, not hidden";
+        << "a missing field comes from the next tag; with none, a placed picture's scale is 0";
     const std::vector<Äänilinkki> linkit{{"talo", 12}, {"Auto ", 7}, {"ovi", 0}};
     EXPECT_EQ(tagit.Äänilinkit, linkit);
 

@@ -139,12 +139,28 @@ void Liikuteltava_paneeli::mouseMoveEvent(QMouseEvent* tapahtuma)
 {
     if (!m_vedetään || !tapahtuma->buttons().testFlag(Qt::LeftButton) || !parentWidget())
         return;
-    // The panel keeps inside the window, whichever edge it meets.
-    const QRect alue = parentWidget()->rect();
-    QPoint uusi = pos() + tapahtuma->pos() - m_tartunta;
-    uusi.setX(std::clamp(uusi.x(), 0, std::max(alue.width() - width(), 0)));
-    uusi.setY(std::clamp(uusi.y(), 0, std::max(alue.height() - height(), 0)));
-    move(uusi);
+    // The panel keeps inside the window, whichever edge it meets; the bottom and right edges are tried first, so a
+    // panel larger than the window stands at its top left.
+    const QSize alue = parentWidget()->size();
+    QPoint siirto = tapahtuma->pos() - m_tartunta;
+    QPoint paikka = pos();
+    if (paikka.y() + siirto.y() + height() > alue.height()) {
+        paikka.setY(alue.height() - height());
+        siirto.setY(0);
+        if (m_reuna_tarttuu)
+            m_tartunta.setY(0);
+    }
+    if (paikka.y() + siirto.y() < 0)
+        paikka.setY(0), siirto.setY(0);
+    if (paikka.x() + siirto.x() + width() > alue.width()) {
+        paikka.setX(alue.width() - width());
+        siirto.setX(0);
+        if (m_reuna_tarttuu)
+            m_tartunta.setX(0);
+    }
+    if (paikka.x() + siirto.x() < 0)
+        paikka.setX(0), siirto.setX(0);
+    move(paikka + siirto);
 }
 
 void Liikuteltava_paneeli::Piirrä_tausta(QPainter& maalari, const QImage& tausta) const

@@ -29,9 +29,9 @@ TEST(Search, SectionSearchFindsEveryPlaceUnderTheOptions)
 {
     const QString teksti = Korvaa_lainausmerkit(Teksti);
     const std::vector<Haku> haut = {
-        {"a section's first word, any case", "verbi", {}, {0, 24, 40, 48}},
+        {"any case, but not at the text's first character", "verbi", {}, {24, 40, 48}},
         {"same case", "verbi", {.Sama_kirjainkoko = true}, {24, 40, 48}},
-        {"whole words: not inside apuverbi or pääverbiä", "verbi", {.Kokonaiset_sanat = true}, {0, 48}},
+        {"whole words: not inside apuverbi or pääverbiä", "verbi", {.Kokonaiset_sanat = true}, {48}},
         {"each of an overlapping pair", "ko", {}, {62, 64, 67, 69}},
         {"ä and Ä fold", "PÄÄVERBIÄ", {}, {37}},
         {"a blank is part of the word", "koko kok", {}, {62}},
@@ -46,6 +46,16 @@ TEST(Search, SectionSearchFindsEveryPlaceUnderTheOptions)
             kohdat.push_back(osuma.Kohta);
         EXPECT_EQ(kohdat, haku.kohdat) << haku.nimi;
     }
+    // A counted hit goes on two characters further, a hit that fails the whole-word test one further.
+    const auto kohdat = [](const QString& teksti, const QString& sana, const Hakuehdot& ehdot) {
+        std::vector<qsizetype> k;
+        for (const Hakuosuma& osuma : Etsi_pykälästä(teksti, {sana}, ehdot))
+            k.push_back(osuma.Kohta);
+        return k;
+    };
+    EXPECT_EQ(kohdat("xaaaaa", "aa", {}), std::vector<qsizetype>({1, 3}));
+    EXPECT_EQ(kohdat("x aa aa", "aa", {.Kokonaiset_sanat = true}), std::vector<qsizetype>({2, 5}));
+    EXPECT_EQ(kohdat("x aaa a", "aa", {.Kokonaiset_sanat = true}), std::vector<qsizetype>());
 }
 
 TEST(Search, QueryWordsAndMessages)
