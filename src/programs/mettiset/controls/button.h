@@ -43,6 +43,8 @@ public:
     void Aseta_käytössä(bool käytössä) { m_malli.Muokkaa().Enabled = käytössä; }
     void Aseta_vihjeteksti(const QString& teksti) { m_malli.Muokkaa().ToolTipTeksti = teksti; }
     void Aseta_vihjeen_näyttöaika(int millisekunnit);
+    /// What the tooltip is told to stay for: nothing, the system's default, until the host sets a time.
+    std::optional<int> Vihjeen_näyttöaika() const { return m_näyttöaika; }
     /// Off by default. Where it is on, Enter and Space press the button, the arrows move the focus to the next or
     /// previous button, other keys go on to the host, and the focus shows as the pointer over the face does.
     void Aseta_näppäimistö(bool käytössä) { m_näppäimistö = käytössä; }

@@ -4,7 +4,7 @@
 
 namespace orvi {
 
-void Piirrä_viiva(QPainter& piirtäjä, QPoint alku, QPoint loppu)
+void Piirrä_viiva(QPainter& piirtäjä, QPointF alku, QPointF loppu)
 {
     piirtäjä.drawLine(alku, loppu);
 }

@@ -206,6 +206,42 @@ TEST_F(Napin_testi, a_tiled_face_stays_tiled_through_refreshes_and_a_resize)
     EXPECT_GE(vaihdoksia(), 20);
 }
 
+TEST_F(Napin_testi, the_bar_is_drawn_on_the_face_by_its_own_refresh)
+{
+    nappi.Muokkaa().TopPicture = true;
+    nappi.Hae_yläkuva({"paitau.kiz", 1, {}, 1});
+    nappi.Päivitä_yläkuva();
+    const auto vihreää = [this] {
+        const QImage näkymä = nappi.Malli().Kuvan_näkymä();
+        int määrä = 0;
+        for (int y = 0; y < näkymä.height(); ++y)
+            for (int x = 0; x < näkymä.width(); ++x)
+                määrä += näkymä.pixelColor(x, y) == QColor(0, 192, 0);
+        return määrä;
+    };
+    EXPECT_EQ(vihreää(), 0);
+    nappi.Muokkaa().ProgressBarVisible = true;
+    nappi.Aseta_edistymispalkin_arvo(100);
+    EXPECT_EQ(vihreää(), 0) << "a set only stores";
+    nappi.Päivitä_edistymispalkki();
+    EXPECT_GT(vihreää(), 50);
+}
+
+TEST_F(Napin_testi, a_show_time_counts_from_the_hosts_set_and_not_from_a_load)
+{
+    EXPECT_FALSE(nappi.Vihjeen_näyttöaika());
+    nappi.Aseta_vihjeen_näyttöaika(5000);
+    EXPECT_EQ(nappi.Vihjeen_näyttöaika(), 5000);
+    Ominaisuusvarasto varasto;
+    nappi.Tallenna(varasto);
+    EXPECT_EQ(varasto.value("ToolTipShowTime").toInt(), 5000);
+    varasto.insert("BallRounding", 20);
+    nappi.Lataa(varasto);
+    EXPECT_EQ(nappi.Malli().Ominaisuudet().ToolTipShowTime, 5000);
+    EXPECT_EQ(nappi.Malli().Ominaisuudet().BallRounding, 20);
+    EXPECT_FALSE(nappi.Vihjeen_näyttöaika()) << "the tooltip keeps its default until the host sets the time again";
+}
+
 TEST_F(Napin_testi, the_held_face_shows_all_of_its_picture_shrunk)
 {
     nappi.Muokkaa().TopPicture = true;

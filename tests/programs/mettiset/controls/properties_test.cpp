@@ -43,6 +43,20 @@ TEST(Näppäimen_ominaisuudet, changed_values_are_stored_under_their_keys_and_re
     EXPECT_EQ(Näppäimen_ominaisuudet::Lataa(varasto), o);
 }
 
+TEST(Näppäimen_ominaisuudet, a_ball_rounding_set_while_the_ball_is_hidden_waits_for_the_next_width)
+{
+    Näppäinmalli malli([](const Kuvalähde&) { return QImage(); });
+    EXPECT_EQ(malli.Pallon_kulma(), 54); // 815 x 100 / 1500
+    malli.Aseta_pallon_pyöristys(20);
+    EXPECT_EQ(malli.Ominaisuudet().BallRounding, 20);
+    EXPECT_EQ(malli.Pallon_kulma(), 54);
+    malli.Aseta_pallon_leveys(600);
+    EXPECT_EQ(malli.Pallon_kulma(), 8);
+    malli.Aseta_pallon_näkyvyys(true);
+    malli.Aseta_pallon_pyöristys(50);
+    EXPECT_EQ(malli.Pallon_kulma(), 20);
+}
+
 TEST(Näppäimen_ominaisuudet, the_bar_value_is_capped_when_set_but_not_when_loaded)
 {
     Näppäinmalli malli([](const Kuvalähde&) { return QImage(); });
