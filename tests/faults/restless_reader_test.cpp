@@ -208,6 +208,18 @@ bool returnToContents(Kirjaikkuna& book)
     return book.ikkuna->Näkymä().Sisällysnäkymä;
 }
 
+/// Brings the window back to its contents if the pupil has not ended it, ends it, and reads the state it wrote.
+void endAndReadTheState(Kirjaikkuna& book)
+{
+    if (book.ikkuna->isVisible() || book.ikkuna->isMinimized()) {
+        ASSERT_TRUE(returnToContents(book));
+    }
+    book.driver.act([&book] { book.ikkuna->Lopeta(); });
+    const QString path = book.ikkuna->Tila().Polku();
+    ASSERT_TRUE(fileExists(path));
+    EXPECT_NO_THROW(Pura_kielen_tila(readFile(path), path));
+}
+
 TEST(ARestlessReader, BreaksNothingInTheBookWindowAndAlwaysGetsBackToItsContents)
 {
     const int firstSeed = qEnvironmentVariableIntValue("ORVI_SEED");
@@ -224,13 +236,7 @@ TEST(ARestlessReader, BreaksNothingInTheBookWindowAndAlwaysGetsBackToItsContents
                 ASSERT_TRUE(returnToContents(book)) << "at step " << step;
             }
         }
-        if (book.ikkuna->isVisible() || book.ikkuna->isMinimized()) {
-            ASSERT_TRUE(returnToContents(book));
-        }
-        book.driver.act([&book] { book.ikkuna->Lopeta(); });
-        const QString path = book.ikkuna->Tila().Polku();
-        ASSERT_TRUE(fileExists(path));
-        EXPECT_NO_THROW(Pura_kielen_tila(readFile(path), path));
+        ASSERT_NO_FATAL_FAILURE(endAndReadTheState(book));
     }
 }
 
@@ -249,13 +255,7 @@ TEST(ARestlessReader, TypesPastesAndMovesStickyNotesWithoutHarm)
             if (step % 60 == 0 && !book.ikkuna->Näkymä().Pykälä_auki() && returnToContents(book))
                 book.driver.act([&book, step] { book.ikkuna->Avaa(step % 120 ? "key1.2" : "key2.1"); });
         }
-        if (book.ikkuna->isVisible() || book.ikkuna->isMinimized()) {
-            ASSERT_TRUE(returnToContents(book));
-        }
-        book.driver.act([&book] { book.ikkuna->Lopeta(); });
-        const QString path = book.ikkuna->Tila().Polku();
-        ASSERT_TRUE(fileExists(path));
-        EXPECT_NO_THROW(Pura_kielen_tila(readFile(path), path));
+        ASSERT_NO_FATAL_FAILURE(endAndReadTheState(book));
     }
 }
 

@@ -354,7 +354,7 @@ bool FrmMain::Näytä_napin_tila(const QString& nimi, Napin_tila tila, QPoint ko
     if (!nappi)
         return false;
     nappi->Aseta_valittu(tila == Napin_tila::Painettu);
-    return kohta.x() >= 0 && kohta.y() >= 0 && kohta.x() <= nappi->width() && kohta.y() <= nappi->height();
+    return nappi->Sisällä(kohta);
 }
 
 void FrmMain::paintEvent(QPaintEvent*)
