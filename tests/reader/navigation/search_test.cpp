@@ -134,6 +134,11 @@ TEST(Search, BookSearchGroupsHitsBySectionWithOffsetsOfTheSection)
     kokonaiset.Jatka(1'000'000);
     EXPECT_TRUE(kokonaiset.Valmis());
     EXPECT_EQ(kokonaiset.Osumat().size(), 2u) << "not Verbit, not apuverbi";
+
+    Kirjahaku limittäiset(näyte.kirja, {"ko"}, {});
+    limittäiset.Jatka(1'000'000);
+    ASSERT_EQ(limittäiset.Osumat().size(), 1u) << "after Koko's hit the next find starts three characters on";
+    EXPECT_EQ(limittäiset.Osumat()[0].Kohta, 11);
 }
 
 TEST(Search, AStoppedBookSearchKeepsWhatItFound)
