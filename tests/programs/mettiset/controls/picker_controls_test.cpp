@@ -79,6 +79,26 @@ TEST(CaptionBar, the_pressed_square_is_shifted_a_tenth_of_its_size_in_twips)
     }
 }
 
+TEST(CaptionBar, a_hidden_square_takes_no_press_and_leaves_the_caption_as_fitted)
+{
+    CaptionBar palkki(nullptr, measureOnGrid);
+    palkki.resize(400, 40);
+    palkki.show();
+    palkki.setCaptionText("Valitse aihepiiri ja sen aiheet tästä luettelosta");
+    const int koko = palkki.Otsikon_koko();
+    int alas = 0;
+    const Connection yhteys = palkki.ButtonMouseDown.connect([&](const Hiiren_tila&) { ++alas; });
+    palkki.setButtonVisible(false);
+    Paina(palkki, palkki.Sulkija().center());
+    EXPECT_EQ(alas, 0);
+    palkki.resize(400, 40); // laid out again only by a new size or caption
+    palkki.setCaptionText("Valitse aihepiiri ja sen aiheet tästä luettelosta");
+    EXPECT_EQ(palkki.Otsikon_koko(), koko) << "the caption still ends before where the square would stand";
+    palkki.setButtonVisible(true);
+    Paina(palkki, palkki.Sulkija().center());
+    EXPECT_EQ(alas, 1);
+}
+
 TEST(CaptionBar, stores_only_what_differs_from_its_defaults)
 {
     CaptionBar palkki;
