@@ -91,7 +91,7 @@ TEST(CaptionBar, a_hidden_square_takes_no_press_and_leaves_the_caption_as_fitted
     palkki.setButtonVisible(false);
     Paina(palkki, palkki.Sulkija().center());
     EXPECT_EQ(alas, 0);
-    palkki.resize(400, 40); // laid out again only by a new size or caption
+    // The same caption again lays the bar out anew with the square hidden.
     palkki.setCaptionText("Valitse aihepiiri ja sen aiheet tästä luettelosta");
     EXPECT_EQ(palkki.Otsikon_koko(), koko) << "the caption still ends before where the square would stand";
     palkki.setButtonVisible(true);
