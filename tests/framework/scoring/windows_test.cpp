@@ -304,6 +304,7 @@ TEST(ItemHelp, EveryTypeHasItsTemplateWithPictureAndSound)
                     .Kohdan_pykälät = {"2.5"},
                     .Lisävihje_1 = "Millä?"});
         EXPECT_FALSE(s.shows("<")) << type;
+        EXPECT_TRUE(s.shows("Millä?")) << type << ": every template shows the extra hint";
         EXPECT_EQ(sizeOf(pictures(s.view().document())), picture);
         s.clickText("Kissa");
         EXPECT_EQ(s.speakers.takeClips(), std::vector{1});
