@@ -125,6 +125,37 @@ TEST_P(Book, EverySectionOpensFromTheContentsAndEveryLinkAndSoundInItLands)
     driver.screenshot("book-journey-" + GetParam());
 }
 
+// The contents page lists every section of a chapter under its card: a click on a section's line opens that
+// section, and one elsewhere on the card its chapter.
+TEST_P(Book, EveryLineOfTheContentsPageOpensItsSection)
+{
+    std::set<QString> pykälät;
+    const Aiheindeksi& kirja = ikkuna->Kirja().Pykälät();
+    for (int i = 1; i <= kirja.Määrä(); ++i)
+        if (kirja[i].Avain.count(u'.') == 1)
+            pykälät.insert(kirja[i].Avain);
+    std::set<QString> rivit;
+    for (int i = 0; QWidget* nappi = ikkuna->Kontrolli("ImageNappi", i); ++i) {
+        driver.act([&] { ikkuna->Näytä_sisällys(); });
+        ASSERT_TRUE(ikkuna->Näkymä().Sisällysnäkymä);
+        if (i == 0)
+            driver.screenshot("book-contents-" + GetParam());
+        ASSERT_TRUE(nappi->isVisible() && !nappi->geometry().isEmpty()) << i;
+        const QString pykälä = nappi->property("tag").toString();
+        SCOPED_TRACE(pykälä.toStdString());
+        // A card is clicked on its coloured band, above its sections' lines.
+        driver.click(*nappi, pykälä.isEmpty() ? QPoint(nappi->width() / 2, 20) : nappi->rect().center());
+        if (pykälä.isEmpty()) {
+            EXPECT_EQ(Avoin(), QString::number(i + 1)) << "a card opens its chapter";
+            continue;
+        }
+        EXPECT_TRUE(Avattu(pykälä));
+        Ei_viestejä();
+        rivit.insert(pykälä);
+    }
+    EXPECT_EQ(rivit, pykälät);
+}
+
 INSTANTIATE_TEST_SUITE_P(, Book, testing::Values("suomi", "suomikir"),
                          [](const auto& test) { return test.param.toStdString(); });
 

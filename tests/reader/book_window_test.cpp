@@ -159,9 +159,11 @@ TEST_F(BookWindow, TheContentsHotSpotsOpenChaptersAndEachTabKeepsItsOwnWay)
     EXPECT_FALSE(ikkuna->Kontrolli("Pic_Nappi2")->isEnabled()) << "no printing in the contents view";
     QWidget* toinen = ikkuna->Kontrolli("ImageNappi", 1);
     ASSERT_TRUE(toinen);
-    driver.hover(*toinen, toinen->rect().center());
+    // The card's band, above the lines of its sections, which open those.
+    const QPoint kaista(toinen->width() / 2, 20);
+    driver.hover(*toinen, kaista);
     EXPECT_EQ(toinen->toolTip(), "Kertomus");
-    Napsauta("ImageNappi", 1);
+    driver.click(*toinen, kaista);
     EXPECT_EQ(Pykälä(), "2");
     EXPECT_EQ(QApplication::focusWidget(), ikkuna->Aktiivinen_teksti()) << "the text takes the keys at once";
     EXPECT_TRUE(ikkuna->Kontrolli("Pic_Nappi2")->isEnabled());
