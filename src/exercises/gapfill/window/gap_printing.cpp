@@ -89,7 +89,8 @@ QString Aukkotulostus::Tulosta_otsikko(int sivu, int sivuja) const
 void Aukkotulostus::Tulosta(QWidget* ikkuna, const Tulostettava& harjoitus)
 {
     const Aukkosäännöt& säännöt = harjoitus.Ohjain.Harjoitus().Ajo().Säännöt;
-    const QTextDocument& teksti = harjoitus.Ohjain.Harjoitus().Teksti().Asiakirja();
+    const std::unique_ptr<QTextDocument> tuloste = harjoitus.Ohjeet.Muodosta_tuloste();
+    const QTextDocument& teksti = *tuloste;
     PageSetup sivu = Sivunäkymä::Sivu(säännöt);
     PrintJob työ(m_palvelut.asetukset.tuote.Ohjelman_otsikko);
     if (!säännöt.Kirjallisuus) {
