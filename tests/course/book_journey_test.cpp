@@ -156,6 +156,35 @@ TEST_P(Book, EveryLineOfTheContentsPageOpensItsSection)
     EXPECT_EQ(rivit, pykälät);
 }
 
+// Passages of the books as a teacher wrote them anew; each stands in the compiled book in its section.
+TEST(BookText, ThePassagesReadAsTheTeacherWroteThem)
+{
+    const struct {
+        const char* painos;
+        const char* pykälä;
+        const char* teksti;
+    } cases[] = {
+        {"suomi", "5.1", "Pitkä äänne voi olla myös sanan toisessa tai kolmannessa tavussa"},
+        {"suomikir", "2.5", "Aihe ja teema on helppo sekoittaa toisiinsa."},
+        {"suomikir", "2.5", "mitä päähenkilö oppii ja mitä tarina haluaa sanoa elämästä?"},
+        {"suomikir", "3.1", "Mutta sisään on hyvä tulla,\nja pöydällä jo tuoksuu pulla."},
+        {"suomikir", "3.2", "tulla ja pulla sekä ikkunalla ja alla: AABB."},
+        {"suomikir", "3.4",
+         "Kerto on toiston laji, jossa sama asia sanotaan uudestaan toisin sanoin, usein seuraavassa "
+         "säkeessä. Kertosäe taas on säe tai säkeistö, joka toistuu runossa samanlaisena."},
+        {"suomikir", "5.2", "sekä toiston ja kertosäkeen. Kertosäe on säe tai säkeistö, joka toistuu runossa."},
+        {"suomikir", "5.4", "Muista lukea tarinasi ääneen ja kuunnella sitä."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.teksti);
+        Kirjaikkuna kirja(c.painos);
+        kirja.driver.act([&] { kirja.ikkuna->Avaa_pykälä(c.pykälä); });
+        ASSERT_TRUE(kirja.Avattu(c.pykälä));
+        const QString teksti = kirja.Teksti().document().toPlainText().replace(QChar::LineSeparator, u'\n');
+        EXPECT_TRUE(teksti.contains(QString::fromUtf8(c.teksti))) << teksti.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, Book, testing::Values("suomi", "suomikir"),
                          [](const auto& test) { return test.param.toStdString(); });
 

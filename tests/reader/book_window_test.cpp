@@ -116,7 +116,7 @@ TEST_F(BookWindow, CommandsBeforeTheFirstViewWaitAndAWorkbookStartStaysHidden)
     EXPECT_GE(ylä, toPixels(700.0) - 1);
     EXPECT_LT(ylä, teksti->viewport()->height());
     EXPECT_GT(teksti->verticalScrollBar()->value(), 0);
-    EXPECT_EQ(ikkuna->windowTitle(), "Orvi-ohjelmat Lukumo - suomi kirjallisuus");
+    EXPECT_EQ(ikkuna->windowTitle(), "Lukumo – Kirjallisuuden oppikirja");
     driver.act([&] { ikkuna->Vastaanota_komento("sisällys"); });
     EXPECT_TRUE(ikkuna->Näkymä().Sisällysnäkymä);
     driver.act([&] { ikkuna->Vastaanota_komento("open=9.9"); });

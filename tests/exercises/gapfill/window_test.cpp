@@ -118,6 +118,8 @@ TEST_F(GapWindow, TypingByKeyboardEndsInFeedback)
 
     journey().type("korissa\npesässään\nkorvessa\n");
     EXPECT_THAT(journey().messageText(), Has("Hyvä, ratkaisusi on periaatteessa aivan oikein!"));
+    EXPECT_THAT(journey().messageText(), Has("ilmaisu, joka sopii paremmin harjoituksen tasoon tai alussa annettuun "
+                                             "ohjeeseen."));
     journey().key(Qt::Key_Return);
     journey().key(Qt::Key_Home, Qt::ShiftModifier);
     journey().type("metsässä\n");
