@@ -427,9 +427,15 @@ QString Skin_ini(int työkalujen_suunta, int äänityksen_suunta)
     ini += "[Pic_Paluu(0)]\r\nvisible=0\r\n";
 
     // The navigation panel: its size while the window loads, its shape, and its controls in shares of its size.
-    ini += QString("[frmNavigointi]\r\nwidth=%1\r\nheight=%2\r\nformregion=paneeli.rgn\r\n")
-               .arg(Paneelin_koko.width())
-               .arg(Paneelin_koko.height());
+    // It has its designed size on a window 1024 pixels wide and grows by half as much as the window beyond that, so
+    // that its text stays easy to read on a large screen while it leaves the page room.
+    const double kasvu = 1.0 / (2 * 1024 * 15);
+    ini += QString("[frmNavigointi]\r\nwidth=$(Tausta).Width * %1 + %2\r\nheight=$(Tausta).Width * %3 + %4\r\n"
+                   "formregion=paneeli.rgn\r\n")
+               .arg(Paneelin_koko.width() * kasvu, 0, 'f', 6)
+               .arg(Paneelin_koko.width() / 2)
+               .arg(Paneelin_koko.height() * kasvu, 0, 'f', 6)
+               .arg(Paneelin_koko.height() / 2);
     ini += "[Pic_TabLoota]\r\npicture=3\r\n";
     for (const Paikka& paikka : Paneelin_napit)
         ini += Sijoitus(Osio(paikka.nimi, paikka.indeksi), paikka.ruutu, "frmNavigointi", Paneelin_koko);
