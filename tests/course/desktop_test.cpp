@@ -98,8 +98,12 @@ std::pair<QString, Kielen_tilatietue> readerState(const Desktop& desktop)
             // one of the workbook's own files
         }
     }
-    if (states.size() != 1)
-        throw std::runtime_error(std::to_string(states.size()) + " reader states");
+    if (states.size() != 1) {
+        QStringList paths;
+        for (const auto& state : states)
+            paths << state.first;
+        throw std::runtime_error(std::to_string(states.size()) + " reader states: " + paths.join(", ").toStdString());
+    }
     return states.front();
 }
 
@@ -131,6 +135,8 @@ TEST(RealDesktop, AnExercisesTextbookLinkShowsItsSectionAndTheReaderEndsWithTheW
         ASSERT_TRUE(program->waitForFinished());
         EXPECT_EQ(program->exitCode(), 0);
         desktop.awaitGone(reader);
+        // Its state is written as it ends, after its window has gone.
+        Desktop::waitUntil([&] { return !desktop.runs("lukumo"); }, "the reader to end");
     };
 
     readTheLinkedSection(true);
@@ -195,6 +201,7 @@ TEST(RealDesktop, TheBookButtonShowsTheContentsAndASectionsLineOpensIt)
     pupil.clickBar(Palkkiosa::Sulje);
     ASSERT_TRUE(program->waitForFinished());
     desktop.awaitGone("Lukumo");
+    Desktop::waitUntil([&] { return !desktop.runs("lukumo"); }, "the reader to end");
     const Kielen_tilatietue state = readerState(desktop).second;
     EXPECT_EQ(Valittu_sisällysavain(state), "key" + section);
     const std::vector<QString>& pages = state.Tallennetut_sivuhistoriat[0].Sivut;
