@@ -156,7 +156,8 @@ TEST_P(Book, EveryLineOfTheContentsPageOpensItsSection)
     EXPECT_EQ(rivit, pykälät);
 }
 
-// Passages of the books as a teacher wrote them anew; each stands in the compiled book in its section.
+// Passages of the books as a teacher wrote them anew, the terms that the exercises ask for among them; each stands
+// in the compiled book in its section.
 TEST(BookText, ThePassagesReadAsTheTeacherWroteThem)
 {
     const struct {
@@ -165,6 +166,8 @@ TEST(BookText, ThePassagesReadAsTheTeacherWroteThem)
         const char* teksti;
     } cases[] = {
         {"suomi", "5.1", "Pitkä äänne voi olla myös sanan toisessa tai kolmannessa tavussa"},
+        {"suomi", "6.2", "kasvikset (porkkana, kurkku, tomaatti)"},
+        {"suomikir", "2.1", "ja usein siinä on käännekohta, jossa tapahtumien suunta muuttuu."},
         {"suomikir", "2.5", "Aihe ja teema on helppo sekoittaa toisiinsa."},
         {"suomikir", "2.5", "mitä päähenkilö oppii ja mitä tarina haluaa sanoa elämästä?"},
         {"suomikir", "3.1", "Mutta sisään on hyvä tulla,\nja pöydällä jo tuoksuu pulla."},
@@ -173,6 +176,7 @@ TEST(BookText, ThePassagesReadAsTheTeacherWroteThem)
          "Kerto on toiston laji, jossa sama asia sanotaan uudestaan toisin sanoin, usein seuraavassa "
          "säkeessä. Kertosäe taas on säe tai säkeistö, joka toistuu runossa samanlaisena."},
         {"suomikir", "5.2", "sekä toiston ja kertosäkeen. Kertosäe on säe tai säkeistö, joka toistuu runossa."},
+        {"suomikir", "5.2", "Etsi tekstistä kielikuvat: vertaukset, metaforat, personifikaatiot ja symbolit."},
         {"suomikir", "5.4", "Muista lukea tarinasi ääneen ja kuunnella sitä."},
     };
     for (const auto& c : cases) {
