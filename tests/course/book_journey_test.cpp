@@ -168,6 +168,8 @@ TEST(BookText, ThePassagesReadAsTheTeacherWroteThem)
         {"suomi", "5.1", "Pitkä äänne voi olla myös sanan toisessa tai kolmannessa tavussa"},
         {"suomi", "6.2", "kasvikset (porkkana, kurkku, tomaatti)"},
         {"suomikir", "2.1", "ja usein siinä on käännekohta, jossa tapahtumien suunta muuttuu."},
+        {"suomikir", "2.4",
+         "Ulkopuolinen kertoja ei ole mukana tapahtumissa, eikä hän kerro, mitä henkilöt ajattelevat."},
         {"suomikir", "2.5", "Aihe ja teema on helppo sekoittaa toisiinsa."},
         {"suomikir", "2.5", "mitä päähenkilö oppii ja mitä tarina haluaa sanoa elämästä?"},
         {"suomikir", "3.1", "Mutta sisään on hyvä tulla,\nja pöydällä jo tuoksuu pulla."},
