@@ -125,6 +125,74 @@ TEST_P(Book, EverySectionOpensFromTheContentsAndEveryLinkAndSoundInItLands)
     driver.screenshot("book-journey-" + GetParam());
 }
 
+// The contents page lists every section of a chapter under its card: a click on a section's line opens that
+// section, and one elsewhere on the card its chapter.
+TEST_P(Book, EveryLineOfTheContentsPageOpensItsSection)
+{
+    std::set<QString> pykälät;
+    const Aiheindeksi& kirja = ikkuna->Kirja().Pykälät();
+    for (int i = 1; i <= kirja.Määrä(); ++i)
+        if (kirja[i].Avain.count(u'.') == 1)
+            pykälät.insert(kirja[i].Avain);
+    std::set<QString> rivit;
+    for (int i = 0; QWidget* nappi = ikkuna->Kontrolli("ImageNappi", i); ++i) {
+        driver.act([&] { ikkuna->Näytä_sisällys(); });
+        ASSERT_TRUE(ikkuna->Näkymä().Sisällysnäkymä);
+        if (i == 0)
+            driver.screenshot("book-contents-" + GetParam());
+        ASSERT_TRUE(nappi->isVisible() && !nappi->geometry().isEmpty()) << i;
+        const QString pykälä = nappi->property("tag").toString();
+        SCOPED_TRACE(pykälä.toStdString());
+        // A card is clicked on its coloured band, above its sections' lines.
+        driver.click(*nappi, pykälä.isEmpty() ? QPoint(nappi->width() / 2, 20) : nappi->rect().center());
+        if (pykälä.isEmpty()) {
+            EXPECT_EQ(Avoin(), QString::number(i + 1)) << "a card opens its chapter";
+            continue;
+        }
+        EXPECT_TRUE(Avattu(pykälä));
+        Ei_viestejä();
+        rivit.insert(pykälä);
+    }
+    EXPECT_EQ(rivit, pykälät);
+}
+
+// Passages of the books as a teacher wrote them anew, the terms that the exercises ask for among them; each stands
+// in the compiled book in its section.
+TEST(BookText, ThePassagesReadAsTheTeacherWroteThem)
+{
+    const struct {
+        const char* painos;
+        const char* pykälä;
+        const char* teksti;
+    } cases[] = {
+        {"suomi", "5.1", "Pitkä äänne voi olla myös sanan toisessa tai kolmannessa tavussa"},
+        {"suomi", "6.2", "kasvikset (porkkana, kurkku, tomaatti)"},
+        {"suomikir", "1.4", "syntyy dialogi eli vuoropuhelu."},
+        {"suomikir", "1.4", "Komedia eli huvinäytelmä naurattaa ja päättyy onnellisesti."},
+        {"suomikir", "2.1", "ja usein siinä on käännekohta, jossa tapahtumien suunta muuttuu."},
+        {"suomikir", "2.4",
+         "Ulkopuolinen kertoja ei ole mukana tapahtumissa, eikä hän kerro, mitä henkilöt ajattelevat."},
+        {"suomikir", "2.5", "Aihe ja teema on helppo sekoittaa toisiinsa."},
+        {"suomikir", "2.5", "mitä päähenkilö oppii ja mitä tarina haluaa sanoa elämästä?"},
+        {"suomikir", "3.1", "Mutta sisään on hyvä tulla,\nja pöydällä jo tuoksuu pulla."},
+        {"suomikir", "3.2", "tulla ja pulla sekä ikkunalla ja alla: AABB."},
+        {"suomikir", "3.4",
+         "Kerto on toiston laji, jossa sama asia sanotaan uudestaan toisin sanoin, usein seuraavassa "
+         "säkeessä. Kertosäe taas on säe tai säkeistö, joka toistuu runossa samanlaisena."},
+        {"suomikir", "5.2", "sekä toiston ja kertosäkeen. Kertosäe on säe tai säkeistö, joka toistuu runossa."},
+        {"suomikir", "5.2", "Etsi tekstistä kielikuvat: vertaukset, metaforat, personifikaatiot ja symbolit."},
+        {"suomikir", "5.4", "Muista lukea tarinasi ääneen ja kuunnella sitä."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.teksti);
+        Kirjaikkuna kirja(c.painos);
+        kirja.driver.act([&] { kirja.ikkuna->Avaa_pykälä(c.pykälä); });
+        ASSERT_TRUE(kirja.Avattu(c.pykälä));
+        const QString teksti = kirja.Teksti().document().toPlainText().replace(QChar::LineSeparator, u'\n');
+        EXPECT_TRUE(teksti.contains(QString::fromUtf8(c.teksti))) << teksti.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, Book, testing::Values("suomi", "suomikir"),
                          [](const auto& test) { return test.param.toStdString(); });
 

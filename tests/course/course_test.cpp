@@ -1,4 +1,7 @@
+#include "framework/content/menu_files.h"
+#include "framework/content/program_file.h"
 #include "framework/menu/menu_window.h"
+#include "platform/base/files.h"
 #include "support/any_exercise.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +32,31 @@ TEST_P(SampleCourse, EveryExerciseCanBeSolvedForTheFullScore)
         EXPECT_TRUE(row->Harjoitus->Tulosteksti == u"100%" || row->Harjoitus->Palkki);
     }
     journey.screenshot(screens + "menu");
+}
+
+// Every list of exercises of a few rows tells its levels under their headings, whatever levels the pupil has chosen.
+TEST_P(SampleCourse, EveryListOfExercisesHasItsLevelHeadings)
+{
+    const Tuote product = Aseta_tuotetiedot(GetParam());
+    const QString data = ORVI_BUILD_DIR "/bin/sisalto/" + product.Ohjelman_otsikko.toLower() + "/Data/";
+    const QStringList files = listFiles(data, "*.var");
+    ASSERT_EQ(files.size(), 7);
+    const QStringList headings = {"Aloittelija", "Keskitaso", "Edistynyt"};
+    for (const QString& path : files) {
+        const Valikkorakenne menus = Valikkorakenne::Jäsennä(Lue_ohjelmatiedosto(path), path);
+        for (const std::vector<Valikkorivi>& menu : menus.Valikot) {
+            const auto first = std::ranges::find_if(menu, &Valikkorivi::Harjoitusrivi);
+            // The parts of a triple exercise are one exercise.
+            const auto others = [&](const Valikkorivi& row) {
+                return row.Harjoitusrivi() && row.Kohde != first->Kohde;
+            };
+            if (std::ranges::count_if(menu, &Valikkorivi::Harjoitusrivi) < 3 || std::ranges::none_of(menu, others))
+                continue;
+            SCOPED_TRACE((path + ": " + first->Nimi).toStdString());
+            ASSERT_NE(first, menu.begin());
+            EXPECT_TRUE(std::prev(first)->Otsikkorivi() && headings.contains(std::prev(first)->Nimi));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, SampleCourse, testing::Values(Ohjelma::Kielivo, Ohjelma::Tarinvo), programName);

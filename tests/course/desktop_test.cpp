@@ -4,6 +4,7 @@
 #include "platform/base/files.h"
 #include "reader/content/book.h"
 #include "reader/services/state_record.h"
+#include "support/book_window.h"
 #include "support/desktop_pupil.h"
 
 #include <QDir>
@@ -97,8 +98,12 @@ std::pair<QString, Kielen_tilatietue> readerState(const Desktop& desktop)
             // one of the workbook's own files
         }
     }
-    if (states.size() != 1)
-        throw std::runtime_error(std::to_string(states.size()) + " reader states");
+    if (states.size() != 1) {
+        QStringList paths;
+        for (const auto& state : states)
+            paths << state.first;
+        throw std::runtime_error(std::to_string(states.size()) + " reader states: " + paths.join(", ").toStdString());
+    }
     return states.front();
 }
 
@@ -130,6 +135,8 @@ TEST(RealDesktop, AnExercisesTextbookLinkShowsItsSectionAndTheReaderEndsWithTheW
         ASSERT_TRUE(program->waitForFinished());
         EXPECT_EQ(program->exitCode(), 0);
         desktop.awaitGone(reader);
+        // Its state is written as it ends, after its window has gone.
+        Desktop::waitUntil([&] { return !desktop.runs("lukumo"); }, "the reader to end");
     };
 
     readTheLinkedSection(true);
@@ -160,6 +167,45 @@ TEST(RealDesktop, AnExercisesTextbookLinkShowsItsSectionAndTheReaderEndsWithTheW
     const Pykälän_merkinnät* marks = after.Merkinnät(book.Anna_pykälän_indeksi("2.4"));
     ASSERT_TRUE(marks);
     EXPECT_EQ(marks->Muistilaput, std::vector{note});
+}
+
+// The pupil opens the book from the menu's book button and a section from its contents page, where a section's line
+// opens that section and not its chapter.
+TEST(RealDesktop, TheBookButtonShowsTheContentsAndASectionsLineOpensIt)
+{
+    const QString section = "5.2";
+    // Where the section's line lies in the reader's window, in shares of the window, as an offscreen run shows it;
+    // the window places its contents in shares of its size.
+    QPointF share;
+    {
+        const Kirjaikkuna rehearsal("suomi");
+        const QWidget& window = *rehearsal.ikkuna;
+        for (int i = 0; QWidget* spot = rehearsal.ikkuna->Kontrolli("ImageNappi", i); ++i)
+            if (spot->property("tag").toString() == section) {
+                const QPointF centre = spot->mapTo(&window, spot->rect().center());
+                share = {centre.x() / window.width(), centre.y() / window.height()};
+            }
+    }
+    ASSERT_FALSE(share.isNull()) << "the contents page has a line for " << section.toStdString();
+
+    const DesktopPupil pupil;
+    const Desktop& desktop = pupil.desktop;
+    auto program = pupil.start();
+    pupil.signIn(true);
+    pupil.clickBar(Palkkiosa::Oppikirja);
+    desktop.await("Lukumo");
+    const QRect window = desktop.activeGeometry();
+    desktop.click(window.topLeft() + QPoint(int(share.x() * window.width()), int(share.y() * window.height())));
+    // The reader ends with the workbook and keeps what it showed.
+    desktop.activate("Päävalikko");
+    pupil.clickBar(Palkkiosa::Sulje);
+    ASSERT_TRUE(program->waitForFinished());
+    desktop.awaitGone("Lukumo");
+    Desktop::waitUntil([&] { return !desktop.runs("lukumo"); }, "the reader to end");
+    const Kielen_tilatietue state = readerState(desktop).second;
+    EXPECT_EQ(Valittu_sisällysavain(state), "key" + section);
+    const std::vector<QString>& pages = state.Tallennetut_sivuhistoriat[0].Sivut;
+    EXPECT_NE(std::ranges::find(pages, section), pages.end()) << "in the tab's history";
 }
 
 // A pupil who leaves at once, while the reader that the sign-in started is still coming up, leaves no reader behind

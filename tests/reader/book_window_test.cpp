@@ -117,7 +117,7 @@ TEST_F(BookWindow, CommandsBeforeTheFirstViewWaitAndAWorkbookStartStaysHidden)
     EXPECT_GE(ylä, toPixels(700.0) - 1);
     EXPECT_LT(ylä, teksti->viewport()->height());
     EXPECT_GT(teksti->verticalScrollBar()->value(), 0);
-    EXPECT_EQ(ikkuna->windowTitle(), "Orvi-ohjelmat Lukumo - suomi kirjallisuus");
+    EXPECT_EQ(ikkuna->windowTitle(), "Lukumo – Kirjallisuuden oppikirja");
     driver.act([&] { ikkuna->Vastaanota_komento("sisällys"); });
     EXPECT_TRUE(ikkuna->Näkymä().Sisällysnäkymä);
     driver.act([&] { ikkuna->Vastaanota_komento("open=9.9"); });
@@ -160,9 +160,11 @@ TEST_F(BookWindow, TheContentsHotSpotsOpenChaptersAndEachTabKeepsItsOwnWay)
     EXPECT_FALSE(ikkuna->Kontrolli("Pic_Nappi2")->isEnabled()) << "no printing in the contents view";
     QWidget* toinen = ikkuna->Kontrolli("ImageNappi", 1);
     ASSERT_TRUE(toinen);
-    driver.hover(*toinen, toinen->rect().center());
+    // The card's band, above the lines of its sections, which open those.
+    const QPoint kaista(toinen->width() / 2, 20);
+    driver.hover(*toinen, kaista);
     EXPECT_EQ(toinen->toolTip(), "Kertomus");
-    Napsauta("ImageNappi", 1);
+    driver.click(*toinen, kaista);
     EXPECT_EQ(Pykälä(), "2");
     EXPECT_EQ(QApplication::focusWidget(), ikkuna->Aktiivinen_teksti()) << "the text takes the keys at once";
     EXPECT_TRUE(ikkuna->Kontrolli("Pic_Nappi2")->isEnabled());

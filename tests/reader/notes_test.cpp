@@ -62,6 +62,28 @@ TEST(Notes, ANewNoteTakesTheFirstFreePlaceAndTheListFollowsThePlaces)
     EXPECT_EQ(uudelleen.Paikat(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
+// A note made near an edge of the text in view moves in, so that the edge does not cut it off.
+TEST(Notes, ANewNoteStaysInTheTextInView)
+{
+    const QRect näkyvä(0, 3000, 9000, 6000);
+    const struct {
+        QPoint kohta;
+        QPoint kulma; ///< of the box, at full size
+    } cases[] = {
+        {{1000, 4000}, {1099, 4099}}, // room enough: as the drop point gives it
+        {{8500, 4000}, {6000, 4099}}, // at the right edge
+        {{8500, 8500}, {6000, 7000}}, // in the corner
+        {{-500, 2000}, {0, 3000}},    // left of and above the text in view
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kohta.x());
+        Kielen_tilatietue tila;
+        Pykälän_muistilaput laput(tila, 1);
+        ASSERT_EQ(laput.Lisää(c.kohta, 0, 100, {800, 600}, näkyvä), 1);
+        EXPECT_EQ(laput.Laatikko(1, 100), QRectF(QPointF(c.kulma), QSizeF(3000, 2000)));
+    }
+}
+
 TEST(Notes, PlacesAreKeptAtFullSize)
 {
     Kielen_tilatietue tila;

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <map>
+
 namespace orvi {
 namespace {
 
@@ -80,6 +82,15 @@ void Desktop::await(const QString& title) const
 QString Desktop::activeTitle() const
 {
     return xdotool({"getactivewindow", "getwindowname"}).trimmed();
+}
+
+QRect Desktop::activeGeometry() const
+{
+    // Lines such as "X=12" and "WIDTH=1024".
+    std::map<QString, int> values;
+    for (const QString& line : xdotool({"getactivewindow", "getwindowgeometry", "--shell"}).split(u'\n'))
+        values[line.section(u'=', 0, 0).trimmed()] = line.section(u'=', 1).toInt();
+    return {values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]};
 }
 
 bool Desktop::runs(const QString& program) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QRect>
 #include <QSize>
 #include <QTemporaryDir>
 
@@ -31,6 +32,8 @@ public:
     void await(const QString& title) const;
     /// The title of the window that has the keyboard.
     QString activeTitle() const;
+    /// Where the window that has the keyboard lies on the screen.
+    QRect activeGeometry() const;
     /// Whether a program of this file name runs for the desktop's user, with or without a window.
     bool runs(const QString& program) const;
     /// Waits until it holds; throws after a while.

@@ -31,7 +31,7 @@ DesktopPupil::DesktopPupil(Ohjelma program)
     const auto rehearsal = rehearse(program);
     m_database = rehearsal->services().tietokanta;
     auto& menu = rehearsal->get<Palkkilomake>();
-    for (const Palkkiosa part : {Palkkiosa::Palaa, Palkkiosa::Harjoitusnumero, Palkkiosa::Sulje})
+    for (const Palkkiosa part : {Palkkiosa::Palaa, Palkkiosa::Harjoitusnumero, Palkkiosa::Oppikirja, Palkkiosa::Sulje})
         m_barParts[part] = menu.Osan_alue(part).center();
     m_menuTitle = menu.windowTitle();
 }

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 namespace orvi {
@@ -123,6 +125,44 @@ TEST_F(CourseTest, TwoSourcesThatWriteOneFileAreRefused)
     course.write(Folder::Data, "same", "1"); // the same bytes again are harmless
     EXPECT_THAT([&] { course.write(Folder::Data, "same", "2"); },
                 testing::ThrowsMessage<SourceError>(testing::HasSubstr("two sources write this file")));
+}
+
+// The contents page lists every section under its chapter's card with a spot that opens it; a section that does
+// not fit there refuses the book at its line of topics.txt.
+TEST(ContentsPage, EverySectionHasItsLineOrTheBookIsRefused)
+{
+    const struct {
+        int pykäliä;       ///< in the first of four chapters
+        const char* nimi;  ///< of its first section
+        const char* virhe; ///< empty where the page takes them
+    } cases[] = {
+        {10, "Substantiivit", ""},
+        {11, "Substantiivit", "topics.txt:12: the contents page has room for 10 sections a chapter"},
+        {2, "Substantiivien ja adjektiivien taivutus", "topics.txt:2: the section's title is too long"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pykäliä);
+        QTemporaryDir dir;
+        Luo_kansiopolku(dir.filePath("kielivo/exercises"));
+        QString aiheet = "1 Sanaluokat\n";
+        for (int i = 1; i <= c.pykäliä; ++i)
+            aiheet += QString("1.%1 %2\n").arg(i).arg(i == 1 ? c.nimi : "Pronominit");
+        saveFile(dir.filePath("kielivo/topics.txt"), (aiheet + "2 Sijamuodot\n3 Verbit\n4 Lauseet\n").toUtf8());
+        const Course course{Aseta_tuotetiedot(Ohjelma::Kielivo), dir.path(), dir.filePath("out"),
+                            dir.filePath("cache")};
+        if (*c.virhe) {
+            EXPECT_THAT([&] { Sisällyksen_kuva(course); },
+                        testing::ThrowsMessage<SourceError>(testing::HasSubstr(c.virhe)));
+            continue;
+        }
+        const std::vector<Ohjelmapaketti::Member> jäsenet = Sisällyksen_kuva(course);
+        const auto asettelu = std::ranges::find(jäsenet, QString("sisallys.ini"), &Ohjelmapaketti::Member::name);
+        ASSERT_NE(asettelu, jäsenet.end());
+        // Four cards and ten lines: the first spot is always there, the load line adds the rest.
+        EXPECT_TRUE(asettelu->bytes.startsWith("load=13\r\n"));
+        for (int i = 1; i <= c.pykäliä; ++i)
+            EXPECT_TRUE(asettelu->bytes.contains(QString("tag=1.%1\r\n").arg(i).toUtf8())) << i;
+    }
 }
 
 // A picture word is shown as written, so a bar outside the kind that asks for a part, or a part without its

@@ -8,7 +8,8 @@
 namespace orvi {
 namespace {
 
-/// A list this long gets a heading for each of its levels.
+/// A list this long gets a heading for each of its levels, also when all of it is of one, so that every menu tells
+/// its levels alike.
 constexpr int rowsForHeadings = 3;
 
 struct Entry {
@@ -64,7 +65,7 @@ std::vector<Valikkorivi> menuRows(Valikkorakenne& menus, const std::vector<Entry
             rows.push_back({name, addMenu(menus, menuRows(menus, {entry, end}, depth + 1))});
         entry = end;
     }
-    const bool headings = sizeOf(own) >= rowsForHeadings && own.front().row().Taso != own.back().row().Taso;
+    const bool headings = sizeOf(own) >= rowsForHeadings;
     QString level;
     for (const Entry& entry : own) {
         if (std::exchange(level, entry.row().Taso) != entry.row().Taso && headings)

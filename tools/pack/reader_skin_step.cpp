@@ -1,9 +1,11 @@
 #include "framework/content/edition.h"
 #include "pack/drawing.h"
+#include "pack/source.h"
 #include "pack/steps.h"
 #include "platform/base/package.h"
 #include "platform/base/text.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -425,9 +427,15 @@ QString Skin_ini(int työkalujen_suunta, int äänityksen_suunta)
     ini += "[Pic_Paluu(0)]\r\nvisible=0\r\n";
 
     // The navigation panel: its size while the window loads, its shape, and its controls in shares of its size.
-    ini += QString("[frmNavigointi]\r\nwidth=%1\r\nheight=%2\r\nformregion=paneeli.rgn\r\n")
-               .arg(Paneelin_koko.width())
-               .arg(Paneelin_koko.height());
+    // It has its designed size on a window 1024 pixels wide and grows by half as much as the window beyond that, so
+    // that its text stays easy to read on a large screen while it leaves the page room.
+    const double kasvu = 1.0 / (2 * 1024 * 15);
+    ini += QString("[frmNavigointi]\r\nwidth=$(Tausta).Width * %1 + %2\r\nheight=$(Tausta).Width * %3 + %4\r\n"
+                   "formregion=paneeli.rgn\r\n")
+               .arg(Paneelin_koko.width() * kasvu, 0, 'f', 6)
+               .arg(Paneelin_koko.width() / 2)
+               .arg(Paneelin_koko.height() * kasvu, 0, 'f', 6)
+               .arg(Paneelin_koko.height() / 2);
     ini += "[Pic_TabLoota]\r\npicture=3\r\n";
     for (const Paikka& paikka : Paneelin_napit)
         ini += Sijoitus(Osio(paikka.nimi, paikka.indeksi), paikka.ruutu, "frmNavigointi", Paneelin_koko);
@@ -490,15 +498,78 @@ std::vector<Ohjelmapaketti::Member> Lukijan_olemus(const QColor& ylä, const QCo
     return jäsenet;
 }
 
+namespace {
+
+/// A chapter's section on the contents page: its key and title, and where in topics.txt it stands.
+struct Sisällyksen_rivi {
+    QString avain;
+    QString teksti;
+    int lähderivi;
+};
+
+/// The line of topics.txt that gives this key, for a fault that names it.
+int Lähderivi(const QStringList& rivit, const QString& avain)
+{
+    for (int i = 0; i < int(rivit.size()); ++i)
+        if (rivit[i].trimmed().section(u' ', 0, 0) == avain)
+            return i + 1;
+    return 0;
+}
+
+} // namespace
+
 std::vector<Ohjelmapaketti::Member> Sisällyksen_kuva(const Course& course)
 {
-    // The chapters as cards on pure green, which lets the window background show between them.
-    std::vector<const Aiheindeksi::Aihe*> luvut;
+    // The chapters as cards on pure green, which lets the window background show between them, each with all of
+    // its sections under its title. Every line is a hot spot of its own that opens its section; the card's spot
+    // under them opens the chapter.
+    const QString lähde = course.sourcePath("topics.txt");
+    const QStringList lähderivit = readSourceText(lähde).split(u'\n');
     const Aiheindeksi& aiheet = course.topics();
+    std::vector<const Aiheindeksi::Aihe*> luvut;
+    std::vector<std::vector<Sisällyksen_rivi>> pykälät;
     for (int i = 1; i <= aiheet.Määrä(); ++i)
-        if (aiheet[i].Pääaihe())
+        if (aiheet[i].Pääaihe()) {
             luvut.push_back(&aiheet[i]);
+            pykälät.emplace_back();
+        }
+    for (int j = 1; j <= aiheet.Määrä(); ++j) {
+        const Aiheindeksi::Aihe& aihe = aiheet[j];
+        if (aihe.Pääaihe() || aihe.Avain.count(u'.') != 1)
+            continue;
+        for (std::size_t i = 0; i < luvut.size(); ++i)
+            if (aihe.Avain.section(u'.', 0, 0) == luvut[i]->Avain)
+                pykälät[i].push_back({aihe.Avain, aihe.Avain + "  " + aihe.Otsikko, Lähderivi(lähderivit, aihe.Avain)});
+    }
+
     const QSize koko = Teksti_alue.size();
+    const int sarakkeita = 3;
+    const int rivejä = std::max(1, int(luvut.size() + sarakkeita - 1) / sarakkeita);
+    const int leveys = 330;
+    const int väli = 40;
+    const int ylä = 110;
+    const int korkeus = (koko.height() - ylä - 20 - (rivejä - 1) * väli) / rivejä;
+    const int otsake = 96;                   // the card's coloured band and the space under it
+    const int tilaa = korkeus - otsake - 14; // for the section lines
+    const QFont pykälän_fontti = Fontti(17);
+    const QFontMetrics mitat(pykälän_fontti);
+    // Lines come closer together in a chapter of many sections, as long as they stay easy to read and to click.
+    constexpr int väljä_rivi = 26;
+    constexpr int tihein_rivi = 22;
+    int enimmillään = 1;
+    for (const auto& luvun_pykälät : pykälät)
+        enimmillään = std::max(enimmillään, int(luvun_pykälät.size()));
+    const int rivinkorkeus = std::clamp(tilaa / enimmillään, tihein_rivi, väljä_rivi);
+    const int mahtuu = tilaa / tihein_rivi;
+    for (const auto& luvun_pykälät : pykälät) {
+        if (int(luvun_pykälät.size()) > mahtuu)
+            throw SourceError(lähde, luvun_pykälät[mahtuu].lähderivi,
+                              QString("the contents page has room for %1 sections a chapter").arg(mahtuu));
+        for (const Sisällyksen_rivi& rivi : luvun_pykälät)
+            if (mitat.horizontalAdvance(rivi.teksti) > leveys - 36)
+                throw SourceError(lähde, rivi.lähderivi, "the section's title is too long for the contents page");
+    }
+
     // Drawn on transparency, then laid on the page's colour where anything was drawn and on green elsewhere, so that
     // smoothed edges blend with the page under them and leave no green fringe.
     QImage kuva(koko, QImage::Format_ARGB32_Premultiplied);
@@ -508,21 +579,17 @@ std::vector<Ohjelmapaketti::Member> Sisällyksen_kuva(const Course& course)
     p.setPen(Muste);
     p.setFont(Fontti(34, true));
     p.drawText(QRect(0, 26, koko.width(), 50), Qt::AlignCenter, "Sisällysluettelo");
-    const int sarakkeita = 3;
-    const int rivejä = int(luvut.size() + sarakkeita - 1) / sarakkeita;
-    const int leveys = 330;
-    const int korkeus = 300;
-    const int väli = 40;
     std::vector<QRect> kortit;
     for (int i = 0; i < int(luvut.size()); ++i) {
         const int rivi = i / sarakkeita;
         const int tällä_rivillä = std::min(sarakkeita, int(luvut.size()) - rivi * sarakkeita);
         const int alku = (koko.width() - tällä_rivillä * leveys - (tällä_rivillä - 1) * väli) / 2;
         kortit.push_back(
-            QRect(alku + (i % sarakkeita) * (leveys + väli), 110 + rivi * (korkeus + väli), leveys, korkeus));
+            QRect(alku + (i % sarakkeita) * (leveys + väli), ylä + rivi * (korkeus + väli), leveys, korkeus));
     }
     const QColor sävyt[] = {QColor("#C0762B"), QColor("#2E7D6B"), QColor("#3F5FA8"),
                             QColor("#A8435A"), QColor("#7A5BA6"), QColor("#5D7A2E")};
+    std::vector<std::pair<QString, QRect>> pykälien_alueet;
     for (int i = 0; i < int(luvut.size()); ++i) {
         const QRect r = kortit[i];
         const QColor sävy = sävyt[i % 6];
@@ -544,32 +611,36 @@ std::vector<Ohjelmapaketti::Member> Sisällyksen_kuva(const Course& course)
         p.setFont(Fontti(24, true));
         p.drawText(QRect(r.left() + 72, r.top() + 8, r.width() - 84, 72),
                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, luvut[i]->Otsikko);
-        // The chapter's sections under its title.
         p.setPen(Muste);
-        p.setFont(Fontti(17));
-        int y = r.top() + 96;
-        for (int j = 1; j <= aiheet.Määrä() && y < r.bottom() - 30; ++j) {
-            const Aiheindeksi::Aihe& aihe = aiheet[j];
-            if (aihe.Pääaihe() || aihe.Avain.section(u'.', 0, 0) != luvut[i]->Avain || aihe.Avain.count(u'.') != 1)
-                continue;
-            p.drawText(QRect(r.left() + 20, y, r.width() - 36, 26), Qt::AlignLeft | Qt::AlignVCenter,
-                       aihe.Avain + "  " + aihe.Otsikko);
-            y += 26;
+        p.setFont(pykälän_fontti);
+        int y = r.top() + otsake;
+        for (const Sisällyksen_rivi& rivi : pykälät[i]) {
+            const QRect alue(r.left() + 14, y, r.width() - 28, rivinkorkeus);
+            p.drawText(alue.adjusted(6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, rivi.teksti);
+            pykälien_alueet.emplace_back(rivi.avain, alue);
+            y += rivinkorkeus;
         }
     }
     p.end();
     const QImage valmis = onKeyColour(kuva, Paperi, Vihreä);
-    // The layout file: the hot spots after the first, then the container's design size and a spot over each card.
-    QString ini = "load=" + QString::number(int(luvut.size()) - 1) + "\r\n[PicSisällysluettelo]\r\n";
+    // The layout file: the hot spots after the first, then the container's design size, a spot over each card and
+    // one over each section line, which names its section. The section lines' spots come later, so they lie above
+    // their cards'.
+    const auto paikka = [](int i, const QRect& alue) {
+        return QString("[ImageNappi(%1)]\r\nleft=%2\r\ntop=%3\r\nwidth=%4\r\nheight=%5\r\n")
+            .arg(i)
+            .arg(alue.left() * 15)
+            .arg(alue.top() * 15)
+            .arg(alue.width() * 15)
+            .arg(alue.height() * 15);
+    };
+    QString ini =
+        "load=" + QString::number(int(kortit.size() + pykälien_alueet.size()) - 1) + "\r\n[PicSisällysluettelo]\r\n";
     ini += QString("width=%1\r\nheight=%2\r\n").arg(koko.width() * 15).arg(koko.height() * 15);
     for (int i = 0; i < int(kortit.size()); ++i)
-        ini += QString("[ImageNappi(%1)]\r\nleft=%2\r\ntop=%3\r\nwidth=%4\r\nheight=%5\r\n")
-                   .arg(i)
-                   .arg(kortit[i].left() * 15)
-                   .arg(kortit[i].top() * 15)
-                   .arg(kortit[i].width() * 15)
-                   .arg(kortit[i].height() * 15);
-    Q_UNUSED(rivejä);
+        ini += paikka(i, kortit[i]);
+    for (int i = 0; i < int(pykälien_alueet.size()); ++i)
+        ini += paikka(int(kortit.size()) + i, pykälien_alueet[i].second) + "tag=" + pykälien_alueet[i].first + "\r\n";
     return {{"sisallys.bmp", encodePicture(valmis, "BMP")}, {"sisallys.ini", encode(ini)}};
 }
 

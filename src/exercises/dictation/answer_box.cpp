@@ -25,11 +25,11 @@ QString Sana_kohdassa(const QString& teksti, int kohta)
     return teksti.left(kohta).section(u' ', -1) + teksti.mid(kohta).section(u' ', 0, 0);
 }
 
-/// The keys with which a text editor aligns or selects its paragraph.
+/// The keys with which a text editor aligns its paragraph.
 bool Estetty(const QKeyEvent& näppäily)
 {
     return näppäily.modifiers() == Qt::ControlModifier &&
-           QList<int>{Qt::Key_R, Qt::Key_E, Qt::Key_L, Qt::Key_A}.contains(näppäily.key());
+           QList<int>{Qt::Key_R, Qt::Key_E, Qt::Key_L}.contains(näppäily.key());
 }
 
 } // namespace
@@ -121,6 +121,9 @@ void Vastauslaatikko::keyPressEvent(QKeyEvent* event)
         Enter_painettu();
     else if (näppäin == Qt::Key_Tab || näppäin == Qt::Key_Backtab)
         Sarkain_painettu(näppäin == Qt::Key_Backtab || event->modifiers().testFlag(Qt::ShiftModifier) ? -1 : +1);
+    else if (event->matches(QKeySequence::SelectAll))
+        // As in a gap: the whole answer, so that what is typed next replaces it.
+        selectAll();
     else if (const auto merkki = Erikoismerkki(*event))
         Lisää(*merkki);
     else if (!teksti.isEmpty() && teksti[0].category() != QChar::Other_Control && !Ctrl_painettu(event->modifiers()))

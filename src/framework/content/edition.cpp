@@ -19,19 +19,23 @@ Painos Rivi(const QString& kieli, QString osio, const QString& koodi, int paikka
             .Tekstiväri = std::move(tekstiväri),
             .Taustaväri = std::move(taustaväri),
             .CD_kehote = kehote,
-            .Otsikko = "Orvi-ohjelmat Lukumo - " + otsikko};
+            .Otsikko = otsikko};
 }
 
 const std::array<Painos, 6>& Painokset()
 {
     static const std::array<Painos, 6> taulu{
-        Rivi("ruotsi", "Ruotsi", "SWE", 2, "Ruotsi", "Ruotsi", "sininen5", "keltainen1", 450, "ruotsi"),
-        Rivi("englanti", "Englanti", "ENG", 0, "Englanti", "Englanti", "sininen5", "punainen1", 451, "englanti"),
-        Rivi("ranska", "Ranska", "FRA", 1, "Ranska", "Ranska", "sininen5", "valkoinen", 452, "ranska"),
-        Rivi("saksa", "Saksa", "GER", 3, "Saksa", "Saksa", "Musta", "keltainen3", 453, "saksa"),
-        Rivi("suomi", "Suomi", "FIN", 0, "Suomi", "Suomi", "valkoinen", "sininen5", 460, "suomi"),
+        Rivi("ruotsi", "Ruotsi", "SWE", 2, "Ruotsi", "Ruotsi", "sininen5", "keltainen1", 450,
+             "Orvi-ohjelmat Lukumo - ruotsi"),
+        Rivi("englanti", "Englanti", "ENG", 0, "Englanti", "Englanti", "sininen5", "punainen1", 451,
+             "Orvi-ohjelmat Lukumo - englanti"),
+        Rivi("ranska", "Ranska", "FRA", 1, "Ranska", "Ranska", "sininen5", "valkoinen", 452,
+             "Orvi-ohjelmat Lukumo - ranska"),
+        Rivi("saksa", "Saksa", "GER", 3, "Saksa", "Saksa", "Musta", "keltainen3", 453, "Orvi-ohjelmat Lukumo - saksa"),
+        Rivi("suomi", "Suomi", "FIN", 0, "Suomi", "Suomi", "valkoinen", "sininen5", 460,
+             "Lukumo – Kieliopin oppikirja"),
         Rivi("suomikir", "Suomi kirjallisuus", "RUL", 1, "Suomikir", "Suomi kirjallisuus", "valkoinen", "sininen5", 461,
-             "suomi kirjallisuus"),
+             "Lukumo – Kirjallisuuden oppikirja"),
     };
     return taulu;
 }

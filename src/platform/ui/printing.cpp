@@ -63,7 +63,7 @@ void paintText(QPainter& painter, const QTextDocument& document, int page, QPoin
 
 } // namespace
 
-void PrintJob::add(const QTextDocument& document, const PageSetup& page, const Header& header, Copies copies)
+int PrintJob::add(const QTextDocument& document, const PageSetup& page, const Header& header, Copies copies)
 {
     const QRectF area = QRectF({}, page.size / TwipsPerDocumentPixel) - page.margins / TwipsPerDocumentPixel;
     const QRectF textArea = area.adjusted(0, headerHeight(header), 0, 0);
@@ -83,6 +83,7 @@ void PrintJob::add(const QTextDocument& document, const PageSetup& page, const H
         paintText(painter, *paged, number, textArea.topLeft());
     };
     add(count, page.size, paint, copies);
+    return count;
 }
 
 void PrintJob::add(int pageCount, QSizeF sheetTwips, PagePainter paint, Copies copies)

@@ -32,10 +32,10 @@ public:
 
     explicit PrintJob(QString title) : m_title(std::move(title)) {}
 
-    /// Adds a copy of the document as it is now. Blank lines at its end make no page; its heading picture stands in
-    /// the top margin of every page.
-    void add(const QTextDocument& document, const PageSetup& page, const Header& header = {},
-             Copies copies = Copies::Chosen);
+    /// Adds a copy of the document as it is now and gives its number of pages. Blank lines at its end make no page;
+    /// its heading picture stands in the top margin of every page.
+    int add(const QTextDocument& document, const PageSetup& page, const Header& header = {},
+            Copies copies = Copies::Chosen);
     void add(int pageCount, QSizeF sheetTwips, PagePainter paint, Copies copies = Copies::Chosen);
 
     /// The length of the longest part whose pages can be chosen.

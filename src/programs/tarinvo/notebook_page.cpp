@@ -45,7 +45,8 @@ QString Linkkirivi(QString linkki, const Aiheindeksi& aiheet)
 {
     linkki.replace(u'\r', u' ').replace(u'\n', u' ');
     const QString rivi = linkki.section(u'#', 0, 0).trimmed() + u' ' + aiheet.Otsikko(linkki);
-    return linkki.contains(u'#') ? rivi + " --> " + linkki.section(u'#', 1) : rivi;
+    // The place in the section follows its title as a pupil would write it.
+    return linkki.contains(u'#') ? rivi + ": " + linkki.section(u'#', 1) : rivi;
 }
 
 std::optional<int> Kokoa_teksti_pohjasta(QTextDocument& sivu, const QByteArray& pohja, const Sivun_tiedot& tiedot)

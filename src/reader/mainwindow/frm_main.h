@@ -210,6 +210,8 @@ private:
     void Luo_tekstit();
     void Luo_lapputaso(int välilehti);
     void Luo_sisällys();
+    /// What the contents view's hot spot i opens.
+    QString Sisällysnapin_kohde(int i) const;
     void Luo_työkalujen_paikat(Olemusalue* työkalut);
     void Luo_suunnittelijan_napit();
     void Alku_asetukset();

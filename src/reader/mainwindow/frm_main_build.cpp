@@ -246,8 +246,17 @@ void FrmMain::Luo_sisällys()
 {
     Rekisteröi(m_sisällys, "PicSisällysluettelo", -1, Olemuskontrollin_laji::Kuva);
     m_sisällys->hide();
-    m_sisällys->Vihje = [this](int i) { return m_kirja.Anna_kohteen_nimi(QString::number(i + 1)); };
-    m_sisällys->Napsautettu = [this](int i) { Avaa_pykälä(QString::number(i + 1)); };
+    m_sisällys->Vihje = [this](int i) { return m_kirja.Anna_kohteen_nimi(Sisällysnapin_kohde(i)); };
+    m_sisällys->Napsautettu = [this](int i) { Avaa_pykälä(Sisällysnapin_kohde(i)); };
+}
+
+QString FrmMain::Sisällysnapin_kohde(int i) const
+{
+    // A spot opens the entry numbered after it, unless the layout names the section under it, as a line of a
+    // chapter's sections does.
+    const QWidget* nappi = m_sisällys->Nappi(i);
+    const QString tagi = nappi ? nappi->property("tag").toString().trimmed() : QString();
+    return tagi.isEmpty() ? QString::number(i + 1) : tagi;
 }
 
 void FrmMain::Luo_työkalujen_paikat(Olemusalue* työkalut)

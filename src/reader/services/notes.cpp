@@ -100,7 +100,7 @@ const Muistilappu_tietue& Pykälän_muistilaput::Lappu(int paikka) const
     return Lista()[Kohta(paikka)];
 }
 
-std::optional<int> Pykälän_muistilaput::Lisää(QPoint kohta, int tyyppi, int zoom, QSize sisäkoko)
+std::optional<int> Pykälän_muistilaput::Lisää(QPoint kohta, int tyyppi, int zoom, QSize sisäkoko, QRect näkyvä)
 {
     int paikka = 1;
     while (std::ranges::find(m_paikat, paikka) != m_paikat.end())
@@ -122,7 +122,15 @@ std::optional<int> Pykälän_muistilaput::Lisää(QPoint kohta, int tyyppi, int 
     m_paikat.insert(jälkeen, paikka);
     auto& lista = Lista();
     lista.insert(lista.begin() + indeksi, lappu);
-    Aseta_laatikko(paikka, {kohta.x() - siirto + 100, kohta.y() - siirto + 100, koko.width(), koko.height()}, zoom);
+    QRect laatikko(kohta.x() - siirto + 100, kohta.y() - siirto + 100, koko.width(), koko.height());
+    // A pad let go near the edge of the text would leave its note cut off by the edge.
+    if (!näkyvä.isEmpty()) {
+        laatikko.moveRight(std::min(laatikko.right(), näkyvä.right()));
+        laatikko.moveLeft(std::max(laatikko.left(), näkyvä.left()));
+        laatikko.moveBottom(std::min(laatikko.bottom(), näkyvä.bottom()));
+        laatikko.moveTop(std::max(laatikko.top(), näkyvä.top()));
+    }
+    Aseta_laatikko(paikka, laatikko, zoom);
     muutettu = true;
     return paikka;
 }

@@ -40,8 +40,9 @@ public:
     const Muistilappu_tietue& Lappu(int paikka) const;
 
     /// A new note whose box's corner is near the drop point (twips of the text at `zoom` %); nothing when the
-    /// section has its ten notes.
-    std::optional<int> Lisää(QPoint kohta, int tyyppi, int zoom, QSize sisäkoko);
+    /// section has its ten notes. The box moves into `näkyvä`, the part of the text in view in the same twips, as
+    /// far as it fits there.
+    std::optional<int> Lisää(QPoint kohta, int tyyppi, int zoom, QSize sisäkoko, QRect näkyvä = {});
 
     void Aseta_teksti(int paikka, const QString& teksti);
     void Aseta_auki(int paikka, bool auki);

@@ -136,8 +136,9 @@ void Muistilappukerros::Lisää(int tyyppi, QPoint kohta)
 {
     if (!m_laput)
         return;
+    const QRect näkyvä((m_teksti.viewport()->rect().topLeft() - Tekstin_alku()) * 15, m_teksti.viewport()->size() * 15);
     const std::optional<int> paikka =
-        m_laput->Lisää((kohta - Tekstin_alku()) * 15, tyyppi, m_teksti.zoom(), m_teksti.window()->size());
+        m_laput->Lisää((kohta - Tekstin_alku()) * 15, tyyppi, m_teksti.zoom(), m_teksti.window()->size(), näkyvä);
     if (!paikka) {
         m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Muistilappua_ei_voi_lisätä),
                                    Lataa_resurssiteksti(Resurssiteksti::Muistilappuja_enintään, "10"),

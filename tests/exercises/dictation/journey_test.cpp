@@ -90,6 +90,20 @@ TEST_F(Dictation, OneEnterJudgesEveryChangedBoxAndTwinsApart)
     EXPECT_EQ(scoring().Kohtatulokset()[1].Virheet, 1);
 }
 
+// Every answer box takes Ctrl+A as a gap does: the answer is selected and the next one typed replaces it.
+TEST_F(Dictation, CtrlASelectsTheAnswerSoThatARetypedWordReplacesIt)
+{
+    replaceWords({"tuuli", "kuusi"});
+    DictationPlayer pupil = open(70);
+    journey->type("tuli\n");
+    journey->key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(pupil.box(0).textCursor().selectedText(), "tuli*");
+    journey->screenshot("dictation-select-all");
+    journey->type("tuuli\n");
+    EXPECT_TRUE(pupil.model().Ratkaistu(0)) << pupil.box(0).toPlainText().toStdString();
+    EXPECT_EQ(pupil.model().Väärät_vastaukset(), 1) << "one wrong try, not a second for a joined word";
+}
+
 TEST_F(Dictation, ALongOneScrollsToTheCurrentRow)
 {
     DictationPlayer pupil = open(73);

@@ -9,7 +9,9 @@ namespace orvi {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 TEST(GapTable, OnlyTheItemsOfTheKindBecomeGaps)
 {
@@ -184,6 +186,25 @@ TEST(GapWriting, CompositionLeavesOutScaffoldingAndLinkWords)
     run.controller().Vahvista_kirjoitelma();
     EXPECT_EQ(run.model().Ratkaistut_kohdat(), 2);
     EXPECT_FALSE(run.ended);
+}
+
+// Paper has nothing to press: a printout leaves out the extra instruction's button and the composition's done link,
+// and keeps an open extra instruction where its button was.
+TEST(GapWriting, APrintoutLeavesOutTheButtons)
+{
+    GapRun run("Aihe\nKysymys? [a]", Tyyppi::Tekstin_tuottaminen, 1, Ohjelma::Tarinvo);
+    run.run.Tehtävä.Tehtävänanto = markupToRtf("Tehtävä", Markup::Markdown);
+    run.run.Tehtävä.Lisäohjeteksti = markupToRtf("Ohje", Markup::Markdown);
+    run.start();
+    NoPictures sources;
+    Tehtävän_ohjeet instructions(run.model().Teksti(), run.model().Ajo(), sources);
+    const auto printed = [&] { return instructions.Muodosta_tuloste()->toPlainText(); };
+    ASSERT_THAT(run.model().Teksti().Asiakirja().toPlainText().toStdString(),
+                testing::AllOf(HasSubstr("Lisäohje"), HasSubstr("Harjoitus on valmis")));
+    EXPECT_EQ(printed().section(u'\n', 0, 2), "\nTehtävä\nAihe");
+    instructions.Vaihda_lisäohje();
+    EXPECT_EQ(printed().section(u'\n', 0, 3), "\nTehtävä\nOhje\nAihe");
+    EXPECT_THAT(printed().toStdString(), Not(HasSubstr("valmis")));
 }
 
 TEST(GapAnalysis, FreeAnswersCountWhileTheyHoldSomething)

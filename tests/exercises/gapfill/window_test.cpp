@@ -119,6 +119,8 @@ TEST_F(GapWindow, TypingByKeyboardEndsInFeedback)
 
     journey().type("korissa\npesässään\nkorvessa\n");
     EXPECT_THAT(journey().messageText(), Has("Hyvä, ratkaisusi on periaatteessa aivan oikein!"));
+    EXPECT_THAT(journey().messageText(), Has("ilmaisu, joka sopii paremmin harjoituksen tasoon tai alussa annettuun "
+                                             "ohjeeseen."));
     journey().key(Qt::Key_Return);
     journey().key(Qt::Key_Home, Qt::ShiftModifier);
     journey().type("metsässä\n");
@@ -525,9 +527,11 @@ TEST_F(GapWindow, PrintingGivesThePagesAndThenTheHints)
     printToPdf(journey(), journey().path("b.pdf"));
     using enum Tulostusvalinta;
     EXPECT_THAT(offered, ElementsAre(Valittu, Ei_valittu, Ei_tarjolla, Ei_tarjolla));
-    EXPECT_THAT(pdfPages(journey().path("b.pdf")),
-                ElementsAre(testing::AllOf(Has("Orvi-ohjelmat Tarinvo"), Has("Oppilas: Maija"), Has("rungon")),
-                            Has("1. tapahtumien ketju")));
+    EXPECT_THAT(
+        pdfPages(journey().path("b.pdf")),
+        ElementsAre(testing::AllOf(Has("Orvi-ohjelmat Tarinvo"), Has("Oppilas: Maija"), Has("rungon"), Has("1 / (2)")),
+                    testing::AllOf(Has("1. tapahtumien ketju"), Has("2 / (2)"))))
+        << "the pages are numbered through the printout";
 }
 
 } // namespace

@@ -17,6 +17,7 @@ TEST(Comparison, MarksAndScoresAWord)
         {"kissa", "kissa", Molemmat, 500, "VVVVV"},
         {"kissa", "kisa", Paikoittain, 290, "VVVP"},
         {"koulu", "oulu", Paikoittain, 200, "KKKK"},
+        {"tuuli", "tuli", Molemmat, 300, "VVKK"},     // the letters after a missing one are right but shifted
         {"omena", "naome", Paikoittain, 70, "KKPPP"}, // pieces must keep their order
         {"omena", "naome", Molemmat, 250, "KKKKK"},
         {"talo", "tulo", Osajonoin, 290, "VPVV"},

@@ -102,7 +102,7 @@ TEST_F(Notebook, ACompositionIsFiledUnderAHeadingThatCannotBeChanged)
     const QString exercise = position(Fable) + ". Kirjoita oma faabeli";
     const QString heading = "TEKSTIVIHKO\n\nTämä teksti on kirjoitettu harjoituksessa\n" + exercise +
                             ".\n\nTämä teksti liittyy seuraaviin oppikirjasi aiheisiin:\n\n5.4 Oma kertomus\n"
-                            "1.2 Satu ja faabeli --> Faabeli\n\nMaija 9.3.2026\n\n";
+                            "1.2 Satu ja faabeli: Faabeli\n\nMaija 9.3.2026\n\n";
     const QString body = "09.03.2026 09:15 " + exercise + "\nMinun faabelini\nOlipa kerran etana.";
     EXPECT_EQ(pupil.text(), heading + body);
     EXPECT_THAT(buttonPlaces(), ElementsAre(15, 103, 223, 280, 337));

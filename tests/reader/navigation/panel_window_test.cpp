@@ -156,6 +156,18 @@ TEST_F(PanelWithWindow, TheSkinPaintsThePanelAndAppliesAgainAtItsNewSizeOnly)
     ikkuna.Aseta_paneelin_kohde(nullptr);
 }
 
+// On a large screen the panel starts larger with the window, so that its text is not tiny beside the page.
+TEST_F(PanelWithWindow, OnAFullHdScreenThePanelAndItsTextStartLarger)
+{
+    Paneelin_olemuskohde olemus(*paneeli);
+    ikkuna.Aseta_paneelin_kohde(&olemus);
+    ikkuna.Lataa({.Ohjattu_tila = true, .leveys = 1920 * 15, .korkeus = 1080 * 15});
+    EXPECT_NEAR(paneeli->width(), 431 * (1 + 1920.0 / 1024) / 2, 2) << "half as much larger as the window";
+    EXPECT_NEAR(double(paneeli->height()) / paneeli->width(), 269.0 / 431, 0.01) << "in its shape";
+    EXPECT_GT(paneeli->Puu(Paneelin_sivu::Sisällys).font().pointSize(), 9) << "larger than on 1024 x 768";
+    ikkuna.Aseta_paneelin_kohde(nullptr);
+}
+
 TEST_F(PanelWithWindow, TheNoteListFollowsANoteAddedInTheTextAtOnceOrWhenThePanelNextShows)
 {
     ikkuna.Avaa("key1.2");

@@ -348,6 +348,16 @@ TEST_F(SectionText, ARightClickOffersTheEndMarkMenu)
     EXPECT_TRUE(ikkuna->Näkymä().Sisällysnäkymä);
 }
 
+TEST_F(SectionText, ANoteDroppedAtTheRightEdgeIsWhollyInView)
+{
+    QWidget& näkymä = *Teksti().viewport();
+    driver.act([&] { ikkuna->Lisää_muistilappu(1, {näkymä.width() - 10, 60}); });
+    const Muistilappu_ikkuna& lappu = Osa<Muistilappu_ikkuna>();
+    const QRect alue(lappu.mapTo(&näkymä, QPoint()), lappu.size());
+    EXPECT_TRUE(näkymä.rect().contains(alue)) << alue.right() << " beyond " << näkymä.width();
+    driver.screenshot("reader-note-at-edge");
+}
+
 TEST_F(SectionText, APenStrokeColoursAndIsKeptThePenEndsUnlessPinnedAndNotesComeBackOpen)
 {
     driver.act([&] { ikkuna->Lisää_muistilappu(2, {500, 60}); });

@@ -10,8 +10,7 @@ namespace {
 
 const QString Periaatteessa_oikein =
     "Hyvä, ratkaisusi on periaatteessa aivan oikein! Yritä kuitenkin keksiä tähän harjoituskohtaan samaa asiaa "
-    "tarkoittava vaihtoehtoinen ilmaisu, joka vastaa paremmin harjoituksen tasoa ja/tai harjoituksen alussa annettua "
-    "ohjetta!";
+    "tarkoittava vaihtoehtoinen ilmaisu, joka sopii paremmin harjoituksen tasoon tai alussa annettuun ohjeeseen.";
 
 QTextCharFormat Värillä(const QColor& väri)
 {

@@ -147,6 +147,13 @@ std::optional<Field> Etsi_linkki(const QTextDocument& asiakirja, Linkkilaji laji
     return kenttä == kentät.end() ? std::nullopt : std::optional(*kenttä);
 }
 
+/// The link that finishes a composition, in its own paragraph after the text.
+void Poista_valmislinkki(QTextDocument& asiakirja)
+{
+    if (const std::optional<Field> valmis = Etsi_linkki(asiakirja, Linkkilaji::Valmis))
+        selectRange(asiakirja, valmis->start - 1, valmis->end).removeSelectedText();
+}
+
 void Poista_merkityt_alueet(QTextDocument& asiakirja, const std::vector<Lähdejakso>& jaksot)
 {
     for (auto jakso = jaksot.rbegin(); jakso != jaksot.rend(); ++jakso)
@@ -302,12 +309,21 @@ std::unique_ptr<QTextDocument> Tehtävän_ohjeet::Muodosta_tulkinta() const
         selectRange(*tulkinta, tietue.Aukon_alku, tietue.Aukon_loppu).setCharFormat(tietue.Muotoilu);
     }
     Poista_merkityt_alueet(*tulkinta, m_teksti.Lähdejaksot());
-    if (const std::optional<Field> valmis = Etsi_linkki(*tulkinta, Linkkilaji::Valmis))
-        selectRange(*tulkinta, valmis->start - 1, valmis->end).removeSelectedText();
+    Poista_valmislinkki(*tulkinta);
     if (const std::optional<Field> lisäohje = Etsi_linkki(*tulkinta, Linkkilaji::Lisäohje))
         selectRange(*tulkinta, 0, lisäohje->end + Lisäohjeen_pituus).removeSelectedText();
     Tasoita(*tulkinta);
     return tulkinta;
+}
+
+std::unique_ptr<QTextDocument> Tehtävän_ohjeet::Muodosta_tuloste() const
+{
+    std::unique_ptr<QTextDocument> tuloste(m_teksti.Asiakirja().clone());
+    Poista_valmislinkki(*tuloste);
+    // The extra instruction's link has a paragraph of its own; an open instruction takes its place.
+    if (const std::optional<Field> lisäohje = Etsi_linkki(*tuloste, Linkkilaji::Lisäohje))
+        selectRange(*tuloste, lisäohje->start, lisäohje->end + 1).removeSelectedText();
+    return tuloste;
 }
 
 std::unique_ptr<QTextDocument> Tehtävän_ohjeet::Muodosta_tulkintanäkymä() const

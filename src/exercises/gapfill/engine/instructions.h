@@ -52,7 +52,9 @@ public:
     void Vaihda_lisäohje();
     /// The pupil's composition: the text without scaffolding, instructions, links and pictures.
     std::unique_ptr<QTextDocument> Muodosta_tulkinta() const;
-    /// The same with a link back to editing.
+    /// The text as it is printed: as it stands, without the links that are buttons to press on the screen.
+    std::unique_ptr<QTextDocument> Muodosta_tuloste() const;
+    /// The pupil's composition with a link back to editing.
     std::unique_ptr<QTextDocument> Muodosta_tulkintanäkymä() const;
 
 private:

@@ -6,6 +6,8 @@
 #include "platform/ui/printing.h"
 
 #include <algorithm>
+#include <memory>
+#include <numeric>
 
 namespace orvi {
 
@@ -36,11 +38,12 @@ QStringList Vihjerivit(Aukko_ohjain& ohjain)
     return rivit;
 }
 
-void Lisää_vihjeet(PrintJob& työ, Aukko_ohjain& ohjain, const PageSetup& sivu, const PrintJob::Header& otsikko)
+/// Gives the number of pages added, none without hints.
+int Lisää_vihjeet(PrintJob& työ, Aukko_ohjain& ohjain, const PageSetup& sivu, const PrintJob::Header& otsikko)
 {
     const QStringList rivit = Vihjerivit(ohjain);
     if (rivit.isEmpty())
-        return;
+        return 0;
     QTextDocument luettelo;
     prepareDocument(luettelo);
     QTextCursor kohdistin(&luettelo);
@@ -50,7 +53,7 @@ void Lisää_vihjeet(PrintJob& työ, Aukko_ohjain& ohjain, const PageSetup& sivu
     QTextCharFormat muotoilu;
     muotoilu.setFont(sansFont(12));
     kohdistin.insertText(rivit.join('\n'), muotoilu);
-    työ.add(luettelo, sivu, otsikko, PrintJob::Copies::Once);
+    return työ.add(luettelo, sivu, otsikko, PrintJob::Copies::Once);
 }
 
 bool Vihjeet_sivussa(const Aukkoajo& ajo)
@@ -89,7 +92,8 @@ QString Aukkotulostus::Tulosta_otsikko(int sivu, int sivuja) const
 void Aukkotulostus::Tulosta(QWidget* ikkuna, const Tulostettava& harjoitus)
 {
     const Aukkosäännöt& säännöt = harjoitus.Ohjain.Harjoitus().Ajo().Säännöt;
-    const QTextDocument& teksti = harjoitus.Ohjain.Harjoitus().Teksti().Asiakirja();
+    const std::unique_ptr<QTextDocument> tuloste = harjoitus.Ohjeet.Muodosta_tuloste();
+    const QTextDocument& teksti = *tuloste;
     PageSetup sivu = Sivunäkymä::Sivu(säännöt);
     PrintJob työ(m_palvelut.asetukset.tuote.Ohjelman_otsikko);
     if (!säännöt.Kirjallisuus) {
@@ -102,15 +106,26 @@ void Aukkotulostus::Tulosta(QWidget* ikkuna, const Tulostettava& harjoitus)
 
     if (!Kysy_osat(harjoitus))
         return;
-    const PrintJob::Header otsikko = [this](int numero, int sivuja) { return Tulosta_otsikko(numero, sivuja); };
+    // The pages are numbered through the whole printout, not part by part, so that its sheets read 1 / (2) and
+    // 2 / (2). The number of each part's pages is known once it has been added, and the headers are written later,
+    // at printing.
+    const auto osien_sivut = std::make_shared<std::vector<int>>();
+    const auto otsikko = [this, osien_sivut] {
+        const std::size_t osa = osien_sivut->size();
+        return [this, osien_sivut, osa](int numero, int) {
+            const auto alku = osien_sivut->begin() + std::ptrdiff_t(std::min(osa, osien_sivut->size()));
+            return Tulosta_otsikko(std::accumulate(osien_sivut->begin(), alku, 0) + numero,
+                                   std::max(1, std::accumulate(osien_sivut->begin(), osien_sivut->end(), 0)));
+        };
+    };
     if (Valittu(Harjoitustehtävä))
-        työ.add(teksti, sivu, otsikko);
+        osien_sivut->push_back(työ.add(teksti, sivu, otsikko()));
     if (Valittu(Vihjeet_ja_vaihtoehdot))
-        Lisää_vihjeet(työ, harjoitus.Ohjain, sivu, otsikko);
+        osien_sivut->push_back(Lisää_vihjeet(työ, harjoitus.Ohjain, sivu, otsikko()));
     if (Valittu(Oma_kirjoitelma))
-        työ.add(*harjoitus.Ohjeet.Muodosta_tulkinta(), sivu, otsikko);
+        osien_sivut->push_back(työ.add(*harjoitus.Ohjeet.Muodosta_tulkinta(), sivu, otsikko()));
     if (Valittu(Lähdeteksti) && harjoitus.Kirja)
-        työ.add(*harjoitus.Kirja, sivu, otsikko);
+        osien_sivut->push_back(työ.add(*harjoitus.Kirja, sivu, otsikko()));
     print(ikkuna, työ, PageChoice::All);
 }
 
