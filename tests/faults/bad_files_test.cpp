@@ -70,7 +70,7 @@ std::vector<Reader> readers(Journey& journey)
              const Profiilitietue profile = Pura_profiili(readFile(path), path);
              profile.Tunnukset_täsmäävät("Maija", "kuu");
          }},
-        {"oppilaat/Users/Kielivo/*", Lue_oppilastiedosto},
+        {"oppilaat/Users/Kielivo/*", [](const QString& path) { Lue_oppilastiedosto(path); }},
         {"oppilaat/*.TLK", Lue_tulkinta},
     };
 }
@@ -92,7 +92,7 @@ std::vector<Reader> mettisetPupilReaders()
 {
     return {
         {"oppilaat/Users/*.usr", [](const QString& path) { Pura_profiili(readFile(path), path); }},
-        {"oppilaat/Users/Mettiset/*", Lue_oppilastiedosto},
+        {"oppilaat/Users/Mettiset/*", [](const QString& path) { Lue_oppilastiedosto(path); }},
     };
 }
 

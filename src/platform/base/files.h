@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <limits>
 #include <optional>
 
 class QFile;
@@ -54,9 +55,9 @@ void openForReading(QFile& file);
 /// The whole file. Throws like openForReading.
 QByteArray readFile(const QString& path);
 
-/// Replaces the file atomically: it holds the old bytes or the new, whatever happens. A link in the file's place is
-/// refused, and drafts that an earlier save of the file left behind when it was cut short are removed. Throws
-/// FileError.
+/// Replaces the file atomically: it holds the old bytes or the new, whatever happens. A link or anything but a
+/// regular file in the file's place is refused, and drafts that an earlier save of the file left behind when it was
+/// cut short are removed. Throws FileError.
 void saveFile(const QString& path, const QByteArray& bytes);
 /// Like saveFile, but returns false and changes nothing when the file exists.
 bool createFile(const QString& path, const QByteArray& bytes);
@@ -66,5 +67,41 @@ std::optional<QString> readInputLine();
 
 /// Renames a damaged file to a free name beside it and returns that path. Throws FileError.
 QString setAside(const QString& path);
+
+/// No limit on a file's size, for the files whose format has none.
+inline constexpr qint64 anySize = std::numeric_limits<qint64>::max();
+
+/// A folder that pupils share, such as the users folder, and the files below it. Another pupil may put a link, a pipe
+/// or a device in any place there, or swap one in while a file is used. So every use steps from this folder down one
+/// folder at a time and follows no link, and the name that was checked is the one that is read, written or renamed:
+/// a link swapped in meanwhile sends nothing elsewhere. Anything but a regular file is refused without waiting on it,
+/// and so is a file larger than its format can hold for a real pupil, before it is read or written over. Each
+/// refusal is a FileError of the kind that names the file and carries a message for the pupil.
+///
+/// The folder itself may be reached through a link, as the settings name it. A file that does not lie below it has
+/// only its own name guarded. The files' paths are located as `locate` does.
+class SharedFolder {
+public:
+    explicit SharedFolder(QString folder) : m_folder(std::move(folder)) {}
+
+    /// Whether a regular file is there: false for nothing there, a throw for anything else.
+    bool contains(const QString& path, FileError::Kind kind = FileError::Kind::Unreadable) const;
+    /// The whole file. Throws, Missing for nothing there.
+    QByteArray read(const QString& path, qint64 limit, FileError::Kind kind = FileError::Kind::Unreadable) const;
+    /// As saveFile does, making the missing folders on the way.
+    void save(const QString& path, const QByteArray& bytes, qint64 limit) const;
+    /// As createFile does, making the missing folders on the way.
+    bool create(const QString& path, const QByteArray& bytes, qint64 limit) const;
+    /// Adds the bytes to the end of the file, made if need be, whole or not at all: on a full disk a cut line, or a
+    /// file left empty, tells nobody anything.
+    void append(const QString& path, const QByteArray& bytes, qint64 limit) const;
+    /// As setAside does.
+    QString setAside(const QString& path) const;
+    /// Removes the file; false when nothing was there.
+    bool remove(const QString& path) const;
+
+private:
+    QString m_folder;
+};
 
 } // namespace orvi
