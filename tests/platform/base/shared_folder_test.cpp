@@ -1,0 +1,248 @@
+#include "platform/base/files.h"
+#include "platform/base/termination.h"
+#include "support/special_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace orvi {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+/// One way of using a file in a shared folder.
+struct Use {
+    const char* what;
+    std::function<void(const SharedFolder&, const QString&)> call;
+};
+
+const std::vector<Use>& uses()
+{
+    static const std::vector<Use> all{
+        {"contains", [](const SharedFolder& folder, const QString& path) { folder.contains(path); }},
+        {"read", [](const SharedFolder& folder, const QString& path) { folder.read(path, anySize); }},
+        {"save", [](const SharedFolder& folder, const QString& path) { folder.save(path, "uusi", anySize); }},
+        {"create", [](const SharedFolder& folder, const QString& path) { folder.create(path, "uusi", anySize); }},
+        {"append", [](const SharedFolder& folder, const QString& path) { folder.append(path, "rivi\n", anySize); }},
+        {"readFile", [](const SharedFolder&, const QString& path) { readFile(path); }},
+        {"openForReading",
+         [](const SharedFolder&, const QString& path) {
+             QFile file(path);
+             openForReading(file);
+         }},
+        {"saveFile", [](const SharedFolder&, const QString& path) { saveFile(path, "uusi"); }},
+        {"createFile", [](const SharedFolder&, const QString& path) { createFile(path, "uusi"); }},
+    };
+    return all;
+}
+
+/// A shared users folder with a pupil's folder in it, and a folder outside where a link may lead.
+struct Folders {
+    Folders()
+    {
+        QDir().mkpath(pupils());
+        saveFile(file(), "oma");
+        QDir().mkpath(outside.filePath("kansio"));
+        saveFile(outsideFile(), outsideBytes);
+        saveFile(outside.filePath("kansio/TULOS.RSG"), outsideBytes);
+    }
+    QString pupils() const { return users.filePath("Kielivo"); }
+    QString file() const { return users.filePath("Kielivo/TULOS.RSG"); }
+    QString outsideFile() const { return outside.filePath("kohde"); }
+
+    /// Nothing outside has changed, and nothing has been added there.
+    void outsideIsUntouched() const
+    {
+        EXPECT_EQ(readFile(outsideFile()), outsideBytes);
+        EXPECT_EQ(readFile(outside.filePath("kansio/TULOS.RSG")), outsideBytes);
+        EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList({"kansio", "kohde"}));
+        EXPECT_EQ(QDir(outside.filePath("kansio")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{"TULOS.RSG"});
+    }
+
+    QTemporaryDir users;
+    QTemporaryDir outside;
+    SharedFolder shared{users.path()};
+    const QByteArray outsideBytes = "toisen oppilaan tiedosto";
+};
+
+TEST(SharedFolder, AnythingButARegularFileIsRefusedAtOnceAndLeftAsItIs)
+{
+    const Folders folders;
+    for (const Special kind : specialKinds) {
+        for (const Use& use : uses()) {
+            if (!makeSpecial(kind, folders.file())) {
+                // Only root can make a device; a pupil cannot either, but one may lie there from a copied folder.
+                ASSERT_EQ(kind, Special::Device) << "cannot make a " << nameOf(kind);
+                continue;
+            }
+            const std::string what = std::string(use.what) + " of a " + nameOf(kind);
+            const Deadline deadline(10s, what);
+            try {
+                use.call(folders.shared, folders.file());
+                ADD_FAILURE() << what << " was not refused";
+            } catch (const FileError& error) {
+                EXPECT_EQ(error.path(), folders.file()) << what;
+                EXPECT_THAT(error.ownMessage.toStdString(), HasSubstr("jotain muuta kuin tavallinen tiedosto")) << what;
+            }
+            EXPECT_TRUE(isSpecial(kind, folders.file())) << what;
+        }
+    }
+}
+
+TEST(SharedFolder, AFileLargerThanItsLimitIsRefusedUnreadAndNeverWrittenOver)
+{
+    const Folders folders;
+    constexpr qint64 limit = 1000;
+    constexpr qint64 giant = 5LL << 30;
+    saveFile(folders.file(), QByteArray(limit, 'x'));
+    EXPECT_EQ(folders.shared.read(folders.file(), limit).size(), limit);
+
+    // A sparse file costs its maker no disk.
+    ASSERT_EQ(truncate(QFile::encodeName(folders.file()).constData(), giant), 0);
+    for (const Use& use : uses()) {
+        const std::string what(use.what);
+        if (what == "readFile" || what == "openForReading" || what == "saveFile" || what == "createFile" ||
+            what == "contains")
+            continue; // no limit is given there
+        try {
+            const SharedFolder& shared = folders.shared;
+            if (what == "read")
+                shared.read(folders.file(), limit);
+            else if (what == "save")
+                shared.save(folders.file(), "uusi", limit);
+            else if (what == "create")
+                shared.create(folders.file(), "uusi", limit);
+            else
+                shared.append(folders.file(), "rivi\n", limit);
+            ADD_FAILURE() << what << " was not refused";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.path(), folders.file()) << what;
+            EXPECT_THAT(error.ownMessage.toStdString(), HasSubstr("suurempi kuin yksikään oppilaan tiedosto")) << what;
+        }
+        EXPECT_EQ(QFileInfo(folders.file()).size(), giant) << what;
+    }
+}
+
+/// Swaps a link to the outside for the real thing at a place in the shared folder, and back, for as long as it lives.
+class Swapper {
+public:
+    Swapper(const QString& place, const QString& outside, bool folder)
+        : m_thread([this, place = QFile::encodeName(place), outside = QFile::encodeName(outside), folder] {
+              const QByteArray aside = place + ".oikea";
+              const QByteArray link = place + ".linkki";
+              while (!m_stop) {
+                  // Both swaps are renames, so the name is never missing, as a pupil's attack would have it.
+                  unlink(link.constData());
+                  if (symlink(outside.constData(), link.constData()) != 0)
+                      continue;
+                  if (folder) {
+                      rename(place.constData(), aside.constData());
+                      rename(link.constData(), place.constData());
+                      unlink(place.constData());
+                      rename(aside.constData(), place.constData());
+                  } else {
+                      rename(link.constData(), place.constData());
+                      const int file = open(aside.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+                      if (file >= 0)
+                          close(file);
+                      rename(aside.constData(), place.constData());
+                  }
+              }
+          })
+    {
+    }
+    ~Swapper()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    Swapper(const Swapper&) = delete;
+    Swapper& operator=(const Swapper&) = delete;
+
+private:
+    std::atomic<bool> m_stop = false;
+    std::thread m_thread;
+};
+
+TEST(SharedFolder, ALinkSwappedInWhileAFileIsUsedSendsNothingElsewhere)
+{
+    const std::vector<Use> writers{
+        {"save", [](const SharedFolder& folder, const QString& path) { folder.save(path, "uusi", anySize); }},
+        {"create", [](const SharedFolder& folder, const QString& path) { folder.create(path, "uusi", anySize); }},
+        {"append", [](const SharedFolder& folder, const QString& path) { folder.append(path, "rivi\n", anySize); }},
+        {"read", [](const SharedFolder& folder, const QString& path) { folder.read(path, anySize); }},
+        {"setAside", [](const SharedFolder& folder, const QString& path) { folder.setAside(path); }},
+        {"remove", [](const SharedFolder& folder, const QString& path) { folder.remove(path); }},
+    };
+    for (const bool folderSwapped : {false, true}) {
+        for (const Use& use : writers) {
+            const Folders folders;
+            const std::string what =
+                std::string(use.what) + (folderSwapped ? " in a swapped folder" : " of a swapped file");
+            int refused = 0;
+            {
+                const Swapper swapper(folderSwapped ? folders.pupils() : folders.file(),
+                                      folderSwapped ? folders.outside.filePath("kansio") : folders.outsideFile(),
+                                      folderSwapped);
+                for (int round = 0; round < 400; ++round) {
+                    try {
+                        use.call(folders.shared, folders.file());
+                    } catch (const FileError&) {
+                        ++refused; // the link was there at that moment, or the file was not
+                    }
+                }
+            }
+            folders.outsideIsUntouched();
+            EXPECT_LT(refused, 400) << what << ": never once done";
+            if (testing::Test::HasFailure())
+                FAIL() << what;
+        }
+    }
+}
+
+TEST(Termination, ALogoutEndsAProgramThatWaitsForEverWithinTheGrace)
+{
+    const QTemporaryDir dir;
+    const QString pipe = dir.filePath("putki");
+    ASSERT_TRUE(makeSpecial(Special::Pipe, pipe));
+    const TerminationWatch watch([] {}, 1);
+    const pid_t program = fork();
+    if (program == 0) {
+        // Waits in open() for a writer that never comes, as a program did on a pipe in the users folder.
+        open(QFile::encodeName(pipe).constData(), O_RDONLY);
+        _exit(0);
+    }
+    std::this_thread::sleep_for(100ms);
+    kill(program, SIGTERM);
+    int status = 0;
+    pid_t ended = 0;
+    for (int wait = 0; wait < 50 && ended == 0; ++wait) {
+        std::this_thread::sleep_for(100ms);
+        ended = waitpid(program, &status, WNOHANG);
+    }
+    if (ended == 0) {
+        kill(program, SIGKILL);
+        waitpid(program, &status, 0);
+        FAIL() << "the program did not end within five seconds of the request";
+    }
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+}
+
+} // namespace
+} // namespace orvi

@@ -1,0 +1,94 @@
+#include "support/special_files.h"
+
+#include <QFile>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace orvi {
+
+const char* nameOf(Special kind)
+{
+    switch (kind) {
+    case Special::Pipe:
+        return "Pipe";
+    case Special::Socket:
+        return "Socket";
+    case Special::Device:
+        return "Device";
+    }
+    return "";
+}
+
+bool makeSpecial(Special kind, const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    unlink(native.constData());
+    switch (kind) {
+    case Special::Pipe:
+        return mkfifo(native.constData(), 0666) == 0;
+    case Special::Socket: {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (native.size() >= static_cast<qsizetype>(sizeof address.sun_path))
+            return false;
+        std::memcpy(address.sun_path, native.constData(), static_cast<size_t>(native.size()));
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        // Once bound, the socket's name stays when the socket is closed: nobody answers, as after a crash.
+        const bool bound = socket >= 0 && bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        if (socket >= 0)
+            close(socket);
+        return bound;
+    }
+    case Special::Device:
+        // The same device as /dev/zero, which gives zeros for ever.
+        return mknod(native.constData(), S_IFCHR | 0666, makedev(1, 5)) == 0;
+    }
+    return false;
+}
+
+bool isSpecial(Special kind, const QString& path)
+{
+    struct stat info {};
+    if (lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    switch (kind) {
+    case Special::Pipe:
+        return S_ISFIFO(info.st_mode);
+    case Special::Socket:
+        return S_ISSOCK(info.st_mode);
+    case Special::Device:
+        return S_ISCHR(info.st_mode);
+    }
+    return false;
+}
+
+Deadline::Deadline(std::chrono::seconds time, std::string what)
+    : m_watch([this, time, what = std::move(what)] {
+          std::unique_lock lock(m_mutex);
+          if (!m_done.wait_for(lock, time, [this] { return m_finished; })) {
+              std::fprintf(stderr, "Still waiting after %lld s: %s\n", static_cast<long long>(time.count()),
+                           what.c_str());
+              std::_Exit(EXIT_FAILURE);
+          }
+      })
+{
+}
+
+Deadline::~Deadline()
+{
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_finished = true;
+    }
+    m_done.notify_all();
+    m_watch.join();
+}
+
+} // namespace orvi
