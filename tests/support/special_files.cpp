@@ -1,10 +1,12 @@
 #include "support/special_files.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -34,16 +36,22 @@ bool makeSpecial(Special kind, const QString& path)
     case Special::Pipe:
         return mkfifo(native.constData(), 0666) == 0;
     case Special::Socket: {
+        // A socket's address is short, so it is named through its folder's descriptor.
+        const int folder = open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY | O_DIRECTORY);
+        const QByteArray name =
+            "/proc/self/fd/" + QByteArray::number(folder) + '/' + QFile::encodeName(QFileInfo(path).fileName());
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
-        if (native.size() >= static_cast<qsizetype>(sizeof address.sun_path))
-            return false;
-        std::memcpy(address.sun_path, native.constData(), static_cast<size_t>(native.size()));
         const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        // Once bound, the socket's name stays when the socket is closed: nobody answers, as after a crash.
-        const bool bound = socket >= 0 && bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-        if (socket >= 0)
-            close(socket);
+        bool bound = false;
+        if (folder >= 0 && socket >= 0 && name.size() < static_cast<qsizetype>(sizeof address.sun_path)) {
+            std::memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()));
+            // Once bound, the socket's name stays when the socket is closed: nobody answers, as after a crash.
+            bound = bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        }
+        for (const int descriptor : {socket, folder})
+            if (descriptor >= 0)
+                close(descriptor);
         return bound;
     }
     case Special::Device:

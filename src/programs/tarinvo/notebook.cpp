@@ -3,6 +3,8 @@
 #include "platform/base/files.h"
 #include "platform/base/text.h"
 
+#include <QFileInfo>
+
 namespace orvi {
 namespace {
 
@@ -40,7 +42,8 @@ void mVihko::Alusta_vihko(const QString& oppilas, const QString& tiedostotunnus)
                         "Virhe!"});
 
     m_tiedosto = pathIn(m_asetukset.Vihkokansio, nimi);
-    if (fileExists(m_tiedosto))
+    // Whatever lies there but a dangling link is read, so that what is no notebook is refused as it is read.
+    if (QFileInfo::exists(m_tiedosto))
         Lue_vihko(oppilas);
     else
         Luo_vihko(oppilas);
