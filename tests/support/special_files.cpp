@@ -99,4 +99,37 @@ Deadline::~Deadline()
     m_watch.join();
 }
 
+Swapper::Swapper(const QString& place, const QString& outside, bool folder)
+    : m_thread([this, place = QFile::encodeName(place), outside = QFile::encodeName(outside), folder] {
+          const QByteArray aside = place + ".oikea";
+          const QByteArray link = place + ".linkki";
+          while (!m_stop) {
+              unlink(link.constData());
+              if (symlink(outside.constData(), link.constData()) != 0)
+                  continue;
+              if (folder) {
+                  // A folder cannot be renamed over a link, so it steps aside while the link stands in its place.
+                  rename(place.constData(), aside.constData());
+                  rename(link.constData(), place.constData());
+                  unlink(place.constData());
+                  rename(aside.constData(), place.constData());
+              } else {
+                  // A file is swapped by renames alone, so its name is never missing.
+                  rename(link.constData(), place.constData());
+                  const int file = open(aside.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+                  if (file >= 0)
+                      close(file);
+                  rename(aside.constData(), place.constData());
+              }
+          }
+      })
+{
+}
+
+Swapper::~Swapper()
+{
+    m_stop = true;
+    m_thread.join();
+}
+
 } // namespace orvi

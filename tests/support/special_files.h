@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <atomic>
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -37,6 +39,20 @@ private:
     std::condition_variable m_done;
     bool m_finished = false;
     std::thread m_watch;
+};
+
+/// Swaps a link to the outside for the real file or folder at a place in a shared folder, and back, as fast as it
+/// can for as long as it lives, as a pupil's attack on a classmate's saves would.
+class Swapper {
+public:
+    Swapper(const QString& place, const QString& outside, bool folder);
+    ~Swapper();
+    Swapper(const Swapper&) = delete;
+    Swapper& operator=(const Swapper&) = delete;
+
+private:
+    std::atomic<bool> m_stop = false;
+    std::thread m_thread;
 };
 
 } // namespace orvi

@@ -138,47 +138,6 @@ TEST(SharedFolder, AFileLargerThanItsLimitIsRefusedUnreadAndNeverWrittenOver)
     }
 }
 
-/// Swaps a link to the outside for the real thing at a place in the shared folder, and back, for as long as it lives.
-class Swapper {
-public:
-    Swapper(const QString& place, const QString& outside, bool folder)
-        : m_thread([this, place = QFile::encodeName(place), outside = QFile::encodeName(outside), folder] {
-              const QByteArray aside = place + ".oikea";
-              const QByteArray link = place + ".linkki";
-              while (!m_stop) {
-                  // Both swaps are renames, so the name is never missing, as a pupil's attack would have it.
-                  unlink(link.constData());
-                  if (symlink(outside.constData(), link.constData()) != 0)
-                      continue;
-                  if (folder) {
-                      rename(place.constData(), aside.constData());
-                      rename(link.constData(), place.constData());
-                      unlink(place.constData());
-                      rename(aside.constData(), place.constData());
-                  } else {
-                      rename(link.constData(), place.constData());
-                      const int file = open(aside.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-                      if (file >= 0)
-                          close(file);
-                      rename(aside.constData(), place.constData());
-                  }
-              }
-          })
-    {
-    }
-    ~Swapper()
-    {
-        m_stop = true;
-        m_thread.join();
-    }
-    Swapper(const Swapper&) = delete;
-    Swapper& operator=(const Swapper&) = delete;
-
-private:
-    std::atomic<bool> m_stop = false;
-    std::thread m_thread;
-};
-
 TEST(SharedFolder, ALinkSwappedInWhileAFileIsUsedSendsNothingElsewhere)
 {
     const std::vector<Use> writers{
