@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 
 #include <gmock/gmock.h>
 
@@ -118,6 +119,33 @@ INSTANTIATE_TEST_SUITE_P(
         Link{"TheAnswers", Ohjelma::Tarinvo, unfinishedAnswers, false, true, leaveAnEssay,
              "Keskeneräistä harjoitusta ei voitu tallentaa"}),
     [](const auto& test) { return test.param.what; });
+
+// Before OK the sign-in form shows when the pupil last worked, from their results: a link in the results' place, to
+// another pupil's results, shows nothing of them.
+TEST(ALinkInASharedFolder, AtTheResultsShowsNothingOfTheirsBeforeOK)
+{
+    Journey journey;
+    journey.signIn("Eero", "puu");
+    const QString others = journey.services().oppilas.Käyttäjä().Tulostiedosto;
+    saveResults(journey);
+    journey.quit();
+    journey.signIn();
+    const QString own = journey.services().oppilas.Käyttäjä().Tulostiedosto;
+    journey.quit();
+    const auto lastUse = [&journey] {
+        journey.start();
+        journey.type("Maija\nkuu");
+        const QString shown = dynamic_cast<QLabel&>(journey.named("lblViimeksiKäytetty")).text();
+        journey.key(Qt::Key_Escape);
+        journey.quit();
+        return shown;
+    };
+    EXPECT_EQ(lastUse(), "Käytit ohjelmaa viimeksi: tänään.");
+
+    ASSERT_TRUE(QFile::remove(own));
+    ASSERT_TRUE(QFile::link(others, own));
+    EXPECT_EQ(lastUse(), "Valitse tasot ja ulkoasu ja paina OK.");
+}
 
 } // namespace
 } // namespace orvi
