@@ -114,6 +114,7 @@ TEST_P(ANonFileInASharedPlace, IsRefusedAtOnceToldAndLogged)
     }
     if (*place.told) {
         EXPECT_THAT(journey.messageText().toStdString(), HasSubstr(place.told));
+        journey.screenshot(QString("faults-nonfile-") + place.what + nameOf(kind));
     }
     EXPECT_TRUE(isSpecial(kind, path));
     EXPECT_THAT(logs(journey), HasSubstr("jotain muuta kuin tavallinen tiedosto"));
