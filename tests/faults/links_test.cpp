@@ -1,4 +1,4 @@
-#include "exercises/gapfill/engine/saved_answers.h"
+#include "faults/shared_places.h"
 #include "platform/base/files.h"
 #include "support/gap_player.h"
 #include "support/journey.h"
@@ -14,25 +14,6 @@ namespace orvi {
 namespace {
 
 using testing::HasSubstr;
-
-constexpr int essay = 18;
-
-QString unfinishedAnswers(const Journey& journey)
-{
-    const Palvelut& services = journey.services();
-    return Tulkinnan_polku(services.asetukset.Tulkintakansio, services.oppilas.Käyttäjä().Tiedostotunnus, essay);
-}
-
-void saveResults(Journey& journey)
-{
-    journey.act([&] { journey.services().oppilas.Tallenna_oppilastiedot(); });
-}
-
-void signInAgain(Journey& journey)
-{
-    journey.quit();
-    journey.signIn();
-}
 
 void leaveAnEssay(Journey& journey)
 {
@@ -122,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Before OK the sign-in form shows when the pupil last worked, from their results: a link in the results' place, to
 // another pupil's results, shows nothing of them.
-TEST(ALinkInASharedFolder, AtTheResultsShowsNothingOfTheirsBeforeOK)
+TEST(AResultsLink, ShowsTheSignInFormNothingOfTheirsBeforeOK)
 {
     Journey journey;
     journey.signIn("Eero", "puu");

@@ -1,4 +1,4 @@
-#include "exercises/gapfill/engine/saved_answers.h"
+#include "faults/shared_places.h"
 #include "framework/signin/user_name.h"
 #include "framework/signin/user_register.h"
 #include "platform/base/files.h"
@@ -24,20 +24,6 @@ using testing::HasSubstr;
 // device, which would keep a program waiting or reading for ever, and a giant sparse file, which costs its maker no
 // disk. Each is refused at once and told, and left as it lies.
 
-constexpr int essay = 18;
-
-QString unfinishedAnswers(const Journey& journey)
-{
-    const Palvelut& services = journey.services();
-    return Tulkinnan_polku(services.asetukset.Tulkintakansio, services.oppilas.Käyttäjä().Tiedostotunnus, essay);
-}
-
-void signInAgain(Journey& journey)
-{
-    journey.quit();
-    journey.signIn();
-}
-
 /// A name in a shared folder that a program opens, and what makes it open it.
 struct Place {
     const char* what;
@@ -52,8 +38,7 @@ const Place places[] = {
     {"TheLog", Ohjelma::Kielivo, [](Journey& j) { return j.path("oppilaat/Users/virheet.log"); },
      [](Journey& j) { j.services().loki.Kirjaa("Maija", "Koe", "Lokiin kirjoitettu rivi"); }, "", true},
     {"TheResults", Ohjelma::Kielivo, [](Journey& j) { return j.services().oppilas.Käyttäjä().Tulostiedosto; },
-     [](Journey& j) { j.act([&] { j.services().oppilas.Tallenna_oppilastiedot(); }); },
-     "Oppilastietoja ei voitu tallentaa", true},
+     saveResults, "Oppilastietoja ei voitu tallentaa", true},
     {"TheResultsRead", Ohjelma::Kielivo, [](Journey& j) { return j.services().oppilas.Käyttäjä().Tulostiedosto; },
      signInAgain, "Oppilastietoja ei voitu avata", true},
     {"MettisetResultsRead", Ohjelma::Mettiset, [](Journey& j) { return j.services().oppilas.Käyttäjä().Tulostiedosto; },
@@ -80,7 +65,7 @@ const Place places[] = {
 QString preparedPlace(Journey& journey, const Place& place)
 {
     journey.signIn();
-    journey.act([&] { journey.services().oppilas.Tallenna_oppilastiedot(); });
+    saveResults(journey);
     const QString path = place.path(journey);
     QDir().mkpath(QFileInfo(path).path());
     return path;

@@ -174,11 +174,13 @@ Descriptor openRegular(int folder, const QByteArray& name, int flags, FileError:
 {
     Descriptor file(openat(folder, name.constData(), flags | O_NONBLOCK | O_CLOEXEC, 0666));
     if (!file) {
-        if (errno == ELOOP || (errno == ENOTDIR && isLinkAt(folder, name.constData())))
+        const int reason = errno;
+        const QString error = systemError();
+        if (reason == ELOOP || (reason == ENOTDIR && isLinkAt(folder, name.constData())))
             throw linkRefusal(kind, path, "Tiedoston");
-        if (errno == ENXIO || errno == EOPNOTSUPP)
+        if (reason == ENXIO || reason == EOPNOTSUPP)
             throw notAFileRefusal(kind, path);
-        throw FileError(errno == ENOENT ? FileError::Kind::Missing : kind, path, systemError());
+        throw FileError(reason == ENOENT ? FileError::Kind::Missing : kind, path, error);
     }
     struct stat info {};
     if (fstat(file.get(), &info) != 0)
@@ -279,9 +281,11 @@ Place placeOf(const QString& root, const QString& path, FileError::Kind kind, bo
         if (next < 0 && errno == ENOENT && makeFolders && mkdirat(folder.get(), native.constData(), 0777) == 0)
             next = openat(folder.get(), native.constData(), flags);
         if (next < 0) {
+            const QString error = systemError();
+            const bool missing = errno == ENOENT;
             if (isLinkAt(folder.get(), native.constData()))
                 throw linkRefusal(kind, path, "Kansion " + step);
-            throw FileError(errno == ENOENT ? FileError::Kind::Missing : kind, path, systemError());
+            throw FileError(missing ? FileError::Kind::Missing : kind, path, error);
         }
         folder = Descriptor(next);
     }
