@@ -26,7 +26,7 @@ mOppilastiedot::Avaus mOppilastiedot::Avaa(Kirjautunut käyttäjä)
             m_loki.Kirjaa(käyttäjä.Nimi, "Oppilastietojen luku", virhe.what());
             if (virhe.kind() != FileError::Kind::Damaged)
                 throw;
-            SharedFolder(m_asetukset.Käyttäjäkansio).setAside(käyttäjä.Tulostiedosto);
+            setAside(käyttäjä.Tulostiedosto, m_asetukset.Käyttäjäkansio);
             tulos = Avaus::Vioittunut;
         }
     }

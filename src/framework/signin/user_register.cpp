@@ -41,7 +41,7 @@ void Käyttäjärekisteri::Tallenna_käyttäjätiedosto(const QString& nimi, con
 
 bool Käyttäjärekisteri::Luo_käyttäjä(const QString& nimi, const Profiilitietue& profiili) const
 {
-    return SharedFolder(m_kansio).create(Polku(nimi), Koodaa_profiili(profiili), Käyttäjätiedoston_enimmäiskoko);
+    return createFile(Polku(nimi), Koodaa_profiili(profiili), m_kansio);
 }
 
 bool Käyttäjärekisteri::Muuta_käyttäjä(const QString& vanha_nimi, const QString& nimi,

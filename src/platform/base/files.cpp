@@ -462,16 +462,6 @@ void saveFile(const QString& path, const QByteArray& bytes)
     writeInPlace(place, bytes, true);
 }
 
-bool createFile(const QString& path, const QByteArray& bytes)
-{
-    return SharedFolder({}).create(path, bytes, anySize);
-}
-
-QString setAside(const QString& path)
-{
-    return SharedFolder({}).setAside(path);
-}
-
 bool SharedFolder::contains(const QString& path, FileError::Kind kind) const
 {
     try {
@@ -500,12 +490,25 @@ void SharedFolder::save(const QString& path, const QByteArray& bytes, qint64 lim
     writeInPlace(place, bytes, true);
 }
 
-bool SharedFolder::create(const QString& path, const QByteArray& bytes, qint64 limit) const
+bool createFile(const QString& path, const QByteArray& bytes, const QString& folder)
 {
     // A rename that replaces nothing: the name appears with all its bytes or not at all.
-    const Place place = placeOf(m_folder, path, FileError::Kind::Unwritable, true);
-    place.refuseOther(limit, FileError::Kind::Unwritable);
+    const Place place = placeOf(folder, path, FileError::Kind::Unwritable, true);
+    place.refuseOther(anySize, FileError::Kind::Unwritable);
     return !place.status() && writeInPlace(place, bytes, false);
+}
+
+QString setAside(const QString& path, const QString& folder)
+{
+    const Place place = placeOf(folder, path, FileError::Kind::Unwritable, false);
+    for (int n = 1;; ++n) {
+        const QByteArray suffix = ".vioittunut" + (n > 1 ? QByteArray::number(n) : QByteArray());
+        if (renameat2(place.folder.get(), place.name.constData(), place.folder.get(), (place.name + suffix).constData(),
+                      RENAME_NOREPLACE) == 0)
+            return place.path + QString::fromLatin1(suffix);
+        if (errno != EEXIST)
+            throw FileError(FileError::Kind::Unwritable, path, "cannot be renamed: " + systemError());
+    }
 }
 
 void SharedFolder::append(const QString& path, const QByteArray& bytes, qint64 limit) const
@@ -525,19 +528,6 @@ void SharedFolder::append(const QString& path, const QByteArray& bytes, qint64 l
     const bool undone = existed ? ftruncate(file.get(), info.st_size) == 0
                                 : unlinkat(place.folder.get(), place.name.constData(), 0) == 0;
     throw FileError(FileError::Kind::Unwritable, place.path, undone ? error : error + ", and a part was left");
-}
-
-QString SharedFolder::setAside(const QString& path) const
-{
-    const Place place = placeOf(m_folder, path, FileError::Kind::Unwritable, false);
-    for (int n = 1;; ++n) {
-        const QByteArray suffix = ".vioittunut" + (n > 1 ? QByteArray::number(n) : QByteArray());
-        if (renameat2(place.folder.get(), place.name.constData(), place.folder.get(), (place.name + suffix).constData(),
-                      RENAME_NOREPLACE) == 0)
-            return place.path + QString::fromLatin1(suffix);
-        if (errno != EEXIST)
-            throw FileError(FileError::Kind::Unwritable, path, "cannot be renamed: " + systemError());
-    }
 }
 
 bool SharedFolder::remove(const QString& path) const

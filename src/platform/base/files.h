@@ -59,14 +59,16 @@ QByteArray readFile(const QString& path);
 /// regular file in the file's place is refused, and drafts that an earlier save of the file left behind when it was
 /// cut short are removed. Throws FileError.
 void saveFile(const QString& path, const QByteArray& bytes);
-/// Like saveFile, but returns false and changes nothing when the file exists.
-bool createFile(const QString& path, const QByteArray& bytes);
+/// Like saveFile, but returns false and changes nothing when anything lies at the name. A file of a shared `folder`
+/// is made there as SharedFolder uses its files, with the missing folders on the way.
+bool createFile(const QString& path, const QByteArray& bytes, const QString& folder = {});
 /// The first line of the standard input, as UTF-8, when another program gives it; nothing from a terminal, so that
 /// a start by hand never waits for a line.
 std::optional<QString> readInputLine();
 
-/// Renames a damaged file to a free name beside it and returns that path. Throws FileError.
-QString setAside(const QString& path);
+/// Renames a damaged file to a free name beside it and returns that path; in a shared `folder`, as SharedFolder uses
+/// its files. Throws FileError.
+QString setAside(const QString& path, const QString& folder = {});
 
 /// No limit on a file's size, for the files whose format has none.
 inline constexpr qint64 anySize = std::numeric_limits<qint64>::max();
@@ -79,7 +81,8 @@ inline constexpr qint64 anySize = std::numeric_limits<qint64>::max();
 /// refusal is a FileError of the kind that names the file and carries a message for the pupil.
 ///
 /// The folder itself may be reached through a link, as the settings name it. A file that does not lie below it has
-/// only its own name guarded. The files' paths are located as `locate` does.
+/// only its own name guarded. The files' paths are located as `locate` does. createFile and setAside take the
+/// shared folder too.
 class SharedFolder {
 public:
     explicit SharedFolder(QString folder) : m_folder(std::move(folder)) {}
@@ -90,13 +93,9 @@ public:
     QByteArray read(const QString& path, qint64 limit, FileError::Kind kind = FileError::Kind::Unreadable) const;
     /// As saveFile does, making the missing folders on the way.
     void save(const QString& path, const QByteArray& bytes, qint64 limit) const;
-    /// As createFile does, making the missing folders on the way.
-    bool create(const QString& path, const QByteArray& bytes, qint64 limit) const;
     /// Adds the bytes to the end of the file, made if need be, whole or not at all: on a full disk a cut line, or a
     /// file left empty, tells nobody anything.
     void append(const QString& path, const QByteArray& bytes, qint64 limit) const;
-    /// As setAside does.
-    QString setAside(const QString& path) const;
     /// Removes the file; false when nothing was there.
     bool remove(const QString& path) const;
 

@@ -134,7 +134,7 @@ bool mKielen_tila::Lue_kielen_tila()
             return false;
         }
         try {
-            const QString sivuun = QDir::toNativeSeparators(SharedFolder(m_käyttäjäkansio).setAside(m_polku));
+            const QString sivuun = QDir::toNativeSeparators(setAside(m_polku, m_käyttäjäkansio));
             m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Tilan_virhe),
                                        Lataa_resurssiteksti(Resurssiteksti::Tilan_luku_epäonnistui) + "\n\nTiedosto " +
                                            tiedosto +

@@ -23,31 +23,28 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 
-/// One way of using a file in a shared folder.
+/// One way of using a file below a shared folder.
 struct Use {
     const char* what;
-    std::function<void(const SharedFolder&, const QString&)> call;
+    std::function<void(const QString& folder, const QString& path)> call;
 };
 
-const std::vector<Use>& uses()
-{
-    static const std::vector<Use> all{
-        {"contains", [](const SharedFolder& folder, const QString& path) { folder.contains(path); }},
-        {"read", [](const SharedFolder& folder, const QString& path) { folder.read(path, anySize); }},
-        {"save", [](const SharedFolder& folder, const QString& path) { folder.save(path, "uusi", anySize); }},
-        {"create", [](const SharedFolder& folder, const QString& path) { folder.create(path, "uusi", anySize); }},
-        {"append", [](const SharedFolder& folder, const QString& path) { folder.append(path, "rivi\n", anySize); }},
-        {"readFile", [](const SharedFolder&, const QString& path) { readFile(path); }},
-        {"openForReading",
-         [](const SharedFolder&, const QString& path) {
-             QFile file(path);
-             openForReading(file);
-         }},
-        {"saveFile", [](const SharedFolder&, const QString& path) { saveFile(path, "uusi"); }},
-        {"createFile", [](const SharedFolder&, const QString& path) { createFile(path, "uusi"); }},
-    };
-    return all;
-}
+const Use contains{"contains", [](const QString& folder, const QString& path) { SharedFolder(folder).contains(path); }};
+const Use read{"read", [](const QString& folder, const QString& path) { SharedFolder(folder).read(path, anySize); }};
+const Use save{"save",
+               [](const QString& folder, const QString& path) { SharedFolder(folder).save(path, "uusi", anySize); }};
+const Use append{
+    "append", [](const QString& folder, const QString& path) { SharedFolder(folder).append(path, "rivi\n", anySize); }};
+const Use create{"createFile", [](const QString& folder, const QString& path) { createFile(path, "uusi", folder); }};
+const Use remove{"remove", [](const QString& folder, const QString& path) { SharedFolder(folder).remove(path); }};
+const Use setAsideUse{"setAside", [](const QString& folder, const QString& path) { setAside(path, folder); }};
+/// The forms for a file whose own folder is the shared one.
+const Use readFileUse{"readFile", [](const QString&, const QString& path) { readFile(path); }};
+const Use openForReadingUse{"openForReading", [](const QString&, const QString& path) {
+                                QFile file(path);
+                                openForReading(file);
+                            }};
+const Use saveFileUse{"saveFile", [](const QString&, const QString& path) { saveFile(path, "uusi"); }};
 
 /// A shared users folder with a pupil's folder in it, and a folder outside where a link may lead.
 struct Folders {
@@ -76,7 +73,6 @@ struct Folders {
 
     QTemporaryDir users;
     QTemporaryDir outside;
-    SharedFolder shared{users.path()};
     const QByteArray outsideBytes = "toisen oppilaan tiedosto";
 };
 
@@ -84,7 +80,7 @@ TEST(SharedFolder, AnythingButARegularFileIsRefusedAtOnceAndLeftAsItIs)
 {
     const Folders folders;
     for (const Special kind : specialKinds) {
-        for (const Use& use : uses()) {
+        for (const Use& use : {contains, read, save, append, create, readFileUse, openForReadingUse, saveFileUse}) {
             if (!makeSpecial(kind, folders.file())) {
                 // Only root can make a device; a pupil cannot either, but one may lie there from a copied folder.
                 ASSERT_EQ(kind, Special::Device) << "cannot make a " << nameOf(kind);
@@ -93,7 +89,7 @@ TEST(SharedFolder, AnythingButARegularFileIsRefusedAtOnceAndLeftAsItIs)
             const std::string what = std::string(use.what) + " of a " + nameOf(kind);
             const Deadline deadline(10s, what);
             try {
-                use.call(folders.shared, folders.file());
+                use.call(folders.users.path(), folders.file());
                 ADD_FAILURE() << what << " was not refused";
             } catch (const FileError& error) {
                 EXPECT_EQ(error.path(), folders.file()) << what;
@@ -110,25 +106,19 @@ TEST(SharedFolder, AFileLargerThanItsLimitIsRefusedUnreadAndNeverWrittenOver)
     constexpr qint64 limit = 1000;
     constexpr qint64 giant = 5LL << 30;
     saveFile(folders.file(), QByteArray(limit, 'x'));
-    EXPECT_EQ(folders.shared.read(folders.file(), limit).size(), limit);
+    const SharedFolder shared(folders.users.path());
+    EXPECT_EQ(shared.read(folders.file(), limit).size(), limit);
 
     // A sparse file costs its maker no disk.
     ASSERT_EQ(truncate(QFile::encodeName(folders.file()).constData(), giant), 0);
-    for (const Use& use : uses()) {
-        const std::string what(use.what);
-        if (what == "readFile" || what == "openForReading" || what == "saveFile" || what == "createFile" ||
-            what == "contains")
-            continue; // no limit is given there
+    const std::pair<const char*, std::function<void()>> sized[] = {
+        {"read", [&] { shared.read(folders.file(), limit); }},
+        {"save", [&] { shared.save(folders.file(), "uusi", limit); }},
+        {"append", [&] { shared.append(folders.file(), "rivi\n", limit); }},
+    };
+    for (const auto& [what, use] : sized) {
         try {
-            const SharedFolder& shared = folders.shared;
-            if (what == "read")
-                shared.read(folders.file(), limit);
-            else if (what == "save")
-                shared.save(folders.file(), "uusi", limit);
-            else if (what == "create")
-                shared.create(folders.file(), "uusi", limit);
-            else
-                shared.append(folders.file(), "rivi\n", limit);
+            use();
             ADD_FAILURE() << what << " was not refused";
         } catch (const FileError& error) {
             EXPECT_EQ(error.path(), folders.file()) << what;
@@ -140,16 +130,8 @@ TEST(SharedFolder, AFileLargerThanItsLimitIsRefusedUnreadAndNeverWrittenOver)
 
 TEST(SharedFolder, ALinkSwappedInWhileAFileIsUsedSendsNothingElsewhere)
 {
-    const std::vector<Use> writers{
-        {"save", [](const SharedFolder& folder, const QString& path) { folder.save(path, "uusi", anySize); }},
-        {"create", [](const SharedFolder& folder, const QString& path) { folder.create(path, "uusi", anySize); }},
-        {"append", [](const SharedFolder& folder, const QString& path) { folder.append(path, "rivi\n", anySize); }},
-        {"read", [](const SharedFolder& folder, const QString& path) { folder.read(path, anySize); }},
-        {"setAside", [](const SharedFolder& folder, const QString& path) { folder.setAside(path); }},
-        {"remove", [](const SharedFolder& folder, const QString& path) { folder.remove(path); }},
-    };
     for (const bool folderSwapped : {false, true}) {
-        for (const Use& use : writers) {
+        for (const Use& use : {save, create, append, read, setAsideUse, remove}) {
             const Folders folders;
             const std::string what =
                 std::string(use.what) + (folderSwapped ? " in a swapped folder" : " of a swapped file");
@@ -160,7 +142,7 @@ TEST(SharedFolder, ALinkSwappedInWhileAFileIsUsedSendsNothingElsewhere)
                                       folderSwapped);
                 for (int round = 0; round < 400; ++round) {
                     try {
-                        use.call(folders.shared, folders.file());
+                        use.call(folders.users.path(), folders.file());
                     } catch (const FileError&) {
                         ++refused; // the link was there at that moment, or the file was not
                     }
