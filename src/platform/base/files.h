@@ -50,7 +50,8 @@ bool Luo_kansiopolku(const QString& polku);
 /// Whether a file can really be created in the folder.
 bool canWriteTo(const QString& folder);
 
-/// Opens the named file for reading. Throws FileError, telling a missing file from an unreadable one.
+/// Opens the named file for reading. Throws FileError, telling a missing file from an unreadable one; anything but a
+/// regular file, such as a pipe that would wait for ever, is refused without waiting on it.
 void openForReading(QFile& file);
 /// The whole file. Throws like openForReading.
 QByteArray readFile(const QString& path);
