@@ -55,7 +55,9 @@ bool Käyttäjärekisteri::Muuta_käyttäjä(const QString& vanha_nimi, const QS
         return false;
     const SharedFolder kansio(m_kansio);
     try {
-        kansio.remove(Polku(vanha_nimi));
+        // Gone already means that another machine renamed the pupil meanwhile: this name must go again.
+        if (!kansio.remove(Polku(vanha_nimi)))
+            throw FileError(FileError::Kind::Unwritable, Polku(vanha_nimi), "cannot be removed: it is gone");
     } catch (const FileError&) {
         kansio.remove(Polku(nimi)); // two names must not share one set of results
         throw;
