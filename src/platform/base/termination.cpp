@@ -30,7 +30,7 @@ void noteSignal(int)
     errno = saved;
 }
 
-/// The orderly end did not come: the program ends as the request would have ended it without a watch.
+/// The orderly end did not come: the program ends now, with the status that a shell shows for one that SIGTERM ended.
 void endNow(int)
 {
     _exit(128 + SIGTERM);
