@@ -69,6 +69,7 @@ std::vector<Reader> readers(Journey& journey)
          [](const QString& path) {
              const Profiilitietue profile = Pura_profiili(readFile(path), path);
              profile.Tunnukset_täsmäävät("Maija", "kuu");
+             profile.Valitse_kielen_kansio("suomi");
          }},
         {"oppilaat/Users/Kielivo/*", [](const QString& path) { Lue_oppilastiedosto(path); }},
         {"oppilaat/*.TLK", Lue_tulkinta},

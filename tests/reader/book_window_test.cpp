@@ -7,6 +7,7 @@
 #include "reader/content/book.h"
 #include "reader/content/section_document.h"
 #include "reader/mainwindow/frm_main.h"
+#include "reader/mainwindow/skinned_area.h"
 #include "reader/text/panel.h"
 #include "reader/text/recording_panel.h"
 #include "reader/text/section_view.h"
@@ -189,6 +190,21 @@ TEST_F(BookWindow, TheContentsHotSpotsOpenChaptersAndEachTabKeepsItsOwnWay)
     Napsauta("Pic_NaviB_Ylös");
     EXPECT_EQ(Pykälä(), "2.1");
     driver.screenshot("reader-window");
+}
+
+TEST_F(BookWindow, ANamedButtonShowsTheStateItIsGivenAndTellsWhetherAPointIsOnIt)
+{
+    Lataa(true);
+    auto* nappi = dynamic_cast<Olemusnappi*>(ikkuna->Kontrolli("Pic_Nappi2"));
+    ASSERT_TRUE(nappi);
+    const QPoint kulma(nappi->width(), nappi->height());
+    EXPECT_TRUE(ikkuna->Näytä_napin_tila("Pic_Nappi2", Napin_tila::Painettu, kulma)) << "the edges count";
+    EXPECT_TRUE(nappi->Valittu());
+    EXPECT_FALSE(ikkuna->Näytä_napin_tila("pic_nappi2", Napin_tila::Normaali, kulma + QPoint(1, 0)))
+        << "found in any case";
+    EXPECT_FALSE(nappi->Valittu());
+    EXPECT_FALSE(ikkuna->Näytä_napin_tila("Ei_nappi", Napin_tila::Painettu));
+    EXPECT_FALSE(ikkuna->Näytä_napin_tila("", Napin_tila::Painettu));
 }
 
 TEST_F(BookWindow, APupilsOwnStartRestoresToTheDesignedSizeAndAWorkbooksToTheScreen)

@@ -51,6 +51,10 @@ TEST(ReaderPictures, OnlyNumberedPortraitsAndLandscapesHaveAMember)
     };
     for (const auto& [nimi, jäsen] : cases)
         EXPECT_EQ(Anna_kuvapolku(nimi), jäsen) << nimi;
+    EXPECT_EQ(Poista_pääte("a.b.sal"), "a.b");
+    EXPECT_EQ(Poista_pääte("ab"), "");
+    EXPECT_EQ(Äänen_numero("kissa00012"), 12);
+    EXPECT_EQ(Äänen_numero("kissa"), 0);
 }
 
 TEST(Editions, TheWordPicksSlotExtensionAndFolder)

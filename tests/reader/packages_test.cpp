@@ -138,5 +138,25 @@ TEST_F(ReaderPackages, DialogPicturesStopAtTheFirstMissingOne)
     EXPECT_EQ(Kirjautumisnapin_jäsen("uusi", 3), "uusi_c.jpg");
 }
 
+TEST(SignInPictures, EveryPictureOfTheSetIsAskedForAndAMissingOneStaysNull)
+{
+    QStringList kysytyt;
+    const Kirjautumiskuvat kuvat = Lataa_kirjautumiskuvat([&](const QString& nimi) {
+        kysytyt << nimi;
+        if (nimi == "ok_c.jpg")
+            return QImage();
+        QImage kuva(2, 2, QImage::Format_RGB32);
+        kuva.fill(nimi == "ok_b.jpg" ? Qt::red : Qt::white);
+        return kuva;
+    });
+    EXPECT_EQ(kysytyt.size(), 20);
+    EXPECT_EQ(kysytyt.mid(0, 5), QStringList({"tausta.jpg", "kehystausta.jpg", "ok_a.jpg", "ok_b.jpg", "ok_c.jpg"}));
+    EXPECT_EQ(kysytyt.back(), "lopeta_c.jpg");
+    EXPECT_EQ(kuvat.Napit.size(), 6u);
+    EXPECT_EQ(kuvat.Napit.at("ok")[1].pixelColor(0, 0), QColor(Qt::red)) << "the pressed look is the second";
+    EXPECT_TRUE(kuvat.Napit.at("ok")[2].isNull()) << "a picture that cannot be had stays null";
+    EXPECT_FALSE(kuvat.Napit.at("olemus")[2].isNull());
+}
+
 } // namespace
 } // namespace orvi

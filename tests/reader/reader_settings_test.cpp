@@ -39,6 +39,7 @@ TEST_F(ReaderSettings, WithoutAnIniEverythingLiesInTheProgramFolder)
     EXPECT_EQ(a.Anna_tiedostopolku("Koppitiedosto"), dir.filePath("tekstit/index.rul"));
     EXPECT_EQ(a.Anna_tiedostopolku("TEKSTI"), dir.filePath("tekstit/text.rul"));
     EXPECT_EQ(a.Anna_tiedostopolku("hakuindeksi"), "");
+    EXPECT_EQ(a.Anna_kielen_tunnus(true), "bjv.rul");
     EXPECT_EQ(Lue({}, "viro").Anna_tiedostopolku("koppitiedosto"), "");
     EXPECT_TRUE(ilmoitukset.näytetyt.isEmpty());
 }

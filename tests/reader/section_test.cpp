@@ -1,5 +1,6 @@
 #include "reader/content/section.h"
 
+#include "framework/content/edition.h"
 #include "platform/base/text.h"
 #include "platform/richtext/inline_pictures.h"
 #include "platform/richtext/rtf.h"
@@ -11,6 +12,7 @@
 #include "platform/base/files.h"
 #include "platform/base/package.h"
 
+#include <QBuffer>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -51,11 +53,11 @@ TEST(SectionTags, PicturesAndLinksComeFromTheirBlocks)
     };
     EXPECT_EQ(tagit.Kelluvat, kelluvat) << "only the first gets the default place";
     const std::vector<Merkkikuva> merkkikuvat{
-        {.Kuvanumero = "00003", .Sijainti = 5, .Skaalaus_x = 80, .Skaalaus_y = 100},
+        {.Kuvanumero = "00003", .Sijainti = 5, .Skaalaus_x = 80, .Skaalaus_y = 0},
         {.Kuvanumero = "00004", .Sijainti = std::nullopt, .Skaalaus_x = 100, .Skaalaus_y = 100},
     };
     EXPECT_EQ(tagit.Merkkikuvat, merkkikuvat)
-        << "a missing field comes from the next tag; with none, 100 %, not hidden";
+        << "a missing field comes from the next tag; with none, a placed picture's scale is 0";
     const std::vector<Äänilinkki> linkit{{"talo", 12}, {"Auto ", 7}, {"ovi", 0}};
     EXPECT_EQ(tagit.Äänilinkit, linkit);
 
@@ -193,6 +195,31 @@ TEST(SectionDocument, FloatingPicturesKeepTheirOrderAndDistancesAndInlinePlacesC
     EXPECT_EQ(kehys(kohta + 1).bottomMargin(), 0);
     EXPECT_EQ(kehys(kohta + 2).bottomMargin(), 30);
     EXPECT_EQ(kehys(kohta + 2).leftMargin(), 0);
+}
+
+TEST(SectionDocument, AnInlineScaleThatCannotBeSetLeavesThePictureAtItsOwnSize)
+{
+    QTemporaryDir kansio;
+    Luo_kansiopolku(kansio.filePath("kuvat"));
+    QImage kuva(40, 30, QImage::Format_RGB32);
+    kuva.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer puskuri(&png);
+    kuva.save(&puskuri, "PNG");
+    const Painos* painos = Hae_painos("suomi");
+    saveFile(kansio.filePath("kuvat/bwp" + painos->Pääte), Ohjelmapaketti::write({{"0003", png}}));
+    Kirjatut_ilmoitukset ilmoitukset;
+    Lukijan_paketit paketit({painos, {}, kansio.filePath("kuvat"), {}, {}}, ilmoitukset);
+
+    Pykälän_tagit tagit;
+    tagit.Merkkikuvat = {{.Kuvanumero = "00003", .Sijainti = 1, .Skaalaus_x = 50, .Skaalaus_y = 0},
+                         {.Kuvanumero = "00003", .Sijainti = 3, .Skaalaus_x = 50, .Skaalaus_y = 200}};
+    QTextDocument dokumentti;
+    Rakenna_pykälä(dokumentti, "{\\rtf1 Talo ja piha.}" + encode(Kirjoita_pykälän_tagit(tagit)), paketit, QImage());
+    const std::vector<TextPicture> kuvat = pictures(dokumentti);
+    ASSERT_EQ(kuvat.size(), 2u);
+    EXPECT_EQ(kuvat[0].size, QSizeF(40, 30)) << "a scale of 0 cannot be set: the picture keeps its own size";
+    EXPECT_EQ(kuvat[1].size, QSizeF(20, 60));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/base/files.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -77,6 +78,42 @@ TEST_F(CourseTest, UnchangedOutputIsLeftAloneAndStaleOutputRemoved)
     second.finish();
     EXPECT_EQ(QFileInfo(data + "kept").lastModified(), longAgo);
     EXPECT_FALSE(fileExists(data + "stale"));
+}
+
+// A board has its places and a grade its sections; one more is refused where it stands, not by a crash.
+TEST(MettisetCourse, ASectionOrAnExerciseBeyondTheBoardIsRefusedWithItsLine)
+{
+    const QString sources = QStringLiteral(ORVI_SOURCE_DIR "/content");
+    const QByteArray course = readFile(sources + "/mettiset/course.yaml");
+    const QByteArray firstSection =
+        "harjoitukset: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20]";
+    ASSERT_TRUE(course.contains(firstSection));
+    const int line = int(course.left(course.indexOf(firstSection)).count('\n')) + 1;
+    const QByteArray secondGrade = "  - otsikko: Toinen luokka\n    jaksot:\n";
+    ASSERT_TRUE(course.contains(secondGrade));
+    QByteArray nineSections = secondGrade;
+    for (int s = 1; s <= 9; ++s)
+        nineSections += "      - {otsikko: Jakso " + QByteArray::number(s) + ", esittely: x, harjoitukset: []}\n";
+    const std::pair<QByteArray, QString> cases[] = {
+        {QByteArray(course).replace(firstSection, QByteArray(firstSection).replace("20]", "20, 21]")),
+         QString("course.yaml:%1: a section's board has 20 places").arg(line)},
+        {QByteArray(course).replace(secondGrade, nineSections), "a grade has at most 8 sections"}};
+    for (const auto& [text, message] : cases) {
+        QTemporaryDir dir;
+        Luo_kansiopolku(dir.filePath("mettiset"));
+        for (const char* folder : {"exercises", "pictures"})
+            QFile::link(sources + "/mettiset/" + folder, dir.filePath("mettiset/") + folder);
+        for (const char* file : {"topics.txt", "manual.md"})
+            QFile::copy(sources + "/mettiset/" + file, dir.filePath("mettiset/") + file);
+        QFile::link(sources + "/common", dir.filePath("common"));
+        saveFile(dir.filePath("mettiset/course.yaml"), text);
+        const auto compile = [&] {
+            Course mettiset(Aseta_tuotetiedot(Ohjelma::Mettiset), dir.path(), dir.filePath("out"),
+                            dir.filePath("cache"));
+            packMettiset(mettiset);
+        };
+        EXPECT_THAT(compile, testing::ThrowsMessage<SourceError>(testing::HasSubstr(message.toStdString())));
+    }
 }
 
 TEST_F(CourseTest, TwoSourcesThatWriteOneFileAreRefused)

@@ -38,6 +38,19 @@ QImage framedDrawing(const QString& path)
 
 } // namespace
 
+PackRules packRulesOf(Ohjelma program)
+{
+    switch (program) {
+    case Ohjelma::Kielivo:
+        return {.hitExercises = true, .wordBook = true};
+    case Ohjelma::Tarinvo:
+        return {.notebookAndTerms = true, .itemsSpoken = false, .literatureLook = true};
+    case Ohjelma::Mettiset:
+        return {.boards = true, .everyGapTextSpoken = true, .textLinesKept = true};
+    }
+    Q_UNREACHABLE();
+}
+
 Course::Course(Tuote product, QString sourceRoot, QString programFolder, const QString& cacheFolder)
     : product(std::move(product)), cache(cacheFolder), m_sourceRoot(std::move(sourceRoot)),
       m_programFolder(std::move(programFolder)), m_name(this->product.Ohjelman_otsikko.toLower()),

@@ -23,6 +23,26 @@ struct ExerciseSource {
     std::vector<std::pair<int, Source>> series{};
 };
 
+/// What the compiler makes differently for each program.
+struct PackRules {
+    bool hitExercises = false;
+    bool wordBook = false;
+    /// The literature workbook's notebook and list of terms.
+    bool notebookAndTerms = false;
+    /// Mettiset's grades and boards with their games, pictures and word tests, and its own form of the database.
+    bool boards = false;
+    /// Every gap exercise is read aloud sentence by sentence; otherwise those of the immigrant learners' level.
+    bool everyGapTextSpoken = false;
+    /// A gap text keeps the lines of its source, as the youngest pupils' texts are written line by line.
+    bool textLinesKept = false;
+    /// The words of a crossword and the sentences of a matching exercise are spoken.
+    bool itemsSpoken = true;
+    /// A gap text is set in a book face, and its buttons are the literature workbook's own.
+    bool literatureLook = false;
+};
+
+PackRules packRulesOf(Ohjelma program);
+
 /// One program's content while it is compiled: where its sources are, what every step needs of them, and where the
 /// results go.
 class Course {
@@ -30,6 +50,7 @@ public:
     Course(Tuote product, QString sourceRoot, QString programFolder, const QString& cacheFolder);
 
     const Tuote product;
+    const PackRules rules = packRulesOf(product.ohjelma);
     const Cache cache;
     Speech speech{product};
 

@@ -22,7 +22,7 @@ Harjoituskohde readItem(Course& course, const Source& source)
     if (word.size() < shortestWord || word.size() > longestWord || word.contains(u'(') || word.contains(u';'))
         source.fail(QString("a word has %1 to %2 letters, and no ( or ;").arg(shortestWord).arg(longestWord));
     Kohteen_osa part{.Sana = word, .Vihje = source.text("lisävihje"), .Selite = source["vihje"].text()};
-    if (course.product.ohjelma != Ohjelma::Tarinvo)
+    if (course.rules.itemsSpoken)
         part.Ääninumero = course.speech.number(Utterance::from(source, word));
     item.Osat = {part};
     return item;

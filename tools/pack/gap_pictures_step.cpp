@@ -57,7 +57,7 @@ void packGapPictures(Course& course)
     const QByteArray closed = drawButton({150, 38}, "expand_more", "Lisäohje", colour, false);
     const QByteArray open = drawButton({150, 38}, "expand_less", "Lisäohje", colour, true);
     std::map<QString, QByteArray> links{{"JVAukko.jpg", closed}, {"alas.jpg", closed}, {"ylös.jpg", open}};
-    if (course.product.ohjelma == Ohjelma::Tarinvo)
+    if (course.rules.literatureLook)
         links = {{"pic1.jpg", closed},
                  {"pic2.jpg", open},
                  {"pic3.jpg", drawButton({214, 34}, "check", "Harjoitus on valmis", colour, true)},

@@ -28,9 +28,9 @@ public:
     GapReader(Course& course, const ExerciseSource& exercise)
         : m_course(course), m_source(exercise.source), m_row(exercise.row), m_record(m_result.record)
     {
-        const bool literature = course.product.ohjelma == Ohjelma::Tarinvo;
+        const bool literature = course.rules.literatureLook;
         m_style = {literature ? "Times New Roman" : "Arial", literature ? 15.0 : 14.0, course.product.Korostusväri,
-                   course.product.ohjelma == Ohjelma::Mettiset};
+                   course.rules.textLinesKept};
         if (m_source.has("kirja"))
             m_style.pointSize *= besideBookScale;
     }

@@ -88,7 +88,7 @@ void packGapExercises(Course& course)
 
         GapSpeech speech(course, exercise, source.row.Tyyppinimi == "Muunnos");
         speech.addInstructions();
-        if (source.row.Tasokoodi.contains(u'M') || course.product.ohjelma == Ohjelma::Mettiset) {
+        if (source.row.Tasokoodi.contains(u'M') || course.rules.everyGapTextSpoken) {
             speech.addSentences(exercise.text, exercise.record.Tekstin_äänisegmentit.Kappaleet);
             speech.addItems();
         }

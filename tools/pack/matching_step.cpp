@@ -23,7 +23,7 @@ void readSentence(const Source& source, Harjoituskohde& item)
             {.Sana = word, .Vihje = fields.value(2).trimmed(), .Perusmuoto = fields.value(1, word).trimmed()});
         const QString before = text.mid(end, match.capturedStart() - end);
         item.Lause += before + word;
-        item.Aukkolause += before + QString("(%1)").arg(sizeOf(item.Osat));
+        item.Aukkolause += before + Osan_merkki(sizeOf(item.Osat));
         end = match.capturedEnd();
     }
     item.Lause += text.mid(end);
@@ -36,7 +36,7 @@ Harjoituskohde readItem(Course& course, const Source& source)
 {
     Harjoituskohde item = readItemHead(course, source);
     readSentence(source["lause"], item);
-    if (course.product.ohjelma == Ohjelma::Tarinvo)
+    if (!course.rules.itemsSpoken)
         return item;
     item.Ääninumero = course.speech.number(Utterance::from(source, item.Lause));
     for (Kohteen_osa& part : item.Osat)

@@ -369,6 +369,8 @@ void packMettiset(Course& course)
         source["luokat"].fail("there must be six grades");
     for (int g = 1; g <= Luokkia; ++g) {
         const std::vector<Source> sections = gradeSources[g - 1].list("jaksot");
+        if (sizeOf(sections) > Jaksoja_enintään)
+            gradeSources[g - 1]["jaksot"].fail(QString("a grade has at most %1 sections").arg(Jaksoja_enintään));
         grades[g - 1] = {.Otsikko = gradeSources[g - 1]["otsikko"].text(), .Jaksoja = sizeOf(sections)};
         for (int s = 1; s <= sizeOf(sections); ++s)
             grades[g - 1].Jaksot[s - 1] = sections[s - 1]["otsikko"].text();
@@ -395,6 +397,9 @@ void packMettiset(Course& course)
             if (g == WordTestGrade && s == WordTestSection)
                 continue;
             const std::vector<Source> numbers = section.list("harjoitukset");
+            if (sizeOf(numbers) > Kohtia_jaksossa)
+                section["harjoitukset"].fail(
+                    QString("a section's board has %1 places; start a new section for more").arg(Kohtia_jaksossa));
             for (int k = 1; k <= sizeOf(numbers); ++k) {
                 const int number = numbers[k - 1].number();
                 if (number != Laske_harjoitusnumero(grades, g, s, k))

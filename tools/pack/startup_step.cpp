@@ -41,7 +41,7 @@ void packStartupFiles(Course& course)
         course.write(Folder::Program, name, readFile(course.sourcePath(name)));
     const QString& code = course.product.Tuotekoodi;
     // Mettiset's table of grades and sections has a form of its own.
-    if (course.product.ohjelma != Ohjelma::Mettiset)
+    if (!course.rules.boards)
         course.write(Folder::Data, code + ".KT", Kirjoita_harjoitustietokanta(course.database()));
     course.write(Folder::Data, code + Viestitiedosto, Kirjoita_viestit(readMessages(course)));
     packTopics(course);

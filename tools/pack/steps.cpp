@@ -24,16 +24,16 @@ void compileCourse(Course& course)
 
     packCrosswords(course);
 
-    if (course.product.ohjelma == Ohjelma::Kielivo)
+    if (course.rules.hitExercises)
         packHitExercises(course);
 
-    if (course.product.ohjelma == Ohjelma::Tarinvo) {
+    if (course.rules.notebookAndTerms) {
         packNotebookTemplate(course);
         packTerms(course);
     }
-    if (course.product.ohjelma == Ohjelma::Kielivo)
+    if (course.rules.wordBook)
         packWordBook(course);
-    if (course.product.ohjelma == Ohjelma::Mettiset) {
+    if (course.rules.boards) {
         packMettiset(course);
         packBigPictures(course);
         packPictureWords(course);

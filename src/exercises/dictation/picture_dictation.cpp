@@ -132,9 +132,7 @@ Kuvasanelu::Vaikutus Kuvasanelu::Napsauta(int kuva)
     Vaikutus vaikutus{.pysäytä_äänet = true};
     const int kohde = m_kysyttävä + 1;
     if (m_muunnelma == Muunnelma::Napsauta) {
-        // The task after an answer is said a second later; a click before that would judge a word not heard.
-        if (m_vastattu)
-            return {};
+        // The next task is drawn at the answer and said a second later; a click in that second is judged against it.
         if (kuva == m_kysyttävä) {
             m_tilat[static_cast<size_t>(kuva)] = Tila::Oikein;
             ++m_oikeat;

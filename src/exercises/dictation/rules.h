@@ -47,8 +47,13 @@ struct Sanelusäännöt {
 
 inline Sanelusäännöt Valitse_sanelusäännöt(Ohjelma ohjelma, int muunnelma)
 {
-    if (ohjelma != Ohjelma::Mettiset)
+    switch (ohjelma) {
+    case Ohjelma::Kielivo:
+    case Ohjelma::Tarinvo:
         return {};
+    case Ohjelma::Mettiset:
+        break;
+    }
     const auto valittu = muunnelma >= 1 && muunnelma <= 4 ? Sanelumuunnelma(muunnelma) : Sanelumuunnelma::Sanat;
     return {.Muunnelma = valittu,
             .Luku_on_kuva = true,

@@ -9,9 +9,14 @@ namespace orvi {
 
 namespace {
 
+/// "(1) ": a marker found within the sentence's first four characters opens it.
+constexpr qsizetype Avaavan_merkin_tila = 4;
+/// "_____ (2)": a marker whose third character before it is a blank's follows that blank, and joins it.
+constexpr qsizetype Aukon_etäisyys = 3;
+
 QString Merkki(int osa)
 {
-    return u'(' + QString::number(osa + 1) + u')';
+    return Osan_merkki(osa + 1);
 }
 
 /// A marker that opens the sentence, or is missing from it, starts the text afresh.
@@ -23,7 +28,7 @@ QString Muodosta_vastausteksti(const QString& merkitty_lause, const std::vector<
     qsizetype paikka = 0;
     for (int osa = 0; osa < sizeOf(vastaukset); ++osa) {
         paikka = merkitty_lause.indexOf(Merkki(osa), std::max<qsizetype>(paikka, 0));
-        teksti = paikka >= 4 ? teksti + u' ' + vastaukset[osa].Sana : vastaukset[osa].Sana;
+        teksti = paikka >= Avaavan_merkin_tila ? teksti + u' ' + vastaukset[osa].Sana : vastaukset[osa].Sana;
     }
     return teksti;
 }
@@ -34,7 +39,7 @@ QString Muodosta_aukkolause(QString lause, int vastausten_määrä, const QStrin
     for (int osa = 0; osa < vastausten_määrä; ++osa) {
         const QString merkki = Merkki(osa);
         const qsizetype paikka = lause.indexOf(merkki);
-        const bool seuraa_aukkoa = paikka > merkki.size() && lause[paikka - 3] == u'_';
+        const bool seuraa_aukkoa = paikka > merkki.size() && lause[paikka - Aukon_etäisyys] == u'_';
         lause.replace(merkki, seuraa_aukkoa ? QString() : aukko);
         while (lause.contains("  "))
             lause.replace("  ", " ");

@@ -28,9 +28,9 @@ frmYhdistely::frmYhdistely(Harjoitusympäristö& ympäristö, QWidget* valikko)
 
 bool frmYhdistely::Lataa()
 {
-    // The window always shows the practice set; the bar's test switch only changes what help is allowed.
-    auto kohteet = Lataa_yhdistelytehtävä(m_palvelut.harjoitus.Tietue, Kohdejoukko::Harjoitus, m_säännöt)
-                       .value_or(std::vector<Yhdistelykohde>());
+    const Kohdejoukko joukko = std::exchange(m_seuraava_joukko, Kohdejoukko::Harjoitus);
+    auto kohteet =
+        Lataa_yhdistelytehtävä(m_palvelut.harjoitus.Tietue, joukko, m_säännöt).value_or(std::vector<Yhdistelykohde>());
     if (kohteet.empty() && m_säännöt.Vaatii_kohteita) {
         showWarning(Palkki().Ohjelman_otsikko(), "Yhdistelyharjoitusta ei saatu ladattua.");
         return false;
@@ -43,6 +43,13 @@ bool frmYhdistely::Lataa()
     m_harjoitus = Yhdistely(std::move(kohteet), m_palvelut.random, m_harjoitus ? m_harjoitus->Väärät_vastaukset() : 0);
     m_taulu->Näytä(*m_harjoitus, {});
     return true;
+}
+
+void frmYhdistely::Vaihda_joukko(Kohdejoukko joukko)
+{
+    m_seuraava_joukko = joukko;
+    if (!Rakenna())
+        reject();
 }
 
 void frmYhdistely::Asettele_näkymä()

@@ -16,6 +16,10 @@ public:
     const Yhdistely& Harjoitus() const { return *m_harjoitus; }
     Yhdistelytaulu& Taulu() const { return *m_taulu; }
 
+    /// These load the exercise's practice or test set anew. The window itself always opens with the practice set.
+    void Harjoitustila() { Vaihda_joukko(Kohdejoukko::Harjoitus); }
+    void Testitila() { Vaihda_joukko(Kohdejoukko::Testi); }
+
     void ppPoistu() override { ppExit(); }
     void ppSanakirja() override;
     void ppApunäyttö() override;
@@ -40,6 +44,7 @@ private:
     void Taustaa_napsautettu() override;
     void Osoitettu(std::optional<Nimiö> nimiö) override;
 
+    void Vaihda_joukko(Kohdejoukko joukko);
     QPixmap Tausta(const Yhdistelyasettelu& asettelu);
     void Näytä_lauseen_arvo(int lause);
     void Näytä_tuomio(std::optional<Yhdistely::Tuomio> tuomio);
@@ -51,6 +56,7 @@ private:
     void Soita_lause(int kohde);
 
     Yhdistelysäännöt m_säännöt;
+    Kohdejoukko m_seuraava_joukko = Kohdejoukko::Harjoitus;
     std::optional<Yhdistely> m_harjoitus;
     Yhdistelytaulu* m_taulu;
     QStringList m_alkusanat;

@@ -17,13 +17,20 @@ Arviointi::Arviointi(const Palvelut& palvelut, mRamoPalkkiKoodi& palkki)
     Palkkitoiminnot& toiminnot = palkki.Toiminnot();
     toiminnot.Näytön_ohje = [this] { apu.Näytä_näytön_ohje(); };
     toiminnot.Tietoja = [this] { Näytä_tietoja_ohjelmasta(); };
-    if (!Alakoulu())
+    if (Raportti_käytössä())
         toiminnot.Raportti = [this] { Muodosta_raportti(); };
 }
 
-bool Arviointi::Alakoulu() const
+bool Arviointi::Raportti_käytössä() const
 {
-    return m_palvelut.asetukset.tuote.ohjelma == Ohjelma::Mettiset;
+    switch (m_palvelut.asetukset.tuote.ohjelma) {
+    case Ohjelma::Kielivo:
+    case Ohjelma::Tarinvo:
+        return true;
+    case Ohjelma::Mettiset: // its results are shown on the boards and the diploma
+        return false;
+    }
+    Q_UNREACHABLE();
 }
 
 void Arviointi::Lue_pisteytystaulukko()

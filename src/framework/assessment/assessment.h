@@ -29,7 +29,7 @@ public:
 
 private:
     /// The young pupils' program has a diploma in place of the report, and keeps quiet about a missing about box.
-    bool Alakoulu() const;
+    bool Raportti_käytössä() const;
     bool Lue_ohjelman_tiedot();
 
     const Palvelut& m_palvelut;

@@ -49,7 +49,7 @@ std::vector<int> mApu::Näytön_viestit() const
 
 Tehtävän_ohje mApu::Harjoituksen_ohje() const
 {
-    if (m_harjoitus.Harjoitustyyppi >= Tyyppi::Aukko)
+    if (m_harjoitus.Sisällön_lähde == Sisältölähde::Aukkotehtävä)
         return m_aukkotehtävän_ohje ? m_aukkotehtävän_ohje() : Tehtävän_ohje{};
     const QString& ohje = m_harjoitus.Tietue.Ohjeteksti;
     return isRtf(ohje.toLatin1()) ? Tehtävän_ohje{.Rtf = {ohje.toLatin1()}} : Tehtävän_ohje{.Teksti = ohje};

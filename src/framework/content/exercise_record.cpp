@@ -8,6 +8,11 @@ namespace {
 const RecordFormat muoto{"OEAT"};
 }
 
+QString Osan_merkki(int osa)
+{
+    return u'(' + QString::number(osa) + u')';
+}
+
 QString Harjoitustietue::Aiheavain(const Harjoituskohde& kohde) const
 {
     for (const auto* aiheet : {&kohde.Kielioppiaiheet, &Kielioppiaiheet})

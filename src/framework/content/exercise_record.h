@@ -25,10 +25,13 @@ struct Hyväksytty_vaihtoehto {
     static auto fields(auto& s) { return std::tie(s.Teksti, s.Numero); }
 };
 
+/// The mark that stands in `Harjoituskohde::Aukkolause` for the part of that number, counted from 1: "(1)", "(2)".
+QString Osan_merkki(int osa);
+
 struct Harjoituskohde {
     std::vector<Kohteen_osa> Osat;
     QString Lause;      ///< the completed sentence
-    QString Aukkolause; ///< the sentence with "(1)", "(2)" in place of its parts
+    QString Aukkolause; ///< the sentence with `Osan_merkki` in place of each of its parts
     QString Vihje;
     int Ääninumero = 0;
     QString Käännös;

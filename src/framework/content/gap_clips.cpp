@@ -7,9 +7,26 @@
 
 namespace orvi {
 
+namespace {
+
+/// The literature workbook's items are not spoken, and every sound field has a clip of its own.
+bool Kirjallisuuden_leikkeet(Ohjelma ohjelma)
+{
+    switch (ohjelma) {
+    case Ohjelma::Kielivo:
+    case Ohjelma::Mettiset:
+        return false;
+    case Ohjelma::Tarinvo:
+        return true;
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
 Äänitunnukset::Äänitunnukset(const Tuote& tuote, int harjoitus, const Aukkotehtävätietue& tehtävä)
     : m_tehtävä(tehtävä), m_harjoitus(harjoitus), Ohjelman_taso(tuote.Valikkotiedoston_numero),
-      m_kirjallisuus(tuote.ohjelma == Ohjelma::Tarinvo)
+      m_kirjallisuus(Kirjallisuuden_leikkeet(tuote.ohjelma))
 {
 }
 

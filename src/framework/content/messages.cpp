@@ -13,6 +13,11 @@ QString Viestitaulu::Hae_viesti(int numero) const
     return Viestit.contains(numero) ? Viestit.at(numero).Teksti : QString();
 }
 
+int Viestitaulu::Hae_viestiääni(int numero) const
+{
+    return Viestit.contains(numero) ? Viestit.at(numero).Viestiääni : 0;
+}
+
 Viestitaulu Lataa_viestit(const QString& polku)
 {
     return readRecord<Viestitaulu>(muoto, readFile(polku), polku);

@@ -15,8 +15,9 @@ struct Viestitaulu {
     };
     std::map<int, Viesti> Viestit;
 
-    /// Empty for a number that the table lacks.
+    /// Empty, or 0, for a number that the table lacks.
     QString Hae_viesti(int numero) const;
+    int Hae_viestiääni(int numero) const;
 
     static auto fields(auto& s) { return std::tie(s.Viestit); }
 };

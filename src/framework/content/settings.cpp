@@ -1,5 +1,7 @@
 #include "framework/content/settings.h"
 
+#include "platform/base/beside.h"
+
 #include "framework/content/menu_style.h"
 #include "framework/content/program_file.h"
 #include "platform/base/cipher.h"
@@ -248,13 +250,15 @@ std::vector<Nimetty_tiedosto> mAsetukset::Listaa_olemuspaketit(Olemuslaji laji) 
 
 void mAsetukset::Aloita_olemuspakettien_listaus()
 {
-    m_tulevat_olemuslistat = std::async(std::launch::async, [kansio = Kuvakansio] {
-        Olemuslistat listat;
-        for (const Olemuslaji laji :
-             {Olemuslaji::Painikepalkki, Olemuslaji::Valikkokuvat, Olemuslaji::Harjoitustaustat})
-            listat[laji] = Listaa(kansio, Olemuskuvio(laji), Paketin_nimi);
-        return listat;
-    });
+    m_tulevat_olemuslistat = beside(
+        [](const QString& kansio) {
+            Olemuslistat listat;
+            for (const Olemuslaji laji :
+                 {Olemuslaji::Painikepalkki, Olemuslaji::Valikkokuvat, Olemuslaji::Harjoitustaustat})
+                listat[laji] = Listaa(kansio, Olemuskuvio(laji), Paketin_nimi);
+            return listat;
+        },
+        Kuvakansio);
 }
 
 std::vector<Nimetty_tiedosto> mAsetukset::Listaa_valikkotyylit() const

@@ -53,6 +53,12 @@ Merkitty_vastaus Merkitse_sana(const QString& malli, const QString& vastaus,
 
 Lausevertailu Vertaa_lauseet(const QString& malli, const QString& vastaus);
 
+/// Inserts `sana` after space number `väli` (0 = in front), spaces counted in the trimmed text.
+QString Lisää_sana_välin_jälkeen(const QString& teksti, int väli, const QString& sana);
+
+/// Counts `haettava` within the first `sanoja` words.
+int Laske_esiintymät_alussa(const QString& teksti, int sanoja, const QString& haettava);
+
 /// The text without any `poistettava`.
 QString Poista_merkkijono(QString teksti, QChar poistettava);
 

@@ -176,6 +176,19 @@ private:
     int m_puuttuvat = 0;
 };
 
+/// The index of space number `n` (from 1) in the trimmed text; -1 when it has fewer.
+qsizetype Välin_paikka(const QString& teksti, int n)
+{
+    const QString siisti = teksti.trimmed();
+    qsizetype paikka = -1;
+    for (int i = 0; i < n; ++i) {
+        paikka = siisti.indexOf(u' ', paikka + 1);
+        if (paikka < 0)
+            break;
+    }
+    return paikka;
+}
+
 } // namespace
 
 Lausevertailu Vertaa_lauseet(const QString& malli, const QString& vastaus)
@@ -186,6 +199,22 @@ Lausevertailu Vertaa_lauseet(const QString& malli, const QString& vastaus)
     taulu.Merkitse_lyhyet();
     taulu.Merkitse_puuttuvat();
     return taulu.Tulos();
+}
+
+QString Lisää_sana_välin_jälkeen(const QString& teksti, int väli, const QString& sana)
+{
+    if (väli <= 0)
+        return sana + teksti;
+    const qsizetype paikka = Välin_paikka(teksti, väli);
+    return paikka < 0 ? teksti + u' ' + sana : teksti.left(paikka + 1) + sana + teksti.mid(paikka);
+}
+
+int Laske_esiintymät_alussa(const QString& teksti, int sanoja, const QString& haettava)
+{
+    if (sanoja <= 0 || haettava.isEmpty())
+        return 0;
+    const qsizetype paikka = Välin_paikka(teksti, sanoja);
+    return int((paikka < 0 ? teksti : teksti.left(paikka + 1)).split(haettava).size()) - 1;
 }
 
 QString Poista_merkkijono(QString teksti, QChar poistettava)

@@ -52,10 +52,17 @@ QString Vihjetekstit::Tooltip(const QString& vihje, bool ratkaistu, Vihjelaji la
 /// A solved item has something to tell only where it can still be listened to.
 bool Vihjetekstit::Kerrotaan(bool ratkaistu) const
 {
-    if (!ratkaistu || m_ohjelma == Ohjelma::Mettiset)
+    if (!ratkaistu)
         return true;
-    return m_ohjelma == Ohjelma::Kielivo &&
-           (m_harjoitus.Maahanmuuttajaharjoitus || m_harjoitus.Harjoitustyyppi == Tyyppi::Kuuntelu);
+    switch (m_ohjelma) {
+    case Ohjelma::Kielivo:
+        return m_harjoitus.Maahanmuuttajaharjoitus || m_harjoitus.Harjoitustyyppi == Tyyppi::Kuuntelu;
+    case Ohjelma::Tarinvo:
+        return false;
+    case Ohjelma::Mettiset:
+        return true;
+    }
+    Q_UNREACHABLE();
 }
 
 } // namespace orvi

@@ -1,5 +1,6 @@
 #include "framework/media/package_pictures.h"
 
+#include "platform/base/beside.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/pictures.h"
 
@@ -20,6 +21,17 @@ QString Avain(const QString& paketti, const mKuvaPaketti::Jäsen& jäsen)
 {
     return std::visit([&](const auto& j) { return paketti + QStringLiteral("|%1").arg(j); }, jäsen);
 }
+
+QImage Venytä(const QImage& kuva, QSize koko)
+{
+    return kuva.isNull() ? QImage() : kuva.scaled(koko, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+/// A picture made to be shown, and the photo decoded on its way, which is kept at its own size.
+struct Näytettävä {
+    QImage kuva;
+    QImage purettu;
+};
 } // namespace
 
 mKuvaPaketti::mKuvaPaketti(const mAsetukset& asetukset, Random& random)
@@ -79,10 +91,13 @@ std::vector<QImage> mKuvaPaketti::Lataa(const std::vector<std::pair<QString, Jä
         }
         try {
             const Ohjelmapaketti& avattu = Paketti(paketti);
-            työt.emplace_back(
-                i, std::async(kuvat.size() > 1 ? std::launch::async : std::launch::deferred,
-                              [&pura, tavut = std::visit([&](const auto& j) { return avattu.member(j); }, jäsen),
-                               polku = avattu.path()] { return pura(tavut, polku); }));
+            työt.emplace_back(i, besideOrHere(
+                                     kuvat.size() > 1,
+                                     [](const Purkaja& pura, const QByteArray& tavut, const QString& polku) {
+                                         return pura(tavut, polku);
+                                     },
+                                     pura, std::visit([&](const auto& j) { return avattu.member(j); }, jäsen),
+                                     avattu.path()));
         } catch (const FileError& virhe) {
             Ilmoita(paketti, virhe);
         }
@@ -131,14 +146,10 @@ std::vector<QPixmap> mKuvaPaketti::Näytä_pakettikuvat(const QString& paketti,
                                                       const std::vector<std::pair<Jäsen, QSize>>& kuvat)
 {
     const qreal tarkkuus = qGuiApp->devicePixelRatio();
-    const auto tapa = kuvat.size() > 1 ? std::launch::async : std::launch::deferred;
-    const auto venytä = [](const QImage& kuva, QSize koko) {
-        return kuva.isNull() ? QImage() : kuva.scaled(koko, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    };
+    const bool rinnakkain = kuvat.size() > 1;
     // Read here, where the packages and the cache are kept; the decoding, drawing and stretching, which take the
     // time, side by side. A photo decoded on its way is kept at its own size as Kuva keeps it.
-    std::vector<QImage> puretut(kuvat.size());
-    std::vector<std::future<QImage>> työt;
+    std::vector<std::future<Näytettävä>> työt;
     for (std::size_t i = 0; i < kuvat.size(); ++i) {
         const auto& [jäsen, koko] = kuvat[i];
         const QSize pisteinä = koko * tarkkuus;
@@ -151,35 +162,43 @@ std::vector<QPixmap> mKuvaPaketti::Näytä_pakettikuvat(const QString& paketti,
             }
         }
         if (pisteinä.isEmpty()) {
-            työt.push_back(std::async(std::launch::deferred, [] { return QImage(); }));
+            työt.push_back(besideOrHere(false, [] { return Näytettävä{}; }));
         } else if (const QByteArray* piirros = Piirros(paketti, jäsen)) {
-            työt.push_back(std::async(tapa, [piirros = *piirros, polku = Paketti(paketti).path(), pisteinä] {
-                return decodePicture(piirros, polku, pisteinä);
-            }));
+            työt.push_back(besideOrHere(
+                rinnakkain,
+                [](const QByteArray& piirros, const QString& polku, QSize pisteinä) {
+                    return Näytettävä{.kuva = decodePicture(piirros, polku, pisteinä), .purettu = {}};
+                },
+                *piirros, Paketti(paketti).path(), pisteinä));
         } else if (tavut) {
-            työt.push_back(std::async(tapa, [&venytä, &purettu = puretut[i], tavut = std::move(*tavut),
-                                             polku = Paketti(paketti).path(), pisteinä] {
-                purettu = decodePicture(tavut, polku);
-                return venytä(purettu, pisteinä);
-            }));
+            työt.push_back(besideOrHere(
+                rinnakkain,
+                [](const QByteArray& tavut, const QString& polku, QSize pisteinä) {
+                    QImage purettu = decodePicture(tavut, polku);
+                    return Näytettävä{.kuva = Venytä(purettu, pisteinä), .purettu = purettu};
+                },
+                std::move(*tavut), Paketti(paketti).path(), pisteinä));
         } else {
-            työt.push_back(std::async(tapa, [&venytä, kuva = valmis ? *valmis : Kuva(paketti, jäsen), pisteinä] {
-                return venytä(kuva, pisteinä);
-            }));
+            työt.push_back(besideOrHere(
+                rinnakkain,
+                [](const QImage& kuva, QSize pisteinä) {
+                    return Näytettävä{.kuva = Venytä(kuva, pisteinä), .purettu = {}};
+                },
+                valmis ? *valmis : Kuva(paketti, jäsen), pisteinä));
         }
     }
     std::vector<QPixmap> tulos;
     for (size_t i = 0; i < kuvat.size(); ++i) {
-        QImage kuva;
+        Näytettävä valmis;
         try {
-            kuva = työt[i].get();
+            valmis = työt[i].get();
         } catch (const FileError&) { // a picture that cannot be decoded or drawn: Kuva tells the pupil
             tulos.push_back(stretched(Kuva(paketti, kuvat[i].first), kuvat[i].second));
             continue;
         }
-        if (!puretut[i].isNull())
-            m_kuvat.insert(Avain(paketti, kuvat[i].first), new QImage(puretut[i]), puretut[i].sizeInBytes());
-        QPixmap pixmap = QPixmap::fromImage(std::move(kuva));
+        if (!valmis.purettu.isNull())
+            m_kuvat.insert(Avain(paketti, kuvat[i].first), new QImage(valmis.purettu), valmis.purettu.sizeInBytes());
+        QPixmap pixmap = QPixmap::fromImage(std::move(valmis.kuva));
         pixmap.setDevicePixelRatio(tarkkuus);
         tulos.push_back(std::move(pixmap));
     }

@@ -90,6 +90,15 @@ bool Profiilitietue::Tunnukset_täsmäävät(const QString& nimi, const QString&
            crypto_pwhash_str_verify(Salasana.toLatin1().constData(), selvä.constData(), selvä.size()) == 0;
 }
 
+QString Profiilitietue::Valitse_kielen_kansio(const QString& kieli) const
+{
+    const Painos* painos = Hae_painos(kieli);
+    if (!painos)
+        return {};
+    const Kielipaikka& paikka = Kielipaikat[painos->Paikka];
+    return paikka.Kielikansio + paikka.Tilatiedosto;
+}
+
 Profiilitietue Alusta_käyttäjätiedot(const QString& nimi, const QString& salasana)
 {
     Profiilitietue profiili;

@@ -34,6 +34,9 @@ struct Profiilitietue {
     /// Letter case and outer blanks do not count. Takes some 30 ms, on purpose.
     bool Tunnukset_täsmäävät(const QString& nimi, const QString& salasana) const;
 
+    /// The folder and state file of the reader's edition; empty for an unknown language word.
+    QString Valitse_kielen_kansio(const QString& kieli) const;
+
     bool operator==(const Profiilitietue&) const = default;
 };
 

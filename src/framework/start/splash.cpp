@@ -1,5 +1,7 @@
 #include "framework/start/splash.h"
 
+#include "platform/base/beside.h"
+
 #include "framework/signin/brand.h"
 #include "platform/ui/colours.h"
 #include "platform/ui/fonts.h"
@@ -62,17 +64,19 @@ void frmKäynnistys::Aseta_kuva(std::function<QImage()> tee_kuva, const QString&
 void frmKäynnistys::Aloita_tausta(std::function<bool(QPainter&, const QRect&)> piirrä_kuva)
 {
     m_tausta = {};
-    m_tuleva_tausta = std::async(std::launch::async, [piirrä_kuva = std::move(piirrä_kuva), tuote = m_tuote,
-                                                      koko = size(), suhde = devicePixelRatio()] {
-        QImage tausta(koko * suhde, QImage::Format_ARGB32_Premultiplied);
-        tausta.setDevicePixelRatio(suhde);
-        tausta.fill(paperColour);
-        QPainter painter(&tausta);
-        const QRect alue(0, 0, koko.width(), nimiön_korkeus);
-        if (!piirrä_kuva || !piirrä_kuva(painter, alue))
-            Piirrä_nimiö(painter, alue, tuote);
-        return tausta;
-    });
+    m_tuleva_tausta = beside(
+        [](const std::function<bool(QPainter&, const QRect&)>& piirrä_kuva, const Tuote& tuote, QSize koko,
+           qreal suhde) {
+            QImage tausta(koko * suhde, QImage::Format_ARGB32_Premultiplied);
+            tausta.setDevicePixelRatio(suhde);
+            tausta.fill(paperColour);
+            QPainter painter(&tausta);
+            const QRect alue(0, 0, koko.width(), nimiön_korkeus);
+            if (!piirrä_kuva || !piirrä_kuva(painter, alue))
+                Piirrä_nimiö(painter, alue, tuote);
+            return tausta;
+        },
+        std::move(piirrä_kuva), m_tuote, size(), devicePixelRatio());
 }
 
 bool frmKäynnistys::Tausta_valmis()

@@ -115,9 +115,14 @@ void mRamoPalkkiKoodi::Näytä_infoteksti(const QString& teksti)
 
 void mRamoPalkkiKoodi::Aseta_infoteksti(const QString& teksti)
 {
+    Muista_infoteksti(teksti);
+    Näytä_infoteksti(teksti);
+}
+
+void mRamoPalkkiKoodi::Muista_infoteksti(const QString& teksti)
+{
     if (m_palvelut.asetukset.Valinnat().Tilarivin_näyttö)
         m_pysyvä_infoteksti = teksti;
-    Näytä_infoteksti(teksti);
 }
 
 void mRamoPalkkiKoodi::Tyhjennä_infoteksti()

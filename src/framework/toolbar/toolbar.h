@@ -30,6 +30,8 @@ public:
     /// Shows a text and makes it the one that returns when there is nothing else to tell.
     void Aseta_infoteksti(const QString& teksti);
     void Palauta_infoteksti() { Näytä_infoteksti(m_pysyvä_infoteksti); }
+    /// Makes a text the one that returns, leaving a passing message that shows now on the bar.
+    void Muista_infoteksti(const QString& teksti);
     void Tyhjennä_infoteksti();
     const QString& Nykyinen_infoteksti() const { return m_nykyinen_infoteksti; }
     const QString& Pysyvä_infoteksti() const { return m_pysyvä_infoteksti; }

@@ -1,12 +1,14 @@
 #include "platform/ui/session_bus.h"
 
+#include "platform/base/beside.h"
+
 #include <QDBusConnection>
 
 namespace orvi {
 
 std::future<void> connectSessionBusAside()
 {
-    return std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
+    return beside([] { QDBusConnection::sessionBus(); });
 }
 
 } // namespace orvi

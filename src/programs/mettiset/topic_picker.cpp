@@ -216,8 +216,7 @@ void Aihepiirisivu::Avaa_pääaihepiiri(int aihe)
         Väritä_ala_aihe(ala);
         ruutu->show();
     }
-    m_otsikko.setCaptionText("Pääaihepiiri: " + m_aihepiirit.at(aihe).Teksti.trimmed() +
-                             " - Vihreät ovat valittuja aihepiirejä");
+    m_otsikko.setCaptionText("Pääaihepiiri: " + m_aihepiirit.at(aihe).Teksti + " - Vihreät ovat valittuja aihepiirejä");
     m_otsikko.show();
     m_hyväksy.show();
     Asettele();

@@ -86,6 +86,8 @@ Kielen_tiedostot Rakenna_tiedostot(const Asetustiedosto& ini, const Painos& pain
     t.search = pathIn(t.Tekstit, "search" + p);
     t.text = pathIn(t.Tekstit, "text" + p);
     t.info = pathIn(t.Tekstit, "info" + p);
+    t.bjv = "bjv" + p;
+    t.bwp = "bwp" + p;
     t.bsound = "bsound" + p;
     return t;
 }
@@ -110,6 +112,13 @@ QString Lukumon_asetukset::Anna_tiedostopolku(const QString& avain) const
     if (a == "tekstipolku")
         return tiedostot.Tekstit;
     return {};
+}
+
+QString Lukumon_asetukset::Anna_kielen_tunnus(bool jv) const
+{
+    if (!painos)
+        return {};
+    return jv ? tiedostot.bjv : tiedostot.bwp;
 }
 
 Lukumon_asetukset Lue_ohjelman_asetukset(const Asetusten_lähde& lähde, Lukijan_ilmoitukset& ilmoitukset)

@@ -18,6 +18,8 @@ struct Kielen_tiedostot {
     QString index;  ///< the contents list
     QString target; ///< the link targets
     QString search; ///< the search package
+    QString bjv;    ///< a file name: the photographs
+    QString bwp;    ///< a file name: the drawings
     QString text;   ///< the section texts
     QString info;   ///< the about box's package
     QString bsound; ///< a file name: the spoken words
@@ -40,6 +42,8 @@ struct Lukumon_asetukset {
 
     /// The path for a key word of the edition ("koppitiedosto", "teksti" …) in any case; empty for others.
     QString Anna_tiedostopolku(const QString& avain) const;
+    /// The file name of the edition's photograph or drawing package.
+    QString Anna_kielen_tunnus(bool jv) const;
     /// What the packages of the edition are found by.
     Painoksen_kansiot Kansiot() const;
 };

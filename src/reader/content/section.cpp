@@ -119,8 +119,9 @@ std::optional<Merkkikuva> Lue_merkkikuva(QStringView lohko, qsizetype alku)
         return std::nullopt;
     if (!arvot[1].isEmpty()) {
         kuva.Sijainti = Mittaluku(arvot[1]);
-        kuva.Skaalaus_x = Skaalaus(arvot[2]);
-        kuva.Skaalaus_y = Skaalaus(arvot[3]);
+        // Unlike a floating picture's, a placed inline picture's missing scale is 0, which cannot be set.
+        kuva.Skaalaus_x = Mittaluku(arvot[2]);
+        kuva.Skaalaus_y = Mittaluku(arvot[3]);
     }
     return kuva;
 }

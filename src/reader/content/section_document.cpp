@@ -50,6 +50,7 @@ TextPicture Hae_kuva(Lukijan_paketit& paketit, const std::optional<Haettava>& pa
     try {
         const QImage kuva = decodePicture(*tavut, paikka->nimi);
         const QSizeF koko = kuva.deviceIndependentSize();
+        // A scale of 0 or below cannot be set: the empty size it gives leaves the picture at its own size.
         return TextPicture::fromImage(kuva, {koko.width() * skaalaus_x / 100, koko.height() * skaalaus_y / 100});
     } catch (const FileError&) {
         virheet << Lataa_resurssiteksti(Resurssiteksti::Kuvanlataus_epäonnistui) + "\r\n\r\n" +

@@ -1,5 +1,7 @@
 #include "reader/mainwindow/contents_view.h"
 
+#include "platform/base/beside.h"
+
 #include "platform/base/error.h"
 #include "platform/ui/pictures.h"
 #include "reader/mainwindow/skinned_area.h"
@@ -51,13 +53,15 @@ void Sisällysnäkymä::Aseta_kuva(std::optional<QByteArray> tavut, const QStrin
     m_tuleva = {};
     if (tavut)
         // Its green is left out once, not at every painting.
-        m_tuleva = std::async(std::launch::async, [tavut = std::move(*tavut), nimi] {
-            try {
-                return Näkyvä_osa(colourKeyed(decodePicture(tavut, nimi), QColor(0, 255, 0)));
-            } catch (const FileError&) {
-                return Sisällyskuva{}; // a damaged picture shows the background alone
-            }
-        });
+        m_tuleva = beside(
+            [](const QByteArray& tavut, const QString& nimi) {
+                try {
+                    return Näkyvä_osa(colourKeyed(decodePicture(tavut, nimi), QColor(0, 255, 0)));
+                } catch (const FileError&) {
+                    return Sisällyskuva{}; // a damaged picture shows the background alone
+                }
+            },
+            std::move(*tavut), nimi);
     update();
 }
 

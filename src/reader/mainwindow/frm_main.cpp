@@ -13,6 +13,7 @@
 #include "reader/mainwindow/contents_view.h"
 #include "reader/mainwindow/skinned_area.h"
 #include "reader/navigation/navigation_panel.h"
+#include "reader/services/dialog_pictures.h"
 #include "reader/services/messages.h"
 #include "reader/services/resource_texts.h"
 #include "reader/start/picture_button.h"

@@ -146,6 +146,9 @@ public:
     /// The whole window's shape from the skin's outer region, none while the window covers the screen.
     void Muotoile_ikkuna();
 
+    /// A skin button's look: pressed (chosen) or normal; whether `kohta`, in its coordinates, lies inside it,
+    /// edges included. False for a name that is no button.
+    bool Näytä_napin_tila(const QString& nimi, Napin_tila tila, QPoint kohta = {});
     /// The scroll bar's thumb composed of the skin's pieces at a height in twips.
     void Piirrä_palkit(qint32 korkeus);
 

@@ -348,6 +348,15 @@ void FrmMain::Poista_Region()
     clearMask();
 }
 
+bool FrmMain::Näytä_napin_tila(const QString& nimi, Napin_tila tila, QPoint kohta)
+{
+    auto* nappi = dynamic_cast<Olemusnappi*>(Kontrolli(nimi));
+    if (!nappi)
+        return false;
+    nappi->Aseta_valittu(tila == Napin_tila::Painettu);
+    return nappi->Sisällä(kohta);
+}
+
 void FrmMain::paintEvent(QPaintEvent*)
 {
     // What the background's opening shows when no view fills it: the picture view.

@@ -193,9 +193,14 @@ void Olemusnappi::paintEvent(QPaintEvent*)
     m_alue->Piirrä_kontrollin_tila(piirtäjä, QRectF(rect()), QRect(mapTo(m_alue, QPoint()), size()), tila);
 }
 
-bool Olemusnappi::hitButton(const QPoint& kohta) const
+bool Olemusnappi::Sisällä(QPoint kohta) const
 {
     return kohta.x() >= 0 && kohta.y() >= 0 && kohta.x() <= width() && kohta.y() <= height();
+}
+
+bool Olemusnappi::hitButton(const QPoint& kohta) const
+{
+    return Sisällä(kohta);
 }
 
 void Olemusnappi::mousePressEvent(QMouseEvent* event)

@@ -77,6 +77,8 @@ public:
     /// Any mouse button acts, not only the left one (the quit button).
     void Kaikki_painikkeet(bool kaikki) { m_kaikki_painikkeet = kaikki; }
     Napin_tila Tila() const;
+    /// Whether a point in the button's coordinates lies on it, edges included.
+    bool Sisällä(QPoint kohta) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -15,11 +15,15 @@ Qt::CaseSensitivity Kirjainkoko(const Hakuehdot& ehdot)
     return ehdot.Sama_kirjainkoko ? Qt::CaseSensitive : Qt::CaseInsensitive;
 }
 
-/// The next place of the word from `alku` on that counts under the options; -1 when there is none.
-qsizetype Seuraava(const QString& teksti, const QString& sana, qsizetype alku, const Hakuehdot& ehdot)
+/// Every search starts here, so that a hit at the very first character is never found.
+constexpr qsizetype Haun_alku = 1;
+
+/// The next place of the word from `alku` on that counts under the options; -1 when there is none. A place that
+/// fails the whole-word test is passed by `ohitus` characters.
+qsizetype Seuraava(const QString& teksti, const QString& sana, qsizetype alku, const Hakuehdot& ehdot, qsizetype ohitus)
 {
     for (qsizetype p = teksti.indexOf(sana, alku, Kirjainkoko(ehdot)); p >= 0;
-         p = teksti.indexOf(sana, p + 1, Kirjainkoko(ehdot)))
+         p = teksti.indexOf(sana, p + ohitus, Kirjainkoko(ehdot)))
         if (!ehdot.Kokonaiset_sanat || FindKokoSana(teksti, p, sana.size()))
             return p;
     return -1;
@@ -58,7 +62,8 @@ std::vector<Hakuosuma> Etsi_pykälästä(const QString& teksti, const QStringLis
     for (const QString& sana : sanat) {
         if (sana.isEmpty())
             continue;
-        for (qsizetype p = Seuraava(teksti, sana, 0, ehdot); p >= 0; p = Seuraava(teksti, sana, p + 1, ehdot)) {
+        for (qsizetype p = Seuraava(teksti, sana, Haun_alku, ehdot, 1); p >= 0;
+             p = Seuraava(teksti, sana, p + 2, ehdot, 1)) {
             Hakuosuma osuma{{}, p, sana, Siivoa_pätkä(Anna_Pätkä(teksti, p))};
             if (std::ranges::none_of(osumat, [&](const Hakuosuma& o) { return Sama_paikka(o, osuma); }))
                 osumat.push_back(std::move(osuma));
@@ -83,7 +88,7 @@ bool Kirjahaku::Jatka(qsizetype merkkejä)
     while (!Valmis() && merkkejä > 0) {
         const QString& sana = m_sanat[m_sana];
         if (!m_seuraava)
-            m_seuraava = sana.isEmpty() ? -1 : Seuraava(teksti, sana, m_kohta, m_ehdot);
+            m_seuraava = sana.isEmpty() ? -1 : Seuraava(teksti, sana, m_kohta, m_ehdot, 2);
         const qsizetype p = *m_seuraava;
         // A slice reaches `merkkejä` characters further; a hit beyond it waits for the next slice.
         const qsizetype loppu = std::min(teksti.size(), m_kohta + merkkejä);
@@ -92,16 +97,18 @@ bool Kirjahaku::Jatka(qsizetype merkkejä)
             m_kohta = loppu;
             if (p < 0 || loppu >= teksti.size()) {
                 ++m_sana;
-                m_kohta = 0;
+                m_kohta = Haun_alku;
                 m_seuraava.reset();
             }
             continue;
         }
         merkkejä -= p + 1 - m_kohta;
-        if (const Hakuindeksin_osa* osa = m_kirja.Osa_kohdassa(p))
+        const Hakuindeksin_osa* osa = m_kirja.Osa_kohdassa(p);
+        if (osa)
             Lisää(*osa, p);
         m_edistyminen = p;
-        m_kohta = p + 1;
+        // A hit placed in a section goes on three characters further; one outside every section one further.
+        m_kohta = std::min(teksti.size(), p + (osa ? 3 : 1));
         m_seuraava.reset();
     }
     return !Valmis();

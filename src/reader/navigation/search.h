@@ -63,7 +63,7 @@ private:
     QStringList m_sanat;
     Hakuehdot m_ehdot;
     qsizetype m_sana = 0;
-    qsizetype m_kohta = 0;
+    qsizetype m_kohta = 1;
     std::optional<qsizetype> m_seuraava; ///< the next hit of the word, once found
     qsizetype m_edistyminen = 0;
     int m_määrä = 0;

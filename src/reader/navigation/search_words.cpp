@@ -95,4 +95,50 @@ QString Siivoa_pätkä(QString pätkä)
     return trimBlanks(pätkä);
 }
 
+bool OnkoKirjain(QChar merkki)
+{
+    if (merkki.isNull() || merkki == u' ')
+        return false;
+    const QString pieni = lower(QString(merkki));
+    const QByteArray koodi = encode(pieni);
+    if (!canEncode(pieni))
+        return false;
+    const auto n = static_cast<unsigned char>(koodi[0]);
+    if ((n >= 'a' && n <= 'z') || (n >= '0' && n <= '9') || (n >= 193 && n <= 253))
+        return true;
+    // ä, ö and å lie in 193-253 already; the rest are the Windows-1252 letters above 127 and marks inside words.
+    return QByteArrayView("\x8A\x8C\x8E\x9A\x9C\x9E\x9F-,\x92;:'\xB4`").contains(char(n));
+}
+
+QString SiistiSana(QString sana)
+{
+    while (!sana.isEmpty() && QStringView(u"\t\r\n").contains(sana.front()))
+        sana.remove(0, 1);
+    while (!sana.isEmpty() && QStringView(u"\r\n").contains(sana.back()))
+        sana.chop(1);
+    return sana;
+}
+
+QStringList PätkiSanoiksi2(QString teksti)
+{
+    if (teksti.isEmpty())
+        return {};
+    teksti.replace("\r\n", " ").replace(u'\n', u' ').replace(u'\r', u' ');
+    QStringList sanat;
+    for (QString sana : trimBlanks(teksti).split(u' ', Qt::SkipEmptyParts)) {
+        sana = SiistiSana(sana);
+        if (!sana.isEmpty() && !OnkoKirjain(sana.back()))
+            sana.chop(1);
+        if (!sana.isEmpty() && !OnkoKirjain(sana.front()))
+            sana.remove(0, 1);
+        if (sana.endsWith(u',') || sana.endsWith(u'.'))
+            sana.chop(1);
+        if (!sana.isEmpty())
+            sanat << sana;
+    }
+    if (sanat.isEmpty())
+        sanat << QString();
+    return sanat;
+}
+
 } // namespace orvi

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace orvi {
 
@@ -18,5 +19,12 @@ bool FindKokoSana(const QString& teksti, qsizetype alku, qsizetype pituus);
 QString Anna_Pätkä(const QString& teksti, qsizetype kohta);
 /// A snippet as a tree row: tabs and some symbols as blanks, no line feeds, no outer blanks.
 QString Siivoa_pätkä(QString pätkä);
+
+/// Whether a character may belong to a word for the splitter: letters, digits and a few marks inside words.
+bool OnkoKirjain(QChar merkki);
+/// Line breaks off the front and the end, and tabs off the front.
+QString SiistiSana(QString sana);
+/// The words of a text for the splitter, without the marks round them; one empty word when none is left.
+QStringList PätkiSanoiksi2(QString teksti);
 
 } // namespace orvi

@@ -1,5 +1,7 @@
 #include "reader/program/reader.h"
 
+#include "platform/base/beside.h"
+
 #include "framework/content/settings.h"
 #include "framework/signin/workbook_account.h"
 #include "platform/base/files.h"
@@ -61,7 +63,7 @@ int Oppikirja::Suorita()
 {
     // Every way into the book fits its labels' fonts before its window shows; the system's font list, which the first
     // font needs, is read beside what comes first.
-    m_fontit = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    m_fontit = beside([] { QFontDatabase::families(); });
     // The reader does not run without a skin.
     if (Olemuksia_ei_ole(Hae_skinit(m_asetukset.Olemuskansio)))
         return 1;

@@ -72,6 +72,12 @@ QString Korvaa_polkumakrot(const QString& teksti, const QString& ohjelmakansio, 
     return tulos;
 }
 
+QString Poista_pääte(const QString& teksti)
+{
+    const qsizetype piste = teksti.lastIndexOf(u'.');
+    return piste < 0 ? QString() : teksti.left(piste);
+}
+
 QString Anna_kuvapolku(const QString& nimi)
 {
     const QStringList sanat = nimi.split(u' ', Qt::SkipEmptyParts);
@@ -86,6 +92,11 @@ QString Anna_kuvapolku(const QString& nimi)
         if (nimi.contains(laji, Qt::CaseInsensitive))
             return sanat[0] + u' ' + laji + u' ' + QString::number(numero);
     return {};
+}
+
+int Äänen_numero(const QString& teksti)
+{
+    return leadingInt(teksti.right(5));
 }
 
 } // namespace orvi

@@ -27,8 +27,14 @@ Rgb Anna_väri(const QString& nimi);
 QString Korvaa_polkumakrot(const QString& teksti, const QString& ohjelmakansio, const QString& cd_juuri,
                            bool poista_kenoviiva);
 
+/// The text left of the last ".", or empty when there is none.
+QString Poista_pääte(const QString& teksti);
+
 /// The member name of a picture named in a text: "word pystykuva N" or "word vaakakuva N" with N not 0, or a name
 /// whose first word is "corel"; empty for anything else.
 QString Anna_kuvapolku(const QString& nimi);
+
+/// The number that the last five characters of a sound link's text form; 0 when they form none.
+int Äänen_numero(const QString& teksti);
 
 } // namespace orvi

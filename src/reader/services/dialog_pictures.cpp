@@ -30,6 +30,20 @@ Dialogikuvat Lataa_dialogikuvat(Lukijan_paketit& paketit)
     return kuvat;
 }
 
+Kirjautumiskuvat Lataa_kirjautumiskuvat(const Kirjautumiskuvahaku& kuvat)
+{
+    Kirjautumiskuvat setti{.Tausta = kuvat("tausta.jpg"), .Kehys = kuvat("kehystausta.jpg"), .Napit = {}};
+    for (const char* nappi : {"ok", "peruuta", "uusi", "muuta", "olemus", "lopeta"})
+        setti.Napit[nappi] = Napin_kuvat(kuvat, nappi);
+    return setti;
+}
+
+std::array<QImage, 3> Napin_kuvat(const Kirjautumiskuvahaku& kuvat, const QString& nappi)
+{
+    return {kuvat(Kirjautumisnapin_jäsen(nappi, 2)), kuvat(Kirjautumisnapin_jäsen(nappi, 1)),
+            kuvat(Kirjautumisnapin_jäsen(nappi, 0))};
+}
+
 QString Kirjautumisnapin_jäsen(const QString& nappi, int tila)
 {
     const char* pääte = tila == 2 ? "_a" : tila == 1 ? "_b" : "_c";

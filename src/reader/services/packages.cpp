@@ -1,5 +1,7 @@
 #include "reader/services/packages.h"
 
+#include "platform/base/beside.h"
+
 #include "framework/content/edition.h"
 #include "platform/base/files.h"
 #include "platform/base/numbers.h"
@@ -130,16 +132,22 @@ QImage Lukijan_paketit::Pura_kuva(Paketin_tyyppi tyyppi, const QString& nimi, in
 
 std::shared_future<QImage> Lukijan_paketit::Pura_kuva_taustalla(Paketin_tyyppi tyyppi, const QString& nimi)
 {
-    return std::async(std::launch::async,
-                      [tavut = Pura_kuva_paketista(tyyppi, nimi), polku = Paketin_polku(tyyppi, true) + ":" + nimi] {
-                          if (!tavut)
-                              return QImage();
-                          try {
-                              return decodePicture(*tavut, polku);
-                          } catch (const FileError&) {
-                              return QImage();
-                          }
-                      })
+    return Pura_taustalla(Pura_kuva_paketista(tyyppi, nimi), Paketin_polku(tyyppi, true) + ":" + nimi);
+}
+
+std::shared_future<QImage> Pura_taustalla(std::optional<QByteArray> tavut, const QString& nimi)
+{
+    return beside(
+               [](const std::optional<QByteArray>& tavut, const QString& nimi) {
+                   if (!tavut)
+                       return QImage();
+                   try {
+                       return decodePicture(*tavut, nimi);
+                   } catch (const FileError&) {
+                       return QImage();
+                   }
+               },
+               std::move(tavut), nimi)
         .share();
 }
 

@@ -43,6 +43,9 @@ enum class Paketin_tyyppi {
 /// "WP12" and "JV7" name the numbered members "0012" and "0007"; other names stay as they are.
 QString Kuvan_jäsennimi(const QString& nimi);
 
+/// A picture's bytes decoded on a thread of its own; null when there are none or they are no picture.
+std::shared_future<QImage> Pura_taustalla(std::optional<QByteArray> tavut, const QString& nimi);
+
 /// The members of the edition's packages. A package's tables are kept while its file stays as it was; each call
 /// reads its one member from the file.
 class Lukijan_paketit {

@@ -1,5 +1,7 @@
 #include "reader/skins/skin_applier.h"
 
+#include "platform/base/beside.h"
+
 #include "platform/base/error.h"
 #include "platform/base/numbers.h"
 #include "platform/base/text.h"
@@ -93,15 +95,8 @@ void Olemuksen_kuvat::Esihae(const Tavut& tavut, const std::vector<Skinirivi>& r
             if (!nimi.endsWith(u".jpg") || m_kuvat.contains(avain))
                 continue;
             std::optional<QByteArray> kuva = tavut(numero->paketti, nimi);
-            m_kuvat[avain] = std::async(std::launch::async, [kuva = std::move(kuva), nimi] {
-                                 if (!kuva)
-                                     return QImage(); // missing, as Pura_kuva leaves it
-                                 try {
-                                     return decodePicture(*kuva, nimi);
-                                 } catch (const FileError&) {
-                                     return QImage(); // as Pura_kuva gives a damaged picture
-                                 }
-                             }).share();
+            // Missing or damaged, it is left empty, as Pura_kuva leaves it.
+            m_kuvat[avain] = Pura_taustalla(std::move(kuva), nimi);
         }
     }
 }

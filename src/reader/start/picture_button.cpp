@@ -17,12 +17,6 @@ bool Painikenäppäin(const QKeyEvent& event)
 
 } // namespace
 
-std::array<QImage, 3> Napin_kuvat(const std::function<QImage(const QString& nimi)>& kuvat, const QString& laji)
-{
-    return {kuvat(Kirjautumisnapin_jäsen(laji, 2)), kuvat(Kirjautumisnapin_jäsen(laji, 1)),
-            kuvat(Kirjautumisnapin_jäsen(laji, 0))};
-}
-
 Kuvanappi::Kuvanappi(std::array<QImage, 3> kuvat, std::function<void()> toiminto, QWidget* parent)
     : QWidget(parent), m_kuvat(std::move(kuvat)), m_toiminto(std::move(toiminto))
 {

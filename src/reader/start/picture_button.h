@@ -36,7 +36,4 @@ private:
     bool m_painettu = false;
 };
 
-/// The three looks of a button kind from a picture source: kind + "_a.jpg", "_b.jpg" and "_c.jpg".
-std::array<QImage, 3> Napin_kuvat(const std::function<QImage(const QString& nimi)>& kuvat, const QString& laji);
-
 } // namespace orvi

@@ -43,31 +43,28 @@ fKirjautuminen::fKirjautuminen(const Käyttäjärekisteri& rekisteri, const Pain
                            m_kirjautuminen.Palauta_otsikko();
                            Päivitä();
                        }),
-      m_palvelut(palvelut), m_valitsin(palvelut.listaa()), m_tausta(palvelut.kuvat("tausta.jpg")),
-      m_kehys(palvelut.kuvat("kehystausta.jpg"))
+      m_palvelut(palvelut), m_valitsin(palvelut.listaa()), m_kuvat(Lataa_kirjautumiskuvat(palvelut.kuvat))
 {
-    const Kuvahaku& kuvat = m_palvelut.kuvat;
     setWindowTitle(painos.Otsikko);
     setWindowFlag(Qt::FramelessWindowHint);
 
     // The user-data box takes the size of its background picture.
     m_laatikko = new QWidget(this);
     m_laatikko->setObjectName("PictureTiedot");
-    m_laatikko->resize(m_kehys.isNull() ? QSize(390, 214) : m_kehys.size());
-    m_laatikko->setAutoFillBackground(!m_kehys.isNull());
-    if (!m_kehys.isNull()) {
+    m_laatikko->resize(m_kuvat.Kehys.isNull() ? QSize(390, 214) : m_kuvat.Kehys.size());
+    m_laatikko->setAutoFillBackground(!m_kuvat.Kehys.isNull());
+    if (!m_kuvat.Kehys.isNull()) {
         QPalette värit = m_laatikko->palette();
-        värit.setBrush(QPalette::Window, QBrush(m_kehys)); // tiles from the corner: one tile fills the box
+        värit.setBrush(QPalette::Window, QBrush(m_kuvat.Kehys)); // tiles from the corner: one tile fills the box
         m_laatikko->setPalette(värit);
     }
 
-    m_ok = Luo_nappi(kuvat, "ok", "OK", 32, [this] { Jatka(m_kirjautuminen.OK()); });
-    m_peruuta = Luo_nappi(kuvat, "peruuta", "Peruuta", 64, [this] { Peruuta_tai_lopeta(); });
-    m_lopeta = Luo_nappi(kuvat, "lopeta", {}, 64, [this] { Peruuta_tai_lopeta(); });
-    m_uusi = Luo_nappi(kuvat, "uusi", "Uusi käyttäjä", 96, [this] { m_kirjautuminen.Uusi_käyttäjä(); });
-    m_muuta =
-        Luo_nappi(kuvat, "muuta", "Muuta käyttäjätiedot", 128, [this] { m_kirjautuminen.Muuta_käyttäjätiedot(); });
-    m_skini = Luo_nappi(kuvat, "olemus", "Olemus", 160, [this] { Avaa_olemukset(); });
+    m_ok = Luo_nappi("ok", "OK", 32, [this] { Jatka(m_kirjautuminen.OK()); });
+    m_peruuta = Luo_nappi("peruuta", "Peruuta", 64, [this] { Peruuta_tai_lopeta(); });
+    m_lopeta = Luo_nappi("lopeta", {}, 64, [this] { Peruuta_tai_lopeta(); });
+    m_uusi = Luo_nappi("uusi", "Uusi käyttäjä", 96, [this] { m_kirjautuminen.Uusi_käyttäjä(); });
+    m_muuta = Luo_nappi("muuta", "Muuta käyttäjätiedot", 128, [this] { m_kirjautuminen.Muuta_käyttäjätiedot(); });
+    m_skini = Luo_nappi("olemus", "Olemus", 160, [this] { Avaa_olemukset(); });
     for (auto [nimi, nappi] : {std::pair{"btnSkini", m_skini},
                                std::pair{"btnOK", m_ok},
                                {"btnPeruuta", m_peruuta},
@@ -145,11 +142,10 @@ QLineEdit* fKirjautuminen::Luo_kenttä(const QString& otsikko, int ylä, int lev
     return kenttä;
 }
 
-Kuvanappi* fKirjautuminen::Luo_nappi(const Kuvahaku& kuvat, const QString& laji, const QString& vihje, int ylä,
-                                     std::function<void()> toiminto)
+Kuvanappi* fKirjautuminen::Luo_nappi(const QString& laji, const QString& vihje, int ylä, std::function<void()> toiminto)
 {
     auto* nappi = new Kuvanappi(
-        Napin_kuvat(kuvat, laji),
+        m_kuvat.Napit.at(laji),
         [this, toiminto = std::move(toiminto)] {
             toiminto();
             Päivitä();
@@ -300,10 +296,10 @@ void fKirjautuminen::Sulje_olemukset()
 void fKirjautuminen::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (m_tausta.isNull())
+    if (m_kuvat.Tausta.isNull())
         painter.fillRect(rect(), palette().window());
     else
-        painter.drawImage(rect(), m_tausta);
+        painter.drawImage(rect(), m_kuvat.Tausta);
     painter.setPen(QPen(Qt::black, kehyksen_leveys));
     painter.drawRect(m_paneeli->isVisible() ? m_paneeli->geometry() : m_laatikko->geometry());
 }

@@ -2,6 +2,7 @@
 
 #include "framework/signin/sign_in.h"
 #include "platform/base/clock.h"
+#include "reader/services/dialog_pictures.h"
 #include "reader/start/picture_button.h"
 #include "reader/start/skin_chooser_panel.h"
 
@@ -47,8 +48,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    Kuvanappi* Luo_nappi(const Kuvahaku& kuvat, const QString& laji, const QString& vihje, int ylä,
-                         std::function<void()> toiminto);
+    Kuvanappi* Luo_nappi(const QString& laji, const QString& vihje, int ylä, std::function<void()> toiminto);
     QLineEdit* Luo_kenttä(const QString& otsikko, int ylä, int leveys, int pituus);
     void Päivitä();
     void Avaa_olemukset();
@@ -70,8 +70,7 @@ private:
     std::vector<Connection> m_yhteydet;
     Olemuspaneeli::Palvelut m_palvelut;
     Olemusvalitsin m_valitsin;
-    QImage m_tausta;
-    QImage m_kehys;
+    Kirjautumiskuvat m_kuvat;
     Olemusvalitsin::Valinta m_tallennettu_olemus; ///< the matched pupil's skin in this edition
     Olemusvalitsin::Valinta m_olemus;
     bool m_päättynyt = false;

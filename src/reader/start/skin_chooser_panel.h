@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reader/services/dialog_pictures.h"
 #include "reader/skins/skin_chooser.h"
 #include "reader/start/picture_button.h"
 

@@ -11,6 +11,22 @@ namespace orvi {
 namespace {
 
 const QColor Paperi(0xFA, 0xF7, 0xF0);
+
+/// Where a dragged panel stands on one axis, and whether the drag met the bottom or right edge.
+struct Akselin_veto {
+    int paikka;
+    bool kaukaisella_reunalla;
+};
+
+Akselin_veto Vedä_akselilla(int paikka, int siirto, int koko, int tila)
+{
+    Akselin_veto veto{paikka + siirto, false};
+    if (veto.paikka + koko > tila)
+        veto = {tila - koko, true};
+    if (veto.paikka < 0)
+        veto.paikka = 0;
+    return veto;
+}
 const QColor Korostus(0xC0, 0x76, 0x2B);
 
 } // namespace
@@ -139,12 +155,17 @@ void Liikuteltava_paneeli::mouseMoveEvent(QMouseEvent* tapahtuma)
 {
     if (!m_vedetään || !tapahtuma->buttons().testFlag(Qt::LeftButton) || !parentWidget())
         return;
-    // The panel keeps inside the window, whichever edge it meets.
-    const QRect alue = parentWidget()->rect();
-    QPoint uusi = pos() + tapahtuma->pos() - m_tartunta;
-    uusi.setX(std::clamp(uusi.x(), 0, std::max(alue.width() - width(), 0)));
-    uusi.setY(std::clamp(uusi.y(), 0, std::max(alue.height() - height(), 0)));
-    move(uusi);
+    // The panel keeps inside the window, whichever edge it meets; the bottom and right edges are tried first, so a
+    // panel larger than the window stands at its top left.
+    const QSize alue = parentWidget()->size();
+    const QPoint siirto = tapahtuma->pos() - m_tartunta;
+    const Akselin_veto pysty = Vedä_akselilla(y(), siirto.y(), height(), alue.height());
+    const Akselin_veto vaaka = Vedä_akselilla(x(), siirto.x(), width(), alue.width());
+    if (m_reuna_tarttuu && pysty.kaukaisella_reunalla)
+        m_tartunta.setY(0);
+    if (m_reuna_tarttuu && vaaka.kaukaisella_reunalla)
+        m_tartunta.setX(0);
+    move(vaaka.paikka, pysty.paikka);
 }
 
 void Liikuteltava_paneeli::Piirrä_tausta(QPainter& maalari, const QImage& tausta) const

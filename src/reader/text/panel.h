@@ -50,6 +50,9 @@ protected:
     /// Starts a drag when the press is on no button of the panel.
     void Aloita_veto(QPoint kohta) { m_tartunta = kohta, m_vedetään = true; }
     void Lopeta_veto() { m_vedetään = false; }
+    /// Once a drag has met the bottom or the right edge, the panel's top or left edge follows the pointer for the
+    /// rest of the drag rather than the point where it was grabbed.
+    void Reuna_tarttuu() { m_reuna_tarttuu = true; }
     void mouseMoveEvent(QMouseEvent* tapahtuma) override;
 
     void Piirrä_tausta(QPainter& maalari, const QImage& tausta) const;
@@ -71,6 +74,7 @@ private:
     Timer m_kehystin;
     QPoint m_tartunta;
     bool m_vedetään = false;
+    bool m_reuna_tarttuu = false;
     bool m_auki = false;
     bool m_piilossa = false;
 };

@@ -41,6 +41,7 @@ Työkalulaatikko::Työkalulaatikko(Tussi& tussi, Clock& kello, QWidget* isä)
     : Liikuteltava_paneeli(isä, kello), m_tussi(tussi)
 {
     setObjectName("Työkalut");
+    Reuna_tarttuu();
     Aseta_ulkoasu(Oletustyökalut());
 }
 

@@ -35,8 +35,8 @@ TEST(Kuvasanelu, a_word_is_said_three_times_and_then_waits_for_the_listen_button
 
 TEST(Kuvasanelu, clicking_crosses_the_picture_asked_and_asks_it_again_after_the_rest)
 {
-    // Tasks drawn: 0; then 1 at the click and 1 again a second later; after the pass, 0 again.
-    ScriptedRandom satunnainen({0.1, 0.9, 0.9, 0.1});
+    // Tasks drawn: 0; then 1 at the click; after the pass, 0 again.
+    ScriptedRandom satunnainen({0.1, 0.9, 0.1});
     Kuvasanelu sanelu(2, Muunnelma::Napsauta, satunnainen, {});
     sanelu.Aloita();
     const auto väärin = sanelu.Napsauta(1);
@@ -44,10 +44,9 @@ TEST(Kuvasanelu, clicking_crosses_the_picture_asked_and_asks_it_again_after_the_
     EXPECT_EQ(sanelu.Kuvan_tila(0), Tila::Epäonnistunut);
     EXPECT_EQ(sanelu.Kuvan_tila(1), Tila::Avoin);
     EXPECT_EQ(sanelu.Kuunteluajastin().väli, 1000);
-    // Until the next word is said a second later, clicks are not judged.
-    EXPECT_TRUE(sanelu.Napsauta(1).tapahtumat.empty());
-    EXPECT_EQ(sanelu.Kuuntelutikki().sano, 1);
-
+    // In the second before the next word is said the listen button does nothing, but a click is judged against
+    // the task drawn at the last one.
+    EXPECT_FALSE(sanelu.Kuuntele().sano);
     const auto oikein = sanelu.Napsauta(1);
     EXPECT_EQ(oikein.tapahtumat, (Tapahtumat{{2, Tapahtuma::Oikein}}));
     EXPECT_EQ(oikein.sano, 0);

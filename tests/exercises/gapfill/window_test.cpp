@@ -3,6 +3,7 @@
 #include "framework/assessment/feedback_window.h"
 #include "framework/assessment/help_window.h"
 #include "framework/start/workbook.h"
+#include "framework/toolbar/info_text.h"
 #include "platform/base/files.h"
 #include "support/pdf_printing.h"
 
@@ -126,6 +127,19 @@ TEST_F(GapWindow, TypingByKeyboardEndsInFeedback)
     EXPECT_FALSE(journey().find<frmPalaute>());
     journey().wait(200);
     EXPECT_TRUE(journey().find<frmPalaute>());
+}
+
+TEST_F(GapWindow, AnAnswerWhileAMessageShowsMakesTheLineThatReturnsRightAtOnce)
+{
+    GapPlayer pupil = open(Homes);
+    journey().hover(pupil.page(), pupil.gapPoint(3));
+    EXPECT_THAT(journey().infoText(), Has("Sanassa pesä on ä"));
+    journey().key(Qt::Key_F2);
+    journey().type("talossa\n");
+    EXPECT_THAT(Poista_muotoilukoodit(journey().toolbar().Pysyvä_infoteksti()),
+                Has("Tulos: 25,0   Paras tulos: 0,0   Ratkaistu: 1 / 4"));
+    journey().wait(1000);
+    EXPECT_THAT(journey().infoText(), Has("Ratkaistu: 1 / 4"));
 }
 
 TEST_F(GapWindow, AMissingFileIsToldAndBackWorks)

@@ -197,8 +197,13 @@ TEST_F(Matching, ImmigrantLearnersListenAndLookUpButNotInATest)
 TEST_F(Matching, SteppingWrapsRoundAndStoresUnderTheExerciseShown)
 {
     MatchingPlayer pupil = open(Ohjelma::Kielivo, 60);
-    EXPECT_EQ(pupil.model().Yhdistelykohteiden_määrä(), 4) << "the window shows the practice set";
+    EXPECT_EQ(pupil.model().Yhdistelykohteiden_määrä(), 4) << "the window opens on the practice set";
+    journey->act([&] { pupil.window().Testitila(); });
+    EXPECT_EQ(pupil.model().Yhdistelykohteiden_määrä(), 5);
     pupil.drag(pupil.word("taloon"), sentence(0));
+    journey->act([&] { pupil.window().Harjoitustila(); });
+    EXPECT_EQ(pupil.model().Yhdistelykohteiden_määrä(), 4);
+    EXPECT_EQ(pupil.model().Väärät_vastaukset(), 1) << "a switch of set keeps the wrong answers";
     journey->act([&] { pupil.window().ppEdellinenharjoitus(); });
     EXPECT_EQ(pupil.model().Väärät_vastaukset(), 1);
     journey->screenshot("matching-long");

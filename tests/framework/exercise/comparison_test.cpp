@@ -70,5 +70,13 @@ TEST(Comparison, MarksAndScoresASentence)
     }
 }
 
+TEST(Comparison, CountsSpacesFromTheStart)
+{
+    EXPECT_EQ(Lisää_sana_välin_jälkeen("se on iso", 2, "aika"), "se on aika iso");
+    EXPECT_EQ(Lisää_sana_välin_jälkeen("se on", 5, "iso"), "se on iso");
+    EXPECT_EQ(Laske_esiintymät_alussa("aaa aa aa", 2, "aa"), 2);
+    EXPECT_EQ(Laske_esiintymät_alussa("aaa aa aa", 0, "aa"), 0);
+}
+
 } // namespace
 } // namespace orvi::mLausetarkastus

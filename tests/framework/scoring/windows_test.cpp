@@ -42,14 +42,17 @@ public:
         click(*view().viewport(), view().rangeRects(position, position + 1).at(0).center().toPoint());
     }
 
-    /// Sets up exercise 60 as the dispatch and its window would.
+    /// Sets up exercise 60 as the dispatch and its window would: a gap exercise's content is its gap file, every
+    /// other type's its exercise file.
     void begin(int type, int subtype = 1)
     {
         services().harjoitus = {.Harjoitus_käynnissä = true,
                                 .Harjoituksen_numero = 60,
                                 .Harjoitustyyppi = type,
                                 .Harjoituksen_alatyyppi = subtype,
-                                .Harjoituksen_aihe = 2};
+                                .Harjoituksen_aihe = 2,
+                                .Sisällön_lähde = type == Tyyppi::Aukko ? Sisältölähde::Aukkotehtävä
+                                                                        : Sisältölähde::Harjoitustiedosto};
         arviointi().pisteytys.Alusta_pisteytys(4, {"2.1", "2.1", "2.1", "2.2"});
     }
 
@@ -228,6 +231,21 @@ TEST(ScreenHelp, OpensOnceByItselfOnTheInstruction)
     EXPECT_EQ(s.text(), help);
 }
 
+// What a type's instruction tab shows follows where its content comes from, not its number: a type numbered after
+// the gap exercises that reads an exercise file shows that file's instruction.
+TEST(ScreenHelp, ATypeOfItsOwnShowsItsExerciseFilesInstruction)
+{
+    Session s;
+    s.signIn();
+    const int oma = Tyyppi::Luetun_ymmärtäminen + 1;
+    const std::vector<int> matchingsScreenHelp = s.arviointi().apu.tyypit.Näytön_viestit(Tyyppi::Yhdistely, 1);
+    s.arviointi().apu.tyypit.Lisää(oma, {.Näytön_ohjeet = {{.Viestit = matchingsScreenHelp}}});
+    s.begin(oma);
+    s.services().harjoitus.Tietue.Ohjeteksti = "Valitse, onko väite totta.";
+    s.screenHelp(true);
+    EXPECT_EQ(s.text(), "Valitse, onko väite totta.");
+}
+
 TEST(ItemHelp, AGapsHelpClosesOnAKeyOnlyInTarinvoAndOnEscapeEverywhere)
 {
     for (const Ohjelma program : {Ohjelma::Kielivo, Ohjelma::Tarinvo}) {
@@ -286,6 +304,7 @@ TEST(ItemHelp, EveryTypeHasItsTemplateWithPictureAndSound)
                     .Kohdan_pykälät = {"2.5"},
                     .Lisävihje_1 = "Millä?"});
         EXPECT_FALSE(s.shows("<")) << type;
+        EXPECT_TRUE(s.shows("Millä?")) << type << ": every template shows the extra hint";
         EXPECT_EQ(sizeOf(pictures(s.view().document())), picture);
         s.clickText("Kissa");
         EXPECT_EQ(s.speakers.takeClips(), std::vector{1});

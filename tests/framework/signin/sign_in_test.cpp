@@ -1,5 +1,7 @@
 #include "framework/signin/sign_in.h"
 
+#include "framework/content/edition.h"
+#include "framework/signin/profile.h"
 #include "framework/signin/user_name.h"
 #include "platform/base/files.h"
 #include "support/special_files.h"
@@ -62,6 +64,16 @@ protected:
     QString notice;
     Connection connection = form.Ilmoitus.connect([this](const QString&, const QString& text) { notice = text; });
 };
+
+TEST(Profile, TheReadersStateFileIsTheSlotOfTheEditionsLanguageWhoeverFilledIt)
+{
+    Profiilitietue profiili;
+    // The English edition took slot 0 first; the Finnish one shares it.
+    profiili.Kielipaikat[std::size_t(Hae_painos("suomi")->Paikka)] = {.Tilatiedosto = "ABC.DAT",
+                                                                      .Kielikansio = "Englanti\\"};
+    EXPECT_EQ(profiili.Valitse_kielen_kansio("suomi"), "Englanti\\ABC.DAT");
+    EXPECT_EQ(profiili.Valitse_kielen_kansio("klingon"), "") << "a word outside the table";
+}
 
 TEST_F(SignIn, AKnownUserNeedsTheirPasswordUnlessItIsEmpty)
 {

@@ -478,7 +478,9 @@ TEST(MettisetMenu, TheTopicPickerAppliesOnlyAnAcceptedChoiceAndItsCloseSquareKee
     EXPECT_FALSE(viestit.Hae_viesti(568).isEmpty());
     journey.click(picker.Pääaihepiiri(0));
     EXPECT_TRUE(picker.Alaluettelo_auki());
-    EXPECT_TRUE(picker.Otsikko().CaptionText().startsWith("Pääaihepiiri: "));
+    // The group's text keeps the blank that its line puts before it, so two blanks follow the colon.
+    const QString otsikko = picker.Otsikko().CaptionText();
+    EXPECT_TRUE(otsikko.startsWith("Pääaihepiiri:  ") && otsikko[15] != u' ') << otsikko.toStdString();
     EXPECT_TRUE(picker.Otsikko().CaptionText().endsWith(" - Vihreät ovat valittuja aihepiirejä"));
     journey.screenshot("mettiset-topic-picker-open");
     EXPECT_FALSE(journey.toolbar().Tila().Käytössä(Palkkiosa::Palaa)) << "the toolbar is empty while a topic is open";

@@ -29,9 +29,9 @@ TEST(Search, SectionSearchFindsEveryPlaceUnderTheOptions)
 {
     const QString teksti = Korvaa_lainausmerkit(Teksti);
     const std::vector<Haku> haut = {
-        {"a section's first word, any case", "verbi", {}, {0, 24, 40, 48}},
+        {"any case, but not at the text's first character", "verbi", {}, {24, 40, 48}},
         {"same case", "verbi", {.Sama_kirjainkoko = true}, {24, 40, 48}},
-        {"whole words: not inside apuverbi or pääverbiä", "verbi", {.Kokonaiset_sanat = true}, {0, 48}},
+        {"whole words: not inside apuverbi or pääverbiä", "verbi", {.Kokonaiset_sanat = true}, {48}},
         {"each of an overlapping pair", "ko", {}, {62, 64, 67, 69}},
         {"ä and Ä fold", "PÄÄVERBIÄ", {}, {37}},
         {"a blank is part of the word", "koko kok", {}, {62}},
@@ -46,6 +46,16 @@ TEST(Search, SectionSearchFindsEveryPlaceUnderTheOptions)
             kohdat.push_back(osuma.Kohta);
         EXPECT_EQ(kohdat, haku.kohdat) << haku.nimi;
     }
+    // A counted hit goes on two characters further, a hit that fails the whole-word test one further.
+    const auto kohdat = [](const QString& teksti, const QString& sana, const Hakuehdot& ehdot) {
+        std::vector<qsizetype> k;
+        for (const Hakuosuma& osuma : Etsi_pykälästä(teksti, {sana}, ehdot))
+            k.push_back(osuma.Kohta);
+        return k;
+    };
+    EXPECT_EQ(kohdat("xaaaaa", "aa", {}), std::vector<qsizetype>({1, 3}));
+    EXPECT_EQ(kohdat("x aa aa", "aa", {.Kokonaiset_sanat = true}), std::vector<qsizetype>({2, 5}));
+    EXPECT_EQ(kohdat("x aaa a", "aa", {.Kokonaiset_sanat = true}), std::vector<qsizetype>());
 }
 
 TEST(Search, QueryWordsAndMessages)
@@ -79,12 +89,22 @@ TEST(Search, SnippetsRunFromTheSentenceStartToItsEndMark)
     EXPECT_EQ(Siivoa_pätkä("\t\u00ABsana\u00BB\n"), "sana\u00BB");
 }
 
-TEST(Search, WholeWords)
+TEST(Search, WholeWordsAndTheSplitter)
 {
     EXPECT_TRUE(FindKokoSana("kissa", 0, 5)) << "both ends of the text are separators";
     EXPECT_TRUE(FindKokoSana("iso \"kissa\".", 5, 5));
     EXPECT_FALSE(FindKokoSana("kissat", 0, 5));
     EXPECT_FALSE(FindKokoSana("(kissa)", 1, 5)) << "parentheses are not separators";
+
+    EXPECT_TRUE(OnkoKirjain(u'ö'));
+    EXPECT_TRUE(OnkoKirjain(u';'));
+    EXPECT_TRUE(OnkoKirjain(u'7'));
+    EXPECT_FALSE(OnkoKirjain(u'.'));
+    EXPECT_FALSE(OnkoKirjain(u'!'));
+    EXPECT_EQ(PätkiSanoiksi2("\"Hyvä,\" sanoi  äiti.\r\nLoppu!"), QStringList({"Hyvä", "sanoi", "äiti", "Loppu"}));
+    EXPECT_EQ(PätkiSanoiksi2("  "), QStringList({""}));
+    EXPECT_EQ(PätkiSanoiksi2(""), QStringList());
+    EXPECT_EQ(SiistiSana("\t\nsana\t\r\n"), "sana\t");
 }
 
 /// Three lines of contents: a chapter and two sections, each with its own text.
@@ -114,6 +134,11 @@ TEST(Search, BookSearchGroupsHitsBySectionWithOffsetsOfTheSection)
     kokonaiset.Jatka(1'000'000);
     EXPECT_TRUE(kokonaiset.Valmis());
     EXPECT_EQ(kokonaiset.Osumat().size(), 2u) << "not Verbit, not apuverbi";
+
+    Kirjahaku limittäiset(näyte.kirja, {"ko"}, {});
+    limittäiset.Jatka(1'000'000);
+    ASSERT_EQ(limittäiset.Osumat().size(), 1u) << "after Koko's hit the next find starts three characters on";
+    EXPECT_EQ(limittäiset.Osumat()[0].Kohta, 11);
 }
 
 TEST(Search, AStoppedBookSearchKeepsWhatItFound)

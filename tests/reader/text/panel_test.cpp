@@ -5,6 +5,9 @@
 #include "reader/text/tool_box.h"
 #include "support/driver.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include <gtest/gtest.h>
 
 namespace orvi {
@@ -153,6 +156,34 @@ TEST_F(Rullattava, ClosingRollsUpAwayFromItsPlaceAndLeavesTheBoxHiddenThereForTh
     driver.act([&] { laatikko->Piilota_hetkeksi(false); });
     EXPECT_EQ(laatikko->geometry(), koti);
     EXPECT_TRUE(laatikko->isVisible());
+}
+
+TEST_F(Rullattava, AfterTheBottomEdgeTheBoxsTopFollowsThePointerButAtTheTopTheGrabStays)
+{
+    laatikko->Liike = {};
+    driver.act([&] { laatikko->Avaa_tai_sulje(); });
+    const int korkeus = laatikko->height();
+    // The pointer in the page's pixels, given to the box in its own as its moves are.
+    const auto lähetä = [&](QEvent::Type laji, QPoint sivulla) {
+        const QPoint kohta = sivulla - laatikko->pos();
+        QMouseEvent tapahtuma(laji, kohta, laatikko->mapToGlobal(kohta), Qt::LeftButton,
+                              laji == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(laatikko, &tapahtuma);
+    };
+    lähetä(QEvent::MouseButtonPress, {102, 102});
+    lähetä(QEvent::MouseMove, {102, -300});
+    EXPECT_EQ(laatikko->y(), 0);
+    lähetä(QEvent::MouseMove, {102, 50});
+    EXPECT_EQ(laatikko->y(), 48) << "the top edge keeps the grab two pixels under the box's top";
+    lähetä(QEvent::MouseMove, {102, 1000});
+    EXPECT_EQ(laatikko->y(), 400 - korkeus);
+    lähetä(QEvent::MouseMove, {102, 200});
+    EXPECT_EQ(laatikko->y(), 200) << "past the bottom edge the top follows the pointer";
+    lähetä(QEvent::MouseMove, {1000, 200});
+    EXPECT_EQ(laatikko->x(), 600 - laatikko->width());
+    lähetä(QEvent::MouseMove, {300, 200});
+    EXPECT_EQ(laatikko->x(), 300) << "and past the right edge its left edge";
+    lähetä(QEvent::MouseButtonRelease, {300, 200});
 }
 
 TEST_F(Rullattava, WithoutAMotionTheBoxOpensAndClosesAtOnce)

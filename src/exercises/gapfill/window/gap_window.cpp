@@ -280,15 +280,18 @@ void FrmAukko::AsetaINFO()
     const int yhteensä = Harjoitus().Kohtia_yhteensä();
     if (Ajo().Kuvaus.Piilotetut_aukot() && !m_yksi_kohta_päätetty)
         Laske_yhden_kohdan_tulos(pisteytys, ratkaistut, yhteensä);
-    if (TimerInfoPois.isActive())
-        return;
-
     const Nykyinen_harjoitus& harjoitus = m_palvelut.harjoitus;
     const double paras = m_palvelut.oppilas.Tiedot().Pura_tulos(harjoitus.Harjoituksen_numero, harjoitus.Triplan_rivi);
-    Palkki().Aseta_infoteksti(
+    const QString rivi =
         QString("#n000Tulos: #v100%1#n000   Paras tulos: #V100%2#n000   Ratkaistu: #v100%3 / %4#n000   ¤Aihe: #K100%5¤")
             .arg(formatFixed(pisteytys.Tulos(), 1), formatFixed(paras, 1), QString::number(ratkaistut),
-                 QString::number(yhteensä), harjoitus.Harjoituksen_nimi));
+                 QString::number(yhteensä), harjoitus.Harjoituksen_nimi);
+    // A passing message keeps the bar until its timer, but the line that returns after it, on the bar's own
+    // hovers too, is the new one at once: waiting for the timer would show the old score meanwhile.
+    if (TimerInfoPois.isActive())
+        Palkki().Muista_infoteksti(rivi);
+    else
+        Palkki().Aseta_infoteksti(rivi);
 }
 
 void FrmAukko::Kirjaa_tapahtuma(int kohta, Tapahtuma tapahtuma, double prosentti)

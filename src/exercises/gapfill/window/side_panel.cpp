@@ -1,5 +1,6 @@
 #include "exercises/gapfill/window/side_panel.h"
 
+#include "platform/base/beside.h"
 #include "platform/ui/colours.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/pictures.h"
@@ -49,10 +50,12 @@ void Sivupaneeli::Valmistele_tausta()
     if (m_taustakuva.isNull() || koko.isEmpty() || koko == m_tulevan_koko)
         return;
     m_tulevan_koko = koko;
-    m_tulossa = std::async(std::launch::async, [kuva = m_taustakuva, koko]() mutable {
-        Säädä_vaaleutta(kuva, 0, 1, Taustan_vaalennus);
-        return kuva.scaled(koko, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    });
+    m_tulossa = beside(
+        [](QImage kuva, QSize koko) {
+            Säädä_vaaleutta(kuva, 0, 1, Taustan_vaalennus);
+            return kuva.scaled(koko, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        },
+        m_taustakuva, koko);
 }
 
 std::optional<Sivupaneeli::Lappu> Sivupaneeli::Lappu_kohdassa(QPoint piste) const
@@ -115,19 +118,21 @@ void Sivupaneeli::Valmistele_laput()
     for (const Lappu& lappu : Laput())
         ilmeet.push_back(Lapun_ilme(lappu));
     // Each on a see-through picture of its own, which gives over the background what drawing it there gives.
-    m_tulevat_ilmeet = std::async(std::launch::async, [ilmeet = std::move(ilmeet), suhde = devicePixelRatioF()] {
-        std::vector<std::pair<Ilme, QImage>> kuvat;
-        for (const Ilme& ilme : ilmeet) {
-            QImage kuva((QSizeF(ilme.Koko) * suhde).toSize(), QImage::Format_ARGB32_Premultiplied);
-            kuva.setDevicePixelRatio(suhde);
-            kuva.fill(Qt::transparent);
-            QPainter painter(&kuva);
-            painter.setRenderHint(QPainter::Antialiasing);
-            Piirrä_ilme(painter, QRect({}, ilme.Koko), ilme);
-            kuvat.emplace_back(ilme, std::move(kuva));
-        }
-        return kuvat;
-    });
+    m_tulevat_ilmeet = beside(
+        [](const std::vector<Ilme>& ilmeet, qreal suhde) {
+            std::vector<std::pair<Ilme, QImage>> kuvat;
+            for (const Ilme& ilme : ilmeet) {
+                QImage kuva((QSizeF(ilme.Koko) * suhde).toSize(), QImage::Format_ARGB32_Premultiplied);
+                kuva.setDevicePixelRatio(suhde);
+                kuva.fill(Qt::transparent);
+                QPainter painter(&kuva);
+                painter.setRenderHint(QPainter::Antialiasing);
+                Piirrä_ilme(painter, QRect({}, ilme.Koko), ilme);
+                kuvat.emplace_back(ilme, std::move(kuva));
+            }
+            return kuvat;
+        },
+        std::move(ilmeet), devicePixelRatioF());
 }
 
 void Sivupaneeli::showEvent(QShowEvent*)

@@ -4,8 +4,10 @@
 #include "platform/ui/units.h"
 #include "programs/mettiset/controls/button_geometry.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -22,6 +24,16 @@ Näppäin::Näppäin(Kuvanlataaja lataaja, QWidget* parent, TextMeasurer mittaa)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     m_malli.Aseta_tarkkuus(devicePixelRatioF());
+    m_malli.ilmoita = [this](const QString& viesti) {
+        QMessageBox::information(this, QApplication::applicationDisplayName(), viesti);
+    };
+}
+
+void Näppäin::Lataa(const Ominaisuusvarasto& varasto)
+{
+    m_malli.Lataa(varasto);
+    m_näyttöaika.reset(); // a loaded show time takes effect only when the host sets it
+    update();
 }
 
 void Näppäin::Aseta_kehyksen_leveys(double leveys)
@@ -55,6 +67,12 @@ void Näppäin::Aseta_pallon_näkyvyys(bool näkyy)
     update();
 }
 
+void Näppäin::Aseta_pallon_pyöristys(int pyöristys)
+{
+    m_malli.Aseta_pallon_pyöristys(pyöristys);
+    update();
+}
+
 void Näppäin::Aseta_pallon_leveys(int leveys)
 {
     m_malli.Aseta_pallon_leveys(leveys);
@@ -73,10 +91,23 @@ void Näppäin::Aseta_pallon_ylä(int ylä)
     update();
 }
 
+void Näppäin::Aseta_vihjeen_näyttöaika(int millisekunnit)
+{
+    m_malli.Muokkaa().ToolTipShowTime = millisekunnit;
+    m_näyttöaika = millisekunnit;
+}
+
 void Näppäin::Hae_yläkuva(const Kuvalähde& lähde, bool venytä)
 {
     Tahdista_koko();
     m_malli.Hae_yläkuva(lähde, venytä);
+    update();
+}
+
+void Näppäin::Pinnoita_yläkuva(const Kuvalähde& lähde)
+{
+    Tahdista_koko();
+    m_malli.Pinnoita_yläkuva(lähde);
     update();
 }
 
@@ -98,6 +129,13 @@ void Näppäin::Päivitä_pallo()
 {
     Tahdista_koko();
     m_malli.Päivitä_pallo();
+    update();
+}
+
+void Näppäin::Päivitä_edistymispalkki()
+{
+    Tahdista_koko();
+    m_malli.Päivitä_edistymispalkki();
     update();
 }
 
@@ -135,7 +173,7 @@ bool Näppäin::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         const auto* vihje = static_cast<QHelpEvent*>(event);
-        QToolTip::showText(vihje->globalPos(), Vihje_kohdassa(vihje->pos()), this);
+        QToolTip::showText(vihje->globalPos(), Vihje_kohdassa(vihje->pos()), this, {}, m_näyttöaika.value_or(-1));
         return true;
     }
     return QWidget::event(event);

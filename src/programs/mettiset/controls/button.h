@@ -27,25 +27,34 @@ public:
     /// The settings whose set only stores: the host refreshes afterwards.
     Näppäimen_ominaisuudet& Muokkaa() { return m_malli.Muokkaa(); }
 
+    void Lataa(const Ominaisuusvarasto& varasto);
+    void Tallenna(Ominaisuusvarasto& varasto) const { m_malli.Tallenna(varasto); }
+
     void Aseta_kehyksen_leveys(double leveys);
     void Aseta_kehyksen_tyyli(int tyyli);
     void Aseta_kehyksen_väri(const QColor& väri);
     void Aseta_kehyksen_pyöristys(int pyöristys);
     void Aseta_pallon_näkyvyys(bool näkyy);
+    void Aseta_pallon_pyöristys(int pyöristys);
     void Aseta_pallon_leveys(int leveys);
     void Aseta_pallon_vasen(int vasen);
     void Aseta_pallon_ylä(int ylä);
     void Aseta_edistymispalkin_arvo(int arvo) { m_malli.Aseta_edistymispalkin_arvo(arvo); }
     void Aseta_käytössä(bool käytössä) { m_malli.Muokkaa().Enabled = käytössä; }
     void Aseta_vihjeteksti(const QString& teksti) { m_malli.Muokkaa().ToolTipTeksti = teksti; }
+    void Aseta_vihjeen_näyttöaika(int millisekunnit);
+    /// What the tooltip is told to stay for: nothing, the system's default, until the host sets a time.
+    std::optional<int> Vihjeen_näyttöaika() const { return m_näyttöaika; }
     /// Off by default. Where it is on, Enter and Space press the button, the arrows move the focus to the next or
     /// previous button, other keys go on to the host, and the focus shows as the pointer over the face does.
     void Aseta_näppäimistö(bool käytössä) { m_näppäimistö = käytössä; }
 
     void Hae_yläkuva(const Kuvalähde& lähde, bool venytä = true);
+    void Pinnoita_yläkuva(const Kuvalähde& lähde);
     void Hae_pallokuva(const Kuvalähde& lähde, bool venytä = true);
     void Päivitä_yläkuva(bool lataa_uudelleen = true);
     void Päivitä_pallo();
+    void Päivitä_edistymispalkki();
     // These measure the top picture or the ball, so they take the size the host gave, also before showing.
     void Keskitä_yläteksti();
     int Ylätekstin_suurin_fonttikoko(const QString& teksti, int pienin, int suurin);
@@ -113,6 +122,7 @@ private:
     std::vector<Ilme> m_ilmeet;
     Alue m_kaappaus = Alue::Ei;   // the part that follows the pointer until it is found outside
     bool m_piirto_odottaa = true; // a new size or first showing: the face is refreshed before it is painted
+    std::optional<int> m_näyttöaika;
     bool m_näppäimistö = false;
 };
 

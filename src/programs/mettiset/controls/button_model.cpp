@@ -43,6 +43,13 @@ void Näppäinmalli::Aseta_kehyksen_väri(const QColor& väri)
     Piirrä_kehys();
 }
 
+void Näppäinmalli::Aseta_pallon_pyöristys(int pyöristys)
+{
+    m_o.BallRounding = pyöristys;
+    if (m_o.ballVisible)
+        m_pallon_pyöristys = pyöristys;
+}
+
 void Näppäinmalli::Aseta_pallon_leveys(int leveys)
 {
     m_o.BallWidth = leveys;
@@ -114,6 +121,14 @@ void Näppäinmalli::Hae_yläkuva(const Kuvalähde& lähde, bool venytä)
 {
     ++m_kuvien_versio;
     m_yläkuva.Lataa(m_lataaja, lähde, Kuvan_pikselit(), venytä);
+    m_o.TopFileName = lähde.Avain();
+    m_o.topPicturePaketti = lähde.paketti;
+}
+
+void Näppäinmalli::Pinnoita_yläkuva(const Kuvalähde& lähde)
+{
+    if (!m_yläkuva.Pinnoita(m_lataaja, lähde, Kuvan_pikselit()) && ilmoita)
+        ilmoita(QStringLiteral("ei voi pinnoittaa"));
     m_o.TopFileName = lähde.Avain();
     m_o.topPicturePaketti = lähde.paketti;
 }

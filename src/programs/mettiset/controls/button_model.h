@@ -26,6 +26,7 @@ public:
     Näppäimen_ominaisuudet& Muokkaa() { return m_o; }
 
     void Lataa(const Ominaisuusvarasto& varasto);
+    void Tallenna(Ominaisuusvarasto& varasto) const { m_o.Tallenna(varasto); }
 
     // The sets that do more than store.
     void Aseta_kehyksen_leveys(double leveys);
@@ -33,6 +34,7 @@ public:
     void Aseta_kehyksen_väri(const QColor& väri);
     void Aseta_kehyksen_pyöristys(int pyöristys) { m_o.FrameRounding = pyöristys; }
     void Aseta_pallon_näkyvyys(bool näkyy) { m_o.ballVisible = näkyy; }
+    void Aseta_pallon_pyöristys(int pyöristys);
     void Aseta_pallon_leveys(int leveys);
     void Aseta_pallon_vasen(int vasen);
     void Aseta_pallon_ylä(int ylä);
@@ -56,6 +58,7 @@ public:
     int Pallon_kulma() const;
 
     void Hae_yläkuva(const Kuvalähde& lähde, bool venytä = true);
+    void Pinnoita_yläkuva(const Kuvalähde& lähde);
     void Hae_pallokuva(const Kuvalähde& lähde, bool venytä = true);
     void Päivitä_yläkuva(bool lataa_uudelleen = true);
     void Päivitä_pallo();
@@ -85,6 +88,9 @@ public:
     std::vector<Napin_tapahtuma> Painallus();
     std::vector<Napin_tapahtuma> Vapautus();
     bool Painettu() const { return m_osoitin.Painettu(); }
+
+    /// Called when tiling finds no picture to tile by.
+    std::function<void(const QString&)> ilmoita;
 
 private:
     void Toteuta(const Napin_osoitin::Tulos& tulos);

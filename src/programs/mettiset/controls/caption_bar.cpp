@@ -60,6 +60,18 @@ CaptionBar::CaptionBar(QWidget* parent, TextMeasurer mittaa) : QWidget(parent), 
     setMouseTracking(true);
 }
 
+void CaptionBar::setButtonVisible(bool näkyy)
+{
+    m_näkyy = näkyy;
+    update();
+}
+
+void CaptionBar::setBrushDirection(int suunta)
+{
+    m_suunta = suunta;
+    update();
+}
+
 void CaptionBar::setCaptionText(const QString& teksti)
 {
     m_otsikko = teksti;
@@ -67,14 +79,36 @@ void CaptionBar::setCaptionText(const QString& teksti)
         Asettele();
 }
 
+void CaptionBar::Lataa(const Ominaisuusvarasto& varasto)
+{
+    m_näkyy = varasto.value(QStringLiteral("ButtonVisible"), true).toBool();
+    m_suunta = varasto.value(QStringLiteral("BrushDirection"), 0).toInt();
+    m_otsikko = varasto.value(QStringLiteral("CaptionText")).toString();
+    m_vihje = varasto.value(QStringLiteral("Tooltippi")).toString();
+    m_sisällä = m_painettu = false;
+    Asettele();
+}
+
+void CaptionBar::Tallenna(Ominaisuusvarasto& varasto) const
+{
+    const auto kirjoita = [&](const char* avain, const QVariant& arvo, const QVariant& oletus) {
+        Kirjoita_ominaisuus(varasto, QString::fromLatin1(avain), arvo, oletus);
+    };
+    kirjoita("ButtonVisible", m_näkyy, true);
+    kirjoita("BrushDirection", m_suunta, 0);
+    kirjoita("CaptionText", m_otsikko, QString());
+    kirjoita("Tooltippi", m_vihje, QString());
+}
+
 QRect CaptionBar::Sulkija() const
 {
-    return m_lepo.translated(m_painuma);
+    return toPixels(m_lepopaikka.translated(m_painuma));
 }
 
 void CaptionBar::Asettele()
 {
-    m_lepo = toPixels(Sulkimen_lepopaikka(QSizeF(toTwips(width()), toTwips(height()))));
+    m_lepopaikka = Sulkimen_lepopaikka(QSizeF(toTwips(width()), toTwips(height())));
+    m_lepo = toPixels(m_lepopaikka);
     m_painuma = {};
     m_tausta = QImage(size().expandedTo({1, 1}), QImage::Format_RGB32);
     Piirrä_otsikkoliukuväri(m_tausta);
@@ -103,6 +137,8 @@ void CaptionBar::paintEvent(QPaintEvent*)
         piirtäjä.drawText(QRect(x, 0, width(), height()), Qt::AlignLeft | Qt::AlignTop, m_otsikko);
         piirtäjä.setClipping(false);
     }
+    if (!m_näkyy)
+        return;
     const QRect sulkija = Sulkija();
     piirtäjä.fillRect(sulkija, QColor(211, 211, 211));
     piirtäjä.setRenderHint(QPainter::Antialiasing);
@@ -112,8 +148,8 @@ void CaptionBar::paintEvent(QPaintEvent*)
 bool CaptionBar::Sulkimella(QPoint kohta) const
 {
     const QRect sulkija = Sulkija();
-    return kohta.x() >= sulkija.left() && kohta.y() >= sulkija.top() && kohta.x() <= sulkija.left() + sulkija.width() &&
-           kohta.y() <= sulkija.top() + sulkija.height();
+    return m_näkyy && kohta.x() >= sulkija.left() && kohta.y() >= sulkija.top() &&
+           kohta.x() <= sulkija.left() + sulkija.width() && kohta.y() <= sulkija.top() + sulkija.height();
 }
 
 bool CaptionBar::event(QEvent* event)
@@ -131,7 +167,8 @@ void CaptionBar::mousePressEvent(QMouseEvent* event)
     if (!Sulkimella(event->pos()))
         return;
     const Hiiren_tila tila = Hiiren_tila_tapahtumasta(*event, Sulkija().topLeft());
-    m_painuma += QPoint(roundToEven(0.1 * m_lepo.width()), roundToEven(0.1 * m_lepo.height()));
+    // The shift is a tenth of the square's size in twips, rounded to pixels only where it is painted.
+    m_painuma += QPointF(0.1 * m_lepopaikka.width(), 0.1 * m_lepopaikka.height());
     m_painettu = true;
     m_sisällä = m_edellinen = true;
     update();

@@ -3,9 +3,9 @@
 #include "platform/base/signal.h"
 #include "platform/ui/fonts.h"
 #include "programs/mettiset/controls/mouse_event.h"
+#include "programs/mettiset/controls/properties.h"
 
 #include <QImage>
-#include <QString>
 #include <QWidget>
 
 namespace orvi {
@@ -27,10 +27,18 @@ class CaptionBar : public QWidget {
 public:
     explicit CaptionBar(QWidget* parent = nullptr, TextMeasurer mittaa = measureText);
 
+    bool ButtonVisible() const { return m_näkyy; }
+    void setButtonVisible(bool näkyy);
+    int BrushDirection() const { return m_suunta; }
+    /// Stored only: the gradient always runs from left to right.
+    void setBrushDirection(int suunta);
     const QString& CaptionText() const { return m_otsikko; }
     void setCaptionText(const QString& teksti);
     const QString& ToolTippi() const { return m_vihje; }
     void setToolTippi(const QString& teksti) { m_vihje = teksti; }
+
+    void Lataa(const Ominaisuusvarasto& varasto);
+    void Tallenna(Ominaisuusvarasto& varasto) const;
 
     /// Where the close square stands now, in the bar's pixels.
     QRect Sulkija() const;
@@ -55,11 +63,14 @@ private:
     bool Sulkimella(QPoint kohta) const;
 
     TextMeasurer m_mittaa;
+    bool m_näkyy = true;
+    int m_suunta = 0;
     QString m_otsikko;
     QString m_vihje;
     QImage m_tausta;
-    QRect m_lepo;
-    QPoint m_painuma; // how far the square has sunk
+    QRectF m_lepopaikka; // the square at rest, in twips
+    QRect m_lepo;        // and in pixels
+    QPointF m_painuma;   // how far the square has sunk, in twips
     int m_koko = 0;
     bool m_sisällä = false;
     bool m_edellinen = false;

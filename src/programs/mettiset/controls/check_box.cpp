@@ -22,6 +22,21 @@ void CheckBox::setArvo(int arvo)
     update();
 }
 
+void CheckBox::Lataa(const Ominaisuusvarasto& varasto)
+{
+    m_tausta = m_näkyvä = Qt::white;
+    m_arvo = varasto.value(QStringLiteral("Arvo"), 0).toInt();
+    m_vihje = varasto.value(QStringLiteral("ToolTippi")).toString();
+    update();
+}
+
+void CheckBox::Tallenna(Ominaisuusvarasto& varasto) const
+{
+    Kirjoita_ominaisuus(varasto, QStringLiteral("TaustaVäri"), Väri_luvuksi(m_tausta), 0xFFFFFF);
+    Kirjoita_ominaisuus(varasto, QStringLiteral("Arvo"), m_arvo, 0);
+    Kirjoita_ominaisuus(varasto, QStringLiteral("ToolTippi"), m_vihje, QString());
+}
+
 bool CheckBox::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {

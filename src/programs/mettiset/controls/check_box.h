@@ -2,8 +2,7 @@
 
 #include "platform/base/signal.h"
 #include "programs/mettiset/controls/mouse_event.h"
-#include <QColor>
-#include <QString>
+#include "programs/mettiset/controls/properties.h"
 
 #include <QWidget>
 
@@ -22,6 +21,10 @@ public:
     void setTaustaVäri(const QColor& väri) { m_tausta = väri; }
     const QString& ToolTippi() const { return m_vihje; }
     void setToolTippi(const QString& teksti) { m_vihje = teksti; }
+
+    /// A loaded box is white whatever "TaustaVäri" holds.
+    void Lataa(const Ominaisuusvarasto& varasto);
+    void Tallenna(Ominaisuusvarasto& varasto) const;
 
     Signal<> Click;
     Signal<const Hiiren_tila&> MouseMove;

@@ -42,14 +42,42 @@ void Kuvakerros::Lataa(const Kuvanlataaja& lataaja, const Kuvalähde& lähde, QS
         else
             piirtäjä.drawImage(0, 0, kuva);
     }
+    m_pinnoitettu = false;
     Tallenna(lähde, std::move(pidike));
+}
+
+bool Kuvakerros::Pinnoita(const Kuvanlataaja& lataaja, const Kuvalähde& lähde, QSize alue)
+{
+    if (lähde.Avain() == m_lähde.Avain() && alue == koon_merkki && Olemassa())
+        return true;
+    const QImage kuva = lataaja(lähde);
+    m_lähde = lähde;
+    if (kuva.isNull()) {
+        m_alkuperäinen = m_työ = QImage();
+        return false;
+    }
+    // The tiled pattern is what a refresh restores, so the face stays tiled through repaints and resizes.
+    const QSize koko = Työpinnan_koko(alue);
+    QImage pinta = Tyhjä_pidike(koko, tarkkuus);
+    const QSize laatta = Työpinnan_koko(kuva.size());
+    QPainter piirtäjä(&pinta);
+    for (int y = 0; y <= koko.height(); y += laatta.height())
+        for (int x = 0; x <= koko.width(); x += laatta.width())
+            piirtäjä.drawImage(QRect(QPoint(x, y), laatta), kuva);
+    piirtäjä.end();
+    m_pinnoitettu = true;
+    Tallenna(lähde, std::move(pinta));
+    return true;
 }
 
 void Kuvakerros::Lataa_uudelleen(const Kuvanlataaja& lataaja, QSize alue)
 {
     const Kuvalähde lähde = m_lähde;
     m_lähde = {};
-    Lataa(lataaja, lähde, alue, true);
+    if (m_pinnoitettu)
+        Pinnoita(lataaja, lähde, alue);
+    else
+        Lataa(lataaja, lähde, alue, true);
 }
 
 void Kuvakerros::Palauta(QSize alue)

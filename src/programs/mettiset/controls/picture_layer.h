@@ -32,7 +32,9 @@ public:
     /// Loads the member stretched over the enlarged area, or at its own size in the top left corner. Skipped when
     /// the key and the area's size are those of the last refresh.
     void Lataa(const Kuvanlataaja& lataaja, const Kuvalähde& lähde, QSize alue, bool venytä);
-    /// The source again at the area's new size.
+    /// Loads the member as a tiled pattern. False when the picture has no size to tile by.
+    bool Pinnoita(const Kuvanlataaja& lataaja, const Kuvalähde& lähde, QSize alue);
+    /// The source again at the area's new size, tiled if it was.
     void Lataa_uudelleen(const Kuvanlataaja& lataaja, QSize alue);
 
     /// The working copy from the picture as loaded, stretched to the enlarged area.
@@ -53,6 +55,7 @@ private:
     void Tallenna(const Kuvalähde& lähde, QImage pidike);
 
     Kuvalähde m_lähde;
+    bool m_pinnoitettu = false;
     QImage m_alkuperäinen;
     QImage m_työ;
 };

@@ -4,9 +4,22 @@
 
 namespace orvi {
 
+int Väri_luvuksi(const QColor& väri)
+{
+    return väri.red() | väri.green() << 8 | väri.blue() << 16;
+}
+
 QColor Väri_luvusta(int luku)
 {
     return {luku & 0xFF, luku >> 8 & 0xFF, luku >> 16 & 0xFF};
+}
+
+void Kirjoita_ominaisuus(Ominaisuusvarasto& varasto, const QString& avain, const QVariant& arvo, const QVariant& oletus)
+{
+    if (arvo == oletus)
+        varasto.remove(avain);
+    else
+        varasto.insert(avain, arvo);
 }
 
 namespace {
@@ -63,6 +76,15 @@ constexpr auto avaimet = std::make_tuple(
 static_assert(std::tuple_size_v<decltype(avaimet)> == 41);
 
 template <typename Arvo>
+QVariant Tallenteeksi(const Arvo& arvo)
+{
+    if constexpr (std::is_same_v<Arvo, QColor>)
+        return Väri_luvuksi(arvo);
+    else
+        return QVariant::fromValue(arvo);
+}
+
+template <typename Arvo>
 Arvo Tallenteesta(const QVariant& tallenne)
 {
     if constexpr (std::is_same_v<Arvo, QColor>)
@@ -87,6 +109,20 @@ Näppäimen_ominaisuudet Näppäimen_ominaisuudet::Lataa(const Ominaisuusvarasto
         },
         avaimet);
     return ominaisuudet;
+}
+
+void Näppäimen_ominaisuudet::Tallenna(Ominaisuusvarasto& varasto) const
+{
+    const Näppäimen_ominaisuudet oletus;
+    std::apply(
+        [&](const auto&... avain) {
+            const auto kirjoita = [&](const auto& a) {
+                Kirjoita_ominaisuus(varasto, QString::fromLatin1(a.nimi), Tallenteeksi(this->*a.kenttä),
+                                    Tallenteeksi(oletus.*a.kenttä));
+            };
+            (kirjoita(avain), ...);
+        },
+        avaimet);
 }
 
 } // namespace orvi

@@ -10,7 +10,12 @@ namespace orvi {
 using Ominaisuusvarasto = QVariantMap;
 
 /// Colours are stored as 32-bit numbers, red in the lowest byte.
+int Väri_luvuksi(const QColor& väri);
 QColor Väri_luvusta(int luku);
+
+/// Stores a value under its key, or removes the key when the value is its default.
+void Kirjoita_ominaisuus(Ominaisuusvarasto& varasto, const QString& avain, const QVariant& arvo,
+                         const QVariant& oletus);
 
 /// The settings of one `Näppäin`. Lengths are twips; the placement of the progress bar is fractions of the top
 /// picture. The names keep their historical spelling, because hosts and stored windows use them.
@@ -59,6 +64,8 @@ struct Näppäimen_ominaisuudet {
 
     /// Every key that is missing gives its default.
     static Näppäimen_ominaisuudet Lataa(const Ominaisuusvarasto& varasto);
+    /// Only the values that differ from their defaults are written.
+    void Tallenna(Ominaisuusvarasto& varasto) const;
 
     bool operator==(const Näppäimen_ominaisuudet&) const = default;
 };

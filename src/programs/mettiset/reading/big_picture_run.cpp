@@ -82,7 +82,8 @@ void Isokuva::Avaa_kirjoitus(int kohde)
 
 std::optional<Kirjoitustulos> Isokuva::Kirjoita(const QString& teksti)
 {
-    if (!m_kirjoituskohta || teksti.isEmpty() || !m_vastaus_odottaa || teksti == m_viimeisin_väärä)
+    // Only an empty text and exactly the last wrong one are passed over: a marked text sent again is judged.
+    if (!m_kirjoituskohta || teksti.isEmpty() || teksti == m_viimeisin_väärä)
         return std::nullopt;
     const int kohde = *m_kirjoituskohta;
     const QString& sana = Kohde(kohde).Sana;

@@ -185,6 +185,63 @@ TEST_F(Napin_testi, drawing_on_its_own_image_centres_the_text_at_the_top)
     EXPECT_FALSE(valkoista(92, näkymä.width(), 0, näkymä.height()));
 }
 
+TEST_F(Napin_testi, a_tiled_face_stays_tiled_through_refreshes_and_a_resize)
+{
+    nappi.Muokkaa().TopPicture = true;
+    const auto vaihdoksia = [this] {
+        const QImage näkymä = nappi.Malli().Kuvan_näkymä();
+        int määrä = 0;
+        for (int x = 1; x < näkymä.width(); ++x)
+            määrä += näkymä.pixelColor(x, 2) != näkymä.pixelColor(x - 1, 2);
+        return määrä;
+    };
+    nappi.Pinnoita_yläkuva({"pin.kiz", 17, {}, 1});
+    nappi.Päivitä_yläkuva();
+    nappi.Päivitä_yläkuva();
+    // 136 pixels of 17-pixel tiles: two changes of colour a tile.
+    EXPECT_GE(vaihdoksia(), 12);
+    nappi.resize(220, 100);
+    nappi.Päivitä_yläkuva();
+    nappi.Päivitä_yläkuva();
+    EXPECT_GE(vaihdoksia(), 20);
+}
+
+TEST_F(Napin_testi, the_bar_is_drawn_on_the_face_by_its_own_refresh)
+{
+    nappi.Muokkaa().TopPicture = true;
+    nappi.Hae_yläkuva({"paitau.kiz", 1, {}, 1});
+    nappi.Päivitä_yläkuva();
+    const auto vihreää = [this] {
+        const QImage näkymä = nappi.Malli().Kuvan_näkymä();
+        int määrä = 0;
+        for (int y = 0; y < näkymä.height(); ++y)
+            for (int x = 0; x < näkymä.width(); ++x)
+                määrä += näkymä.pixelColor(x, y) == QColor(0, 192, 0);
+        return määrä;
+    };
+    EXPECT_EQ(vihreää(), 0);
+    nappi.Muokkaa().ProgressBarVisible = true;
+    nappi.Aseta_edistymispalkin_arvo(100);
+    EXPECT_EQ(vihreää(), 0) << "a set only stores";
+    nappi.Päivitä_edistymispalkki();
+    EXPECT_GT(vihreää(), 50);
+}
+
+TEST_F(Napin_testi, a_show_time_counts_from_the_hosts_set_and_not_from_a_load)
+{
+    EXPECT_FALSE(nappi.Vihjeen_näyttöaika());
+    nappi.Aseta_vihjeen_näyttöaika(5000);
+    EXPECT_EQ(nappi.Vihjeen_näyttöaika(), 5000);
+    Ominaisuusvarasto varasto;
+    nappi.Tallenna(varasto);
+    EXPECT_EQ(varasto.value("ToolTipShowTime").toInt(), 5000);
+    varasto.insert("BallRounding", 20);
+    nappi.Lataa(varasto);
+    EXPECT_EQ(nappi.Malli().Ominaisuudet().ToolTipShowTime, 5000);
+    EXPECT_EQ(nappi.Malli().Ominaisuudet().BallRounding, 20);
+    EXPECT_FALSE(nappi.Vihjeen_näyttöaika()) << "the tooltip keeps its default until the host sets the time again";
+}
+
 TEST_F(Napin_testi, the_held_face_shows_all_of_its_picture_shrunk)
 {
     nappi.Muokkaa().TopPicture = true;

@@ -1,6 +1,7 @@
 #include "programs/mettiset/controls/button.h"
 #include "programs/mettiset/controls/caption_bar.h"
 #include "programs/mettiset/controls/check_box.h"
+#include "programs/mettiset/controls/text_control.h"
 
 #include "programs/mettiset/controls/mouse.h"
 
@@ -69,17 +70,24 @@ TEST(Mettisten_ohjaimet, stand_together_on_one_panel)
     CheckBox ruutu(&paneeli);
     ruutu.setGeometry(20, 230, 26, 26);
 
+    TextControl teksti(&paneeli);
+    teksti.setGeometry(220, 220, 380, 120);
+    teksti.setPrintMode(1);
+    teksti.setText("Koira juoksee pihalla ja kissa istuu aidalla.");
+
     paneeli.show();
     Paina(ruutu, {13, 13});
     Päästä(ruutu, {13, 13});
     Liiku(painettu, {90, 65});
     Paina(painettu, {90, 65});
+    teksti.RefreshTextControl();
     const QImage kuva = paneeli.grab().toImage();
     QDir().mkpath(QT_TESTCASE_BUILDDIR "/../screens");
     kuva.save(QT_TESTCASE_BUILDDIR "/../screens/mettiset-controls.png");
 
     EXPECT_EQ(kuva.pixelColor(110, 135), QColor(0x3E, 0x8E, 0x4F)) << "the done face shows its picture";
     EXPECT_EQ(kuva.pixelColor(33, 243), QColor(Qt::black)) << "the box is marked";
+    EXPECT_LT(teksti.FontSize(), 90);
 }
 
 } // namespace

@@ -66,6 +66,55 @@ TEST(CaptionBar, the_square_sinks_while_held_and_a_release_off_it_closes_nothing
     EXPECT_EQ(ylös, 2);
 }
 
+TEST(CaptionBar, the_pressed_square_is_shifted_a_tenth_of_its_size_in_twips)
+{
+    // Rounding the tenth to pixels first would put these a pixel off: 31 high gives (374, 5), 36 gives (371, 7).
+    for (const auto& [korkeus, painettu] :
+         {std::pair{31, QPoint(375, 6)}, {36, QPoint(370, 6)}, {40, QPoint(367, 7)}}) {
+        CaptionBar palkki;
+        palkki.resize(400, korkeus);
+        palkki.show();
+        Paina(palkki, palkki.Sulkija().center());
+        EXPECT_EQ(palkki.Sulkija().topLeft(), painettu) << korkeus;
+    }
+}
+
+TEST(CaptionBar, a_hidden_square_takes_no_press_and_leaves_the_caption_as_fitted)
+{
+    CaptionBar palkki(nullptr, measureOnGrid);
+    palkki.resize(400, 40);
+    palkki.show();
+    palkki.setCaptionText("Valitse aihepiiri ja sen aiheet tästä luettelosta");
+    const int koko = palkki.Otsikon_koko();
+    int alas = 0;
+    const Connection yhteys = palkki.ButtonMouseDown.connect([&](const Hiiren_tila&) { ++alas; });
+    palkki.setButtonVisible(false);
+    Paina(palkki, palkki.Sulkija().center());
+    EXPECT_EQ(alas, 0);
+    // The same caption again lays the bar out anew with the square hidden.
+    palkki.setCaptionText("Valitse aihepiiri ja sen aiheet tästä luettelosta");
+    EXPECT_EQ(palkki.Otsikon_koko(), koko) << "the caption still ends before where the square would stand";
+    palkki.setButtonVisible(true);
+    Paina(palkki, palkki.Sulkija().center());
+    EXPECT_EQ(alas, 1);
+}
+
+TEST(CaptionBar, stores_only_what_differs_from_its_defaults)
+{
+    CaptionBar palkki;
+    Ominaisuusvarasto varasto;
+    palkki.Tallenna(varasto);
+    EXPECT_TRUE(varasto.isEmpty());
+    palkki.setToolTippi("Sulje");
+    palkki.setButtonVisible(false);
+    palkki.Tallenna(varasto);
+    EXPECT_EQ(varasto, Ominaisuusvarasto({{"Tooltippi", "Sulje"}, {"ButtonVisible", false}}));
+    CaptionBar toinen;
+    toinen.Lataa(varasto);
+    EXPECT_EQ(toinen.ToolTippi(), "Sulje");
+    EXPECT_FALSE(toinen.ButtonVisible());
+}
+
 TEST(CheckBox, a_left_click_shows_grey_then_the_mark_and_a_right_click_does_nothing)
 {
     CheckBox ruutu;
@@ -94,9 +143,16 @@ TEST(CheckBox, a_left_click_shows_grey_then_the_mark_and_a_right_click_does_noth
     EXPECT_EQ(klikkejä, 2);
 }
 
-TEST(CheckBox, another_value_toggles_to_marked)
+TEST(CheckBox, a_loaded_box_is_white_and_another_value_toggles_to_marked)
 {
     CheckBox ruutu;
+    ruutu.setTaustaVäri(Qt::yellow);
+    Ominaisuusvarasto varasto;
+    ruutu.Tallenna(varasto);
+    EXPECT_EQ(varasto.value("TaustaVäri").toInt(), 0x00FFFF);
+    ruutu.Lataa(varasto);
+    EXPECT_EQ(ruutu.TaustaVäri(), QColor(Qt::white));
+
     ruutu.setArvo(5);
     Paina(ruutu, {1, 1});
     Päästä(ruutu, {1, 1});

@@ -29,8 +29,10 @@ TEST(BigPictureJourney, TypingNamesTheSpotsOfTheYard)
     journey.key(Qt::Key_Return);
     EXPECT_EQ(window.Kirjoituslaatikko().toPlainText(), "pu*");
     EXPECT_EQ(model.Väärät(), 1);
-    journey.key(Qt::Key_Return); // unedited: nothing counts
-    EXPECT_EQ(model.Väärät(), 1);
+    journey.key(Qt::Key_Return); // the marked text, unedited, is judged and is wrong too
+    EXPECT_EQ(model.Väärät(), 2);
+    journey.key(Qt::Key_Return); // exactly the last wrong text: nothing counts
+    EXPECT_EQ(model.Väärät(), 2);
     journey.screenshot("bigpicture-wrong");
 
     journey.act([&] { window.Kirjoituslaatikko().clear(); });
@@ -52,8 +54,8 @@ TEST(BigPictureJourney, TypingNamesTheSpotsOfTheYard)
     journey.screenshot("bigpicture-done");
     journey.wait(3000);
     ASSERT_TRUE(journey.returnToBoard());
-    // One wrong answer cost a fifth of one of the seven spots.
-    EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(24), 100 - 100.0 / 7 / 2, 0.01);
+    // The two wrong answers, the typed one and the marked one sent again, cost half of one of the seven spots each.
+    EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(24), 100 - 100.0 / 7, 0.01);
 }
 
 // The classroom's card list and the kitchen's one card at a time: a wrong drop turns card and number red for a

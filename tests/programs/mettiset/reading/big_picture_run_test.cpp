@@ -36,10 +36,13 @@ TEST(Isokuva, typing_names_the_spot_and_opens_the_next_open_one)
     const auto väärin = m.Kirjoita("tuol");
     ASSERT_TRUE(väärin);
     EXPECT_EQ(väärin->merkitty.Teksti, "tuol*");
-    EXPECT_FALSE(m.Kirjoita("tuol*")); // unedited since it was marked
-    m.Vastaus_muuttui();
-    EXPECT_FALSE(m.Kirjoita("tuol")); // the same wrong text again
-    m.Paina_numeroa(1);               // another spot: its box opens afresh
+    EXPECT_FALSE(m.Kirjoita("tuol")); // exactly the last wrong text
+    EXPECT_FALSE(m.Kirjoita(""));
+    const auto merkitty = m.Kirjoita("tuol*"); // the marked text, unedited, is judged: another wrong answer
+    ASSERT_TRUE(merkitty);
+    EXPECT_FALSE(merkitty->oikein);
+    EXPECT_FALSE(m.Kirjoita("tuol*")); // now the last wrong text
+    m.Paina_numeroa(1);                // another spot: its box opens afresh
     m.Vastaus_muuttui();
     EXPECT_FALSE(m.Kirjoita("Pöytä")->oikein); // case counts
     m.Vastaus_muuttui();
@@ -51,9 +54,11 @@ TEST(Isokuva, typing_names_the_spot_and_opens_the_next_open_one)
     m.Paina_numeroa(1); // solved: only said
     EXPECT_EQ(m.Kirjoituskohta(), 2);
 
-    EXPECT_EQ(ajo.kirjatut,
-              std::vector<Kirjattu>(
-                  {{2, Tapahtuma::Väärin}, {1, Tapahtuma::Väärin}, {1, Tapahtuma::Oikein}, {2, Tapahtuma::Kuuntelu}}));
+    EXPECT_EQ(ajo.kirjatut, std::vector<Kirjattu>({{2, Tapahtuma::Väärin},
+                                                   {2, Tapahtuma::Väärin},
+                                                   {1, Tapahtuma::Väärin},
+                                                   {1, Tapahtuma::Oikein},
+                                                   {2, Tapahtuma::Kuuntelu}}));
     EXPECT_EQ(ajo.sanotut, std::vector<int>({1, 2, 1}));
 }
 
