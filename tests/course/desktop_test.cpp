@@ -9,9 +9,12 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace orvi {
 namespace {
@@ -240,6 +243,35 @@ TEST(RealDesktop, AShutdownKeepsTheCompositionBeingWritten)
     ASSERT_EQ(saved.size(), 1) << "in " << answers.path().toStdString();
     const QString text = Lue_tulkinta(saved[0]).join(u'|');
     EXPECT_TRUE(text.contains("tämän juuri")) << text.toStdString();
+}
+
+// A classmate's pipe in place of the shared error log freezes no one: a link at the pupil's results, which is logged
+// as it is refused, is told, and a logout ends the program.
+TEST(RealDesktop, APipeForTheLogFreezesNoOne)
+{
+    const DesktopPupil pupil;
+    const Desktop& desktop = pupil.desktop;
+    auto program = pupil.start();
+    pupil.signIn(true);
+    pupil.clickBar(Palkkiosa::Sulje);
+    ASSERT_TRUE(program->waitForFinished());
+
+    const QString users = desktop.dataPath("Orvi/Users");
+    const QString results = listFiles(users + "/Kielivo", "*").value(0);
+    const QTemporaryDir elsewhere;
+    saveFile(elsewhere.filePath("kohde"), "toisen tiedosto");
+    ASSERT_TRUE(QFile::remove(results));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("kohde"), results));
+    ASSERT_EQ(mkfifo(QFile::encodeName(users + "/virheet.log").constData(), 0666), 0);
+
+    program = pupil.start();
+    desktop.await("Kirjautuminen");
+    QThread::msleep(300); // as at a start: the name field takes the focus a moment after the window
+    desktop.type("Maija\nkuu\n");
+    desktop.await("Virhe");
+    program->terminate(); // what a logout sends
+    EXPECT_TRUE(program->waitForFinished());
+    EXPECT_EQ(readFile(elsewhere.filePath("kohde")), "toisen tiedosto");
 }
 
 } // namespace

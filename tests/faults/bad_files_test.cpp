@@ -71,7 +71,7 @@ std::vector<Reader> readers(Journey& journey)
              profile.Tunnukset_täsmäävät("Maija", "kuu");
              profile.Valitse_kielen_kansio("suomi");
          }},
-        {"oppilaat/Users/Kielivo/*", Lue_oppilastiedosto},
+        {"oppilaat/Users/Kielivo/*", [](const QString& path) { Lue_oppilastiedosto(path); }},
         {"oppilaat/*.TLK", Lue_tulkinta},
     };
 }
@@ -93,7 +93,7 @@ std::vector<Reader> mettisetPupilReaders()
 {
     return {
         {"oppilaat/Users/*.usr", [](const QString& path) { Pura_profiili(readFile(path), path); }},
-        {"oppilaat/Users/Mettiset/*", Lue_oppilastiedosto},
+        {"oppilaat/Users/Mettiset/*", [](const QString& path) { Lue_oppilastiedosto(path); }},
     };
 }
 

@@ -1,4 +1,4 @@
-#include "exercises/gapfill/engine/saved_answers.h"
+#include "faults/shared_places.h"
 #include "platform/base/files.h"
 #include "support/gap_player.h"
 #include "support/journey.h"
@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 
 #include <gmock/gmock.h>
 
@@ -13,25 +14,6 @@ namespace orvi {
 namespace {
 
 using testing::HasSubstr;
-
-constexpr int essay = 18;
-
-QString unfinishedAnswers(const Journey& journey)
-{
-    const Palvelut& services = journey.services();
-    return Tulkinnan_polku(services.asetukset.Tulkintakansio, services.oppilas.Käyttäjä().Tiedostotunnus, essay);
-}
-
-void saveResults(Journey& journey)
-{
-    journey.act([&] { journey.services().oppilas.Tallenna_oppilastiedot(); });
-}
-
-void signInAgain(Journey& journey)
-{
-    journey.quit();
-    journey.signIn();
-}
 
 void leaveAnEssay(Journey& journey)
 {
@@ -118,6 +100,33 @@ INSTANTIATE_TEST_SUITE_P(
         Link{"TheAnswers", Ohjelma::Tarinvo, unfinishedAnswers, false, true, leaveAnEssay,
              "Keskeneräistä harjoitusta ei voitu tallentaa"}),
     [](const auto& test) { return test.param.what; });
+
+// Before OK the sign-in form shows when the pupil last worked, from their results: a link in the results' place, to
+// another pupil's results, shows nothing of them.
+TEST(AResultsLink, ShowsTheSignInFormNothingOfTheirsBeforeOK)
+{
+    Journey journey;
+    journey.signIn("Eero", "puu");
+    const QString others = journey.services().oppilas.Käyttäjä().Tulostiedosto;
+    saveResults(journey);
+    journey.quit();
+    journey.signIn();
+    const QString own = journey.services().oppilas.Käyttäjä().Tulostiedosto;
+    journey.quit();
+    const auto lastUse = [&journey] {
+        journey.start();
+        journey.type("Maija\nkuu");
+        const QString shown = dynamic_cast<QLabel&>(journey.named("lblViimeksiKäytetty")).text();
+        journey.key(Qt::Key_Escape);
+        journey.quit();
+        return shown;
+    };
+    EXPECT_EQ(lastUse(), "Käytit ohjelmaa viimeksi: tänään.");
+
+    ASSERT_TRUE(QFile::remove(own));
+    ASSERT_TRUE(QFile::link(others, own));
+    EXPECT_EQ(lastUse(), "Valitse tasot ja ulkoasu ja paina OK.");
+}
 
 } // namespace
 } // namespace orvi

@@ -7,6 +7,7 @@
 #include "platform/base/random.h"
 #include "reader/recorded_messages.h"
 #include "reader/services/state_file.h"
+#include "support/special_files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -173,6 +174,61 @@ TEST(AReaderProfileLink, GivesNoAccountAndWritesNothingWhereItLeads)
                   Lukijan_tili::Ilman_käyttäjää);
         elsewhere.isUntouched();
         EXPECT_TRUE(QFileInfo(register_.Polku("Maija")).isSymLink());
+    }
+}
+
+// A pipe, a socket or a device in the state file's place, or a giant sparse file, which costs its maker no disk: each
+// is refused at once as it is read or written, the pupil told naming the file, and it is left as it lies.
+TEST(AReaderStateThatIsNoPupilsFile, IsRefusedAtOnceToldAndKept)
+{
+    using namespace std::chrono_literals;
+    constexpr qint64 giant = 5LL << 30;
+    for (const bool reading : {true, false}) {
+        for (const auto kind : {std::optional(Special::Pipe), std::optional(Special::Socket),
+                                std::optional(Special::Device), std::optional<Special>()}) {
+            const std::string what = std::string(reading ? "reading " : "writing ") + (kind ? nameOf(*kind) : "Giant");
+            SCOPED_TRACE(what);
+            PupilsState pupil;
+            ASSERT_TRUE(QDir().mkpath(pupil.folder()));
+            if (!kind) {
+                saveFile(pupil.file(), {});
+                ASSERT_EQ(truncate(QFile::encodeName(pupil.file()).constData(), giant), 0);
+            } else if (!makeSpecial(*kind, pupil.file())) {
+                ASSERT_EQ(kind, Special::Device) << "only root can make a device";
+                continue;
+            }
+            {
+                const Deadline deadline(10s, what);
+                EXPECT_FALSE(reading ? pupil.state.Lue_kielen_tila() : pupil.state.Tallenna_kielen_tila());
+            }
+            ASSERT_EQ(pupil.messages.näytetyt.size(), 1);
+            const std::string told = pupil.messages.näytetyt[0].toStdString();
+            EXPECT_THAT(told, HasSubstr(kind ? "jotain muuta kuin tavallinen tiedosto" : "suurempi kuin yksikään"));
+            EXPECT_THAT(told, HasSubstr(pupil.file().toStdString()));
+            if (kind) {
+                EXPECT_TRUE(isSpecial(*kind, pupil.file()));
+            } else {
+                EXPECT_EQ(QFileInfo(pupil.file()).size(), giant);
+            }
+        }
+    }
+}
+
+// The reader signs in with the workbooks' user file: one that is no pupil's file gives no account, and at once.
+TEST(AReaderProfileThatIsNoPupilsFile, GivesNoAccountAtOnce)
+{
+    using namespace std::chrono_literals;
+    for (const Special kind : specialKinds) {
+        const QTemporaryDir users;
+        Random random(5);
+        const Käyttäjärekisteri register_(users.path(), ".usf", random);
+        if (!makeSpecial(kind, register_.Polku("Maija")))
+            continue; // only root can make a device
+        const Deadline deadline(10s, std::string("the profile as a ") + nameOf(kind));
+        Profiilitietue profile;
+        EXPECT_EQ(Avaa_lukijan_tili(register_, *Hae_painos("suomi"), "Maija", "kuu", true, profile),
+                  Lukijan_tili::Ilman_käyttäjää);
+        EXPECT_TRUE(isSpecial(kind, register_.Polku("Maija")));
     }
 }
 

@@ -48,22 +48,8 @@ void Virheloki::Kirjoita_raportti(const QString& käyttäjä, const FileError& v
 
 namespace {
 
-/// Appends the bytes whole or not at all: on a full disk a cut line, or a file left empty, tells nobody anything.
-bool Lisää_kokonaan(const QString& polku, const QByteArray& tavut)
-{
-    QFile file(polku);
-    const bool oli = file.exists();
-    if (!file.open(QIODevice::Append | QIODevice::Unbuffered))
-        return false;
-    const qint64 koko = file.size();
-    if (file.write(tavut) == tavut.size())
-        return true;
-    if (oli)
-        file.resize(koko);
-    else
-        file.remove();
-    return false;
-}
+/// A log that a class fills in a school year stays far below this; one larger is not added to, nor a larger report.
+constexpr qint64 Lokin_enimmäiskoko = 64 * 1024 * 1024;
 
 } // namespace
 
@@ -71,11 +57,11 @@ void Virheloki::Lisää(const QString& tiedosto, const QString& teksti) const
 {
     QString rivit = teksti + Rivinvaihto;
     for (const QString& kansio : {m_asetukset.Käyttäjäkansio, m_varakansio}) {
+        if (kansio.isEmpty())
+            continue;
         try {
-            const QString polku = pathIn(kansio, tiedosto);
-            refuseLinks(kansio, polku);
-            if (Luo_kansiopolku(kansio) && Lisää_kokonaan(polku, rivit.toUtf8()))
-                return;
+            SharedFolder(kansio).append(pathIn(kansio, tiedosto), rivit.toUtf8(), Lokin_enimmäiskoko);
+            return;
         } catch (const FileError& virhe) {
             rivit.prepend(virhe.what() + Rivinvaihto); // told in the spare folder
         }

@@ -60,12 +60,22 @@ void Pura_profiilin_parit(Profiilitietue& profiili)
 
 bool Pysyy_kansiossaan(const Kielipaikka& pari)
 {
-    const QString kansio = pari.Kielikansio.endsWith(u'\\') ? pari.Kielikansio.chopped(1) : pari.Kielikansio;
     return (pari.Tilatiedosto.isEmpty() || isPlainName(pari.Tilatiedosto)) &&
-           (pari.Kielikansio.isEmpty() || isPlainName(kansio));
+           (pari.Kielikansio.isEmpty() || isPlainName(pari.Kansio()));
 }
 
 } // namespace
+
+QString Kielipaikka::Kansio() const
+{
+    return Kielikansio.endsWith(u'\\') ? Kielikansio.chopped(1) : Kielikansio;
+}
+
+bool Kielipaikka::Tavallinen() const
+{
+    const auto tavallinen = [](const QString& nimi) { return isPlainName(nimi) && !nimi.startsWith(u'.'); };
+    return tavallinen(Kansio()) && tavallinen(Tilatiedosto);
+}
 
 void Profiilitietue::Aseta_tunnukset(const QString& nimi, const QString& salasana)
 {

@@ -13,6 +13,13 @@ struct Kielipaikka {
     QString Tilatiedosto; ///< 25 capitals, a point and 3 capitals; empty until first needed
     QString Kielikansio;  ///< ends in "\"
 
+    /// The folder's name without its "\".
+    QString Kansio() const;
+    /// Whether the folder and the file are each a plain name one step below the users folder and not a hidden one. The
+    /// sign-in makes them of capitals, so any other name was put there by hand, perhaps to hide a file from the
+    /// teacher.
+    bool Tavallinen() const;
+
     bool operator==(const Kielipaikka&) const = default;
 };
 
@@ -35,6 +42,10 @@ struct Profiilitietue {
 
 /// A new profile with empty slots.
 Profiilitietue Alusta_käyttäjätiedot(const QString& nimi, const QString& salasana);
+
+/// The most that a user file holds: a name, a hash and twenty pairs of short names take a few hundred bytes. A larger
+/// file is refused unread and never written over.
+inline constexpr qint64 Käyttäjätiedoston_enimmäiskoko = 64 * 1024;
 
 /// Throws FileError, also for a stored name that would lead out of the users folder.
 Profiilitietue Pura_profiili(const QByteArray& tavut, const QString& polku);

@@ -19,15 +19,14 @@ mOppilastiedot::Avaus mOppilastiedot::Avaa(Kirjautunut käyttäjä)
     Avaus tulos = Avaus::Luettu;
     try {
         if (!käyttäjä.Tulostiedosto.isEmpty()) {
-            refuseLinks(m_asetukset.Käyttäjäkansio, käyttäjä.Tulostiedosto, FileError::Kind::Unreadable);
-            tiedot = Lue_oppilastiedosto(käyttäjä.Tulostiedosto);
+            tiedot = Lue_oppilastiedosto(käyttäjä.Tulostiedosto, m_asetukset.Käyttäjäkansio);
         }
     } catch (const FileError& virhe) {
         if (virhe.kind() != FileError::Kind::Missing) {
             m_loki.Kirjaa(käyttäjä.Nimi, "Oppilastietojen luku", virhe.what());
             if (virhe.kind() != FileError::Kind::Damaged)
                 throw;
-            setAside(käyttäjä.Tulostiedosto);
+            setAside(käyttäjä.Tulostiedosto, m_asetukset.Käyttäjäkansio);
             tulos = Avaus::Vioittunut;
         }
     }
@@ -51,8 +50,7 @@ bool mOppilastiedot::Tallenna_oppilastiedot()
     };
     for (int yritys = 1; yritys <= yrityksiä; ++yritys) {
         try {
-            refuseLinks(m_asetukset.Käyttäjäkansio, m_käyttäjä.Tulostiedosto);
-            Tallenna_oppilastiedosto(m_käyttäjä.Tulostiedosto, m_tiedot);
+            Tallenna_oppilastiedosto(m_käyttäjä.Tulostiedosto, m_tiedot, m_asetukset.Käyttäjäkansio);
             if (yritys > 1)
                 kirjaa("Oppilastietojen uudelleentallennus onnistui.");
             return true;

@@ -56,17 +56,17 @@ int Oppilastiedosto::Suoritukset(int numero) const
     return Suorituskerrat.contains(numero) ? Suorituskerrat.at(numero) : 0;
 }
 
-Oppilastiedosto Lue_oppilastiedosto(const QString& polku)
+Oppilastiedosto Lue_oppilastiedosto(const QString& polku, const QString& käyttäjäkansio)
 {
-    Oppilastiedosto tiedot = readRecord<Oppilastiedosto>(muoto, readFile(polku), polku);
+    Oppilastiedosto tiedot = readRecord<Oppilastiedosto>(
+        muoto, SharedFolder(käyttäjäkansio).read(polku, Oppilastiedoston_enimmäiskoko), polku);
     Rajaa_laskurit(tiedot);
     return tiedot;
 }
 
-void Tallenna_oppilastiedosto(const QString& polku, const Oppilastiedosto& tiedot)
+void Tallenna_oppilastiedosto(const QString& polku, const Oppilastiedosto& tiedot, const QString& käyttäjäkansio)
 {
-    Luo_kansiopolku(QFileInfo(polku).path());
-    saveFile(polku, writeRecord(muoto, tiedot));
+    SharedFolder(käyttäjäkansio).save(polku, writeRecord(muoto, tiedot), Oppilastiedoston_enimmäiskoko);
 }
 
 } // namespace orvi

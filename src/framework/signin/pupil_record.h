@@ -61,8 +61,13 @@ struct Oppilastiedosto {
 
 inline constexpr QLatin1StringView Tallennettu_päivämuoto("dd.MM.yyyy");
 
-/// Both throw FileError. Saving creates the folder and replaces the file atomically.
-Oppilastiedosto Lue_oppilastiedosto(const QString& polku);
-void Tallenna_oppilastiedosto(const QString& polku, const Oppilastiedosto& tiedot);
+/// The most that a results file holds for a real pupil: some thousand exercises' results and counts with the options
+/// take tens of kilobytes. A larger file is refused unread and never written over.
+inline constexpr qint64 Oppilastiedoston_enimmäiskoko = 4 * 1024 * 1024;
+
+/// Both throw FileError. The file lies in the shared `käyttäjäkansio` and is used as SharedFolder does (by default,
+/// the file's own folder). Saving creates the folder and replaces the file atomically.
+Oppilastiedosto Lue_oppilastiedosto(const QString& polku, const QString& käyttäjäkansio = {});
+void Tallenna_oppilastiedosto(const QString& polku, const Oppilastiedosto& tiedot, const QString& käyttäjäkansio = {});
 
 } // namespace orvi

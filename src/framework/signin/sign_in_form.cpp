@@ -176,10 +176,10 @@ void frmKirjautuminen::Näytä_tunnistettu()
 {
     Oppilastiedosto tiedot{.Valinnat = m_asetukset.Uuden_oppilaan_valinnat()};
     const Profiilitietue* profiili = m_kirjautuminen.Tunnistettu();
-    const QString polku = profiili ? Tulostiedoston_polku(*profiili, m_asetukset) : QString();
     try {
-        if (fileExists(polku))
-            tiedot = Lue_oppilastiedosto(polku);
+        const QString polku = profiili ? Tulostiedoston_polku(*profiili, m_asetukset) : QString();
+        if (!polku.isEmpty() && SharedFolder(m_asetukset.Käyttäjäkansio).contains(polku))
+            tiedot = Lue_oppilastiedosto(polku, m_asetukset.Käyttäjäkansio);
     } catch (const FileError& virhe) {
         qWarning() << virhe.what(); // the pupil is told on signing in
     }

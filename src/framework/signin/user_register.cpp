@@ -18,26 +18,30 @@ QString Käyttäjärekisteri::Polku(const QString& nimi) const
     return pathIn(m_kansio, Laske_Tunnusluku(nimi) + m_pääte);
 }
 
+QString Käyttäjärekisteri::Lukon_polku(const QString& nimi) const
+{
+    const QString polku = Polku(nimi) + ".lock";
+    SharedFolder(m_kansio).contains(polku, FileError::Kind::Unwritable);
+    return polku;
+}
+
 std::optional<Profiilitietue> Käyttäjärekisteri::Lue_käyttäjätiedosto(const QString& nimi) const
 {
     const QString polku = Polku(nimi);
-    refuseLinks(m_kansio, polku, FileError::Kind::Unreadable);
-    if (!QFile::exists(polku))
+    const SharedFolder kansio(m_kansio);
+    if (!kansio.contains(polku))
         return std::nullopt;
-    return Pura_profiili(readFile(polku), polku);
+    return Pura_profiili(kansio.read(polku, Käyttäjätiedoston_enimmäiskoko), polku);
 }
 
 void Käyttäjärekisteri::Tallenna_käyttäjätiedosto(const QString& nimi, const Profiilitietue& profiili) const
 {
-    Luo_kansiopolku(m_kansio);
-    refuseLinks(m_kansio, Polku(nimi));
-    saveFile(Polku(nimi), Koodaa_profiili(profiili));
+    SharedFolder(m_kansio).save(Polku(nimi), Koodaa_profiili(profiili), Käyttäjätiedoston_enimmäiskoko);
 }
 
 bool Käyttäjärekisteri::Luo_käyttäjä(const QString& nimi, const Profiilitietue& profiili) const
 {
-    Luo_kansiopolku(m_kansio);
-    return createFile(Polku(nimi), Koodaa_profiili(profiili));
+    return createFile(Polku(nimi), Koodaa_profiili(profiili), m_kansio);
 }
 
 bool Käyttäjärekisteri::Muuta_käyttäjä(const QString& vanha_nimi, const QString& nimi,
@@ -49,9 +53,14 @@ bool Käyttäjärekisteri::Muuta_käyttäjä(const QString& vanha_nimi, const QS
     }
     if (!Luo_käyttäjä(nimi, profiili))
         return false;
-    if (!QFile::remove(Polku(vanha_nimi))) {
-        QFile::remove(Polku(nimi)); // two names must not share one set of results
-        throw FileError(FileError::Kind::Unwritable, Polku(vanha_nimi), "cannot be removed");
+    const SharedFolder kansio(m_kansio);
+    try {
+        // Gone already means that another machine renamed the pupil meanwhile: this name must go again.
+        if (!kansio.remove(Polku(vanha_nimi)))
+            throw FileError(FileError::Kind::Unwritable, Polku(vanha_nimi), "cannot be removed: it is gone");
+    } catch (const FileError&) {
+        kansio.remove(Polku(nimi)); // two names must not share one set of results
+        throw;
     }
     return true;
 }
@@ -76,10 +85,17 @@ QString Käyttäjärekisteri::Arvo_käyttäjätiedoston_nimi(int kirjaimia, int 
             teksti += QChar(u'A' + std::max(roundToEven(m_random.next() * 26), 1) - 1);
         return teksti;
     };
+    const auto vapaa = [this](const QString& nimi) {
+        try {
+            return !SharedFolder(m_kansio).contains(pathIn(m_kansio, nimi), FileError::Kind::Unwritable);
+        } catch (const FileError&) {
+            return false; // a link or a pipe takes the name as well as a file
+        }
+    };
     for (int yritys = 0; yritys <= uusintoja; ++yritys) {
         QString nimi = kirjaimet(kirjaimia) + u'.';
         nimi += kirjaimet(päätteessä);
-        if (!fileExists(pathIn(m_kansio, nimi)))
+        if (vapaa(nimi))
             return nimi;
     }
     return {};

@@ -11,6 +11,9 @@ public:
     Käyttäjärekisteri(QString kansio, QString pääte, Random& random);
 
     QString Polku(const QString& nimi) const;
+    /// The lock that a sign-in holds while it fills in the user's names. Throws when something other than a file lies
+    /// there, which the lock would wait on for ever.
+    QString Lukon_polku(const QString& nimi) const;
 
     /// Nothing when there is no such user; a file that is there but cannot be read is an error.
     std::optional<Profiilitietue> Lue_käyttäjätiedosto(const QString& nimi) const;

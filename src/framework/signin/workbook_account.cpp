@@ -24,6 +24,15 @@ QString Tulostiedoston_polku(const Profiilitietue& profiili, const mAsetukset& a
     const Kielipaikka& paikka = profiili.Ainetiedostot[0][asetukset.tuote.Profiilin_osa];
     if (paikka.Tilatiedosto.isEmpty())
         return {};
+    if (!paikka.Tavallinen()) {
+        FileError virhe(
+            FileError::Kind::Unreadable, asetukset.Käyttäjäkansio + u'/' + paikka.Kansio() + u'/' + paikka.Tilatiedosto,
+            "Profiilisi mukaan tuloksesi olisivat tiedostossa \"" + paikka.Kielikansio + paikka.Tilatiedosto +
+                "\", mutta se ei ole käyttäjäkansion tavallinen tiedostonimi, joten sitä ei käytetä. Kerro "
+                "asiasta opettajalle.");
+        virhe.ownMessage = virhe.detail();
+        throw virhe;
+    }
     return pathIn(asetukset.Käyttäjäkansio, paikka.Kielikansio + paikka.Tilatiedosto);
 }
 
@@ -37,7 +46,7 @@ Kirjautunut Avaa_tili(const Käyttäjärekisteri& rekisteri, const mAsetukset& a
         throw FileError(FileError::Kind::Unreadable, rekisteri.Polku(nimi), "the user has just been changed");
 
     // Several machines may sign one new pupil in at once: each must find the names that the others drew.
-    QLockFile lukko(rekisteri.Polku(nimi) + ".lock");
+    QLockFile lukko(rekisteri.Lukon_polku(nimi));
     lukko.setStaleLockTime(Lukon_vanhenemis_ms);
     if (!lukko.tryLock(Lukon_odotus_ms) && lukko.error() == QLockFile::LockFailedError)
         throw FileError(FileError::Kind::Unwritable, rekisteri.Polku(nimi), "another sign-in holds the lock");

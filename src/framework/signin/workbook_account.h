@@ -5,7 +5,8 @@
 
 namespace orvi {
 
-/// Where a workbook keeps the results of this user; empty when they have never used it.
+/// Where a workbook keeps the results of this user; empty when they have never used it. Throws FileError, with a
+/// message of its own, when the profile's names for it are not the sign-in's plain ones.
 QString Tulostiedoston_polku(const Profiilitietue& profiili, const mAsetukset& asetukset);
 
 /// The signed-in user's files in a workbook. On first use their names are drawn and stored. Throws FileError.

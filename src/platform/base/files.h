@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <limits>
 #include <optional>
 
 class QFile;
@@ -49,22 +50,58 @@ bool Luo_kansiopolku(const QString& polku);
 /// Whether a file can really be created in the folder.
 bool canWriteTo(const QString& folder);
 
-/// Opens the named file for reading. Throws FileError, telling a missing file from an unreadable one.
+/// Opens the named file for reading. Throws FileError, telling a missing file from an unreadable one; anything but a
+/// regular file, such as a pipe that would wait for ever, is refused without waiting on it.
 void openForReading(QFile& file);
 /// The whole file. Throws like openForReading.
 QByteArray readFile(const QString& path);
 
-/// Replaces the file atomically: it holds the old bytes or the new, whatever happens. A link in the file's place is
-/// refused, and drafts that an earlier save of the file left behind when it was cut short are removed. Throws
-/// FileError.
+/// Replaces the file atomically: it holds the old bytes or the new, whatever happens. A link or anything but a
+/// regular file in the file's place is refused, and drafts that an earlier save of the file left behind when it was
+/// cut short are removed. Throws FileError.
 void saveFile(const QString& path, const QByteArray& bytes);
-/// Like saveFile, but returns false and changes nothing when the file exists.
-bool createFile(const QString& path, const QByteArray& bytes);
+/// Like saveFile, but returns false and changes nothing when anything lies at the name. A file of a shared `folder`
+/// is made there as SharedFolder uses its files, with the missing folders on the way.
+bool createFile(const QString& path, const QByteArray& bytes, const QString& folder = {});
 /// The first line of the standard input, as UTF-8, when another program gives it; nothing from a terminal, so that
 /// a start by hand never waits for a line.
 std::optional<QString> readInputLine();
 
-/// Renames a damaged file to a free name beside it and returns that path. Throws FileError.
-QString setAside(const QString& path);
+/// Renames a damaged file to a free name beside it and returns that path; in a shared `folder`, as SharedFolder uses
+/// its files. Throws FileError.
+QString setAside(const QString& path, const QString& folder = {});
+
+/// No limit on a file's size, for the files whose format has none.
+inline constexpr qint64 anySize = std::numeric_limits<qint64>::max();
+
+/// A folder that pupils share, such as the users folder, and the files below it. Another pupil may put a link, a pipe
+/// or a device in any place there, or swap one in while a file is used. So every use steps from this folder down one
+/// folder at a time and follows no link, and the name that was checked is the one that is read, written or renamed:
+/// a link swapped in meanwhile sends nothing elsewhere. Anything but a regular file is refused without waiting on it,
+/// and so is a file larger than its format can hold for a real pupil, before it is read or written over. Each
+/// refusal is a FileError of the kind that names the file and carries a message for the pupil.
+///
+/// The folder itself may be reached through a link, as the settings name it. A file that does not lie below it has
+/// only its own name guarded. The files' paths are located as `locate` does. createFile and setAside take the
+/// shared folder too.
+class SharedFolder {
+public:
+    explicit SharedFolder(QString folder) : m_folder(std::move(folder)) {}
+
+    /// Whether a regular file is there: false for nothing there, a throw for anything else.
+    bool contains(const QString& path, FileError::Kind kind = FileError::Kind::Unreadable) const;
+    /// The whole file. Throws, Missing for nothing there.
+    QByteArray read(const QString& path, qint64 limit, FileError::Kind kind = FileError::Kind::Unreadable) const;
+    /// As saveFile does, making the missing folders on the way.
+    void save(const QString& path, const QByteArray& bytes, qint64 limit) const;
+    /// Adds the bytes to the end of the file, made if need be, whole or not at all: on a full disk a cut line, or a
+    /// file left empty, tells nobody anything.
+    void append(const QString& path, const QByteArray& bytes, qint64 limit) const;
+    /// Removes the file; false when nothing was there.
+    bool remove(const QString& path) const;
+
+private:
+    QString m_folder;
+};
 
 } // namespace orvi

@@ -12,8 +12,9 @@ namespace {
 
 constexpr std::array watchedSignals{SIGTERM, SIGHUP};
 
-/// A signal handler may only write to a file, so it has to find the pipe here.
+/// A signal handler may only write to a file and set an alarm, so it has to find the pipe and the grace here.
 volatile sig_atomic_t writeEnd = -1;
+volatile sig_atomic_t graceLeft = 0;
 
 void noteSignal(int)
 {
@@ -21,7 +22,18 @@ void noteSignal(int)
     const char byte = 1;
     // When the pipe is full, a request is waiting already.
     [[maybe_unused]] const ssize_t written = writeEnd >= 0 ? write(writeEnd, &byte, 1) : 0;
+    // Only the first request starts the grace: later ones must not put the end off.
+    const int grace = graceLeft;
+    graceLeft = 0;
+    if (grace > 0)
+        alarm(static_cast<unsigned>(grace));
     errno = saved;
+}
+
+/// The orderly end did not come: the program ends now, with the status that a shell shows for one that SIGTERM ended.
+void endNow(int)
+{
+    _exit(128 + SIGTERM);
 }
 
 void handleWith(void (*handler)(int))
@@ -36,7 +48,7 @@ void handleWith(void (*handler)(int))
 
 } // namespace
 
-TerminationWatch::TerminationWatch(std::function<void()> requested)
+TerminationWatch::TerminationWatch(std::function<void()> requested, unsigned grace)
 {
     if (pipe2(m_pipe.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
         qWarning() << "no pipe for termination requests";
@@ -50,6 +62,11 @@ TerminationWatch::TerminationWatch(std::function<void()> requested)
         requested();
     });
     writeEnd = m_pipe[1];
+    graceLeft = static_cast<sig_atomic_t>(grace);
+    struct sigaction action {};
+    action.sa_handler = endNow;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGALRM, &action, nullptr);
     handleWith(noteSignal);
 }
 
@@ -58,6 +75,9 @@ TerminationWatch::~TerminationWatch()
     if (!m_notifier)
         return;
     handleWith(SIG_DFL);
+    alarm(0);
+    signal(SIGALRM, SIG_DFL);
+    graceLeft = 0;
     writeEnd = -1;
     m_notifier.reset();
     close(m_pipe[0]);

@@ -3,6 +3,8 @@
 #include "platform/base/files.h"
 #include "platform/base/text.h"
 
+#include <QFileInfo>
+
 namespace orvi {
 namespace {
 
@@ -40,7 +42,8 @@ void mVihko::Alusta_vihko(const QString& oppilas, const QString& tiedostotunnus)
                         "Virhe!"});
 
     m_tiedosto = pathIn(m_asetukset.Vihkokansio, nimi);
-    if (fileExists(m_tiedosto))
+    // Whatever lies there but a dangling link is read, so that what is no notebook is refused as it is read.
+    if (QFileInfo::exists(m_tiedosto))
         Lue_vihko(oppilas);
     else
         Luo_vihko(oppilas);
@@ -56,8 +59,8 @@ void mVihko::Luo_vihko(const QString& oppilas)
 void mVihko::Lue_vihko(const QString& oppilas)
 {
     try {
-        refuseLinks(m_asetukset.Vihkokansio, m_tiedosto, FileError::Kind::Unreadable);
-        m_vihko = Lue_vihkotiedosto(readFile(m_tiedosto), m_tiedosto);
+        m_vihko = Lue_vihkotiedosto(SharedFolder(m_asetukset.Vihkokansio).read(m_tiedosto, Vihkotiedoston_enimmäiskoko),
+                                    m_tiedosto);
     } catch (const FileError& virhe) {
         const int vaihe = virhe.kind() == FileError::Kind::Damaged ? Tiedoston_luku : Tiedoston_avaus;
         return Ilmoita(Virheilmoitus(virhe, vaihe, "luettaessa käyttäjän vihkoa. Vihko ei ole käytettävissä."));
@@ -85,8 +88,8 @@ void mVihko::Tallenna_vihko()
         teksti.Salaa_vihkoteksti();
     }
     try {
-        refuseLinks(m_asetukset.Vihkokansio, m_tiedosto);
-        saveFile(m_tiedosto, Kirjoita_vihkotiedosto(m_vihko));
+        SharedFolder(m_asetukset.Vihkokansio)
+            .save(m_tiedosto, Kirjoita_vihkotiedosto(m_vihko), Vihkotiedoston_enimmäiskoko);
         m_muutettu = false;
     } catch (const FileError& virhe) {
         Ilmoita(Virheilmoitus(virhe, Tiedoston_kirjoitus,

@@ -47,6 +47,10 @@ struct Vihkotiedot {
     void Pura_perustiedot();
 };
 
+/// The most that a notebook holds for a pupil: some hundred pages of text, kept as RTF. A larger file is refused unread
+/// and never written over.
+inline constexpr qint64 Vihkotiedoston_enimmäiskoko = 32 * 1024 * 1024;
+
 /// An empty file reads as version 0. Throws FileError naming `polku` when the record is cut off or malformed.
 Vihkotiedot Lue_vihkotiedosto(const QByteArray& tavut, const QString& polku);
 QByteArray Kirjoita_vihkotiedosto(const Vihkotiedot& vihko);

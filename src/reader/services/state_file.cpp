@@ -18,12 +18,6 @@ mKielen_tila::mKielen_tila(Lukijan_ilmoitukset& ilmoitukset, const Clock& kello)
 
 namespace {
 
-/// One step below the users folder, and not a hidden one: the state's names are made by the sign-in, of capitals.
-bool Kelpaa_nimeksi(const QString& nimi)
-{
-    return isPlainName(nimi) && !nimi.startsWith(u'.');
-}
-
 const QString Ei_tallenneta = "Muistilappujasi ja muita merkintöjäsi ei tallenneta tällä kerralla.";
 
 } // namespace
@@ -33,17 +27,14 @@ void mKielen_tila::Aseta_paikka(const QString& käyttäjäkansio, bool käytöss
 {
     Unohda_paikka();
     const Kielipaikka& paikka = profiili.Kielipaikat[painos.Paikka];
-    QString kansio = paikka.Kielikansio;
-    if (kansio.endsWith(u'\\'))
-        kansio.chop(1);
     if (!käytössä || paikka.Tilatiedosto.isEmpty())
         return;
-    if (!Kelpaa_nimeksi(kansio) || !Kelpaa_nimeksi(paikka.Tilatiedosto)) {
+    if (!paikka.Tavallinen()) {
         m_hylätty_nimi = paikka.Kielikansio + paikka.Tilatiedosto;
         return;
     }
     m_käyttäjäkansio = käyttäjäkansio;
-    m_kansio = pathIn(käyttäjäkansio, kansio);
+    m_kansio = pathIn(käyttäjäkansio, paikka.Kansio());
     m_polku = pathIn(m_kansio, paikka.Tilatiedosto);
 }
 
@@ -96,7 +87,7 @@ bool mKielen_tila::Tallenna_kielen_tila()
             return false;
         }
         try {
-            saveFile(m_polku, Koodaa_kielen_tila(tila));
+            SharedFolder(m_käyttäjäkansio).save(m_polku, Koodaa_kielen_tila(tila), Tilatiedoston_enimmäiskoko);
             return true;
         } catch (const FileError& virhe) {
             if (!virhe.ownMessage.isEmpty())
@@ -125,9 +116,10 @@ bool mKielen_tila::Lue_kielen_tila()
     const QString tiedosto = QDir::toNativeSeparators(m_polku);
     try {
         Tarkista_linkit(FileError::Kind::Unreadable);
-        if (!fileExists(m_polku))
+        const SharedFolder kansio(m_käyttäjäkansio);
+        if (!kansio.contains(m_polku))
             return false;
-        tila = Pura_kielen_tila(readFile(m_polku), m_polku);
+        tila = Pura_kielen_tila(kansio.read(m_polku, Tilatiedoston_enimmäiskoko), m_polku);
         return true;
     } catch (const FileError& virhe) {
         if (!virhe.ownMessage.isEmpty()) {
@@ -142,7 +134,7 @@ bool mKielen_tila::Lue_kielen_tila()
             return false;
         }
         try {
-            const QString sivuun = QDir::toNativeSeparators(setAside(m_polku));
+            const QString sivuun = QDir::toNativeSeparators(setAside(m_polku, m_käyttäjäkansio));
             m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Tilan_virhe),
                                        Lataa_resurssiteksti(Resurssiteksti::Tilan_luku_epäonnistui) + "\n\nTiedosto " +
                                            tiedosto +
@@ -167,8 +159,8 @@ std::optional<Kielen_tilatietue> mKielen_tila::Katso_kielen_tila() const
         return std::nullopt;
     try {
         Tarkista_linkit(FileError::Kind::Unreadable);
-        if (fileExists(m_polku))
-            return Pura_kielen_tila(readFile(m_polku), m_polku);
+        if (const SharedFolder kansio(m_käyttäjäkansio); kansio.contains(m_polku))
+            return Pura_kielen_tila(kansio.read(m_polku, Tilatiedoston_enimmäiskoko), m_polku);
     } catch (const FileError&) {
         // told when the book reads it
     }

@@ -98,6 +98,10 @@ inline constexpr qint32 Suurin_muistilapun_paikka = 2'000'000;
 inline constexpr qint32 Suurin_muistilapun_koko = 150'000;
 inline constexpr qint32 Suurin_merkkikohta = 10'000'000;
 
+/// The most that a state file holds for a pupil: notes and highlights on every section of a book take some hundred
+/// kilobytes. A larger file is refused unread and never written over.
+inline constexpr qint64 Tilatiedoston_enimmäiskoko = 16 * 1024 * 1024;
+
 /// The file's bytes. Note and collection texts and the skin's names are enciphered; the record is not changed.
 QByteArray Koodaa_kielen_tila(const Kielen_tilatietue& tila);
 /// Throws FileError, naming `polku`, for a file that is shorter than its counts and lengths say. Places that no

@@ -1,5 +1,7 @@
 #include "framework/signin/sign_in_form.h"
+#include "framework/signin/user_register.h"
 #include "platform/base/files.h"
+#include "platform/base/random.h"
 #include "support/journey.h"
 
 #include <QDirIterator>
@@ -85,6 +87,34 @@ TEST(SignInJourney, RenamingKeepsTheResultsAndDamagedOnesAreSetAside)
     journey.clickButton("OK");
     EXPECT_EQ(readFile(results + ".vioittunut"), "rikki");
     EXPECT_EQ(journey.services().oppilas.Tiedot().Pura_tulos(7), 0);
+}
+
+// Another pupil may edit a profile so that the workbook's results go to a hidden file or folder, out of the teacher's
+// sight: the workbook refuses such names, as the reader does, and writes nothing there.
+TEST(SignInJourney, AHiddenResultsNameIsRefusedAndNothingIsWrittenThere)
+{
+    for (const auto& [file, folder] :
+         {std::pair(".hidden", ".Kielivo\\"), {"TULOKSET.RSG", ".Kielivo\\"}, {".hidden", "Kielivo\\"}}) {
+        SCOPED_TRACE(QString(folder + QString(file)).toStdString());
+        Journey journey;
+        journey.signIn();
+        const int part = journey.services().asetukset.tuote.Profiilin_osa;
+        const QString users = journey.services().asetukset.Käyttäjäkansio;
+        journey.quit();
+        Random random(1);
+        const Käyttäjärekisteri register_(users, ".usf", random);
+        Profiilitietue profile = *register_.Lue_käyttäjätiedosto("Maija");
+        profile.Ainetiedostot[0][part] = {.Tilatiedosto = file, .Kielikansio = folder};
+        register_.Tallenna_käyttäjätiedosto("Maija", profile);
+
+        journey.signIn();
+        EXPECT_THAT(journey.messageText().toStdString(), HasSubstr("ei ole käyttäjäkansion tavallinen tiedostonimi"));
+        EXPECT_THAT(journey.messageText().toStdString(), HasSubstr(file));
+        journey.screenshot("signin-hidden-results");
+        journey.clickButton("OK");
+        EXPECT_FALSE(QFileInfo::exists(users + "/.Kielivo"));
+        EXPECT_FALSE(QFileInfo::exists(users + "/Kielivo/.hidden"));
+    }
 }
 
 TEST(SignInJourney, WithoutAWritableUsersFolderThePupilGoesOnUnnamed)

@@ -4,10 +4,13 @@
 #include "framework/signin/profile.h"
 #include "framework/signin/user_name.h"
 #include "platform/base/files.h"
+#include "support/special_files.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace orvi {
 namespace {
@@ -156,6 +159,34 @@ TEST_F(SignIn, AnUnreadableOrEscapingProfileIsNeitherUsedNorOfferedAsNew)
         EXPECT_EQ(enter("kuu"), Tulos::Kesken);
         EXPECT_FALSE(form.Uusi_käytössä());
         EXPECT_EQ(readFile(rekisteri.Polku("Anna")), bytes);
+    }
+}
+
+// Another pupil may leave a pipe, a socket or a device in a user file's place, where the sign-in would wait for ever,
+// or a giant sparse file: it is refused as the name is typed, and left as it lies.
+TEST_F(SignIn, AProfileThatIsNoPupilsFileIsRefusedAtOnceAndKept)
+{
+    using namespace std::chrono_literals;
+    const QString path = rekisteri.Polku("Anna");
+    for (const auto kind : {std::optional(Special::Pipe), std::optional(Special::Socket),
+                            std::optional(Special::Device), std::optional<Special>()}) {
+        const std::string what = kind ? nameOf(*kind) : "Giant";
+        SCOPED_TRACE(what);
+        if (!kind) {
+            QFile::remove(path);
+            saveFile(path, {});
+            ASSERT_EQ(truncate(QFile::encodeName(path).constData(), 5LL << 30), 0);
+        } else if (!makeSpecial(*kind, path)) {
+            ASSERT_EQ(kind, Special::Device) << "only root can make a device";
+            continue;
+        }
+        const Deadline deadline(10s, what);
+        form.Peruuta();
+        form.Aseta_nimi("Anna");
+        EXPECT_EQ(enter("kuu"), Tulos::Kesken);
+        EXPECT_EQ(form.Lukukelvoton_tiedosto(), path);
+        EXPECT_FALSE(form.Uusi_käytössä());
+        EXPECT_TRUE(kind ? isSpecial(*kind, path) : QFileInfo(path).size() == 5LL << 30);
     }
 }
 

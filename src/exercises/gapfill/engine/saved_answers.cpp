@@ -13,11 +13,13 @@ namespace orvi {
 namespace {
 
 constexpr int Pisin_vastaus = 0xffff;
+/// An exercise has some dozens of gaps and a composition some pages: a larger file is no pupil's.
+constexpr qint64 Tulkinnan_enimmäiskoko = 32 * 1024 * 1024;
 
 /// The file and the pupil's folder above it are in the shared folder of unfinished answers.
-void Hylkää_linkit(const QString& polku, FileError::Kind laji)
+SharedFolder Tulkintakansio(const QString& polku)
 {
-    refuseLinks(QFileInfo(QFileInfo(polku).path()).path(), polku, laji);
+    return SharedFolder(QFileInfo(QFileInfo(polku).path()).path());
 }
 
 } // namespace
@@ -40,16 +42,12 @@ void Tallenna_tulkinta(const QString& polku, const QStringList& vastaukset)
         tiedosto.int16(static_cast<qint16>(vastaus.size()));
         tiedosto.raw(SalaaTeksti(encode(vastaus)));
     }
-    Hylkää_linkit(polku, FileError::Kind::Unwritable);
-    if (!Luo_kansiopolku(QFileInfo(polku).path()))
-        throw FileError(FileError::Kind::Unwritable, polku, "Kansiota ei voi luoda.");
-    saveFile(polku, tiedosto.data());
+    Tulkintakansio(polku).save(polku, tiedosto.data(), Tulkinnan_enimmäiskoko);
 }
 
 QStringList Lue_tulkinta(const QString& polku)
 {
-    Hylkää_linkit(polku, FileError::Kind::Unreadable);
-    BinaryReader tiedosto(readFile(polku), polku);
+    BinaryReader tiedosto(Tulkintakansio(polku).read(polku, Tulkinnan_enimmäiskoko), polku);
     const auto lue_teksti = [&] { return decode(PuraSalaus(tiedosto.raw(static_cast<quint16>(tiedosto.int16())))); };
     const int määrä = tiedosto.checkedCount(tiedosto.int16(), 2);
     lue_teksti(); // element 0 is always empty
@@ -57,6 +55,11 @@ QStringList Lue_tulkinta(const QString& polku)
     while (vastaukset.size() < määrä)
         vastaukset << lue_teksti();
     return vastaukset;
+}
+
+bool Tulkinta_löytyy(const QString& polku)
+{
+    return Tulkintakansio(polku).contains(polku);
 }
 
 } // namespace orvi

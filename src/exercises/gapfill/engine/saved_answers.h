@@ -15,5 +15,7 @@ void Tallenna_tulkinta(const QString& polku, const QStringList& vastaukset);
 
 /// Throws FileError.
 QStringList Lue_tulkinta(const QString& polku);
+/// Whether the file is there. Throws FileError for a link or anything else that is not a file.
+bool Tulkinta_löytyy(const QString& polku);
 
 } // namespace orvi

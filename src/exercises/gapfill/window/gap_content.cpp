@@ -100,7 +100,7 @@ QStringList Aukkosisältö::lataa_kesken_jäänyt_tulkinta_harjoitus() const
 {
     try {
         const QString polku = Tulkintatiedosto();
-        if (polku.isEmpty() || !fileExists(polku))
+        if (polku.isEmpty() || !Tulkinta_löytyy(polku))
             return {};
         m_palvelut.odotus.Sulje();
         if (askYesNo(Aikaisempi_löytyi, "Haluatko jatkaa aikaisempaa harjoitusta?"))
@@ -118,7 +118,8 @@ void Aukkosisältö::tallenna_kesken_jäänyt_tulkinta_harjoitus(const QStringLi
         const QString polku = Tulkintatiedosto();
         if (polku.isEmpty())
             return;
-        if (!kysy || !fileExists(polku) || askYesNo(Aikaisempi_löytyi, "Haluatko korvata aikaisemman harjoituksen?"))
+        if (!kysy || !Tulkinta_löytyy(polku) ||
+            askYesNo(Aikaisempi_löytyi, "Haluatko korvata aikaisemman harjoituksen?"))
             Tallenna_tulkinta(polku, vastaukset);
     } catch (const FileError& virhe) {
         m_palvelut.loki.Kirjaa(m_palvelut.oppilas.Käyttäjä().Nimi, "Keskeneräisen harjoituksen tallennus",
@@ -144,9 +145,9 @@ bool Aukkosisältö::Tulkinta_tallessa() const
 {
     try {
         const QString polku = Tulkintatiedosto();
-        return !polku.isEmpty() && fileExists(polku);
+        return !polku.isEmpty() && Tulkinta_löytyy(polku);
     } catch (const FileError&) {
-        return false; // the name is no good, which opening tells
+        return false; // the name or the file is no good, which opening tells
     }
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "exercises/gapfill/engine/saved_answers.h"
+#include "support/journey.h"
+
+// The steps that make a workbook use a pupil's files in the shared folders, for the tests of what another pupil may
+// put there.
+
+namespace orvi {
+
+/// Tarinvo's essay, which keeps unfinished answers.
+inline constexpr int essay = 18;
+
+inline QString unfinishedAnswers(const Journey& journey)
+{
+    const Palvelut& services = journey.services();
+    return Tulkinnan_polku(services.asetukset.Tulkintakansio, services.oppilas.Käyttäjä().Tiedostotunnus, essay);
+}
+
+inline void saveResults(Journey& journey)
+{
+    journey.act([&] { journey.services().oppilas.Tallenna_oppilastiedot(); });
+}
+
+inline void signInAgain(Journey& journey)
+{
+    journey.quit();
+    journey.signIn();
+}
+
+} // namespace orvi
