@@ -1,5 +1,6 @@
 #include "reader/program/reader.h"
 
+#include "framework/content/edition.h"
 #include "framework/content/settings.h"
 #include "framework/signin/workbook_account.h"
 #include "platform/base/files.h"
@@ -72,8 +73,9 @@ int Oppikirja::Suorita()
         return Lataa_dialogikuvat(*paketit);
     });
     // The workbook's commands: kept while the splash runs, then held by the window until its first view is up.
-    m_kuuntelija =
-        std::make_unique<Komentokuuntelija>(Oppikirjan_kanava(m_ympäristö.Ajokansio, m_asetukset.painos->Kieli));
+    // A workbook's reader listens for that workbook's pupil alone.
+    m_kuuntelija = std::make_unique<Komentokuuntelija>(
+        Oppikirjan_kanava(m_ympäristö.Ajokansio, m_asetukset.painos->Kieli, m_tapa.komentorivi.käyttäjä));
     m_komennot = m_kuuntelija->Komento_saapui.connect([this](const QString& komento) { Vastaanota_komento(komento); });
 
     if (!m_tapa.Alkukuva) {
@@ -339,10 +341,15 @@ int Käynnistä_oppikirja(const Ympäristö& ympäristö)
     const ToolTipStyle vihjeet(300, 5000); // the reader's tips wrap at 300 pixels and stay up five seconds
     applyTheme(QColor("#C0762B"));
 
-    // One lock for every edition: a second reader, of either, ends at once and says nothing.
+    // One reader a pupil and state file: a second for the same pupil in an edition of the same slot ends at once and
+    // says nothing, since the workbook finds the first. Another pupil's reader, left behind as it ends, is no
+    // obstacle, and neither is a book of another slot: each edition's workbook gets its own book.
     // Without a private folder there is no lock, rather than one in a folder that others can write.
-    const InstanceLock lukko(ympäristö.Ajokansio.isEmpty() ? QString()
-                                                           : QDir(ympäristö.Ajokansio).filePath("orvi-lukumo.lock"));
+    const QString komentorivi = ympäristö.Argumentit.join(u' ');
+    const Käynnistystapa tapa = Päätä_käynnistys(komentorivi, false);
+    const Painos* painos = Hae_painos(Käynnistyksen_kieli(Lue_komentorivi(komentorivi)));
+    const InstanceLock lukko(
+        Oppikirjan_lukko(ympäristö.Ajokansio, painos ? painos->Paikka : -1, tapa.komentorivi.käyttäjä));
     if (lukko.heldElsewhere())
         return 0;
 
@@ -352,6 +359,10 @@ int Käynnistä_oppikirja(const Ympäristö& ympäristö)
         return 1;
     Oppikirja oppikirja(ympäristö, *asetukset, ilmoitukset);
     const TerminationWatch uloskirjautuminen([&oppikirja] { oppikirja.Lopeta_pyynnöstä(); });
+    // A workbook that has gone, killed or not, ends its reader as a logout does.
+    std::optional<InputEndWatch> työkirja;
+    if (tapa.komentorivi.työkirja)
+        työkirja.emplace([&oppikirja] { oppikirja.Lopeta_pyynnöstä(); });
     const QObject istunto;
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &istunto,
                      [&oppikirja] { oppikirja.Lopeta_pyynnöstä(); });
