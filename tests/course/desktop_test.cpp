@@ -1,4 +1,6 @@
 #include "exercises/gapfill/engine/saved_answers.h"
+#include "framework/common/reader_channel.h"
+#include "framework/content/edition.h"
 #include "framework/content/program_file.h"
 #include "framework/signin/pupil_record.h"
 #include "platform/base/files.h"
@@ -174,6 +176,73 @@ TEST(RealDesktop, LeavingAtOnceLeavesNoReaderBehind)
     pupil.clickBar(Palkkiosa::Sulje);
     ASSERT_TRUE(program->waitForFinished());
     Desktop::waitUntil([&] { return !desktop.runs("lukumo"); }, "the reader to end");
+}
+
+/// The command lines of the desktop's readers that run now.
+QStringList readersOf(const Desktop& desktop)
+{
+    QStringList readers;
+    const QByteArray user = "XDG_RUNTIME_DIR=" + QDir::cleanPath(desktop.dataPath({}) + "/..").toUtf8();
+    for (const QString& process : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile command("/proc/" + process + "/cmdline");
+        QFile environment("/proc/" + process + "/environ");
+        if (!command.open(QIODevice::ReadOnly) || !environment.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> words = command.readAll().split('\0');
+        if (QFileInfo(QString::fromUtf8(words.value(0))).fileName() == "lukumo" &&
+            environment.readAll().split('\0').contains(user))
+            readers << QString::fromUtf8(words.value(1));
+    }
+    return readers;
+}
+
+// A workbook killed outright, or told to end and then killed, leaves no reader behind signed in as its pupil; the
+// next pupil at that desktop gets a reader of their own, which keeps their notes in their own state file.
+TEST(RealDesktop, AKilledWorkbooksReaderEndsAndTheNextPupilGetsOneOfTheirOwn)
+{
+    const DesktopPupil pupil;
+    const Desktop& desktop = pupil.desktop;
+    const QPoint link = pupil.textbookLink(1);
+    const auto readerFor = [&](const QString& name) {
+        return readersOf(desktop) == QStringList{Oppikirjan_komentorivi(name, "suomi")};
+    };
+    for (const auto& [name, end] : std::vector<std::pair<QString, std::function<void(QProcess&)>>>{
+             {"Maija", [](QProcess& program) { program.kill(); }},
+             {"Pekka", [](QProcess& program) {
+                  // A logout that the session ends before the workbook has finished.
+                  program.terminate();
+                  program.kill();
+              }}}) {
+        auto program = pupil.start();
+        pupil.signIn(true, name);
+        Desktop::waitUntil([&] { return readerFor(name); }, "the pupil's reader");
+        end(*program);
+        program->waitForFinished();
+        Desktop::waitUntil([&] { return readersOf(desktop).isEmpty(); }, "the reader to end with its workbook");
+    }
+
+    auto program = pupil.start();
+    pupil.signIn(true, "Liisa");
+    pupil.openExercise(1);
+    desktop.click(link);
+    desktop.await("Lukumo");
+    EXPECT_TRUE(readerFor("Liisa"));
+}
+
+// While a pupil's workbook has its book open, the other edition's book opens too, from a workbook or by hand.
+TEST(RealDesktop, BothBooksOpenSideBySide)
+{
+    const DesktopPupil pupil(Ohjelma::Tarinvo);
+    const Desktop& desktop = pupil.desktop;
+    auto program = pupil.start();
+    pupil.signIn(true);
+    Desktop::waitUntil([&] { return readersOf(desktop).size() == 1; }, "the literature book's reader");
+
+    const auto grammar = desktop.start(DesktopPupil::programPath("lukumo"), {"kieli=suomi"});
+    Desktop::waitUntil([&] { return desktop.activeTitle().trimmed() == Hae_painos("suomi")->Otsikko; },
+                       "the grammar book's sign-in");
+    EXPECT_EQ(readersOf(desktop).size(), 2);
+    EXPECT_EQ(grammar->state(), QProcess::Running);
 }
 
 TEST(RealDesktop, AShutdownKeepsTheCompositionBeingWritten)

@@ -51,9 +51,9 @@ Desktop::Program DesktopPupil::start() const
     return program;
 }
 
-void DesktopPupil::signIn(bool isNew) const
+void DesktopPupil::signIn(bool isNew, const QString& name) const
 {
-    desktop.type(isNew ? "Maija\nkuu\nkuu\n\n" : "Maija\nkuu\n");
+    desktop.type(name + (isNew ? "\nkuu\nkuu\n\n" : "\nkuu\n"));
     awaitMenu();
 }
 

@@ -20,7 +20,7 @@ public:
     static QString programPath(const QString& name = "kielivo");
     Desktop::Program start() const;
     /// Signs in and waits for the menu.
-    void signIn(bool isNew) const;
+    void signIn(bool isNew, const QString& name = "Maija") const;
     /// Types the exercise's position into the number box and opens it.
     void openExercise(int number) const;
     /// Mettiset: clicks the section on the grade's start screen and the exercise's button on its board, and closes
