@@ -207,12 +207,12 @@ TEST(RealDesktop, AKilledWorkbooksReaderEndsAndTheNextPupilGetsOneOfTheirOwn)
         return readersOf(desktop) == QStringList{Oppikirjan_komentorivi(name, "suomi")};
     };
     for (const auto& [name, end] : std::vector<std::pair<QString, std::function<void(QProcess&)>>>{
-             {"Maija", [](QProcess& program) { program.kill(); }},
-             {"Pekka", [](QProcess& program) {
-                  // A logout that the session ends before the workbook has finished.
-                  program.terminate();
-                  program.kill();
-              }}}) {
+             {"Maija", [](QProcess& program) { program.kill(); }}, {"Pekka", [](QProcess& program) {
+                                                                        // A logout that the session ends before the
+                                                                        // workbook has finished.
+                                                                        program.terminate();
+                                                                        program.kill();
+                                                                    }}}) {
         auto program = pupil.start();
         pupil.signIn(true, name);
         Desktop::waitUntil([&] { return readerFor(name); }, "the pupil's reader");
