@@ -17,6 +17,7 @@ mOppilastiedot::Avaus mOppilastiedot::Avaa(Kirjautunut käyttäjä)
 {
     Oppilastiedosto tiedot = Uudet_tiedot();
     Avaus tulos = Avaus::Luettu;
+    m_talteen_pantu.clear();
     try {
         if (!käyttäjä.Tulostiedosto.isEmpty()) {
             refuseLinks(m_asetukset.Käyttäjäkansio, käyttäjä.Tulostiedosto, FileError::Kind::Unreadable);
@@ -27,7 +28,7 @@ mOppilastiedot::Avaus mOppilastiedot::Avaa(Kirjautunut käyttäjä)
             m_loki.Kirjaa(käyttäjä.Nimi, "Oppilastietojen luku", virhe.what());
             if (virhe.kind() != FileError::Kind::Damaged)
                 throw;
-            setAside(käyttäjä.Tulostiedosto);
+            m_talteen_pantu = setAside(käyttäjä.Tulostiedosto);
             tulos = Avaus::Vioittunut;
         }
     }
