@@ -21,6 +21,7 @@
 #include "programs/mettiset/reading/big_picture.h"
 #include "reader/content/reader_settings.h"
 #include "reader/content/section.h"
+#include "reader/content/section_document.h"
 #include "reader/content/terms.h"
 #include "reader/mainwindow/book_files.h"
 #include "reader/mainwindow/contents_areas.h"
@@ -246,6 +247,33 @@ TEST(BadFiles, TheBooksMissingContentsAndDamagedTargetsAreToldOnceNamingTheFile)
         EXPECT_THAT(book.messages.näytetyt[0].toStdString(), testing::HasSubstr(path.toStdString()));
         EXPECT_THAT(book.messages.näytetyt[0].toStdString(), testing::HasSubstr("opettajalle"));
     }
+}
+
+TEST(BadFiles, APictureThatCannotBeDecodedIsToldWithItsNumberAndPackage)
+{
+    const ProgramFolder program;
+    ReaderFiles book(program);
+    const QString path = program.path("kirja/suomi/kuvat/bwp.fin");
+    const QString member = Kuvan_jäsennimi(Kuvan_jäsen("W", "P", "00002"));
+    const Ohjelmapaketti package(path);
+    std::vector<Ohjelmapaketti::Member> members;
+    for (int n = 1; n <= package.count(); ++n) {
+        const QString name = package.storedNames()[n - 1];
+        members.push_back({name, package.find(member) == n ? QByteArray("ei kuva") : package.member(n)});
+    }
+    ASSERT_TRUE(package.find(member));
+    QFile::remove(path); // a new file, since the copy's files are links to the built ones
+    saveFile(path, Ohjelmapaketti::write(members));
+
+    Pykälän_tagit tags;
+    tags.Kelluvat = {{.Kuvanumero = "00002", .Formaatti = "W", .Tyyppi = "P", .Y = 600}};
+    Lukijan_paketit packages = book.packages(Paketin_tyyppi::WP, path);
+    QTextDocument document;
+    const Koottu_pykälä built =
+        Rakenna_pykälä(document, "{\\rtf1 Kappale.\\par }" + encode(Kirjoita_pykälän_tagit(tags)), packages, QImage());
+    ASSERT_EQ(built.virheet.size(), 1) << built.virheet.join('\n').toStdString();
+    EXPECT_THAT(built.virheet[0].toStdString(), testing::HasSubstr("Kuva: 00002"));
+    EXPECT_THAT(built.virheet[0].toStdString(), testing::HasSubstr(path.toStdString()));
 }
 
 TEST(BadFiles, TheReadersDamagedStateFileIsSetAsideWholeAndThePupilTold)
