@@ -249,6 +249,37 @@ TEST(BadFiles, TheBooksMissingContentsAndDamagedTargetsAreToldOnceNamingTheFile)
     }
 }
 
+// A contents file cut short still reads as a contents list, of fewer sections; the whole-book search then fails
+// against it, and the contents are to blame, not the search package, which only a damaged index of its own blames.
+TEST(BadFiles, ContentsThatDisagreeWithAWholeSearchPackageAreBlamedForIt)
+{
+    const ProgramFolder program;
+    ReaderFiles book(program);
+    const QString contents = book.settings.Anna_tiedostopolku("koppitiedosto");
+    const QString search = program.path("kirja/suomi/tekstit/search.fin");
+    const Aiheindeksi whole = Lue_aiheindeksi(contents);
+    ASSERT_GT(whole.Määrä(), 3);
+    bool contentsToBlame = true;
+    EXPECT_TRUE(Lue_koko_kirja(book.packages(Paketin_tyyppi::Haku, search), whole, &contentsToBlame));
+    EXPECT_FALSE(contentsToBlame);
+
+    const QList<QByteArray> lines = readFile(contents).split('\n');
+    const Aiheindeksi cut(decode(lines.mid(0, 3).join('\n')));
+    EXPECT_FALSE(Lue_koko_kirja(book.packages(Paketin_tyyppi::Haku, search), cut, &contentsToBlame));
+    EXPECT_TRUE(contentsToBlame);
+
+    const Ohjelmapaketti package(search);
+    std::vector<Ohjelmapaketti::Member> members;
+    for (int n = 1; n <= package.count(); ++n) {
+        const QByteArray bytes = package.member(n);
+        members.push_back({package.storedNames()[n - 1], package.find("search.ind") == n ? bytes.first(9) : bytes});
+    }
+    QFile::remove(search); // a new file, since the copy's files are links to the built ones
+    saveFile(search, Ohjelmapaketti::write(members));
+    EXPECT_FALSE(Lue_koko_kirja(book.packages(Paketin_tyyppi::Haku, search), whole, &contentsToBlame));
+    EXPECT_FALSE(contentsToBlame) << "the package's own index is damaged";
+}
+
 TEST(BadFiles, APictureThatCannotBeDecodedIsToldWithItsNumberAndPackage)
 {
     const ProgramFolder program;

@@ -184,14 +184,22 @@ frmNavigointi& Oppikirja::Rakenna_paneeli(bool koko_kirja)
     m_navigointi->Aseta_kuvakkeet(Puun_kuvakkeet(m_navigoinnin_paketit));
     // A panel built as the reader ends only gives its trees' state: it searches nothing and tells nothing.
     if (koko_kirja) {
-        std::optional<Koko_kirja> kirja = Lue_koko_kirja(m_navigoinnin_paketit, m_ikkuna->Kirja().Pykälät());
-        if (!kirja)
+        bool sisällys_kiistää = false;
+        std::optional<Koko_kirja> kirja =
+            Lue_koko_kirja(m_navigoinnin_paketit, m_ikkuna->Kirja().Pykälät(), &sisällys_kiistää);
+        if (!kirja) {
+            const QString haku =
+                QDir::toNativeSeparators(m_navigoinnin_paketit.Paketin_polku(Paketin_tyyppi::Haku, false));
+            const QString vika = sisällys_kiistää
+                                     ? QDir::toNativeSeparators(m_asetukset.Anna_tiedostopolku("koppitiedosto")) +
+                                           "\r\n(sisällysluettelo ei vastaa hakutiedostoa " + haku + ")"
+                                     : haku;
             m_ilmoitukset.Näytä_viesti(
                 "Virhe!",
-                "Koko kielioppitekstin lukeminen ei onnistunut, etsi toiminto ei toimi koko kirjan osalta.\r\n" +
-                    QDir::toNativeSeparators(m_navigoinnin_paketit.Paketin_polku(Paketin_tyyppi::Haku, false)) +
+                "Koko kielioppitekstin lukeminen ei onnistunut, etsi toiminto ei toimi koko kirjan osalta.\r\n" + vika +
                     "\r\n\r\nAvoimesta pykälästä voi yhä etsiä. Kerro asiasta opettajalle.",
                 Viestikuvake::Huomio, Viestipainikkeet::OK);
+        }
         m_navigointi->Aseta_koko_kirja(std::move(kirja));
     }
     m_ikkuna->Kytke_paneeli(*m_navigointi);
