@@ -229,20 +229,32 @@ TEST(RealDesktop, AKilledWorkbooksReaderEndsAndTheNextPupilGetsOneOfTheirOwn)
     EXPECT_TRUE(readerFor("Liisa"));
 }
 
-// While a pupil's workbook has its book open, the other edition's book opens too, from a workbook or by hand.
+// While one pupil's workbook has its book open, the other edition's book opens too, from another workbook at the
+// same desktop or by hand.
 TEST(RealDesktop, BothBooksOpenSideBySide)
 {
-    const DesktopPupil pupil(Ohjelma::Tarinvo);
-    const Desktop& desktop = pupil.desktop;
-    auto program = pupil.start();
-    pupil.signIn(true);
-    Desktop::waitUntil([&] { return readersOf(desktop).size() == 1; }, "the literature book's reader");
+    const auto awaitBook = [](const Desktop& desktop, const char* edition) {
+        Desktop::waitUntil([&] { return desktop.activeTitle().trimmed() == Hae_painos(edition)->Otsikko; },
+                           QString("the book of ") + edition);
+    };
+    const DesktopPupil literature(Ohjelma::Tarinvo);
+    const Desktop& desktop = literature.desktop;
+    auto first = literature.start();
+    literature.signIn(true);
+    literature.clickBar(Palkkiosa::Oppikirja);
+    awaitBook(desktop, "suomikir");
 
-    const auto grammar = desktop.start(DesktopPupil::programPath("lukumo"), {"kieli=suomi"});
-    Desktop::waitUntil([&] { return desktop.activeTitle().trimmed() == Hae_painos("suomi")->Otsikko; },
-                       "the grammar book's sign-in");
+    const DesktopPupil grammar(Ohjelma::Kielivo, literature);
+    auto second = grammar.start();
+    grammar.signIn(true, "Pekka");
+    grammar.clickBar(Palkkiosa::Oppikirja);
+    awaitBook(desktop, "suomi");
     EXPECT_EQ(readersOf(desktop).size(), 2);
-    EXPECT_EQ(grammar->state(), QProcess::Running);
+
+    const auto byHand = desktop.start(DesktopPupil::programPath("lukumo"), {"kieli=suomi"});
+    awaitBook(desktop, "suomi"); // its sign-in
+    EXPECT_EQ(readersOf(desktop).size(), 3);
+    EXPECT_EQ(byHand->state(), QProcess::Running);
 }
 
 TEST(RealDesktop, AShutdownKeepsTheCompositionBeingWritten)

@@ -24,14 +24,21 @@ std::unique_ptr<Journey> rehearse(Ohjelma program)
 } // namespace
 
 DesktopPupil::DesktopPupil(Ohjelma program)
-    : desktop(QGuiApplication::primaryScreen()->size()), m_kind(program),
+    : DesktopPupil(program, std::make_shared<Desktop>(QGuiApplication::primaryScreen()->size()))
+{
+}
+
+DesktopPupil::DesktopPupil(Ohjelma program, const DesktopPupil& beside) : DesktopPupil(program, beside.m_desktop) {}
+
+DesktopPupil::DesktopPupil(Ohjelma program, std::shared_ptr<Desktop> on)
+    : m_desktop(std::move(on)), desktop(*m_desktop), m_kind(program),
       m_program(Aseta_tuotetiedot(program).Ohjelman_otsikko.toLower())
 {
     // An offscreen run tells where things are.
     const auto rehearsal = rehearse(program);
     m_database = rehearsal->services().tietokanta;
     auto& menu = rehearsal->get<Palkkilomake>();
-    for (const Palkkiosa part : {Palkkiosa::Palaa, Palkkiosa::Harjoitusnumero, Palkkiosa::Sulje})
+    for (const Palkkiosa part : {Palkkiosa::Palaa, Palkkiosa::Oppikirja, Palkkiosa::Harjoitusnumero, Palkkiosa::Sulje})
         m_barParts[part] = menu.Osan_alue(part).center();
     m_menuTitle = menu.windowTitle();
 }

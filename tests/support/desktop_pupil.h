@@ -7,6 +7,7 @@
 #include <QPoint>
 
 #include <map>
+#include <memory>
 
 namespace orvi {
 
@@ -14,8 +15,14 @@ namespace orvi {
 class DesktopPupil {
 public:
     explicit DesktopPupil(Ohjelma program = Ohjelma::Kielivo);
+    /// At the desktop of another pupil's workbook, as a second program on one desktop account.
+    DesktopPupil(Ohjelma program, const DesktopPupil& beside);
 
-    Desktop desktop;
+private:
+    std::shared_ptr<Desktop> m_desktop;
+
+public:
+    Desktop& desktop;
 
     static QString programPath(const QString& name = "kielivo");
     Desktop::Program start() const;
@@ -34,6 +41,8 @@ public:
     QPoint textbookLink(int number) const;
 
 private:
+    DesktopPupil(Ohjelma program, std::shared_ptr<Desktop> on);
+
     Ohjelma m_kind;
     QString m_program;
     Harjoitustietokanta m_database;
