@@ -178,24 +178,6 @@ TEST(RealDesktop, LeavingAtOnceLeavesNoReaderBehind)
     Desktop::waitUntil([&] { return !desktop.runs("lukumo"); }, "the reader to end");
 }
 
-/// The command lines of the desktop's readers that run now.
-QStringList readersOf(const Desktop& desktop)
-{
-    QStringList readers;
-    const QByteArray user = "XDG_RUNTIME_DIR=" + QDir::cleanPath(desktop.dataPath({}) + "/..").toUtf8();
-    for (const QString& process : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile command("/proc/" + process + "/cmdline");
-        QFile environment("/proc/" + process + "/environ");
-        if (!command.open(QIODevice::ReadOnly) || !environment.open(QIODevice::ReadOnly))
-            continue;
-        const QList<QByteArray> words = command.readAll().split('\0');
-        if (QFileInfo(QString::fromUtf8(words.value(0))).fileName() == "lukumo" &&
-            environment.readAll().split('\0').contains(user))
-            readers << QString::fromUtf8(words.value(1));
-    }
-    return readers;
-}
-
 // A workbook killed outright, or told to end and then killed, leaves no reader behind signed in as its pupil; the
 // next pupil at that desktop gets a reader of their own, which keeps their notes in their own state file.
 TEST(RealDesktop, AKilledWorkbooksReaderEndsAndTheNextPupilGetsOneOfTheirOwn)
@@ -204,7 +186,7 @@ TEST(RealDesktop, AKilledWorkbooksReaderEndsAndTheNextPupilGetsOneOfTheirOwn)
     const Desktop& desktop = pupil.desktop;
     const QPoint link = pupil.textbookLink(1);
     const auto readerFor = [&](const QString& name) {
-        return readersOf(desktop) == QStringList{Oppikirjan_komentorivi(name, "suomi")};
+        return desktop.running("lukumo") == QList<QStringList>{{Oppikirjan_komentorivi(name, "suomi")}};
     };
     for (const auto& [name, end] : std::vector<std::pair<QString, std::function<void(QProcess&)>>>{
              {"Maija", [](QProcess& program) { program.kill(); }}, {"Pekka", [](QProcess& program) {
@@ -218,7 +200,7 @@ TEST(RealDesktop, AKilledWorkbooksReaderEndsAndTheNextPupilGetsOneOfTheirOwn)
         Desktop::waitUntil([&] { return readerFor(name); }, "the pupil's reader");
         end(*program);
         program->waitForFinished();
-        Desktop::waitUntil([&] { return readersOf(desktop).isEmpty(); }, "the reader to end with its workbook");
+        Desktop::waitUntil([&] { return desktop.running("lukumo").isEmpty(); }, "the reader to end with its workbook");
     }
 
     auto program = pupil.start();
@@ -249,11 +231,11 @@ TEST(RealDesktop, BothBooksOpenSideBySide)
     grammar.signIn(true, "Pekka");
     grammar.clickBar(Palkkiosa::Oppikirja);
     awaitBook(desktop, "suomi");
-    EXPECT_EQ(readersOf(desktop).size(), 2);
+    EXPECT_EQ(desktop.running("lukumo").size(), 2);
 
     const auto byHand = desktop.start(DesktopPupil::programPath("lukumo"), {"kieli=suomi"});
     awaitBook(desktop, "suomi"); // its sign-in
-    EXPECT_EQ(readersOf(desktop).size(), 3);
+    EXPECT_EQ(desktop.running("lukumo").size(), 3);
     EXPECT_EQ(byHand->state(), QProcess::Running);
 }
 
