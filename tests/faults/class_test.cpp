@@ -429,17 +429,19 @@ Child startWorkbook(const ReaderStart& start)
     return {pid, told[0]};
 }
 
-/// Waits for a process that this one reaps to end, at most `ms`; true when it has.
+/// Waits for a process that this one reaps to end, at most `ms`; true when it has. One that has not is killed.
 bool endsWithin(pid_t pid, int ms)
 {
     const int descriptor = int(syscall(SYS_pidfd_open, pid, 0));
-    if (descriptor < 0)
-        return waitpid(pid, nullptr, WNOHANG) == pid;
-    pollfd ended{.fd = descriptor, .events = POLLIN};
-    const bool done = poll(&ended, 1, ms) == 1;
-    close(descriptor);
-    if (done)
-        waitpid(pid, nullptr, 0);
+    bool done = descriptor < 0 && waitpid(pid, nullptr, WNOHANG) == pid;
+    if (descriptor >= 0) {
+        pollfd ended{.fd = descriptor, .events = POLLIN};
+        done = poll(&ended, 1, ms) == 1;
+        close(descriptor);
+    }
+    if (!done)
+        kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
     return done;
 }
 
