@@ -155,5 +155,26 @@ TEST_F(ReaderProgram, AStartByHandShowsTheSplashThenTheSignInAndAQuitCommandEnds
     EXPECT_FALSE(driver.find<FrmMain>());
 }
 
+// A reader started by hand listens for no pupil's workbook until a pupil signs in on it, and then for theirs alone.
+TEST_F(ReaderProgram, AStartByHandListensForThePupilWhoSignsIn)
+{
+    Käynnistä({"kieli=suomi"});
+    ASSERT_TRUE(Odota([&] { return driver.find<fKirjautuminen>() != nullptr; }));
+    const QString kenenkään = Oppikirjan_kanava(ajokansio.path(), "suomi", {});
+    EXPECT_TRUE(LocalConnection().connectTo(kenenkään));
+
+    for (const char* rivi : {"Maija\n", "kuu\n", "kuu\n"}) {
+        driver.type(rivi);
+        driver.wait(100);
+    }
+    driver.wait(2000); // the new pupil's greeting
+    driver.click(driver.named("btnOK"), {3, 3});
+    ASSERT_TRUE(Odota([&] { return driver.find<FrmMain>() != nullptr; }));
+    EXPECT_FALSE(LocalConnection().connectTo(kenenkään)) << "a workbook without a pupil reaches no pupil's book";
+    Lähetä("quit");
+    ASSERT_TRUE(Odota([&] { return loppukoodi.has_value(); }));
+    EXPECT_EQ(*loppukoodi, 0);
+}
+
 } // namespace
 } // namespace orvi

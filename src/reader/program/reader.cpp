@@ -73,10 +73,7 @@ int Oppikirja::Suorita()
         return Lataa_dialogikuvat(*paketit);
     });
     // The workbook's commands: kept while the splash runs, then held by the window until its first view is up.
-    // A workbook's reader listens for that workbook's pupil alone.
-    m_kuuntelija = std::make_unique<Komentokuuntelija>(
-        Oppikirjan_kanava(m_ympäristö.Ajokansio, m_asetukset.painos->Kieli, m_tapa.komentorivi.käyttäjä));
-    m_komennot = m_kuuntelija->Komento_saapui.connect([this](const QString& komento) { Vastaanota_komento(komento); });
+    Kuuntele(m_tapa.komentorivi.käyttäjä);
 
     if (!m_tapa.Alkukuva) {
         Avaa_kirja();
@@ -101,6 +98,15 @@ int Oppikirja::Suorita()
         m_alku->Käynnistä();
     }
     return m_loppukoodi ? *m_loppukoodi : m_istunto.exec();
+}
+
+// A workbook's reader listens for that workbook's pupil alone, and one started by hand for whoever signs in on it.
+void Oppikirja::Kuuntele(const QString& käyttäjä)
+{
+    m_komennot = {};
+    m_kuuntelija = std::make_unique<Komentokuuntelija>(
+        Oppikirjan_kanava(m_ympäristö.Ajokansio, m_asetukset.painos->Kieli, käyttäjä));
+    m_komennot = m_kuuntelija->Komento_saapui.connect([this](const QString& komento) { Vastaanota_komento(komento); });
 }
 
 void Oppikirja::Vastaanota_komento(const QString& komento)
@@ -313,6 +319,8 @@ void Oppikirja::Kirjaudu()
                 return Päätä(0);
             m_käyttäjä = loppu == Kirjautumisen_loppu::Käyttäjä;
             m_profiili = tili;
+            if (m_käyttäjä)
+                Kuuntele(m_lomake->Nimi());
             m_olemus = m_lomake->Olemus();
             Avaa_kirja();
         });
