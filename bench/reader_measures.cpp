@@ -129,7 +129,7 @@ double openFromCommand(Kirjaikkuna& book)
 {
     const QStringList numbers = sections(book);
     const QTemporaryDir folder;
-    const QString channel = Oppikirjan_kanava(folder.path(), "bench");
+    const QString channel = Oppikirjan_kanava(folder.path(), "bench", "Maija");
     Komentokuuntelija listener(channel);
     const Connection commands =
         listener.Komento_saapui.connect([&](const QString& command) { book.ikkuna->Vastaanota_komento(command); });
@@ -305,7 +305,7 @@ QString readerChannel(const Desktop& desktop)
 {
     const QString home = QDir(desktop.dataPath({})).absoluteFilePath("..");
     for (QDirIterator file(home, QDir::System | QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
-        if (const QString path = file.next(); QFileInfo(path).fileName() == "orvi-lukumo-suomi")
+        if (const QString path = file.next(); QFileInfo(path).fileName().startsWith("orvi-lukumo-suomi-"))
             return path;
     throw std::runtime_error("no channel of the reader's");
 }

@@ -1,4 +1,6 @@
 #include "exercises/gapfill/engine/saved_answers.h"
+#include "framework/common/reader_channel.h"
+#include "framework/content/edition.h"
 #include "framework/content/program_file.h"
 #include "framework/signin/pupil_record.h"
 #include "platform/base/files.h"
@@ -223,6 +225,67 @@ TEST(RealDesktop, LeavingAtOnceLeavesNoReaderBehind)
     pupil.clickBar(Palkkiosa::Sulje);
     ASSERT_TRUE(program->waitForFinished());
     Desktop::waitUntil([&] { return !desktop.runs("lukumo"); }, "the reader to end");
+}
+
+// A workbook killed outright, or told to end and then killed, leaves no reader behind signed in as its pupil; the
+// next pupil at that desktop gets a reader of their own, which keeps their notes in their own state file.
+TEST(RealDesktop, AKilledWorkbooksReaderEndsAndTheNextPupilGetsOneOfTheirOwn)
+{
+    const DesktopPupil pupil;
+    const Desktop& desktop = pupil.desktop;
+    const QPoint link = pupil.textbookLink(1);
+    const auto readerFor = [&](const QString& name) {
+        return desktop.running("lukumo") == QList<QStringList>{{Oppikirjan_komentorivi(name, "suomi")}};
+    };
+    for (const auto& [name, end] : std::vector<std::pair<QString, std::function<void(QProcess&)>>>{
+             {"Maija", [](QProcess& program) { program.kill(); }}, {"Pekka", [](QProcess& program) {
+                                                                        // A logout that the session ends before the
+                                                                        // workbook has finished.
+                                                                        program.terminate();
+                                                                        program.kill();
+                                                                    }}}) {
+        auto program = pupil.start();
+        pupil.signIn(true, name);
+        Desktop::waitUntil([&] { return readerFor(name); }, "the pupil's reader");
+        end(*program);
+        program->waitForFinished();
+        Desktop::waitUntil([&] { return desktop.running("lukumo").isEmpty(); }, "the reader to end with its workbook");
+    }
+
+    auto program = pupil.start();
+    pupil.signIn(true, "Liisa");
+    pupil.openExercise(1);
+    desktop.click(link);
+    desktop.await("Lukumo");
+    EXPECT_TRUE(readerFor("Liisa"));
+}
+
+// While one pupil's workbook has its book open, the other edition's book opens too, from another workbook at the
+// same desktop or by hand.
+TEST(RealDesktop, BothBooksOpenSideBySide)
+{
+    const auto awaitBook = [](const Desktop& desktop, const char* edition) {
+        Desktop::waitUntil([&] { return desktop.activeTitle().trimmed() == Hae_painos(edition)->Otsikko; },
+                           QString("the book of ") + edition);
+    };
+    const DesktopPupil literature(Ohjelma::Tarinvo);
+    const Desktop& desktop = literature.desktop;
+    auto first = literature.start();
+    literature.signIn(true);
+    literature.clickBar(Palkkiosa::Oppikirja);
+    awaitBook(desktop, "suomikir");
+
+    const DesktopPupil grammar(Ohjelma::Kielivo, literature);
+    auto second = grammar.start();
+    grammar.signIn(true, "Pekka");
+    grammar.clickBar(Palkkiosa::Oppikirja);
+    awaitBook(desktop, "suomi");
+    EXPECT_EQ(desktop.running("lukumo").size(), 2);
+
+    const auto byHand = desktop.start(DesktopPupil::programPath("lukumo"), {"kieli=suomi"});
+    awaitBook(desktop, "suomi"); // its sign-in
+    EXPECT_EQ(desktop.running("lukumo").size(), 3);
+    EXPECT_EQ(byHand->state(), QProcess::Running);
 }
 
 TEST(RealDesktop, AShutdownKeepsTheCompositionBeingWritten)

@@ -1,4 +1,5 @@
 #include "framework/common/reader_channel.h"
+#include "framework/content/edition.h"
 #include "platform/base/files.h"
 #include "platform/base/instance_lock.h"
 #include "platform/base/package.h"
@@ -28,14 +29,14 @@ QString runtimeFolder(const Desktop& desktop)
 }
 
 /// The reader of the suomi edition started hidden for Maija, her password on its standard input, and connected to.
+/// The test holds the input open, as the workbook that starts a reader does while it runs.
 struct StartedReader {
     explicit StartedReader(const Desktop& desktop, const QString& folder = ORVI_BUILD_DIR "/bin")
         : program(desktop.start(folder + "/lukumo", {Oppikirjan_komentorivi("Maija", "suomi")})),
-          channel(Oppikirjan_kanava(runtimeFolder(desktop), "suomi"))
+          channel(Oppikirjan_kanava(runtimeFolder(desktop), "suomi", "Maija"))
     {
         program->write("kuu\n");
         program->waitForBytesWritten();
-        program->closeWriteChannel();
     }
 
     void send(const QStringList& commands)
@@ -126,7 +127,8 @@ TEST_P(AnUnopenableBook, EndsAReaderThatAWorkbookStartedAndFreesItsLockAndChanne
     desktop.key("Escape");
     ASSERT_TRUE(started.program->waitForFinished(30'000)) << "the reader ends once the pupil has read the message";
     EXPECT_EQ(started.program->exitCode(), 1);
-    EXPECT_FALSE(InstanceLock(runtimeFolder(desktop) + "/orvi-lukumo.lock").heldElsewhere());
+    EXPECT_FALSE(
+        InstanceLock(Oppikirjan_lukko(runtimeFolder(desktop), Hae_painos("suomi")->Paikka, "Maija")).heldElsewhere());
     EXPECT_FALSE(QFileInfo::exists(started.channel));
 }
 

@@ -21,6 +21,7 @@
 #include "programs/mettiset/reading/big_picture.h"
 #include "reader/content/reader_settings.h"
 #include "reader/content/section.h"
+#include "reader/content/section_document.h"
 #include "reader/content/terms.h"
 #include "reader/mainwindow/book_files.h"
 #include "reader/mainwindow/contents_areas.h"
@@ -246,6 +247,64 @@ TEST(BadFiles, TheBooksMissingContentsAndDamagedTargetsAreToldOnceNamingTheFile)
         EXPECT_THAT(book.messages.näytetyt[0].toStdString(), testing::HasSubstr(path.toStdString()));
         EXPECT_THAT(book.messages.näytetyt[0].toStdString(), testing::HasSubstr("opettajalle"));
     }
+}
+
+// A contents file cut short still reads as a contents list, of fewer sections; the whole-book search then fails
+// against it, and the contents are to blame, not the search package, which only a damaged index of its own blames.
+TEST(BadFiles, ContentsThatDisagreeWithAWholeSearchPackageAreBlamedForIt)
+{
+    const ProgramFolder program;
+    ReaderFiles book(program);
+    const QString contents = book.settings.Anna_tiedostopolku("koppitiedosto");
+    const QString search = program.path("kirja/suomi/tekstit/search.fin");
+    const Aiheindeksi whole = Lue_aiheindeksi(contents);
+    ASSERT_GT(whole.Määrä(), 3);
+    bool contentsToBlame = true;
+    EXPECT_TRUE(Lue_koko_kirja(book.packages(Paketin_tyyppi::Haku, search), whole, &contentsToBlame));
+    EXPECT_FALSE(contentsToBlame);
+
+    const QList<QByteArray> lines = readFile(contents).split('\n');
+    const Aiheindeksi cut(decode(lines.mid(0, 3).join('\n')));
+    EXPECT_FALSE(Lue_koko_kirja(book.packages(Paketin_tyyppi::Haku, search), cut, &contentsToBlame));
+    EXPECT_TRUE(contentsToBlame);
+
+    const Ohjelmapaketti package(search);
+    std::vector<Ohjelmapaketti::Member> members;
+    for (int n = 1; n <= package.count(); ++n) {
+        const QByteArray bytes = package.member(n);
+        members.push_back({package.storedNames()[n - 1], package.find("search.ind") == n ? bytes.first(9) : bytes});
+    }
+    QFile::remove(search); // a new file, since the copy's files are links to the built ones
+    saveFile(search, Ohjelmapaketti::write(members));
+    EXPECT_FALSE(Lue_koko_kirja(book.packages(Paketin_tyyppi::Haku, search), whole, &contentsToBlame));
+    EXPECT_FALSE(contentsToBlame) << "the package's own index is damaged";
+}
+
+TEST(BadFiles, APictureThatCannotBeDecodedIsToldWithItsNumberAndPackage)
+{
+    const ProgramFolder program;
+    ReaderFiles book(program);
+    const QString path = program.path("kirja/suomi/kuvat/bwp.fin");
+    const QString member = Kuvan_jäsennimi(Kuvan_jäsen("W", "P", "00002"));
+    const Ohjelmapaketti package(path);
+    std::vector<Ohjelmapaketti::Member> members;
+    for (int n = 1; n <= package.count(); ++n) {
+        const QString name = package.storedNames()[n - 1];
+        members.push_back({name, package.find(member) == n ? QByteArray("ei kuva") : package.member(n)});
+    }
+    ASSERT_TRUE(package.find(member));
+    QFile::remove(path); // a new file, since the copy's files are links to the built ones
+    saveFile(path, Ohjelmapaketti::write(members));
+
+    Pykälän_tagit tags;
+    tags.Kelluvat = {{.Kuvanumero = "00002", .Formaatti = "W", .Tyyppi = "P", .Y = 600}};
+    Lukijan_paketit packages = book.packages(Paketin_tyyppi::WP, path);
+    QTextDocument document;
+    const Koottu_pykälä built =
+        Rakenna_pykälä(document, "{\\rtf1 Kappale.\\par }" + encode(Kirjoita_pykälän_tagit(tags)), packages, QImage());
+    ASSERT_EQ(built.virheet.size(), 1) << built.virheet.join('\n').toStdString();
+    EXPECT_THAT(built.virheet[0].toStdString(), testing::HasSubstr("Kuva: 00002"));
+    EXPECT_THAT(built.virheet[0].toStdString(), testing::HasSubstr(path.toStdString()));
 }
 
 TEST(BadFiles, TheReadersDamagedStateFileIsSetAsideWholeAndThePupilTold)

@@ -1,3 +1,4 @@
+#include "framework/common/reader_channel.h"
 #include "framework/content/edition.h"
 #include "framework/signin/profile.h"
 #include "framework/signin/workbook_account.h"
@@ -11,9 +12,16 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <QFileInfo>
+#include <QTest>
+
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -370,6 +378,134 @@ TEST(AClass, MachinesThatSignOneNewPupilInAtOnceAllFindTheSameFiles)
     }
     const QString file = Avaa_tili(teacher.users, teacher.settings, name, "kuu").Tulostiedosto;
     EXPECT_EQ(told, QStringList(machines, file));
+}
+
+/// What a workbook at one desktop needs to start the real reader for its pupil: the reader's arguments and
+/// environment, made before the workbook's process is forked.
+struct ReaderStart {
+    ReaderStart(const QString& desktop, const QString& data, const QString& pupil)
+        : argument(Oppikirjan_komentorivi(pupil, "suomi").toUtf8()), environment{"QT_QPA_PLATFORM=offscreen",
+                                                                                 "LC_ALL=C.UTF-8",
+                                                                                 "XDG_RUNTIME_DIR=" + desktop.toUtf8(),
+                                                                                 "XDG_DATA_HOME=" + data.toUtf8()}
+    {
+    }
+
+    const QByteArray program = ORVI_BUILD_DIR "/bin/lukumo";
+    QByteArray argument;
+    std::array<QByteArray, 4> environment;
+};
+
+/// A workbook: it starts the reader as the link does, the password a line on the reader's input, which it holds
+/// while it runs, tells the reader's process in the pipe and waits to be ended.
+Child startWorkbook(const ReaderStart& start)
+{
+    // The reader inherits its input's read end alone, as a started program does.
+    std::array<int, 2> told{};
+    if (pipe2(told.data(), O_CLOEXEC) != 0)
+        throw std::runtime_error("no pipe");
+    std::array<char*, 3> arguments{const_cast<char*>(start.program.data()), const_cast<char*>(start.argument.data())};
+    std::array<char*, 5> environment{};
+    for (size_t n = 0; n < start.environment.size(); ++n)
+        environment[n] = const_cast<char*>(start.environment[n].data());
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::array<int, 2> input{};
+        if (pipe2(input.data(), O_CLOEXEC) != 0)
+            _exit(1);
+        const pid_t reader = fork();
+        if (reader == 0) {
+            dup2(input[0], STDIN_FILENO);
+            execve(arguments[0], arguments.data(), environment.data());
+            _exit(127);
+        }
+        close(input[0]);
+        if (write(input[1], "kuu\n", 4) != 4 || write(told[1], &reader, sizeof reader) != sizeof reader)
+            _exit(1);
+        for (;;)
+            pause();
+    }
+    close(told[1]);
+    return {pid, told[0]};
+}
+
+/// Waits for a process that this one reaps to end, at most `ms`; true when it has. One that has not is killed.
+bool endsWithin(pid_t pid, int ms)
+{
+    const int descriptor = int(syscall(SYS_pidfd_open, pid, 0));
+    bool done = descriptor < 0 && waitpid(pid, nullptr, WNOHANG) == pid;
+    if (descriptor >= 0) {
+        pollfd ended{.fd = descriptor, .events = POLLIN};
+        done = poll(&ended, 1, ms) == 1;
+        close(descriptor);
+    }
+    if (!done)
+        kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return done;
+}
+
+/// A workbook ended as the attack ended them: outright, as a logout asks, or asked and then killed at once.
+void endWorkbook(pid_t workbook, int how)
+{
+    if (how != SIGKILL)
+        kill(workbook, SIGTERM);
+    if (how != SIGTERM)
+        kill(workbook, SIGKILL);
+    waitpid(workbook, nullptr, 0);
+}
+
+// Workbooks at several desktops start their pupils' readers and are killed, some while the reader is still coming
+// up: no reader outlives its workbook for long, and the next pupil at each desktop reaches no reader of the first.
+TEST(AClass, NoReaderOutlivesTheWorkbookThatStartedIt)
+{
+    constexpr int desktops = 6;
+    constexpr std::array ends{SIGKILL, SIGTERM, 0}; // 0: TERM, then KILL
+    const QTemporaryDir data;
+    std::vector<std::unique_ptr<QTemporaryDir>> runtime;
+    // The readers whose workbooks are killed become this process's children, so that it can see them end.
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    const auto stopReaping = qScopeGuard([] { prctl(PR_SET_CHILD_SUBREAPER, 0); });
+
+    const auto run = [&](int desktop, int pupil) {
+        const ReaderStart start(runtime[desktop]->path(), data.path(), nameOf(pupil));
+        Child workbook = startWorkbook(start);
+        pid_t reader = 0;
+        EXPECT_EQ(read(workbook.pipe, &reader, sizeof reader), ssize_t(sizeof reader));
+        close(workbook.pipe);
+        return std::pair{workbook.pid, reader};
+    };
+    const auto channel = [&](int desktop, int pupil) {
+        return Oppikirjan_kanava(runtime[desktop]->path(), "suomi", nameOf(pupil));
+    };
+
+    std::vector<std::pair<pid_t, pid_t>> first;
+    for (int desktop = 0; desktop < desktops; ++desktop) {
+        runtime.push_back(std::make_unique<QTemporaryDir>());
+        first.push_back(run(desktop, desktop));
+    }
+    for (int desktop = 0; desktop < desktops; ++desktop) {
+        // Half of them are killed once their reader listens, the others while it still comes up.
+        if (desktop % 2 == 0) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(channel(desktop, desktop)); }, 60'000))
+                << desktop;
+        }
+        endWorkbook(first[desktop].first, ends[desktop % ends.size()]);
+    }
+    for (int desktop = 0; desktop < desktops; ++desktop)
+        EXPECT_TRUE(endsWithin(first[desktop].second, 30'000)) << "the reader at desktop " << desktop;
+
+    for (int desktop = 0; desktop < desktops; ++desktop) {
+        const auto [workbook, reader] = run(desktop, desktops + desktop);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(channel(desktop, desktops + desktop)); }, 60'000))
+            << desktop;
+        LocalConnection earlier;
+        EXPECT_FALSE(earlier.connectTo(channel(desktop, desktop))) << "the first pupil's reader at " << desktop;
+        LocalConnection own;
+        EXPECT_TRUE(own.connectTo(channel(desktop, desktops + desktop))) << desktop;
+        endWorkbook(workbook, SIGKILL);
+        EXPECT_TRUE(endsWithin(reader, 30'000)) << "the second reader at desktop " << desktop;
+    }
 }
 
 } // namespace

@@ -64,6 +64,8 @@ TEST(AFullFolder, AFailedSaveLeavesALogAndAReportWithoutThePassword)
     const QString users = journey.services().asetukset.Käyttäjäkansio;
     saveFile(users + "/Kielivo", "");
     journey.act([&] { journey.services().oppilas.Tallenna_oppilastiedot(); });
+    EXPECT_THAT(journey.messageText().toStdString(),
+                HasSubstr("Tiedosto: " + journey.services().oppilas.Käyttäjä().Tulostiedosto.toStdString()));
     journey.clickButton("OK");
 
     const QByteArray log = readFile(users + "/virheet.log");

@@ -4,10 +4,13 @@
 #include "framework/content/program_file.h"
 #include "framework/signin/profile.h"
 #include "platform/audio/player.h"
+#include "platform/base/cipher.h"
 #include "platform/base/files.h"
+#include "platform/base/package.h"
 #include "platform/richtext/document.h"
 #include "reader/content/book.h"
 #include "reader/content/reader_settings.h"
+#include "reader/content/section.h"
 #include "reader/content/sound_links.h"
 #include "reader/services/highlights.h"
 #include "reader/services/packages.h"
@@ -88,6 +91,32 @@ TEST_F(SectionLoading, AnUnreadableSectionIsToldAndTheTabShowsItsContents)
     EXPECT_TRUE(dokumentti.isEmpty());
     EXPECT_FALSE(lataus.Käynnissä()) << "the next load may start";
     EXPECT_EQ(lataus.Lataa_pykälä(dokumentti, "Suki004.sal", false), mPykälän_lataus::Tulos::Ladattu);
+}
+
+// What one section may cost is bounded by its length, and a longer one is refused before anything is built from it.
+TEST_F(SectionLoading, ASectionLongerThanTheReaderShowsIsRefusedNamingIt)
+{
+    const QTemporaryDir kansio;
+    const QString tiedosto = kansio.filePath("text.rul");
+    const auto pykälä = [](qsizetype pituus) {
+        QByteArray rtf = "{\\rtf1 ";
+        rtf += QByteArray(pituus - rtf.size() - 1, 'x');
+        return SalaaTeksti(rtf + "}");
+    };
+    saveFile(tiedosto, Ohjelmapaketti::write({{"Suki001.sal", pykälä(100)},
+                                              {"Suki002.sal", pykälä(Pykälän_enimmäispituus)},
+                                              {"Suki003.sal", pykälä(Pykälän_enimmäispituus + 1)}}));
+    mPykälän_lataus omat{tiedosto, kirja, paketit, tila, välilehdet, ilmoitukset, Valmis_kuva(QImage())};
+    QTextDocument dokumentti;
+    EXPECT_EQ(omat.Lataa_pykälä(dokumentti, "Suki002.sal", true), mPykälän_lataus::Tulos::Ladattu);
+    EXPECT_TRUE(ilmoitukset.näytetyt.isEmpty()) << ilmoitukset.näytetyt.join('\n').toStdString();
+
+    EXPECT_EQ(omat.Lataa_pykälä(dokumentti, "Suki003.sal", true), mPykälän_lataus::Tulos::Ei_luettavissa);
+    ASSERT_EQ(ilmoitukset.näytetyt.size(), 1);
+    EXPECT_TRUE(ilmoitukset.näytetyt[0].contains("Pykälä " + kirja.Anna_pykälän_numero("Suki003.sal") + " on liian"));
+    EXPECT_TRUE(ilmoitukset.näytetyt[0].contains(tiedosto));
+    EXPECT_TRUE(dokumentti.isEmpty());
+    EXPECT_TRUE(välilehdet.Näkymä().Sisällysnäkymä);
 }
 
 TEST_F(SectionLoading, ASoundLinkSpeaksItsWordFromTheSoundPackage)

@@ -238,5 +238,28 @@ TEST_F(NoteWindow, ABookThatAWorkbookStartedPrintsOnlyWhenAllowed)
     EXPECT_EQ(driver.get<TextView>().verticalScrollBar()->value(), kohta) << "the text stays in place";
 }
 
+// The skin that a pupil's state names, when no package has that name, is told with the state file that named it.
+TEST_F(NoteWindow, AStatesSkinThatFindsNoPackageIsToldWithTheStateFile)
+{
+    Profiilitietue profiili;
+    profiili.Kielipaikat[Hae_painos("suomikir")->Paikka] = {"VIERAS.DAT", "Suomikir\\"};
+    auto ikkuna = Uusi_ikkuna();
+    ikkuna->Kirjaudu(&profiili);
+    ikkuna->Tila().tila.Olemuksen_nimi = "bsuo€zp";
+    ASSERT_TRUE(ikkuna->Tila().Tallenna_kielen_tila());
+    const QString tilatiedosto = ikkuna->Tila().Polku();
+    ikkuna.reset();
+
+    ilmoitukset.näytetyt.clear();
+    ikkuna = Uusi_ikkuna();
+    ikkuna->Kirjaudu(&profiili);
+    driver.act([&] { ikkuna->Lataa({}); });
+    ASSERT_FALSE(ilmoitukset.näytetyt.isEmpty());
+    EXPECT_TRUE(ilmoitukset.näytetyt[0].contains("Tiedostoa bsuo€zp ei löytynyt!"))
+        << ilmoitukset.näytetyt[0].toStdString();
+    EXPECT_TRUE(ilmoitukset.näytetyt[0].contains("Nimi on luettu tiedostosta: \n" + tilatiedosto))
+        << ilmoitukset.näytetyt[0].toStdString();
+}
+
 } // namespace
 } // namespace orvi

@@ -84,6 +84,24 @@ TEST_F(ReaderPackages, MembersComeWholeAndAMissingOneIsToldUntilSwitchedOff)
     EXPECT_TRUE(ilmoitukset.näytetyt[2].startsWith("Virhe!: Tiedostoa bsound.fin ei löytynyt!"));
 }
 
+// A skin name from a pupil's damaged state is told with the folder that holds no such package and the state file.
+TEST_F(ReaderPackages, ASkinNameThatFindsNoPackageIsToldWithItsFolderAndTheFileThatNamedIt)
+{
+    Lukijan_paketit paketit = Paketit("suomi");
+    paketit.Olemuksen_nimi = "bsuo€zp";
+    paketit.Olemuksen_lähde = dir.filePath("Suomi/TILA.DAT");
+    EXPECT_EQ(paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Olemus, "skin.ini"), "");
+    ASSERT_EQ(ilmoitukset.näytetyt.size(), 1);
+    EXPECT_EQ(ilmoitukset.näytetyt[0].toStdString(),
+              "Virhe!: Tiedostoa bsuo€zp ei löytynyt!\n\nPolku: \n" + dir.filePath("olemukset").toStdString() +
+                  "\n\nNimi on luettu tiedostosta: \n" + dir.filePath("Suomi/TILA.DAT").toStdString());
+
+    // Any other package's message names no state file.
+    EXPECT_FALSE(paketit.Äänen_tavut(1));
+    ASSERT_EQ(ilmoitukset.näytetyt.size(), 2);
+    EXPECT_FALSE(ilmoitukset.näytetyt[1].contains("TILA.DAT"));
+}
+
 // A skin's pass reads many members of one package, whose tables are kept; a package written anew, as the designers'
 // reading of the package again finds it, is read anew.
 TEST_F(ReaderPackages, APackageWrittenAnewIsReadAnew)

@@ -31,8 +31,10 @@ struct ReaderProgram : testing::Test {
     std::optional<int> loppukoodi;
     LocalConnection kanava;
 
-    /// By default as a workbook starts it: Maija's name and password on the command line.
-    void Käynnistä(QStringList argumentit = {Oppikirjan_komentorivi("Maija", "suomi") + "|salasana=kuu|visible=true"})
+    /// By default as a workbook starts it: Maija's name and password on the command line, and the input the test's
+    /// own, which no workbook holds.
+    void Käynnistä(QStringList argumentit = {Oppikirjan_komentorivi("Maija", "suomi") +
+                                             "|salasana=kuu|visible=true|työkirja=false"})
     {
         driver.act([this, argumentit] {
             loppukoodi = Käynnistä_oppikirja({.Ohjelmakansio = ORVI_BUILD_DIR "/bin",
@@ -46,10 +48,10 @@ struct ReaderProgram : testing::Test {
         });
     }
 
-    void Lähetä(const QString& komento, const QString& kieli = "suomi")
+    void Lähetä(const QString& komento, const QString& kieli = "suomi", const QString& käyttäjä = "Maija")
     {
         if (!kanava.isConnected()) {
-            ASSERT_TRUE(kanava.connectTo(Oppikirjan_kanava(ajokansio.path(), kieli)));
+            ASSERT_TRUE(kanava.connectTo(Oppikirjan_kanava(ajokansio.path(), kieli, käyttäjä)));
         }
         kanava.write(Koodaa_oppikirjakomento(komento));
         driver.wait(100);
@@ -129,7 +131,7 @@ TEST_F(ReaderProgram, TheNavigationPanelComesAfterTheBookAndChoosesTheSectionOpe
 TEST_F(ReaderProgram, AQuitBeforeThePanelIsBuiltStoresTheContentsFollowingTheSectionShown)
 {
     Käynnistä();
-    ASSERT_TRUE(kanava.connectTo(Oppikirjan_kanava(ajokansio.path(), "suomi")));
+    ASSERT_TRUE(kanava.connectTo(Oppikirjan_kanava(ajokansio.path(), "suomi", "Maija")));
     for (const char* komento : {"open=2.4", "open=1.1", "quit"})
         kanava.write(Koodaa_oppikirjakomento(komento));
     ASSERT_TRUE(Odota([&] { return loppukoodi.has_value(); }));
@@ -147,10 +149,31 @@ TEST_F(ReaderProgram, AStartByHandShowsTheSplashThenTheSignInAndAQuitCommandEnds
     ASSERT_TRUE(Odota([&] { return driver.find<fKirjautuminen>() != nullptr; }));
     EXPECT_FALSE(loppukoodi);
 
-    Lähetä("quit", "suomikir");
+    Lähetä("quit", "suomikir", {});
     ASSERT_TRUE(Odota([&] { return loppukoodi.has_value(); }));
     EXPECT_EQ(*loppukoodi, 0);
     EXPECT_FALSE(driver.find<FrmMain>());
+}
+
+// A reader started by hand listens for no pupil's workbook until a pupil signs in on it, and then for theirs alone.
+TEST_F(ReaderProgram, AStartByHandListensForThePupilWhoSignsIn)
+{
+    Käynnistä({"kieli=suomi"});
+    ASSERT_TRUE(Odota([&] { return driver.find<fKirjautuminen>() != nullptr; }));
+    const QString kenenkään = Oppikirjan_kanava(ajokansio.path(), "suomi", {});
+    EXPECT_TRUE(LocalConnection().connectTo(kenenkään));
+
+    for (const char* rivi : {"Maija\n", "kuu\n", "kuu\n"}) {
+        driver.type(rivi);
+        driver.wait(100);
+    }
+    driver.wait(2000); // the new pupil's greeting
+    driver.click(driver.named("btnOK"), {3, 3});
+    ASSERT_TRUE(Odota([&] { return driver.find<FrmMain>() != nullptr; }));
+    EXPECT_FALSE(LocalConnection().connectTo(kenenkään)) << "a workbook without a pupil reaches no pupil's book";
+    Lähetä("quit");
+    ASSERT_TRUE(Odota([&] { return loppukoodi.has_value(); }));
+    EXPECT_EQ(*loppukoodi, 0);
 }
 
 } // namespace

@@ -93,19 +93,27 @@ QRect Desktop::activeGeometry() const
     return {values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]};
 }
 
-bool Desktop::runs(const QString& program) const
+QList<QStringList> Desktop::running(const QString& program) const
 {
+    QList<QStringList> found;
     const QByteArray user = "XDG_RUNTIME_DIR=" + m_home.path().toUtf8();
     for (const QString& process : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile command("/proc/" + process + "/cmdline");
         QFile environment("/proc/" + process + "/environ");
         if (!command.open(QIODevice::ReadOnly) || !environment.open(QIODevice::ReadOnly))
             continue;
-        const QString name = QFileInfo(QString::fromUtf8(command.readAll().split('\0').value(0))).fileName();
-        if (name == program && environment.readAll().split('\0').contains(user))
-            return true;
+        QStringList words;
+        for (const QByteArray& word : command.readAll().split('\0'))
+            words << QString::fromUtf8(word);
+        if (QFileInfo(words.value(0)).fileName() == program && environment.readAll().split('\0').contains(user))
+            found << words.mid(1, words.size() - 2); // the command line ends in a NUL
     }
-    return false;
+    return found;
+}
+
+bool Desktop::runs(const QString& program) const
+{
+    return !running(program).isEmpty();
 }
 
 void Desktop::waitUntil(const std::function<bool()>& holds, const QString& what)

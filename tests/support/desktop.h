@@ -36,6 +36,8 @@ public:
     QRect activeGeometry() const;
     /// Whether a program of this file name runs for the desktop's user, with or without a window.
     bool runs(const QString& program) const;
+    /// The arguments of each process of this file name that runs for the desktop's user.
+    QList<QStringList> running(const QString& program) const;
     /// Waits until it holds; throws after a while.
     static void waitUntil(const std::function<bool()>& holds, const QString& what);
     /// Waits until no window, shown or hidden, has this in its title.

@@ -24,7 +24,14 @@ std::unique_ptr<Journey> rehearse(Ohjelma program)
 } // namespace
 
 DesktopPupil::DesktopPupil(Ohjelma program)
-    : desktop(QGuiApplication::primaryScreen()->size()), m_kind(program),
+    : DesktopPupil(program, std::make_shared<Desktop>(QGuiApplication::primaryScreen()->size()))
+{
+}
+
+DesktopPupil::DesktopPupil(Ohjelma program, const DesktopPupil& beside) : DesktopPupil(program, beside.m_desktop) {}
+
+DesktopPupil::DesktopPupil(Ohjelma program, std::shared_ptr<Desktop> on)
+    : m_desktop(std::move(on)), desktop(*m_desktop), m_kind(program),
       m_program(Aseta_tuotetiedot(program).Ohjelman_otsikko.toLower())
 {
     // An offscreen run tells where things are.
@@ -51,9 +58,9 @@ Desktop::Program DesktopPupil::start() const
     return program;
 }
 
-void DesktopPupil::signIn(bool isNew) const
+void DesktopPupil::signIn(bool isNew, const QString& name) const
 {
-    desktop.type(isNew ? "Maija\nkuu\nkuu\n\n" : "Maija\nkuu\n");
+    desktop.type(name + (isNew ? "\nkuu\nkuu\n\n" : "\nkuu\n"));
     awaitMenu();
 }
 

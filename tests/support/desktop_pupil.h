@@ -7,6 +7,7 @@
 #include <QPoint>
 
 #include <map>
+#include <memory>
 
 namespace orvi {
 
@@ -14,13 +15,19 @@ namespace orvi {
 class DesktopPupil {
 public:
     explicit DesktopPupil(Ohjelma program = Ohjelma::Kielivo);
+    /// At the desktop of another pupil's workbook, as a second program on one desktop account.
+    DesktopPupil(Ohjelma program, const DesktopPupil& beside);
 
-    Desktop desktop;
+private:
+    std::shared_ptr<Desktop> m_desktop;
+
+public:
+    Desktop& desktop;
 
     static QString programPath(const QString& name = "kielivo");
     Desktop::Program start() const;
     /// Signs in and waits for the menu.
-    void signIn(bool isNew) const;
+    void signIn(bool isNew, const QString& name = "Maija") const;
     /// Types the exercise's position into the number box and opens it.
     void openExercise(int number) const;
     /// Mettiset: clicks the section on the grade's start screen and the exercise's button on its board, and closes
@@ -34,6 +41,8 @@ public:
     QPoint textbookLink(int number) const;
 
 private:
+    DesktopPupil(Ohjelma program, std::shared_ptr<Desktop> on);
+
     Ohjelma m_kind;
     QString m_program;
     Harjoitustietokanta m_database;

@@ -30,7 +30,7 @@ struct Journey::Reader {
 
 Journey::Journey(Ohjelma program, quint32 seed)
     : description(describe(program)), random(seed), m_folder(ORVI_BUILD_DIR "/journey-XXXXXX"),
-      m_reader(std::make_unique<Reader>(Oppikirjan_kanava(m_runtimeFolder.path(), description.tuote.Oppiaineen_tunnus)))
+      m_reader(std::make_unique<Reader>(readerChannel({})))
 {
     using enum std::filesystem::copy_options;
     std::filesystem::copy(ORVI_BUILD_DIR "/bin", m_folder.path().toStdString(), recursive | create_hard_links);
@@ -90,12 +90,20 @@ QString Journey::startWithout(const QString& file, bool damaged)
     return messageText();
 }
 
+QString Journey::readerChannel(const QString& pupil) const
+{
+    return Oppikirjan_kanava(m_runtimeFolder.path(), description.tuote.Oppiaineen_tunnus, pupil);
+}
+
 void Journey::signIn(const QString& name, const QString& password)
 {
     if (!m_running)
         start();
     if (!find<frmKirjautuminen>())
         return;
+    // The workbook steers the reader of the pupil who signs in.
+    if (!name.isEmpty())
+        m_reader = std::make_unique<Reader>(readerChannel(name));
     type(name + u'\n');
     if (!name.isEmpty())
         type(password + u'\n');

@@ -70,6 +70,7 @@ public:
 
 private:
     struct Reader;
+    QString readerChannel(const QString& pupil) const;
 
     QTemporaryDir m_folder;
     QTemporaryDir m_runtimeFolder;

@@ -340,6 +340,10 @@ void packBook(Course& course)
             oma.teksti.replace("{{termit}}", "\n\n" + lihavoidut.join(", ") + "\n");
         }
         const Pakattu_pykälä koottu = Kokoa_pykälä(course, mediat, oma, aihe.Otsikko);
+        if (koottu.tavut.size() > Pykälän_enimmäispituus)
+            throw SourceError(oma.polku, oma.rivi,
+                              "section " + aihe.Avain + " is longer than the reader shows: " +
+                                  QString::number(koottu.tavut.size() / 1024) + " KB");
         const QString avain = etuliite + zeroPadded(i, 3) + ".sal";
         tekstit.push_back({avain, SalaaTeksti(koottu.tavut)});
         hakutekstit.push_back(Näkymän_teksti(koottu.tavut));

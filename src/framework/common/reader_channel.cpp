@@ -4,6 +4,7 @@
 #include "platform/base/numbers.h"
 #include "platform/base/text.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 
 namespace orvi {
@@ -18,6 +19,15 @@ bool Totuusarvo(const QString& teksti)
     if (arvo == u"false")
         return false;
     return leadingNumber(arvo) != 0;
+}
+
+/// A pupil's part of a file name: their name as the user files compare it, in letters a socket's path can hold.
+QString Käyttäjän_tunnus(const QString& käyttäjä)
+{
+    const QString nimi = lower(käyttäjä.trimmed());
+    if (nimi.isEmpty())
+        return QStringLiteral("0");
+    return QString::fromLatin1(QCryptographicHash::hash(nimi.toUtf8(), QCryptographicHash::Sha256).toHex().left(20));
 }
 } // namespace
 
@@ -38,6 +48,8 @@ Komentoriviasetukset Lue_komentorivi(const QString& komentorivi)
             asetukset.visible = Totuusarvo(arvo);
         else if (avain == u"kieli")
             asetukset.kieli = lower(arvo.trimmed());
+        else if (avain == u"työkirja")
+            asetukset.työkirja = Totuusarvo(arvo);
         else
             for (auto [nimi, kenttä] : {std::pair{"left", &asetukset.left}, std::pair{"top", &asetukset.top},
                                         std::pair{"width", &asetukset.width}, std::pair{"height", &asetukset.height}})
@@ -49,13 +61,21 @@ Komentoriviasetukset Lue_komentorivi(const QString& komentorivi)
 
 QString Oppikirjan_komentorivi(const QString& käyttäjä, const QString& kieli)
 {
-    return "käyttäjä=" + käyttäjä + "|kieli=" + kieli + "|dialogi=false|visible=false";
+    return "käyttäjä=" + käyttäjä + "|kieli=" + kieli + "|dialogi=false|visible=false|työkirja=true";
 }
 
-QString Oppikirjan_kanava(const QString& ajokansio, const QString& kieli)
+QString Oppikirjan_kanava(const QString& ajokansio, const QString& kieli, const QString& käyttäjä)
 {
     // A bare name would put the socket in the shared temporary folder.
-    return ajokansio.isEmpty() ? QString() : QDir(ajokansio).filePath("orvi-lukumo-" + kieli);
+    return ajokansio.isEmpty() ? QString()
+                               : QDir(ajokansio).filePath("orvi-lukumo-" + kieli + "-" + Käyttäjän_tunnus(käyttäjä));
+}
+
+QString Oppikirjan_lukko(const QString& ajokansio, int paikka, const QString& käyttäjä)
+{
+    return ajokansio.isEmpty() ? QString()
+                               : QDir(ajokansio).filePath("orvi-lukumo-" + QString::number(paikka) + "-" +
+                                                          Käyttäjän_tunnus(käyttäjä) + ".lock");
 }
 
 QByteArray Koodaa_oppikirjakomento(const QString& komento)

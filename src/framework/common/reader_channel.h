@@ -23,6 +23,8 @@ struct Komentoriviasetukset {
     qint32 height = -1;
     /// The edition's language word in lower case, empty when not given.
     QString kieli;
+    /// Started by a workbook, which holds the reader's standard input open for as long as it is to be served.
+    bool työkirja = false;
 };
 
 /// Splits the command line, its arguments joined by blanks, at "|" and each piece at "=". Keys are case-blind,
@@ -30,11 +32,18 @@ struct Komentoriviasetukset {
 /// passed over.
 Komentoriviasetukset Lue_komentorivi(const QString& komentorivi);
 
-/// The command line with which a workbook starts the reader for a pupil, hidden and without its splash.
+/// The command line with which a workbook starts the reader for a pupil, hidden and without its splash, and ended when
+/// the workbook's end closes the reader's standard input.
 QString Oppikirjan_komentorivi(const QString& käyttäjä, const QString& kieli);
 
-/// The socket of a language edition, inside a folder that only this desktop user can reach; empty without one.
-QString Oppikirjan_kanava(const QString& ajokansio, const QString& kieli);
+/// The socket of the reader that serves one pupil in one language edition, inside a folder that only this desktop
+/// user can reach; empty without one. A workbook reaches only the reader of its own pupil, so a reader left behind
+/// for another pupil is never asked for anything. A reader without a pupil has a socket of its own.
+QString Oppikirjan_kanava(const QString& ajokansio, const QString& kieli, const QString& käyttäjä);
+
+/// The lock of the readers of one pupil in the editions that share one slot of the user file, and so one state file.
+/// Empty without a private folder.
+QString Oppikirjan_lukko(const QString& ajokansio, int paikka, const QString& käyttäjä);
 
 QByteArray Koodaa_oppikirjakomento(const QString& komento);
 

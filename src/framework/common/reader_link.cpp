@@ -32,8 +32,7 @@ QString Komennon_teksti(Oppikirjakomento komento, QString argumentti)
 
 mSendMessage::mSendMessage(const mAsetukset& asetukset, const mOppilastiedot& oppilas, Clock& clock,
                            const QString& ajokansio)
-    : m_asetukset(asetukset), m_oppilas(oppilas),
-      m_kanava(Oppikirjan_kanava(ajokansio, asetukset.tuote.Oppiaineen_tunnus)),
+    : m_asetukset(asetukset), m_oppilas(oppilas), m_ajokansio(ajokansio),
       m_odotus(clock, [this] { Odota_käynnistymistä(); })
 {
 }
@@ -84,13 +83,19 @@ void mSendMessage::Sulje_oppikirja()
 
 bool mSendMessage::Käytössä() const
 {
-    return m_asetukset.tuote.Oppikirja && m_asetukset.Oppikirja && !m_kanava.isEmpty();
+    return m_asetukset.tuote.Oppikirja && m_asetukset.Oppikirja && !m_ajokansio.isEmpty();
+}
+
+QString mSendMessage::Kanava() const
+{
+    return Oppikirjan_kanava(m_ajokansio, m_asetukset.tuote.Oppiaineen_tunnus,
+                             m_oppilas.Nimetty() ? m_oppilas.Käyttäjä().Nimi : QString());
 }
 
 bool mSendMessage::Yhdistä()
 {
     // A local socket connects or fails at once.
-    const bool yhdistetty = m_yhteys.isConnected() || m_yhteys.connectTo(m_kanava);
+    const bool yhdistetty = m_yhteys.isConnected() || m_yhteys.connectTo(Kanava());
     m_on_ollut_käynnissä = m_on_ollut_käynnissä || yhdistetty;
     return yhdistetty;
 }
@@ -113,9 +118,10 @@ bool mSendMessage::Käynnistä()
     lukija->setProcessChannelMode(QProcess::ForwardedChannels);
     lukija->start(ohjelma, {Oppikirjan_komentorivi(m_oppilas.Nimetty() ? käyttäjä.Nimi : QString(),
                                                    m_asetukset.tuote.Oppiaineen_tunnus)});
-    // Every user of the machine can read a command line, so the password goes through the standard input.
+    // Every user of the machine can read a command line, so the password goes through the standard input. The input
+    // stays open while this workbook runs: its end, however the workbook ends, ends the reader, which therefore never
+    // serves a pupil who signs in after this one.
     lukija->write(käyttäjä.Salasana.toUtf8() + '\n');
-    lukija->closeWriteChannel();
 
     m_tulostuslupa_lähetetty = false;
     m_odotuskierroksia = odotuskierroksia;

@@ -26,6 +26,8 @@ public:
 
 private:
     bool Käytössä() const;
+    /// The channel of this pupil's reader, which no other pupil's reader listens at.
+    QString Kanava() const;
     bool Yhdistä();
     bool Käynnistä();
     void Odota_käynnistymistä();
@@ -33,7 +35,7 @@ private:
 
     const mAsetukset& m_asetukset;
     const mOppilastiedot& m_oppilas;
-    QString m_kanava;
+    QString m_ajokansio;
     LocalConnection m_yhteys;
     QPointer<QProcess> m_lukija; ///< the reader this workbook started, while it runs
     Timer m_odotus;

@@ -17,6 +17,7 @@ mOppilastiedot::Avaus mOppilastiedot::Avaa(Kirjautunut käyttäjä)
 {
     Oppilastiedosto tiedot = Uudet_tiedot();
     Avaus tulos = Avaus::Luettu;
+    m_talteen_pantu.clear();
     try {
         if (!käyttäjä.Tulostiedosto.isEmpty()) {
             tiedot = Lue_oppilastiedosto(käyttäjä.Tulostiedosto, m_asetukset.Käyttäjäkansio);
@@ -26,7 +27,7 @@ mOppilastiedot::Avaus mOppilastiedot::Avaa(Kirjautunut käyttäjä)
             m_loki.Kirjaa(käyttäjä.Nimi, "Oppilastietojen luku", virhe.what());
             if (virhe.kind() != FileError::Kind::Damaged)
                 throw;
-            setAside(käyttäjä.Tulostiedosto, m_asetukset.Käyttäjäkansio);
+            m_talteen_pantu = setAside(käyttäjä.Tulostiedosto, m_asetukset.Käyttäjäkansio);
             tulos = Avaus::Vioittunut;
         }
     }

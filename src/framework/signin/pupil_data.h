@@ -23,6 +23,8 @@ public:
     /// Reads the pupil's results and takes their options into use. A damaged file is set aside and the pupil starts
     /// afresh; one that cannot be read throws FileError and changes nothing.
     Avaus Avaa(Kirjautunut käyttäjä);
+    /// Where the last damaged results file went, which `Avaa` set aside; empty after one it read.
+    const QString& Talteen_pantu() const { return m_talteen_pantu; }
     /// Goes back to the default user without saving.
     void Sulje();
 
@@ -34,7 +36,7 @@ public:
     /// Brings the time of use up to date and saves results and options, trying three times.
     bool Tallenna_oppilastiedot();
     /// Sent when all three attempts failed.
-    Signal<> Tallennus_epäonnistui;
+    Signal<> Tallennus_epäonnistui; ///< the file is `Käyttäjä().Tulostiedosto`
     /// For the sign-in, whose errors go to the same log.
     void Kirjaa_virhe(const QString& käyttäjä, const QString& yhteys, const FileError& virhe) const
     {
@@ -50,6 +52,7 @@ private:
     const Virheloki& m_loki;
     const Clock& m_clock;
     Kirjautunut m_käyttäjä;
+    QString m_talteen_pantu;
     Oppilastiedosto m_tiedot;
     qint64 m_leimattu_ms = 0;
 };

@@ -1,5 +1,7 @@
 #include "framework/signin/sign_in_form.h"
 
+#include <QDir>
+
 #include "framework/signin/brand.h"
 #include "framework/signin/choices_panel.h"
 #include "framework/signin/user_name.h"
@@ -11,6 +13,7 @@
 
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -237,7 +240,9 @@ bool frmKirjautuminen::Avaa_oppilas()
         const auto avaus = m_oppilas.Avaa(tili());
         if (avaus == mOppilastiedot::Avaus::Vioittunut)
             showWarning("Varoitus", "Tulostiedostosi oli vioittunut. Se on pantu talteen toisella nimellä, ja "
-                                    "tuloksesi alkavat alusta. Kerro asiasta opettajalle.");
+                                    "tuloksesi alkavat alusta. Kerro asiasta opettajalle.\n\nTiedosto: " +
+                                        QDir::toNativeSeparators(m_oppilas.Käyttäjä().Tulostiedosto) +
+                                        "\nTalteen nimellä: " + QDir::toNativeSeparators(m_oppilas.Talteen_pantu()));
         return true;
     } catch (const FileError& virhe) {
         const QString neuvo =

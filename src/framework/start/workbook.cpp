@@ -7,6 +7,8 @@
 #include "framework/start/splash.h"
 #include "platform/ui/dialogs.h"
 
+#include <QDir>
+
 namespace orvi {
 namespace {
 
@@ -44,9 +46,10 @@ Työkirja::Työkirja(const Ympäristö& ympäristö, mAsetukset& asetukset)
                  .Lopeta_ohjelma = [this] { Päätä_istunto(Lopeta); },
                  .Lopeta_virheeseen = [this](const FileError& virhe) { Lopeta_virheeseen(virhe); }}
 {
-    m_yhteydet.push_back(m_oppilas.Tallennus_epäonnistui.connect([] {
+    m_yhteydet.push_back(m_oppilas.Tallennus_epäonnistui.connect([this] {
         showError("Virhe", "Oppilastietoja ei voitu tallentaa kolmen yrityskerran jälkeen.\n\nAiemmat tuloksesi ovat "
-                           "tallessa. Kerro asiasta opettajalle.");
+                           "tallessa. Kerro asiasta opettajalle.\n\nTiedosto: " +
+                               QDir::toNativeSeparators(m_oppilas.Käyttäjä().Tulostiedosto));
     }));
     m_yhteydet.push_back(m_äänet.Ohjelmatiedosto_puuttuu.connect(m_palvelut.Lopeta_virheeseen));
     m_palkki.Toiminnot().Asetukset = [this] { Näytä_asetukset(); };

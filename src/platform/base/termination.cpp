@@ -84,4 +84,20 @@ TerminationWatch::~TerminationWatch()
     close(m_pipe[1]);
 }
 
+InputEndWatch::InputEndWatch(std::function<void()> ended)
+    : m_notifier(std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read))
+{
+    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this, ended = std::move(ended)] {
+        // Whatever else comes is passed over; one read per wake-up cannot block, as the input is readable.
+        std::array<char, 256> ignored{};
+        const ssize_t size = read(STDIN_FILENO, ignored.data(), ignored.size());
+        if (size > 0 || (size < 0 && (errno == EINTR || errno == EAGAIN)))
+            return;
+        m_notifier->setEnabled(false);
+        ended();
+    });
+}
+
+InputEndWatch::~InputEndWatch() = default;
+
 } // namespace orvi

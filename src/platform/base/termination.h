@@ -26,4 +26,18 @@ private:
     std::unique_ptr<QSocketNotifier> m_notifier;
 };
 
+/// Calls back from the event loop once the standard input has reached its end: the process that held its other end
+/// has closed it or has gone, however it ended, killed or not. A program started by another for as long as that one
+/// lives keeps its input open for this; the kernel closes it when its holder dies, so nothing needs to ask.
+class InputEndWatch {
+public:
+    explicit InputEndWatch(std::function<void()> ended);
+    ~InputEndWatch();
+    InputEndWatch(const InputEndWatch&) = delete;
+    InputEndWatch& operator=(const InputEndWatch&) = delete;
+
+private:
+    std::unique_ptr<QSocketNotifier> m_notifier;
+};
+
 } // namespace orvi

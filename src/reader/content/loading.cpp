@@ -66,6 +66,20 @@ mPykälän_lataus::Tulos mPykälän_lataus::Lataa_pykälä(QTextDocument& kohde,
                                    Viestikuvake::Huomio, Viestipainikkeet::OK);
         return Tulos::Ei_luettavissa;
     }
+    if (rtf->size() > Pykälän_enimmäispituus) {
+        // Refused before anything is built from it, as an oversized picture is.
+        kohde.clear();
+        m_linkit[tab].clear();
+        m_välilehdet.Näkymä() = {};
+        m_ilmoitukset.Näytä_viesti(
+            Lataa_resurssiteksti(Resurssiteksti::Pykälän_virhe),
+            "Pykälä " + numero + " on liian suuri näytettäväksi: " + QString::number(rtf->size() / 1024) +
+                " kt, kun pykälä saa olla enintään " + QString::number(Pykälän_enimmäispituus / 1024) +
+                " kt.\n\nTiedosto: " + QDir::toNativeSeparators(m_tekstitiedosto) +
+                "\n\nValitse toinen pykälä, ja kerro asiasta opettajalle.",
+            Viestikuvake::Huomio, Viestipainikkeet::OK);
+        return Tulos::Ei_luettavissa;
+    }
     const Koottu_pykälä koottu = Rakenna_pykälä(kohde, *rtf, m_paketit, m_loppumerkki.get(), m_otsikkokuva.get());
     m_linkit[tab] = koottu.tagit.Äänilinkit;
     m_välilehdet.Näkymä() = {false, false, numero};

@@ -73,6 +73,11 @@ std::optional<Äänilinkki> Etsi_äänilinkki(const std::vector<Äänilinkki>& l
 /// The member number that a section file key names: the three digits before ".sal".
 int Avaimen_jäsen(const QString& avain);
 
+/// The longest RTF that one section may have. Every paragraph costs the built document about a kilobyte, however
+/// short it is, so a section of bare paragraphs costs some 200 times its length; at this length that stays near
+/// 50 MB, while the sections of a real book are a few tens of kilobytes.
+constexpr qsizetype Pykälän_enimmäispituus = 256 * 1024;
+
 /// The RTF of section `jäsen` from the text file, deciphered; nothing when the member cannot be read or is no RTF.
 std::optional<QByteArray> Lue_pykäläteksti(const QString& tekstitiedosto, int jäsen);
 

@@ -11,6 +11,7 @@
 #include "reader/services/resource_texts.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QTextFrame>
 
 #include <memory>
@@ -53,8 +54,10 @@ TextPicture Hae_kuva(Lukijan_paketit& paketit, const std::optional<Haettava>& pa
         // A scale of 0 or below cannot be set: the empty size it gives leaves the picture at its own size.
         return TextPicture::fromImage(kuva, {koko.width() * skaalaus_x / 100, koko.height() * skaalaus_y / 100});
     } catch (const FileError&) {
+        // The package is named too: the number alone does not tell the teacher which file to replace.
         virheet << Lataa_resurssiteksti(Resurssiteksti::Kuvanlataus_epäonnistui) + "\r\n\r\n" +
-                       Lataa_resurssiteksti(Resurssiteksti::Kuvan_nimi, kuvanumero);
+                       Lataa_resurssiteksti(Resurssiteksti::Kuvan_nimi, kuvanumero) + "\r\n" +
+                       QDir::toNativeSeparators(paketit.Paketin_polku(paikka->tyyppi));
         return {};
     }
 }

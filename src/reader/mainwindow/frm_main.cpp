@@ -130,9 +130,11 @@ void FrmMain::Kirjaudu(const Profiilitietue* profiili, const Olemusvalitsin::Val
                             *m_asetukset.painos);
         m_tila.Lue_kielen_tila();
     }
+    m_paketit.Olemuksen_lähde = m_tila.tila.Olemuksen_nimi.isEmpty() ? QString() : m_tila.Polku();
     if (!olemus.paketti.isEmpty()) {
         m_tila.tila.Olemuksen_otsikko = olemus.nimi;
         m_tila.tila.Olemuksen_nimi = olemus.paketti;
+        m_paketit.Olemuksen_lähde.clear();
     }
     if (m_tila.tila.Olemuksen_nimi.isEmpty() && m_asetukset.painos) {
         m_tila.tila.Olemuksen_otsikko = Anna_oletusskini(m_asetukset.painos->Kieli, 0);

@@ -57,34 +57,62 @@ QByteArray Kirjoita_hakuindeksi(const Koko_kirja& kirja)
     return kirjoitin.data();
 }
 
-Koko_kirja Lue_hakuindeksi(QString teksti, const QByteArray& indeksi, const Aiheindeksi& taulu, const QString& nimi)
+namespace {
+
+/// Each part's last character, checked against the text alone: the parts follow one another inside it.
+std::vector<qint32> Lue_osien_loput(const QByteArray& indeksi, qsizetype tekstin_pituus, const QString& nimi)
 {
     BinaryReader lukija(indeksi, nimi);
     const qint32 määrä = lukija.int32();
-    if (määrä != taulu.Määrä())
-        lukija.fail("the index has " + QString::number(määrä) + " parts for " + QString::number(taulu.Määrä()) +
-                    " lines of the contents");
-    Koko_kirja kirja{Korvaa_lainausmerkit(std::move(teksti)), {}};
+    if (määrä < 0 || määrä > (indeksi.size() - 4) / 4)
+        lukija.fail("the index counts " + QString::number(määrä) + " parts");
+    std::vector<qint32> loput;
     qint32 alku = 0;
     for (int i = 1; i <= määrä; ++i) {
         const qint32 loppu = lukija.int32();
-        if (loppu < alku - 1 || loppu >= kirja.Teksti.size())
+        if (loppu < alku - 1 || loppu >= tekstin_pituus)
             lukija.fail("part " + QString::number(i) + " ends outside the text");
-        kirja.Osat.push_back(Osa(taulu, i, alku, loppu));
+        loput.push_back(loppu);
         alku = loppu + 1;
+    }
+    return loput;
+}
+
+} // namespace
+
+Koko_kirja Lue_hakuindeksi(QString teksti, const QByteArray& indeksi, const Aiheindeksi& taulu, const QString& nimi)
+{
+    Koko_kirja kirja{Korvaa_lainausmerkit(std::move(teksti)), {}};
+    const std::vector<qint32> loput = Lue_osien_loput(indeksi, kirja.Teksti.size(), nimi);
+    if (int(loput.size()) != taulu.Määrä())
+        throw FileError(FileError::Kind::Damaged, nimi,
+                        "the index has " + QString::number(loput.size()) + " parts for " +
+                            QString::number(taulu.Määrä()) + " lines of the contents");
+    qint32 alku = 0;
+    for (int i = 1; i <= taulu.Määrä(); ++i) {
+        kirja.Osat.push_back(Osa(taulu, i, alku, loput[i - 1]));
+        alku = loput[i - 1] + 1;
     }
     return kirja;
 }
 
-std::optional<Koko_kirja> Lue_koko_kirja(const Lukijan_paketit& paketit, const Aiheindeksi& taulu)
+std::optional<Koko_kirja> Lue_koko_kirja(const Lukijan_paketit& paketit, const Aiheindeksi& taulu, bool* kiista)
 {
+    if (kiista)
+        *kiista = false;
     const QString polku = paketit.Paketin_polku(Paketin_tyyppi::Haku, false);
     if (polku.isEmpty())
         return std::nullopt;
     try {
         const Ohjelmapaketti paketti(polku);
         const QString teksti = decode(PuraSalaus(paketti.member("text.sal")));
-        return Lue_hakuindeksi(teksti, paketti.member("search.ind"), taulu, polku + ":search.ind");
+        const QByteArray indeksi = paketti.member("search.ind");
+        // The package was made from the whole book, so an index that is whole in itself and still counts other
+        // parts than the table has lines is the table's fault.
+        const QString nimi = polku + ":search.ind";
+        if (kiista)
+            *kiista = int(Lue_osien_loput(indeksi, teksti.size(), nimi).size()) != taulu.Määrä();
+        return Lue_hakuindeksi(teksti, indeksi, taulu, nimi);
     } catch (const FileError&) {
         return std::nullopt; // the window tells the pupil that the whole book cannot be searched
     }

@@ -45,7 +45,9 @@ QByteArray Kirjoita_hakuindeksi(const Koko_kirja& kirja);
 Koko_kirja Lue_hakuindeksi(QString teksti, const QByteArray& indeksi, const Aiheindeksi& taulu, const QString& nimi);
 
 /// Reads "text.sal" and "search.ind" from the edition's search package; nothing when either is missing or
-/// damaged (the whole-book search then says that it cannot run).
-std::optional<Koko_kirja> Lue_koko_kirja(const Lukijan_paketit& paketit, const Aiheindeksi& taulu);
+/// damaged (the whole-book search then says that it cannot run). Then `kiista`, when given, tells whether the package
+/// reads whole but counts other sections than the contents, which is what a damaged contents file gives.
+std::optional<Koko_kirja> Lue_koko_kirja(const Lukijan_paketit& paketit, const Aiheindeksi& taulu,
+                                         bool* kiista = nullptr);
 
 } // namespace orvi

@@ -1,9 +1,9 @@
 #include "reader/program/reader.h"
 
-#include "platform/base/beside.h"
-
+#include "framework/content/edition.h"
 #include "framework/content/settings.h"
 #include "framework/signin/workbook_account.h"
+#include "platform/base/beside.h"
 #include "platform/base/files.h"
 #include "platform/base/instance_lock.h"
 #include "platform/base/termination.h"
@@ -74,9 +74,7 @@ int Oppikirja::Suorita()
         return Lataa_dialogikuvat(*paketit);
     });
     // The workbook's commands: kept while the splash runs, then held by the window until its first view is up.
-    m_kuuntelija =
-        std::make_unique<Komentokuuntelija>(Oppikirjan_kanava(m_ympäristö.Ajokansio, m_asetukset.painos->Kieli));
-    m_komennot = m_kuuntelija->Komento_saapui.connect([this](const QString& komento) { Vastaanota_komento(komento); });
+    Kuuntele(m_tapa.komentorivi.käyttäjä);
 
     if (!m_tapa.Alkukuva) {
         Avaa_kirja();
@@ -101,6 +99,15 @@ int Oppikirja::Suorita()
         m_alku->Käynnistä();
     }
     return m_loppukoodi ? *m_loppukoodi : m_istunto.exec();
+}
+
+// A workbook's reader listens for that workbook's pupil alone, and one started by hand for whoever signs in on it.
+void Oppikirja::Kuuntele(const QString& käyttäjä)
+{
+    m_komennot = {};
+    m_kuuntelija = std::make_unique<Komentokuuntelija>(
+        Oppikirjan_kanava(m_ympäristö.Ajokansio, m_asetukset.painos->Kieli, käyttäjä));
+    m_komennot = m_kuuntelija->Komento_saapui.connect([this](const QString& komento) { Vastaanota_komento(komento); });
 }
 
 void Oppikirja::Vastaanota_komento(const QString& komento)
@@ -184,14 +191,22 @@ frmNavigointi& Oppikirja::Rakenna_paneeli(bool koko_kirja)
     m_navigointi->Aseta_kuvakkeet(Puun_kuvakkeet(m_navigoinnin_paketit));
     // A panel built as the reader ends only gives its trees' state: it searches nothing and tells nothing.
     if (koko_kirja) {
-        std::optional<Koko_kirja> kirja = Lue_koko_kirja(m_navigoinnin_paketit, m_ikkuna->Kirja().Pykälät());
-        if (!kirja)
+        bool sisällys_kiistää = false;
+        std::optional<Koko_kirja> kirja =
+            Lue_koko_kirja(m_navigoinnin_paketit, m_ikkuna->Kirja().Pykälät(), &sisällys_kiistää);
+        if (!kirja) {
+            const QString haku =
+                QDir::toNativeSeparators(m_navigoinnin_paketit.Paketin_polku(Paketin_tyyppi::Haku, false));
+            const QString vika = sisällys_kiistää
+                                     ? QDir::toNativeSeparators(m_asetukset.Anna_tiedostopolku("koppitiedosto")) +
+                                           "\r\n(sisällysluettelo ei vastaa hakutiedostoa " + haku + ")"
+                                     : haku;
             m_ilmoitukset.Näytä_viesti(
                 "Virhe!",
-                "Koko kielioppitekstin lukeminen ei onnistunut, etsi toiminto ei toimi koko kirjan osalta.\r\n" +
-                    QDir::toNativeSeparators(m_navigoinnin_paketit.Paketin_polku(Paketin_tyyppi::Haku, false)) +
+                "Koko kielioppitekstin lukeminen ei onnistunut, etsi toiminto ei toimi koko kirjan osalta.\r\n" + vika +
                     "\r\n\r\nAvoimesta pykälästä voi yhä etsiä. Kerro asiasta opettajalle.",
                 Viestikuvake::Huomio, Viestipainikkeet::OK);
+        }
         m_navigointi->Aseta_koko_kirja(std::move(kirja));
     }
     m_ikkuna->Kytke_paneeli(*m_navigointi);
@@ -305,6 +320,8 @@ void Oppikirja::Kirjaudu()
                 return Päätä(0);
             m_käyttäjä = loppu == Kirjautumisen_loppu::Käyttäjä;
             m_profiili = tili;
+            if (m_käyttäjä)
+                Kuuntele(m_lomake->Nimi());
             m_olemus = m_lomake->Olemus();
             Avaa_kirja();
         });
@@ -341,10 +358,15 @@ int Käynnistä_oppikirja(const Ympäristö& ympäristö)
     const ToolTipStyle vihjeet(300, 5000); // the reader's tips wrap at 300 pixels and stay up five seconds
     applyTheme(QColor("#C0762B"));
 
-    // One lock for every edition: a second reader, of either, ends at once and says nothing.
+    // One reader a pupil and state file: a second for the same pupil in an edition of the same slot ends at once and
+    // says nothing, since the workbook finds the first. Another pupil's reader, left behind as it ends, is no
+    // obstacle, and neither is a book of another slot: each edition's workbook gets its own book.
     // Without a private folder there is no lock, rather than one in a folder that others can write.
-    const InstanceLock lukko(ympäristö.Ajokansio.isEmpty() ? QString()
-                                                           : QDir(ympäristö.Ajokansio).filePath("orvi-lukumo.lock"));
+    const QString komentorivi = ympäristö.Argumentit.join(u' ');
+    const Käynnistystapa tapa = Päätä_käynnistys(komentorivi, false);
+    const Painos* painos = Hae_painos(Käynnistyksen_kieli(Lue_komentorivi(komentorivi)));
+    const InstanceLock lukko(
+        Oppikirjan_lukko(ympäristö.Ajokansio, painos ? painos->Paikka : -1, tapa.komentorivi.käyttäjä));
     if (lukko.heldElsewhere())
         return 0;
 
@@ -354,6 +376,10 @@ int Käynnistä_oppikirja(const Ympäristö& ympäristö)
         return 1;
     Oppikirja oppikirja(ympäristö, *asetukset, ilmoitukset);
     const TerminationWatch uloskirjautuminen([&oppikirja] { oppikirja.Lopeta_pyynnöstä(); });
+    // A workbook that has gone, killed or not, ends its reader as a logout does.
+    std::optional<InputEndWatch> työkirja;
+    if (tapa.komentorivi.työkirja)
+        työkirja.emplace([&oppikirja] { oppikirja.Lopeta_pyynnöstä(); });
     const QObject istunto;
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &istunto,
                      [&oppikirja] { oppikirja.Lopeta_pyynnöstä(); });

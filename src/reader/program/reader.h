@@ -82,6 +82,8 @@ private:
     /// The navigation panel, skinned and with its trees as the pupil left them, at its first need.
     frmNavigointi& Rakenna_paneeli(bool koko_kirja);
     void Kirjaudu();
+    /// Listens for the workbooks of this pupil, or of none for an empty name.
+    void Kuuntele(const QString& käyttäjä);
     void Vastaanota_komento(const QString& komento);
     void Päätä(int koodi);
 

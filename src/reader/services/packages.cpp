@@ -26,14 +26,17 @@ QString Polku_kansiossa(const QString& kansio, const QString& nimi)
 
 } // namespace
 
-bool Tarkista_tiedostopolku(const QString& polku, Lukijan_ilmoitukset& ilmoitukset)
+bool Tarkista_tiedostopolku(const QString& polku, Lukijan_ilmoitukset& ilmoitukset, const QString& nimen_lähde)
 {
     if (fileExists(polku))
         return true;
     const QFileInfo tieto(polku);
+    const QString lähde = nimen_lähde.isEmpty()
+                              ? QString()
+                              : "\n\nNimi on luettu tiedostosta: \n" + QDir::toNativeSeparators(nimen_lähde);
     ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Paketin_virhe),
                              Lataa_resurssiteksti(Resurssiteksti::Tiedostoa_ei_löytynyt, tieto.fileName()) +
-                                 "\n\nPolku: \n" + QDir::toNativeSeparators(tieto.path()),
+                                 "\n\nPolku: \n" + QDir::toNativeSeparators(tieto.absolutePath()) + lähde,
                              Viestikuvake::Huomio, Viestipainikkeet::OK);
     return false;
 }
@@ -91,10 +94,15 @@ QString Lukijan_paketit::Paketin_polku(Paketin_tyyppi tyyppi, bool kuville) cons
     return {};
 }
 
+QString Lukijan_paketit::Nimen_lähde(Paketin_tyyppi tyyppi) const
+{
+    return tyyppi == Paketin_tyyppi::Olemus ? Olemuksen_lähde : QString();
+}
+
 std::optional<QByteArray> Lukijan_paketit::Pura_kuva_paketista(Paketin_tyyppi tyyppi, const QString& nimi, int numero)
 {
     const QString polku = Paketin_polku(tyyppi, true);
-    if (polku.isEmpty() || !Tarkista_tiedostopolku(polku, m_ilmoitukset))
+    if (polku.isEmpty() || !Tarkista_tiedostopolku(polku, m_ilmoitukset, Nimen_lähde(tyyppi)))
         return std::nullopt;
     try {
         const Ohjelmapaketti& paketti = Avaa(polku);
@@ -154,7 +162,7 @@ std::shared_future<QImage> Pura_taustalla(std::optional<QByteArray> tavut, const
 QString Lukijan_paketit::Lue_paketin_tiedosto(Paketin_tyyppi tyyppi, const QString& nimi, int numero)
 {
     const QString polku = Paketin_polku(tyyppi, false);
-    if (polku.isEmpty() || !Tarkista_tiedostopolku(polku, m_ilmoitukset))
+    if (polku.isEmpty() || !Tarkista_tiedostopolku(polku, m_ilmoitukset, Nimen_lähde(tyyppi)))
         return {};
     try {
         const Ohjelmapaketti& paketti = Avaa(polku);

@@ -17,8 +17,9 @@ namespace orvi {
 class Lukijan_ilmoitukset;
 struct Painos;
 
-/// Whether the content file exists; when it does not, the pupil is told its name and folder.
-bool Tarkista_tiedostopolku(const QString& polku, Lukijan_ilmoitukset& ilmoitukset);
+/// Whether the content file exists; when it does not, the pupil is told its name and folder, and the file that
+/// named it when one did.
+bool Tarkista_tiedostopolku(const QString& polku, Lukijan_ilmoitukset& ilmoitukset, const QString& nimen_lähde = {});
 
 /// The folders that the edition's packages lie in; located, without a final separator.
 struct Painoksen_kansiot {
@@ -54,6 +55,8 @@ public:
 
     /// The skin package's file name, from the pupil's state.
     QString Olemuksen_nimi;
+    /// The pupil's state file when the name came from it, so that a name that finds no package is told with it.
+    QString Olemuksen_lähde;
 
     /// The package of a type; the picture road takes the common pictures of other languages from "BCommon".
     /// Empty for a type that names none, or a skin name that is no plain file name.
@@ -76,6 +79,7 @@ public:
     bool Puuttuvista_ilmoitetaan() const { return m_ilmoita_puuttuvat; }
 
 private:
+    QString Nimen_lähde(Paketin_tyyppi tyyppi) const;
     /// The package's tables, read again when its file has changed; throws FileError.
     const Ohjelmapaketti& Avaa(const QString& polku);
 

@@ -39,6 +39,8 @@ public:
     void Näytä();
     /// The skin that signing in gave; set once the form has ended with a user or without one.
     const Olemusvalitsin::Valinta& Olemus() const { return m_olemus; }
+    /// The name as the pupil signed in with it.
+    QString Nimi() const { return m_kirjautuminen.Nimi(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

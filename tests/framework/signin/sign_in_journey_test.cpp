@@ -83,7 +83,11 @@ TEST(SignInJourney, RenamingKeepsTheResultsAndDamagedOnesAreSetAside)
 
     saveFile(results, "rikki");
     journey.signIn("Maiju", "kuu");
+    // The pupil's message names the file and where it went, for the teacher.
     EXPECT_THAT(journey.messageText().toStdString(), HasSubstr("vioittunut"));
+    EXPECT_THAT(journey.messageText().toStdString(), HasSubstr("Tiedosto: " + results.toStdString() + "\n"));
+    EXPECT_THAT(journey.messageText().toStdString(),
+                HasSubstr("Talteen nimellä: " + results.toStdString() + ".vioittunut"));
     journey.clickButton("OK");
     EXPECT_EQ(readFile(results + ".vioittunut"), "rikki");
     EXPECT_EQ(journey.services().oppilas.Tiedot().Pura_tulos(7), 0);

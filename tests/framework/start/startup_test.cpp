@@ -82,9 +82,9 @@ TEST(ReaderLink, StartsTheReaderWithThePasswordOnItsInputAndQueuesCommandsMeanwh
     EXPECT_TRUE(link.Lähetä_oppikirjalle(Oppikirjakomento::Avaa, "2.1"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(dir.filePath("lukumo.started")).size() > 0; }));
     EXPECT_EQ(QString(readFile(dir.filePath("lukumo.started"))),
-              "KUU käyttäjä=Maija|kieli=suomi|dialogi=false|visible=false\n");
+              "KUU käyttäjä=Maija|kieli=suomi|dialogi=false|visible=false|työkirja=true\n");
 
-    Komentokuuntelija reader(Oppikirjan_kanava(dir.path(), "suomi"));
+    Komentokuuntelija reader(Oppikirjan_kanava(dir.path(), "suomi", "Maija"));
     QStringList commands;
     const Connection listening = reader.Komento_saapui.connect([&](const QString& command) { commands << command; });
     clock.advance(1000);
