@@ -1,5 +1,6 @@
 #include "framework/start/launch.h"
 
+#include "framework/common/machine.h"
 #include "framework/content/program_file.h"
 #include "framework/signin/brand.h"
 #include "framework/start/splash.h"
@@ -8,14 +9,12 @@
 #include "platform/base/instance_lock.h"
 #include "platform/base/termination.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/session_bus.h"
 #include "platform/ui/theme.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPointer>
 #include <QScopeGuard>
-#include <QStandardPaths>
 
 namespace orvi {
 namespace {
@@ -79,22 +78,8 @@ int Käynnistä_työkirja(const Ohjelmakuvaus& ohjelma, const Ympäristö& ympä
 
 int Main(int argc, char** argv, const Ohjelmakuvaus& ohjelma)
 {
-    prepareApplication();
-    const QApplication application(argc, argv);
-    const auto väylä = connectSessionBusAside();
-    SystemClock clock;
-    Random random(QRandomGenerator::system()->generate());
-    const auto kaiuttimet = makeSystemAudioOutput();
-    const auto mikrofoni = makeSystemAudioInput();
-    return Käynnistä_työkirja(
-        ohjelma, {.Ohjelmakansio = QApplication::applicationDirPath(),
-                  .Argumentit = QApplication::arguments().mid(1),
-                  .Ajokansio = sessionRuntimeFolder(),
-                  .Omat_tiedot = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Orvi",
-                  .clock = clock,
-                  .random = random,
-                  .kaiuttimet = *kaiuttimet,
-                  .mikrofoni = *mikrofoni});
+    return Aja_koneella(argc, argv,
+                        [&ohjelma](const Ympäristö& ympäristö) { return Käynnistä_työkirja(ohjelma, ympäristö); });
 }
 
 } // namespace orvi

@@ -1,10 +1,5 @@
-#include "platform/base/files.h"
-#include "platform/ui/session_bus.h"
-#include "platform/ui/theme.h"
+#include "framework/common/machine.h"
 #include "reader/program/reader.h"
-
-#include <QApplication>
-#include <QStandardPaths>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -20,20 +15,5 @@ int main(int argc, char** argv)
     constexpr int Kuvan_kokoinen = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, Kuvan_kokoinen);
 #endif
-    prepareApplication();
-    const QApplication application(argc, argv);
-    const auto väylä = connectSessionBusAside();
-    SystemClock clock;
-    Random random(QRandomGenerator::system()->generate());
-    const auto kaiuttimet = makeSystemAudioOutput();
-    const auto mikrofoni = makeSystemAudioInput();
-    return Käynnistä_oppikirja(
-        {.Ohjelmakansio = QApplication::applicationDirPath(),
-         .Argumentit = QApplication::arguments().mid(1),
-         .Ajokansio = sessionRuntimeFolder(),
-         .Omat_tiedot = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Orvi",
-         .clock = clock,
-         .random = random,
-         .kaiuttimet = *kaiuttimet,
-         .mikrofoni = *mikrofoni});
+    return Aja_koneella(argc, argv, Käynnistä_oppikirja);
 }
