@@ -256,7 +256,7 @@ void frmMuistipeli::Tikki()
         m_paneeli->update();
     if (!tikki.valmis)
         return;
-    m_parhaat.Tallenna_paras_tulos(m_peli->Pistesumma(), QDate::currentDate());
+    m_parhaat.Tallenna_paras_tulos(m_peli->Pistesumma(), m_palvelut.clock.now().date());
     m_paneeli->update();
     showInformation(Palkki().Ohjelman_otsikko(), QStringLiteral("Onneksi olkoon!\r\n\r\nLöysit kaikki parit!"));
     close();

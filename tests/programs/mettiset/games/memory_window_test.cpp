@@ -57,6 +57,7 @@ TEST_F(Memory, a_won_game_enters_the_best_results_congratulates_and_closes)
     EXPECT_FALSE(journey.find<frmMuistipeli>());
     EXPECT_TRUE(pelattu);
     EXPECT_GT(parhaat.Tulokset()[0].Tulospisteet, 0);
+    EXPECT_EQ(parhaat.Tulokset()[0].Tulospäivä, "09.03.2026") << "the day of the program's clock";
 }
 
 // The score bar is the buttons' bevelled one: over its green fill lies the dark inner edge of the well, above that
