@@ -4,6 +4,7 @@
 #include "platform/base/files.h"
 #include "platform/base/package.h"
 #include "platform/richtext/rtf.h"
+#include "programs/mettiset/menu/progress.h"
 #include "programs/mettiset/reading/big_picture_layout.h"
 #include "programs/mettiset/shared/text_fitting.h"
 
@@ -74,6 +75,21 @@ bool isEmoji(const QString& text)
     });
 }
 
+/// The words with which a text speaks of the marks between and after words.
+const QRegularExpression& marksTaught()
+{
+    static const QRegularExpression words("piste|merkki|merkit|merkkiin|pilku|välimerk");
+    return words;
+}
+
+/// A typed sentence of a dictation or a conversation is judged without its marks, so these cannot teach them.
+bool ignoresMarks(const ExerciseSource& exercise)
+{
+    const QString& type = exercise.row.Tyyppinimi;
+    return (type == "Sanelu" && exercise.row.Alatyyppi == 2) ||
+           ((type == "Keskustelu" || type == "Dialogi") && exercise.row.Alatyyppi == 1);
+}
+
 /// Every text of a source with the value that holds it, keys and all.
 void walk(const Source& value, const QString& key, const std::function<void(const QString&, const Source&)>& visit)
 {
@@ -133,13 +149,33 @@ public:
                                         .arg(exercise.row.Alatyyppi)
                                         .arg(verb));
         // A sentence dictation judges the capital and leaves the marks out: its instruction says just that.
-        if (type == "Sanelu" && exercise.row.Alatyyppi == 2) {
-            if (!text.contains("isolla") && !text.contains("iso alkukirjain"))
-                faults << at(where, "a sentence dictation that does not ask for the capital");
-            static const QRegularExpression marks("piste|merkki|merkit");
-            if (const auto match = marks.match(text); match.hasMatch())
-                faults << at(where, "a sentence dictation asks for \"" + match.captured() + "\", which is not judged");
-        }
+        if (type == "Sanelu" && exercise.row.Alatyyppi == 2 && !text.contains("isolla") &&
+            !text.contains("iso alkukirjain"))
+            faults << at(where, "a sentence dictation that does not ask for the capital");
+        if (ignoresMarks(exercise))
+            if (const auto match = marksTaught().match(text); match.hasMatch())
+                faults << at(where, "a " + type + " of typed sentences asks for \"" + match.captured() +
+                                        "\", which it does not judge");
+    }
+
+    /// A section that teaches the marks holds no exercise that lets a missing or wrong mark pass.
+    void sections(const Source& course)
+    {
+        std::map<int, const ExerciseSource*> byNumber;
+        for (const ExerciseSource& exercise : m_course.exercises())
+            byNumber[exercise.row.Numero] = &exercise;
+        for (const Source& grade : course["luokat"].list())
+            for (const Source& section : grade["jaksot"].list()) {
+                const QString about = (section["otsikko"].text() + " " + section["esittely"].text()).toLower();
+                if (!marksTaught().match(about).hasMatch())
+                    continue;
+                for (const Source& number : section["harjoitukset"].list())
+                    if (const auto found = byNumber.find(number.text().toInt());
+                        found != byNumber.end() && ignoresMarks(*found->second))
+                        faults << at(
+                            number,
+                            QString("exercise %1 lets the marks that its section teaches pass").arg(found->first));
+            }
     }
 
     /// A big picture's objects are drawn at their share of its height; on the smallest screen, 1024 x 768 with
@@ -275,6 +311,15 @@ TEST_F(MettisetContent, TheSectionsInfoFlashesGamesAndVocabularyShowAndSayWhatTh
     EXPECT_THAT(plain(checker.faults), testing::IsEmpty());
 }
 
+// A dictation or a conversation in which the pupil types the sentences judges them without their marks, so a section
+// that teaches the marks has none of them.
+TEST_F(MettisetContent, NoSectionOnTheMarksHoldsAnExerciseThatLetsThemPass)
+{
+    Checker checker(course);
+    checker.sections(Source::load(course.sourcePath("course.yaml")));
+    EXPECT_THAT(plain(checker.faults), testing::IsEmpty());
+}
+
 /// How far apart two columns of a picture lie, in the mean of their pixels' differences.
 double columnDistance(const QImage& picture, int a, int b)
 {
@@ -341,6 +386,33 @@ TEST_F(MettisetContent, TheSpeakersStayRecognisableWhenTheConversationFadesThem)
                           90;
             }
         EXPECT_GT(double(figure) / (shown.width() * shown.height()), 0.35) << name.toStdString();
+    }
+}
+
+// The manual tells what opens the info flash and the memory game in the numbers that open them: so many results of
+// at least so many points, where one result fewer, or one point less on each, opens nothing.
+TEST_F(MettisetContent, TheManualTellsTheResultsThatOpenTheInfoFlashAndTheMemoryGame)
+{
+    const QString manual = QString::fromUtf8(readFile(Sources + "/mettiset/manual.md")).simplified();
+    const std::map<QString, int> counts{{"viidestä", 5}, {"kymmenestä", 10}};
+    for (const QString name : {"Tietoisku", "Muistipeli"}) {
+        const QRegularExpression rule(
+            "jakson (\\p{L}+) harjoituksesta kustakin vähintään (\\d+) pistettä, kirjan sivulle "
+            "tulee \\*\\*" +
+            name);
+        const auto match = rule.match(manual);
+        ASSERT_TRUE(match.hasMatch()) << name.toStdString();
+        ASSERT_TRUE(counts.contains(match.captured(1))) << match.captured(1).toStdString();
+        const int count = counts.at(match.captured(1)), points = match.captured(2).toInt();
+        const auto opens = [&](int results, int score) {
+            Jakson_tulokset tulokset{};
+            std::fill_n(tulokset.begin(), results, score);
+            const Edistyminen e = Laske_edistyminen(tulokset);
+            return name == "Tietoisku" ? e.Tietoisku : e.Muistipeli;
+        };
+        EXPECT_TRUE(opens(count, points)) << name.toStdString();
+        EXPECT_FALSE(opens(count - 1, 100)) << name.toStdString();
+        EXPECT_FALSE(opens(Kohtia_jaksossa, points - 1)) << name.toStdString();
     }
 }
 
