@@ -5,6 +5,7 @@
 #include "platform/base/package.h"
 #include "platform/richtext/rtf.h"
 #include "programs/mettiset/menu/progress.h"
+#include "programs/mettiset/reading/big_picture.h"
 #include "programs/mettiset/reading/big_picture_layout.h"
 #include "programs/mettiset/shared/text_fitting.h"
 
@@ -185,9 +186,23 @@ public:
         if (exercise.row.Tyyppinimi != "Isokuva")
             return;
         const QRect picture = Asettele_isokuva(std::max(1, exercise.row.Alatyyppi), 1024, 40, 675, 7).kuva;
-        for (const Source& item : exercise.source["kohdat"].list())
-            if (const int side = int(item["koko"].text().toDouble() / 100 * picture.height()); side < 80)
+        const QString spotFile =
+            ORVI_BUILD_DIR "/bin/sisalto/mettiset/Data/" + Isokuvan_kohtatiedoston_nimi(exercise.row.Numero);
+        const Isokuvan_kohdat spots = Lue_isokuvan_kohdat(readFile(spotFile), spotFile);
+        const std::vector<Source> items = exercise.source["kohdat"].list();
+        for (size_t i = 0; i < items.size(); ++i) {
+            const Source& item = items[i];
+            const double size = item["koko"].text().toDouble() / 100;
+            if (const int side = int(size * picture.height()); side < 80)
                 faults << at(item, QString("this object is %1 pixels high on a small screen").arg(side));
+            // The number box, some 40 pixels a side on that screen, leaves the middle of its thing in sight.
+            const std::vector<Source> place = item.list("paikka");
+            const QPointF middle(place[0].text().toDouble() / 100 * picture.width(),
+                                 place[1].text().toDouble() / 100 * picture.height());
+            const QPointF number(spots[i].x * picture.width(), spots[i].y * picture.height());
+            if (QLineF(middle, number).length() < size * picture.height() / 2 * 0.6)
+                faults << at(item, "the number covers the middle of its thing");
+        }
     }
 
     /// Mettiset's matching window gives every sentence a picture frame, which stays empty without a picture.

@@ -210,6 +210,40 @@ TEST(ARestlessPupilOnTheBoards, BreaksNothingInMettisetsWindowsAndAlwaysGetsBack
     EXPECT_TRUE(journey.onMenu());
 }
 
+// The picture exercises, where clicks, timers and sounds meet: a picture dictation of each kind, the picture words
+// and the word tests that ask by pictures, each played by a few restless pupils.
+TEST(ARestlessPupilOnTheBoards, BreaksNothingInThePictureExercisesAndWordTests)
+{
+    const int firstSeed = qEnvironmentVariableIntValue("ORVI_SEED");
+    BoardJourney journey;
+    journey.signIn();
+    const struct {
+        int grade, section, number;
+    } exercises[] = {{2, 2, 83}, {1, 3, 59}, {1, 1, 8}, {2, 3, 119}};
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& place : exercises) {
+            SCOPED_TRACE(QString("exercise %1, round %2").arg(place.number).arg(round).toStdString());
+            journey.openNumbered(place.grade, place.section, place.number);
+            journey.wait(0);
+            fidgetUntilTheBoard(journey, firstSeed * 1000 + place.number * 10 + round);
+            if (HasFatalFailure())
+                return;
+        }
+        for (const int box : {6, 7}) {
+            SCOPED_TRACE(QString("word test %1, round %2").arg(box).arg(round).toStdString());
+            journey.openSection(2, 8);
+            auto& page = journey.menu().Sanakokeet();
+            journey.click(page, toPixels(page.Ruutu(box)).center());
+            journey.wait(0);
+            if (!dynamic_cast<Palkkilomake*>(journey.window()))
+                journey.key(Qt::Key_Escape);
+            fidgetUntilTheBoard(journey, firstSeed * 1000 + 500 + box * 10 + round);
+            if (HasFatalFailure())
+                return;
+        }
+    }
+}
+
 TEST(ARestlessPupilOnTheBoards, BreaksNothingInTheMemoryGame)
 {
     const int firstSeed = qEnvironmentVariableIntValue("ORVI_SEED");
