@@ -478,6 +478,9 @@ TEST(MettisetMenu, TheTopicPickerAppliesOnlyAnAcceptedChoiceAndItsCloseSquareKee
     EXPECT_FALSE(viestit.Hae_viesti(568).isEmpty());
     journey.click(picker.Pääaihepiiri(0));
     EXPECT_TRUE(picker.Alaluettelo_auki());
+    EXPECT_TRUE(journey.toolbar().Nykyinen_infoteksti().endsWith(viestit.Hae_viesti(570)))
+        << "the status line tells what the open sub-topics do: "
+        << journey.toolbar().Nykyinen_infoteksti().toStdString();
     EXPECT_TRUE(picker.Otsikko().CaptionText().startsWith("Pääaihepiiri: "));
     EXPECT_TRUE(picker.Otsikko().CaptionText().endsWith(" - Vihreät ovat valittuja aihepiirejä"));
     journey.screenshot("mettiset-topic-picker-open");
