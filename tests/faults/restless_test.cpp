@@ -223,7 +223,7 @@ TEST(ARestlessPupilOnTheBoards, BreaksNothingInThePictureExercisesAndWordTests)
     journey.signIn();
     const struct {
         int grade, section, number;
-    } exercises[] = {{2, 2, 83}, {1, 3, 59}, {1, 1, 8}, {2, 3, 119}};
+    } exercises[] = {{2, 2, 83}, {2, 2, 84}, {1, 3, 59}, {1, 1, 8}, {2, 3, 119}, {3, 1, 228}};
     for (int round = 0; round < 3; ++round) {
         for (const auto& place : exercises) {
             SCOPED_TRACE(QString("exercise %1, round %2").arg(place.number).arg(round).toStdString());
