@@ -79,7 +79,10 @@ bool isEmoji(const QString& text)
 /// The words with which a text speaks of the marks between and after words.
 const QRegularExpression& marksTaught()
 {
-    static const QRegularExpression words("piste|merkki|merkit|merkkiin|pilku|välimerk");
+    // Whole words, so that "pisteet" (points) and "merkitys" (meaning) are not taken for marks.
+    static const QRegularExpression words(
+        "(?<!\\p{L})(piste|pisteen|pisteeseen|pistettä|pilkku|pilkun|pilkut|pilkkua|merkki|merkit|merkin|merkkiin)"
+        "(?!\\p{L})|välimerk|lopetusmerk|loppumerk|kysymysmerk|huutomerk|lainausmerk");
     return words;
 }
 
@@ -461,6 +464,14 @@ TEST_F(MettisetContent, TheChecksFindTheFaultsTheyLookFor)
                                      testing::HasSubstr("{järveen | vihje=järvi, järveen} shows no word"),
                                      testing::HasSubstr("{Porissa | vihje=porissa} shows no word"),
                                      testing::HasSubstr("the hint \"järvi, järveen\" gives the answer away")));
+    // What speaks of the marks, and what only looks like it.
+    for (const auto& [text, marks] : std::vector<std::pair<QString, bool>>{{"välimerkit kertovat", true},
+                                                                           {"päättyy pisteeseen", true},
+                                                                           {"muista lopetusmerkki", true},
+                                                                           {"pilkku erottaa nimen", true},
+                                                                           {"sanojen merkitykset", false},
+                                                                           {"pisteet kertovat", false}})
+        EXPECT_EQ(marksTaught().match(text).hasMatch(), marks) << text.toStdString();
     EXPECT_EQ(answeringVerbs("Sanelu", 4), QStringList({"napsauta", "kirjoita"}));
     EXPECT_TRUE(answeringVerbs("Tuntematon", 1).isEmpty());
 }
