@@ -323,7 +323,7 @@ TEST(SampleBoards, EveryExerciseFileTypeLoadsItsBookSeriesVersion)
         {2, 2, 82, "sanelu", "lammas"},
         {3, 1, 212, "ristikko", "tuoli"},
         {3, 3, 251, "yhdistely", "makea"},
-        {4, 1, 272, "piilosana", "kuu"},
+        {4, 1, 272, "piilosana", "loistaa"},
     };
     BoardJourney journey;
     journey.setIni("Kirjasarja", "1");

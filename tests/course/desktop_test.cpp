@@ -8,6 +8,7 @@
 #include "reader/services/state_record.h"
 #include "support/book_window.h"
 #include "support/desktop_pupil.h"
+#include "support/sound_server.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -89,6 +90,55 @@ TEST(RealDesktop, AMettisetPupilSolvesABoardExerciseAndGetsItsFeedback)
     const QStringList pupils = listFiles(desktop.dataPath("Orvi/Users/Mettiset"), "*");
     ASSERT_EQ(pupils.size(), 1) << desktop.dataPath("Orvi/Users/Mettiset").toStdString();
     EXPECT_NEAR(Lue_oppilastiedosto(pupils[0]).Pura_tulos(exercise), 100, 0.01);
+}
+
+/// When the stretches of sound in a recording begin, in milliseconds after `from`: a stretch begins after more than
+/// half a second of silence, and the first one is whatever sounds at `from` or after.
+std::vector<double> soundsAfter(const std::vector<SpeakerMonitor::Sample>& samples, double from)
+{
+    std::vector<double> starts;
+    double lastSound = -1e9;
+    for (const LoudStretch& stretch : loudStretches(samples, 1500)) {
+        const double begins = samples[stretch.first].arrivedMs, ends = samples[stretch.last].arrivedMs;
+        if (ends >= from && (starts.empty() || begins - lastSound > 500))
+            starts.push_back(std::max(begins, from) - from);
+        lastSound = ends;
+    }
+    return starts;
+}
+
+// In a picture dictation the word is heard as the help promises, "Kuulet sanan kolme kertaa": once when it is
+// drawn, as the help that a young pupil hears read aloud is closed, and twice more, five seconds apart, and then no
+// more until the pupil answers.
+TEST(RealDesktop, APictureDictationSaysItsWordThreeTimes)
+{
+    const PrivateSoundServer server;
+    if (!nullSinkIsDefault())
+        GTEST_SKIP() << "no sound server with a null sink as its default output";
+    const DesktopPupil pupil(Ohjelma::Mettiset);
+    auto program = pupil.start();
+    pupil.signIn(true);
+    QElapsedTimer timer;
+    timer.start();
+    SpeakerMonitor monitor(timer, 100);
+    ASSERT_TRUE(monitor.ready());
+    // The pupil listens to the whole help before closing it, so that the word is heard on its own.
+    double closed = 0;
+    pupil.openBoardExercise(1, 3, 59, [&] {
+        spinEvents(11'000);
+        closed = timer.elapsed();
+    });
+    spinEvents(14'000);
+    const std::vector<double> heard = soundsAfter(monitor.samples(), closed);
+    ASSERT_EQ(heard.size(), 3u) << testing::PrintToString(heard);
+    EXPECT_LT(heard[0], 400);
+    EXPECT_NEAR(heard[1], 5000, 700);
+    EXPECT_NEAR(heard[2], 10'000, 900);
+    pupil.clickBar(Palkkiosa::Palaa);
+    pupil.awaitMenu();
+    pupil.clickBar(Palkkiosa::Palaa);
+    pupil.clickBar(Palkkiosa::Sulje);
+    EXPECT_TRUE(program->waitForFinished());
 }
 
 /// The pupil's reader state, the one file of the data folder that reads as one.

@@ -4,6 +4,8 @@
 #include "platform/base/files.h"
 #include "platform/base/package.h"
 #include "platform/richtext/rtf.h"
+#include "programs/mettiset/menu/progress.h"
+#include "programs/mettiset/reading/big_picture.h"
 #include "programs/mettiset/reading/big_picture_layout.h"
 #include "programs/mettiset/shared/text_fitting.h"
 
@@ -74,6 +76,24 @@ bool isEmoji(const QString& text)
     });
 }
 
+/// The words with which a text speaks of the marks between and after words.
+const QRegularExpression& marksTaught()
+{
+    // Whole words, so that "pisteet" (points) and "merkitys" (meaning) are not taken for marks.
+    static const QRegularExpression words(
+        "(?<!\\p{L})(piste|pisteen|pisteeseen|pistettä|pilkku|pilkun|pilkut|pilkkua|merkki|merkit|merkin|merkkiin)"
+        "(?!\\p{L})|välimerk|lopetusmerk|loppumerk|kysymysmerk|huutomerk|lainausmerk");
+    return words;
+}
+
+/// A typed sentence of a dictation or a conversation is judged without its marks, so these cannot teach them.
+bool ignoresMarks(const ExerciseSource& exercise)
+{
+    const QString& type = exercise.row.Tyyppinimi;
+    return (type == "Sanelu" && exercise.row.Alatyyppi == 2) ||
+           ((type == "Keskustelu" || type == "Dialogi") && exercise.row.Alatyyppi == 1);
+}
+
 /// Every text of a source with the value that holds it, keys and all.
 void walk(const Source& value, const QString& key, const std::function<void(const QString&, const Source&)>& visit)
 {
@@ -133,13 +153,33 @@ public:
                                         .arg(exercise.row.Alatyyppi)
                                         .arg(verb));
         // A sentence dictation judges the capital and leaves the marks out: its instruction says just that.
-        if (type == "Sanelu" && exercise.row.Alatyyppi == 2) {
-            if (!text.contains("isolla") && !text.contains("iso alkukirjain"))
-                faults << at(where, "a sentence dictation that does not ask for the capital");
-            static const QRegularExpression marks("piste|merkki|merkit");
-            if (const auto match = marks.match(text); match.hasMatch())
-                faults << at(where, "a sentence dictation asks for \"" + match.captured() + "\", which is not judged");
-        }
+        if (type == "Sanelu" && exercise.row.Alatyyppi == 2 && !text.contains("isolla") &&
+            !text.contains("iso alkukirjain"))
+            faults << at(where, "a sentence dictation that does not ask for the capital");
+        if (ignoresMarks(exercise))
+            if (const auto match = marksTaught().match(text); match.hasMatch())
+                faults << at(where, "a " + type + " of typed sentences asks for \"" + match.captured() +
+                                        "\", which it does not judge");
+    }
+
+    /// A section that teaches the marks holds no exercise that lets a missing or wrong mark pass.
+    void sections(const Source& course)
+    {
+        std::map<int, const ExerciseSource*> byNumber;
+        for (const ExerciseSource& exercise : m_course.exercises())
+            byNumber[exercise.row.Numero] = &exercise;
+        for (const Source& grade : course["luokat"].list())
+            for (const Source& section : grade["jaksot"].list()) {
+                const QString about = (section["otsikko"].text() + " " + section["esittely"].text()).toLower();
+                if (!marksTaught().match(about).hasMatch())
+                    continue;
+                for (const Source& number : section["harjoitukset"].list())
+                    if (const auto found = byNumber.find(number.text().toInt());
+                        found != byNumber.end() && ignoresMarks(*found->second))
+                        faults << at(
+                            number,
+                            QString("exercise %1 lets the marks that its section teaches pass").arg(found->first));
+            }
     }
 
     /// A big picture's objects are drawn at their share of its height; on the smallest screen, 1024 x 768 with
@@ -149,9 +189,23 @@ public:
         if (exercise.row.Tyyppinimi != "Isokuva")
             return;
         const QRect picture = Asettele_isokuva(std::max(1, exercise.row.Alatyyppi), 1024, 40, 675, 7).kuva;
-        for (const Source& item : exercise.source["kohdat"].list())
-            if (const int side = int(item["koko"].text().toDouble() / 100 * picture.height()); side < 80)
+        const QString spotFile =
+            ORVI_BUILD_DIR "/bin/sisalto/mettiset/Data/" + Isokuvan_kohtatiedoston_nimi(exercise.row.Numero);
+        const Isokuvan_kohdat spots = Lue_isokuvan_kohdat(readFile(spotFile), spotFile);
+        const std::vector<Source> items = exercise.source["kohdat"].list();
+        for (size_t i = 0; i < items.size(); ++i) {
+            const Source& item = items[i];
+            const double size = item["koko"].text().toDouble() / 100;
+            if (const int side = int(size * picture.height()); side < 80)
                 faults << at(item, QString("this object is %1 pixels high on a small screen").arg(side));
+            // The number box, some 40 pixels a side on that screen, leaves the middle of its thing in sight.
+            const std::vector<Source> place = item.list("paikka");
+            const QPointF middle(place[0].text().toDouble() / 100 * picture.width(),
+                                 place[1].text().toDouble() / 100 * picture.height());
+            const QPointF number(spots[i].x * picture.width(), spots[i].y * picture.height());
+            if (QLineF(middle, number).length() < size * picture.height() / 2 * 0.6)
+                faults << at(item, "the number covers the middle of its thing");
+        }
     }
 
     /// Mettiset's matching window gives every sentence a picture frame, which stays empty without a picture.
@@ -275,6 +329,15 @@ TEST_F(MettisetContent, TheSectionsInfoFlashesGamesAndVocabularyShowAndSayWhatTh
     EXPECT_THAT(plain(checker.faults), testing::IsEmpty());
 }
 
+// A dictation or a conversation in which the pupil types the sentences judges them without their marks, so a section
+// that teaches the marks has none of them.
+TEST_F(MettisetContent, NoSectionOnTheMarksHoldsAnExerciseThatLetsThemPass)
+{
+    Checker checker(course);
+    checker.sections(Source::load(course.sourcePath("course.yaml")));
+    EXPECT_THAT(plain(checker.faults), testing::IsEmpty());
+}
+
 /// How far apart two columns of a picture lie, in the mean of their pixels' differences.
 double columnDistance(const QImage& picture, int a, int b)
 {
@@ -344,6 +407,33 @@ TEST_F(MettisetContent, TheSpeakersStayRecognisableWhenTheConversationFadesThem)
     }
 }
 
+// The manual tells what opens the info flash and the memory game in the numbers that open them: so many results of
+// at least so many points, where one result fewer, or one point less on each, opens nothing.
+TEST_F(MettisetContent, TheManualTellsTheResultsThatOpenTheInfoFlashAndTheMemoryGame)
+{
+    const QString manual = QString::fromUtf8(readFile(Sources + "/mettiset/manual.md")).simplified();
+    const std::map<QString, int> counts{{"viidestä", 5}, {"kymmenestä", 10}};
+    for (const QString name : {"Tietoisku", "Muistipeli"}) {
+        const QRegularExpression rule(
+            "jakson (\\p{L}+) harjoituksesta kustakin vähintään (\\d+) pistettä, kirjan sivulle "
+            "tulee \\*\\*" +
+            name);
+        const auto match = rule.match(manual);
+        ASSERT_TRUE(match.hasMatch()) << name.toStdString();
+        ASSERT_TRUE(counts.contains(match.captured(1))) << match.captured(1).toStdString();
+        const int count = counts.at(match.captured(1)), points = match.captured(2).toInt();
+        const auto opens = [&](int results, int score) {
+            Jakson_tulokset tulokset{};
+            std::fill_n(tulokset.begin(), results, score);
+            const Edistyminen e = Laske_edistyminen(tulokset);
+            return name == "Tietoisku" ? e.Tietoisku : e.Muistipeli;
+        };
+        EXPECT_TRUE(opens(count, points)) << name.toStdString();
+        EXPECT_FALSE(opens(count - 1, 100)) << name.toStdString();
+        EXPECT_FALSE(opens(Kohtia_jaksossa, points - 1)) << name.toStdString();
+    }
+}
+
 // The checks find what a pupil would meet, so that the sample's passing means something.
 TEST_F(MettisetContent, TheChecksFindTheFaultsTheyLookFor)
 {
@@ -374,6 +464,14 @@ TEST_F(MettisetContent, TheChecksFindTheFaultsTheyLookFor)
                                      testing::HasSubstr("{järveen | vihje=järvi, järveen} shows no word"),
                                      testing::HasSubstr("{Porissa | vihje=porissa} shows no word"),
                                      testing::HasSubstr("the hint \"järvi, järveen\" gives the answer away")));
+    // What speaks of the marks, and what only looks like it.
+    for (const auto& [text, marks] : std::vector<std::pair<QString, bool>>{{"välimerkit kertovat", true},
+                                                                           {"päättyy pisteeseen", true},
+                                                                           {"muista lopetusmerkki", true},
+                                                                           {"pilkku erottaa nimen", true},
+                                                                           {"sanojen merkitykset", false},
+                                                                           {"pisteet kertovat", false}})
+        EXPECT_EQ(marksTaught().match(text).hasMatch(), marks) << text.toStdString();
     EXPECT_EQ(answeringVerbs("Sanelu", 4), QStringList({"napsauta", "kirjoita"}));
     EXPECT_TRUE(answeringVerbs("Tuntematon", 1).isEmpty());
 }

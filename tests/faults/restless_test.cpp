@@ -19,6 +19,9 @@ class RestlessPupil {
 public:
     RestlessPupil(Journey& journey, quint32 seed) : m_journey(journey), m_random(seed) {}
 
+    /// No key or button that leaves the exercise: she stays with it while its timers and sounds run.
+    void keepToTheExercise() { m_staying = true; }
+
     void fidget()
     {
         QWidget& window = *m_journey.window();
@@ -34,7 +37,7 @@ public:
             pressKey();
         else if (dice < 84)
             useMouse(window, exercise->Työalue());
-        else if (dice < 90)
+        else if (dice < 90 && !m_staying)
             pressBarButton();
         else if (dice < 93)
             m_journey.act([&window, size = QSize(m_random.between(500, 1400), m_random.between(400, 900))] {
@@ -61,9 +64,9 @@ private:
     void pressKey()
     {
         using enum Qt::Key;
-        const auto key =
-            pick<Qt::Key>({Key_Return, Key_Tab, Key_Backspace, Key_Delete, Key_Left, Key_Right, Key_Up, Key_Down,
-                           Key_Home, Key_End, Key_PageDown, Key_F2, Key_Escape, Key_A, Key_S, Key_V, Key_Z});
+        const auto key = pick<Qt::Key>({Key_Return, Key_Tab, Key_Backspace, Key_Delete, Key_Left, Key_Right, Key_Up,
+                                        Key_Down, Key_Home, Key_End, Key_PageDown, Key_F2,
+                                        m_staying ? Key_Space : Key_Escape, Key_A, Key_S, Key_V, Key_Z});
         m_journey.key(key, pick<Qt::KeyboardModifier>({{}, {}, {}, Qt::ShiftModifier, Qt::ControlModifier}));
     }
 
@@ -108,6 +111,7 @@ private:
 
     Journey& m_journey;
     Random m_random;
+    bool m_staying = false;
 };
 
 class ARestlessPupil : public testing::TestWithParam<Ohjelma> {};
@@ -208,6 +212,44 @@ TEST(ARestlessPupilOnTheBoards, BreaksNothingInMettisetsWindowsAndAlwaysGetsBack
     journey.quit();
     journey.signIn();
     EXPECT_TRUE(journey.onMenu());
+}
+
+// The picture exercises, where clicks, timers and sounds meet: a picture dictation of each kind, the picture words
+// and the word tests that ask by pictures, each played by a few restless pupils.
+TEST(ARestlessPupilOnTheBoards, BreaksNothingInThePictureExercisesAndWordTests)
+{
+    const int firstSeed = qEnvironmentVariableIntValue("ORVI_SEED");
+    BoardJourney journey;
+    journey.signIn();
+    const struct {
+        int grade, section, number;
+    } exercises[] = {{2, 2, 83}, {2, 2, 84}, {1, 3, 59}, {1, 1, 8}, {2, 3, 119}, {3, 1, 228}};
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& place : exercises) {
+            SCOPED_TRACE(QString("exercise %1, round %2").arg(place.number).arg(round).toStdString());
+            journey.openNumbered(place.grade, place.section, place.number);
+            journey.wait(0);
+            RestlessPupil staying(journey, firstSeed * 1000 + place.number * 10 + round);
+            staying.keepToTheExercise();
+            for (int step = 0; step < 200 && !journey.onMenu(); ++step)
+                staying.fidget();
+            fidgetUntilTheBoard(journey, firstSeed * 1000 + place.number * 10 + round);
+            if (HasFatalFailure())
+                return;
+        }
+        for (const int box : {6, 7}) {
+            SCOPED_TRACE(QString("word test %1, round %2").arg(box).arg(round).toStdString());
+            journey.openSection(2, 8);
+            auto& page = journey.menu().Sanakokeet();
+            journey.click(page, toPixels(page.Ruutu(box)).center());
+            journey.wait(0);
+            if (!dynamic_cast<Palkkilomake*>(journey.window()))
+                journey.key(Qt::Key_Escape);
+            fidgetUntilTheBoard(journey, firstSeed * 1000 + 500 + box * 10 + round);
+            if (HasFatalFailure())
+                return;
+        }
+    }
 }
 
 TEST(ARestlessPupilOnTheBoards, BreaksNothingInTheMemoryGame)

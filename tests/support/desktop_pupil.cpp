@@ -80,7 +80,7 @@ QPoint DesktopPupil::textbookLink(int number) const
     return gaps.page().mapToGlobal(gaps.linkPoint(Linkkilaji::Oppikirja));
 }
 
-void DesktopPupil::openBoardExercise(int grade, int section, int number) const
+void DesktopPupil::openBoardExercise(int grade, int section, int number, const std::function<void()>& closingHelp) const
 {
     BoardJourney rehearsal;
     rehearsal.signIn("");
@@ -92,6 +92,8 @@ void DesktopPupil::openBoardExercise(int grade, int section, int number) const
     Näppäin& button = menu.Jakso().Nappi(rehearsal.boardButton(number));
     desktop.click(button.mapToGlobal(button.rect().center()));
     desktop.await("Näytön ohje");
+    if (closingHelp)
+        closingHelp();
     desktop.key("Escape");
     awaitExercise(number);
 }

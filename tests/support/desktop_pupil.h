@@ -6,6 +6,7 @@
 
 #include <QPoint>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -31,8 +32,8 @@ public:
     /// Types the exercise's position into the number box and opens it.
     void openExercise(int number) const;
     /// Mettiset: clicks the section on the grade's start screen and the exercise's button on its board, and closes
-    /// the screen help that comes up.
-    void openBoardExercise(int grade, int section, int number) const;
+    /// the screen help that comes up; `closingHelp` runs just before.
+    void openBoardExercise(int grade, int section, int number, const std::function<void()>& closingHelp = {}) const;
     void awaitExercise(int number) const;
     void awaitMenu() const { desktop.await(m_menuTitle); }
     QString exerciseTitle(int number) const { return m_database.Etsi(number)->Otsikko; }

@@ -3,8 +3,11 @@
 #include "pack/gap_markup.h"
 #include "pack/steps.h"
 
+#include "framework/content/exercise_record.h"
+
 #include "platform/base/files.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -207,6 +210,42 @@ TEST(ConversionSpeech, ReadsTheSentenceWithoutTheBaseWordsInBrackets)
               "Asun Oulussa. Ensi viikolla matkustan Turkuun.");
     EXPECT_EQ(withoutBaseWords("Mummo tulee Kuopiosta (Kuopio) junalla."), "Mummo tulee Kuopiosta junalla.");
     EXPECT_EQ(withoutBaseWords("Minä luen kirjaa."), "Minä luen kirjaa.");
+}
+
+// The two speakers of a conversation speak in two voices, so that a child who listens hears who speaks. The same
+// line said by each is two clips; the narrator speaks in the lower voice, and two speakers of one voice are refused.
+TEST(ConversationSpeech, TheTwoSpeakersSpeakInTwoVoices)
+{
+    const auto compile = [](const QString& aino, const QString& eetu) {
+        QTemporaryDir dir;
+        Luo_kansiopolku(dir.filePath("mettiset/exercises"));
+        saveFile(dir.filePath("mettiset/topics.txt"), "1 Ensimmäinen luokka\n1.1 Lause\n");
+        saveFile(dir.filePath("mettiset/exercises/a.yaml"),
+                 ("numero: 1\notsikko: A\nvalikko: [Ensimmäinen luokka]\ntaso: A\ntyyppi: Dialogi\nalatyyppi: 2\n"
+                  "puhujat:\n  - {nimi: Aino, kuva: 🐈" +
+                  aino + "}\n  - {nimi: Eetu, kuva: 🐕" + eetu +
+                  "}\nvuorot:\n  - {puhuja: Aino, sanoo: Hei!}\n"
+                  "  - {puhuja: Eetu, sanoo: Hei!}\n  - kertoja: Hei!\n")
+                     .toUtf8());
+        Course course{Aseta_tuotetiedot(Ohjelma::Mettiset), dir.path(), dir.filePath("out"), dir.filePath("cache")};
+        packWordGames(course);
+        std::vector<int> clips;
+        for (QDirIterator files(dir.filePath("out"), QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
+            if (const QString path = files.next(); path.contains("Tehtavat"))
+                for (const Harjoituskohde& row : Lue_harjoitus(path).Harjoituskohteet)
+                    clips.push_back(row.Osat.front().Ääninumero);
+        return clips;
+    };
+    const std::vector<int> clips = compile("", "");
+    ASSERT_EQ(clips.size(), 3u);
+    EXPECT_NE(clips[0], clips[1]);
+    EXPECT_EQ(clips[2], clips[1]);
+    const std::vector<int> turned = compile(", puheääni: matala", ", puheääni: korkea");
+    ASSERT_EQ(turned.size(), 3u);
+    EXPECT_NE(turned[0], turned[1]);
+    EXPECT_EQ(turned[2], turned[0]);
+    EXPECT_THAT([&] { compile("", ", puheääni: korkea"); },
+                testing::ThrowsMessage<SourceError>(testing::HasSubstr("two voices")));
 }
 
 } // namespace

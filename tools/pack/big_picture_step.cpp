@@ -8,10 +8,14 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace orvi {
 namespace {
 
 constexpr QSize kuvan_koko(1200, 800);
+/// How far a spot's number stands from the middle of its thing, in the thing's side.
+constexpr double Numeron_siirtymä = 0.36;
 
 double Osuus(const Source& prosentti)
 {
@@ -81,6 +85,10 @@ void packBigPictures(Course& course)
             kohta.vastaus_x = vastaus.size() == 2 ? Osuus(vastaus[0]) : kohta.x;
             kohta.vastaus_y = vastaus.size() == 2 ? Osuus(vastaus[1]) : std::min(0.95, kohta.y + kohta.koko * 0.75);
             merkit.emplace_back(lähde["kuva"], kohta);
+            // The number stands at the lower left corner of its thing, not on its middle, where a face would be.
+            const double leveys = kohta.koko * kuvan_koko.height() / kuvan_koko.width();
+            kohta.x = std::clamp(kohta.x - Numeron_siirtymä * leveys, 0.03, 0.97);
+            kohta.y = std::clamp(kohta.y + Numeron_siirtymä * kohta.koko, 0.03, 0.97);
         }
         writeExerciseFile(course, record);
         course.write(Folder::Data, Isokuvan_kohtatiedoston_nimi(record.Numero), Kirjoita_isokuvan_kohdat(kohdat));

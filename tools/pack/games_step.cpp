@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <map>
 
 namespace orvi {
 namespace {
@@ -74,6 +75,18 @@ QByteArray speakerPicture(const Course& course, const Source& kuva, const QColor
     return encodePicture(picture, "JPG");
 }
 
+/// A speaker's `puheääni` is `korkea` or `matala`; without it the first speaker has the higher voice and the
+/// second the lower.
+bool speakerVoiceIsHigher(const Source& speaker, size_t place)
+{
+    if (!speaker.has("puheääni"))
+        return place == 0;
+    const QString voice = speaker.text("puheääni");
+    if (voice != "korkea" && voice != "matala")
+        speaker["puheääni"].fail("a voice is \"korkea\" or \"matala\"");
+    return voice == "korkea";
+}
+
 /// A conversation: the header names the two speakers; each turn is a row marked 1 with its line after the
 /// speaker's name, its instruction and its accepted wordings, followed by a row for each wrong option.
 /// Narration is a turn without a speaker.
@@ -83,22 +96,32 @@ Harjoitustietue readConversation(Course& course, const ExerciseSource& exercise)
     const std::vector<Source> speakers = exercise.source.list("puhujat");
     if (speakers.size() != 2)
         exercise.source.fail("a conversation needs two speakers");
-    for (size_t i = 0; i < 2; ++i)
+    std::map<QString, bool> higher;
+    for (size_t i = 0; i < 2; ++i) {
         record.Vapaa_teksti += speakers[i].text("nimi") + u':' + QString::number(i + 1);
+        higher[speakers[i].text("nimi")] = speakerVoiceIsHigher(speakers[i], i);
+    }
+    if (higher.size() == 2 && higher.begin()->second == std::next(higher.begin())->second)
+        exercise.source["puhujat"].fail("the two speakers need two voices");
     for (const Source& turn : exercise.source.list("vuorot")) {
         const bool narration = turn.has("kertoja");
         const QString line = narration ? turn.text("kertoja") : turn.text("sanoo");
         const QString speaker = turn.text("puhuja");
+        // The narrator speaks in the lower voice; a speaker's wrong options in the speaker's own.
+        const bool voice = !narration && higher[speaker];
+        const auto spoken = [&](const QString& text) {
+            return course.speech.number({.text = text, .secondVoice = voice});
+        };
         Harjoituskohde row{.Kuvanumero = 1};
         row.Osat.push_back({.Sana = narration ? line : speaker + ": " + line,
                             .Selite = turn.text("ohje"),
-                            .Ääninumero = course.speech.number({line})});
+                            .Ääninumero = spoken(line)});
         for (const QString& accepted : turn.texts("myös"))
-            row.Vaihtoehdot.push_back({accepted, course.speech.number({accepted})});
+            row.Vaihtoehdot.push_back({accepted, spoken(accepted)});
         record.Harjoituskohteet.push_back(std::move(row));
         for (const QString& option : turn.texts("väärät"))
             record.Harjoituskohteet.push_back(
-                {.Osat = {{.Sana = option, .Ääninumero = course.speech.number({option})}}, .Kuvanumero = 0});
+                {.Osat = {{.Sana = option, .Ääninumero = spoken(option)}}, .Kuvanumero = 0});
     }
     return record;
 }

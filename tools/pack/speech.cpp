@@ -59,7 +59,7 @@ void Speech::add(Leikelaji kind, int id, const Utterance& utterance, int exercis
     auto& clips = m_clips[name];
     const auto earlier = std::ranges::find(clips, id, &Clip::id);
     if (earlier == clips.end())
-        clips.push_back({id, exercise, utterance, kind == Leikelaji::Palaute2});
+        clips.push_back({id, exercise, utterance, utterance.secondVoice || kind == Leikelaji::Palaute2});
     else if (earlier->utterance != utterance)
         throw FileError(
             FileError::Kind::Unwritable, name + ".snd",

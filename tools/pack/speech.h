@@ -16,7 +16,8 @@ class Course;
 /// What a clip holds: a text for the speech synthesiser, or a recording in its place.
 struct Utterance {
     QString text;
-    QString file; ///< the path of a WAV or MP3 file
+    QString file;             ///< the path of a WAV or MP3 file
+    bool secondVoice = false; ///< the higher of the course's two voices, so that two speakers sound apart
 
     /// The text, unless the source names a recording of its own under `key`.
     static Utterance from(const Source& source, const QString& text, const QString& key = "ääni");

@@ -29,6 +29,12 @@ void Piirrä_väärin_merkki(QPainter& piirtäjä, const QRect& alue)
     piirtäjä.drawLine(risti.topRight(), risti.bottomLeft());
 }
 
+/// A failed picture is out of play until its pass ends: it pales, with no mark that could be read as its word's.
+void Himmennä(QPainter& piirtäjä, const QRect& alue)
+{
+    piirtäjä.fillRect(alue, QColor(250, 247, 240, 170));
+}
+
 void Piirrä_kehys(QPainter& piirtäjä, const QRect& alue, const QColor& väri)
 {
     // The frame lies inside the picture, as wide as the marks' pen.
@@ -74,11 +80,13 @@ void Kuvasanelutaulu::paintEvent(QPaintEvent*)
             Piirrä_oikein_merkki(piirtäjä, alue);
             break;
         case Kuvasanelu::Tila::Epäonnistunut:
-            Piirrä_väärin_merkki(piirtäjä, alue);
+            Himmennä(piirtäjä, alue);
             break;
         default:
             break;
         }
+        if (m_malli->Väärin_valittu(i))
+            Piirrä_väärin_merkki(piirtäjä, alue);
         if (const auto kehys = m_malli->Kuvan_kehys(i); kehys != Kuvasanelu::Kehys::Ei)
             Piirrä_kehys(piirtäjä, alue, kehys == Kuvasanelu::Kehys::Vihreä ? Oikea_kehys : Väärin_väri);
     }

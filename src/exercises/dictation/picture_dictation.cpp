@@ -81,6 +81,7 @@ void Kuvasanelu::Palautustikki()
 {
     m_palautus.käy = false;
     m_kehys.reset();
+    m_risti.reset();
 }
 
 Kuvasanelu::Vaikutus Kuvasanelu::Kuuntele()
@@ -93,6 +94,7 @@ Kuvasanelu::Vaikutus Kuvasanelu::Kuuntele()
     auto vaikutus = Kysy_uusi();
     vaikutus.pysäytä_äänet = true;
     m_palautus.käy = false;
+    m_risti.reset();
     return vaikutus;
 }
 
@@ -133,6 +135,7 @@ Kuvasanelu::Vaikutus Kuvasanelu::Napsauta(int kuva)
     const int kohde = m_kysyttävä + 1;
     if (m_muunnelma == Muunnelma::Napsauta) {
         // The next task is drawn at the answer and said a second later; a click in that second is judged against it.
+        m_risti.reset();
         if (kuva == m_kysyttävä) {
             m_tilat[static_cast<size_t>(kuva)] = Tila::Oikein;
             ++m_oikeat;
@@ -141,6 +144,8 @@ Kuvasanelu::Vaikutus Kuvasanelu::Napsauta(int kuva)
             m_tilat[static_cast<size_t>(m_kysyttävä)] = Tila::Epäonnistunut;
             ++m_väärät;
             vaikutus.tapahtumat.push_back({kohde, Tapahtuma::Väärin});
+            m_risti = kuva;
+            Käynnistä(m_palautus, Kehyksen_aika);
         }
         const bool oli_avoimia = std::ranges::find(m_tilat, Tila::Avoin) != m_tilat.end();
         if (Kierros_päättyi(vaikutus))
@@ -158,6 +163,7 @@ Kuvasanelu::Vaikutus Kuvasanelu::Napsauta(int kuva)
         return {};
     m_kuva_valittu = true;
     m_merkitty = kuva;
+    m_risti.reset();
     if (kuva == m_kysyttävä) {
         m_kuuntelu.käy = false;
         m_kehys = Kehys::Vihreä;
@@ -165,6 +171,7 @@ Kuvasanelu::Vaikutus Kuvasanelu::Napsauta(int kuva)
         return vaikutus;
     }
     m_kehys = Kehys::Punainen;
+    m_risti = kuva;
     ++m_väärät;
     vaikutus.tapahtumat.push_back({kohde, Tapahtuma::Väärin});
     m_tilat[static_cast<size_t>(m_kysyttävä)] = Tila::Epäonnistunut;

@@ -14,8 +14,11 @@ namespace orvi {
 /// and the typed word is the answer. Failed pictures are asked again, pass after pass, until all are right.
 ///
 /// Two window timers serve it, the listen timer (the word is said three times, 5 s apart, and the next task comes
-/// after an answer) and the restore timer (a wrong picture's red frame goes after 2 s). The window restarts a timer
-/// whenever its `kerta` changes and forwards the ticks.
+/// after an answer) and the restore timer (a wrong picture's red cross and frame go after 2 s). The window restarts a
+/// timer whenever its `kerta` changes and forwards the ticks.
+///
+/// A wrong click crosses the picture that was clicked, not the one that was asked: a child who cannot read yet must
+/// not see the cross on the picture of the word. The task asked stays failed, and out of play, until the pass ends.
 class Kuvasanelu {
 public:
     enum class Muunnelma { Napsauta, Napsauta_ja_kirjoita };
@@ -44,6 +47,8 @@ public:
     int Kysyttävä_kohta() const { return m_kysyttävä; }
     Tila Kuvan_tila(int i) const { return m_tilat[static_cast<size_t>(i)]; }
     Kehys Kuvan_kehys(int i) const { return m_kehys && m_merkitty == i ? *m_kehys : Kehys::Ei; }
+    /// The picture was just clicked for a word that it does not show.
+    bool Väärin_valittu(int i) const { return m_risti == i; }
     bool Valmis() const { return m_valmis; }
     int Oikeat_vastaukset() const { return m_oikeat; }
     int Väärät_vastaukset() const { return m_väärät; }
@@ -83,6 +88,7 @@ private:
     bool m_kuva_valittu = false;
     int m_merkitty = -1;
     std::optional<Kehys> m_kehys;
+    std::optional<int> m_risti;
     bool m_valmis = false;
     int m_oikeat = 0;
     int m_väärät = 0;

@@ -221,6 +221,8 @@ void Aihepiirisivu::Avaa_pääaihepiiri(int aihe)
     m_hyväksy.show();
     Asettele();
     Pääaihepiiri_avattu(aihe);
+    // The line that offered to open the topic would go on offering it over the open sub-topics.
+    Osoitin_aiheella(true);
 }
 
 void Aihepiirisivu::Aseta_vihjeet(const QString& pääaiheet, const QString& ala_aiheet)

@@ -33,7 +33,8 @@ TEST(Kuvasanelu, a_word_is_said_three_times_and_then_waits_for_the_listen_button
     EXPECT_FALSE(sanelu.Kuunteluajastin().käy);
 }
 
-TEST(Kuvasanelu, clicking_crosses_the_picture_asked_and_asks_it_again_after_the_rest)
+// The cross marks what the pupil clicked, for two seconds; the picture of the word never carries it.
+TEST(Kuvasanelu, a_wrong_click_crosses_the_picture_clicked_and_asks_the_word_again_after_the_rest)
 {
     // Tasks drawn: 0; then 1 at the click; after the pass, 0 again.
     ScriptedRandom satunnainen({0.1, 0.9, 0.1});
@@ -43,7 +44,14 @@ TEST(Kuvasanelu, clicking_crosses_the_picture_asked_and_asks_it_again_after_the_
     EXPECT_EQ(väärin.tapahtumat, (Tapahtumat{{1, Tapahtuma::Väärin}}));
     EXPECT_EQ(sanelu.Kuvan_tila(0), Tila::Epäonnistunut);
     EXPECT_EQ(sanelu.Kuvan_tila(1), Tila::Avoin);
+    EXPECT_TRUE(sanelu.Väärin_valittu(1));
+    EXPECT_FALSE(sanelu.Väärin_valittu(0));
     EXPECT_EQ(sanelu.Kuunteluajastin().väli, 1000);
+    EXPECT_TRUE(sanelu.Palautusajastin().käy);
+    EXPECT_EQ(sanelu.Palautusajastin().väli, 2000);
+    EXPECT_TRUE(sanelu.Väärin_valittu(1));
+    sanelu.Palautustikki();
+    EXPECT_FALSE(sanelu.Väärin_valittu(1));
     // In the second before the next word is said the listen button does nothing, but a click is judged against
     // the task drawn at the last one.
     EXPECT_FALSE(sanelu.Kuuntele().sano);
@@ -92,12 +100,15 @@ TEST(Kuvasanelu, a_wrong_picture_has_a_red_frame_for_two_seconds_and_fails_the_t
     const auto väärin = sanelu.Napsauta(1);
     EXPECT_EQ(väärin.tapahtumat, (Tapahtumat{{1, Tapahtuma::Väärin}}));
     EXPECT_EQ(sanelu.Kuvan_kehys(1), Kuvasanelu::Kehys::Punainen);
+    EXPECT_TRUE(sanelu.Väärin_valittu(1));
+    EXPECT_FALSE(sanelu.Väärin_valittu(0));
     EXPECT_EQ(sanelu.Kuvan_tila(0), Tila::Epäonnistunut);
     EXPECT_EQ(sanelu.Palautusajastin().väli, 2000);
     EXPECT_EQ(sanelu.Kuunteluajastin().väli, 3000);
     EXPECT_TRUE(sanelu.Kirjoitettu(true).tapahtumat.empty());
     sanelu.Palautustikki();
     EXPECT_EQ(sanelu.Kuvan_kehys(1), Kuvasanelu::Kehys::Ei);
+    EXPECT_FALSE(sanelu.Väärin_valittu(1));
     EXPECT_EQ(sanelu.Kuuntelutikki().sano, 1);
 
     sanelu.Napsauta(1);

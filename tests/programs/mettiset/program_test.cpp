@@ -478,6 +478,9 @@ TEST(MettisetMenu, TheTopicPickerAppliesOnlyAnAcceptedChoiceAndItsCloseSquareKee
     EXPECT_FALSE(viestit.Hae_viesti(568).isEmpty());
     journey.click(picker.Pääaihepiiri(0));
     EXPECT_TRUE(picker.Alaluettelo_auki());
+    EXPECT_TRUE(journey.toolbar().Nykyinen_infoteksti().endsWith(viestit.Hae_viesti(570)))
+        << "the status line tells what the open sub-topics do: "
+        << journey.toolbar().Nykyinen_infoteksti().toStdString();
     // The group's text keeps the blank that its line puts before it, so two blanks follow the colon.
     const QString otsikko = picker.Otsikko().CaptionText();
     EXPECT_TRUE(otsikko.startsWith("Pääaihepiiri:  ") && otsikko[15] != u' ') << otsikko.toStdString();

@@ -18,10 +18,10 @@ using Kulku = Keskustelun_kulku;
 
 class ConversationJourney : public testing::Test {
 protected:
-    frmTokaDialogi& open(int number)
+    frmTokaDialogi& open(int grade, int section, int number)
     {
         journey.signIn();
-        journey.openNumbered(1, 3, number);
+        journey.openNumbered(grade, section, number);
         return journey.get<frmTokaDialogi>();
     }
     /// The place of the option that holds this text.
@@ -54,7 +54,7 @@ protected:
 // and the next turn follows. An accepted wording is right and plays its own clip.
 TEST_F(ConversationJourney, TypingTheLines)
 {
-    frmTokaDialogi& ikkuna = open(45);
+    frmTokaDialogi& ikkuna = open(3, 1, 214);
     const Kulku& kulku = ikkuna.Kulku();
     ASSERT_EQ(kulku.Muoto(), Kulku::Muunnelma::Kirjoita);
     EXPECT_EQ(kulku.Korostettu_puhuja(), 1);
@@ -66,12 +66,12 @@ TEST_F(ConversationJourney, TypingTheLines)
     EXPECT_FALSE(ikkuna.Kuuntelunappi(2).isVisible());
     journey.screenshot("mettiset-conversation-typing");
 
-    journey.type("Moi, Eetu!");
+    journey.type("Moi, Eetu! Missä sinä olit kesällä?");
     journey.key(Qt::Key_Return);
     EXPECT_EQ(kulku.Oikeat(), 1);
     EXPECT_TRUE(ikkuna.Vastaus().isReadOnly());
-    EXPECT_EQ(ikkuna.Vastaus().toPlainText(), "Moi, Eetu!");
-    EXPECT_EQ(kulku.Vuoro(1).Repliikki, "Moi, Eetu!");
+    EXPECT_EQ(ikkuna.Vastaus().toPlainText(), "Moi, Eetu! Missä sinä olit kesällä?");
+    EXPECT_EQ(kulku.Vuoro(1).Repliikki, "Moi, Eetu! Missä sinä olit kesällä?");
     const auto soitetut = journey.speakers.takeClips();
     ASSERT_EQ(soitetut.size(), 1u);
     EXPECT_EQ(soitetut.back(), kulku.Vuoro(1).Ääni);
@@ -86,7 +86,7 @@ TEST_F(ConversationJourney, TypingTheLines)
     EXPECT_EQ(kulku.Vuoron_ilme(1), Kulku::Ilme::Ratkaistu);
     EXPECT_EQ(kulku.Korostettu_puhuja(), 2);
 
-    journey.type("Hei, Aino! Mitä?");
+    journey.type("Olin mummon luona.");
     journey.key(Qt::Key_Return);
     journey.key(Qt::Key_Return);
     EXPECT_EQ(kulku.Väärät(), 1);
@@ -94,14 +94,14 @@ TEST_F(ConversationJourney, TypingTheLines)
     journey.screenshot("mettiset-conversation-typing-wrong");
     // A line longer than the box wraps inside it: its beginning stays in sight.
     journey.act([&] { ikkuna.Vastaus().selectAll(); });
-    journey.type("Hei, Aino! Mitä sinulle kuuluu tänään, kun aurinko paistaa?");
+    journey.type("Olin Oulussa mummon luona koko kesän, ja me kävimme joka päivä uimassa järvellä.");
     const Vastauslaatikko& laatikko = ikkuna.Vastaus();
     EXPECT_LE(laatikko.document()->size().width(), laatikko.viewport()->width() + 1);
     EXPECT_TRUE(laatikko.viewport()->rect().contains(laatikko.cursorRect(QTextCursor(laatikko.document())).center()));
     journey.screenshot("mettiset-conversation-typing-long");
     journey.act([&] { ikkuna.Vastaus().selectAll(); });
-    journey.type("Hei, Aino! Mitä kuuluu?");
-    EXPECT_EQ(ikkuna.Vastaus().toPlainText(), "Hei, Aino! Mitä kuuluu?");
+    journey.type("Olin Oulussa mummon luona.");
+    EXPECT_EQ(ikkuna.Vastaus().toPlainText(), "Olin Oulussa mummon luona.");
     journey.key(Qt::Key_Return);
     EXPECT_EQ(kulku.Oikeat(), 2);
     EXPECT_EQ(kulku.Väärät(), 1);
@@ -112,7 +112,7 @@ TEST_F(ConversationJourney, TypingTheLines)
 // the longest of them wraps into the panel's box.
 TEST_F(ConversationJourney, TypingShowsEachInstructionInOneSize)
 {
-    frmTokaDialogi& ikkuna = open(45);
+    frmTokaDialogi& ikkuna = open(3, 1, 214);
     const Kulku& kulku = ikkuna.Kulku();
     ASSERT_FALSE(kulku.Nykyinen().Ohje.isEmpty());
     const double koko = ikkuna.Ohjeen_fonttikoko();
@@ -138,7 +138,7 @@ TEST_F(ConversationJourney, TypingShowsEachInstructionInOneSize)
 // and Enter. From the sixth turn the scroll bar shows right of the labels. Narration at the end gives one feedback.
 TEST_F(ConversationJourney, ChoosingWhatWasHeard)
 {
-    frmTokaDialogi& ikkuna = open(46);
+    frmTokaDialogi& ikkuna = open(1, 3, 46);
     const Kulku& kulku = ikkuna.Kulku();
     ASSERT_EQ(kulku.Muoto(), Kulku::Muunnelma::Kuuntele_ja_valitse);
     ASSERT_EQ(kulku.Vuoroja(), 8);
@@ -212,7 +212,7 @@ TEST_F(ConversationJourney, ChoosingWhatWasHeard)
 // option plays that option free of charge; the right choice is spoken.
 TEST_F(ConversationJourney, ChoosingWhatFitsTheInstruction)
 {
-    frmTokaDialogi& ikkuna = open(47);
+    frmTokaDialogi& ikkuna = open(1, 3, 47);
     const Kulku& kulku = ikkuna.Kulku();
     ASSERT_EQ(kulku.Muoto(), Kulku::Muunnelma::Lue_ja_valitse);
     awaitTurn(ikkuna);

@@ -34,6 +34,18 @@ protected:
     bool pelattu = false;
 };
 
+/// The dark pixels of the side panel's lower part, where the best results are listed under their heading.
+int inkUnderTheHeading(frmMuistipeli& peli)
+{
+    auto* paneeli = peli.findChild<QWidget*>("picOhjeet");
+    const QImage kuva = paneeli ? paneeli->grab().toImage() : QImage();
+    int määrä = 0;
+    for (int y = kuva.height() * 2 / 3; y < kuva.height() * 19 / 20; ++y)
+        for (int x = kuva.width() / 10; x < kuva.width() * 9 / 10; ++x)
+            määrä += qGray(kuva.pixel(x, y)) < 90;
+    return määrä;
+}
+
 TEST_F(Memory, a_won_game_enters_the_best_results_congratulates_and_closes)
 {
     journey.random = Random(1);
@@ -41,6 +53,7 @@ TEST_F(Memory, a_won_game_enters_the_best_results_congratulates_and_closes)
     const int n = peli.Peli().Korttien_määrä();
     ASSERT_TRUE(n == 6 || n == 2);
     journey.screenshot("mettiset-memory-start");
+    const int inkAtStart = inkUnderTheHeading(peli);
     turn(peli, 0);
     turn(peli, n / 2 == 3 ? 1 : 0);
     journey.screenshot("mettiset-memory-wrong");
@@ -53,6 +66,7 @@ TEST_F(Memory, a_won_game_enters_the_best_results_congratulates_and_closes)
         journey.wait(1500);
     }
     EXPECT_EQ(journey.messageText(), "Onneksi olkoon!\r\n\r\nLöysit kaikki parit!");
+    EXPECT_GT(inkUnderTheHeading(peli), inkAtStart + 40) << "the best results show beside the congratulation";
     journey.key(Qt::Key_Return);
     EXPECT_FALSE(journey.find<frmMuistipeli>());
     EXPECT_TRUE(pelattu);

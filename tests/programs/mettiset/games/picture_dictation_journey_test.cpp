@@ -45,8 +45,8 @@ protected:
     BoardJourney journey;
 };
 
-// The word is heard at once and twice more, 5 s apart. A wrong click crosses the picture asked, which comes back
-// after the rest; a right one rings it. Nothing is said after the last answer.
+// The word is heard at once and twice more, 5 s apart. A wrong click crosses the picture clicked, never the one
+// asked, which pales and comes back after the rest; a right one rings it. Nothing is said after the last answer.
 TEST_F(PictureDictationJourney, ClickingThePictureHeard)
 {
     frmSanelu& ikkuna = open(83);
@@ -63,9 +63,22 @@ TEST_F(PictureDictationJourney, ClickingThePictureHeard)
     EXPECT_EQ(saidRows(ikkuna), (std::vector{ensimmäinen, ensimmäinen}));
     journey.screenshot("mettiset-picture-dictation");
 
-    clickPicture(ikkuna, (ensimmäinen + 1) % 8);
+    const int väärä = (ensimmäinen + 1) % 8;
+    const auto punaisia = [&](int kuva) {
+        const QImage kuvataulu = ikkuna.Kuvataulu().grab().toImage();
+        const QRect alue = ikkuna.Kuvataulu().Kuvan_alue(kuva);
+        int määrä = 0;
+        for (int y = alue.top(); y <= alue.bottom(); ++y)
+            for (int x = alue.left(); x <= alue.right(); ++x)
+                määrä += kuvataulu.pixelColor(x, y) == QColor(255, 0, 0);
+        return määrä;
+    };
+    const int punaista_ennen = punaisia(ensimmäinen);
+    clickPicture(ikkuna, väärä);
     EXPECT_EQ(kuvat.Kuvan_tila(ensimmäinen), Kuvasanelu::Tila::Epäonnistunut);
-    EXPECT_EQ(kuvat.Kuvan_tila((ensimmäinen + 1) % 8), Kuvasanelu::Tila::Avoin);
+    EXPECT_EQ(kuvat.Kuvan_tila(väärä), Kuvasanelu::Tila::Avoin);
+    EXPECT_GT(punaisia(väärä), 100);
+    EXPECT_LE(punaisia(ensimmäinen), punaista_ennen);
     journey.screenshot("mettiset-picture-dictation-wrong");
     for (int kierros = 0; kierros < 40 && !kuvat.Valmis(); ++kierros) {
         journey.wait(1000);
