@@ -20,14 +20,6 @@ bool Onko_ryhmä(int ryhmä)
     return ryhmä >= 1 && ryhmä <= Ryhmien_määrä;
 }
 
-/// With few boxes a guess often hits, so a miss costs more.
-float Luokittelun_kerroin(int laatikoita)
-{
-    if (laatikoita < 2)
-        return 0;
-    return static_cast<float>((0.25 * laatikoita + 0.5) * static_cast<float>(90.0 / (laatikoita - 1) / 100));
-}
-
 } // namespace
 
 mPisteytys::Säännöt mPisteytys::Ohjelman_säännöt(Ohjelma ohjelma)
@@ -36,7 +28,7 @@ mPisteytys::Säännöt mPisteytys::Ohjelman_säännöt(Ohjelma ohjelma)
     case Ohjelma::Kielivo:
         return {};
     case Ohjelma::Tarinvo:
-        return {.Poiminta_kuin_aukko = false};
+        return {};
     case Ohjelma::Mettiset:
         return {.Aiheet_ja_ryhmät = false, .Yhden_alatyypin_tyyppi = Mettisten_tyyppi::Isokuva};
     }
@@ -64,7 +56,6 @@ void mPisteytys::Alusta_pisteytys(int kohtia, const QStringList& aiheet)
     for (auto& [aihe, laskuri] : m_aihelaskurit)
         laskuri.Oikeat_harjoituksessa = laskuri.Väärät_harjoituksessa = 0;
     Loppupalaute_annettu = false;
-    m_laatikoita = 0;
     m_vähennys_ratkaistusta = false;
 }
 
@@ -163,17 +154,13 @@ void mPisteytys::Vähennä(Kohtatulos& kohta, Tapahtuma tapahtuma, double prosen
     kohta.Arvo = std::max(static_cast<float>(kohta.Arvo - osuus * m_kohdat.front().Arvo), 0.0f);
 }
 
+/// Every exercise is priced by the type it runs as, from the table: a sorting, picking or placing exercise by its own
+/// row, where a wrong box or place costs as much as any other wrong choice.
 float mPisteytys::Anna_vähennyskerroin(Tapahtuma tapahtuma) const
 {
-    const Aukkolaji laji = m_harjoitus.Aukkoharjoituksen_laji;
-    if (laji == Aukkolaji::Luokittelu)
-        return Luokittelun_kerroin(m_laatikoita);
     if (tapahtuma >= Tapahtuma::Oikein)
         return 0;
-
-    const bool kuin_aukko =
-        m_säännöt.Poiminta_kuin_aukko && (laji == Aukkolaji::Poiminta || laji == Aukkolaji::Sijoittelu);
-    const int tyyppi = kuin_aukko ? Tyyppi::Aukko : m_harjoitus.Harjoitustyyppi;
+    const int tyyppi = m_harjoitus.Harjoitustyyppi;
     int alatyyppi = m_harjoitus.Harjoituksen_alatyyppi;
     if (tyyppi == m_säännöt.Yhden_alatyypin_tyyppi)
         alatyyppi = 1;

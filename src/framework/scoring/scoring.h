@@ -46,8 +46,6 @@ public:
     /// short. With no items nothing is scored or stored.
     void Alusta_pisteytys(int kohtia, const QStringList& aiheet = {});
     void Aseta_kohdan_aihe(int kohta, const QString& aihe);
-    /// In a sorting exercise the number of boxes prices every event. Set it after `Alusta_pisteytys`.
-    void Aseta_laatikot(int määrä) { m_laatikoita = määrä; }
     /// Lets events cost also on a solved item, until the next `Alusta_pisteytys`.
     void Vähennys_ratkaistusta(bool päällä) { m_vähennys_ratkaistusta = päällä; }
 
@@ -81,9 +79,8 @@ public:
 private:
     /// How the programs' scoring differs.
     struct Säännöt {
-        bool Aiheet_ja_ryhmät = true;    ///< answers are counted by topic and by group; otherwise runs by section
-        bool Poiminta_kuin_aukko = true; ///< picking and placing are priced like typing
-        int Yhden_alatyypin_tyyppi = 0;  ///< a type whose sub-types all cost the same
+        bool Aiheet_ja_ryhmät = true;   ///< answers are counted by topic and by group; otherwise runs by section
+        int Yhden_alatyypin_tyyppi = 0; ///< a type whose sub-types all cost the same
     };
     static Säännöt Ohjelman_säännöt(Ohjelma ohjelma);
 
@@ -105,7 +102,6 @@ private:
     std::vector<Kohtatulos> m_kohdat{1};
     std::map<int, Aihelaskuri> m_aihelaskurit;
     bool m_käynnissä = false;
-    int m_laatikoita = 0;
     bool m_vähennys_ratkaistusta = false;
 };
 

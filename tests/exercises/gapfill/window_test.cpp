@@ -304,7 +304,7 @@ TEST_F(GapWindow, AGapInABoxIsHelpedFromTheBoxesTemplate)
 
 TEST_F(GapWindow, PickingIsScoredAsOneItemAlsoWhenLeftEarly)
 {
-    // Seven words, half of a word's share for an error: 2 x 100 / 7 - 50 / 7.
+    // Seven words, and a word picked into the wrong box costs its whole share: 2 x 100 / 7 - 100 / 7.
     GapPlayer pupil = open(Picking);
     EXPECT_EQ(format(pupil, 1).foreground(), format(pupil, 1, -2).foreground());
     pupil.dragToBox(pupil.wordPoint("teltta"), "Adjektiivit");
@@ -314,9 +314,9 @@ TEST_F(GapWindow, PickingIsScoredAsOneItemAlsoWhenLeftEarly)
     pupil.dragToBox(pupil.gapPoint(2), "Numeraalit");
     journey().clickBar(Palkkiosa::Palaa);
     closeFront();
-    EXPECT_NEAR(journey().services().oppilas.Tiedot().Pura_tulos(Picking), 21.4, 0.1);
+    EXPECT_NEAR(journey().services().oppilas.Tiedot().Pura_tulos(Picking), 14.3, 0.1);
 
-    // Five lines, and the literature workbook takes the error off twice: 20 - 10 - 10.
+    // Five lines, one found and one wrong pick: the error costs once, 20 - 20.
     m_journey.reset();
     GapPlayer reader = open(Figures, Ohjelma::Tarinvo);
     reader.dragToBox(reader.wordPoint("traktori"), "Vertaukset");

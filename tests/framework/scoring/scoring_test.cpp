@@ -13,8 +13,8 @@ struct Harjoitus {
     explicit Harjoitus(Ohjelma ohjelma = Ohjelma::Kielivo, double tiukkuus = 1)
         : pisteytys(ohjelma, nykyinen, aiheet, oppilas, tiukkuus)
     {
-        pisteytys.Aseta_taulukko(
-            Pisteytystaulukko::Jäsennä({"6;1;1;20;40;10;30", "", "7;2;1;50;0;0;0", "16;1;1;60;0;0;0"}, "taulu"));
+        pisteytys.Aseta_taulukko(Pisteytystaulukko::Jäsennä(
+            {"6;1;1;20;40;10;30", "", "7;2;1;50;0;0;0", "16;1;1;60;0;0;0", "13;1;1;100;50;0;0"}, "taulu"));
         Aloita();
     }
 
@@ -62,30 +62,29 @@ TEST(Scoring, EventsLowerAnItemsValue)
     }
 }
 
-TEST(Scoring, TheFactorFollowsTypeSubTypeAndProgram)
+TEST(Scoring, TheFactorFollowsTheTypeThatRunsAndItsSubType)
 {
     const struct {
         Ohjelma ohjelma;
         int tyyppi;
         int alatyyppi;
         Aukkolaji laji;
-        int laatikoita;
         float kerroin;
     } tapaukset[] = {
-        {Ohjelma::Kielivo, 7, 21, Aukkolaji::Tavallinen, 0, 0.5f},
-        {Ohjelma::Kielivo, 7, 3, Aukkolaji::Tavallinen, 0, 0},
-        {Ohjelma::Kielivo, 14, 1, Aukkolaji::Poiminta, 1, 0.2f},
-        {Ohjelma::Tarinvo, 14, 1, Aukkolaji::Poiminta, 1, 0},
-        {Ohjelma::Tarinvo, 13, 1, Aukkolaji::Luokittelu, 3, 0.5625f},
-        {Ohjelma::Tarinvo, 13, 1, Aukkolaji::Luokittelu, 1, 0},
-        {Ohjelma::Mettiset, 16, 3, Aukkolaji::Tavallinen, 0, 0.6f},
+        {Ohjelma::Kielivo, 7, 21, Aukkolaji::Tavallinen, 0.5f},
+        {Ohjelma::Kielivo, 7, 3, Aukkolaji::Tavallinen, 0},
+        // Picking is priced by its own row, not as a typed gap: there is none here.
+        {Ohjelma::Kielivo, 14, 1, Aukkolaji::Poiminta, 0},
+        {Ohjelma::Mettiset, 4, 1, Aukkolaji::Sijoittelu, 0},
+        // A wrong box costs what the sorting's row says, whatever the number of boxes.
+        {Ohjelma::Tarinvo, 13, 1, Aukkolaji::Luokittelu, 1},
+        {Ohjelma::Mettiset, 16, 3, Aukkolaji::Tavallinen, 0.6f},
     };
     for (const auto& tapaus : tapaukset) {
         Harjoitus h(tapaus.ohjelma);
         h.nykyinen.Harjoitustyyppi = tapaus.tyyppi;
         h.nykyinen.Harjoituksen_alatyyppi = tapaus.alatyyppi;
         h.nykyinen.Aukkoharjoituksen_laji = tapaus.laji;
-        h.pisteytys.Aseta_laatikot(tapaus.laatikoita);
         EXPECT_FLOAT_EQ(h.pisteytys.Anna_vähennyskerroin(Väärin), tapaus.kerroin) << &tapaus - tapaukset;
     }
 }

@@ -145,8 +145,6 @@ void FrmAukko::Alusta_pisteytys()
     const int kohtia = Harjoitus().Kohtia_yhteensä();
     m_ympäristö.pisteytys.Alusta_pisteytys(Ajo().Kuvaus.Piilotetut_aukot() ? std::min(kohtia, 1) : kohtia,
                                            Harjoitus().Aihetunnukset());
-    if (const Laatikot* laatikot = m_ohjain->Laatikosto())
-        m_ympäristö.pisteytys.Aseta_laatikot(sizeOf(laatikot->Laatikkolista()));
 }
 
 void FrmAukko::Luo_tekstinäkymä()
@@ -321,20 +319,18 @@ Paikkaväli FrmAukko::Näkyvät_aukot()
     return TXa->Hae_ensimmäinen_näkyvä_aukko();
 }
 
-void FrmAukko::Päätä_yhden_kohdan_pisteytys(bool virheet_uudelleen)
+void FrmAukko::Päätä_yhden_kohdan_pisteytys()
 {
     if (!Ajo().Kuvaus.Piilotetut_aukot() || Harjoitus().Ratkaistut_kohdat() == 0 || m_yksi_kohta_päätetty)
         return;
     AsetaINFO();
     m_yksi_kohta_päätetty = true;
-    const bool vähennetään = virheet_uudelleen && Ajo().Säännöt.Kirjallisuus;
-    Päätä_yksi_kohta(m_ympäristö.pisteytys, Harjoitus().Kohtia_yhteensä(),
-                     vähennetään ? m_palvelut.asetukset.Arvostelutiukkuus : 0);
+    Päätä_yksi_kohta(m_ympäristö.pisteytys);
 }
 
 void FrmAukko::Harjoitus_päättyi()
 {
-    Päätä_yhden_kohdan_pisteytys(Ajo().Kuvaus.Poiminta());
+    Päätä_yhden_kohdan_pisteytys();
     TXa->Aseta_sanaraja({});
     Harjoitus_valmis();
 }
@@ -346,7 +342,7 @@ void FrmAukko::Lopeta()
     TimerInfoPois.stop();
     m_välitallennus.stop();
     m_äänet->SammutaAukkoTimerit();
-    Päätä_yhden_kohdan_pisteytys(true);
+    Päätä_yhden_kohdan_pisteytys();
 }
 
 void FrmAukko::ppPalaa()

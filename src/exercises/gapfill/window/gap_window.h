@@ -64,7 +64,7 @@ private:
     void Aktiivinen_vaihtui(int aukko);
     /// Shows the outcome of a move.
     void Päivitä();
-    void Päätä_yhden_kohdan_pisteytys(bool virheet_uudelleen);
+    void Päätä_yhden_kohdan_pisteytys();
     void Muokkaa_tulkintaa();
     enum class Kysymys { Kysytään, Ei_kysytä };
     /// Back's way: the composition goes to the notebook and to the file of unfinished answers.

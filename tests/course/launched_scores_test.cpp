@@ -1,0 +1,149 @@
+#include "framework/assessment/feedback_window.h"
+#include "framework/menu/menu_window.h"
+#include "platform/base/numbers.h"
+#include "platform/richtext/document.h"
+#include "support/any_exercise.h"
+#include "support/crossword_player.h"
+#include "support/gap_player.h"
+
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <set>
+
+namespace orvi {
+namespace {
+
+using enum Tapahtuma;
+
+/// Whether an answer of this type is chosen among given ones, so that a wrong try costs the whole item; else it is
+/// written, and costs half. Written from the manual's rule, not from the prices.
+bool chosen(const QString& type, int subtype)
+{
+    static const QStringList types{"Osuma",      "Yhdistely", "Valinta",     "Sijoittelu",
+                                   "Luokittelu", "Poiminta",  "Analysointi", "Luetun ymmärtäminen"};
+    return types.contains(type) || (type == u"Cloze" && (subtype == 2 || subtype == 21));
+}
+
+/// The items of the open exercise as a teacher counts them: a crossword's words, a gap exercise's gaps, else the
+/// scorer's items.
+int items(Journey& journey)
+{
+    if (journey.services().harjoitus.Harjoitustyyppi == Tyyppi::Ristikko)
+        return CrosswordPlayer(journey).model().Sanoja();
+    if (journey.find<FrmAukko>())
+        return GapPlayer(journey).model().Kohtia_yhteensä();
+    return sizeOf(journey.workbook().arviointi().pisteytys.Kohtatulokset()) - 1;
+}
+
+/// A wrong try at the first item, booked as the window books one: a gap exercise through its own model, which prices
+/// a picking or placing exercise's hidden gaps on one item.
+void bookWrongTry(Journey& journey)
+{
+    if (journey.find<FrmAukko>()) {
+        Aukkoharjoitus& gaps = GapPlayer(journey).model();
+        gaps.Kirjaa(gaps.Aktiivinen_aukko(), Väärin);
+    } else {
+        journey.workbook().arviointi().pisteytys.Kirjaa_tapahtuma(1, Väärin);
+    }
+}
+
+/// Like returnToMenu, keeping the text of the final feedback when it shows on the way.
+bool returnKeepingFeedback(Journey& journey, QString& feedback)
+{
+    for (int step = 0; step < 20; ++step) {
+        if (const auto* window = journey.find<frmPalaute>())
+            feedback = documentText(window->findChild<TextView*>()->document());
+        if (journey.find<frmPäävalikko>())
+            return true;
+        if (const auto* box = journey.find<QMessageBox>())
+            journey.click(*box->defaultButton());
+        else if (journey.find<Palkkilomake>())
+            journey.clickBar(Palkkiosa::Palaa);
+        else if (QWidget* window = journey.window())
+            journey.act([window] { window->close(); });
+    }
+    return false;
+}
+
+/// The first exercise of each type that the pupil is scored on; a composition judges nothing.
+std::vector<MenuExercise> oneOfEachType(const Journey& journey)
+{
+    std::vector<MenuExercise> rows = listExercises(journey);
+    std::set<QString> seen;
+    std::erase_if(rows, [&](const MenuExercise& row) {
+        return row.type == u"Tekstin tuottaminen" || !seen.insert(row.type).second;
+    });
+    return rows;
+}
+
+struct Attempt {
+    double stored = 0;
+    QString menuText; ///< "bar" where the menu shows a bar
+    QString feedback;
+};
+
+/// Opens the exercise through the menu, as a pupil does, books a wrong first try on item 1 when asked, solves it
+/// through its window and goes back to the menu.
+Attempt play(Journey& journey, const MenuExercise& exercise, bool wrongFirst, int& count)
+{
+    openPastHelp(journey, exercise);
+    count = items(journey);
+    if (wrongFirst)
+        bookWrongTry(journey);
+    solveExercise(journey);
+    journey.wait(3000);
+    Attempt attempt;
+    EXPECT_TRUE(returnKeepingFeedback(journey, attempt.feedback));
+    attempt.stored = journey.services().oppilas.Tiedot().Pura_tulos(exercise.number, exercise.part);
+    const auto& rows = journey.get<frmPäävalikko>().Laatikot().back().Rivit;
+    const auto row = std::ranges::find_if(rows, &Rivin_ulkoasu::Valittu);
+    if (row != rows.end() && row->Harjoitus)
+        attempt.menuText = row->Harjoitus->Palkki ? QString("bar") : row->Harjoitus->Tulosteksti;
+    return attempt;
+}
+
+class LaunchedScores : public testing::TestWithParam<std::tuple<Ohjelma, bool>> {};
+
+/// Every type as the menu launches it: all right is 100, and one wrong first try costs item 1 half of its share when
+/// written and all of it when chosen. The final feedback and the menu show the same score.
+TEST_P(LaunchedScores, EachTypeKeepsTheRule)
+{
+    const auto [program, wrongFirst] = GetParam();
+    Journey journey(program);
+    journey.signIn();
+    for (const MenuExercise& exercise : oneOfEachType(journey)) {
+        SCOPED_TRACE(QString("%1 %2.%3").arg(exercise.number).arg(exercise.type).arg(exercise.subtype).toStdString());
+        int count = 0;
+        const Attempt attempt = play(journey, exercise, wrongFirst, count);
+        ASSERT_GT(count, 0);
+        const double share = 100.0 / count;
+        const double expected = wrongFirst ? 100 - share * (chosen(exercise.type, exercise.subtype) ? 1 : 0.5) : 100;
+        EXPECT_NEAR(attempt.stored, expected, 0.01) << count << " items";
+        const int shown = std::min(100, roundToEven(expected));
+        if (attempt.menuText != u"bar") {
+            EXPECT_EQ(attempt.menuText, QString::number(shown) + u'%');
+        }
+        EXPECT_TRUE(attempt.feedback.contains(QString("Pisteet: %1\n").arg(shown))) << attempt.feedback.toStdString();
+        if (shown < 100) {
+            EXPECT_FALSE(attempt.feedback.contains(QRegularExpression("Täydet pisteet[.!]")))
+                << "a sentence of the full score: " << attempt.feedback.toStdString();
+        }
+    }
+}
+
+std::string caseName(const testing::TestParamInfo<std::tuple<Ohjelma, bool>>& info)
+{
+    const auto [program, wrongFirst] = info.param;
+    return Journey::describe(program).tuote.Ohjelman_otsikko.toStdString() + (wrongFirst ? "OneWrong" : "AllRight");
+}
+
+INSTANTIATE_TEST_SUITE_P(, LaunchedScores,
+                         testing::Combine(testing::Values(Ohjelma::Kielivo, Ohjelma::Tarinvo), testing::Bool()),
+                         caseName);
+
+} // namespace
+} // namespace orvi
