@@ -3,6 +3,7 @@
 #include "platform/base/numbers.h"
 #include "platform/richtext/document.h"
 #include "support/any_exercise.h"
+#include "support/board_journey.h"
 #include "support/crossword_player.h"
 #include "support/gap_player.h"
 
@@ -131,6 +132,44 @@ TEST_P(LaunchedScores, EachTypeKeepsTheRule)
         if (shown < 100) {
             EXPECT_FALSE(attempt.feedback.contains(QRegularExpression("Täydet pisteet[.!]")))
                 << "a sentence of the full score: " << attempt.feedback.toStdString();
+        }
+    }
+}
+
+/// Mettiset's first exercise of each type and sub-type, opened from its board and solved: the stored score, the
+/// feedback and the bar of its board button.
+TEST(LaunchedBoardScores, EachTypeSolvedIsAFullScoreEverywhere)
+{
+    BoardJourney journey;
+    journey.signIn();
+    std::set<std::pair<QString, int>> seen;
+    for (int grade = 1; grade <= Luokkia; ++grade) {
+        for (int section = 1; section <= journey.menu().Luokat()[grade - 1].Jaksoja; ++section) {
+            journey.openSection(grade, section);
+            if (journey.menu().Kulku().sanakoesivu != Valikon_kulku::Sanakoesivu::Kiinni) {
+                journey.clickBar(Palkkiosa::Palaa);
+                continue;
+            }
+            for (int k = 1; k <= Kohtia_jaksossa; ++k) {
+                const int number = journey.menu().Harjoitusnumero(k);
+                const Tietokantarivi* row = journey.services().tietokanta.Etsi(number);
+                if (!row || !seen.emplace(row->Tyyppinimi, row->Alatyyppi).second)
+                    continue;
+                SCOPED_TRACE(QString("%1 %2.%3").arg(number).arg(row->Tyyppinimi).arg(row->Alatyyppi).toStdString());
+                journey.openBoardExercise(k);
+                solveExercise(journey);
+                journey.wait(3000);
+                QString feedback;
+                if (const auto* window = journey.find<frmPalaute>())
+                    feedback = documentText(window->findChild<TextView*>()->document());
+                ASSERT_TRUE(journey.returnToBoard());
+                EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(number), 100, 0.01);
+                EXPECT_EQ(journey.menu().Jakso().Nappi(k).Malli().Ominaisuudet().ProgressBarValue, 100);
+                if (!feedback.isEmpty()) { // a dictation's feedback comes later, on the way back
+                    EXPECT_TRUE(feedback.contains("Pisteet: 100\n")) << feedback.toStdString();
+                }
+            }
+            journey.clickBar(Palkkiosa::Palaa);
         }
     }
 }
