@@ -2,6 +2,8 @@
 #include "framework/menu/menu_window.h"
 #include "platform/base/numbers.h"
 #include "platform/richtext/document.h"
+#include "programs/mettiset/games/conversation_window.h"
+#include "programs/mettiset/reading/window/picture_word_window.h"
 #include "support/any_exercise.h"
 #include "support/board_journey.h"
 #include "support/crossword_player.h"
@@ -29,26 +31,51 @@ bool chosen(const QString& type, int subtype)
     return types.contains(type) || (type == u"Cloze" && (subtype == 2 || subtype == 21));
 }
 
-/// The items of the open exercise as a teacher counts them: a crossword's words, a gap exercise's gaps, else the
-/// scorer's items.
-int items(Journey& journey)
+/// The same in Mettiset, whose types are its own.
+bool chosenInMettiset(const QString& type, int subtype)
 {
+    static const QStringList types{"Sijoittelu",       "Yhdistely",  "Valinta",  "Piilosana", "Kumman kuulet",
+                                   "L/K ymmärtäminen", "Luokittelu", "Poiminta", "Dialogi"};
+    return types.contains(type) || (type == u"Kuvasana" && subtype <= 3) || (type == u"Keskustelu" && subtype >= 2) ||
+           (type == u"Sanelu" && subtype == 3);
+}
+
+/// The open exercise's items as a teacher counts them, and the first one that the pupil answers.
+struct Items {
+    int count = 0;
+    int first = 1;
+};
+
+/// A crossword's words, a gap exercise's gaps, a conversation's turns of its speakers, and the picture words that
+/// are heard and then matched twice each; else the scorer's items.
+Items items(Journey& journey)
+{
+    const int scorer = sizeOf(journey.workbook().arviointi().pisteytys.Kohtatulokset()) - 1;
     if (journey.services().harjoitus.Harjoitustyyppi == Tyyppi::Ristikko)
-        return CrosswordPlayer(journey).model().Sanoja();
+        return {CrosswordPlayer(journey).model().Sanoja()};
     if (journey.find<FrmAukko>())
-        return GapPlayer(journey).model().Kohtia_yhteensä();
-    return sizeOf(journey.workbook().arviointi().pisteytys.Kohtatulokset()) - 1;
+        return {GapPlayer(journey).model().Kohtia_yhteensä()};
+    if (const auto* talk = journey.find<frmTokaDialogi>()) {
+        const Keskustelun_kulku& run = talk->Kulku();
+        Items turns{run.Sisältö().Puhujavuoroja()};
+        while (run.Vuoro(turns.first).Puhuja == 0)
+            ++turns.first;
+        return turns;
+    }
+    if (journey.find<frmKuvasana>() && journey.services().harjoitus.Harjoituksen_alatyyppi == 3)
+        return {2 * scorer};
+    return {scorer};
 }
 
 /// A wrong try at the first item, booked as the window books one: a gap exercise through its own model, which prices
 /// a picking or placing exercise's hidden gaps on one item.
-void bookWrongTry(Journey& journey)
+void bookWrongTry(Journey& journey, const Items& items)
 {
     if (journey.find<FrmAukko>()) {
         Aukkoharjoitus& gaps = GapPlayer(journey).model();
         gaps.Kirjaa(gaps.Aktiivinen_aukko(), Väärin);
     } else {
-        journey.workbook().arviointi().pisteytys.Kirjaa_tapahtuma(1, Väärin);
+        journey.workbook().arviointi().pisteytys.Kirjaa_tapahtuma(items.first, Väärin);
     }
 }
 
@@ -92,9 +119,10 @@ struct Attempt {
 Attempt play(Journey& journey, const MenuExercise& exercise, bool wrongFirst, int& count)
 {
     openPastHelp(journey, exercise);
-    count = items(journey);
+    const Items counted = items(journey);
+    count = counted.count;
     if (wrongFirst)
-        bookWrongTry(journey);
+        bookWrongTry(journey, counted);
     solveExercise(journey);
     journey.wait(3000);
     Attempt attempt;
@@ -136,10 +164,13 @@ TEST_P(LaunchedScores, EachTypeKeepsTheRule)
     }
 }
 
-/// Mettiset's first exercise of each type and sub-type, opened from its board and solved: the stored score, the
-/// feedback and the bar of its board button.
-TEST(LaunchedBoardScores, EachTypeSolvedIsAFullScoreEverywhere)
+class LaunchedBoardScores : public testing::TestWithParam<bool> {};
+
+/// Mettiset's first exercise of each type and sub-type, opened from its board: the stored score, the feedback and the
+/// bar of its board button, all right and with one wrong first try.
+TEST_P(LaunchedBoardScores, EachTypeKeepsTheRule)
 {
+    const bool wrongFirst = GetParam();
     BoardJourney journey;
     journey.signIn();
     std::set<std::pair<QString, int>> seen;
@@ -157,22 +188,36 @@ TEST(LaunchedBoardScores, EachTypeSolvedIsAFullScoreEverywhere)
                     continue;
                 SCOPED_TRACE(QString("%1 %2.%3").arg(number).arg(row->Tyyppinimi).arg(row->Alatyyppi).toStdString());
                 journey.openBoardExercise(k);
+                const Items counted = items(journey);
+                ASSERT_GT(counted.count, 0);
+                if (wrongFirst)
+                    bookWrongTry(journey, counted);
                 solveExercise(journey);
                 journey.wait(3000);
                 QString feedback;
                 if (const auto* window = journey.find<frmPalaute>())
                     feedback = documentText(window->findChild<TextView*>()->document());
                 ASSERT_TRUE(journey.returnToBoard());
-                EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(number), 100, 0.01);
-                EXPECT_EQ(journey.menu().Jakso().Nappi(k).Malli().Ominaisuudet().ProgressBarValue, 100);
+                const double price = chosenInMettiset(row->Tyyppinimi, std::max(row->Alatyyppi, 1)) ? 1 : 0.5;
+                const double expected = wrongFirst ? 100 - price * 100 / counted.count : 100;
+                EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(number), expected, 0.01) << counted.count;
+                const int shown = std::min(100, roundToEven(expected));
+                EXPECT_EQ(journey.menu().Jakso().Nappi(k).Malli().Ominaisuudet().ProgressBarValue, shown);
                 if (!feedback.isEmpty()) { // a dictation's feedback comes later, on the way back
-                    EXPECT_TRUE(feedback.contains("Pisteet: 100\n")) << feedback.toStdString();
+                    EXPECT_TRUE(feedback.contains(QString("Pisteet: %1\n").arg(shown))) << feedback.toStdString();
+                }
+                if (shown < 100) {
+                    EXPECT_FALSE(feedback.contains("Sait kaikki oikein") || feedback.contains("Sait täydet pisteet"))
+                        << feedback.toStdString();
                 }
             }
             journey.clickBar(Palkkiosa::Palaa);
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, LaunchedBoardScores, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "OneWrong" : "AllRight"; });
 
 std::string caseName(const testing::TestParamInfo<std::tuple<Ohjelma, bool>>& info)
 {
