@@ -1,13 +1,16 @@
 #include "framework/assessment/feedback_window.h"
+#include "framework/assessment/report_window.h"
 #include "framework/menu/menu_window.h"
 #include "platform/base/numbers.h"
 #include "platform/richtext/document.h"
 #include "programs/mettiset/games/conversation_window.h"
+#include "programs/mettiset/menu/board.h"
 #include "programs/mettiset/reading/window/picture_word_window.h"
 #include "support/any_exercise.h"
 #include "support/board_journey.h"
 #include "support/crossword_player.h"
 #include "support/gap_player.h"
+#include "support/program_name.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +167,52 @@ TEST_P(LaunchedScores, EachTypeKeepsTheRule)
     }
 }
 
+/// One right answer to the first item, as the window gives one: a crossword's word typed, a gap marked solved.
+void answerFirst(Journey& journey, const Items& items)
+{
+    if (journey.services().harjoitus.Harjoitustyyppi == Tyyppi::Ristikko) {
+        CrosswordPlayer(journey).solveWord();
+    } else if (journey.find<FrmAukko>()) {
+        Aukkoharjoitus& gaps = GapPlayer(journey).model();
+        gaps.Merkitse_ratkaistuksi(gaps.Aukko_paikalla(1));
+    } else {
+        journey.workbook().arviointi().pisteytys.Kirjaa_tapahtuma(items.first, Oikein);
+    }
+}
+
+class LeftScores : public testing::TestWithParam<Ohjelma> {};
+
+/// Every type left after its first answer: the result so far is kept as "kesken", not as an attempt, and the report
+/// counts nothing done.
+TEST_P(LeftScores, EachTypeLeftBeforeItsEndShowsAsLeftNotDone)
+{
+    Journey journey(GetParam());
+    journey.signIn();
+    for (const MenuExercise& exercise : oneOfEachType(journey)) {
+        SCOPED_TRACE(QString("%1 %2.%3").arg(exercise.number).arg(exercise.type).arg(exercise.subtype).toStdString());
+        openPastHelp(journey, exercise);
+        answerFirst(journey, items(journey));
+        QString feedback;
+        ASSERT_TRUE(returnKeepingFeedback(journey, feedback));
+        const Oppilastiedosto& pupil = journey.services().oppilas.Tiedot();
+        const double stored = pupil.Pura_tulos(exercise.number, exercise.part);
+        EXPECT_GT(stored, 0);
+        EXPECT_EQ(pupil.Suoritukset(exercise.number), 0);
+        const auto& rows = journey.get<frmPäävalikko>().Laatikot().back().Rivit;
+        const auto row = std::ranges::find_if(rows, &Rivin_ulkoasu::Valittu);
+        ASSERT_TRUE(row != rows.end() && row->Harjoitus);
+        EXPECT_EQ(row->Harjoitus->Tulosteksti, Kesken_teksti);
+        EXPECT_FALSE(row->Harjoitus->Palkki);
+        EXPECT_TRUE(feedback.contains(QString("Pisteet: %1\n").arg(std::min(100, roundToEven(stored)))))
+            << feedback.toStdString();
+    }
+    journey.act([&] { journey.workbook().palkki().Kutsut().Näytä_raportti(); });
+    const QString report = documentText(journey.get<frmRaportti>().findChild<TextView*>()->document());
+    EXPECT_TRUE(report.contains("Tehtyjä harjoituksia\n0 / ")) << report.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(, LeftScores, testing::Values(Ohjelma::Kielivo, Ohjelma::Tarinvo), programName);
+
 class LaunchedBoardScores : public testing::TestWithParam<bool> {};
 
 /// Mettiset's first exercise of each type and sub-type, opened from its board: the stored score, the feedback and the
@@ -218,6 +267,42 @@ TEST_P(LaunchedBoardScores, EachTypeKeepsTheRule)
 
 INSTANTIATE_TEST_SUITE_P(, LaunchedBoardScores, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "OneWrong" : "AllRight"; });
+
+/// Mettiset's first exercise of each type left after its first answer: its button is not done, and the section's
+/// grade and count leave it out.
+TEST(LeftBoardScores, EachTypeLeftBeforeItsEndIsNotDoneOnTheBoard)
+{
+    BoardJourney journey;
+    journey.signIn();
+    std::set<QString> seen;
+    for (int section = 1; section <= journey.menu().Luokat()[0].Jaksoja; ++section) {
+        journey.openSection(1, section);
+        for (int k = 1; k <= Kohtia_jaksossa; ++k) {
+            const int number = journey.menu().Harjoitusnumero(k);
+            const Tietokantarivi* row = journey.services().tietokanta.Etsi(number);
+            if (!row || !seen.insert(row->Tyyppinimi).second)
+                continue;
+            SCOPED_TRACE(QString("%1 %2").arg(number).arg(row->Tyyppinimi).toStdString());
+            journey.openBoardExercise(k);
+            answerFirst(journey, items(journey));
+            ASSERT_TRUE(journey.returnToBoard());
+            const Oppilastiedosto& pupil = journey.services().oppilas.Tiedot();
+            EXPECT_GT(pupil.Pura_tulos(number), 0);
+            EXPECT_EQ(pupil.Suoritukset(number), 0);
+            const auto& button = journey.menu().Jakso().Nappi(k).Malli().Ominaisuudet();
+            EXPECT_FALSE(button.ProgressBarVisible);
+            EXPECT_NE(button.frameColor, QColor(0, 192, 0));
+        }
+        const int index = Laske_osion_indeksi(journey.menu().Luokat(), 1, section);
+        EXPECT_EQ(journey.services().oppilas.Tiedot().Jaksojen_tehdyt[index], 0);
+        journey.clickBar(Palkkiosa::Palaa);
+    }
+    // The start screen's word on the section: nothing done, and no grade.
+    Näppäin& first = journey.menu().Aloitus().Jaksonappi(1);
+    journey.hover(first, first.rect().center());
+    const QString shown = journey.toolbar().Nykyinen_infoteksti();
+    EXPECT_TRUE(shown.endsWith(Jakson_infoteksti(1, 0, "").section("Tehty", 1))) << shown.toStdString();
+}
 
 std::string caseName(const testing::TestParamInfo<std::tuple<Ohjelma, bool>>& info)
 {

@@ -57,6 +57,7 @@ void mPisteytys::Alusta_pisteytys(int kohtia, const QStringList& aiheet)
         laskuri.Oikeat_harjoituksessa = laskuri.Väärät_harjoituksessa = 0;
     Loppupalaute_annettu = false;
     m_vähennys_ratkaistusta = false;
+    m_valmis = false;
 }
 
 Kohtatulos* mPisteytys::Kohta(int kohta)
@@ -179,8 +180,16 @@ bool mPisteytys::Tulos_odottaa() const
 
 void mPisteytys::Tallenna_tulos(const Harjoitustietokanta& tietokanta)
 {
-    if (Tulos_odottaa()) {
-        ++m_oppilas.Suorituskerrat[m_harjoitus.Harjoituksen_numero];
+    const int numero = m_harjoitus.Harjoituksen_numero;
+    const bool tehty_ennen = m_oppilas.Suoritukset(numero) > 0;
+    if (Tulos_odottaa() && !m_valmis) {
+        if (!tehty_ennen)
+            Tallenna_paras();
+    } else if (Tulos_odottaa()) {
+        // The first finished run replaces what runs left before their end stored.
+        if (!tehty_ennen)
+            m_oppilas.Harjoitustulokset.erase(numero);
+        ++m_oppilas.Suorituskerrat[numero];
         const bool uusi_ennätys = Tallenna_paras();
         if (m_säännöt.Aiheet_ja_ryhmät)
             Päivitä_ryhmä(tietokanta);

@@ -69,7 +69,11 @@ public:
 
     /// Whether a run is under way in which the pupil has done something.
     bool Tulos_odottaa() const;
-    /// Ends the run, and puts a waiting result into the pupil's record.
+    /// The window has seen its last item solved. A run that ends without it was left before its end.
+    void Merkitse_valmiiksi() { m_valmis = true; }
+    /// Ends the run, and puts a waiting result into the pupil's record. A finished run counts as an attempt and
+    /// keeps the best result. A run left before its end keeps its result only while the exercise has never been
+    /// finished, and not as an attempt, so that it shows as left, not done, and no section, group or grade counts it.
     void Tallenna_tulos(const Harjoitustietokanta& tietokanta);
     /// Set by the final feedback, which is shown once a run.
     bool Loppupalaute_annettu = false;
@@ -103,6 +107,7 @@ private:
     std::map<int, Aihelaskuri> m_aihelaskurit;
     bool m_käynnissä = false;
     bool m_vähennys_ratkaistusta = false;
+    bool m_valmis = false;
 };
 
 } // namespace orvi

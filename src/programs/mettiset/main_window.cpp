@@ -102,8 +102,11 @@ Jakson_tulokset frmMettisetValikko::Tulokset(int luokka, int jakso) const
 {
     const auto& oppilas = m_työkirja.palvelut().oppilas.Tiedot();
     std::array<double, Kohtia_jaksossa> tulokset{};
-    for (int kohta = 1; kohta <= Kohtia_jaksossa; ++kohta)
-        tulokset[kohta - 1] = oppilas.Pura_tulos(m_taulut.harjoitukset(luokka, jakso, kohta).Numero);
+    // An exercise left before its end is not done: its button, the section's grade and the path leave it out.
+    for (int kohta = 1; kohta <= Kohtia_jaksossa; ++kohta) {
+        const int numero = m_taulut.harjoitukset(luokka, jakso, kohta).Numero;
+        tulokset[kohta - 1] = oppilas.Suoritukset(numero) > 0 ? oppilas.Pura_tulos(numero) : 0;
+    }
     return Pyöristä_tulokset(tulokset);
 }
 

@@ -20,12 +20,15 @@ struct Harjoitus {
 
     void Aloita() { pisteytys.Alusta_pisteytys(4, {"1.1", "1.1", "1.2"}); }
 
-    void Suorita(int numero, int ratkaistuja)
+    /// A run that the window finishes, or one that the pupil leaves before its end.
+    void Suorita(int numero, int ratkaistuja, bool valmis = true)
     {
         nykyinen.Harjoituksen_numero = numero;
         Aloita();
         for (int kohta = 1; kohta <= ratkaistuja; ++kohta)
             pisteytys.Kirjaa_tapahtuma(kohta, Oikein);
+        if (valmis)
+            pisteytys.Merkitse_valmiiksi();
         pisteytys.Tallenna_tulos(tietokanta);
     }
 
@@ -122,6 +125,25 @@ TEST(Scoring, OnlyARunThatWasWorkedOnIsStoredAndTheBestStays)
     h.nykyinen.Triplan_rivi = 2;
     h.Suorita(3, 3);
     EXPECT_EQ(h.oppilas.Harjoitustulokset[3], (std::array<double, 4>{25, 0, 75, 0}));
+}
+
+TEST(Scoring, ARunLeftBeforeItsEndKeepsItsResultOnlyUntilTheExerciseIsFinished)
+{
+    Harjoitus h;
+    h.Suorita(9, 1, false);
+    EXPECT_EQ(h.oppilas.Pura_tulos(9), 25) << "tried and left: its result so far";
+    EXPECT_EQ(h.oppilas.Suoritukset(9), 0) << "not an attempt";
+    EXPECT_EQ(h.oppilas.Ryhmäsuoritukset[2], 0) << "nor counted in its group";
+    h.Suorita(9, 2, false);
+    EXPECT_EQ(h.oppilas.Pura_tulos(9), 50);
+
+    // The first finished run replaces it, though lower; a run left after that changes nothing.
+    h.Suorita(9, 1);
+    EXPECT_EQ(h.oppilas.Pura_tulos(9), 25);
+    EXPECT_EQ(h.oppilas.Suoritukset(9), 1);
+    h.Suorita(9, 3, false);
+    EXPECT_EQ(h.oppilas.Pura_tulos(9), 25);
+    EXPECT_EQ(h.oppilas.Suoritukset(9), 1);
 }
 
 TEST(Scoring, MettisetCountsTheSectionAndRewardsANewBestAbove70)

@@ -343,6 +343,11 @@ void FrmAukko::Lopeta()
     m_välitallennus.stop();
     m_äänet->SammutaAukkoTimerit();
     Päätä_yhden_kohdan_pisteytys();
+    // An analysis or a composition ends when the pupil leaves it: with every gap done, it is finished.
+    const int kohtia = Harjoitus().Kohtia_yhteensä();
+    if ((Ajo().Kuvaus.Kirjoitelma() || Ajo().Kuvaus.Analyysi()) && kohtia > 0 &&
+        Harjoitus().Ratkaistut_kohdat() == kohtia)
+        m_ympäristö.pisteytys.Merkitse_valmiiksi();
 }
 
 void FrmAukko::ppPalaa()
