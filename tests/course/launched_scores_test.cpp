@@ -56,8 +56,14 @@ Items items(Journey& journey)
     const int scorer = sizeOf(journey.workbook().arviointi().pisteytys.Kohtatulokset()) - 1;
     if (journey.services().harjoitus.Harjoitustyyppi == Tyyppi::Ristikko)
         return {CrosswordPlayer(journey).model().Sanoja()};
-    if (journey.find<FrmAukko>())
-        return {GapPlayer(journey).model().Kohtia_yhteensä()};
+    if (journey.find<FrmAukko>()) {
+        // An analysis's passages and free answers are the teacher's to judge, and worth nothing here.
+        const auto& results = journey.workbook().arviointi().pisteytys.Kohtatulokset();
+        const auto judged =
+            std::count_if(results.begin() + 1, results.end(), [](const Kohtatulos& r) { return r.Arvo > 0; });
+        Aukkoharjoitus& gaps = GapPlayer(journey).model();
+        return {gaps.Kuvaus().Piilotetut_aukot() ? gaps.Kohtia_yhteensä() : int(judged)};
+    }
     if (const auto* talk = journey.find<frmTokaDialogi>()) {
         const Keskustelun_kulku& run = talk->Kulku();
         Items turns{run.Sisältö().Puhujavuoroja()};
@@ -76,7 +82,13 @@ void bookWrongTry(Journey& journey, const Items& items)
 {
     if (journey.find<FrmAukko>()) {
         Aukkoharjoitus& gaps = GapPlayer(journey).model();
-        gaps.Kirjaa(gaps.Aktiivinen_aukko(), Väärin);
+        const auto& results = journey.workbook().arviointi().pisteytys.Kohtatulokset();
+        const auto& order = gaps.Teksti().Aukkojärjestys();
+        const auto judged = std::ranges::find_if(order, [&](int gap) {
+            const int item = gaps.Aukko(gap).Kohdan_numero;
+            return item < sizeOf(results) && results[item].Arvo > 0;
+        });
+        gaps.Kirjaa(judged == order.end() ? gaps.Aktiivinen_aukko() : *judged, Väärin);
     } else {
         journey.workbook().arviointi().pisteytys.Kirjaa_tapahtuma(items.first, Väärin);
     }
@@ -156,8 +168,8 @@ TEST_P(LaunchedScores, EachTypeKeepsTheRule)
         const double expected = wrongFirst ? 100 - share * (chosen(exercise.type, exercise.subtype) ? 1 : 0.5) : 100;
         EXPECT_NEAR(attempt.stored, expected, 0.01) << count << " items";
         const int shown = std::min(100, roundToEven(expected));
-        if (attempt.menuText != u"bar") {
-            EXPECT_EQ(attempt.menuText, QString::number(shown) + u'%');
+        if (attempt.menuText != u"bar") { // the menu writes no result of 0
+            EXPECT_EQ(attempt.menuText, shown > 0 ? QString::number(shown) + u'%' : QString());
         }
         EXPECT_TRUE(attempt.feedback.contains(QString("Pisteet: %1\n").arg(shown))) << attempt.feedback.toStdString();
         if (shown < 100) {
@@ -206,6 +218,7 @@ TEST_P(LeftScores, EachTypeLeftBeforeItsEndShowsAsLeftNotDone)
         EXPECT_TRUE(feedback.contains(QString("Pisteet: %1\n").arg(std::min(100, roundToEven(stored)))))
             << feedback.toStdString();
     }
+    journey.screenshot("left-menu-" + journey.description.tuote.Tuotekoodi);
     journey.act([&] { journey.workbook().palkki().Kutsut().Näytä_raportti(); });
     const QString report = documentText(journey.get<frmRaportti>().findChild<TextView*>()->document());
     EXPECT_TRUE(report.contains("Tehtyjä harjoituksia\n0 / ")) << report.toStdString();

@@ -413,6 +413,10 @@ TEST_F(GapWindow, AnAnalysisIsAnsweredFromTheBook)
     pupil.selectInBook("lakki kädessä");
     EXPECT_EQ(pupil.gapText(3), "lakki kädessä");
     EXPECT_EQ(pupil.model().Ratkaistut_kohdat(), 1);
+    // Any passage is taken, for the teacher to read: it earns no points, and the two questions judged share them.
+    const auto& scores = journey().workbook().arviointi().pisteytys;
+    EXPECT_FLOAT_EQ(scores.Tulos(), 0);
+    EXPECT_FLOAT_EQ(scores.Kohtatulokset()[1].Arvo, 50);
 
     EXPECT_FALSE(shows(pupil.book(), colours.Lähteen_väri));
     journey().clickBar(Palkkiosa::Apuohje);

@@ -57,6 +57,7 @@ private:
     const Aukkoajo& Ajo() const { return Harjoitus().Ajo(); }
     void Rakenna_harjoitus(Aukkoajo ajo);
     void Alusta_pisteytys();
+    void Jätä_vapaat_opettajalle();
     void Luo_tekstinäkymä();
     void Luo_paneeli();
     void Luo_kirjapaneeli();
