@@ -124,6 +124,7 @@ std::vector<MenuExercise> oneOfEachType(const Journey& journey)
 }
 
 struct Attempt {
+    QStringList topics; ///< the items' topic keys
     double stored = 0;
     QString menuText; ///< "bar" where the menu shows a bar
     QString feedback;
@@ -141,6 +142,9 @@ Attempt play(Journey& journey, const MenuExercise& exercise, bool wrongFirst, in
     solveExercise(journey);
     journey.wait(3000);
     Attempt attempt;
+    for (const Kohtatulos& item : journey.workbook().arviointi().pisteytys.Kohtatulokset())
+        if (!item.Aihe.isEmpty() && !attempt.topics.contains(item.Aihe))
+            attempt.topics << item.Aihe;
     EXPECT_TRUE(returnKeepingFeedback(journey, attempt.feedback));
     attempt.stored = journey.services().oppilas.Tiedot().Pura_tulos(exercise.number, exercise.part);
     const auto& rows = journey.get<frmPäävalikko>().Laatikot().back().Rivit;
@@ -176,6 +180,10 @@ TEST_P(LaunchedScores, EachTypeKeepsTheRule)
             EXPECT_FALSE(attempt.feedback.contains(QRegularExpression("Täydet pisteet[.!]")))
                 << "a sentence of the full score: " << attempt.feedback.toStdString();
         }
+        // Every topic that the items practise has its line, by its name.
+        for (const QString& topic : attempt.topics)
+            EXPECT_TRUE(attempt.feedback.contains("\n" + topic + u' ')) << topic.toStdString();
+        EXPECT_FALSE(attempt.feedback.contains(u'§'));
     }
 }
 
