@@ -118,6 +118,19 @@ TEST(Report, TopicsAreRankedAndGroupsReadByTheirTopic)
     EXPECT_EQ(Avaimet(tiedot.Heikoimmat), "1.4 1.1");
 }
 
+TEST(Report, TheAverageAndTheTotalRoundAlikeAndALeftExerciseCountsInNeither)
+{
+    // Two done, 87.5 and 47.75, and one left before its end with 40 so far.
+    const Oppilastiedosto oppilas{.Harjoitustulokset = {{1, {87.5}}, {2, {47.75}}, {3, {40}}},
+                                  .Suorituskerrat = {{1, 1}, {2, 3}}};
+    const std::vector<Tietokantarivi> harjoitukset{
+        {.Numero = 1, .Tasokoodi = "A"}, {.Numero = 2, .Tasokoodi = "A"}, {.Numero = 3, .Tasokoodi = "A"}};
+    const Raporttitiedot tiedot = Raportti(Tarinvo, oppilas, harjoitukset);
+    EXPECT_EQ(tiedot.TehdytHarjoitukset, 2);
+    EXPECT_DOUBLE_EQ(tiedot.Keskiarvo, 67.625);
+    EXPECT_DOUBLE_EQ(tiedot.Kokonaispisteet, 135.25 / 3);
+}
+
 TEST(Report, TotalsGoByExerciseNumberAndTheProgramsLevels)
 {
     const Oppilastiedosto oppilas{.Käyttöaika_sekunnit = (26 * 60 + 30) * 60,
