@@ -14,8 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QMessageBox>
-#include <QPushButton>
 #include <QRegularExpression>
 
 #include <set>
@@ -94,24 +92,6 @@ void bookWrongTry(Journey& journey, const Items& items)
     }
 }
 
-/// Like returnToMenu, keeping the text of the final feedback when it shows on the way.
-bool returnKeepingFeedback(Journey& journey, QString& feedback)
-{
-    for (int step = 0; step < 20; ++step) {
-        if (const auto* window = journey.find<frmPalaute>())
-            feedback = documentText(window->findChild<TextView*>()->document());
-        if (journey.find<frmPäävalikko>())
-            return true;
-        if (const auto* box = journey.find<QMessageBox>())
-            journey.click(*box->defaultButton());
-        else if (journey.find<Palkkilomake>())
-            journey.clickBar(Palkkiosa::Palaa);
-        else if (QWidget* window = journey.window())
-            journey.act([window] { window->close(); });
-    }
-    return false;
-}
-
 /// The first exercise of each type that the pupil is scored on; a composition judges nothing.
 std::vector<MenuExercise> oneOfEachType(const Journey& journey)
 {
@@ -145,7 +125,7 @@ Attempt play(Journey& journey, const MenuExercise& exercise, bool wrongFirst, in
     for (const Kohtatulos& item : journey.workbook().arviointi().pisteytys.Kohtatulokset())
         if (!item.Aihe.isEmpty() && !attempt.topics.contains(item.Aihe))
             attempt.topics << item.Aihe;
-    EXPECT_TRUE(returnKeepingFeedback(journey, attempt.feedback));
+    EXPECT_TRUE(returnToMenu(journey, &attempt.feedback));
     attempt.stored = journey.services().oppilas.Tiedot().Pura_tulos(exercise.number, exercise.part);
     const auto& rows = journey.get<frmPäävalikko>().Laatikot().back().Rivit;
     const auto row = std::ranges::find_if(rows, &Rivin_ulkoasu::Valittu);
@@ -213,7 +193,7 @@ TEST_P(LeftScores, EachTypeLeftBeforeItsEndShowsAsLeftNotDone)
         openPastHelp(journey, exercise);
         answerFirst(journey, items(journey));
         QString feedback;
-        ASSERT_TRUE(returnKeepingFeedback(journey, feedback));
+        ASSERT_TRUE(returnToMenu(journey, &feedback));
         const Oppilastiedosto& pupil = journey.services().oppilas.Tiedot();
         const double stored = pupil.Pura_tulos(exercise.number, exercise.part);
         EXPECT_GT(stored, 0);
