@@ -294,6 +294,8 @@ TEST(LeftBoardScores, EachTypeLeftBeforeItsEndIsNotDoneOnTheBoard)
             EXPECT_FALSE(button.ProgressBarVisible);
             EXPECT_NE(button.frameColor, QColor(0, 192, 0));
         }
+        if (section == 1)
+            journey.screenshot("left-board-1-1");
         const int index = Laske_osion_indeksi(journey.menu().Luokat(), 1, section);
         EXPECT_EQ(journey.services().oppilas.Tiedot().Jaksojen_tehdyt[index], 0);
         journey.clickBar(Palkkiosa::Palaa);
