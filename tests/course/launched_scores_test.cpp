@@ -292,7 +292,7 @@ TEST(LeftBoardScores, EachTypeLeftBeforeItsEndIsNotDoneOnTheBoard)
             EXPECT_EQ(pupil.Suoritukset(number), 0);
             const auto& button = journey.menu().Jakso().Nappi(k).Malli().Ominaisuudet();
             EXPECT_FALSE(button.ProgressBarVisible);
-            EXPECT_NE(button.frameColor, QColor(0, 192, 0));
+            EXPECT_EQ(button.frameColor, QColor(255, 140, 0)) << "tried and left, neither done nor untried";
         }
         if (section == 1)
             journey.screenshot("left-board-1-1");

@@ -329,10 +329,14 @@ void frmMettisetValikko::Näytä_jakso()
             palvelut.odotus.Sulje();
     });
     const auto tulokset = Tulokset(m_luokka, m_jakso);
-    std::array<bool, Kohtia_jaksossa> tyhjät{};
-    for (int kohta = 1; kohta <= Kohtia_jaksossa; ++kohta)
-        tyhjät[kohta - 1] = Harjoitus(kohta).Numero == 0;
-    m_jaksovalikko.Näytä(tulokset, Numero(m_jakso, 1), Odotuksen_edistyminen(avattu), tyhjät);
+    const Oppilastiedosto& oppilas = palvelut.oppilas.Tiedot();
+    std::array<bool, Kohtia_jaksossa> tyhjät{}, kesken{};
+    for (int kohta = 1; kohta <= Kohtia_jaksossa; ++kohta) {
+        const int numero = Harjoitus(kohta).Numero;
+        tyhjät[kohta - 1] = numero == 0;
+        kesken[kohta - 1] = oppilas.Suoritukset(numero) == 0 && oppilas.Pura_tulos(numero) > 0;
+    }
+    m_jaksovalikko.Näytä(tulokset, Numero(m_jakso, 1), Odotuksen_edistyminen(avattu), tyhjät, kesken);
     Jakson_tiedot tiedot{
         .luokka = m_taulut.luokat[m_luokka - 1], .jakso = m_jakso, .tulokset = tulokset, .asteikko = m_asteikko};
     for (int kohta = 1; kohta <= Kohtia_jaksossa; ++kohta) {
