@@ -143,6 +143,8 @@ TEST_P(LaunchedScores, EachTypeKeepsTheRule)
     const auto [program, wrongFirst] = GetParam();
     Journey journey(program);
     journey.signIn();
+    std::set<int> done;
+    double sum = 0;
     for (const MenuExercise& exercise : oneOfEachType(journey)) {
         SCOPED_TRACE(QString("%1 %2.%3").arg(exercise.number).arg(exercise.type).arg(exercise.subtype).toStdString());
         int count = 0;
@@ -150,6 +152,9 @@ TEST_P(LaunchedScores, EachTypeKeepsTheRule)
         ASSERT_GT(count, 0);
         const double share = 100.0 / count;
         const double expected = wrongFirst ? 100 - share * (chosen(exercise.type, exercise.subtype) ? 1 : 0.5) : 100;
+        // A triple's part stands in the report as a third of the exercise.
+        if (done.insert(exercise.number).second)
+            sum += exercise.part > 0 ? expected / 3 : expected;
         EXPECT_NEAR(attempt.stored, expected, 0.01) << count << " items";
         const int shown = std::min(100, roundToEven(expected));
         if (attempt.menuText != u"bar") { // the menu writes no result of 0
@@ -165,6 +170,12 @@ TEST_P(LaunchedScores, EachTypeKeepsTheRule)
             EXPECT_TRUE(attempt.feedback.contains("\n" + topic + u' ')) << topic.toStdString();
         EXPECT_FALSE(attempt.feedback.contains(u'§'));
     }
+    // The report counts each as done, and averages their scores.
+    journey.act([&] { journey.workbook().palkki().Kutsut().Näytä_raportti(); });
+    const QString report = documentText(journey.get<frmRaportti>().findChild<TextView*>()->document());
+    EXPECT_TRUE(report.contains(QString("Tehtyjä harjoituksia\n%1 / ").arg(done.size()))) << report.toStdString();
+    const QString average = QString::number(sum / sizeOf(done), 'f', 2).replace(u'.', u',');
+    EXPECT_TRUE(report.contains("Tehtyjen harjoitusten keskiarvo\n" + average)) << average.toStdString();
 }
 
 /// One right answer to the first item, as the window gives one: a crossword's word typed, a gap marked solved.
