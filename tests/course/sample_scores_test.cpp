@@ -33,7 +33,8 @@ TEST(SampleScores, AWrongAnswerCostsEnoughForTheScoreToShowIt)
         // A typed gap and a choice in the text of the upper school's workbooks.
         {Ohjelma::Kielivo, "kielivo", "FIN", "FINPisteet.khk", 6, 1, 10, 3, 85},
         {Ohjelma::Kielivo, "kielivo", "FIN", "FINPisteet.khk", 8, 1, 10, 3, 70},
-        {Ohjelma::Tarinvo, "tarinvo", "RUL", "RULPisteet.khk", 17, 1, 5, 1, 80},
+        // The reading comprehension, priced by the type that it runs as, the analysis.
+        {Ohjelma::Tarinvo, "tarinvo", "RUL", "RULPisteet.khk", 15, 1, 5, 1, 80},
     };
     for (const auto& t : tapaukset) {
         SCOPED_TRACE(QString("%1 type %2.%3").arg(t.kansio).arg(t.tyyppi).arg(t.alatyyppi).toStdString());

@@ -259,8 +259,10 @@ TEST(ARestlessPupilOnTheBoards, BreaksNothingInTheMemoryGame)
     journey.signIn();
     // Plays of the memory game, which the board offers after good results.
     auto& pupil = journey.services().oppilas.Tiedot();
-    for (int number = 1; number <= 10; ++number)
+    for (int number = 1; number <= 10; ++number) {
         pupil.Harjoitustulokset[number][0] = 80;
+        pupil.Suorituskerrat[number] = 1;
+    }
     pupil.Muistipelejä_jäljellä[Laske_osion_indeksi(journey.menu().Luokat(), 1, 1)] = 3;
     journey.openSection(1, 1);
     ASSERT_TRUE(journey.menu().Jakso().Muistipeli().isVisible());

@@ -1,6 +1,8 @@
 #include "support/any_exercise.h"
 
+#include "framework/assessment/feedback_window.h"
 #include "framework/menu/menu_window.h"
+#include "platform/richtext/document.h"
 #include "programs/mettiset/games/conversation_window.h"
 #include "programs/mettiset/games/hidden_window.h"
 #include "programs/mettiset/games/which_one_window.h"
@@ -76,9 +78,11 @@ void solveExercise(Journey& journey)
     }
 }
 
-bool returnToMenu(Journey& journey)
+bool returnToMenu(Journey& journey, QString* feedback)
 {
     for (int step = 0; step < 20; ++step) {
+        if (const auto* window = journey.find<frmPalaute>(); window && feedback)
+            *feedback = documentText(window->findChild<TextView*>()->document());
         if (QApplication::activePopupWidget())
             journey.key(Qt::Key_Escape);
         else if (journey.find<frmPäävalikko>())

@@ -22,6 +22,7 @@ void openPastHelp(Journey& journey, const MenuExercise& exercise);
 /// Solves the exercise that has just been opened, whatever its type, through its window.
 void solveExercise(Journey& journey);
 /// Closes popups, answers questions, dismisses windows and presses Back. False when that never reaches the menu.
-bool returnToMenu(Journey& journey);
+/// `feedback`, if given, keeps the text of the final feedback when it shows on the way.
+bool returnToMenu(Journey& journey, QString* feedback = nullptr);
 
 } // namespace orvi

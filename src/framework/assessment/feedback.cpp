@@ -77,8 +77,8 @@ std::vector<Aiheen_tulos> Palaute::Muodosta_aiheyhteenveto() const
         if (numero == 0 || vastauksia == 0)
             continue;
         const Aiheindeksi::Aihe& aihe = indeksi[numero];
-        aiheet.push_back({aihe.Avain, aihe.Otsikko, indeksi.Etsi_listasta(aihe.Avain), vastauksia,
-                          roundToEven(100.0 * laskuri.Oikeat_harjoituksessa / vastauksia)});
+        aiheet.push_back(
+            {aihe.Avain, aihe.Otsikko, vastauksia, roundToEven(100.0 * laskuri.Oikeat_harjoituksessa / vastauksia)});
     }
     return aiheet;
 }

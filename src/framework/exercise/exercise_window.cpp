@@ -241,6 +241,7 @@ void Harjoituslomake::Kirjaa(int kohta, Tapahtuma tapahtuma, double prosentti)
 
 void Harjoituslomake::Harjoitus_valmis()
 {
+    m_ympäristö.pisteytys.Merkitse_valmiiksi();
     m_lopetuskello.Käynnistä();
     Palkki().Tila().Palaute();
 }

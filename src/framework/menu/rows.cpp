@@ -124,7 +124,10 @@ Harjoitusrivin_ulkoasu mValikkoPiirto::Harjoituksen_ulkoasu(const Tietokantarivi
                                    .Merkin_väri = Merkin_väri(harjoitus, rivi),
                                    .Alleviivattu = !säännöt.Alakoulu && harjoitus.Tasokoodi.contains(u'M'),
                                    .Palkkikenttä = tapa == Tulostapa::Palkki || tapa == Tulostapa::Jaettu_palkki};
-    if (tapa == Tulostapa::Arvosana) {
+    if (tulos > 0 && m_tulokset.Suoritukset(harjoitus.Numero) == 0) {
+        // Tried and left before its end: its result so far is no grade, percent or bar of a done exercise.
+        ulkoasu.Tulosteksti = Kesken_teksti;
+    } else if (tapa == Tulostapa::Arvosana) {
         // An exercise not yet tried has no grade, as it has no percent or number.
         if (tulos > 0)
             ulkoasu.Tulosteksti = m_tiedot.Asteikko.Arvosana(tulos);
@@ -142,9 +145,12 @@ QString mValikkoPiirto::Muodosta_rivin_tietoteksti(int valikko, int rivi) const
 {
     const auto& kohta = m_tiedot.Rakenne.Rivi(valikko, rivi);
     if (const auto* harjoitus = Harjoitus(valikko, rivi)) {
+        const int tulos = Tulos(*harjoitus, rivi);
+        const bool kesken = tulos > 0 && m_tulokset.Suoritukset(harjoitus->Numero) == 0;
         return QString("#n000Harjoitus: #K100¤%1¤#n000   Tyyppi: #o100%2#n000   Taso: #o100%3#n000   Tulos: #v100%4")
             .arg(kohta.Nimi, m_tiedot.Tyypit.Hae(harjoitus->Tyyppinimi).Tyyppi,
-                 QString(harjoitus->Tasokoodi).remove(u'V'), QString::number(Tulos(*harjoitus, rivi)));
+                 QString(harjoitus->Tasokoodi).remove(u'V'),
+                 QString::number(tulos) + (kesken ? QString(" (") + Kesken_teksti + u')' : QString()));
     }
     const QString teksti = QString("#n000Valikko: #o100¤%1¤").arg(kohta.Nimi);
     return valikko == 0 && kohta.Alavalikkorivi() ? teksti + Ryhmän_tiedot(rivi) : teksti;

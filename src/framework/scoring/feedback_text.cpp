@@ -131,8 +131,8 @@ const Palauteteksti* Arvo_palauteteksti(const std::vector<Palauteteksti>& teksti
 
 void Lisää_aihe(std::vector<Tekstipala>& palat, const Aiheen_tulos& aihe, const QStringList& lauseet, Random& random)
 {
-    palat.push_back({aihe.Avain + u' ' + aihe.Otsikko + " §" + QString::number(aihe.Pykälä),
-                     Tekstipala::Tyyli::Oppikirjalinkki, aihe.Avain});
+    // The key and the title name the topic; its place in the topic index would tell a pupil nothing.
+    palat.push_back({aihe.Avain + u' ' + aihe.Otsikko, Tekstipala::Tyyli::Oppikirjalinkki, aihe.Avain});
     if (!lauseet.isEmpty())
         palat.push_back({u'\n' + lauseet[random.below(sizeOf(lauseet))]});
 }
@@ -170,17 +170,9 @@ QString Historia(const Suoritus& suoritus, const Palautesäännöt& säännöt)
 
 std::vector<Aiheen_tulos> Valitse_aiheet(const std::vector<Aiheen_tulos>& aiheet)
 {
-    if (aiheet.empty())
-        return {};
-    using std::ranges::max_element, std::ranges::min_element;
-    const auto eniten = max_element(aiheet, {}, &Aiheen_tulos::Aiheen_vastaukset);
-    for (const auto toinen : {min_element(aiheet, {}, &Aiheen_tulos::Aiheen_vastaukset),
-                              max_element(aiheet, {}, &Aiheen_tulos::Aiheen_osaaminen),
-                              min_element(aiheet, {}, &Aiheen_tulos::Aiheen_osaaminen)}) {
-        if (toinen != eniten)
-            return {*eniten, *toinen};
-    }
-    return {*eniten};
+    std::vector<Aiheen_tulos> valitut = aiheet;
+    std::ranges::stable_sort(valitut, std::greater{}, &Aiheen_tulos::Aiheen_vastaukset);
+    return valitut;
 }
 
 std::vector<Tekstipala> Muodosta_loppupalaute(const Suoritus& suoritus, const std::vector<Aiheen_tulos>& aiheet,

@@ -47,7 +47,6 @@ struct Suoritus {
 struct Aiheen_tulos {
     QString Avain;
     QString Otsikko;
-    int Pykälä = 0; ///< the key's place in the topic index
     int Aiheen_vastaukset = 0;
     int Aiheen_osaaminen = 0; ///< percent right
 };
@@ -55,7 +54,8 @@ struct Aiheen_tulos {
 /// The comparison with earlier runs and the score line.
 QString Historia(const Suoritus& suoritus, const Palautesäännöt& säännöt);
 
-/// The one or two topics to comment on: the one with most answers, and one that stands out from it.
+/// The topics to comment on: every one answered in the exercise, the one with most answers first, so that none that
+/// the pupil practised is left out.
 std::vector<Aiheen_tulos> Valitse_aiheet(const std::vector<Aiheen_tulos>& aiheet);
 
 std::vector<Tekstipala> Muodosta_loppupalaute(const Suoritus& suoritus, const std::vector<Aiheen_tulos>& aiheet,

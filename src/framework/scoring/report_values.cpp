@@ -45,21 +45,20 @@ void Laske_harjoitukset(Raporttitiedot& tiedot, const Raportin_lähteet& lähtee
     const int tasoja = lähteet.tuote.Tasojen_määrä;
     const QString koodit = tasoja >= 1 && tasoja <= 3 ? säännöt.Tasokoodit[tasoja - 1] : lähteet.tasosuodatin;
 
-    double kaikki = 0;
-    int tehtyjen_summa = 0;
+    // Both figures are taken from the results as they are stored, so that they round alike; an exercise left before
+    // its end counts in neither.
+    double tehtyjen_summa = 0;
     for (const Tietokantarivi& rivi : lähteet.tietokanta.Tietokantarivit()) {
         const bool tarjolla = Onko_sana_listassa(rivi.Tasokoodi, koodit);
         tiedot.Harjoitusmäärä += tarjolla;
         if (!tarjolla && säännöt.Vain_omat_tasot)
             continue;
-        const double tulos = lähteet.oppilas.Pura_tulos(rivi.Numero);
-        kaikki += tulos;
         if (lähteet.oppilas.Suoritukset(rivi.Numero) != 0) {
-            tehtyjen_summa = roundToEven(tehtyjen_summa + tulos);
+            tehtyjen_summa += lähteet.oppilas.Pura_tulos(rivi.Numero);
             ++tiedot.TehdytHarjoitukset;
         }
     }
-    tiedot.Kokonaispisteet = Osamäärä(kaikki, tiedot.Harjoitusmäärä);
+    tiedot.Kokonaispisteet = Osamäärä(tehtyjen_summa, tiedot.Harjoitusmäärä);
     tiedot.Keskiarvo = Osamäärä(tehtyjen_summa, tiedot.TehdytHarjoitukset);
 }
 

@@ -20,14 +20,6 @@ bool Onko_ryhmä(int ryhmä)
     return ryhmä >= 1 && ryhmä <= Ryhmien_määrä;
 }
 
-/// With few boxes a guess often hits, so a miss costs more.
-float Luokittelun_kerroin(int laatikoita)
-{
-    if (laatikoita < 2)
-        return 0;
-    return static_cast<float>((0.25 * laatikoita + 0.5) * static_cast<float>(90.0 / (laatikoita - 1) / 100));
-}
-
 } // namespace
 
 mPisteytys::Säännöt mPisteytys::Ohjelman_säännöt(Ohjelma ohjelma)
@@ -36,7 +28,7 @@ mPisteytys::Säännöt mPisteytys::Ohjelman_säännöt(Ohjelma ohjelma)
     case Ohjelma::Kielivo:
         return {};
     case Ohjelma::Tarinvo:
-        return {.Poiminta_kuin_aukko = false};
+        return {};
     case Ohjelma::Mettiset:
         return {.Aiheet_ja_ryhmät = false, .Yhden_alatyypin_tyyppi = Mettisten_tyyppi::Isokuva};
     }
@@ -64,8 +56,8 @@ void mPisteytys::Alusta_pisteytys(int kohtia, const QStringList& aiheet)
     for (auto& [aihe, laskuri] : m_aihelaskurit)
         laskuri.Oikeat_harjoituksessa = laskuri.Väärät_harjoituksessa = 0;
     Loppupalaute_annettu = false;
-    m_laatikoita = 0;
     m_vähennys_ratkaistusta = false;
+    m_valmis = false;
 }
 
 Kohtatulos* mPisteytys::Kohta(int kohta)
@@ -163,17 +155,13 @@ void mPisteytys::Vähennä(Kohtatulos& kohta, Tapahtuma tapahtuma, double prosen
     kohta.Arvo = std::max(static_cast<float>(kohta.Arvo - osuus * m_kohdat.front().Arvo), 0.0f);
 }
 
+/// Every exercise is priced by the type it runs as, from the table: a sorting, picking or placing exercise by its own
+/// row, where a wrong box or place costs as much as any other wrong choice.
 float mPisteytys::Anna_vähennyskerroin(Tapahtuma tapahtuma) const
 {
-    const Aukkolaji laji = m_harjoitus.Aukkoharjoituksen_laji;
-    if (laji == Aukkolaji::Luokittelu)
-        return Luokittelun_kerroin(m_laatikoita);
     if (tapahtuma >= Tapahtuma::Oikein)
         return 0;
-
-    const bool kuin_aukko =
-        m_säännöt.Poiminta_kuin_aukko && (laji == Aukkolaji::Poiminta || laji == Aukkolaji::Sijoittelu);
-    const int tyyppi = kuin_aukko ? Tyyppi::Aukko : m_harjoitus.Harjoitustyyppi;
+    const int tyyppi = m_harjoitus.Harjoitustyyppi;
     int alatyyppi = m_harjoitus.Harjoituksen_alatyyppi;
     if (tyyppi == m_säännöt.Yhden_alatyypin_tyyppi)
         alatyyppi = 1;
@@ -192,8 +180,16 @@ bool mPisteytys::Tulos_odottaa() const
 
 void mPisteytys::Tallenna_tulos(const Harjoitustietokanta& tietokanta)
 {
-    if (Tulos_odottaa()) {
-        ++m_oppilas.Suorituskerrat[m_harjoitus.Harjoituksen_numero];
+    const int numero = m_harjoitus.Harjoituksen_numero;
+    const bool tehty_ennen = m_oppilas.Suoritukset(numero) > 0;
+    if (Tulos_odottaa() && !m_valmis) {
+        if (!tehty_ennen)
+            Tallenna_paras();
+    } else if (Tulos_odottaa()) {
+        // The first finished run replaces what runs left before their end stored.
+        if (!tehty_ennen)
+            m_oppilas.Harjoitustulokset.erase(numero);
+        ++m_oppilas.Suorituskerrat[numero];
         const bool uusi_ennätys = Tallenna_paras();
         if (m_säännöt.Aiheet_ja_ryhmät)
             Päivitä_ryhmä(tietokanta);

@@ -46,8 +46,6 @@ public:
     /// short. With no items nothing is scored or stored.
     void Alusta_pisteytys(int kohtia, const QStringList& aiheet = {});
     void Aseta_kohdan_aihe(int kohta, const QString& aihe);
-    /// In a sorting exercise the number of boxes prices every event. Set it after `Alusta_pisteytys`.
-    void Aseta_laatikot(int määrä) { m_laatikoita = määrä; }
     /// Lets events cost also on a solved item, until the next `Alusta_pisteytys`.
     void Vähennys_ratkaistusta(bool päällä) { m_vähennys_ratkaistusta = päällä; }
 
@@ -71,7 +69,11 @@ public:
 
     /// Whether a run is under way in which the pupil has done something.
     bool Tulos_odottaa() const;
-    /// Ends the run, and puts a waiting result into the pupil's record.
+    /// The window has seen its last item solved. A run that ends without it was left before its end.
+    void Merkitse_valmiiksi() { m_valmis = true; }
+    /// Ends the run, and puts a waiting result into the pupil's record. A finished run counts as an attempt and
+    /// keeps the best result. A run left before its end keeps its result only while the exercise has never been
+    /// finished, and not as an attempt, so that it shows as left, not done, and no section, group or grade counts it.
     void Tallenna_tulos(const Harjoitustietokanta& tietokanta);
     /// Set by the final feedback, which is shown once a run.
     bool Loppupalaute_annettu = false;
@@ -81,9 +83,8 @@ public:
 private:
     /// How the programs' scoring differs.
     struct Säännöt {
-        bool Aiheet_ja_ryhmät = true;    ///< answers are counted by topic and by group; otherwise runs by section
-        bool Poiminta_kuin_aukko = true; ///< picking and placing are priced like typing
-        int Yhden_alatyypin_tyyppi = 0;  ///< a type whose sub-types all cost the same
+        bool Aiheet_ja_ryhmät = true;   ///< answers are counted by topic and by group; otherwise runs by section
+        int Yhden_alatyypin_tyyppi = 0; ///< a type whose sub-types all cost the same
     };
     static Säännöt Ohjelman_säännöt(Ohjelma ohjelma);
 
@@ -105,8 +106,8 @@ private:
     std::vector<Kohtatulos> m_kohdat{1};
     std::map<int, Aihelaskuri> m_aihelaskurit;
     bool m_käynnissä = false;
-    int m_laatikoita = 0;
     bool m_vähennys_ratkaistusta = false;
+    bool m_valmis = false;
 };
 
 } // namespace orvi

@@ -102,8 +102,11 @@ Jakson_tulokset frmMettisetValikko::Tulokset(int luokka, int jakso) const
 {
     const auto& oppilas = m_työkirja.palvelut().oppilas.Tiedot();
     std::array<double, Kohtia_jaksossa> tulokset{};
-    for (int kohta = 1; kohta <= Kohtia_jaksossa; ++kohta)
-        tulokset[kohta - 1] = oppilas.Pura_tulos(m_taulut.harjoitukset(luokka, jakso, kohta).Numero);
+    // An exercise left before its end is not done: its button, the section's grade and the path leave it out.
+    for (int kohta = 1; kohta <= Kohtia_jaksossa; ++kohta) {
+        const int numero = m_taulut.harjoitukset(luokka, jakso, kohta).Numero;
+        tulokset[kohta - 1] = oppilas.Suoritukset(numero) > 0 ? oppilas.Pura_tulos(numero) : 0;
+    }
     return Pyöristä_tulokset(tulokset);
 }
 
@@ -326,10 +329,14 @@ void frmMettisetValikko::Näytä_jakso()
             palvelut.odotus.Sulje();
     });
     const auto tulokset = Tulokset(m_luokka, m_jakso);
-    std::array<bool, Kohtia_jaksossa> tyhjät{};
-    for (int kohta = 1; kohta <= Kohtia_jaksossa; ++kohta)
-        tyhjät[kohta - 1] = Harjoitus(kohta).Numero == 0;
-    m_jaksovalikko.Näytä(tulokset, Numero(m_jakso, 1), Odotuksen_edistyminen(avattu), tyhjät);
+    const Oppilastiedosto& oppilas = palvelut.oppilas.Tiedot();
+    std::array<bool, Kohtia_jaksossa> tyhjät{}, kesken{};
+    for (int kohta = 1; kohta <= Kohtia_jaksossa; ++kohta) {
+        const int numero = Harjoitus(kohta).Numero;
+        tyhjät[kohta - 1] = numero == 0;
+        kesken[kohta - 1] = oppilas.Suoritukset(numero) == 0 && oppilas.Pura_tulos(numero) > 0;
+    }
+    m_jaksovalikko.Näytä(tulokset, Numero(m_jakso, 1), Odotuksen_edistyminen(avattu), tyhjät, kesken);
     Jakson_tiedot tiedot{
         .luokka = m_taulut.luokat[m_luokka - 1], .jakso = m_jakso, .tulokset = tulokset, .asteikko = m_asteikko};
     for (int kohta = 1; kohta <= Kohtia_jaksossa; ++kohta) {

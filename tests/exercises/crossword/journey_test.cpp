@@ -122,7 +122,8 @@ TEST_F(Crossword, FromTheFirstLetterToTheStoredResult)
     journey->type("\n");
     EXPECT_TRUE(hasInk({1, 0}, green));
     EXPECT_THAT(journey->speakers.takeClips(), ElementsAre(1));
-    EXPECT_THAT(info(), StartsWith("Tulos: 60,0   Paras tulos: 0,0   Yritykset: 6   0"));
+    // A word is an item: the first of two is half of the score, and one answer.
+    EXPECT_THAT(info(), StartsWith("Tulos: 50,0   Paras tulos: 0,0   Yritykset: 1   0"));
     EXPECT_THAT((std::array{fill({0, 0}), fill({1, 0}), fill({0, 1})}), ElementsAre(lightGreen, yellow, salmon));
     EXPECT_EQ(score(1).Aihe, "5.1");
     EXPECT_EQ(score(2).Aihe, "6.3");
@@ -130,7 +131,8 @@ TEST_F(Crossword, FromTheFirstLetterToTheStoredResult)
     journey->type("oura\n");
     EXPECT_TRUE(hasInk({0, 2}, darkRed));
     EXPECT_EQ(fill({0, 2}), salmon);
-    EXPECT_THAT(info(), HasSubstr("Yritykset: 9   1"));
+    EXPECT_THAT(info(), StartsWith("Tulos: 50,0   Paras tulos: 0,0   Yritykset: 1   1"))
+        << "the right letters of a wrong word earn nothing";
 
     journey->type("i\n");
     EXPECT_EQ(journey->toolbar().Tila().AnnaPalkkiTila(), cPalkkiTila::Tila::Palaute);
@@ -139,7 +141,7 @@ TEST_F(Crossword, FromTheFirstLetterToTheStoredResult)
     closeFront();
     journey->wait(10'000);
     EXPECT_FALSE(journey->find<frmPalaute>());
-    EXPECT_NEAR(best(81), 95, 0.01);
+    EXPECT_NEAR(best(81), 75, 0.01) << "one wrong try of a written word costs half of its 50";
 }
 
 TEST_F(Crossword, KeysReachTheGrid)
@@ -177,7 +179,7 @@ TEST_F(Crossword, KeysReachTheGrid)
     journey->key(Qt::Key_Delete);
     EXPECT_EQ(model().Ruudukko().Kirjoitettu(0), "ßŒ");
     journey->key(Qt::Key_M, Qt::ControlModifier);
-    EXPECT_EQ(model().Väärät_vastaukset(), 3);
+    EXPECT_EQ(model().Väärät_vastaukset(), 2) << "the words through the wrong letters";
 }
 
 TEST_F(Crossword, PicturesChooseWordsAndEveryOpeningIsNew)
@@ -231,12 +233,12 @@ TEST_F(Crossword, TooltipsAndTheExtraHint)
     EXPECT_EQ(tooltipAt(pupil->centre({2, 0})), "Kuuntele ratkaistu kohta klikkaamalla sitä hiirellä.");
     journey->wait(5999);
     EXPECT_EQ(info(), "  Lisävihje: ihmisen paras ystävä");
-    EXPECT_THAT(journey->toolbar().Pysyvä_infoteksti().toStdString(), HasSubstr("50,0"));
+    EXPECT_THAT(journey->toolbar().Pysyvä_infoteksti().toStdString(), HasSubstr("33,3"));
     journey->wait(1);
-    EXPECT_THAT(info(), StartsWith("Tulos: 50,0"));
+    EXPECT_THAT(info(), StartsWith("Tulos: 33,3"));
 }
 
-TEST_F(Crossword, AidsWorkWithoutPicturesAndCostOnEveryLetter)
+TEST_F(Crossword, AidsWorkWithoutPicturesAndCostOnTheWord)
 {
     openInKielivo(corner(), 80);
     EXPECT_THAT(popupOf({3, 0}), ElementsAre("Kuuntele sana", "Sanasto", "Kielioppiaiheet", "Apunäyttö"));
@@ -254,18 +256,18 @@ TEST_F(Crossword, AidsWorkWithoutPicturesAndCostOnEveryLetter)
     EXPECT_THAT(journey->get<TextView>().document().toPlainText().toStdString(), HasSubstr("koira"));
     closeFront();
     EXPECT_EQ(model().Ruudukko().Kirjoitettu(1), "");
-    EXPECT_EQ(score(0).Apunäytöt, 5);
-    EXPECT_EQ(score(1).Apunäytöt, 0); // the corner's across item
-    EXPECT_LT(score(2).Arvo, 10);
+    EXPECT_EQ(score(0).Apunäytöt, 1);
+    EXPECT_EQ(score(1).Apunäytöt, 0); // the corner's across word
+    EXPECT_FLOAT_EQ(score(2).Arvo, 25);
 
     journey->type("k i");
     journey->click(pupil->board(), layout().Vihjerivi.center());
     EXPECT_THAT(journey->speakers.takeClips(), ElementsAre(2));
-    EXPECT_EQ(score(0).Kuuntelut, 5);
+    EXPECT_EQ(score(0).Kuuntelut, 1);
     pupil->click({0, 3}, Qt::RightButton);
     journey->choosePopupEntry("Sanasto");
     EXPECT_THAT(lookUps, ElementsAre("ki"));
-    EXPECT_EQ(score(0).Sanakirjat, 5);
+    EXPECT_EQ(score(0).Sanakirjat, 1);
 
     journey->changeOptions([](Oppilasasetukset& options) { options.Testitila = true; });
     journey->click(pupil->board(), layout().Vihjerivi.center());
@@ -275,7 +277,7 @@ TEST_F(Crossword, AidsWorkWithoutPicturesAndCostOnEveryLetter)
     journey->speakers.takeClips();
     pupil->click({3, 0});
     EXPECT_THAT(journey->speakers.takeClips(), ElementsAre(1));
-    EXPECT_EQ(score(0).Kuuntelut, 5);
+    EXPECT_EQ(score(0).Kuuntelut, 1);
 }
 
 TEST_F(Crossword, AnUnusableExerciseIsReportedAndLeft)
@@ -340,7 +342,7 @@ TEST_F(Crossword, TarinvoIsSilentAndOffersItsTerms)
     journey->clickBar(Palkkiosa::Apuohje);
     journey->screenshot("crossword-item-help");
     closeFront();
-    EXPECT_EQ(journey->services().oppilas.Tiedot().Apunäyttökerrat, first.Pituus() + 1);
+    EXPECT_EQ(journey->services().oppilas.Tiedot().Apunäyttökerrat, 2) << "the word's item, and the count of its own";
 
     pupil->solve();
     journey->wait(3000);

@@ -203,35 +203,45 @@ TEST(CrosswordModel, AWordTypedWholeOverItsGivenLetterDoesNotShift)
     EXPECT_EQ(crossword.Ruudukko().Kirjoitettu(1), "TT");
 }
 
-TEST(CrosswordGrid, ItemsAreNumberedByColumnAndSkipGivenCells)
+TEST(CrosswordGrid, EachWordIsOneItemNumberedByColumnAndAGivenWordNone)
 {
     const Ristikkoruudukko cells = grid(house());
-    EXPECT_THAT(cells.Sanan_kohdat(0), ElementsAre(1, 5, 6, 12));
-    EXPECT_THAT(cells.Sanan_kohdat(2), ElementsAre(7, 8, 9, 11));
+    EXPECT_EQ(cells.Kohtien_aiheet().size(), 4);
+    for (const int word : {0, 1, 2, 3})
+        EXPECT_EQ(cells.Sanan_kohta(word), word + 1);
+    EXPECT_EQ(cells[QPoint(2, 0)].Vaakanumero, 1);
+    EXPECT_EQ(cells[QPoint(2, 0)].Pystynumero, 3);
 
     const Ristikkoruudukko hyphen = grid(exercise({"ei-ko"}, "0;ei-ko;0;1;1;0;0;0\n"));
-    EXPECT_THAT(hyphen.Sanan_kohdat(0), ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(hyphen.Sanan_kohta(0), 1);
+    EXPECT_EQ(hyphen[QPoint(2, 0)].Vaakanumero, 0);
     EXPECT_TRUE(hyphen[QPoint(2, 0)].Valmis());
 }
 
-TEST(CrosswordModel, TheCheckBooksBothItemsOfACrossingAndFindsTheNextGap)
+TEST(CrosswordModel, TheCheckJudgesWholeWordsAndFindsTheNextGap)
 {
     using Verdict = mIsoristikko::Tuomio;
     mIsoristikko crossword(grid(house()));
     type(crossword, "  ");
     EXPECT_FALSE(crossword.Tarkista_valmiit_sanat());
 
+    // A word with a wrong letter is one wrong answer, whatever its right letters; the crossing word that only a
+    // right letter touched is not judged until it is whole.
     crossword.Sanan_alkuun();
     type(crossword, "te o");
     auto check = crossword.Tarkista_valmiit_sanat().value();
-    EXPECT_THAT(check.tuomiot, ElementsAre(Verdict{1, true}, Verdict{2, true}, Verdict{5, false}, Verdict{12, true}));
+    EXPECT_THAT(check.tuomiot, ElementsAre(Verdict{1, false}));
     EXPECT_FALSE(check.puhuttava);
     EXPECT_EQ(crossword.Nykyinen_ruutu(), QPoint(1, 0));
+    EXPECT_EQ(crossword.Väärät_vastaukset(), 1);
 
     type(crossword, "alx"); // the last letter is green already
-    EXPECT_EQ(crossword.Tarkista_valmiit_sanat()->puhuttava, 0);
+    check = crossword.Tarkista_valmiit_sanat().value();
+    EXPECT_THAT(check.tuomiot, ElementsAre(Verdict{1, true}));
+    EXPECT_EQ(check.puhuttava, 0);
     EXPECT_TRUE(crossword.Ratkaistu(0));
     EXPECT_EQ(crossword.Nykyinen_ruutu(), QPoint(0, 1));
+    EXPECT_EQ(crossword.Oikeat_vastaukset(), 1);
 
     // Two words at one go are judged but not spoken, and the search passes over solved words.
     type(crossword, "ie");

@@ -320,7 +320,7 @@ TEST_F(GapWindow, AGapInABoxIsHelpedFromTheBoxesTemplate)
 
 TEST_F(GapWindow, PickingIsScoredAsOneItemAlsoWhenLeftEarly)
 {
-    // Seven words, half of a word's share for an error: 2 x 100 / 7 - 50 / 7.
+    // Seven words, and a word picked into the wrong box costs its whole share: 2 x 100 / 7 - 100 / 7.
     GapPlayer pupil = open(Picking);
     EXPECT_EQ(format(pupil, 1).foreground(), format(pupil, 1, -2).foreground());
     pupil.dragToBox(pupil.wordPoint("teltta"), "Adjektiivit");
@@ -330,9 +330,9 @@ TEST_F(GapWindow, PickingIsScoredAsOneItemAlsoWhenLeftEarly)
     pupil.dragToBox(pupil.gapPoint(2), "Numeraalit");
     journey().clickBar(Palkkiosa::Palaa);
     closeFront();
-    EXPECT_NEAR(journey().services().oppilas.Tiedot().Pura_tulos(Picking), 21.4, 0.1);
+    EXPECT_NEAR(journey().services().oppilas.Tiedot().Pura_tulos(Picking), 14.3, 0.1);
 
-    // Five lines, and the literature workbook takes the error off twice: 20 - 10 - 10.
+    // Five lines, one found and one wrong pick: the error costs once, 20 - 20.
     m_journey.reset();
     GapPlayer reader = open(Figures, Ohjelma::Tarinvo);
     reader.dragToBox(reader.wordPoint("traktori"), "Vertaukset");
@@ -429,6 +429,10 @@ TEST_F(GapWindow, AnAnalysisIsAnsweredFromTheBook)
     pupil.selectInBook("lakki kädessä");
     EXPECT_EQ(pupil.gapText(3), "lakki kädessä");
     EXPECT_EQ(pupil.model().Ratkaistut_kohdat(), 1);
+    // Any passage is taken, for the teacher to read: it earns no points, and the two questions judged share them.
+    const auto& scores = journey().workbook().arviointi().pisteytys;
+    EXPECT_FLOAT_EQ(scores.Tulos(), 0);
+    EXPECT_FLOAT_EQ(scores.Kohtatulokset()[1].Arvo, 50);
 
     EXPECT_FALSE(shows(pupil.book(), colours.Lähteen_väri));
     journey().clickBar(Palkkiosa::Apuohje);

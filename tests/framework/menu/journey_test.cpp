@@ -16,6 +16,7 @@ TEST(MenuJourney, MouseOpensClosesAndTellsAboutRows)
     journey.signIn();
     journey.services().oppilas.Tiedot().Harjoitustulokset[901][0] = 86.5;
     journey.services().oppilas.Tiedot().Harjoitustulokset[903][0] = 85;
+    journey.services().oppilas.Tiedot().Suorituskerrat = {{901, 1}, {903, 1}};
     EXPECT_EQ(journey.selection(), "1. Sanaluokat");
 
     journey.clickRow(0, 1);
@@ -56,6 +57,7 @@ TEST(MenuJourney, KeysOpenATriplesPartAndTheMenuReturnsWithItsResult)
               std::tuple(int(Tyyppi::Cloze), 2, 2, 3));
     auto& results = journey.services().oppilas.Tiedot();
     results.Harjoitustulokset[904] = {0, 10, 75, 0};
+    results.Suorituskerrat[904] = 2;
     results.Ryhmäsuoritukset[3] = 1;
     results.Ryhmätulokset[3] = 42.5;
     results.Ryhmävastaukset[3] = 8;
@@ -134,6 +136,7 @@ TEST(MenuJourney, OptionsRedrawTheOpenMenus)
     journey.writeData("Rikki.mtk", {"NIMI = Rikki", "VALIKKO = 1 2"});
     journey.signIn();
     journey.services().oppilas.Tiedot().Harjoitustulokset[901][0] = 90;
+    journey.services().oppilas.Tiedot().Suorituskerrat[901] = 1;
     journey.clickRow(0, 1);
 
     const std::tuple<Tulostapa, const char*, const char*> modes[] = {{Tulostapa::Ei_näytetä, "", ""},

@@ -13,19 +13,22 @@ struct Harjoitus {
     explicit Harjoitus(Ohjelma ohjelma = Ohjelma::Kielivo, double tiukkuus = 1)
         : pisteytys(ohjelma, nykyinen, aiheet, oppilas, tiukkuus)
     {
-        pisteytys.Aseta_taulukko(
-            Pisteytystaulukko::Jäsennä({"6;1;1;20;40;10;30", "", "7;2;1;50;0;0;0", "16;1;1;60;0;0;0"}, "taulu"));
+        pisteytys.Aseta_taulukko(Pisteytystaulukko::Jäsennä(
+            {"6;1;1;20;40;10;30", "", "7;2;1;50;0;0;0", "16;1;1;60;0;0;0", "13;1;1;100;50;0;0"}, "taulu"));
         Aloita();
     }
 
     void Aloita() { pisteytys.Alusta_pisteytys(4, {"1.1", "1.1", "1.2"}); }
 
-    void Suorita(int numero, int ratkaistuja)
+    /// A run that the window finishes, or one that the pupil leaves before its end.
+    void Suorita(int numero, int ratkaistuja, bool valmis = true)
     {
         nykyinen.Harjoituksen_numero = numero;
         Aloita();
         for (int kohta = 1; kohta <= ratkaistuja; ++kohta)
             pisteytys.Kirjaa_tapahtuma(kohta, Oikein);
+        if (valmis)
+            pisteytys.Merkitse_valmiiksi();
         pisteytys.Tallenna_tulos(tietokanta);
     }
 
@@ -62,30 +65,29 @@ TEST(Scoring, EventsLowerAnItemsValue)
     }
 }
 
-TEST(Scoring, TheFactorFollowsTypeSubTypeAndProgram)
+TEST(Scoring, TheFactorFollowsTheTypeThatRunsAndItsSubType)
 {
     const struct {
         Ohjelma ohjelma;
         int tyyppi;
         int alatyyppi;
         Aukkolaji laji;
-        int laatikoita;
         float kerroin;
     } tapaukset[] = {
-        {Ohjelma::Kielivo, 7, 21, Aukkolaji::Tavallinen, 0, 0.5f},
-        {Ohjelma::Kielivo, 7, 3, Aukkolaji::Tavallinen, 0, 0},
-        {Ohjelma::Kielivo, 14, 1, Aukkolaji::Poiminta, 1, 0.2f},
-        {Ohjelma::Tarinvo, 14, 1, Aukkolaji::Poiminta, 1, 0},
-        {Ohjelma::Tarinvo, 13, 1, Aukkolaji::Luokittelu, 3, 0.5625f},
-        {Ohjelma::Tarinvo, 13, 1, Aukkolaji::Luokittelu, 1, 0},
-        {Ohjelma::Mettiset, 16, 3, Aukkolaji::Tavallinen, 0, 0.6f},
+        {Ohjelma::Kielivo, 7, 21, Aukkolaji::Tavallinen, 0.5f},
+        {Ohjelma::Kielivo, 7, 3, Aukkolaji::Tavallinen, 0},
+        // Picking is priced by its own row, not as a typed gap: there is none here.
+        {Ohjelma::Kielivo, 14, 1, Aukkolaji::Poiminta, 0},
+        {Ohjelma::Mettiset, 4, 1, Aukkolaji::Sijoittelu, 0},
+        // A wrong box costs what the sorting's row says, whatever the number of boxes.
+        {Ohjelma::Tarinvo, 13, 1, Aukkolaji::Luokittelu, 1},
+        {Ohjelma::Mettiset, 16, 3, Aukkolaji::Tavallinen, 0.6f},
     };
     for (const auto& tapaus : tapaukset) {
         Harjoitus h(tapaus.ohjelma);
         h.nykyinen.Harjoitustyyppi = tapaus.tyyppi;
         h.nykyinen.Harjoituksen_alatyyppi = tapaus.alatyyppi;
         h.nykyinen.Aukkoharjoituksen_laji = tapaus.laji;
-        h.pisteytys.Aseta_laatikot(tapaus.laatikoita);
         EXPECT_FLOAT_EQ(h.pisteytys.Anna_vähennyskerroin(Väärin), tapaus.kerroin) << &tapaus - tapaukset;
     }
 }
@@ -123,6 +125,25 @@ TEST(Scoring, OnlyARunThatWasWorkedOnIsStoredAndTheBestStays)
     h.nykyinen.Triplan_rivi = 2;
     h.Suorita(3, 3);
     EXPECT_EQ(h.oppilas.Harjoitustulokset[3], (std::array<double, 4>{25, 0, 75, 0}));
+}
+
+TEST(Scoring, ARunLeftBeforeItsEndKeepsItsResultOnlyUntilTheExerciseIsFinished)
+{
+    Harjoitus h;
+    h.Suorita(9, 1, false);
+    EXPECT_EQ(h.oppilas.Pura_tulos(9), 25) << "tried and left: its result so far";
+    EXPECT_EQ(h.oppilas.Suoritukset(9), 0) << "not an attempt";
+    EXPECT_EQ(h.oppilas.Ryhmäsuoritukset[2], 0) << "nor counted in its group";
+    h.Suorita(9, 2, false);
+    EXPECT_EQ(h.oppilas.Pura_tulos(9), 50);
+
+    // The first finished run replaces it, though lower; a run left after that changes nothing.
+    h.Suorita(9, 1);
+    EXPECT_EQ(h.oppilas.Pura_tulos(9), 25);
+    EXPECT_EQ(h.oppilas.Suoritukset(9), 1);
+    h.Suorita(9, 3, false);
+    EXPECT_EQ(h.oppilas.Pura_tulos(9), 25);
+    EXPECT_EQ(h.oppilas.Suoritukset(9), 1);
 }
 
 TEST(Scoring, MettisetCountsTheSectionAndRewardsANewBestAbove70)

@@ -44,13 +44,14 @@ TEST(FeedbackText, HistoryComparesTheRoundedScoreWithEarlierRuns)
     }
 }
 
-TEST(FeedbackText, TwoTopicsAreChosenWhenOneStandsOut)
+TEST(FeedbackText, EveryTopicAnsweredIsCommentedTheMostAnsweredFirst)
 {
     const std::pair<std::vector<Aiheen_tulos>, QString> tapaukset[] = {
-        {{{"a", "", 1, 1, 100}, {"b", "", 2, 3, 0}}, "ba"},
-        {{{"a", "", 1, 2, 50}, {"b", "", 2, 2, 0}, {"c", "", 3, 2, 100}}, "ac"},
-        {{{"a", "", 1, 2, 100}, {"b", "", 2, 2, 50}}, "ab"},
-        {{{"a", "", 1, 2, 50}, {"b", "", 2, 2, 50}}, "a"},
+        {{{"a", "", 1, 100}, {"b", "", 3, 0}}, "ba"},
+        {{{"a", "", 2, 50}, {"b", "", 1, 0}, {"c", "", 2, 100}}, "acb"},
+        {{{"a", "", 2, 50}, {"b", "", 2, 50}}, "ab"},
+        {{{"a", "", 1, 50}, {"b", "", 2, 0}, {"c", "", 1, 100}, {"d", "", 4, 20}, {"e", "", 1, 60}}, "dbace"},
+        {{}, ""},
     };
     for (const auto& [tulokset, odotettu] : tapaukset) {
         QString valitut;
@@ -65,13 +66,12 @@ TEST(FeedbackText, ThePieceItselfIsStyledAndAnEmptyCategoryGivesNoSentence)
     using enum Tekstipala::Tyyli;
     Random random(1);
     const auto kumu = Kumupalautetiedosto::Laske_kumupalaute_ryhmät({"1heikko", "3kelpo", ";huomautus"});
-    const auto palat = Muodosta_loppupalaute(
-        {"Aino", 50, 1, 10}, {{"1.1", "Nominit", 2, 5, 40}, {"1.2", "Verbit", 3, 2, 41}},
-        {{"", "Huono", 0, 49}, {"", "Hyvä", 50, 50}}, kumu, Palautesäännöt::Ohjelmalle(Tarinvo), random);
-    const std::vector<Tekstipala> loput{{"Hyvä", Vihreä}, {"\n\nOsaamisesi aihealueittain:"},
-                                        {"\n\n"},         {"1.1 Nominit §2", Oppikirjalinkki, "1.1"},
-                                        {"\n\n"},         {"1.2 Verbit §3", Oppikirjalinkki, "1.2"},
-                                        {"\nkelpo"}};
+    const auto palat = Muodosta_loppupalaute({"Aino", 50, 1, 10}, {{"1.1", "Nominit", 5, 40}, {"1.2", "Verbit", 2, 41}},
+                                             {{"", "Huono", 0, 49}, {"", "Hyvä", 50, 50}}, kumu,
+                                             Palautesäännöt::Ohjelmalle(Tarinvo), random);
+    const std::vector<Tekstipala> loput{
+        {"Hyvä", Vihreä}, {"\n\nOsaamisesi aihealueittain:"},     {"\n\n"},   {"1.1 Nominit", Oppikirjalinkki, "1.1"},
+        {"\n\n"},         {"1.2 Verbit", Oppikirjalinkki, "1.2"}, {"\nkelpo"}};
     EXPECT_EQ(std::vector(palat.begin() + 1, palat.end()), loput);
 
     const auto ilman_aiheita = Muodosta_loppupalaute({"Aino", 0, 1, 10}, {}, {{"", "Huono", 0, 49}}, kumu,
@@ -116,6 +116,19 @@ TEST(Report, TopicsAreRankedAndGroupsReadByTheirTopic)
     // 100, 50, 0 and 0: a topic answered only wrongly is one to review.
     EXPECT_EQ(Avaimet(tiedot.Parhaat), "1.3 1.2");
     EXPECT_EQ(Avaimet(tiedot.Heikoimmat), "1.4 1.1");
+}
+
+TEST(Report, TheAverageAndTheTotalRoundAlikeAndALeftExerciseCountsInNeither)
+{
+    // Two done, 87.5 and 47.75, and one left before its end with 40 so far.
+    const Oppilastiedosto oppilas{.Harjoitustulokset = {{1, {87.5}}, {2, {47.75}}, {3, {40}}},
+                                  .Suorituskerrat = {{1, 1}, {2, 3}}};
+    const std::vector<Tietokantarivi> harjoitukset{
+        {.Numero = 1, .Tasokoodi = "A"}, {.Numero = 2, .Tasokoodi = "A"}, {.Numero = 3, .Tasokoodi = "A"}};
+    const Raporttitiedot tiedot = Raportti(Tarinvo, oppilas, harjoitukset);
+    EXPECT_EQ(tiedot.TehdytHarjoitukset, 2);
+    EXPECT_DOUBLE_EQ(tiedot.Keskiarvo, 67.625);
+    EXPECT_DOUBLE_EQ(tiedot.Kokonaispisteet, 135.25 / 3);
 }
 
 TEST(Report, TotalsGoByExerciseNumberAndTheProgramsLevels)

@@ -63,6 +63,7 @@ public:
             arviointi().pisteytys.Kirjaa_tapahtuma(1, Tapahtuma::Väärin);
         for (int item = 1; item <= 4; ++item)
             arviointi().pisteytys.Kirjaa_tapahtuma(item, Tapahtuma::Oikein);
+        arviointi().pisteytys.Merkitse_valmiiksi();
         act([this] { arviointi().palaute.Päätä_harjoitus(); });
     }
 
@@ -404,6 +405,7 @@ TEST(ReportWindow, CountsAnExerciseAsSoonAsItsFeedbackIsSeen)
     s.begin(Tyyppi::Aukko);
     for (int item = 1; item <= 4; ++item)
         s.arviointi().pisteytys.Kirjaa_tapahtuma(item, Tapahtuma::Oikein);
+    s.arviointi().pisteytys.Merkitse_valmiiksi();
     s.act([&] { s.arviointi().palaute.Näytä_loppupalaute(); });
     s.close();
     s.report();

@@ -287,9 +287,11 @@ TEST(MettisetMenu, FiveGoodResultsOpenTheInfoFlashWhichReadsItsTextFromTheSlider
     journey.signIn();
     journey.openSection(1, 1);
     EXPECT_TRUE(journey.menu().Jakso().Tietoisku().isHidden());
-    auto& results = journey.services().oppilas.Tiedot().Harjoitustulokset;
-    for (const int number : {1, 2, 3, 4, 5})
-        results[number][0] = 80;
+    auto& results = journey.services().oppilas.Tiedot();
+    for (const int number : {1, 2, 3, 4, 5}) {
+        results.Harjoitustulokset[number][0] = 80;
+        results.Suorituskerrat[number] = 1;
+    }
     journey.clickBar(Palkkiosa::Palaa);
     journey.openSection(1, 1);
     ASSERT_TRUE(journey.menu().Jakso().Tietoisku().isVisible());
@@ -410,8 +412,10 @@ TEST(MettisetMenu, TheBoardsMemoryGameUsesUpAPlayOnlyWhenAPairWasFound)
     BoardJourney journey;
     journey.signIn();
     auto& pupil = journey.services().oppilas.Tiedot();
-    for (int number = 1; number <= 10; ++number)
+    for (int number = 1; number <= 10; ++number) {
         pupil.Harjoitustulokset[number][0] = 80;
+        pupil.Suorituskerrat[number] = 1;
+    }
     const int index = Laske_osion_indeksi(journey.menu().Luokat(), 1, 1);
     pupil.Muistipelejä_jäljellä[index] = 3;
     journey.openSection(1, 1);

@@ -113,11 +113,16 @@ void Ristikkoruudukko::Muodosta_ruudukko(const std::vector<Ristikkosana>& lista)
 
 void Ristikkoruudukko::Lisää_indeksit()
 {
-    const auto uusi_kohta = [this](std::optional<int> sana) {
+    m_sanojen_kohdat.assign(m_sanataulukko.size(), 0);
+    const auto kohta = [this](std::optional<int> sana) {
         if (!sana)
             return 0;
-        m_kohtien_aiheet.append(m_sanataulukko[*sana].Tiedot.Aiheavain);
-        return sizeOf(m_kohtien_aiheet);
+        int& numero = m_sanojen_kohdat[*sana];
+        if (numero == 0) {
+            m_kohtien_aiheet.append(m_sanataulukko[*sana].Tiedot.Aiheavain);
+            numero = sizeOf(m_kohtien_aiheet);
+        }
+        return numero;
     };
     for (int sarake = 0; sarake < m_koko.width(); ++sarake) {
         for (int rivi = 0; rivi < m_koko.height(); ++rivi) {
@@ -125,8 +130,8 @@ void Ristikkoruudukko::Lisää_indeksit()
             if (ruutu.Kirjainruutu())
                 m_kirjainruudut.emplace_back(sarake, rivi);
             if (!ruutu.Annettu) {
-                ruutu.Vaakanumero = uusi_kohta(ruutu.Vaakasana);
-                ruutu.Pystynumero = uusi_kohta(ruutu.Pystysana);
+                ruutu.Vaakanumero = kohta(ruutu.Vaakasana);
+                ruutu.Pystynumero = kohta(ruutu.Pystysana);
             }
         }
     }
@@ -135,16 +140,6 @@ void Ristikkoruudukko::Lisää_indeksit()
 bool Ristikkoruudukko::Kuvallinen() const
 {
     return std::ranges::any_of(m_sanataulukko, [](const Sanataulukon_rivi& rivi) { return rivi.Kuvanumero > 0; });
-}
-
-std::vector<int> Ristikkoruudukko::Sanan_kohdat(int sana) const
-{
-    std::vector<int> kohdat;
-    for (const QPoint paikka : m_sanataulukko[sana].Ruudut()) {
-        if (const int kohta = (*this)[paikka].Numero(m_sanataulukko[sana].Suunta))
-            kohdat.push_back(kohta);
-    }
-    return kohdat;
 }
 
 QString Ristikkoruudukko::Kirjoitettu(int sana) const

@@ -16,7 +16,7 @@ struct Ristikkoruutu {
     /// The rows of the word table that pass through the cell.
     std::optional<int> Vaakasana;
     std::optional<int> Pystysana;
-    /// Its scoring item in each of them; 0 = none.
+    /// The scoring item of each of those words; 0 = none, and none on a given cell.
     int Vaakanumero = 0;
     int Pystynumero = 0;
 
@@ -54,9 +54,11 @@ public:
     const Ristikkoruutu& operator[](QPoint paikka) const { return m_ruudut[Indeksi(paikka)]; }
     Ristikkoruutu& operator[](QPoint paikka) { return m_ruudut[Indeksi(paikka)]; }
 
-    /// The topic of each scoring item, that of item 1 first.
+    /// The topic of each scoring item, that of item 1 first. An item is a word with a letter to type: a word is one
+    /// answer, judged wrong or right as a whole, however many letters it has.
     const QStringList& Kohtien_aiheet() const { return m_kohtien_aiheet; }
-    std::vector<int> Sanan_kohdat(int sana) const;
+    /// 0 for a word whose letters are all given.
+    int Sanan_kohta(int sana) const { return m_sanojen_kohdat[sana]; }
     /// The letters that stand in the word's cells, blanks left out.
     QString Kirjoitettu(int sana) const;
     /// The first cell of the word that is neither given nor solved.
@@ -76,6 +78,7 @@ private:
     std::vector<QPoint> m_kirjainruudut;
     QSize m_koko;
     QStringList m_kohtien_aiheet;
+    std::vector<int> m_sanojen_kohdat;
 };
 
 } // namespace orvi

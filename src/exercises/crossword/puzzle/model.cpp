@@ -8,7 +8,8 @@ namespace orvi {
 
 using enum Sanan_suunta;
 
-mIsoristikko::mIsoristikko(Ristikkoruudukko ruudukko) : m_ruudukko(std::move(ruudukko)), m_ratkaistut_sanat(Sanoja())
+mIsoristikko::mIsoristikko(Ristikkoruudukko ruudukko)
+    : m_ruudukko(std::move(ruudukko)), m_ratkaistut_sanat(Sanoja()), m_kirjatut_sanat(Sanoja())
 {
     Valitse_sana(0);
 }
@@ -141,8 +142,11 @@ std::optional<mIsoristikko::Tarkistus> mIsoristikko::Tarkista_valmiit_sanat()
 
     Tarkistus tarkistus;
     const bool yksi_linja = Kirjoitettu_yhteen_linjaan();
+    std::vector<std::pair<int, bool>> sanat; // each word of a judged cell, and whether a letter of it was wrong
     for (const QPoint paikka : std::exchange(m_käydyt_ruudut, {}))
-        Tuomitse(m_ruudukko[paikka], tarkistus.tuomiot);
+        Tuomitse(m_ruudukko[paikka], sanat);
+    for (const auto& [sana, väärin] : sanat)
+        Tuomitse_sana(sana, väärin, tarkistus.tuomiot);
 
     if (const auto aukko = m_ruudukko.Ensimmäinen_avoin(Nykyinen_sana())) {
         Siirry_avoimeen_ruutuun(*aukko, m_suunta);
@@ -170,17 +174,38 @@ bool mIsoristikko::Kirjoitettu_yhteen_linjaan() const
                                [&](QPoint paikka) { return linja(paikka) == linja(m_käydyt_ruudut.front()); });
 }
 
-void mIsoristikko::Tuomitse(Ristikkoruutu& ruutu, std::vector<Tuomio>& tuomiot)
+void mIsoristikko::Tuomitse(Ristikkoruutu& ruutu, std::vector<std::pair<int, bool>>& sanat)
 {
     if (ruutu.Kirjoitettu.isNull())
         return;
     const bool oikein = ruutu.Kirjoitettu == ruutu.Ratkaisu;
     ruutu.Tila = oikein ? Kirjaimen_tila::Valmis : Kirjaimen_tila::Väärin;
     for (const Sanan_suunta suunta : {m_suunta, Poikittain(m_suunta)}) {
-        if (const int kohta = ruutu.Numero(suunta)) {
-            tuomiot.push_back({kohta, oikein});
-            ++(oikein ? m_oikeat : m_väärät);
-        }
+        const auto sana = ruutu.Sana(suunta);
+        if (!sana)
+            continue;
+        const auto kirjattu = std::ranges::find(sanat, *sana, &std::pair<int, bool>::first);
+        if (kirjattu == sanat.end())
+            sanat.emplace_back(*sana, !oikein);
+        else
+            kirjattu->second = kirjattu->second || !oikein;
+    }
+}
+
+/// A word is one answer: a check with a wrong letter in it is one wrong try, and it counts as right once, when its
+/// last letter is right, so a right letter of a wrong word never raises the score.
+void mIsoristikko::Tuomitse_sana(int sana, bool väärin, std::vector<Tuomio>& tuomiot)
+{
+    const int kohta = m_ruudukko.Sanan_kohta(sana);
+    if (kohta == 0)
+        return;
+    if (väärin) {
+        tuomiot.push_back({kohta, false});
+        ++m_väärät;
+    } else if (!m_ruudukko.Ensimmäinen_avoin(sana) && !m_kirjatut_sanat[sana]) {
+        m_kirjatut_sanat[sana] = true;
+        tuomiot.push_back({kohta, true});
+        ++m_oikeat;
     }
 }
 

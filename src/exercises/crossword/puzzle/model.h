@@ -26,7 +26,7 @@ public:
     int Sanoja() const { return static_cast<int>(m_ruudukko.Sanataulukko().size()); }
     bool Ratkaistu(int sana) const { return m_ratkaistut_sanat[sana]; }
     bool Valmis() const { return m_ruudukko.Valmis(); }
-    /// These count scoring items, not words.
+    /// These count the words judged: a check that finds a wrong letter in a word is one wrong answer.
     int Oikeat_vastaukset() const { return m_oikeat; }
     int Väärät_vastaukset() const { return m_väärät; }
 
@@ -62,10 +62,12 @@ private:
     void Aseta_kirjain(QChar kirjain);
     void Merkitse_ratkaistut_sanat();
     bool Kirjoitettu_yhteen_linjaan() const;
-    void Tuomitse(Ristikkoruutu& ruutu, std::vector<Tuomio>& tuomiot);
+    void Tuomitse(Ristikkoruutu& ruutu, std::vector<std::pair<int, bool>>& sanat);
+    void Tuomitse_sana(int sana, bool väärin, std::vector<Tuomio>& tuomiot);
 
     Ristikkoruudukko m_ruudukko;
     std::vector<bool> m_ratkaistut_sanat;
+    std::vector<bool> m_kirjatut_sanat; ///< booked right
     QPoint m_paikka;
     Sanan_suunta m_suunta = Sanan_suunta::Vaaka;
     std::vector<QPoint> m_käydyt_ruudut; ///< typed into since the last check, each once

@@ -167,10 +167,10 @@ void frmIsoristikko::ppOppikirja()
             Aiheet().Oppikirjavalikko(m_säännöt.Aiheotsikot, m_tehtävän_aiheet, Sana().Tiedot.Kielioppiaiheet));
 }
 
-/// An aid costs on every letter of the current word that is to be typed.
+/// An aid costs on the current word, unless all its letters are given.
 void frmIsoristikko::Kirjaa_sanalle(Tapahtuma tapahtuma)
 {
-    for (const int kohta : m_ristikko->Ruudukko().Sanan_kohdat(m_ristikko->Nykyinen_sana()))
+    if (const int kohta = m_ristikko->Ruudukko().Sanan_kohta(m_ristikko->Nykyinen_sana()))
         Kirjaa(kohta, tapahtuma);
 }
 

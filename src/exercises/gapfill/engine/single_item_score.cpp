@@ -13,14 +13,11 @@ void Laske_yhden_kohdan_tulos(mPisteytys& pisteytys, int ratkaistut, int yhteens
     tulokset[0].Ansaittu = static_cast<float>(std::max(0.0, tulokset.at(1).Arvo - puuttuvat));
 }
 
-void Päätä_yksi_kohta(mPisteytys& pisteytys, int yhteensä, double virheiden_hinta)
+void Päätä_yksi_kohta(mPisteytys& pisteytys)
 {
-    std::vector<Kohtatulos>& tulokset = pisteytys.Kohtatulokset();
-    const double vähennys =
-        tulokset[0].Virheet * pisteytys.Anna_vähennyskerroin(Tapahtuma::Väärin) * virheiden_hinta * 100 / yhteensä;
-    tulokset[0].Ansaittu = static_cast<float>(std::max(0.0, tulokset[0].Ansaittu - vähennys));
-    // The result already holds what was earned, so solving must add nothing.
-    tulokset.at(1).Arvo = 0;
+    // The result already holds what was earned, and the errors have cost once as they came, so solving must add
+    // nothing.
+    pisteytys.Kohtatulokset().at(1).Arvo = 0;
     pisteytys.Kirjaa_tapahtuma(1, Tapahtuma::Oikein);
 }
 

@@ -9,8 +9,7 @@ class mPisteytys;
 /// Sets the running result to what is left of the item's value, less the gaps not yet found.
 void Laske_yhden_kohdan_tulos(mPisteytys& pisteytys, int ratkaistut, int yhteensä);
 
-/// Books the item as solved with the running result. `virheiden_hinta` above 0, the marking strictness, takes the
-/// errors off once more.
-void Päätä_yksi_kohta(mPisteytys& pisteytys, int yhteensä, double virheiden_hinta);
+/// Books the item as solved with the running result.
+void Päätä_yksi_kohta(mPisteytys& pisteytys);
 
 } // namespace orvi

@@ -145,8 +145,29 @@ void FrmAukko::Alusta_pisteytys()
     const int kohtia = Harjoitus().Kohtia_yhteensä();
     m_ympäristö.pisteytys.Alusta_pisteytys(Ajo().Kuvaus.Piilotetut_aukot() ? std::min(kohtia, 1) : kohtia,
                                            Harjoitus().Aihetunnukset());
-    if (const Laatikot* laatikot = m_ohjain->Laatikosto())
-        m_ympäristö.pisteytys.Aseta_laatikot(sizeOf(laatikot->Laatikkolista()));
+    if (Ajo().Kuvaus.Analyysi())
+        Jätä_vapaat_opettajalle();
+}
+
+/// An analysis takes any passage picked from the book and any free answer, which only the teacher can judge: they
+/// earn no points, and the answers that the window judges share the score.
+void FrmAukko::Jätä_vapaat_opettajalle()
+{
+    std::vector<Kohtatulos>& tulokset = m_ympäristö.pisteytys.Kohtatulokset();
+    std::vector<int> vapaat;
+    for (const int aukko : Harjoitus().Teksti().Aukkojärjestys()) {
+        const Aukkotietue& tietue = Harjoitus().Aukko(aukko);
+        if (tietue.Tyyppi == Aukkotyyppi::Katkelmat || tietue.Tyyppi == Aukkotyyppi::Vapaa)
+            vapaat.push_back(tietue.Kohdan_numero);
+    }
+    const int arvioitavia = sizeOf(tulokset) - 1 - sizeOf(vapaat);
+    if (vapaat.empty() || arvioitavia <= 0)
+        return;
+    for (Kohtatulos& tulos : tulokset)
+        tulos.Arvo = 100.0f / static_cast<float>(arvioitavia);
+    for (const int kohta : vapaat)
+        if (kohta >= 1 && kohta < sizeOf(tulokset))
+            tulokset[kohta].Arvo = 0;
 }
 
 void FrmAukko::Luo_tekstinäkymä()
@@ -324,20 +345,18 @@ Paikkaväli FrmAukko::Näkyvät_aukot()
     return TXa->Hae_ensimmäinen_näkyvä_aukko();
 }
 
-void FrmAukko::Päätä_yhden_kohdan_pisteytys(bool virheet_uudelleen)
+void FrmAukko::Päätä_yhden_kohdan_pisteytys()
 {
     if (!Ajo().Kuvaus.Piilotetut_aukot() || Harjoitus().Ratkaistut_kohdat() == 0 || m_yksi_kohta_päätetty)
         return;
     AsetaINFO();
     m_yksi_kohta_päätetty = true;
-    const bool vähennetään = virheet_uudelleen && Ajo().Säännöt.Kirjallisuus;
-    Päätä_yksi_kohta(m_ympäristö.pisteytys, Harjoitus().Kohtia_yhteensä(),
-                     vähennetään ? m_palvelut.asetukset.Arvostelutiukkuus : 0);
+    Päätä_yksi_kohta(m_ympäristö.pisteytys);
 }
 
 void FrmAukko::Harjoitus_päättyi()
 {
-    Päätä_yhden_kohdan_pisteytys(Ajo().Kuvaus.Poiminta());
+    Päätä_yhden_kohdan_pisteytys();
     TXa->Aseta_sanaraja({});
     Harjoitus_valmis();
 }
@@ -349,7 +368,12 @@ void FrmAukko::Lopeta()
     TimerInfoPois.stop();
     m_välitallennus.stop();
     m_äänet->SammutaAukkoTimerit();
-    Päätä_yhden_kohdan_pisteytys(true);
+    Päätä_yhden_kohdan_pisteytys();
+    // An analysis or a composition ends when the pupil leaves it: with every gap done, it is finished.
+    const int kohtia = Harjoitus().Kohtia_yhteensä();
+    if ((Ajo().Kuvaus.Kirjoitelma() || Ajo().Kuvaus.Analyysi()) && kohtia > 0 &&
+        Harjoitus().Ratkaistut_kohdat() == kohtia)
+        m_ympäristö.pisteytys.Merkitse_valmiiksi();
 }
 
 void FrmAukko::ppPalaa()

@@ -57,6 +57,7 @@ private:
     const Aukkoajo& Ajo() const { return Harjoitus().Ajo(); }
     void Rakenna_harjoitus(Aukkoajo ajo);
     void Alusta_pisteytys();
+    void Jätä_vapaat_opettajalle();
     void Luo_tekstinäkymä();
     void Luo_paneeli();
     void Luo_kirjapaneeli();
@@ -64,7 +65,7 @@ private:
     void Aktiivinen_vaihtui(int aukko);
     /// Shows the outcome of a move.
     void Päivitä();
-    void Päätä_yhden_kohdan_pisteytys(bool virheet_uudelleen);
+    void Päätä_yhden_kohdan_pisteytys();
     void Muokkaa_tulkintaa();
     enum class Kysymys { Kysytään, Ei_kysytä };
     /// Back's way: the composition goes to the notebook and to the file of unfinished answers.

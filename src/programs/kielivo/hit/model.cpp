@@ -50,7 +50,9 @@ std::optional<Osuma::Tuomio> Osuma::Osu(int kuva)
     Kuva& kohde = m_kuvat[kuva];
     if (kohde.Osuttu || !Valittu_paikka() || (m_tila == Osumatila::Kuuntelu && m_kuuntelu_aloittamatta))
         return std::nullopt;
-    const Tuomio tuomio{kohde.Paikka, m_paikat[*Valittu_paikka()].Teksti == m_paikat[kohde.Paikka].Teksti};
+    const int haettu = *Valittu_paikka();
+    const bool oikein = m_paikat[haettu].Teksti == m_paikat[kohde.Paikka].Teksti;
+    const Tuomio tuomio{oikein ? kohde.Paikka : haettu, oikein};
     m_väärin = !tuomio.oikein;
     if (tuomio.oikein)
         Ratkaise(kohde);

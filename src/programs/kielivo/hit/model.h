@@ -20,7 +20,8 @@ public:
         std::optional<int> Vaihdettava; ///< the slot that it will show when it next comes round
     };
     struct Tuomio {
-        int paikka = 0; ///< of the picture that was hit
+        /// Of the picture that was hit; on a miss, of the word sought, whose item the pupil did not know.
+        int paikka = 0;
         bool oikein = false;
     };
 

@@ -235,6 +235,10 @@ Keskustelun_kulku::Vaikutus Keskustelun_kulku::Väärä_valinta()
     m_valintailmeet.at(static_cast<size_t>(*m_valittu)) = Valinta::Väärin;
     ++m_väärät;
     m_ratkaistu = false;
+    // Where the line was heard, it is heard again beside the red mark, which a young reader may miss; where it is
+    // read, hearing it would give it away.
+    if (m_muunnelma == Muunnelma::Kuuntele_ja_valitse)
+        m_soita(Nykyinen().Ääni);
     Käynnistä(Väärän_valinnan_tauko);
     return {.tapahtumat = {Tapahtuma::Väärin}};
 }

@@ -114,6 +114,9 @@ Kumman_kuulet::Vaikutus Kumman_kuulet::Valitse(Puoli puoli)
     if (puoli != Oikea_puoli()) {
         ++m_väärät;
         vaikutus.tapahtuma = Tapahtuma::Väärin;
+        // Besides the red word the child hears the word to find again: a mark alone tells nothing to one who
+        // cannot read it yet.
+        vaikutus.leike = Kuuntele();
         m_vaihe = Vaihe::Väärin;
         m_jatkamaan = true;
         return vaikutus;

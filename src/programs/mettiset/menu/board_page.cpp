@@ -17,6 +17,7 @@ namespace {
 
 const QColor Vihreä(0, 192, 0);
 const QColor Punainen(255, 0, 0);
+const QColor Oranssi(255, 140, 0);
 
 /// The report frame's size on a board of 1024 x 640, where its text shows at the size the template gives it.
 constexpr QSizeF Kehyksen_peruskoko(300, 380);
@@ -96,10 +97,12 @@ Jaksovalikko::Jaksovalikko(Kuvanlataaja lataaja, QWidget* parent, const TextMeas
 }
 
 void Jaksovalikko::Näytä(const Jakson_tulokset& tulokset, int ensimmäinen_numero,
-                         const std::function<void(int)>& edistyminen, const std::array<bool, Kohtia_jaksossa>& tyhjät)
+                         const std::function<void(int)>& edistyminen, const std::array<bool, Kohtia_jaksossa>& tyhjät,
+                         const std::array<bool, Kohtia_jaksossa>& kesken)
 {
     m_tulokset = tulokset;
     m_tyhjät = tyhjät;
+    m_kesken = kesken;
     m_ensimmäinen = ensimmäinen_numero;
     m_kirja.Sovita(m_lataaja, {"Suomi.kiz", 0, "kirja1.jpg", 1}, size());
     for (int k = 1; k <= Kohtia_jaksossa; ++k) {
@@ -142,8 +145,10 @@ void Jaksovalikko::Pukeudu(int k)
         nappi.Aseta_edistymispalkin_arvo(tulos);
         o.ProgressBarVisible = true;
     }
-    nappi.Aseta_vihjeteksti(QStringLiteral("Harjoitus %1").arg(k));
-    nappi.Aseta_kehyksen_väri(tulos != 0 ? Vihreä : Punainen);
+    // Orange tells a teacher an exercise tried and left from one done (green) and one not tried (red).
+    const bool kesken = tulos == 0 && m_kesken[k - 1];
+    nappi.Aseta_vihjeteksti(QStringLiteral("Harjoitus %1").arg(k) + (kesken ? QStringLiteral(" (kesken)") : QString()));
+    nappi.Aseta_kehyksen_väri(tulos != 0 ? Vihreä : kesken ? Oranssi : Punainen);
     nappi.Päivitä_yläkuva(false);
     nappi.show();
 }

@@ -55,9 +55,11 @@ public:
 
     /// Dresses the buttons by the pupil's results; done faces take "jvpkuvat.zad" members from the section's
     /// first running number on. `edistyminen` hears the share dressed so far, 5 to 100, after each button. A place
-    /// that `tyhjät` marks has no exercise, and shows no button that would look like one.
+    /// that `tyhjät` marks has no exercise, and shows no button that would look like one; one that `kesken` marks was
+    /// tried and left before its end, and has a frame of its own.
     void Näytä(const Jakson_tulokset& tulokset, int ensimmäinen_numero,
-               const std::function<void(int)>& edistyminen = {}, const std::array<bool, Kohtia_jaksossa>& tyhjät = {});
+               const std::function<void(int)>& edistyminen = {}, const std::array<bool, Kohtia_jaksossa>& tyhjät = {},
+               const std::array<bool, Kohtia_jaksossa>& kesken = {});
 
     /// The frame inside the track: the section's text above "Tietoisku" and "Muistipeli", which show as the results
     /// open them; "Muistipeli" is grey and dead without plays left.
@@ -105,6 +107,7 @@ private:
     Jaksovalikon_asettelu m_asettelu;
     Jakson_tulokset m_tulokset{};
     std::array<bool, Kohtia_jaksossa> m_tyhjät{};
+    std::array<bool, Kohtia_jaksossa> m_kesken{}; ///< tried and left before their end: not done
     int m_ensimmäinen = 1;
     Sovitettu_kuva m_kirja;
     QRect m_kehys;

@@ -302,6 +302,7 @@ void Kuvasana::Kuuntele_seuraava()
     if (m_vaihe != Vaihe::Kuuntelu)
         return;
     m_nykyinen = Arvo_seuraava();
+    m_kysytty = true;
     m_palvelut.Sano(m_nykyinen);
     Käynnistä_kello(sanan_väli_ms + m_palvelut.Jonossa_ms());
     m_toista = true;
@@ -335,6 +336,10 @@ void Kuvasana::Kuuntelu_painallus(int sana)
         m_palvelut.Sano(sana);
         return;
     }
+    // Between the words nothing is asked: a click then would be judged against the word already found, or one not
+    // yet heard.
+    if (!std::exchange(m_kysytty, false))
+        return;
     if (sana == m_nykyinen) {
         ++m_oikeat;
         m_löydetty[sana] = true;

@@ -135,7 +135,8 @@ private:
     int m_väärät = 0;
     bool m_valmis = false;
     Kello m_kello;
-    bool m_toista = true; ///< the clock's next tick repeats the word rather than drawing one
+    bool m_kysytty = false; ///< a word has been asked in the listening and not yet answered
+    bool m_toista = true;   ///< the clock's next tick repeats the word rather than drawing one
     int m_toistot = 0;
     std::optional<int> m_kirjoituskohta;
     bool m_kirjoitus_väärin = false;

@@ -50,13 +50,14 @@ TEST_F(Hit, HitsAreJudgedAgainstTheCurrentWordAndAHitPictureComesBackAsAnother)
 
     pupil.click(pupil.awaitPicture(2));
     EXPECT_TRUE(pupil.model().Valittu_väärin());
-    EXPECT_EQ(score(3).Virheet, 1) << "the picture's item pays, not the word's";
+    EXPECT_EQ(score(1).Virheet, 1) << "the word sought pays, not the picture hit";
+    EXPECT_EQ(score(3).Virheet, 0);
     journey.screenshot("hit-wrong");
 
     pupil.click(pupil.awaitPicture(0));
     pupil.click({Kuva, 0});
     EXPECT_EQ(score(0).Virheet, 1) << "a marked picture takes no hits";
-    EXPECT_GT(score(1).Ansaittu, 0);
+    EXPECT_FLOAT_EQ(score(1).Arvo, 0) << "a wrong choice costs the whole item";
     EXPECT_EQ(pupil.model().Valittu_teksti(), 1);
     EXPECT_GE(pupil.model().Tekstit()[0], 6);
     journey.screenshot("hit-right");

@@ -80,6 +80,20 @@ TEST(HitModel, EveryRunCanBeFinishedEvenWithFewItemsOrEqualWords)
     }
 }
 
+TEST(HitModel, AMissCountsAgainstTheWordSoughtNotThePictureHit)
+{
+    Random random(1);
+    Osuma run(items(4), 4, 3, random);
+    run.Valitse_teksti(0);
+    const int sought = run.Valittu_paikka().value();
+    const int other = run.Kuvat()[0].Paikka == sought ? 1 : 0;
+    const auto miss = run.Osu(other);
+    ASSERT_TRUE(miss);
+    EXPECT_FALSE(miss->oikein);
+    EXPECT_EQ(miss->paikka, sought) << "the picture hit was " << run.Kuvat()[other].Paikka;
+    EXPECT_FALSE(run.Kuvat()[other].Osuttu);
+}
+
 TEST(HitMotion, APictureWrapsOnlyPastTheEdgeAndFollowsTheHindmost)
 {
     Osumarata ring(4, 1000, 2300); // at -1100, 0, 1100 and 2200

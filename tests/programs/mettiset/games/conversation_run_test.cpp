@@ -60,8 +60,10 @@ TEST_F(ConversationRun, a_wrong_choice_pauses_a_second_and_refuses_every_other_a
     auto kulku = make(M::Kuuntele_ja_valitse, {Vuoro(1, "Hei!", 1, {"Moi!", "Terve!"}), Vuoro(2, "Hei hei!", 2)});
     kulku.Aloita();
     const int väärä = place(kulku, "Moi!");
+    played.clear();
     EXPECT_EQ(kulku.Valitse(väärä).tapahtumat, std::vector{Tapahtuma::Väärin});
     EXPECT_EQ(kulku.Vaihtoehdon_ilme(väärä), Kulku::Valinta::Väärin);
+    EXPECT_EQ(played, std::vector{1}) << "the line heard is heard again";
     EXPECT_EQ(kulku.Vuoroajastin().väli, 1000);
     // A drop or Enter during the pause books nothing, nor a press on another option.
     EXPECT_TRUE(kulku.Enter().tapahtumat.empty());

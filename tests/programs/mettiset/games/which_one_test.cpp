@@ -85,6 +85,7 @@ TEST(Kumman_kuulet, the_word_is_spoken_before_the_alternatives_wake_and_a_wrong_
     const auto väärin = Valitse(peli, Puoli::Vasen);
     EXPECT_EQ(väärin.tapahtuma, Tapahtuma::Väärin);
     EXPECT_EQ(väärin.kohta, 1);
+    EXPECT_EQ(väärin.leike, 1) << "the word heard is said again";
     EXPECT_EQ(peli.Tekstin_väri(Puoli::Vasen), Väri::Punainen);
     EXPECT_FALSE(peli.Vaihtoehdot_käytössä());
     EXPECT_TRUE(peli.Jatkamaan_käynnissä());

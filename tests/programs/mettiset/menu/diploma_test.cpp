@@ -20,12 +20,14 @@ TEST(Todistus, counts_every_tried_exercise_of_every_section_and_grades_the_avera
     Luokkaharjoitukset taulukko;
     taulukko(1, 1, 1).Numero = 1;
     taulukko(1, 1, 2).Numero = 2;
+    taulukko(1, 1, 3).Numero = 3;
     taulukko(3, 2, 5).Numero = 245;
     taulukko(3, 3, 1).Numero = 250; // grade 3 has two sections: not counted
     Oppilastiedosto tulokset;
     tulokset.Suorituskerrat = {{1, 2}, {2, 1}, {245, 1}, {250, 1}};
     tulokset.Harjoitustulokset[1][0] = 90;
-    tulokset.Harjoitustulokset[2][0] = 0; // tried, but no result: still counted
+    tulokset.Harjoitustulokset[2][0] = 0;  // tried, but no result: still counted
+    tulokset.Harjoitustulokset[3][0] = 40; // left before its end: a result, but no attempt, so not done
     tulokset.Harjoitustulokset[245][0] = 75;
     Arvosteluasteikko asteikko;
     asteikko.Portaat = {{49, "tyydyttävä"}, {79, "hyvä"}, {100, "kiitettävä"}};

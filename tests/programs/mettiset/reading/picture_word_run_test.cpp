@@ -160,6 +160,20 @@ TEST(Kuvasana, listening_says_a_word_three_times_then_turns_into_matching)
                                                    {2, Tapahtuma::Oikein}}));
 }
 
+TEST(Kuvasana, a_click_while_no_word_is_asked_is_not_judged)
+{
+    Ajo ajo({"kissa", "koira", "hevonen"}, 3, {0.99, 0.99, 0.99, 0.99, 0.0, 0.0, 0.5});
+    auto& m = ajo.malli;
+    m.Paina_sanaa(1); // before the first word is heard
+    m.Kuuntele_seuraava();
+    m.Paina_sanaa(m.Nykyinen_kohta());
+    const int löydetty = m.Nykyinen_kohta();
+    m.Paina_sanaa(löydetty == 2 ? 1 : 2); // in the pause before the next word
+    EXPECT_EQ(m.Väärät(), 0);
+    EXPECT_EQ(ajo.kirjatut, std::vector<Kirjattu>({{löydetty + 1, Tapahtuma::Oikein}}));
+    EXPECT_FALSE(m.Sana_väärin(1) || m.Sana_väärin(2));
+}
+
 TEST(Kuvasana, word_test_one_counts_each_first_reveal)
 {
     Ajo ajo({"kissa", "koira"}, 4, {});

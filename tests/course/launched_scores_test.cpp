@@ -1,0 +1,332 @@
+#include "framework/assessment/feedback_window.h"
+#include "framework/assessment/report_window.h"
+#include "framework/menu/menu_window.h"
+#include "platform/base/numbers.h"
+#include "platform/richtext/document.h"
+#include "programs/mettiset/games/conversation_window.h"
+#include "programs/mettiset/menu/board.h"
+#include "programs/mettiset/reading/window/picture_word_window.h"
+#include "support/any_exercise.h"
+#include "support/board_journey.h"
+#include "support/crossword_player.h"
+#include "support/gap_player.h"
+#include "support/program_name.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include <set>
+
+namespace orvi {
+namespace {
+
+using enum Tapahtuma;
+
+/// Whether an answer of this type is chosen among given ones, so that a wrong try costs the whole item; else it is
+/// written, and costs half. Written from the manual's rule, not from the prices.
+bool chosen(const QString& type, int subtype)
+{
+    static const QStringList types{"Osuma",      "Yhdistely", "Valinta",     "Sijoittelu",
+                                   "Luokittelu", "Poiminta",  "Analysointi", "Luetun ymmärtäminen"};
+    return types.contains(type) || (type == u"Cloze" && (subtype == 2 || subtype == 21));
+}
+
+/// The same in Mettiset, whose types are its own.
+bool chosenInMettiset(const QString& type, int subtype)
+{
+    static const QStringList types{"Sijoittelu",       "Yhdistely",  "Valinta",  "Piilosana", "Kumman kuulet",
+                                   "L/K ymmärtäminen", "Luokittelu", "Poiminta", "Dialogi"};
+    return types.contains(type) || (type == u"Kuvasana" && subtype <= 3) || (type == u"Keskustelu" && subtype >= 2) ||
+           (type == u"Sanelu" && subtype == 3);
+}
+
+/// The open exercise's items as a teacher counts them, and the first one that the pupil answers.
+struct Items {
+    int count = 0;
+    int first = 1;
+};
+
+/// A crossword's words, a gap exercise's gaps, a conversation's turns of its speakers, and the picture words that
+/// are heard and then matched twice each; else the scorer's items.
+Items items(Journey& journey)
+{
+    const int scorer = sizeOf(journey.workbook().arviointi().pisteytys.Kohtatulokset()) - 1;
+    if (journey.services().harjoitus.Harjoitustyyppi == Tyyppi::Ristikko)
+        return {CrosswordPlayer(journey).model().Sanoja()};
+    if (journey.find<FrmAukko>()) {
+        // An analysis's passages and free answers are the teacher's to judge, and worth nothing here.
+        const auto& results = journey.workbook().arviointi().pisteytys.Kohtatulokset();
+        const auto judged =
+            std::count_if(results.begin() + 1, results.end(), [](const Kohtatulos& r) { return r.Arvo > 0; });
+        Aukkoharjoitus& gaps = GapPlayer(journey).model();
+        return {gaps.Kuvaus().Piilotetut_aukot() ? gaps.Kohtia_yhteensä() : int(judged)};
+    }
+    if (const auto* talk = journey.find<frmTokaDialogi>()) {
+        const Keskustelun_kulku& run = talk->Kulku();
+        Items turns{run.Sisältö().Puhujavuoroja()};
+        while (run.Vuoro(turns.first).Puhuja == 0)
+            ++turns.first;
+        return turns;
+    }
+    if (journey.find<frmKuvasana>() && journey.services().harjoitus.Harjoituksen_alatyyppi == 3)
+        return {2 * scorer};
+    return {scorer};
+}
+
+/// A wrong try at the first item, booked as the window books one: a gap exercise through its own model, which prices
+/// a picking or placing exercise's hidden gaps on one item.
+void bookWrongTry(Journey& journey, const Items& items)
+{
+    if (journey.find<FrmAukko>()) {
+        Aukkoharjoitus& gaps = GapPlayer(journey).model();
+        const auto& results = journey.workbook().arviointi().pisteytys.Kohtatulokset();
+        const auto& order = gaps.Teksti().Aukkojärjestys();
+        const auto judged = std::ranges::find_if(order, [&](int gap) {
+            const int item = gaps.Aukko(gap).Kohdan_numero;
+            return item < sizeOf(results) && results[item].Arvo > 0;
+        });
+        gaps.Kirjaa(judged == order.end() ? gaps.Aktiivinen_aukko() : *judged, Väärin);
+    } else {
+        journey.workbook().arviointi().pisteytys.Kirjaa_tapahtuma(items.first, Väärin);
+    }
+}
+
+/// The first exercise of each type that the pupil is scored on; a composition judges nothing.
+std::vector<MenuExercise> oneOfEachType(const Journey& journey)
+{
+    std::vector<MenuExercise> rows = listExercises(journey);
+    std::set<QString> seen;
+    std::erase_if(rows, [&](const MenuExercise& row) {
+        return row.type == u"Tekstin tuottaminen" || !seen.insert(row.type).second;
+    });
+    return rows;
+}
+
+struct Attempt {
+    QStringList topics; ///< the items' topic keys
+    double stored = 0;
+    QString menuText; ///< "bar" where the menu shows a bar
+    QString feedback;
+};
+
+/// Opens the exercise through the menu, as a pupil does, books a wrong first try on item 1 when asked, solves it
+/// through its window and goes back to the menu.
+Attempt play(Journey& journey, const MenuExercise& exercise, bool wrongFirst, int& count)
+{
+    openPastHelp(journey, exercise);
+    const Items counted = items(journey);
+    count = counted.count;
+    if (wrongFirst)
+        bookWrongTry(journey, counted);
+    solveExercise(journey);
+    journey.wait(3000);
+    Attempt attempt;
+    for (const Kohtatulos& item : journey.workbook().arviointi().pisteytys.Kohtatulokset())
+        if (!item.Aihe.isEmpty() && !attempt.topics.contains(item.Aihe))
+            attempt.topics << item.Aihe;
+    EXPECT_TRUE(returnToMenu(journey, &attempt.feedback));
+    attempt.stored = journey.services().oppilas.Tiedot().Pura_tulos(exercise.number, exercise.part);
+    const auto& rows = journey.get<frmPäävalikko>().Laatikot().back().Rivit;
+    const auto row = std::ranges::find_if(rows, &Rivin_ulkoasu::Valittu);
+    if (row != rows.end() && row->Harjoitus)
+        attempt.menuText = row->Harjoitus->Palkki ? QString("bar") : row->Harjoitus->Tulosteksti;
+    return attempt;
+}
+
+class LaunchedScores : public testing::TestWithParam<std::tuple<Ohjelma, bool>> {};
+
+/// Every type as the menu launches it: all right is 100, and one wrong first try costs item 1 half of its share when
+/// written and all of it when chosen. The final feedback and the menu show the same score.
+TEST_P(LaunchedScores, EachTypeKeepsTheRule)
+{
+    const auto [program, wrongFirst] = GetParam();
+    Journey journey(program);
+    journey.signIn();
+    std::set<int> done;
+    double sum = 0;
+    for (const MenuExercise& exercise : oneOfEachType(journey)) {
+        SCOPED_TRACE(QString("%1 %2.%3").arg(exercise.number).arg(exercise.type).arg(exercise.subtype).toStdString());
+        int count = 0;
+        const Attempt attempt = play(journey, exercise, wrongFirst, count);
+        ASSERT_GT(count, 0);
+        const double share = 100.0 / count;
+        const double expected = wrongFirst ? 100 - share * (chosen(exercise.type, exercise.subtype) ? 1 : 0.5) : 100;
+        // A triple's part stands in the report as a third of the exercise.
+        if (done.insert(exercise.number).second)
+            sum += exercise.part > 0 ? expected / 3 : expected;
+        EXPECT_NEAR(attempt.stored, expected, 0.01) << count << " items";
+        const int shown = std::min(100, roundToEven(expected));
+        if (attempt.menuText != u"bar") { // the menu writes no result of 0
+            EXPECT_EQ(attempt.menuText, shown > 0 ? QString::number(shown) + u'%' : QString());
+        }
+        EXPECT_TRUE(attempt.feedback.contains(QString("Pisteet: %1\n").arg(shown))) << attempt.feedback.toStdString();
+        if (shown < 100) {
+            EXPECT_FALSE(attempt.feedback.contains(QRegularExpression("Täydet pisteet[.!]")))
+                << "a sentence of the full score: " << attempt.feedback.toStdString();
+        }
+        // Every topic that the items practise has its line, by its name.
+        for (const QString& topic : attempt.topics)
+            EXPECT_TRUE(attempt.feedback.contains("\n" + topic + u' ')) << topic.toStdString();
+        EXPECT_FALSE(attempt.feedback.contains(u'§'));
+    }
+    // The report counts each as done, and averages their scores.
+    journey.act([&] { journey.workbook().palkki().Kutsut().Näytä_raportti(); });
+    const QString report = documentText(journey.get<frmRaportti>().findChild<TextView*>()->document());
+    EXPECT_TRUE(report.contains(QString("Tehtyjä harjoituksia\n%1 / ").arg(done.size()))) << report.toStdString();
+    const QString average = QString::number(sum / sizeOf(done), 'f', 2).replace(u'.', u',');
+    EXPECT_TRUE(report.contains("Tehtyjen harjoitusten keskiarvo\n" + average)) << average.toStdString();
+}
+
+/// One right answer to the first item, as the window gives one: a crossword's word typed, a gap marked solved.
+void answerFirst(Journey& journey, const Items& items)
+{
+    if (journey.services().harjoitus.Harjoitustyyppi == Tyyppi::Ristikko) {
+        CrosswordPlayer(journey).solveWord();
+    } else if (journey.find<FrmAukko>()) {
+        Aukkoharjoitus& gaps = GapPlayer(journey).model();
+        gaps.Merkitse_ratkaistuksi(gaps.Aukko_paikalla(1));
+    } else {
+        journey.workbook().arviointi().pisteytys.Kirjaa_tapahtuma(items.first, Oikein);
+    }
+}
+
+class LeftScores : public testing::TestWithParam<Ohjelma> {};
+
+/// Every type left after its first answer: the result so far is kept as "kesken", not as an attempt, and the report
+/// counts nothing done.
+TEST_P(LeftScores, EachTypeLeftBeforeItsEndShowsAsLeftNotDone)
+{
+    Journey journey(GetParam());
+    journey.signIn();
+    for (const MenuExercise& exercise : oneOfEachType(journey)) {
+        SCOPED_TRACE(QString("%1 %2.%3").arg(exercise.number).arg(exercise.type).arg(exercise.subtype).toStdString());
+        openPastHelp(journey, exercise);
+        answerFirst(journey, items(journey));
+        QString feedback;
+        ASSERT_TRUE(returnToMenu(journey, &feedback));
+        const Oppilastiedosto& pupil = journey.services().oppilas.Tiedot();
+        const double stored = pupil.Pura_tulos(exercise.number, exercise.part);
+        EXPECT_GT(stored, 0);
+        EXPECT_EQ(pupil.Suoritukset(exercise.number), 0);
+        const auto& rows = journey.get<frmPäävalikko>().Laatikot().back().Rivit;
+        const auto row = std::ranges::find_if(rows, &Rivin_ulkoasu::Valittu);
+        ASSERT_TRUE(row != rows.end() && row->Harjoitus);
+        EXPECT_EQ(row->Harjoitus->Tulosteksti, Kesken_teksti);
+        EXPECT_FALSE(row->Harjoitus->Palkki);
+        EXPECT_TRUE(feedback.contains(QString("Pisteet: %1\n").arg(std::min(100, roundToEven(stored)))))
+            << feedback.toStdString();
+    }
+    journey.screenshot("left-menu-" + journey.description.tuote.Tuotekoodi);
+    journey.act([&] { journey.workbook().palkki().Kutsut().Näytä_raportti(); });
+    const QString report = documentText(journey.get<frmRaportti>().findChild<TextView*>()->document());
+    EXPECT_TRUE(report.contains("Tehtyjä harjoituksia\n0 / ")) << report.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(, LeftScores, testing::Values(Ohjelma::Kielivo, Ohjelma::Tarinvo), programName);
+
+class LaunchedBoardScores : public testing::TestWithParam<bool> {};
+
+/// Mettiset's first exercise of each type and sub-type, opened from its board: the stored score, the feedback and the
+/// bar of its board button, all right and with one wrong first try.
+TEST_P(LaunchedBoardScores, EachTypeKeepsTheRule)
+{
+    const bool wrongFirst = GetParam();
+    BoardJourney journey;
+    journey.signIn();
+    std::set<std::pair<QString, int>> seen;
+    for (int grade = 1; grade <= Luokkia; ++grade) {
+        for (int section = 1; section <= journey.menu().Luokat()[grade - 1].Jaksoja; ++section) {
+            journey.openSection(grade, section);
+            if (journey.menu().Kulku().sanakoesivu != Valikon_kulku::Sanakoesivu::Kiinni) {
+                journey.clickBar(Palkkiosa::Palaa);
+                continue;
+            }
+            for (int k = 1; k <= Kohtia_jaksossa; ++k) {
+                const int number = journey.menu().Harjoitusnumero(k);
+                const Tietokantarivi* row = journey.services().tietokanta.Etsi(number);
+                if (!row || !seen.emplace(row->Tyyppinimi, row->Alatyyppi).second)
+                    continue;
+                SCOPED_TRACE(QString("%1 %2.%3").arg(number).arg(row->Tyyppinimi).arg(row->Alatyyppi).toStdString());
+                journey.openBoardExercise(k);
+                const Items counted = items(journey);
+                ASSERT_GT(counted.count, 0);
+                if (wrongFirst)
+                    bookWrongTry(journey, counted);
+                solveExercise(journey);
+                journey.wait(3000);
+                QString feedback;
+                if (const auto* window = journey.find<frmPalaute>())
+                    feedback = documentText(window->findChild<TextView*>()->document());
+                ASSERT_TRUE(journey.returnToBoard());
+                const double price = chosenInMettiset(row->Tyyppinimi, std::max(row->Alatyyppi, 1)) ? 1 : 0.5;
+                const double expected = wrongFirst ? 100 - price * 100 / counted.count : 100;
+                EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(number), expected, 0.01) << counted.count;
+                const int shown = std::min(100, roundToEven(expected));
+                EXPECT_EQ(journey.menu().Jakso().Nappi(k).Malli().Ominaisuudet().ProgressBarValue, shown);
+                if (!feedback.isEmpty()) { // a dictation's feedback comes later, on the way back
+                    EXPECT_TRUE(feedback.contains(QString("Pisteet: %1\n").arg(shown))) << feedback.toStdString();
+                }
+                if (shown < 100) {
+                    EXPECT_FALSE(feedback.contains("Sait kaikki oikein") || feedback.contains("Sait täydet pisteet"))
+                        << feedback.toStdString();
+                }
+            }
+            journey.clickBar(Palkkiosa::Palaa);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, LaunchedBoardScores, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "OneWrong" : "AllRight"; });
+
+/// Mettiset's first exercise of each type left after its first answer: its button is not done, and the section's
+/// grade and count leave it out.
+TEST(LeftBoardScores, EachTypeLeftBeforeItsEndIsNotDoneOnTheBoard)
+{
+    BoardJourney journey;
+    journey.signIn();
+    std::set<QString> seen;
+    for (int section = 1; section <= journey.menu().Luokat()[0].Jaksoja; ++section) {
+        journey.openSection(1, section);
+        for (int k = 1; k <= Kohtia_jaksossa; ++k) {
+            const int number = journey.menu().Harjoitusnumero(k);
+            const Tietokantarivi* row = journey.services().tietokanta.Etsi(number);
+            if (!row || !seen.insert(row->Tyyppinimi).second)
+                continue;
+            SCOPED_TRACE(QString("%1 %2").arg(number).arg(row->Tyyppinimi).toStdString());
+            journey.openBoardExercise(k);
+            answerFirst(journey, items(journey));
+            ASSERT_TRUE(journey.returnToBoard());
+            const Oppilastiedosto& pupil = journey.services().oppilas.Tiedot();
+            EXPECT_GT(pupil.Pura_tulos(number), 0);
+            EXPECT_EQ(pupil.Suoritukset(number), 0);
+            const auto& button = journey.menu().Jakso().Nappi(k).Malli().Ominaisuudet();
+            EXPECT_FALSE(button.ProgressBarVisible);
+            EXPECT_EQ(button.frameColor, QColor(255, 140, 0)) << "tried and left, neither done nor untried";
+        }
+        if (section == 1)
+            journey.screenshot("left-board-1-1");
+        const int index = Laske_osion_indeksi(journey.menu().Luokat(), 1, section);
+        EXPECT_EQ(journey.services().oppilas.Tiedot().Jaksojen_tehdyt[index], 0);
+        journey.clickBar(Palkkiosa::Palaa);
+    }
+    // The start screen's word on the section: nothing done, and no grade.
+    Näppäin& first = journey.menu().Aloitus().Jaksonappi(1);
+    journey.hover(first, first.rect().center());
+    const QString shown = journey.toolbar().Nykyinen_infoteksti();
+    EXPECT_TRUE(shown.endsWith(Jakson_infoteksti(1, 0, "").section("Tehty", 1))) << shown.toStdString();
+}
+
+std::string caseName(const testing::TestParamInfo<std::tuple<Ohjelma, bool>>& info)
+{
+    const auto [program, wrongFirst] = info.param;
+    return Journey::describe(program).tuote.Ohjelman_otsikko.toStdString() + (wrongFirst ? "OneWrong" : "AllRight");
+}
+
+INSTANTIATE_TEST_SUITE_P(, LaunchedScores,
+                         testing::Combine(testing::Values(Ohjelma::Kielivo, Ohjelma::Tarinvo), testing::Bool()),
+                         caseName);
+
+} // namespace
+} // namespace orvi
