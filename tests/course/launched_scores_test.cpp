@@ -216,6 +216,7 @@ TEST_P(LeftScores, EachTypeLeftBeforeItsEndShowsAsLeftNotDone)
         EXPECT_FALSE(row->Harjoitus->Palkki);
         EXPECT_TRUE(feedback.contains(QString("Pisteet: %1\n").arg(std::min(100, roundToEven(stored)))))
             << feedback.toStdString();
+        EXPECT_TRUE(feedback.startsWith("Harjoitus jäi kesken.")) << "not an attempt: " << feedback.toStdString();
     }
     journey.screenshot("left-menu-" + journey.description.tuote.Tuotekoodi);
     journey.act([&] { journey.workbook().palkki().Kutsut().Näytä_raportti(); });

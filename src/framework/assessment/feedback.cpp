@@ -56,6 +56,7 @@ Suoritus Palaute::Päättynyt_suoritus() const
                       oppilas.Pura_tulos(numero)};
     if (const int osa = m_palvelut.harjoitus.Triplan_rivi; osa != 0)
         suoritus.Osan_paras = oppilas.Pura_tulos(numero, osa);
+    suoritus.Kesken = !m_pisteytys.Valmis();
 
     if (m_palvelut.asetukset.Valinnat().Tuloksen_esitystapa == Tulostapa::Arvosana) {
         try {

@@ -4,6 +4,7 @@
 #include "platform/base/text.h"
 
 #include <algorithm>
+#include <array>
 
 namespace orvi {
 
@@ -15,6 +16,16 @@ constexpr char Sama_tulos[] = "Sait saman tuloksen kuin harjoituksen paras tulos
 int Pisteet(const Suoritus& suoritus)
 {
     return std::min(roundToEven(suoritus.Ansaittu), 100);
+}
+
+/// "toisen" as in "toisen kerran", up to the tenth; a later time by its number, "11.".
+QString Kerran_järjestysluku(int kerta)
+{
+    static const std::array<const char*, 11> sanat{
+        "",          "ensimmäisen",  "toisen",       "kolmannen",   "neljännen",  "viidennen",
+        "kuudennen", "seitsemännen", "kahdeksannen", "yhdeksännen", "kymmenennen"};
+    return kerta >= 1 && kerta < sizeOf(sanat) ? QString(sanat[static_cast<size_t>(kerta)])
+                                               : QString::number(kerta) + u'.';
 }
 
 /// Chooses the sentence about the earlier runs. The default user stands for many pupils, so it is not told what "you"
@@ -84,9 +95,9 @@ private:
     QString Parempi() const
     {
         if (m_nimetty) {
-            return QString("Hyvä %1, teit harjoituksen %2. kerran ja onnistuit parantamaan tulostasi tässä "
+            return QString("Hyvä %1, teit harjoituksen %2 kerran ja onnistuit parantamaan tulostasi tässä "
                            "harjoituksessa!\n\n")
-                .arg(m_nimi, QString::number(m_kerrat + 1));
+                .arg(m_nimi, Kerran_järjestysluku(m_kerrat + 1));
         }
         return QString("Hyvä, tämä harjoitus on tehty aikaisemmin %1 kertaa ja onnistuit saamaan parhaan tuloksen "
                        "tässä harjoituksessa!\n\n")
@@ -156,7 +167,10 @@ QString Historia(const Suoritus& suoritus, const Palautesäännöt& säännöt)
 {
     const Vertailu vertailu(suoritus);
     QString teksti;
-    if (suoritus.Osan_paras && säännöt.Triplan_historia)
+    // A run left before its end is no attempt, so it is not compared with the earlier ones.
+    if (suoritus.Kesken)
+        teksti = "Harjoitus jäi kesken.\n\n";
+    else if (suoritus.Osan_paras && säännöt.Triplan_historia)
         teksti = vertailu.Tripla(säännöt.Alakoulun_historia);
     else
         teksti = säännöt.Alakoulun_historia ? vertailu.Alakoulu() : vertailu.Tavallinen();

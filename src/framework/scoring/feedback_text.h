@@ -41,6 +41,7 @@ struct Suoritus {
     double Paras = 0;
     std::optional<double> Osan_paras;          ///< for a part of a triple
     std::optional<Arvosteluasteikko> Asteikko; ///< when grades are shown
+    bool Kesken = false;                       ///< left before its end: no attempt to compare
 };
 
 /// The answers given on one topic.

@@ -71,6 +71,7 @@ public:
     bool Tulos_odottaa() const;
     /// The window has seen its last item solved. A run that ends without it was left before its end.
     void Merkitse_valmiiksi() { m_valmis = true; }
+    bool Valmis() const { return m_valmis; }
     /// Ends the run, and puts a waiting result into the pupil's record. A finished run counts as an attempt and
     /// keeps the best result. A run left before its end keeps its result only while the exercise has never been
     /// finished, and not as an attempt, so that it shows as left, not done, and no section, group or grade counts it.

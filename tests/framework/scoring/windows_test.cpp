@@ -167,7 +167,7 @@ TEST(FinalFeedback, ComparesWithEarlierRunsAndLinksTheTopics)
 
     s.changeOptions([](Oppilasasetukset& options) { options.Tuloksen_esitystapa = Tulostapa::Arvosana; });
     s.solve(0);
-    EXPECT_TRUE(s.shows("teit harjoituksen 2. kerran"));
+    EXPECT_TRUE(s.shows("teit harjoituksen toisen kerran"));
     EXPECT_TRUE(s.shows("Arvosana: "));
     s.key(Qt::Key_Space);
     EXPECT_EQ(s.find<frmPalaute>(), nullptr) << "Enter and Space close it as Escape does";
