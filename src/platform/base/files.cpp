@@ -311,6 +311,20 @@ void removeStaleDrafts(const Place& place)
     closedir(listing);
 }
 
+/// Renames a file within its folder unless the new name is taken; false with errno set when it cannot. A file
+/// system that cannot rename so, as a network share may not, gets the file's second name and then loses the first.
+bool renameUnlessTaken(int folder, const QByteArray& from, const QByteArray& to)
+{
+    if (renameat2(folder, from.constData(), folder, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return false;
+    if (linkat(folder, from.constData(), folder, to.constData(), 0) != 0)
+        return false;
+    unlinkat(folder, from.constData(), 0);
+    return true;
+}
+
 /// Writes the bytes to a new draft beside the file and renames it to the file's name, over the file or only when the
 /// name is free. Returns false when it was not free.
 bool writeInPlace(const Place& place, const QByteArray& bytes, bool replace)
@@ -333,9 +347,10 @@ bool writeInPlace(const Place& place, const QByteArray& bytes, bool replace)
         fchmod(file.get(), old->st_mode & 07777);
     const bool written = writeAll(file.get(), bytes) && fsync(file.get()) == 0;
     const int closed = close(file.release());
-    const bool renamed = written && closed == 0 &&
-                         renameat2(place.folder.get(), draft.constData(), place.folder.get(), place.name.constData(),
-                                   replace ? 0U : RENAME_NOREPLACE) == 0;
+    const bool renamed =
+        written && closed == 0 &&
+        (replace ? renameat(place.folder.get(), draft.constData(), place.folder.get(), place.name.constData()) == 0
+                 : renameUnlessTaken(place.folder.get(), draft, place.name));
     if (renamed)
         return true;
     const int reason = errno;
@@ -503,8 +518,7 @@ QString setAside(const QString& path, const QString& folder)
     const Place place = placeOf(folder, path, FileError::Kind::Unwritable, false);
     for (int n = 1;; ++n) {
         const QByteArray suffix = ".vioittunut" + (n > 1 ? QByteArray::number(n) : QByteArray());
-        if (renameat2(place.folder.get(), place.name.constData(), place.folder.get(), (place.name + suffix).constData(),
-                      RENAME_NOREPLACE) == 0)
+        if (renameUnlessTaken(place.folder.get(), place.name, place.name + suffix))
             return place.path + QString::fromLatin1(suffix);
         if (errno != EEXIST)
             throw FileError(FileError::Kind::Unwritable, path, "cannot be renamed: " + systemError());
