@@ -26,7 +26,6 @@ mPisteytys::Säännöt mPisteytys::Ohjelman_säännöt(Ohjelma ohjelma)
 {
     switch (ohjelma) {
     case Ohjelma::Kielivo:
-        return {};
     case Ohjelma::Tarinvo:
         return {};
     case Ohjelma::Mettiset:
