@@ -129,7 +129,7 @@ void FrmMain::Valitse_välilehti(int n)
 {
     if (n < 1 || n > 3 || n - 1 == m_välilehdet.Aktiivinen_TX)
         return;
-    Tallenna_muistilaput();
+    m_muistilaput.Tallenna();
     m_välilehdet.Aktiivinen_TX = n - 1;
     const Näkymätila& näkymä = Näkymä();
     if (näkymä.Sisällysnäkymä)
@@ -178,7 +178,7 @@ bool FrmMain::Lataa_pykälä(const Avattava& kohde, bool historiaan)
     if (kohde.Tiedostoavain.isEmpty())
         return false;
     // The notes of the section leaving the tab are filed under it before its key changes.
-    Tallenna_muistilaput();
+    m_muistilaput.Tallenna();
     Pykälänäkymä* teksti = m_tekstit[m_välilehdet.Aktiivinen_TX];
     // A place is recorded with its section, as "3.2#Heading", once the section is up.
     const bool paikka = !kohde.Ankkuri.isEmpty();
@@ -298,7 +298,7 @@ void FrmMain::Näytä_muistilappu(const QString& numero, int lappu)
 
 void FrmMain::Tulosta_pykälä()
 {
-    if (!Tulostus_sallittu(Näkymä(), m_ohjattu_tila, m_tulostus_sallittu) || m_lataus.Käynnissä())
+    if (!Tulostus_sallittu(Näkymä(), Ohjattu_tila(), m_komennot.Tulostus_sallittu()) || m_lataus.Käynnissä())
         return;
     TextView* teksti = Aktiivinen_teksti();
     if (!teksti)

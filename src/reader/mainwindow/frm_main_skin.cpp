@@ -222,7 +222,7 @@ void FrmMain::Asettele()
     Etsi_toiminnon_labelit();
     Navi_labelit();
     Päivitä_välilehdet();
-    Asettele_muistilaput();
+    m_muistilaput.Asettele();
     // Skins of the current format carry the thumb's pieces.
     if (QWidget* peukalo = Kontrolli("Pic_Scrolli_Palkki"); m_aloitettu && m_nykyinen_muoto && peukalo->height() > 0)
         Piirrä_palkit(toTwips(peukalo->height()));
