@@ -67,7 +67,6 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
     const QString termit = QDir(asetukset.Anna_tiedostopolku("tekstipolku")).filePath("termit." + teksti.suffix());
     if (!teksti.suffix().isEmpty() && QFileInfo::exists(termit))
         m_termit = Lue_termit(termit, ilmoitukset);
-    m_sivu = Kirjan_sivu;
 }
 
 void FrmMain::Rakenna()

@@ -16,6 +16,7 @@
 #include "reader/mainwindow/contents_areas.h"
 #include "reader/mainwindow/outline.h"
 #include "reader/mainwindow/scroll_thumb.h"
+#include "reader/mainwindow/section_printing.h"
 #include "reader/mainwindow/skinned_area.h"
 #include "reader/mainwindow/tab_notes.h"
 #include "reader/mainwindow/workbook_commands.h"
@@ -329,7 +330,7 @@ private:
     Olemuksen_kuvat m_kuvat;
     QString m_ulkoalue; ///< the outer region file of the skin
 
-    PageSetup m_sivu;
+    Pykälän_tulostus m_tulostus;
     std::optional<Ohjelman_tiedot> m_tiedot; ///< read at the first showing of the about box
     bool m_lataus_käynnissä = false;
     bool m_osat_leikkaamatta = false;   ///< the areas' button parts wait for the start's timer

@@ -1,7 +1,6 @@
 #include "reader/mainwindow/frm_main.h"
 
 #include "platform/richtext/text_view.h"
-#include "platform/ui/printing.h"
 #include "platform/ui/units.h"
 #include "reader/content/printing.h"
 #include "reader/mainwindow/book_files.h"
@@ -304,12 +303,8 @@ void FrmMain::Tulosta_pykälä()
     if (!teksti)
         return;
     const Pykälän_merkinnät* merkinnät = m_lataus.Merkinnät();
-    PrintJob työ(windowTitle());
-    Lisää_pykälä_tulosteeseen(työ, teksti->document(), m_sivu, m_lataus.Korostukset(),
-                              merkinnät ? merkinnät->Muistilaput : std::vector<Muistilappu_tietue>{});
-    const int kohta = teksti->verticalScrollBar()->value();
-    print(this, työ, PageChoice::Range);
-    teksti->verticalScrollBar()->setValue(kohta);
+    m_tulostus.Tulosta(this, *teksti, windowTitle(), m_lataus.Korostukset(),
+                       merkinnät ? merkinnät->Muistilaput : std::vector<Muistilappu_tietue>{});
 }
 
 } // namespace orvi

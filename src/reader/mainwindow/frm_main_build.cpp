@@ -217,7 +217,7 @@ void FrmMain::Luo_tekstit()
         auto* teksti = new Pykälänäkymä(*this, m_tussi, m_kello, m_tekstikehys);
         teksti->setObjectName(QString("TX%1").arg(i));
         teksti->setPaper(Qt::white);
-        teksti->setPage(m_sivu);
+        teksti->setPage(m_tulostus.Sivu());
         teksti->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         teksti->Kehys()->hide();
         Rekisteröi(teksti, "TX", i, Olemuskontrollin_laji::Kuva);

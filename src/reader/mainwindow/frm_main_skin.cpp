@@ -209,7 +209,7 @@ void FrmMain::Asettele()
         // width is taken from here and not measured on the text.
         const int leveys = m_tekstin_leveydet[i].value_or(m_tekstikehys->width());
         teksti->Kehys()->setGeometry(0, 0, leveys, m_tekstikehys->height());
-        const int zoom = int(std::floor(toTwips(leveys) / m_sivu.size.width() * 100)) + 5;
+        const int zoom = int(std::floor(toTwips(leveys) / m_tulostus.Sivu().size.width() * 100)) + 5;
         if (leveys > 0 && zoom != teksti->zoom()) {
             teksti->setZoom(zoom);
             teksti->verticalScrollBar()->setValue(kohta * zoom / ennen);
