@@ -50,7 +50,7 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
       m_komennot(*this), m_ääriviiva(this), m_käynnistys(m_kello, [this] { Ajastin_käynnistys(); }),
       m_tausta(new Olemusalue(this, "Tausta")), m_otsikko(new Otsikkoteksti(m_tausta, "LbL_Otsikko")),
       m_tekstikehys(new QWidget(this)), m_sisällys(new Sisällysnäkymä(this, m_tausta, "PicSisällysluettelo")),
-      m_muistilaput(m_välilehdet, m_tila, ilmoitukset)
+      m_välilehtinapit(m_välilehdet, m_kirja, m_tila.tila), m_muistilaput(m_välilehdet, m_tila, ilmoitukset)
 {
     setObjectName("FrmMain");
     // Every write of the pupil's state keeps a copy of the tabs' page histories, which nothing reads back.
@@ -226,7 +226,7 @@ void FrmMain::Ajastin_käynnistys()
     // Always tab 1 in the contents view; then the commands that waited for it.
     m_välilehdet.Aktiivinen_TX = 0;
     Näytä_sisällys();
-    Päivitä_välilehdet();
+    m_välilehtinapit.Päivitä();
     m_komennot.Valmis();
 }
 

@@ -18,6 +18,7 @@
 #include "reader/mainwindow/scroll_thumb.h"
 #include "reader/mainwindow/section_printing.h"
 #include "reader/mainwindow/skinned_area.h"
+#include "reader/mainwindow/tab_buttons.h"
 #include "reader/mainwindow/tab_notes.h"
 #include "reader/mainwindow/workbook_commands.h"
 #include "reader/services/notes.h"
@@ -230,7 +231,6 @@ private:
     void Estä_napit();
     void Salli_napit();
     void Näytä_tekstinäkymä();
-    void Päivitä_välilehdet();
     /// While the window or the navigation panel (`paneelin_skaalaus`) is resized.
     void Piilota_paneelit_skaalauksen_ajaksi(bool piiloon, bool paneelin_skaalaus = false);
     /// Until the text's own bar sits in the skin's place: the thumb follows the text and drags it.
@@ -270,7 +270,6 @@ private:
     void Näytä_ohje();
     void Suurenna_tai_palauta();
     void Poistu();
-    QString Välilehden_vihje(int n) const;
     std::optional<int> Valittu_sisällysrivi(const std::vector<Puurivi>& rivit) const;
 
     // The controls as the skin reaches them.
@@ -305,7 +304,6 @@ private:
     Olemusalue* m_tausta;
     Otsikkoteksti* m_otsikko;
     Olemusnappi* m_maksimoi = nullptr;
-    std::array<Olemusnappi*, 3> m_välilehtinapit{};
     std::vector<Olemusnappi*> m_osionapit; ///< disabled in the contents and picture views
     QWidget* m_tekstikehys;                ///< holds the three texts
     Tussi m_tussi;
@@ -331,6 +329,7 @@ private:
     QString m_ulkoalue; ///< the outer region file of the skin
 
     Pykälän_tulostus m_tulostus;
+    Välilehtinapit m_välilehtinapit;
     std::optional<Ohjelman_tiedot> m_tiedot; ///< read at the first showing of the about box
     bool m_lataus_käynnissä = false;
     bool m_osat_leikkaamatta = false;   ///< the areas' button parts wait for the start's timer

@@ -49,7 +49,7 @@ void FrmMain::Näytä_kuva()
     m_sisällys->hide();
     m_tekstikehys->hide();
     Näytä_muistilaput();
-    Päivitä_välilehdet();
+    m_välilehtinapit.Päivitä();
 }
 
 void FrmMain::Näytä_sisällys()
@@ -72,7 +72,7 @@ void FrmMain::Näytä_sisällysluettelo(int n)
     m_sisällys->show();
     m_sisällys->raise();
     Asettele_sisällys();
-    Päivitä_välilehdet();
+    m_välilehtinapit.Päivitä();
     if (m_navigointi)
         m_navigointi->Välilehti_vaihtui();
 }
@@ -94,42 +94,19 @@ void FrmMain::Näytä_tekstinäkymä()
     m_palkki->setGeometry(Kontrolli("Pic_Scrolli")->rect());
     m_palkki->Palvele(m_tekstit[m_välilehdet.Aktiivinen_TX]);
     Salli_napit();
-    Päivitä_välilehdet();
+    m_välilehtinapit.Päivitä();
     // The text takes the keys (arrows, Page Down, Ctrl+E) at once, whichever of the window's buttons or hot spots
     // opened it; a panel that has the keyboard keeps it.
     if (const QWidget* kohde = QApplication::focusWidget(); !kohde || kohde->window() == this)
         m_tekstit[m_välilehdet.Aktiivinen_TX]->setFocus();
 }
 
-QString FrmMain::Välilehden_vihje(int n) const
-{
-    const Näkymätila& näkymä = m_välilehdet.Näkymätilat[n - 1];
-    const QString pohja = Anna_työkaluvihje(QString("Pic_Tab%1").arg(n));
-    if (näkymä.Kuvanäkymä)
-        return pohja + "  [kuva]";
-    if (näkymä.Sisällysnäkymä)
-        return pohja + "  [sisällysluettelo]";
-    const QString nimi = m_kirja.Anna_kohteen_nimi(näkymä.Pykälä);
-    if (!m_tila.tila.Numerointi_näkyvissä)
-        return pohja + "  [" + nimi + "]";
-    return pohja + "  [" + näkymä.Pykälä + " " + nimi + "  § " +
-           QString::number(m_kirja.Anna_pykälän_indeksi(näkymä.Pykälä)) + "]";
-}
-
-void FrmMain::Päivitä_välilehdet()
-{
-    for (int n = 1; n <= 3; ++n) {
-        m_välilehtinapit[n - 1]->Aseta_valittu(n - 1 == m_välilehdet.Aktiivinen_TX);
-        m_välilehtinapit[n - 1]->setToolTip(Välilehden_vihje(n));
-    }
-}
-
 void FrmMain::Valitse_välilehti(int n)
 {
-    if (n < 1 || n > 3 || n - 1 == m_välilehdet.Aktiivinen_TX)
+    if (!m_välilehtinapit.Valitse(n))
         return;
+    // Every tab's notes are stored, those of the tab left among them.
     m_muistilaput.Tallenna();
-    m_välilehdet.Aktiivinen_TX = n - 1;
     const Näkymätila& näkymä = Näkymä();
     if (näkymä.Sisällysnäkymä)
         Näytä_sisällys();
@@ -139,7 +116,7 @@ void FrmMain::Valitse_välilehti(int n)
         Näytä_tekstinäkymä();
         Näytä_muistilaput();
     }
-    Päivitä_välilehdet();
+    m_välilehtinapit.Päivitä();
     if (m_navigointi)
         m_navigointi->Välilehti_vaihtui();
 }

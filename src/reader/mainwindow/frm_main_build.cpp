@@ -80,7 +80,8 @@ void FrmMain::Luo_otsikkopalkki()
 void FrmMain::Luo_näkymänapit()
 {
     for (int n = 1; n <= 3; ++n)
-        m_välilehtinapit[n - 1] = Nappi(m_tausta, QString("Pic_Tab%1").arg(n), [this, n] { Valitse_välilehti(n); });
+        m_välilehtinapit.Aseta_nappi(n,
+                                     Nappi(m_tausta, QString("Pic_Tab%1").arg(n), [this, n] { Valitse_välilehti(n); }));
     Nappi(m_tausta, "Pic_NaviB_Vasen", [this] { Taakse(); });
     Nappi(m_tausta, "Pic_NaviB_Oikea", [this] { Eteen(); });
     Nappi(m_tausta, "Pic_NaviB_Ylös", [this] { Edellinen_pykälä(); });

@@ -221,7 +221,7 @@ void FrmMain::Asettele()
     Otsikkopalkin_napit_päällimmäiseksi();
     Etsi_toiminnon_labelit();
     Navi_labelit();
-    Päivitä_välilehdet();
+    m_välilehtinapit.Päivitä();
     m_muistilaput.Asettele();
     // Skins of the current format carry the thumb's pieces.
     if (QWidget* peukalo = Kontrolli("Pic_Scrolli_Palkki"); m_aloitettu && m_nykyinen_muoto && peukalo->height() > 0)
