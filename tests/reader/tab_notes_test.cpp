@@ -84,15 +84,17 @@ TEST_F(TabNotes, EachTabShowsItsSectionsNotesAndAChangeElsewhereReachesTheOthers
     EXPECT_FALSE(Laput(0)[0]->isVisible()) << "the pen keeps them hidden";
 }
 
-TEST_F(TabNotes, ANoteFollowsItsTabsTextAsItScrolls)
+TEST_F(TabNotes, ANoteFollowsItsTabsTextWhenItIsLaidOutAgain)
 {
     Aktiivinen(1, 3);
     laput.Lisää(0, {40, 200});
     Aktiivinen(0, 3);
     ASSERT_EQ(Laput(1).size(), 1u);
-    const QPoint ennen = Laput(1)[0]->pos();
-    tekstit[1]->verticalScrollBar()->setValue(100);
-    EXPECT_EQ(Laput(1)[0]->pos(), ennen - QPoint(0, 100)) << "the inactive tab's note too";
+    const QRect ennen = Laput(1)[0]->geometry();
+    tekstit[1]->setZoom(200);
+    const QRect jälkeen = Laput(1)[0]->geometry();
+    EXPECT_GT(jälkeen.width(), ennen.width() * 3 / 2) << "the inactive tab's note takes the new zoom too";
+    EXPECT_GT(jälkeen.height(), ennen.height() * 3 / 2);
 }
 
 } // namespace

@@ -88,6 +88,7 @@ public:
 
     /// A workbook's command as it came over the channel.
     void Vastaanota_komento(const QString& teksti) { m_komennot.Vastaanota(teksti); }
+    /// A command carried out at once, as the channel's are once the first view is up.
     void Suorita(const Lukijan_komento& komento) { m_komennot.Suorita(komento); }
     /// Ends the reader: stores the state (a note still being typed too) and asks the program to end.
     void Lopeta() override;
