@@ -47,10 +47,10 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
                    : Valmis_kuva({})),
       m_soitin(kaiuttimet, m_kello), m_äänilinkit(m_paketit, m_soitin, ilmoitukset, asetukset.Äänet_käytössä,
                                                   [&kaiuttimet] { return kaiuttimet.available(); }),
-      m_komennot([this](const Lukijan_komento& komento) { Suorita(komento); }), m_ääriviiva(this),
-      m_käynnistys(m_kello, [this] { Ajastin_käynnistys(); }), m_tausta(new Olemusalue(this, "Tausta")),
-      m_otsikko(new Otsikkoteksti(m_tausta, "LbL_Otsikko")), m_tekstikehys(new QWidget(this)),
-      m_sisällys(new Sisällysnäkymä(this, m_tausta, "PicSisällysluettelo"))
+      m_komennot(*this), m_ääriviiva(this), m_käynnistys(m_kello, [this] { Ajastin_käynnistys(); }),
+      m_tausta(new Olemusalue(this, "Tausta")), m_otsikko(new Otsikkoteksti(m_tausta, "LbL_Otsikko")),
+      m_tekstikehys(new QWidget(this)), m_sisällys(new Sisällysnäkymä(this, m_tausta, "PicSisällysluettelo")),
+      m_välilehtinapit(m_välilehdet, m_kirja, m_tila.tila), m_muistilaput(m_välilehdet, m_tila, ilmoitukset)
 {
     setObjectName("FrmMain");
     // Every write of the pupil's state keeps a copy of the tabs' page histories, which nothing reads back.
@@ -67,7 +67,6 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
     const QString termit = QDir(asetukset.Anna_tiedostopolku("tekstipolku")).filePath("termit." + teksti.suffix());
     if (!teksti.suffix().isEmpty() && QFileInfo::exists(termit))
         m_termit = Lue_termit(termit, ilmoitukset);
-    m_sivu = Kirjan_sivu;
 }
 
 void FrmMain::Rakenna()
@@ -83,13 +82,14 @@ void FrmMain::Rakenna()
 
 FrmMain::~FrmMain()
 {
-    Tallenna_muistilaput();
+    m_muistilaput.Tallenna();
     delete std::exchange(m_äänityspaneeli, nullptr);
 }
 
 void FrmMain::Aseta_navigointi(Navigoinnin_ohjaus* navigointi)
 {
     m_navigointi = navigointi;
+    m_komennot.Aseta_navigointi(navigointi);
     for (Pykälänäkymä* teksti : m_tekstit)
         teksti->Aseta_navigointi(navigointi);
 }
@@ -157,8 +157,7 @@ void FrmMain::Lataa(const Ikkunan_aloitus& aloitus)
     Rakenna();
     m_lataus_käynnissä = true;
     m_aloitettu = true;
-    m_ohjattu_tila = aloitus.Ohjattu_tila;
-    m_suora_käynnistys = aloitus.Suora_käynnistys;
+    m_komennot.Aloita(aloitus.Ohjattu_tila, aloitus.Suora_käynnistys);
     const QRect ruutu = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
     QRect paikka(aloitus.vasen < 0 ? 0 : toPixels(aloitus.vasen), aloitus.ylä < 0 ? 0 : toPixels(aloitus.ylä),
                  aloitus.leveys < 0 ? ruutu.width() : toPixels(aloitus.leveys),
@@ -191,10 +190,10 @@ void FrmMain::Alku_asetukset()
     clOdotusDlg odotus;
     using enum Resurssiteksti;
     const auto vaihe = [&](int arvo, std::optional<Resurssiteksti> teksti = {}) {
-        if (!m_ohjattu_tila)
+        if (!Ohjattu_tila())
             odotus.Vaihda(arvo, teksti ? Lataa_resurssiteksti(*teksti) : QString());
     };
-    if (!m_ohjattu_tila)
+    if (!Ohjattu_tila())
         odotus.Avaa(Lataa_resurssiteksti(Odota_hetki));
     for (const auto& [arvo, teksti] : {std::pair<int, std::optional<Resurssiteksti>>(0, {}),
                                        {4, {}},
@@ -227,7 +226,7 @@ void FrmMain::Ajastin_käynnistys()
     // Always tab 1 in the contents view; then the commands that waited for it.
     m_välilehdet.Aktiivinen_TX = 0;
     Näytä_sisällys();
-    Päivitä_välilehdet();
+    m_välilehtinapit.Päivitä();
     m_komennot.Valmis();
 }
 
@@ -235,7 +234,7 @@ void FrmMain::Tallenna_tila()
 {
     if (m_navigointi)
         m_navigointi->Ennen_tallennusta(m_lopetettu);
-    Tallenna_muistilaput();
+    m_muistilaput.Tallenna();
     m_tila.Tallenna_kielen_tila();
 }
 

@@ -16,8 +16,11 @@
 #include "reader/mainwindow/contents_areas.h"
 #include "reader/mainwindow/outline.h"
 #include "reader/mainwindow/scroll_thumb.h"
+#include "reader/mainwindow/section_printing.h"
 #include "reader/mainwindow/skinned_area.h"
-#include "reader/mainwindow/window_commands.h"
+#include "reader/mainwindow/tab_buttons.h"
+#include "reader/mainwindow/tab_notes.h"
+#include "reader/mainwindow/workbook_commands.h"
 #include "reader/services/notes.h"
 #include "reader/services/packages.h"
 #include "reader/services/skin_lines.h"
@@ -39,7 +42,6 @@ class AudioInput;
 class AudioOutput;
 class Lukijan_ilmoitukset;
 class Lukijan_äänitys;
-class Muistilappukerros;
 class Pykälänäkymä;
 class Työkalulaatikko;
 class Vierityspalkki;
@@ -66,7 +68,7 @@ struct Ikkunan_aloitus {
 /// The reader's book window: one frameless window painted all over by the skin. It holds three tabs, each with its
 /// own section text, place and history, or the contents picture with its hot spots, or the picture view; the title
 /// bar and window buttons; the history and section buttons; and the named places where the text's tools sit.
-class FrmMain : public QWidget, public Kirjan_ohjaus, private Olemuskohde {
+class FrmMain : public QWidget, public Kirjan_ohjaus, private Olemuskohde, private Komentojen_kohde {
 public:
     /// Without a clock of its own, the system's.
     FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_ilmoitukset& ilmoitukset,
@@ -85,23 +87,20 @@ public:
     bool Ladattu() const { return m_komennot.On_valmis(); }
 
     /// A workbook's command as it came over the channel.
-    void Vastaanota_komento(const QString& teksti)
-    {
-        if (!m_irrotettu)
-            m_komennot.Vastaanota(teksti);
-    }
-    void Suorita(const Lukijan_komento& komento);
+    void Vastaanota_komento(const QString& teksti) { m_komennot.Vastaanota(teksti); }
+    /// A command carried out at once, as the channel's are once the first view is up.
+    void Suorita(const Lukijan_komento& komento) { m_komennot.Suorita(komento); }
     /// Ends the reader: stores the state (a note still being typed too) and asks the program to end.
-    void Lopeta();
+    void Lopeta() override;
     /// When the window has ended; the program then ends, with a failure when the skin could not be applied.
     Signal<> Lopetettu;
     bool Epäonnistui() const { return m_epäonnistui; }
 
     /// Started by a workbook, the reader prints only while the workbook allows it ("enable_print"); quit and
     /// minimize only hide it.
-    void Aseta_ohjattu_tila(bool ohjattu) { m_ohjattu_tila = ohjattu; }
-    bool Ohjattu_tila() const { return m_ohjattu_tila; }
-    void Salli_tulostus(bool sallittu) { m_tulostus_sallittu = sallittu; }
+    void Aseta_ohjattu_tila(bool ohjattu) { m_komennot.Aseta_ohjattu_tila(ohjattu); }
+    bool Ohjattu_tila() const { return m_komennot.Ohjattu_tila(); }
+    void Salli_tulostus(bool sallittu) { m_komennot.Salli_tulostus(sallittu); }
     /// The print button: the active tab's section with its highlights, then its notes, in each copy.
     void Tulosta_pykälä();
 
@@ -208,7 +207,6 @@ private:
     void Luo_äänityspaneeli();
     void Luo_vierityspalkki();
     void Luo_tekstit();
-    void Luo_lapputaso(int välilehti);
     void Luo_sisällys();
     /// What the contents view's hot spot i opens.
     QString Sisällysnapin_kohde(int i) const;
@@ -234,20 +232,22 @@ private:
     void Estä_napit();
     void Salli_napit();
     void Näytä_tekstinäkymä();
-    void Päivitä_välilehdet();
     /// While the window or the navigation panel (`paneelin_skaalaus`) is resized.
     void Piilota_paneelit_skaalauksen_ajaksi(bool piiloon, bool paneelin_skaalaus = false);
     /// Until the text's own bar sits in the skin's place: the thumb follows the text and drags it.
     void Päivitä_suurenna();
     void Ajastin_käynnistys();
 
-    /// A workbook's "open=": a section with its place ("2.4#Heading"), or the contents for one unknown.
-    void Avaa_viittaus(const QString& viittaus);
-    /// "visible=": shown and raised with the panel as it was, or hidden with it.
-    void Aseta_näkyvyys(bool näkyvä);
-    void Ohjaa_navigointia(const Lukijan_komento& komento);
-    /// "top=", "left=", "width=", "height=" in pixels; a size of none is passed over.
-    void Sijoita(Lukijan_komento::Laji laji, int pikselit);
+    // The window as the workbooks' commands reach it.
+    bool Sisällys_näkyvissä() const override { return Näkymä().Sisällysnäkymä; }
+    void Piilota_ikkuna() override { hide(); }
+    void Tuo_ikkuna_esiin() override;
+    QPoint Ikkunan_kulma() const override { return pos(); }
+    QSize Ikkunan_koko() const override { return size(); }
+    void Siirrä_ikkuna(QPoint kulma) override { move(kulma); }
+    void Muuta_ikkunan_koko(QSize koko) override { resize(koko); }
+    void Lue_ikkunan_olemus() override { Lue_olemus(true); }
+    void Aseta_äänet(bool käytössä) override;
 
     bool Lataa_pykälä(const Avattava& kohde, bool historiaan);
     void Näytä_korostukset();
@@ -264,19 +264,13 @@ private:
     }
     void Kokoa_vierityspalkki();
     void Pidä_nappien_osat();
-    Muistilappukerros& Lapputaso() { return *m_lapputasot[m_välilehdet.Aktiivinen_TX]; }
     void Näytä_muistilaput();
-    void Asettele_muistilaput();
-    void Tallenna_muistilaput();
     void Tallenna_tila();
     void Pienennä();
-    void Piilota();
-    bool Työkirjan_ohjaama() const;
     void Näytä_tietoja();
     void Näytä_ohje();
     void Suurenna_tai_palauta();
     void Poistu();
-    QString Välilehden_vihje(int n) const;
     std::optional<int> Valittu_sisällysrivi(const std::vector<Puurivi>& rivit) const;
 
     // The controls as the skin reaches them.
@@ -301,7 +295,7 @@ private:
     mPykälän_lataus m_lataus;
     Player m_soitin;
     Äänilinkkien_soitto m_äänilinkit;
-    Komentojono m_komennot;
+    Työkirjan_komennot m_komennot;
     Ääriviiva m_ääriviiva;
     Timer m_käynnistys;                      ///< the first view, a moment after the load
     std::optional<QPoint> m_raahauksen_alku; ///< of the resize drag, set only by a press
@@ -311,7 +305,6 @@ private:
     Olemusalue* m_tausta;
     Otsikkoteksti* m_otsikko;
     Olemusnappi* m_maksimoi = nullptr;
-    std::array<Olemusnappi*, 3> m_välilehtinapit{};
     std::vector<Olemusnappi*> m_osionapit; ///< disabled in the contents and picture views
     QWidget* m_tekstikehys;                ///< holds the three texts
     Tussi m_tussi;
@@ -336,11 +329,9 @@ private:
     Olemuksen_kuvat m_kuvat;
     QString m_ulkoalue; ///< the outer region file of the skin
 
-    PageSetup m_sivu;
-    bool m_ohjattu_tila = false;
-    bool m_suora_käynnistys = false;
+    Pykälän_tulostus m_tulostus;
+    Välilehtinapit m_välilehtinapit;
     std::optional<Ohjelman_tiedot> m_tiedot; ///< read at the first showing of the about box
-    bool m_tulostus_sallittu = false;
     bool m_lataus_käynnissä = false;
     bool m_osat_leikkaamatta = false;   ///< the areas' button parts wait for the start's timer
     bool m_paneelit_kokoamatta = false; ///< the tool box's and recording panel's looks wait for the start's timer
@@ -353,12 +344,8 @@ private:
     bool m_epäonnistui = false;
     bool m_nykyinen_muoto = false;                ///< the skin is of the current format
     QSize m_olemuksen_koko;                       ///< the window's size at the last pass over its skin
-    bool m_irrotettu = false;                     ///< "unhook": no more commands
     std::array<bool, 3> m_skaalauksen_paneelit{}; ///< the panel, recording panel and tool box open at a resize
-    bool m_navigointi_auki = false;               ///< the panel's visibility that "visible=true" brings back
-    Connection m_vieritykset[3];
-    Connection m_asettelut[3];
-    std::array<std::unique_ptr<Muistilappukerros>, 3> m_lapputasot; ///< the notes of each tab's section
+    Välilehtien_muistilaput m_muistilaput;
 };
 
 } // namespace orvi

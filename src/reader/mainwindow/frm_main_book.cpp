@@ -1,7 +1,6 @@
 #include "reader/mainwindow/frm_main.h"
 
 #include "platform/richtext/text_view.h"
-#include "platform/ui/printing.h"
 #include "platform/ui/units.h"
 #include "reader/content/printing.h"
 #include "reader/mainwindow/book_files.h"
@@ -50,7 +49,7 @@ void FrmMain::Näytä_kuva()
     m_sisällys->hide();
     m_tekstikehys->hide();
     Näytä_muistilaput();
-    Päivitä_välilehdet();
+    m_välilehtinapit.Päivitä();
 }
 
 void FrmMain::Näytä_sisällys()
@@ -73,7 +72,7 @@ void FrmMain::Näytä_sisällysluettelo(int n)
     m_sisällys->show();
     m_sisällys->raise();
     Asettele_sisällys();
-    Päivitä_välilehdet();
+    m_välilehtinapit.Päivitä();
     if (m_navigointi)
         m_navigointi->Välilehti_vaihtui();
 }
@@ -95,42 +94,19 @@ void FrmMain::Näytä_tekstinäkymä()
     m_palkki->setGeometry(Kontrolli("Pic_Scrolli")->rect());
     m_palkki->Palvele(m_tekstit[m_välilehdet.Aktiivinen_TX]);
     Salli_napit();
-    Päivitä_välilehdet();
+    m_välilehtinapit.Päivitä();
     // The text takes the keys (arrows, Page Down, Ctrl+E) at once, whichever of the window's buttons or hot spots
     // opened it; a panel that has the keyboard keeps it.
     if (const QWidget* kohde = QApplication::focusWidget(); !kohde || kohde->window() == this)
         m_tekstit[m_välilehdet.Aktiivinen_TX]->setFocus();
 }
 
-QString FrmMain::Välilehden_vihje(int n) const
-{
-    const Näkymätila& näkymä = m_välilehdet.Näkymätilat[n - 1];
-    const QString pohja = Anna_työkaluvihje(QString("Pic_Tab%1").arg(n));
-    if (näkymä.Kuvanäkymä)
-        return pohja + "  [kuva]";
-    if (näkymä.Sisällysnäkymä)
-        return pohja + "  [sisällysluettelo]";
-    const QString nimi = m_kirja.Anna_kohteen_nimi(näkymä.Pykälä);
-    if (!m_tila.tila.Numerointi_näkyvissä)
-        return pohja + "  [" + nimi + "]";
-    return pohja + "  [" + näkymä.Pykälä + " " + nimi + "  § " +
-           QString::number(m_kirja.Anna_pykälän_indeksi(näkymä.Pykälä)) + "]";
-}
-
-void FrmMain::Päivitä_välilehdet()
-{
-    for (int n = 1; n <= 3; ++n) {
-        m_välilehtinapit[n - 1]->Aseta_valittu(n - 1 == m_välilehdet.Aktiivinen_TX);
-        m_välilehtinapit[n - 1]->setToolTip(Välilehden_vihje(n));
-    }
-}
-
 void FrmMain::Valitse_välilehti(int n)
 {
-    if (n < 1 || n > 3 || n - 1 == m_välilehdet.Aktiivinen_TX)
+    if (!m_välilehtinapit.Valitse(n))
         return;
-    Tallenna_muistilaput();
-    m_välilehdet.Aktiivinen_TX = n - 1;
+    // Every tab's notes are stored, those of the tab left among them.
+    m_muistilaput.Tallenna();
     const Näkymätila& näkymä = Näkymä();
     if (näkymä.Sisällysnäkymä)
         Näytä_sisällys();
@@ -140,7 +116,7 @@ void FrmMain::Valitse_välilehti(int n)
         Näytä_tekstinäkymä();
         Näytä_muistilaput();
     }
-    Päivitä_välilehdet();
+    m_välilehtinapit.Päivitä();
     if (m_navigointi)
         m_navigointi->Välilehti_vaihtui();
 }
@@ -178,7 +154,7 @@ bool FrmMain::Lataa_pykälä(const Avattava& kohde, bool historiaan)
     if (kohde.Tiedostoavain.isEmpty())
         return false;
     // The notes of the section leaving the tab are filed under it before its key changes.
-    Tallenna_muistilaput();
+    m_muistilaput.Tallenna();
     Pykälänäkymä* teksti = m_tekstit[m_välilehdet.Aktiivinen_TX];
     // A place is recorded with its section, as "3.2#Heading", once the section is up.
     const bool paikka = !kohde.Ankkuri.isEmpty();
@@ -298,18 +274,14 @@ void FrmMain::Näytä_muistilappu(const QString& numero, int lappu)
 
 void FrmMain::Tulosta_pykälä()
 {
-    if (!Tulostus_sallittu(Näkymä(), m_ohjattu_tila, m_tulostus_sallittu) || m_lataus.Käynnissä())
+    if (!Tulostus_sallittu(Näkymä(), Ohjattu_tila(), m_komennot.Tulostus_sallittu()) || m_lataus.Käynnissä())
         return;
     TextView* teksti = Aktiivinen_teksti();
     if (!teksti)
         return;
     const Pykälän_merkinnät* merkinnät = m_lataus.Merkinnät();
-    PrintJob työ(windowTitle());
-    Lisää_pykälä_tulosteeseen(työ, teksti->document(), m_sivu, m_lataus.Korostukset(),
-                              merkinnät ? merkinnät->Muistilaput : std::vector<Muistilappu_tietue>{});
-    const int kohta = teksti->verticalScrollBar()->value();
-    print(this, työ, PageChoice::Range);
-    teksti->verticalScrollBar()->setValue(kohta);
+    m_tulostus.Tulosta(this, *teksti, windowTitle(), m_lataus.Korostukset(),
+                       merkinnät ? merkinnät->Muistilaput : std::vector<Muistilappu_tietue>{});
 }
 
 } // namespace orvi

@@ -80,7 +80,8 @@ void FrmMain::Luo_otsikkopalkki()
 void FrmMain::Luo_näkymänapit()
 {
     for (int n = 1; n <= 3; ++n)
-        m_välilehtinapit[n - 1] = Nappi(m_tausta, QString("Pic_Tab%1").arg(n), [this, n] { Valitse_välilehti(n); });
+        m_välilehtinapit.Aseta_nappi(n,
+                                     Nappi(m_tausta, QString("Pic_Tab%1").arg(n), [this, n] { Valitse_välilehti(n); }));
     Nappi(m_tausta, "Pic_NaviB_Vasen", [this] { Taakse(); });
     Nappi(m_tausta, "Pic_NaviB_Oikea", [this] { Eteen(); });
     Nappi(m_tausta, "Pic_NaviB_Ylös", [this] { Edellinen_pykälä(); });
@@ -106,7 +107,7 @@ Olemusalue* FrmMain::Luo_työkalulaatikko()
     m_osionapit.push_back(Nappi(m_tausta, "Pic_Nappi2", [this] { Tulosta_pykälä(); }));
     Nappi(m_tausta, "Pic_Nappi5", [this] { Näytä_ohje(); });
 
-    m_työkalut->Kynätila_muuttui = [this](bool kynätila) { Lapputaso().Piilota(kynätila); };
+    m_työkalut->Kynätila_muuttui = [this](bool kynätila) { m_muistilaput.Piilota(kynätila); };
     m_työkalut->Lappu_pudotettu = [this](int tyyppi, QPoint kohta) {
         TextView* teksti = Aktiivinen_teksti();
         if (!teksti)
@@ -201,16 +202,28 @@ void FrmMain::Luo_tekstit()
 {
     Rekisteröi(m_tekstikehys, "Picture1", -1, Olemuskontrollin_laji::Kuva);
     m_tekstikehys->hide();
+    m_muistilaput.Kuvakkeen_kuva = [this](int tyyppi) {
+        Kokoa_paneelit_tarvittaessa();
+        const auto& alustat = m_työkalut->Ulkoasu().Alustat;
+        if (tyyppi < 0 || tyyppi >= int(alustat.size()) || alustat[tyyppi].Kuva.isNull())
+            return QImage();
+        const QSize koko = alustat[tyyppi].Paikka.size();
+        return alustat[tyyppi].Kuva.scaled(koko, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    m_muistilaput.Muuttui = [this] {
+        if (m_navigointi)
+            m_navigointi->Muistilaput_muuttuivat();
+    };
     for (int i = 0; i < 3; ++i) {
         auto* teksti = new Pykälänäkymä(*this, m_tussi, m_kello, m_tekstikehys);
         teksti->setObjectName(QString("TX%1").arg(i));
         teksti->setPaper(Qt::white);
-        teksti->setPage(m_sivu);
+        teksti->setPage(m_tulostus.Sivu());
         teksti->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         teksti->Kehys()->hide();
         Rekisteröi(teksti, "TX", i, Olemuskontrollin_laji::Kuva);
         m_tekstit[i] = teksti;
-        Luo_lapputaso(i);
+        m_muistilaput.Luo(i, *teksti);
         teksti->Historia = [this, i]() -> const Välilehden_historia& { return m_välilehdet.Sivuhistoriat[i]; };
         teksti->Kokoelma_näkyvissä = [this] { return m_navigointi && m_navigointi->Kokoelma_näkyvissä(); };
         teksti->Aseta_termit(&m_termit);
@@ -220,26 +233,6 @@ void FrmMain::Luo_tekstit()
         teksti->Väritetty = [this](const Väritys& väritys) { Väritetty(väritys); };
         teksti->Kynä_päättyi = [this] { m_työkalut->Kynä_päättyi(); };
     }
-}
-
-void FrmMain::Luo_lapputaso(int i)
-{
-    Pykälänäkymä& teksti = *m_tekstit[i];
-    m_lapputasot[i] = std::make_unique<Muistilappukerros>(teksti, m_tila, m_ilmoitukset);
-    m_lapputasot[i]->Kuvakkeen_kuva = [this](int tyyppi) {
-        Kokoa_paneelit_tarvittaessa();
-        const auto& alustat = m_työkalut->Ulkoasu().Alustat;
-        if (tyyppi < 0 || tyyppi >= int(alustat.size()) || alustat[tyyppi].Kuva.isNull())
-            return QImage();
-        const QSize koko = alustat[tyyppi].Paikka.size();
-        return alustat[tyyppi].Kuva.scaled(koko, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    };
-    m_lapputasot[i]->Muuttui = [this] {
-        if (m_navigointi)
-            m_navigointi->Muistilaput_muuttuivat();
-    };
-    m_vieritykset[i] = teksti.scrolled.connect([this, i] { m_lapputasot[i]->Asettele(); });
-    m_asettelut[i] = teksti.relaid.connect([this, i] { m_lapputasot[i]->Asettele(); });
 }
 
 void FrmMain::Luo_sisällys()

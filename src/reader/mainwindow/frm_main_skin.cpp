@@ -209,7 +209,7 @@ void FrmMain::Asettele()
         // width is taken from here and not measured on the text.
         const int leveys = m_tekstin_leveydet[i].value_or(m_tekstikehys->width());
         teksti->Kehys()->setGeometry(0, 0, leveys, m_tekstikehys->height());
-        const int zoom = int(std::floor(toTwips(leveys) / m_sivu.size.width() * 100)) + 5;
+        const int zoom = int(std::floor(toTwips(leveys) / m_tulostus.Sivu().size.width() * 100)) + 5;
         if (leveys > 0 && zoom != teksti->zoom()) {
             teksti->setZoom(zoom);
             teksti->verticalScrollBar()->setValue(kohta * zoom / ennen);
@@ -221,8 +221,8 @@ void FrmMain::Asettele()
     Otsikkopalkin_napit_päällimmäiseksi();
     Etsi_toiminnon_labelit();
     Navi_labelit();
-    Päivitä_välilehdet();
-    Asettele_muistilaput();
+    m_välilehtinapit.Päivitä();
+    m_muistilaput.Asettele();
     // Skins of the current format carry the thumb's pieces.
     if (QWidget* peukalo = Kontrolli("Pic_Scrolli_Palkki"); m_aloitettu && m_nykyinen_muoto && peukalo->height() > 0)
         Piirrä_palkit(toTwips(peukalo->height()));

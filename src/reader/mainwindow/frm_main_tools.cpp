@@ -18,46 +18,29 @@ namespace orvi {
 
 void FrmMain::Näytä_muistilaput()
 {
-    Lapputaso().Näytä(Aktiivinen_teksti() ? m_kirja.Anna_pykälän_indeksi(Näkymä().Pykälä) : 0);
-    Lapputaso().Piilota(m_tussi.Kynätila());
+    m_muistilaput.Näytä(Aktiivinen_teksti() ? m_kirja.Anna_pykälän_indeksi(Näkymä().Pykälä) : 0, m_tussi.Kynätila());
 }
 
 void FrmMain::Paneelia_raahataan(bool raahataan)
 {
     if (raahataan) {
-        Tallenna_muistilaput();
+        m_muistilaput.Tallenna();
         if (m_työkalut)
             m_työkalut->Irrota_kynä();
     }
-    Lapputaso().Piilota(raahataan || m_tussi.Kynätila());
-}
-
-void FrmMain::Asettele_muistilaput()
-{
-    Lapputaso().Asettele();
-}
-
-void FrmMain::Tallenna_muistilaput()
-{
-    for (const auto& taso : m_lapputasot)
-        if (taso) // none before the window is built
-            taso->Tallenna();
+    m_muistilaput.Piilota(raahataan || m_tussi.Kynätila());
 }
 
 void FrmMain::Muistilaput_muuttuneet()
 {
-    Tallenna_muistilaput();
-    // Another tab may show the same section; its notes follow the record too.
-    for (const auto& taso : m_lapputasot)
-        if (taso.get() != &Lapputaso())
-            taso->Näytä_uudelleen();
+    m_muistilaput.Muuttuneet();
     Näytä_muistilaput();
 }
 
 void FrmMain::Lisää_muistilappu(int tyyppi, QPoint kohta)
 {
     if (Aktiivinen_teksti())
-        Lapputaso().Lisää(tyyppi, kohta);
+        m_muistilaput.Lisää(tyyppi, kohta);
 }
 
 void FrmMain::Näytä_korostukset()

@@ -28,7 +28,7 @@ void FrmMain::Lopeta()
 void FrmMain::closeEvent(QCloseEvent* event)
 {
     // Closed by the desktop while a workbook steers the reader: hidden, as the quit button does.
-    if (Työkirjan_ohjaama() && !m_lopetettu) {
+    if (m_komennot.Työkirjan_ohjaama() && !m_lopetettu) {
         Poistu();
         event->ignore();
         return;
@@ -37,17 +37,12 @@ void FrmMain::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-bool FrmMain::Työkirjan_ohjaama() const
-{
-    return m_ohjattu_tila && !m_suora_käynnistys;
-}
-
 void FrmMain::Poistu()
 {
-    if (Työkirjan_ohjaama()) {
+    if (m_komennot.Työkirjan_ohjaama()) {
         // The workbook owns the reader: quitting only hides it until the workbook shows it again.
         Tallenna_tila();
-        Piilota();
+        m_komennot.Piilota();
         return;
     }
     if (m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Lopetus),
@@ -56,13 +51,18 @@ void FrmMain::Poistu()
         Lopeta();
 }
 
-void FrmMain::Piilota()
+void FrmMain::Tuo_ikkuna_esiin()
 {
-    if (m_navigointi) {
-        m_navigointi_auki = m_navigointi->Näkyvissä();
-        m_navigointi->Näytä(false);
-    }
-    hide();
+    if (isMinimized() || !isVisible())
+        showMaximized();
+    raise();
+    activateWindow();
+}
+
+void FrmMain::Aseta_äänet(bool käytössä)
+{
+    m_äänityspaneeli->Aseta_äänet(käytössä);
+    m_äänilinkit.Aseta_käytössä(m_äänityspaneeli->Malli().Äänet_käytössä());
 }
 
 void FrmMain::Pienennä()
@@ -70,8 +70,8 @@ void FrmMain::Pienennä()
     if (m_lataus.Käynnissä())
         return;
     // A workbook brings its reader back with "visible=true"; after "unhook" nothing would, so it minimizes.
-    if (Työkirjan_ohjaama()) {
-        Piilota();
+    if (m_komennot.Työkirjan_ohjaama()) {
+        m_komennot.Piilota();
         return;
     }
     showMinimized();

@@ -1,13 +1,22 @@
-#include "reader/mainwindow/frm_main.h"
+#include "reader/mainwindow/workbook_commands.h"
 
 #include "platform/ui/units.h"
-#include "reader/text/recording_panel.h"
-
-// The workbooks' commands as the window carries them out.
+#include "reader/content/book_control.h"
 
 namespace orvi {
 
-void FrmMain::Suorita(const Lukijan_komento& komento)
+Työkirjan_komennot::Työkirjan_komennot(Komentojen_kohde& ikkuna)
+    : m_ikkuna(ikkuna), m_jono([this](const Lukijan_komento& komento) { Suorita(komento); })
+{
+}
+
+void Työkirjan_komennot::Vastaanota(const QString& teksti)
+{
+    if (!m_irrotettu)
+        m_jono.Vastaanota(teksti);
+}
+
+void Työkirjan_komennot::Suorita(const Lukijan_komento& komento)
 {
     using Laji = Lukijan_komento::Laji;
     switch (komento.laji) {
@@ -15,10 +24,10 @@ void FrmMain::Suorita(const Lukijan_komento& komento)
         Avaa_viittaus(komento.teksti);
         break;
     case Laji::Sisällys:
-        Näytä_sisällys();
+        m_ikkuna.Näytä_sisällys();
         break;
     case Laji::Kuva:
-        Näytä_kuva();
+        m_ikkuna.Näytä_kuva();
         break;
     case Laji::Salli_tulostus:
         m_tulostus_sallittu = komento.totuus;
@@ -27,14 +36,13 @@ void FrmMain::Suorita(const Lukijan_komento& komento)
         Aseta_näkyvyys(komento.totuus);
         break;
     case Laji::Lopeta:
-        Lopeta();
+        m_ikkuna.Lopeta();
         break;
     case Laji::Hae_ini:
-        Lue_olemus(true);
+        m_ikkuna.Lue_ikkunan_olemus();
         break;
     case Laji::Äänet:
-        m_äänityspaneeli->Aseta_äänet(komento.totuus);
-        m_äänilinkit.Aseta_käytössä(m_äänityspaneeli->Malli().Äänet_käytössä());
+        m_ikkuna.Aseta_äänet(komento.totuus);
         break;
     case Laji::Navi_näkyvyys:
     case Laji::Navi_aktivoi:
@@ -55,35 +63,37 @@ void FrmMain::Suorita(const Lukijan_komento& komento)
     }
 }
 
-void FrmMain::Avaa_viittaus(const QString& viittaus)
+void Työkirjan_komennot::Piilota()
+{
+    if (m_navigointi) {
+        m_navigointi_auki = m_navigointi->Näkyvissä();
+        m_navigointi->Näytä(false);
+    }
+    m_ikkuna.Piilota_ikkuna();
+}
+
+void Työkirjan_komennot::Avaa_viittaus(const QString& viittaus)
 {
     const QString numero = viittaus.section(u'#', 0, 0).trimmed();
     const QString paikka = viittaus.contains(u'#') ? viittaus.section(u'#', 1).trimmed() : QString();
-    if (numero.isEmpty() || !Avaa_pykälä(numero, paikka))
-        Näytä_sisällys(); // an empty or unknown reference shows the contents
+    if (numero.isEmpty() || !m_ikkuna.Avaa_pykälä(numero, paikka))
+        m_ikkuna.Näytä_sisällys(); // an empty or unknown reference shows the contents
 }
 
-void FrmMain::Aseta_näkyvyys(bool näkyvä)
+void Työkirjan_komennot::Aseta_näkyvyys(bool näkyvä)
 {
     if (!näkyvä) {
-        if (m_navigointi) {
-            m_navigointi_auki = m_navigointi->Näkyvissä();
-            m_navigointi->Näytä(false);
-        }
-        hide();
+        Piilota();
         return;
     }
-    if (isMinimized() || !isVisible())
-        showMaximized();
-    raise();
-    activateWindow();
+    m_ikkuna.Tuo_ikkuna_esiin();
     if (m_navigointi && m_navigointi_auki)
         m_navigointi->Näytä(true);
-    if (Näkymä().Sisällysnäkymä)
-        Näytä_sisällys();
+    if (m_ikkuna.Sisällys_näkyvissä())
+        m_ikkuna.Näytä_sisällys();
 }
 
-void FrmMain::Ohjaa_navigointia(const Lukijan_komento& komento)
+void Työkirjan_komennot::Ohjaa_navigointia(const Lukijan_komento& komento)
 {
     if (!m_navigointi)
         return;
@@ -105,23 +115,25 @@ void FrmMain::Ohjaa_navigointia(const Lukijan_komento& komento)
     }
 }
 
-void FrmMain::Sijoita(Lukijan_komento::Laji laji, int pikselit)
+void Työkirjan_komennot::Sijoita(Lukijan_komento::Laji laji, int pikselit)
 {
     using Laji = Lukijan_komento::Laji;
+    const QPoint kulma = m_ikkuna.Ikkunan_kulma();
+    const QSize koko = m_ikkuna.Ikkunan_koko();
     switch (laji) {
     case Laji::Ylä:
-        move(x(), pikselit);
+        m_ikkuna.Siirrä_ikkuna({kulma.x(), pikselit});
         break;
     case Laji::Vasen:
-        move(pikselit, y());
+        m_ikkuna.Siirrä_ikkuna({pikselit, kulma.y()});
         break;
     case Laji::Leveys:
         if (pikselit > 0)
-            resize(pikselit, height());
+            m_ikkuna.Muuta_ikkunan_koko({pikselit, koko.height()});
         break;
     case Laji::Korkeus:
         if (pikselit > 0)
-            resize(width(), pikselit);
+            m_ikkuna.Muuta_ikkunan_koko({koko.width(), pikselit});
         break;
     default:
         break;
