@@ -1,5 +1,7 @@
 #include "framework/content/product.h"
 
+#include "framework/content/exercise_types.h"
+
 namespace orvi {
 namespace {
 
@@ -19,9 +21,7 @@ Tuote Kielivo()
             .Korostusväri = QColor(0x2F6FB0),
             .Profiilin_osa = 0,
             .Oppikirja = true,
-            .Sanasto = true,
-            .Harjoitustyyppitaulu = {"Osuma", "Ristikko", "Kuuntelu", "Järjestys", "Yhdistely", "Aukko", "Cloze",
-                                     "Valinta", "Muunnos", "Sääntö", "Tripla", "Sijoittelu", "Luokittelu", "Poiminta"}};
+            .Sanasto = true};
 }
 
 Tuote Tarinvo()
@@ -39,10 +39,7 @@ Tuote Tarinvo()
             .Valikkotiedoston_numero = 5,
             .Korostusväri = QColor(0x8A3B62),
             .Profiilin_osa = 1,
-            .Oppikirja = true,
-            .Harjoitustyyppitaulu = {"", "Ristikko", "", "Järjestys", "Yhdistely", "Aukko", "Cloze", "Valinta",
-                                     "Muunnos", "Sääntö", "Tripla", "Sijoittelu", "Luokittelu", "Poiminta",
-                                     "Analysointi", "Tekstin tuottaminen", "Luetun ymmärtäminen"}};
+            .Oppikirja = true};
 }
 
 Tuote Mettiset()
@@ -59,12 +56,7 @@ Tuote Mettiset()
             .Ohjekirja = "Mettiset.hlp",
             .Korostusväri = QColor(0x3E8E4F),
             .Käyttäjätiedoston_pääte = ".usr",
-            .Profiilin_osa = 2,
-            .Harjoitustyyppitaulu = {"",        "Ristikko", "Sanelu",           "Sijoittelu",    "Yhdistely",
-                                     "Aukko",   "Cloze",    "Valinta",          "Muunnos",       "Sääntö",
-                                     "Tripla",  "Kuvasana", "Piilosana",        "Kumman kuulet", "Tutustuminen",
-                                     "Isokuva", "Dialogi",  "L/K ymmärtäminen", "Keskustelu",    "Luokittelu",
-                                     "Poiminta"}};
+            .Profiilin_osa = 2};
 }
 
 } // namespace
@@ -77,15 +69,19 @@ int Tuote::Hae_harjoitustyypin_numero(const QString& nimi) const
 
 Tuote Aseta_tuotetiedot(Ohjelma ohjelma)
 {
-    switch (ohjelma) {
-    case Ohjelma::Kielivo:
-        return Kielivo();
-    case Ohjelma::Tarinvo:
-        return Tarinvo();
-    case Ohjelma::Mettiset:
-        return Mettiset();
-    }
-    Q_UNREACHABLE();
+    Tuote tuote = [ohjelma] {
+        switch (ohjelma) {
+        case Ohjelma::Kielivo:
+            return Kielivo();
+        case Ohjelma::Tarinvo:
+            return Tarinvo();
+        case Ohjelma::Mettiset:
+            return Mettiset();
+        }
+        Q_UNREACHABLE();
+    }();
+    tuote.Harjoitustyyppitaulu = Ohjelman_harjoitustyypit(ohjelma);
+    return tuote;
 }
 
 } // namespace orvi
