@@ -21,7 +21,8 @@ Tuote Kielivo()
             .Korostusväri = QColor(0x2F6FB0),
             .Profiilin_osa = 0,
             .Oppikirja = true,
-            .Sanasto = true};
+            .Sanasto = true,
+            .Harjoitustyyppitaulu = Ohjelman_harjoitustyypit(Ohjelma::Kielivo)};
 }
 
 Tuote Tarinvo()
@@ -39,7 +40,8 @@ Tuote Tarinvo()
             .Valikkotiedoston_numero = 5,
             .Korostusväri = QColor(0x8A3B62),
             .Profiilin_osa = 1,
-            .Oppikirja = true};
+            .Oppikirja = true,
+            .Harjoitustyyppitaulu = Ohjelman_harjoitustyypit(Ohjelma::Tarinvo)};
 }
 
 Tuote Mettiset()
@@ -56,7 +58,8 @@ Tuote Mettiset()
             .Ohjekirja = "Mettiset.hlp",
             .Korostusväri = QColor(0x3E8E4F),
             .Käyttäjätiedoston_pääte = ".usr",
-            .Profiilin_osa = 2};
+            .Profiilin_osa = 2,
+            .Harjoitustyyppitaulu = Ohjelman_harjoitustyypit(Ohjelma::Mettiset)};
 }
 
 } // namespace
@@ -69,19 +72,15 @@ int Tuote::Hae_harjoitustyypin_numero(const QString& nimi) const
 
 Tuote Aseta_tuotetiedot(Ohjelma ohjelma)
 {
-    Tuote tuote = [ohjelma] {
-        switch (ohjelma) {
-        case Ohjelma::Kielivo:
-            return Kielivo();
-        case Ohjelma::Tarinvo:
-            return Tarinvo();
-        case Ohjelma::Mettiset:
-            return Mettiset();
-        }
-        Q_UNREACHABLE();
-    }();
-    tuote.Harjoitustyyppitaulu = Ohjelman_harjoitustyypit(ohjelma);
-    return tuote;
+    switch (ohjelma) {
+    case Ohjelma::Kielivo:
+        return Kielivo();
+    case Ohjelma::Tarinvo:
+        return Tarinvo();
+    case Ohjelma::Mettiset:
+        return Mettiset();
+    }
+    Q_UNREACHABLE();
 }
 
 } // namespace orvi
