@@ -40,6 +40,8 @@ TEST_F(CourseTest, AFaultInASourceNamesItsFileAndLine)
         {"numero: 1\nvalikko: Verbit\naiheet:\n - '1.1'\n - '1.2'", "a.yaml:8: topics.txt has no topic 1.2"},
         {"numero: 1\nvalikko: Verbit\nvihjee: x", "a.yaml:6: unknown key \"vihjee\""},
         {"numero: 1\nvalikko: a: b", "a.yaml:5: "},
+        // A "?" inside an unquoted value of a flow mapping.
+        {"numero: 1\nvalikko: Verbit\nkohdat:\n  - {sana: missä, vihje: Missä?}", "a.yaml:7: unknown token"},
         {"numero: 1\nvalikko: Verbit\nkirjasarjat:\n  6: {lause: x}", "a.yaml:7: a book series is numbered 0 to 5"},
         {"numero: 1\nvalikko: Verbit\nkirjasarjat:\n  1: {lause: x}\n  1: {lause: y}",
          "a.yaml:8: this book series has"},

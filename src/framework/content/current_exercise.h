@@ -45,6 +45,19 @@ enum : int {
 };
 } // namespace Mettisten_tyyppi
 
+/// A cloze's sub-types that show a word bank: the bank itself and its two variants, of which B uses each word once.
+namespace Pankin_alatyyppi {
+enum : int { Pankki = 2, Sovellus_A = 20, Sovellus_B = 21 };
+} // namespace Pankin_alatyyppi
+
+/// The bank's variants are shown and priced as the bank itself; any other sub-type stays as it is.
+constexpr int Pankin_perusalatyyppi(int alatyyppi)
+{
+    return alatyyppi == Pankin_alatyyppi::Sovellus_A || alatyyppi == Pankin_alatyyppi::Sovellus_B
+               ? int(Pankin_alatyyppi::Pankki)
+               : alatyyppi;
+}
+
 /// The mode of the gap-filling window.
 enum class Aukkolaji {
     Tavallinen,

@@ -1,5 +1,7 @@
 #include "framework/content/product.h"
 
+#include "framework/content/exercise_types.h"
+
 namespace orvi {
 namespace {
 
@@ -20,8 +22,7 @@ Tuote Kielivo()
             .Profiilin_osa = 0,
             .Oppikirja = true,
             .Sanasto = true,
-            .Harjoitustyyppitaulu = {"Osuma", "Ristikko", "Kuuntelu", "Järjestys", "Yhdistely", "Aukko", "Cloze",
-                                     "Valinta", "Muunnos", "Sääntö", "Tripla", "Sijoittelu", "Luokittelu", "Poiminta"}};
+            .Harjoitustyyppitaulu = Ohjelman_harjoitustyypit(Ohjelma::Kielivo)};
 }
 
 Tuote Tarinvo()
@@ -40,9 +41,7 @@ Tuote Tarinvo()
             .Korostusväri = QColor(0x8A3B62),
             .Profiilin_osa = 1,
             .Oppikirja = true,
-            .Harjoitustyyppitaulu = {"", "Ristikko", "", "Järjestys", "Yhdistely", "Aukko", "Cloze", "Valinta",
-                                     "Muunnos", "Sääntö", "Tripla", "Sijoittelu", "Luokittelu", "Poiminta",
-                                     "Analysointi", "Tekstin tuottaminen", "Luetun ymmärtäminen"}};
+            .Harjoitustyyppitaulu = Ohjelman_harjoitustyypit(Ohjelma::Tarinvo)};
 }
 
 Tuote Mettiset()
@@ -60,11 +59,7 @@ Tuote Mettiset()
             .Korostusväri = QColor(0x3E8E4F),
             .Käyttäjätiedoston_pääte = ".usr",
             .Profiilin_osa = 2,
-            .Harjoitustyyppitaulu = {"",        "Ristikko", "Sanelu",           "Sijoittelu",    "Yhdistely",
-                                     "Aukko",   "Cloze",    "Valinta",          "Muunnos",       "Sääntö",
-                                     "Tripla",  "Kuvasana", "Piilosana",        "Kumman kuulet", "Tutustuminen",
-                                     "Isokuva", "Dialogi",  "L/K ymmärtäminen", "Keskustelu",    "Luokittelu",
-                                     "Poiminta"}};
+            .Harjoitustyyppitaulu = Ohjelman_harjoitustyypit(Ohjelma::Mettiset)};
 }
 
 } // namespace

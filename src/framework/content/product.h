@@ -27,7 +27,8 @@ struct Tuote {
     int Profiilin_osa = 0; ///< which entry of the user file names its results file
     bool Oppikirja = false;
     bool Sanasto = false;
-    QStringList Harjoitustyyppitaulu; ///< a type's position, counted from 1, is its number
+    QStringList
+        Harjoitustyyppitaulu; ///< a type's position, counted from 1, is its number; made from the table of types
 
     /// -1 when there is no such type.
     int Hae_harjoitustyypin_numero(const QString& nimi) const;

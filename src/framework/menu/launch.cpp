@@ -1,5 +1,6 @@
 #include "framework/menu/launch.h"
 
+#include "framework/content/exercise_types.h"
 #include "platform/base/numbers.h"
 
 namespace orvi {
@@ -14,21 +15,6 @@ int Taso(const QString& tasokoodi, bool pelkkä_m_on_taso, int edellinen)
     if (tasokoodi.contains(u'K'))
         return 2;
     return tasokoodi.contains(u'E') ? 3 : std::max(edellinen, 1);
-}
-
-/// Nothing for a type outside the gap-filling family.
-std::optional<Aukkolaji> Aukkoharjoituksen_laji(const QString& tyyppinimi)
-{
-    static const QStringList tavalliset{"Aukko", "Cloze", "Valinta", "Muunnos", "Sääntö", "Tripla"};
-    static const QHash<QString, Aukkolaji> lajit{{"Luokittelu", Aukkolaji::Luokittelu},
-                                                 {"Poiminta", Aukkolaji::Poiminta},
-                                                 {"Sijoittelu", Aukkolaji::Sijoittelu},
-                                                 {"Analysointi", Aukkolaji::Analysointi},
-                                                 {"Tekstin tuottaminen", Aukkolaji::Tekstin_tuottaminen},
-                                                 {"Luetun ymmärtäminen", Aukkolaji::Luetun_ymmärtäminen}};
-    if (!tavalliset.contains(tyyppinimi) && !lajit.contains(tyyppinimi))
-        return std::nullopt;
-    return lajit.value(tyyppinimi, Aukkolaji::Tavallinen);
 }
 
 /// The type whose window shows an exercise of the database's type name: the content's table, then the program's own

@@ -164,8 +164,8 @@ float mPisteytys::Anna_vähennyskerroin(Tapahtuma tapahtuma) const
     int alatyyppi = m_harjoitus.Harjoituksen_alatyyppi;
     if (tyyppi == m_säännöt.Yhden_alatyypin_tyyppi)
         alatyyppi = 1;
-    else if (alatyyppi == 20 || alatyyppi == 21) // the two variants of the word bank
-        alatyyppi = 2;
+    else
+        alatyyppi = Pankin_perusalatyyppi(alatyyppi);
     const int sarake = static_cast<int>(tapahtuma) - static_cast<int>(Tapahtuma::Väärin);
     return m_taulukko.Prosentit(tyyppi, alatyyppi, m_harjoitus.Harjoituksen_taso)[sarake] / 100.0f;
 }

@@ -74,6 +74,8 @@ TEST(Scoring, TheFactorFollowsTheTypeThatRunsAndItsSubType)
         Aukkolaji laji;
         float kerroin;
     } tapaukset[] = {
+        // Both variants of the word bank are priced by the bank's row.
+        {Ohjelma::Kielivo, 7, 20, Aukkolaji::Tavallinen, 0.5f},
         {Ohjelma::Kielivo, 7, 21, Aukkolaji::Tavallinen, 0.5f},
         {Ohjelma::Kielivo, 7, 3, Aukkolaji::Tavallinen, 0},
         // Picking is priced by its own row, not as a typed gap: there is none here.

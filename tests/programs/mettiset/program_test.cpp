@@ -1,6 +1,8 @@
+#include "framework/content/exercise_types.h"
 #include "platform/base/files.h"
 #include "platform/richtext/text_view.h"
 #include "platform/ui/units.h"
+#include "programs/mettiset/exercise_windows.h"
 #include "programs/mettiset/games/hidden_window.h"
 #include "programs/mettiset/games/memory_window.h"
 #include "programs/mettiset/games/which_one_window.h"
@@ -19,6 +21,23 @@
 
 namespace orvi {
 namespace {
+
+// A window registered under a name that the table of types does not give Mettiset would never open.
+TEST(MettisetStart, EveryWindowOpensATypeThatMettisetNumbers)
+{
+    QStringList tyypit;
+    Mettisten_ikkunat([&tyypit]<typename Lomake>(std::type_identity<Lomake>, const char* tyyppi) {
+        if (tyyppi)
+            tyypit << tyyppi;
+    });
+    ASSERT_EQ(tyypit.size(), 9);
+    for (const QString& tyyppi : tyypit) {
+        const auto* rivi = Hae_harjoitustyyppi(tyyppi);
+        ASSERT_TRUE(rivi) << tyyppi.toStdString();
+        EXPECT_GT(rivi->Mettiset, 0) << tyyppi.toStdString();
+        EXPECT_FALSE(rivi->Aukkoikkuna) << tyyppi.toStdString();
+    }
+}
 
 TEST(MettisetStart, AMissingOrDamagedTableEndsTheStartNamingIt)
 {

@@ -11,12 +11,10 @@ using enum Aukkotyyppi;
 
 Aukkotyyppi Clozen_tyyppi(int alatyyppi, Aukkotyyppi muuten)
 {
-    switch (alatyyppi) {
+    switch (Pankin_perusalatyyppi(alatyyppi)) {
     case 1:
         return Cloze1;
-    case 2:
-    case 20:
-    case 21:
+    case Pankin_alatyyppi::Pankki:
         return Cloze2;
     case 3:
         return Cloze3;

@@ -10,13 +10,12 @@ namespace orvi {
 namespace {
 
 constexpr int Väärän_sanan_ms = 500;
-constexpr int Sovellus_B = 21;
 
 bool Kukin_kerran(const Aukkoajo& ajo)
 {
     if (ajo.Kuvaus.Sijoittelu())
         return true;
-    return ajo.Säännöt.Pankki_alatyypistä ? ajo.Kuvaus.Harjoituksen_alatyyppi == Sovellus_B
+    return ajo.Säännöt.Pankki_alatyypistä ? ajo.Kuvaus.Harjoituksen_alatyyppi == Pankin_alatyyppi::Sovellus_B
                                           : ajo.Tehtävä.Sovellusteksti() == "1 Sovellus B";
 }
 

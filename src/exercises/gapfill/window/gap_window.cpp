@@ -4,6 +4,7 @@
 #include "exercises/gapfill/engine/single_item_score.h"
 #include "exercises/gapfill/window/panels.h"
 #include "framework/assessment/help.h"
+#include "framework/content/exercise_types.h"
 #include "framework/toolbar/toolbar.h"
 #include "platform/base/numbers.h"
 #include "platform/richtext/rtf.h"
@@ -52,8 +53,7 @@ private:
 void Rekisteröi_aukkoharjoitukset(Harjoitusympäristö& ympäristö, const Aukkolisät& lisät)
 {
     const auto tulostus = std::make_shared<Aukkotulostus>(ympäristö.palvelut, lisät.Valitse_tulostettavat);
-    for (const char* tyyppi : {"Aukko", "Cloze", "Valinta", "Muunnos", "Sääntö", "Luokittelu", "Poiminta", "Sijoittelu",
-                               "Analysointi", "Tekstin tuottaminen", "Luetun ymmärtäminen"}) {
+    for (const QString& tyyppi : Aukkoikkunan_tyypit()) {
         ympäristö.tyypit.Rekisteröi(tyyppi, [&ympäristö, lisät, tulostus](QWidget* valikko) {
             FrmAukko(ympäristö, lisät, *tulostus, valikko).Suorita();
         });
