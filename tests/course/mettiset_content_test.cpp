@@ -271,6 +271,23 @@ public:
         }
     }
 
+    /// An instruction that tells how many words the text or story holds for the box tells the number to find there.
+    void counts(const Source& exercise)
+    {
+        if (!exercise.has("teksti") || !exercise.has("tehtävä"))
+            return;
+        static const QStringList numbers{"kaksi",     "kolme",     "neljä",    "viisi",   "kuusi",
+                                         "seitsemän", "kahdeksan", "yhdeksän", "kymmenen"};
+        static const QRegularExpression told("(?:Tekstissä|Tarinassa) on (" + numbers.join('|') + ") \\p{L}+");
+        const Source instruction = exercise["tehtävä"];
+        const auto match = told.match(instruction.text());
+        if (!match.hasMatch())
+            return;
+        const int boxed = int(exercise["teksti"].text().count(QRegularExpression(R"(\|\s*laatikko\s*=)")));
+        if (const int said = int(numbers.indexOf(match.captured(1))) + 2; said != boxed)
+            faults << at(instruction, QString("\"%1\" but the text boxes %2").arg(match.captured()).arg(boxed));
+    }
+
     QStringList faults;
 
 private:
@@ -316,6 +333,7 @@ TEST_F(MettisetContent, EveryExerciseSaysHowToAnswerAndShowsAndSaysWhatItMeans)
         checker.objects(exercise);
         checker.baseWords(exercise.row.Tyyppinimi, exercise.source);
         checker.hints(exercise.source);
+        checker.counts(exercise.source);
     }
     EXPECT_THAT(plain(checker.faults), testing::IsEmpty());
 }
@@ -464,6 +482,21 @@ TEST_F(MettisetContent, TheChecksFindTheFaultsTheyLookFor)
                                      testing::HasSubstr("{järveen | vihje=järvi, järveen} shows no word"),
                                      testing::HasSubstr("{Porissa | vihje=porissa} shows no word"),
                                      testing::HasSubstr("the hint \"järvi, järveen\" gives the answer away")));
+    // The number that an instruction gives of the words to find, against those that its text boxes.
+    for (const auto& [boxes, fault] : std::vector<std::pair<int, bool>>{{2, false}, {3, true}}) {
+        QByteArray yaml = "tehtävä: Tekstissä on kaksi verbiä. Vedä ne laatikkoon.\nteksti: \"Kissa {nukkuu | "
+                          "laatikko=Verbit} ja koira {haukkuu | laatikko=Verbit}.";
+        if (boxes == 3)
+            yaml += " Lintu {laulaa | laatikko=Verbit}.";
+        saveFile(output.filePath("count.yaml"), yaml + "\"\n");
+        Checker count(course);
+        count.counts(Source::load(output.filePath("count.yaml")));
+        if (fault)
+            EXPECT_THAT(plain(count.faults),
+                        testing::ElementsAre(testing::HasSubstr("\"Tekstissä on kaksi verbiä\" but the text boxes 3")));
+        else
+            EXPECT_THAT(plain(count.faults), testing::IsEmpty());
+    }
     // What speaks of the marks, and what only looks like it.
     for (const auto& [text, marks] : std::vector<std::pair<QString, bool>>{{"välimerkit kertovat", true},
                                                                            {"päättyy pisteeseen", true},

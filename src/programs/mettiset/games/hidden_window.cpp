@@ -130,10 +130,13 @@ protected:
         if (!m_ikkuna.m_peli)
             return;
         const auto& peli = *m_ikkuna.m_peli;
+        // The widest word in the panel's font, not the one of most letters: "palomies" is wider than "viljelijä".
+        const QFontMetrics mitat(font());
         QString levein;
         for (const auto& sana : peli.Sanat())
-            if (sana.Näyttöteksti.size() + 2 > levein.size())
-                levein = "  " + sana.Näyttöteksti;
+            if (const QString teksti = "  " + sana.Näyttöteksti;
+                levein.isEmpty() || mitat.horizontalAdvance(teksti) > mitat.horizontalAdvance(levein))
+                levein = teksti;
         const QSize tila(width() * 9 / 10, std::max(1, static_cast<int>(Rivi(0).height() * 0.9)));
         QFont fontti = Sovitettu_fontti(levein, tila);
         fontti.setPixelSize(std::min(fontti.pixelSize(), 48));

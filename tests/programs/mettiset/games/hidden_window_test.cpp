@@ -69,6 +69,30 @@ TEST_F(HiddenWords, the_background_picture_lies_over_the_whole_play_area)
     }
 }
 
+// The hint words are sized for the widest of them: one of wide letters is not cut at the panel's edge because
+// another has more letters.
+TEST_F(HiddenWords, the_widest_hint_word_stays_inside_its_panel)
+{
+    // A grade 3 puzzle, ten letters a side, on the professions of its course.
+    Avaa_peli(journey, "Piilosana", Mettisten_tyyppi::Piilosana,
+              {Sana("viljelijä", 4), Sana("palomies", 5), Sana("lääkäri", 6), Sana("poliisi", 7)}, 3);
+    auto& ikkuna = journey.get<frmPiilosana>();
+    ASSERT_EQ(ikkuna.Peli().Sanojen_määrä(), 4);
+    // As narrow as on the smallest screen, where the panel leaves the least room.
+    ikkuna.resize(1000, ikkuna.height());
+    QApplication::processEvents();
+    const QImage näkymä = ikkuna.grab().toImage().scaled(ikkuna.size());
+    for (int k = 0; k < ikkuna.Peli().Sanojen_määrä(); ++k) {
+        const QRect rivi = ikkuna.Vihjeen_alue(k);
+        // The panel's last columns stay its own pale colour from the top of the line to its foot.
+        for (int x = rivi.right() - 1; x <= rivi.right(); ++x)
+            for (int y = rivi.top(); y <= rivi.bottom(); ++y)
+                ASSERT_EQ(näkymä.pixelColor(x, y), QColor(255, 255, 224))
+                    << ikkuna.Peli().Sanat()[static_cast<size_t>(k)].Näyttöteksti.toStdString() << " at " << x << ","
+                    << y;
+    }
+}
+
 TEST_F(HiddenWords, a_word_can_be_marked_with_the_keys_alone)
 {
     auto& ikkuna = open({Sana("kala", 4), Sana("talo", 5)});
