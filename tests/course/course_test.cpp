@@ -3,6 +3,7 @@
 #include "framework/menu/menu_window.h"
 #include "platform/base/files.h"
 #include "support/any_exercise.h"
+#include "support/crossword_player.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,23 @@ TEST_P(SampleCourse, EveryListOfExercisesHasItsLevelHeadings)
             ASSERT_NE(first, menu.begin());
             EXPECT_TRUE(std::prev(first)->Otsikkorivi() && headings.contains(std::prev(first)->Nimi));
         }
+    }
+}
+
+// The hint line takes the size at which its widest hint fits, so one long hint would shrink every hint of its crossword
+// below what a pupil reads at a glance on the small screen.
+TEST_P(SampleCourse, EveryCrosswordShowsItsHintsAtAReadableSize)
+{
+    Journey journey(GetParam());
+    journey.signIn();
+    for (const MenuExercise& exercise : listExercises(journey)) {
+        if (exercise.type != u"Ristikko")
+            continue;
+        SCOPED_TRACE(exercise.number);
+        openPastHelp(journey, exercise);
+        const CrosswordPlayer player(journey);
+        EXPECT_GE(player.board().Näkymä().Vihjeen_kirjasinkoko, 20);
+        ASSERT_TRUE(returnToMenu(journey));
     }
 }
 
