@@ -167,6 +167,8 @@ TEST(BookText, ThePassagesReadAsTheTeacherWroteThem)
     } cases[] = {
         {"suomi", "5.1", "Pitkä äänne voi olla myös sanan toisessa tai kolmannessa tavussa"},
         {"suomi", "6.2", "kasvikset (porkkana, kurkku, tomaatti)"},
+        {"suomikir", "1.1", "Epiikan vanhimpia lajeja ovat myytit"},
+        {"suomikir", "1.1", "Balladi on lyhyempi kertova runo, jonka tarina on usein synkkä."},
         {"suomikir", "1.4", "syntyy dialogi eli vuoropuhelu."},
         {"suomikir", "1.4", "Komedia eli huvinäytelmä naurattaa ja päättyy onnellisesti."},
         {"suomikir", "2.1", "ja usein siinä on käännekohta, jossa tapahtumien suunta muuttuu."},

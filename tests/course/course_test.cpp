@@ -3,6 +3,8 @@
 #include "framework/menu/menu_window.h"
 #include "platform/base/files.h"
 #include "support/any_exercise.h"
+#include "support/crossword_player.h"
+#include "support/gap_player.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,45 @@ TEST_P(SampleCourse, EveryListOfExercisesHasItsLevelHeadings)
             ASSERT_NE(first, menu.begin());
             EXPECT_TRUE(std::prev(first)->Otsikkorivi() && headings.contains(std::prev(first)->Nimi));
         }
+    }
+}
+
+// The hint line takes the size at which its widest hint fits, so one long hint would shrink every hint of its crossword
+// below what a pupil reads at a glance on the small screen.
+TEST_P(SampleCourse, EveryCrosswordShowsItsHintsAtAReadableSize)
+{
+    Journey journey(GetParam());
+    journey.signIn();
+    for (const MenuExercise& exercise : listExercises(journey)) {
+        if (exercise.type != u"Ristikko")
+            continue;
+        SCOPED_TRACE(exercise.number);
+        openPastHelp(journey, exercise);
+        const CrosswordPlayer player(journey);
+        EXPECT_GE(player.board().Näkymä().Vihjeen_kirjasinkoko, 20);
+        ASSERT_TRUE(returnToMenu(journey));
+    }
+}
+
+// A gap counts for its own topic, or else for the exercise's first one: where one exercise teaches two topics, the
+// gaps of the second must name it, or the feedback and the report give their results to the first.
+TEST(CourseTopics, EachGapCountsForTheTopicItTeaches)
+{
+    const struct {
+        Ohjelma program;
+        int number;
+        const char* topics; ///< of the gaps in their order
+    } cases[] = {
+        {Ohjelma::Kielivo, 11, "2.5 2.5 2.5 2.4"},             // the elative among the outer cases
+        {Ohjelma::Kielivo, 18, "1.2 1.4 1.2 1.2 1.4 1.2 1.4"}, // adjectives and numerals
+        {Ohjelma::Tarinvo, 14, "4.3 4.1 4.3 4.1 4.3"},         // personifications and similes
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        Journey journey(c.program);
+        journey.signIn();
+        journey.openExercise(c.number);
+        EXPECT_EQ(GapPlayer(journey).model().Aihetunnukset().join(u' '), QString(c.topics));
     }
 }
 
