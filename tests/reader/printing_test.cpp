@@ -63,7 +63,7 @@ int Vaihdon_sivu(const QTextDocument& dokumentti, const PageSetup& sivu, int n)
 {
     const std::unique_ptr<QTextDocument> sivutettu(dokumentti.clone());
     prepareDocument(*sivutettu);
-    sivutettu->setPageSize(sivu.textSize() / TwipsPerDocumentPixel);
+    sivutettu->setPageSize(sivu.textSize() / twipsPerDocumentPixel);
     for (QTextBlock kappale = sivutettu->begin(); kappale.isValid(); kappale = kappale.next())
         if (kappale.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore && --n == 0)
             return pageAt(*sivutettu, kappale.position()) - 1;

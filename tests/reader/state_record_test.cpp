@@ -77,7 +77,7 @@ TEST(StateRecord, ListsKeepTheirEmptyFirstElementAndSecretsAreEnciphered)
 // An edited file's places are brought to ones that a section can have, whatever the views then do with them.
 TEST(StateRecord, PlacesOutsideAnySectionAreBroughtInside)
 {
-    constexpr qint32 suurin = std::numeric_limits<qint32>::max();
+    constexpr qint32 Suurin = std::numeric_limits<qint32>::max();
     constexpr qint32 pienin = std::numeric_limits<qint32>::min();
     struct Tapaus {
         Muistilappu_tietue lappu;
@@ -100,8 +100,8 @@ TEST(StateRecord, PlacesOutsideAnySectionAreBroughtInside)
          3,
          2},
         {{.Vasen = -200, .Ylä = -15}, {0, 0, 0}, 0, 0, {.Vasen = -200, .Ylä = -15}, {0, 0, 0}, 0, 0},
-        {{.Vasen = suurin, .Ylä = suurin, .Korkeus = suurin, .Leveys = suurin},
-         {suurin, suurin, 1},
+        {{.Vasen = Suurin, .Ylä = Suurin, .Korkeus = Suurin, .Leveys = Suurin},
+         {Suurin, Suurin, 1},
          32767,
          32767,
          {.Vasen = Suurin_muistilapun_paikka,

@@ -61,7 +61,7 @@ void packBigPictures(Course& course)
             continue;
         Harjoitustietue record = readExerciseHead(course, exercise, "isokuva");
         const std::vector<Source> lähteet = exercise.source["kohdat"].list();
-        if (lähteet.empty() || lähteet.size() > isokuvan_kohtia)
+        if (lähteet.empty() || lähteet.size() > Isokuvan_kohtia)
             exercise.source["kohdat"].fail("a big picture has 1 to 20 spots");
 
         Isokuvan_kohdat kohdat{};

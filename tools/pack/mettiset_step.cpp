@@ -30,7 +30,7 @@ QByteArray rtf(const QString& markdown)
 
 namespace {
 
-constexpr int WordTestGrade = 2;
+constexpr int wordTestGrade = 2;
 constexpr int WordTestSection = 8;
 
 constexpr QSize GradePictureSize(1600, 900);
@@ -288,7 +288,7 @@ void addWordTests(Luokkaharjoitukset& table)
     static const QString types[] = {"Kuvasana",  "Kuvasana", "Sanelu", "Sanelu",  "Kuvasana",
                                     "Piilosana", "",         "Sanelu", "Kuvasana"};
     for (int k = 1; k <= 9; ++k) {
-        auto& item = table(WordTestGrade, WordTestSection, k);
+        auto& item = table(wordTestGrade, WordTestSection, k);
         item.Numero = 200 + k;
         item.Nimi = names[k - 1];
         item.Tyyppinimi = types[k - 1];
@@ -394,7 +394,7 @@ void packMettiset(Course& course)
                 "tisku.kiz", {},
                 jpeg(section.has("kuva") ? subjectFace(course, section["kuva"], 0xFFF1C1) : emojiFace("🌳", 0xFFF1C1)));
             packInfoFlash(course, g, s, section.text("tietoisku", section["esittely"].text()));
-            if (g == WordTestGrade && s == WordTestSection)
+            if (g == wordTestGrade && s == WordTestSection)
                 continue;
             const std::vector<Source> numbers = section.list("harjoitukset");
             if (sizeOf(numbers) > Kohtia_jaksossa)
@@ -417,7 +417,7 @@ void packMettiset(Course& course)
             }
         }
     }
-    if (grades[WordTestGrade - 1].Jaksoja < WordTestSection)
+    if (grades[wordTestGrade - 1].Jaksoja < WordTestSection)
         source["luokat"].fail("grade 2 needs its eight sections, the last of them the word tests");
     addWordTests(table);
 

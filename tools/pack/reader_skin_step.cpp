@@ -554,13 +554,13 @@ std::vector<Ohjelmapaketti::Member> Sisällyksen_kuva(const Course& course)
     const QFont pykälän_fontti = Fontti(17);
     const QFontMetrics mitat(pykälän_fontti);
     // Lines come closer together in a chapter of many sections, as long as they stay easy to read and to click.
-    constexpr int väljä_rivi = 26;
-    constexpr int tihein_rivi = 22;
+    constexpr int Väljä_rivi = 26;
+    constexpr int Tihein_rivi = 22;
     int enimmillään = 1;
     for (const auto& luvun_pykälät : pykälät)
         enimmillään = std::max(enimmillään, int(luvun_pykälät.size()));
-    const int rivinkorkeus = std::clamp(tilaa / enimmillään, tihein_rivi, väljä_rivi);
-    const int mahtuu = tilaa / tihein_rivi;
+    const int rivinkorkeus = std::clamp(tilaa / enimmillään, Tihein_rivi, Väljä_rivi);
+    const int mahtuu = tilaa / Tihein_rivi;
     for (const auto& luvun_pykälät : pykälät) {
         if (int(luvun_pykälät.size()) > mahtuu)
             throw SourceError(lähde, luvun_pykälät[mahtuu].lähderivi,

@@ -7,7 +7,7 @@
 namespace orvi {
 namespace {
 
-constexpr size_t BackgroundCount = 5;
+constexpr size_t backgroundCount = 5;
 
 struct Range {
     int first;
@@ -99,7 +99,7 @@ void packSpokenHelp(Course& course)
 void packFeedbackBackgrounds(Course& course)
 {
     const Source source = Source::load(course.sourcePath("scoring/backgrounds.yaml"));
-    if (source.list().size() != BackgroundCount)
+    if (source.list().size() != backgroundCount)
         source.fail("five backgrounds are expected");
     for (const Source& entry : source.list()) {
         const QByteArray svg = fillSvg(source.pathBeside("background.svg"),

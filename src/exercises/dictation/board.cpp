@@ -12,8 +12,8 @@ namespace orvi {
 
 namespace {
 
-constexpr int kuvan_reunus = 6;
-constexpr int kehyksen_leveys = 3;
+constexpr int Kuvan_reunus = 6;
+constexpr int Kehyksen_leveys = 3;
 constexpr double pyöristys = 8;
 constexpr QColor kehyksen_väri(0xFF, 0xE0, 0xC0);
 constexpr QColor kehyksen_reuna(0xD9, 0x7B, 0x1E);
@@ -35,8 +35,8 @@ void Piirrä_kehys(QPainter& painter, const QRect& alue, const QColor& väri)
 {
     painter.setPen(QPen(kehyksen_reuna, 2));
     painter.setBrush(väri);
-    painter.drawRoundedRect(alue.adjusted(-kehyksen_leveys, -kehyksen_leveys, kehyksen_leveys, kehyksen_leveys),
-                            pyöristys + kehyksen_leveys, pyöristys + kehyksen_leveys);
+    painter.drawRoundedRect(alue.adjusted(-Kehyksen_leveys, -Kehyksen_leveys, Kehyksen_leveys, Kehyksen_leveys),
+                            pyöristys + Kehyksen_leveys, pyöristys + Kehyksen_leveys);
 }
 
 } // namespace
@@ -105,7 +105,7 @@ QRect Sanelutaulu::Vieritetty(const QRectF& alue) const
 
 QSize Sanelutaulu::Kuvan_koko(const Saneluasettelu& asettelu)
 {
-    const int sivu = std::max(1, toPixels(asettelu.Rivit.front().Kaiutin.width()) - 2 * kuvan_reunus);
+    const int sivu = std::max(1, toPixels(asettelu.Rivit.front().Kaiutin.width()) - 2 * Kuvan_reunus);
     return {sivu, sivu};
 }
 
@@ -166,7 +166,7 @@ void Sanelutaulu::Piirrä_rivi(QPainter& painter, int rivi) const
     else
         Piirrä_laatta(painter, Kaiutin(rivi), Qt::white, laatan_reuna);
     const QPixmap& kuva = m_ulkoasu.kuvat[rivi];
-    painter.drawPixmap(Kaiutin(rivi).topLeft() + QPoint(kuvan_reunus, kuvan_reunus),
+    painter.drawPixmap(Kaiutin(rivi).topLeft() + QPoint(Kuvan_reunus, Kuvan_reunus),
                        ratkaistu && !kuva.isNull() ? kuva : m_ulkoasu.kuulokkeet);
 }
 

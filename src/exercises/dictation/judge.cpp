@@ -12,9 +12,9 @@ namespace {
 using namespace mLausetarkastus;
 using Tulos = Sanelutuomio::Tulos;
 
-constexpr QChar puuttuvan_merkki = u'*';
+constexpr QChar Puuttuvan_merkki = u'*';
 /// An error above this share of a sentence costs as much as a wholly wrong one.
-constexpr float pienen_virheen_raja = 15;
+constexpr float Pienen_virheen_raja = 15;
 
 bool Sana_Kelpaa_Muuten(const Sanelurivi& rivi, const QString& vastaus)
 {
@@ -73,7 +73,7 @@ double Virheprosentti(int täydet, int saadut)
     if (täydet <= 0)
         return 100;
     const auto prosentti = float(100.0 * (täydet - saadut) / täydet);
-    return prosentti > pienen_virheen_raja ? 100 : std::max(prosentti, 0.0F);
+    return prosentti > Pienen_virheen_raja ? 100 : std::max(prosentti, 0.0F);
 }
 
 Sanelutuomio Vertaa_lähimpään(const QStringList& lauseet, const QString& vastaus)
@@ -123,7 +123,7 @@ QString poista_välimerkit(QString teksti)
 
 QString Kirjoitettu_vastaus(QString teksti)
 {
-    return trimBlanks(teksti.remove(puuttuvan_merkki));
+    return trimBlanks(teksti.remove(Puuttuvan_merkki));
 }
 
 Sanelutuomio Tarkista_kohta(Sanelun_laji laji, const Sanelurivi& rivi, const QString& teksti,

@@ -9,14 +9,14 @@ namespace orvi {
 
 namespace {
 
-constexpr double kaiutinkaistan_osuus = 0.1;
-constexpr int kaiuttimen_reunus = 150;
-constexpr int riviväli = 50;
-constexpr int laatikon_reunus = 400;
-constexpr int laatikon_väljyys = 120;
-constexpr int vierityspalkin_leveys = 255;
-constexpr int rivejä_vierittämättä = 13;
-constexpr int rivejä_sivulla = 9;
+constexpr double Kaiutinkaistan_osuus = 0.1;
+constexpr int Kaiuttimen_reunus = 150;
+constexpr int Riviväli = 50;
+constexpr int Laatikon_reunus = 400;
+constexpr int Laatikon_väljyys = 120;
+constexpr int Vierityspalkin_leveys = 255;
+constexpr int Rivejä_vierittämättä = 13;
+constexpr int Rivejä_sivulla = 9;
 
 /// The vertical rhythm of the screen rows.
 struct Rivijako {
@@ -24,18 +24,18 @@ struct Rivijako {
     int sivu = 0;     ///< the side of a speaker, and the height of a row
     int yläreunus = 0;
 
-    double Yläreuna(int näyttörivi) const { return yläreunus + riviväli + (sivu + riviväli) * näyttörivi; }
+    double Yläreuna(int näyttörivi) const { return yläreunus + Riviväli + (sivu + Riviväli) * näyttörivi; }
 };
 
 Rivijako Jaa_rivit(int näyttörivejä, QSize koko)
 {
-    const int näkyvissä = näyttörivejä > rivejä_vierittämättä ? rivejä_sivulla : näyttörivejä;
-    int sivu = roundToEven(koko.width() * kaiutinkaistan_osuus - 2 * kaiuttimen_reunus);
-    const int mahtuva = roundToEven(double(koko.height() - riviväli - riviväli * näkyvissä) / näkyvissä);
+    const int näkyvissä = näyttörivejä > Rivejä_vierittämättä ? Rivejä_sivulla : näyttörivejä;
+    int sivu = roundToEven(koko.width() * Kaiutinkaistan_osuus - 2 * Kaiuttimen_reunus);
+    const int mahtuva = roundToEven(double(koko.height() - Riviväli - Riviväli * näkyvissä) / näkyvissä);
     if (sivu > mahtuva)
         sivu = roundToEven(mahtuva * 0.98);
     return {näyttörivejä - näkyvissä, sivu,
-            roundToEven((koko.height() - riviväli - (sivu + riviväli) * näkyvissä) / 2.0)};
+            roundToEven((koko.height() - Riviväli - (sivu + Riviväli) * näkyvissä) / 2.0)};
 }
 
 /// A step is nearly two rows, and the last step reaches the last row.
@@ -45,7 +45,7 @@ void Mitoita_vieritys(Saneluasettelu& asettelu, const Rivijako& jako)
     const bool pitkä_vieritysaskel = float(roundToEven(askelia)) > askelia;
     asettelu.Vierityksen_maksimi = int(askelia);
     asettelu.Vieritysaskel = std::max(jako.sivu * (pitkä_vieritysaskel ? 2 : 1.8),
-                                      double(jako.piilossa) * (jako.sivu + riviväli) / asettelu.Vierityksen_maksimi);
+                                      double(jako.piilossa) * (jako.sivu + Riviväli) / asettelu.Vierityksen_maksimi);
 }
 
 QString Levein_malli(const Sanelutehtävä& tehtävä, const TextMeasurer& mittaa)
@@ -64,15 +64,15 @@ struct Kirjasin {
 Kirjasin Sovita_kirjasin(const QString& malli, int leveys, int sivu, int vara, bool kaiuttimet,
                          const TextMeasurer& mittaa)
 {
-    const auto sovita = [&](const QString& teksti, double leveysraja, double korkeusraja, int suurin) {
+    const auto sovita = [&](const QString& teksti, double leveysraja, double korkeusraja, int Suurin) {
         return Sovita_fonttikoko(teksti, sansFont(Pienin_fonttikoko, true), roundToEven(leveysraja),
-                                 roundToEven(korkeusraja), Pienin_fonttikoko, suurin, mittaa);
+                                 roundToEven(korkeusraja), Pienin_fonttikoko, Suurin, mittaa);
     };
     const auto korkeus = [&](int koko) { return toTwips(mittaa(malli, sansFont(koko, true), 0).height()); };
-    const auto laatikko = [&](int koko) { return std::min(korkeus(koko) + laatikon_väljyys, sivu); };
+    const auto laatikko = [&](int koko) { return std::min(korkeus(koko) + Laatikon_väljyys, sivu); };
 
     if (!kaiuttimet) {
-        const int koko = sovita("ÄyXXX" + malli, leveys, sivu - laatikon_väljyys, 72);
+        const int koko = sovita("ÄyXXX" + malli, leveys, sivu - Laatikon_väljyys, 72);
         return {koko, laatikko(koko)};
     }
     const double tila = 0.9 * korkeus(sovita(malli, 0, sivu + 1, 49));
@@ -84,9 +84,9 @@ Kirjasin Sovita_kirjasin(const QString& malli, int leveys, int sivu, int vara, b
 int Saneluasettelu::Skrollaa_teksti_näkyviin(int rivi, int nykyinen) const
 {
     const QRectF& alue = Rivit[rivi].Kaiutin;
-    while (nykyinen < Vierityksen_maksimi && alue.bottom() + riviväli - nykyinen * Vieritysaskel > Paneeli.height())
+    while (nykyinen < Vierityksen_maksimi && alue.bottom() + Riviväli - nykyinen * Vieritysaskel > Paneeli.height())
         ++nykyinen;
-    while (nykyinen > 0 && alue.top() - riviväli - nykyinen * Vieritysaskel < 0)
+    while (nykyinen > 0 && alue.top() - Riviväli - nykyinen * Vieritysaskel < 0)
         --nykyinen;
     return nykyinen;
 }
@@ -96,18 +96,18 @@ Saneluasettelu Asettele_sanelu(const Sanelutehtävä& tehtävä, QSize koko, boo
     const int rivejä = sizeOf(tehtävä.Sanelurivit);
     const int sarakkeita = tehtävä.Laji == Sanelun_laji::Sanat ? 2 : 1;
     const Rivijako jako = Jaa_rivit((rivejä + sarakkeita - 1) / sarakkeita, koko);
-    const double kaista = kaiuttimet ? koko.width() * kaiutinkaistan_osuus : 0;
+    const double kaista = kaiuttimet ? koko.width() * Kaiutinkaistan_osuus : 0;
 
     Saneluasettelu asettelu{.Paneeli = QRectF(kaista, 0, koko.width() - sarakkeita * kaista, koko.height())};
     const double sarake = asettelu.Paneeli.width() / sarakkeita;
-    double leveys = sarake - 2 * laatikon_reunus;
+    double leveys = sarake - 2 * Laatikon_reunus;
     if (jako.piilossa > 0) {
         // The bar stands between two columns, and to the right of one.
-        const double siirto = sarakkeita == 1 ? vierityspalkin_leveys : 0;
-        const double keskikohta = kaista + sarake - (sarakkeita == 1 ? (laatikon_reunus + siirto) / 2 : 0);
+        const double siirto = sarakkeita == 1 ? Vierityspalkin_leveys : 0;
+        const double keskikohta = kaista + sarake - (sarakkeita == 1 ? (Laatikon_reunus + siirto) / 2 : 0);
         leveys -= siirto;
-        asettelu.Skrolli = QRectF(keskikohta - vierityspalkin_leveys, riviväli, 2 * vierityspalkin_leveys,
-                                  koko.height() - 2 * riviväli);
+        asettelu.Skrolli = QRectF(keskikohta - Vierityspalkin_leveys, Riviväli, 2 * Vierityspalkin_leveys,
+                                  koko.height() - 2 * Riviväli);
         Mitoita_vieritys(asettelu, jako);
     }
 
@@ -120,7 +120,7 @@ Saneluasettelu Asettele_sanelu(const Sanelutehtävä& tehtävä, QSize koko, boo
         const double kaiuttimen_vasen = (oikealla ? asettelu.Paneeli.right() : 0) + (kaista - jako.sivu) / 2;
         asettelu.Rivit.push_back(
             {.Kaiutin = QRectF(kaiuttimen_vasen, ylä, kaiuttimet ? jako.sivu : 0, jako.sivu),
-             .Teksti = QRectF(kaista + (oikealla ? sarake : 0) + laatikon_reunus,
+             .Teksti = QRectF(kaista + (oikealla ? sarake : 0) + Laatikon_reunus,
                               ylä + (jako.sivu - kirjasin.laatikon_korkeus) / 2.0, leveys, kirjasin.laatikon_korkeus)});
     }
     return asettelu;

@@ -10,9 +10,9 @@ namespace orvi {
 
 namespace {
 
-constexpr int pituuden_vara = 15;
-constexpr int alakoulun_sanoja = 18;
-constexpr int alakoulun_lauseita = 12;
+constexpr int Pituuden_vara = 15;
+constexpr int Alakoulun_sanoja = 18;
+constexpr int Alakoulun_lauseita = 12;
 
 Sanelun_laji Päättele_laji(const Harjoitustietue& tietue, const Sanelusäännöt& säännöt)
 {
@@ -66,7 +66,7 @@ std::vector<Sanelurivi> Valitse_alakoulun_rivit(std::vector<Sanelurivi> ehdokkaa
         if ((kuvia && ehdokas.Kuvanumero == 0) || std::ranges::any_of(rivit, sama))
             continue;
         rivit.push_back(std::move(ehdokas));
-        if (sizeOf(rivit) == (lauseita ? alakoulun_lauseita : alakoulun_sanoja))
+        if (sizeOf(rivit) == (lauseita ? Alakoulun_lauseita : Alakoulun_sanoja))
             break;
     }
     return rivit;
@@ -82,7 +82,7 @@ int Sanelutehtävä::Vastauksen_enimmäispituus() const
         for (const Hyväksytty_vaihtoehto& vaihtoehto : rivi.Vaihtoehdot)
             pisin = std::max(pisin, sizeOf(vaihtoehto.Teksti));
     }
-    return pisin + pituuden_vara;
+    return pisin + Pituuden_vara;
 }
 
 Sanelutehtävä Lataa_sanelutehtävä(const Harjoitustietue& tietue, const Sanelusäännöt& säännöt, Random& random,

@@ -15,8 +15,8 @@ namespace orvi {
 
 namespace {
 
-constexpr double kaiutinkaistan_vaalennus = 0.7;
-constexpr double paneelin_vaalennus = 0.5;
+constexpr double Kaiutinkaistan_vaalennus = 0.7;
+constexpr double Paneelin_vaalennus = 0.5;
 
 /// The scoring counts items from 1.
 int Kohta(int rivi)
@@ -134,9 +134,9 @@ QPixmap frmSanelu::Tausta(const Saneluasettelu& asettelu)
         return Pinnoita_kuva(m_taulu->size(), m_säännöt.Taustalaatta);
     const double vasen = asettelu.Paneeli.left() / toTwips(m_taulu->width());
     const double oikea = asettelu.Paneeli.right() / toTwips(m_taulu->width());
-    return Lataa_olemuskuva(m_taulu->size(), {{0, vasen, kaiutinkaistan_vaalennus},
-                                              {vasen, oikea - vasen, paneelin_vaalennus},
-                                              {oikea, 1 - oikea, kaiutinkaistan_vaalennus}});
+    return Lataa_olemuskuva(m_taulu->size(), {{0, vasen, Kaiutinkaistan_vaalennus},
+                                              {vasen, oikea - vasen, Paneelin_vaalennus},
+                                              {oikea, 1 - oikea, Kaiutinkaistan_vaalennus}});
 }
 
 void frmSanelu::Aloita()

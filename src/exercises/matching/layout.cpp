@@ -7,10 +7,10 @@ namespace orvi {
 
 namespace {
 
-constexpr int kehyksen_reuna = 100;
-constexpr int suurin_lauseen_koko = 48;
-constexpr int pienin_yksirivinen_sana = 14;
-constexpr int suurin_kaksirivinen_sana = 28;
+constexpr int Kehyksen_reuna = 100;
+constexpr int Suurin_lauseen_koko = 48;
+constexpr int Pienin_yksirivinen_sana = 14;
+constexpr int Suurin_kaksirivinen_sana = 28;
 
 class Asettelija {
 public:
@@ -30,15 +30,15 @@ public:
         Skaalaa_sanat();
         const int koko = m_tulos.Lauseen_fonttikoko;
         m_tulos.Varjon_siirto = koko > 18 ? 20 : koko >= 16 ? 14.5 : m_joustava ? 10.5 : 9.5;
-        m_tulos.Kaistojen_raja = (m_tulos.Rivit[0].Lause.right() + kuvan_sisennys) / m_alue.width();
+        m_tulos.Kaistojen_raja = (m_tulos.Rivit[0].Lause.right() + Kuvan_sisennys) / m_alue.width();
         return m_tulos;
     }
 
 private:
-    static constexpr int kuvan_sisennys = 65;
+    static constexpr int Kuvan_sisennys = 65;
 
     struct Sovitus {
-        int koko = suurin_lauseen_koko;
+        int koko = Suurin_lauseen_koko;
         bool kolmirivinen = false;
     };
 
@@ -56,7 +56,7 @@ private:
         int kuvan_ylälaita = 2 * kuvaväli;
         for (auto& rivi : m_tulos.Rivit) {
             const QRectF kuva(2 * m_asetteluyksikkö, kuvan_ylälaita, m_tulos.Kuvan_koko, m_tulos.Kuvan_koko);
-            rivi.Kehys = kuva.adjusted(-kehyksen_reuna, -kehyksen_reuna, kehyksen_reuna, kehyksen_reuna);
+            rivi.Kehys = kuva.adjusted(-Kehyksen_reuna, -Kehyksen_reuna, Kehyksen_reuna, Kehyksen_reuna);
             kuvan_ylälaita += m_tulos.Kuvan_koko + kuvaväli;
         }
     }
@@ -129,7 +129,7 @@ private:
 
     int Kaksirivisen_koko(const QString& sana, int sarake) const
     {
-        for (int koko = suurin_kaksirivinen_sana; koko > Pienin_fonttikoko;) {
+        for (int koko = Suurin_kaksirivinen_sana; koko > Pienin_fonttikoko;) {
             const Rivitys rivitys = Rivitä_teksti(sana, sarake / twipsPerPixel, sansFont(koko), m_mittaa);
             if (rivitys.Rivejä < 3)
                 return rivitys.Fonttikoko;
@@ -144,7 +144,7 @@ private:
         const int sarake = roundToEven(m_alue.width() * 0.27 - 2 * m_asetteluyksikkö);
         int koko = Sovita_fonttikoko(pisin, sansFont(Pienin_fonttikoko), sarake, m_tulos.Kuvan_koko, Pienin_fonttikoko,
                                      m_tulos.Lauseen_fonttikoko, m_mittaa);
-        const bool kaksirivisiä = m_joustava && koko < pienin_yksirivinen_sana;
+        const bool kaksirivisiä = m_joustava && koko < Pienin_yksirivinen_sana;
         if (kaksirivisiä)
             koko = Kaksirivisen_koko(pisin, sarake);
         m_tulos.Sanan_fonttikoko = koko;

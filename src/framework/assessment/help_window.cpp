@@ -75,7 +75,7 @@ void frmApu::Asettele(QRect alue)
         alue.setLeft(väli + sivu);
     }
     Teksti().setGeometry(alue);
-    Teksti().setZoom(qRound(height() * TwipsPerDocumentPixel * Zoom_korkeudesta));
+    Teksti().setZoom(qRound(height() * twipsPerDocumentPixel * Zoom_korkeudesta));
     if (size() != Koko_leveydestä(width()))
         resize(Koko_leveydestä(width()));
 }

@@ -29,9 +29,9 @@ void frmRaportti::Asettele(QRect alue)
 {
     // Room is left for the scroll bar, so that its coming does not change the zoom.
     const int leveys = alue.width() - Teksti().verticalScrollBar()->sizeHint().width();
-    const double leveydestä = 100 * leveys * TwipsPerDocumentPixel / Sivu.size.width();
+    const double leveydestä = 100 * leveys * twipsPerDocumentPixel / Sivu.size.width();
     Teksti().setGeometry(alue);
-    Teksti().setZoom(qFloor(std::min(height() * TwipsPerDocumentPixel * Zoom_korkeudesta, leveydestä)));
+    Teksti().setZoom(qFloor(std::min(height() * twipsPerDocumentPixel * Zoom_korkeudesta, leveydestä)));
 }
 
 void frmRaportti::Tulosta()

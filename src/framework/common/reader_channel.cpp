@@ -9,7 +9,7 @@
 
 namespace orvi {
 namespace {
-constexpr int pisin_komento = 65536;
+constexpr int Pisin_komento = 65536;
 
 bool Totuusarvo(const QString& teksti)
 {
@@ -84,7 +84,7 @@ QByteArray Koodaa_oppikirjakomento(const QString& komento)
 }
 
 Komentokuuntelija::Komentokuuntelija(const QString& kanava)
-    : m_palvelin(kanava, '\0', pisin_komento),
+    : m_palvelin(kanava, '\0', Pisin_komento),
       m_vastaanotto(
           m_palvelin.received.connect([this](const QByteArray& viesti) { Komento_saapui(decode(PuraSalaus(viesti))); }))
 {

@@ -9,8 +9,8 @@
 namespace orvi {
 namespace {
 
-constexpr int odotusväli_ms = 200;
-constexpr int odotuskierroksia = 100;
+constexpr int Odotusväli_ms = 200;
+constexpr int Odotuskierroksia = 100;
 
 QString Komennon_teksti(Oppikirjakomento komento, QString argumentti)
 {
@@ -124,8 +124,8 @@ bool mSendMessage::Käynnistä()
     lukija->write(käyttäjä.Salasana.toUtf8() + '\n');
 
     m_tulostuslupa_lähetetty = false;
-    m_odotuskierroksia = odotuskierroksia;
-    m_odotus.startRepeating(odotusväli_ms);
+    m_odotuskierroksia = Odotuskierroksia;
+    m_odotus.startRepeating(Odotusväli_ms);
     return true;
 }
 

@@ -110,14 +110,14 @@ void frmAsetukset::Luo_yleiset(QFormLayout& sivu)
 
 void frmAsetukset::Luo_harjoitukset(QFormLayout& sivu)
 {
-    static constexpr std::array tilat{Numerointi::Pois, Numerointi::Harjoituksen_mukaan, Numerointi::Päällä};
+    static constexpr std::array Tilat{Numerointi::Pois, Numerointi::Harjoituksen_mukaan, Numerointi::Päällä};
     auto* numerointi = new QCheckBox("Numeroi tehtäväkohta");
     numerointi->setToolTip("Kun ruutu on harmaa, harjoitus itse päättää numeroinnista.");
     numerointi->setTristate();
     numerointi->setCheckState(
-        static_cast<Qt::CheckState>((std::ranges::find(tilat, m_valinnat.Numeroi_tehtäväkohdat) - tilat.begin()) % 3));
+        static_cast<Qt::CheckState>((std::ranges::find(Tilat, m_valinnat.Numeroi_tehtäväkohdat) - Tilat.begin()) % 3));
     connect(numerointi, &QCheckBox::stateChanged,
-            [this](int tila) { m_valinnat.Numeroi_tehtäväkohdat = tilat.at(tila); });
+            [this](int tila) { m_valinnat.Numeroi_tehtäväkohdat = Tilat.at(tila); });
     sivu.addRow(numerointi);
 
     Lisää_kytkin(sivu, "Vihje keskellä", &Oppilasasetukset::Vihje_keskellä);

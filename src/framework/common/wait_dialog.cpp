@@ -6,7 +6,7 @@
 
 namespace orvi {
 namespace {
-constexpr int viive_ms = 150;
+constexpr int Viive_ms = 150;
 }
 
 class clOdotusDlg::Ikkuna : public Edistymisikkuna {
@@ -34,7 +34,7 @@ void clOdotusDlg::Vaihda(int arvo, const QString& selite)
         return;
     m_ikkuna->Aseta(arvo, selite);
     // Appearing only for the last step would be a flash too.
-    if (m_ikkuna->isVisible() || (arvo < 100 && m_ikkuna->avattu.hasExpired(viive_ms)))
+    if (m_ikkuna->isVisible() || (arvo < 100 && m_ikkuna->avattu.hasExpired(Viive_ms)))
         m_ikkuna->Näytä_heti();
 }
 

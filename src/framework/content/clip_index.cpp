@@ -59,13 +59,13 @@ QByteArray Kirjoita_leikeindeksi(const Leikeindeksi& indeksi)
 
 QString Äänitiedoston_nimi(const Tuote& tuote, Leikelaji laji)
 {
-    static constexpr std::array päätteet{"_TXT", "_AU", "_LY", "_TI", "_easy", "_sk", "_pal", "_ohje", "_ohje2"};
+    static constexpr std::array Päätteet{"_TXT", "_AU", "_LY", "_TI", "_easy", "_sk", "_pal", "_ohje", "_ohje2"};
     switch (tuote.ohjelma) {
     case Ohjelma::Tarinvo:
         return "rul_rtf";
     case Ohjelma::Kielivo:
     case Ohjelma::Mettiset:
-        return tuote.Tuotekoodi + päätteet.at(static_cast<size_t>(laji));
+        return tuote.Tuotekoodi + Päätteet.at(static_cast<size_t>(laji));
     }
     Q_UNREACHABLE();
 }

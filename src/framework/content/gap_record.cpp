@@ -21,8 +21,8 @@ constexpr int Suurin_nosto = 0x7fff;
 void Tarkista_kohdat(const Aukkotehtävätietue& tehtävä, const QString& polku)
 {
     const int pituus = static_cast<int>(std::min<qsizetype>(tehtävä.Asiakirja.size(), Pisin_kirjateksti));
-    const auto tarkista = [&](int arvo, int pienin, int suurin, const QString& mikä) {
-        if (arvo < pienin || arvo > suurin)
+    const auto tarkista = [&](int arvo, int pienin, int Suurin, const QString& mikä) {
+        if (arvo < pienin || arvo > Suurin)
             throw FileError::damaged(polku, QString("%1 %2 is outside the text").arg(mikä).arg(arvo));
     };
     for (const Tehtäväkohta& kohta : tehtävä.Tehtäväkohdat) {

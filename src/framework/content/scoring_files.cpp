@@ -146,8 +146,8 @@ QStringList Kumupalautetiedosto::Rivit() const
 
 const QStringList& Kumupalautetiedosto::Ryhmä(int osaaminen) const
 {
-    static constexpr std::array ylärajat{20, 40, 55, 75, 90};
-    return Kumupalauteryhmät[std::ranges::lower_bound(ylärajat, osaaminen) - ylärajat.begin()];
+    static constexpr std::array Ylärajat{20, 40, 55, 75, 90};
+    return Kumupalauteryhmät[std::ranges::lower_bound(Ylärajat, osaaminen) - Ylärajat.begin()];
 }
 
 } // namespace orvi

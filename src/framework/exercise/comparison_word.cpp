@@ -9,15 +9,15 @@ namespace {
 using Luokat = std::vector<Merkkiluokka>;
 using enum Merkkiluokka;
 
-constexpr int pisteraja = 32000;
-constexpr qsizetype lyhin_pala = 2;
+constexpr int Pisteraja = 32000;
+constexpr qsizetype Lyhin_pala = 2;
 
 int Pisteytä(const Luokat& luokat)
 {
     int summa = 0;
     for (const Merkkiluokka luokka : luokat) {
         const int pisteet = luokka == Oikein ? 100 : luokka == Siirtynyt ? 50 : -10;
-        summa = std::clamp(summa + pisteet, -pisteraja, pisteraja);
+        summa = std::clamp(summa + pisteet, -Pisteraja, Pisteraja);
     }
     return summa;
 }
@@ -35,8 +35,8 @@ void Väritä(Luokat& luokat, qsizetype alku, qsizetype pituus, Merkkiluokka luo
 /// Marks the pieces of the red run [alku, loppu) that occur, in the same order, in the model's text there.
 void Merkitse_siirtyneet(QStringView mallijakso, QStringView vastaus, qsizetype alku, qsizetype loppu, Luokat& luokat)
 {
-    while (alku + lyhin_pala <= loppu) {
-        qsizetype pituus = lyhin_pala;
+    while (alku + Lyhin_pala <= loppu) {
+        qsizetype pituus = Lyhin_pala;
         if (!mallijakso.contains(vastaus.mid(alku, pituus))) {
             ++alku;
             continue;
@@ -79,7 +79,7 @@ Luokat Vertaa_osajonoin(QStringView malli, QStringView vastaus)
         Väritä(mallin_luokat, mallin_alku, pituus, luokka);
     };
 
-    for (qsizetype pituus = yhteinen; pituus >= lyhin_pala; --pituus) {
+    for (qsizetype pituus = yhteinen; pituus >= Lyhin_pala; --pituus) {
         for (qsizetype alku = 0; alku + pituus <= vastaus.size(); ++alku) {
             if (!Punainen(luokat, alku, pituus))
                 continue;

@@ -29,8 +29,8 @@ namespace orvi {
 
 namespace {
 
-constexpr int tooltipin_leveys = 300;
-constexpr int tooltipin_kesto = 5000;
+constexpr int Tooltipin_leveys = 300;
+constexpr int Tooltipin_kesto = 5000;
 
 QStringList Pykälät(const std::vector<Kielioppiaihe>& aiheet)
 {
@@ -43,10 +43,10 @@ QStringList Pykälät(const std::vector<Kielioppiaihe>& aiheet)
 /// The nearest exercise of the same type in a direction, going round once at most.
 std::optional<Harjoitustietue> Etsi_naapuri(const Palvelut& palvelut, int suunta)
 {
-    const int suurin = palvelut.tietokanta.Suurin_numero();
+    const int Suurin = palvelut.tietokanta.Suurin_numero();
     int numero = palvelut.harjoitus.Harjoituksen_numero;
-    for (int askel = 0; askel < suurin; ++askel) {
-        numero = (numero - 1 + suunta + suurin) % suurin + 1;
+    for (int askel = 0; askel < Suurin; ++askel) {
+        numero = (numero - 1 + suunta + Suurin) % Suurin + 1;
         const QString polku = palvelut.asetukset.Harjoituksen_polku(numero, ".eat");
         if (!palvelut.tietokanta.Etsi(numero) || !fileExists(polku))
             continue;
@@ -389,12 +389,12 @@ void Harjoituslomake::Aseta_vihje_tooltipiksi(QWidget& ohjain, const QString& vi
 
 void Harjoituslomake::Aseta_tooltip(QWidget& ohjain, const QString& teksti)
 {
-    const QString tooltip = Valinnat().Painikevihjeet_käytössä ? wrappedToolTip(teksti, tooltipin_leveys) : QString();
+    const QString tooltip = Valinnat().Painikevihjeet_käytössä ? wrappedToolTip(teksti, Tooltipin_leveys) : QString();
     if (tooltip == ohjain.toolTip())
         return;
     QToolTip::hideText();
     ohjain.setToolTip(tooltip);
-    ohjain.setToolTipDuration(tooltipin_kesto);
+    ohjain.setToolTipDuration(Tooltipin_kesto);
 }
 
 QPixmap Harjoituslomake::Lataa_olemuskuva(QSize koko, const std::vector<Vaalennus>& kaistat)

@@ -13,9 +13,9 @@
 
 namespace orvi {
 namespace {
-constexpr qsizetype välimuistin_tavut = qsizetype{12} << 20;
-constexpr int taustoja = 10;
-constexpr int pintoja = 5;
+constexpr qsizetype Välimuistin_tavut = qsizetype{12} << 20;
+constexpr int Taustoja = 10;
+constexpr int Pintoja = 5;
 
 QString Avain(const QString& paketti, const mKuvaPaketti::Jäsen& jäsen)
 {
@@ -35,7 +35,7 @@ struct Näytettävä {
 } // namespace
 
 mKuvaPaketti::mKuvaPaketti(const mAsetukset& asetukset, Random& random)
-    : m_asetukset(asetukset), m_random(random), m_kuvat(välimuistin_tavut)
+    : m_asetukset(asetukset), m_random(random), m_kuvat(Välimuistin_tavut)
 {
 }
 
@@ -247,12 +247,12 @@ QStringList mKuvaPaketti::Jäsenet(const QString& paketti)
 
 QImage mKuvaPaketti::Harjoitustausta()
 {
-    return Kuva(m_asetukset.Olemuspaketti(Olemuslaji::Harjoitustaustat), m_random.between(1, taustoja));
+    return Kuva(m_asetukset.Olemuspaketti(Olemuslaji::Harjoitustaustat), m_random.between(1, Taustoja));
 }
 
 QImage mKuvaPaketti::Arvottu_pinta(const QString& paketti)
 {
-    return Kuva(paketti, m_random.between(1, pintoja));
+    return Kuva(paketti, m_random.between(1, Pintoja));
 }
 
 QPixmap mKuvaPaketti::Pinnoite(int numero)

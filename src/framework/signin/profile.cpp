@@ -12,8 +12,8 @@
 namespace orvi {
 namespace {
 
-constexpr unsigned tiivisteen_kierrokset = 2;
-constexpr std::size_t tiivisteen_muisti = std::size_t{19} << 20;
+constexpr unsigned Tiivisteen_kierrokset = 2;
+constexpr std::size_t Tiivisteen_muisti = std::size_t{19} << 20;
 
 QByteArray Vertailumuoto(const QString& salasana)
 {
@@ -25,8 +25,8 @@ QString Tiiviste(const QString& salasana)
     const QByteArray selvä = Vertailumuoto(salasana);
     std::array<char, crypto_pwhash_STRBYTES> tiiviste{};
     if (sodium_init() < 0 ||
-        crypto_pwhash_str_alg(tiiviste.data(), selvä.constData(), selvä.size(), tiivisteen_kierrokset,
-                              tiivisteen_muisti, crypto_pwhash_ALG_ARGON2ID13) != 0)
+        crypto_pwhash_str_alg(tiiviste.data(), selvä.constData(), selvä.size(), Tiivisteen_kierrokset,
+                              Tiivisteen_muisti, crypto_pwhash_ALG_ARGON2ID13) != 0)
         throw std::bad_alloc();
     return QString::fromLatin1(tiiviste.data());
 }
@@ -35,7 +35,7 @@ QString Tiiviste(const QString& salasana)
 bool Kelpo_tiiviste(const QString& tiiviste)
 {
     return sodium_init() >= 0 && tiiviste.size() < crypto_pwhash_STRBYTES &&
-           crypto_pwhash_str_needs_rehash(tiiviste.toLatin1().constData(), tiivisteen_kierrokset, tiivisteen_muisti) ==
+           crypto_pwhash_str_needs_rehash(tiiviste.toLatin1().constData(), Tiivisteen_kierrokset, Tiivisteen_muisti) ==
                0;
 }
 

@@ -23,9 +23,9 @@
 namespace orvi {
 namespace {
 
-constexpr int nimiön_korkeus = 140;
+constexpr int Nimiön_korkeus = 140;
 constexpr int reunus = 32;
-constexpr int otsikon_kesto_ms = 2000;
+constexpr int Otsikon_kesto_ms = 2000;
 constexpr QColor virheen_väri(0xB3, 0x26, 0x1E);
 constexpr QColor onnistumisen_väri(0x1E, 0x7A, 0x3C);
 
@@ -57,7 +57,7 @@ frmKirjautuminen::frmKirjautuminen(mAsetukset& asetukset, mOppilastiedot& oppila
 {
     setWindowTitle(asetukset.tuote.Ohjelman_otsikko + " - Kirjautuminen");
     auto* pino = new QVBoxLayout(this);
-    pino->setContentsMargins(reunus, nimiön_korkeus + 26, reunus, 24);
+    pino->setContentsMargins(reunus, Nimiön_korkeus + 26, reunus, 24);
     pino->setSizeConstraint(QLayout::SetFixedSize);
     auto* palstat = new QHBoxLayout;
     pino->addLayout(palstat);
@@ -164,7 +164,7 @@ void frmKirjautuminen::Päivitä()
     m_otsikko->setPalette(värit);
     m_otsikko->setText(tila.Otsikko());
     if (tila.Otsikko_ilmoittaa_onnistumisen() && !m_otsikkoajastin.isActive())
-        m_otsikkoajastin.start(otsikon_kesto_ms);
+        m_otsikkoajastin.start(Otsikon_kesto_ms);
 
     if (std::exchange(m_tunnistettu, tila.Tunnistettu() != nullptr) != m_tunnistettu)
         Näytä_tunnistettu();
@@ -261,7 +261,7 @@ void frmKirjautuminen::Lopeta()
 void frmKirjautuminen::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    Piirrä_nimiö(painter, QRect(0, 0, width(), nimiön_korkeus), m_asetukset.tuote);
+    Piirrä_nimiö(painter, QRect(0, 0, width(), Nimiön_korkeus), m_asetukset.tuote);
     const QRect paneeli = m_valinnat->geometry();
     painter.fillRect(paneeli.left() - 26, paneeli.top(), 1, paneeli.height(), paperColour.darker(115));
 }

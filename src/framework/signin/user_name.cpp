@@ -15,8 +15,8 @@ constexpr int Tunnuksen_siirtojakso = 9;
 constexpr int Salauksen_siirtojakso = 7;
 static_assert(Tunnusaakkosto.size() == 39 && Täyteteksti.size() == 65);
 
-constexpr int tunnusluvun_pituus = 50;
-constexpr int salatun_vähimmäispituus = 20;
+constexpr int Tunnusluvun_pituus = 50;
+constexpr int Salatun_vähimmäispituus = 20;
 
 QString Täytettynä(const QString& teksti, qsizetype pituus)
 {
@@ -40,7 +40,7 @@ QString Siisti_nimi(const QString& teksti)
 
 QString Laske_Tunnusluku(const QString& nimi)
 {
-    QString tunnus = Täytettynä(nimi, tunnusluvun_pituus);
+    QString tunnus = Täytettynä(nimi, Tunnusluvun_pituus);
     for (qsizetype i = 0; i < tunnus.size(); ++i) {
         const qsizetype paikka = Tunnusaakkosto.indexOf(tunnus[i]) + (i + 1) % Tunnuksen_siirtojakso;
         tunnus[i] = Tunnusaakkosto[std::max<qsizetype>(paikka, 0)];
@@ -52,7 +52,7 @@ QString Sala_salasana(const QString& teksti)
 {
     QByteArray salattu;
     int i = 0;
-    for (const char tavu : encode(Täytettynä(teksti, std::max<qsizetype>(teksti.size(), salatun_vähimmäispituus))))
+    for (const char tavu : encode(Täytettynä(teksti, std::max<qsizetype>(teksti.size(), Salatun_vähimmäispituus))))
         if (const int koodi = static_cast<uchar>(tavu) + ++i % Salauksen_siirtojakso; koodi <= 255)
             salattu += static_cast<char>(koodi);
     return decode(salattu);

@@ -13,14 +13,14 @@
 
 namespace orvi {
 namespace {
-constexpr int näkyviä_rivejä = 3;
-constexpr int latausvaiheita = 6;
-constexpr int nimiön_korkeus = 170;
+constexpr int Näkyviä_rivejä = 3;
+constexpr int Latausvaiheita = 6;
+constexpr int Nimiön_korkeus = 170;
 constexpr QSize kuvan_koko(480, 290);
 } // namespace
 
 frmKäynnistys::frmKäynnistys(Tuote tuote)
-    : Edistymisikkuna(tuote.Ohjelman_otsikko), m_tuote(std::move(tuote)), m_vaiheita(latausvaiheita)
+    : Edistymisikkuna(tuote.Ohjelman_otsikko), m_tuote(std::move(tuote)), m_vaiheita(Latausvaiheita)
 {
     resize(kuvan_koko);
 }
@@ -71,7 +71,7 @@ void frmKäynnistys::Aloita_tausta(std::function<bool(QPainter&, const QRect&)> 
             tausta.setDevicePixelRatio(suhde);
             tausta.fill(paperColour);
             QPainter painter(&tausta);
-            const QRect alue(0, 0, koko.width(), nimiön_korkeus);
+            const QRect alue(0, 0, koko.width(), Nimiön_korkeus);
             if (!piirrä_kuva || !piirrä_kuva(painter, alue))
                 Piirrä_nimiö(painter, alue, tuote);
             return tausta;
@@ -91,7 +91,7 @@ bool frmKäynnistys::Tausta_valmis()
 
 QSize frmKäynnistys::Kuvan_koko() const
 {
-    return QSize(kuvan_koko.width(), nimiön_korkeus) * devicePixelRatio();
+    return QSize(kuvan_koko.width(), Nimiön_korkeus) * devicePixelRatio();
 }
 
 void frmKäynnistys::Väistä_seuraavaa_ikkunaa()
@@ -121,8 +121,8 @@ void frmKäynnistys::paintEvent(QPaintEvent*)
     painter.drawImage(rect(), m_tausta);
     painter.setPen(inkColour);
     painter.setFont(sansFont(10));
-    painter.drawText(QRect(32, nimiön_korkeus + 14, width() - 64, 62), Qt::AlignBottom,
-                     m_rivit.mid(std::max<qsizetype>(m_rivit.size() - näkyviä_rivejä, 0)).join(u'\n'));
+    painter.drawText(QRect(32, Nimiön_korkeus + 14, width() - 64, 62), Qt::AlignBottom,
+                     m_rivit.mid(std::max<qsizetype>(m_rivit.size() - Näkyviä_rivejä, 0)).join(u'\n'));
     Piirrä_palkki(painter, QRect(32, height() - 32, width() - 64, 10));
 }
 

@@ -54,12 +54,12 @@ void Palkkiasettelu::Sijoita_infopalkki(bool suppea)
         m_paikat.push_back({osa, Palkkialue::Infopalkki, x + väli, x + väli + leveys});
         x += väli + leveys;
     };
-    constexpr int edistymisen_leveys = 16 + 2 * Kentän_reuna;
+    constexpr int Edistymisen_leveys = 16 + 2 * Kentän_reuna;
 
     lisää(Erotin, Merkkivalo, 16);
     if (suppea) {
         lisää(Erotin, Infoteksti, std::max(0, m_leveys - Suppean_kiinteät_osat) + 2 * Kentän_reuna);
-        lisää(2 * Erotin, Edistyminen, edistymisen_leveys);
+        lisää(2 * Erotin, Edistyminen, Edistymisen_leveys);
         return;
     }
     const int vapaa = std::max(0, m_leveys - Kiinteät_osat);
@@ -69,7 +69,7 @@ void Palkkiasettelu::Sijoita_infopalkki(bool suppea)
     lisää(Erotin + Kentän_reuna, Edellinen, 8);
     lisää(0, Harjoitusnumero, 48);
     lisää(0, Seuraava, 8);
-    lisää(Kentän_reuna + Erotin, Edistyminen, edistymisen_leveys);
+    lisää(Kentän_reuna + Erotin, Edistyminen, Edistymisen_leveys);
 }
 
 void Palkkiasettelu::Sijoita_otsikkopalkki()

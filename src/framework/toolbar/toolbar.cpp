@@ -134,8 +134,8 @@ void mRamoPalkkiKoodi::Tyhjennä_infoteksti()
 
 void mRamoPalkkiKoodi::Aseta_edistyminen(double tehty, double yhteensä)
 {
-    constexpr int askelia = 14;
-    m_edistymisaskel = tehty <= 0 || yhteensä <= 0 ? 0 : int(std::min(tehty, yhteensä) * askelia / yhteensä) + 1;
+    constexpr int Askelia = 14;
+    m_edistymisaskel = tehty <= 0 || yhteensä <= 0 ? 0 : int(std::min(tehty, yhteensä) * Askelia / yhteensä) + 1;
     Muuttui();
 }
 

@@ -24,7 +24,7 @@ struct PageSetup {
 };
 
 /// Documents count in logical pixels.
-inline constexpr double TwipsPerDocumentPixel = 15;
+inline constexpr double twipsPerDocumentPixel = 15;
 
 /// Our own properties of a character format.
 enum TextProperty {

@@ -12,7 +12,7 @@ namespace orvi {
 namespace {
 
 constexpr int LargestSide = 8192;
-constexpr double FloatMargin = 8;
+constexpr double floatMargin = 8;
 
 QByteArray toPng(const QImage& image)
 {
@@ -93,7 +93,7 @@ void insertPicture(QTextCursor& cursor, const TextPicture& picture, const QTextC
     cursor.insertImage(full.toImageFormat(), picture.placement);
     if (QTextFrame* frame = pictureFrame(*cursor.document(), cursor.position() - 1)) {
         QTextFrameFormat spaced = frame->frameFormat();
-        spaced.setMargin(FloatMargin);
+        spaced.setMargin(floatMargin);
         frame->setFrameFormat(spaced);
     }
 }

@@ -13,7 +13,7 @@ namespace orvi {
 
 namespace {
 
-constexpr double ListIndent = 24;
+constexpr double listIndent = 24;
 
 /// Links that follow one another with the same address are one field.
 void linksToFields(QTextDocument& document)
@@ -143,9 +143,9 @@ void flattenLists(QTextDocument& document)
 
         QTextBlockFormat format = block.blockFormat();
         format.setIndent(0);
-        format.setLeftMargin(level * ListIndent);
-        format.setTextIndent(-ListIndent);
-        format.setTabPositions({{ListIndent, QTextOption::LeftTab}});
+        format.setLeftMargin(level * listIndent);
+        format.setTextIndent(-listIndent);
+        format.setTabPositions({{listIndent, QTextOption::LeftTab}});
         QTextCursor cursor(block);
         cursor.setBlockFormat(format);
         cursor.insertText(mark + u'\t', plainFormat(block.charFormat()));

@@ -40,10 +40,10 @@ struct Row {
 using Table = std::vector<Row>;
 using Body = std::vector<std::variant<Paragraph, Table>>;
 
-inline constexpr size_t MostColumns = 63;
+inline constexpr size_t mostColumns = 63;
 
 /// The address of a hyperlink that is one of our fields: the prefix, then kind/number/data.
-inline constexpr char FieldAddressPrefix[] = "orvi:";
+inline constexpr char fieldAddressPrefix[] = "orvi:";
 
 Body parse(const QByteArray& rtf);
 

@@ -9,10 +9,10 @@ namespace orvi::rtf {
 
 namespace {
 
-constexpr int LongestLength = 32000;
-constexpr int LargestHalfPoints = 1000;
-constexpr int MostTabs = 64;
-constexpr double SingleSpacing = 240;
+constexpr int longestLength = 32000;
+constexpr int largestHalfPoints = 1000;
+constexpr int mostTabs = 64;
+constexpr double singleSpacing = 240;
 
 template <typename Value>
 using WordTable = std::map<std::string_view, Value>;
@@ -29,7 +29,7 @@ void setBrush(QTextFormat& format, QTextFormat::Property property, const QColor&
 
 double toPixels(int twips)
 {
-    return std::clamp(twips, -LongestLength, LongestLength) / TwipsPerDocumentPixel;
+    return std::clamp(twips, -longestLength, longestLength) / twipsPerDocumentPixel;
 }
 
 QColor colourAt(const Colours& colours, int index)
@@ -60,7 +60,7 @@ bool applyCharacterWord(QTextCharFormat& format, const Token& word, const Colour
     else if (name == "strike")
         format.setFontStrikeOut(value != 0);
     else if (name == "fs")
-        format.setFontPointSize(std::clamp(value, 2, LargestHalfPoints) / 2.0);
+        format.setFontPointSize(std::clamp(value, 2, largestHalfPoints) / 2.0);
     else if (name == "cf")
         setBrush(format, QTextFormat::ForegroundBrush, colourAt(colours, value));
     else if (name == "chcbpat" || name == "highlight" || name == "cb")
@@ -97,9 +97,9 @@ bool ParagraphState::apply(const Token& word, const Colours& colours)
         nextTab = tabTypes.at(name);
     } else if (name == "tx") {
         const QTextOption::Tab tab(toPixels(value), std::exchange(nextTab, QTextOption::LeftTab));
-        format.setTabPositions((format.tabPositions() << tab).mid(0, MostTabs));
+        format.setTabPositions((format.tabPositions() << tab).mid(0, mostTabs));
     } else if (name == "sl") {
-        lineSpacing = std::clamp(value, -LongestLength, LongestLength);
+        lineSpacing = std::clamp(value, -longestLength, longestLength);
     } else if (name == "slmult") {
         proportionalSpacing = value != 0;
     } else if (name == "cbpat") {
@@ -120,7 +120,7 @@ QTextBlockFormat ParagraphState::blockFormat(bool holdsTab) const
     if (lineSpacing < 0)
         result.setLineHeight(toPixels(-lineSpacing), QTextBlockFormat::FixedHeight);
     else if (lineSpacing > 0 && proportionalSpacing)
-        result.setLineHeight(lineSpacing * 100 / SingleSpacing, QTextBlockFormat::ProportionalHeight);
+        result.setLineHeight(lineSpacing * 100 / singleSpacing, QTextBlockFormat::ProportionalHeight);
     else if (lineSpacing > 0)
         result.setLineHeight(toPixels(lineSpacing), QTextBlockFormat::MinimumHeight);
 

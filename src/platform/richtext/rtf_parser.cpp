@@ -15,12 +15,12 @@ namespace orvi::rtf {
 
 namespace {
 
-constexpr size_t DeepestGroup = 200;
-constexpr int CyrillicCharset = 204;
-constexpr int CyrillicCodePage = 1251;
+constexpr size_t deepestGroup = 200;
+constexpr int cyrillicCharset = 204;
+constexpr int cyrillicCodePage = 1251;
 constexpr int HighestFieldNumber = 1'000'000;
-constexpr int WidestRow = 32000;
-constexpr int DefaultCellWidth = 1440;
+constexpr int widestRow = 32000;
+constexpr int defaultCellWidth = 1440;
 /// Word processors write a list bullet as this character of the Symbol font.
 constexpr char16_t SymbolBullet = 0xF0B7;
 
@@ -175,7 +175,7 @@ void Parser::handle(const Token& token)
 
 void Parser::openGroup()
 {
-    if (m_groups.size() < DeepestGroup)
+    if (m_groups.size() < deepestGroup)
         m_groups.push_back(Group(group()));
     else
         ++m_groupsTooDeep;
@@ -280,7 +280,7 @@ bool Parser::destinationWord(std::string_view name)
 void Parser::headerWord(std::string_view name, int value)
 {
     if (name == "fcharset") {
-        m_fonts[group().font.value_or(0)].cyrillic = value == CyrillicCharset;
+        m_fonts[group().font.value_or(0)].cyrillic = value == cyrillicCharset;
     } else if (name == "red" || name == "green" || name == "blue") {
         const QColor old = m_nextColour.isValid() ? m_nextColour : QColor(Qt::black);
         const int level = std::clamp(value, 0, 255);
@@ -305,7 +305,7 @@ void Parser::pictureWord(std::string_view name, int value)
 
 void Parser::shapeWord(std::string_view name, int value)
 {
-    value = std::clamp(value, -WidestRow, WidestRow);
+    value = std::clamp(value, -widestRow, widestRow);
     if (name == "shpleft")
         m_shape.setLeft(value);
     else if (name == "shpright")
@@ -321,16 +321,16 @@ bool Parser::tableWord(std::string_view name, int value)
     if (name == "trowd") {
         m_rowShape = {};
     } else if (name == "trleft") {
-        m_rowShape.leftEdge = std::clamp(value, -WidestRow, WidestRow);
+        m_rowShape.leftEdge = std::clamp(value, -widestRow, widestRow);
     } else if (name == "trgaph" || name == "trpaddl" || name == "clpadr") {
-        m_rowShape.padding = std::clamp(value, 0, DefaultCellWidth);
+        m_rowShape.padding = std::clamp(value, 0, defaultCellWidth);
     } else if (name == "brdrw" && value > 0 && !group().paragraph.inTable) {
         m_rowShape.ruled = true;
     } else if (name == "clcbpat") {
         m_nextCellBackground = value ? colourAt(m_colours, value) : QColor();
     } else if (name == "cellx") {
         m_rowShape.cells.push_back(
-            {std::clamp(value, -WidestRow, WidestRow), std::exchange(m_nextCellBackground, {}), {}});
+            {std::clamp(value, -widestRow, widestRow), std::exchange(m_nextCellBackground, {}), {}});
     } else if (name == "cell") {
         endCell();
     } else if (name == "row") {
@@ -373,7 +373,7 @@ void Parser::bodyWord(const Token& token)
     } else if (name == "deff") {
         m_defaultFont = value;
     } else if (name == "ansicpg") {
-        m_cyrillic = value == CyrillicCodePage;
+        m_cyrillic = value == cyrillicCodePage;
     }
 }
 
@@ -482,7 +482,7 @@ void Parser::endProperty()
 std::optional<Field> Parser::fieldOfInstruction()
 {
     static const QRegularExpression hyperlink(R"re(HYPERLINK\s+(?:\\l\s+)?"([^"]*)")re");
-    static const QRegularExpression ours(QString(R"(^%1(\d)/(\d+)/(.*)$)").arg(FieldAddressPrefix));
+    static const QRegularExpression ours(QString(R"(^%1(\d)/(\d+)/(.*)$)").arg(fieldAddressPrefix));
 
     const auto link = hyperlink.match(std::exchange(m_instruction, {}));
     if (!link.hasMatch())
@@ -521,7 +521,7 @@ void Parser::endCell()
 {
     m_cellParagraphs.push_back(takeParagraph());
     // The text of surplus cells stays with the last one.
-    if (m_cells.size() + 1 < MostColumns)
+    if (m_cells.size() + 1 < mostColumns)
         m_cells.push_back(std::exchange(m_cellParagraphs, {}));
 }
 
@@ -538,7 +538,7 @@ void Parser::endRow()
     for (size_t i = 0; i < m_cells.size(); ++i) {
         Cell& cell = row.cells[i];
         if (cell.rightEdge <= edge)
-            cell.rightEdge = edge + DefaultCellWidth;
+            cell.rightEdge = edge + defaultCellWidth;
         edge = cell.rightEdge;
         cell.paragraphs = std::move(m_cells[i]);
     }

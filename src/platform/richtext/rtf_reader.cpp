@@ -93,7 +93,7 @@ void insertTable(QTextCursor& cursor, Rows rows)
             std::set<int> more = edges;
             for (const rtf::Cell& cell : rows[count].cells)
                 more.insert(cell.rightEdge);
-            if (count > 0 && more.size() > rtf::MostColumns)
+            if (count > 0 && more.size() > rtf::mostColumns)
                 break;
             edges = more;
         }

@@ -14,11 +14,11 @@ namespace orvi {
 
 namespace {
 
-constexpr int HexLineLength = 128;
+constexpr int hexLineLength = 128;
 
 int toTwips(double pixels)
 {
-    return qRound(pixels * TwipsPerDocumentPixel);
+    return qRound(pixels * twipsPerDocumentPixel);
 }
 
 QByteArray word(const char* name, qsizetype value)
@@ -103,14 +103,14 @@ QByteArray pictureGroup(const TextPicture& picture)
            word("pichgoal", toTwips(picture.size.height())) +
            (bytes.startsWith("\xFF\xD8") ? "\\jpegblip" : "\\pngblip");
     const QByteArray hex = bytes.toHex();
-    for (qsizetype at = 0; at < hex.size(); at += HexLineLength)
-        out += "\r\n" + hex.mid(at, HexLineLength);
+    for (qsizetype at = 0; at < hex.size(); at += hexLineLength)
+        out += "\r\n" + hex.mid(at, hexLineLength);
     return out + '}';
 }
 
 QByteArray fieldStart(const Field& field)
 {
-    return "{\\field{\\*\\fldinst HYPERLINK \"" + QByteArray(rtf::FieldAddressPrefix) +
+    return "{\\field{\\*\\fldinst HYPERLINK \"" + QByteArray(rtf::fieldAddressPrefix) +
            QByteArray::number(static_cast<int>(field.kind)) + '/' + QByteArray::number(field.number) + '/' +
            QUrl::toPercentEncoding(field.data) + "\"}{\\fldrslt ";
 }
@@ -248,7 +248,7 @@ void Writer::writeTable(const QTextTable& table)
 {
     const QByteArray rules = "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10"
                              "\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10";
-    const auto edges = columnEdges(table, m_page.textSize().width() / TwipsPerDocumentPixel);
+    const auto edges = columnEdges(table, m_page.textSize().width() / twipsPerDocumentPixel);
     for (int row = 0; row < table.rows(); ++row) {
         std::vector<QTextTableCell> cells;
         for (int column = 0; column < table.columns(); column += cells.back().columnSpan())

@@ -19,11 +19,11 @@ namespace orvi {
 
 namespace {
 
-constexpr int SmallestZoom = 10;
-constexpr int LargestZoom = 400;
-constexpr int ScrollStep = 20;
-constexpr int CaretWidth = 2;
-constexpr int RevealMargin = 8;
+constexpr int smallestZoom = 10;
+constexpr int largestZoom = 400;
+constexpr int scrollStep = 20;
+constexpr int caretWidth = 2;
+constexpr int revealMargin = 8;
 
 /// Where a range's text stands, in document coordinates: a rectangle for each run of one format on a line, as high
 /// as its font and not as its line, which a tall picture beside it may have opened.
@@ -74,9 +74,9 @@ QAbstractTextDocumentLayout::Selection selectionOf(QPainter& painter, const QTex
 void reveal(QScrollBar& bar, double from, double to, int visible)
 {
     if (from < 0)
-        bar.setValue(bar.value() + qFloor(from) - RevealMargin);
+        bar.setValue(bar.value() + qFloor(from) - revealMargin);
     else if (to > visible)
-        bar.setValue(bar.value() + qCeil(to) - visible + RevealMargin);
+        bar.setValue(bar.value() + qCeil(to) - visible + revealMargin);
 }
 
 } // namespace
@@ -97,7 +97,7 @@ TextView::TextView(QTextDocument& document, const std::optional<PageSetup>& page
     : QAbstractScrollArea(parent), m_document(document), m_cursor(&m_document)
 {
     if (page) {
-        m_pageWidth = page->size.width() / TwipsPerDocumentPixel;
+        m_pageWidth = page->size.width() / twipsPerDocumentPixel;
         m_margins = page->margins;
     }
     prepareDocument(m_document);
@@ -106,8 +106,8 @@ TextView::TextView(QTextDocument& document, const std::optional<PageSetup>& page
     // An opaque paper covers all of the viewport, so what lies under it is not painted.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent, m_paper.alpha() == 255);
     viewport()->setMouseTracking(true);
-    verticalScrollBar()->setSingleStep(ScrollStep);
-    horizontalScrollBar()->setSingleStep(ScrollStep);
+    verticalScrollBar()->setSingleStep(scrollStep);
+    horizontalScrollBar()->setSingleStep(scrollStep);
     setMode(Mode::Display);
 
     const auto* layout = m_document.documentLayout();
@@ -150,7 +150,7 @@ void TextView::setScrollable(bool scrollable)
 
 void TextView::setPage(const PageSetup& page)
 {
-    m_pageWidth = page.size.width() / TwipsPerDocumentPixel;
+    m_pageWidth = page.size.width() / twipsPerDocumentPixel;
     setMargins(page.margins);
 }
 
@@ -163,7 +163,7 @@ void TextView::setMargins(const QMarginsF& twips)
 void TextView::setZoom(int percent)
 {
     const double top = verticalScrollBar()->value() / scale();
-    m_zoom = std::clamp(percent, SmallestZoom, LargestZoom);
+    m_zoom = std::clamp(percent, smallestZoom, largestZoom);
     relayout();
     verticalScrollBar()->setValue(qRound(top * scale()));
 }
@@ -288,7 +288,7 @@ void TextView::ensureVisible(int position)
     updateScrollBars(m_document.size());
     const QRectF rect = positionRect(position);
     reveal(*verticalScrollBar(), rect.top(), rect.bottom(), viewport()->height());
-    reveal(*horizontalScrollBar(), rect.left(), rect.right() + CaretWidth, viewport()->width());
+    reveal(*horizontalScrollBar(), rect.left(), rect.right() + caretWidth, viewport()->width());
 }
 
 void TextView::scrollToTop(int position)
@@ -327,7 +327,7 @@ void TextView::setHighlights(std::vector<Highlight> highlights)
 QRect TextView::caretRect(int position) const
 {
     const QRectF rect = positionRect(position);
-    return {qRound(rect.left()), qRound(rect.top()), CaretWidth, qRound(rect.height())};
+    return {qRound(rect.left()), qRound(rect.top()), caretWidth, qRound(rect.height())};
 }
 
 void TextView::restartBlinking()

@@ -121,7 +121,7 @@ protected:
 private:
     TextView(QTextDocument& document, const std::optional<PageSetup>& page, QWidget* parent);
     double scale() const { return m_zoom / 100.0; }
-    QMarginsF pixelMargins() const { return m_margins / TwipsPerDocumentPixel; }
+    QMarginsF pixelMargins() const { return m_margins / twipsPerDocumentPixel; }
     QSize visibleSize() const;
     QTransform toViewport() const;
     void relayout();

@@ -14,7 +14,7 @@ namespace orvi {
 
 namespace {
 
-constexpr char RtfMimeType[] = "text/rtf";
+constexpr char rtfMimeType[] = "text/rtf";
 
 struct Movement {
     QKeySequence::StandardKey move;
@@ -234,7 +234,7 @@ void TextView::copy() const
         return;
     auto data = std::make_unique<QMimeData>();
     data->setText(m_cursor.selection().toPlainText());
-    data->setData(RtfMimeType, writeRtf(m_cursor));
+    data->setData(rtfMimeType, writeRtf(m_cursor));
     QGuiApplication::clipboard()->setMimeData(data.release());
 }
 
@@ -243,7 +243,7 @@ void TextView::paste()
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data || !isEditable(m_cursor))
         return;
-    if (insertRtf(m_cursor, data->data(RtfMimeType))) {
+    if (insertRtf(m_cursor, data->data(rtfMimeType))) {
         showCaret(m_cursor);
         caretMoved();
     } else if (data->hasText()) {

@@ -25,15 +25,15 @@ QSize measureText(const QString& text, const QFont& font, int wrapWidth)
     return {metrics.horizontalAdvance(text), metrics.height()};
 }
 
-int Sovita_fonttikoko(const QString& teksti, QFont fontti, int leveys, int korkeus, int pienin, int suurin,
+int Sovita_fonttikoko(const QString& teksti, QFont fontti, int leveys, int korkeus, int pienin, int Suurin,
                       const TextMeasurer& mittaa)
 {
-    while (suurin - pienin > 1) {
-        const int koko = (pienin + suurin) / 2;
+    while (Suurin - pienin > 1) {
+        const int koko = (pienin + Suurin) / 2;
         fontti.setPointSize(koko);
         const QSize tarve = mittaa(teksti, fontti, 0) * twipsPerPixel;
         const bool liian_suuri = (leveys && tarve.width() >= leveys) || (korkeus && tarve.height() >= korkeus);
-        (liian_suuri ? suurin : pienin) = koko;
+        (liian_suuri ? Suurin : pienin) = koko;
     }
     return pienin;
 }

@@ -19,7 +19,7 @@ QSize measureText(const QString& text, const QFont& font, int wrapWidth = 0);
 
 /// The largest whole size from `pienin` to `suurin` - 1 at which the text is narrower and lower than the limits
 /// (twips, 0 = no limit); `pienin` when none is.
-int Sovita_fonttikoko(const QString& teksti, QFont fontti, int leveys, int korkeus, int pienin = 8, int suurin = 48,
+int Sovita_fonttikoko(const QString& teksti, QFont fontti, int leveys, int korkeus, int pienin = 8, int Suurin = 48,
                       const TextMeasurer& mittaa = measureText);
 
 } // namespace orvi

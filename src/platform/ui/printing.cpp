@@ -15,27 +15,27 @@ namespace orvi {
 
 namespace {
 
-constexpr int HeaderFontPixels = 13;
-constexpr double HeaderLineHeight = 18;
+constexpr int headerFontPixels = 13;
+constexpr double headerLineHeight = 18;
 
 double headerHeight(const PrintJob::Header& header)
 {
-    return header ? static_cast<double>(header(1, 1).count(u'\n') + 2) * HeaderLineHeight : 0;
+    return header ? static_cast<double>(header(1, 1).count(u'\n') + 2) * headerLineHeight : 0;
 }
 
 void paintHeader(QPainter& painter, const QString& header, QRectF area)
 {
     QFont font("Arial");
-    font.setPixelSize(HeaderFontPixels);
+    font.setPixelSize(headerFontPixels);
     font.setBold(true);
-    area.setHeight(HeaderLineHeight);
+    area.setHeight(headerLineHeight);
     for (const QString& line : header.split(u'\n')) {
         painter.setFont(font);
         painter.drawText(area, Qt::AlignLeft, line.section(u'\t', 0, 0));
         if (line.contains(u'\t'))
             painter.drawText(area, Qt::AlignRight, line.section(u'\t', -1));
         font.setBold(false);
-        area.translate(0, HeaderLineHeight);
+        area.translate(0, headerLineHeight);
     }
 }
 
@@ -65,7 +65,7 @@ void paintText(QPainter& painter, const QTextDocument& document, int page, QPoin
 
 int PrintJob::add(const QTextDocument& document, const PageSetup& page, const Header& header, Copies copies)
 {
-    const QRectF area = QRectF({}, page.size / TwipsPerDocumentPixel) - page.margins / TwipsPerDocumentPixel;
+    const QRectF area = QRectF({}, page.size / twipsPerDocumentPixel) - page.margins / twipsPerDocumentPixel;
     const QRectF textArea = area.adjusted(0, headerHeight(header), 0, 0);
     const std::shared_ptr<QTextDocument> paged(document.clone());
     prepareDocument(*paged);
@@ -88,7 +88,7 @@ int PrintJob::add(const QTextDocument& document, const PageSetup& page, const He
 
 void PrintJob::add(int pageCount, QSizeF sheetTwips, PagePainter paint, Copies copies)
 {
-    m_parts.push_back({pageCount, sheetTwips / TwipsPerDocumentPixel, std::move(paint), copies});
+    m_parts.push_back({pageCount, sheetTwips / twipsPerDocumentPixel, std::move(paint), copies});
 }
 
 int PrintJob::pageCount() const

@@ -70,7 +70,7 @@ void Tietoiskusivu::Asettele()
                      roundToEven(korkeus * h));
     };
     m_teksti.setGeometry(paikka(0.03, 0, 0.46, 0.9));
-    m_teksti.setZoom(std::max(10, qFloor(100 * m_teksti.width() * TwipsPerDocumentPixel / Sivu.size.width())));
+    m_teksti.setZoom(std::max(10, qFloor(100 * m_teksti.width() * twipsPerDocumentPixel / Sivu.size.width())));
     m_kuva_alue = paikka(0.56, 0.03, 0.41, 0.74);
     const QRect soitin = paikka(0.56, 0.8, 0.41, 0.12);
     const int s = roundToEven(0.8 * soitin.height());

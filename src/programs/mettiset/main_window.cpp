@@ -243,8 +243,8 @@ void frmMettisetValikko::keyPressEvent(QKeyEvent* event)
     if (näppäin >= Qt::Key_0 && näppäin <= Qt::Key_9) {
         // Two digits make a number while it stays on the page: "1", "5" moves to 15, a third digit starts anew.
         const int numero = näppäin - Qt::Key_0;
-        const int suurin = m_aloitus.isVisible() ? m_taulut.luokat[m_luokka - 1].Jaksoja : Kohtia_jaksossa;
-        m_näppäilty = m_näppäilty != 0 && m_näppäilty * 10 + numero <= suurin ? m_näppäilty * 10 + numero : numero;
+        const int Suurin = m_aloitus.isVisible() ? m_taulut.luokat[m_luokka - 1].Jaksoja : Kohtia_jaksossa;
+        m_näppäilty = m_näppäilty != 0 && m_näppäilty * 10 + numero <= Suurin ? m_näppäilty * 10 + numero : numero;
         return Kohdista_numeroon(m_näppäilty);
     }
     Palkkilomake::keyPressEvent(event);

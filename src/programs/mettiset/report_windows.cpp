@@ -57,7 +57,7 @@ void frmTodistus::paintEvent(QPaintEvent* event)
 void frmTodistus::Tulosta()
 {
     PrintJob työ(windowTitle().trimmed());
-    const QSize sivu = (A4 / TwipsPerDocumentPixel).toSize();
+    const QSize sivu = (A4 / twipsPerDocumentPixel).toSize();
     työ.add(
         1, A4, [this, sivu](QPainter& piirtäjä, int) { Piirrä_todistus(piirtäjä, sivu, m_tausta, m_todistus); },
         PrintJob::Copies::Chosen);
@@ -85,7 +85,7 @@ void frmOhjelmaInfo::Asettele(QRect alue)
     // Room is left for the scroll bar, so that its coming does not change the zoom.
     const int leveys = alue.width() - Teksti().verticalScrollBar()->sizeHint().width();
     Teksti().setGeometry(alue);
-    Teksti().setZoom(std::max(10, qFloor(100 * leveys * TwipsPerDocumentPixel / Sisällön_sivu.size.width())));
+    Teksti().setZoom(std::max(10, qFloor(100 * leveys * twipsPerDocumentPixel / Sisällön_sivu.size.width())));
 }
 
 void frmOhjelmaInfo::Tulosta()

@@ -54,7 +54,7 @@ PageSetup Sovita_sivunvaihdot(const QTextDocument& dokumentti, PageSetup sivu)
     constexpr double Senttimetri = 567; // twips
     const std::unique_ptr<QTextDocument> sivutettu(dokumentti.clone());
     prepareDocument(*sivutettu);
-    const auto asettele = [&] { sivutettu->setPageSize(sivu.textSize() / TwipsPerDocumentPixel); };
+    const auto asettele = [&] { sivutettu->setPageSize(sivu.textSize() / twipsPerDocumentPixel); };
     asettele();
 
     int n = 0;

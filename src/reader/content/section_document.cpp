@@ -69,10 +69,10 @@ void Pidä_teksti_erillään(QTextDocument& dokumentti, int kohta, const Kelluva
     if (!kehys)
         return;
     QTextFrameFormat muoto = kehys->frameFormat();
-    muoto.setLeftMargin(kuva.Vasen / TwipsPerDocumentPixel);
-    muoto.setTopMargin(kuva.Ylä / TwipsPerDocumentPixel);
-    muoto.setRightMargin(kuva.Oikea / TwipsPerDocumentPixel);
-    muoto.setBottomMargin(kuva.Ala / TwipsPerDocumentPixel);
+    muoto.setLeftMargin(kuva.Vasen / twipsPerDocumentPixel);
+    muoto.setTopMargin(kuva.Ylä / twipsPerDocumentPixel);
+    muoto.setRightMargin(kuva.Oikea / twipsPerDocumentPixel);
+    muoto.setBottomMargin(kuva.Ala / twipsPerDocumentPixel);
     kehys->setFrameFormat(muoto);
 }
 
@@ -97,10 +97,10 @@ std::vector<int> Kelluvien_kohdat(const QTextDocument& teksti, const std::vector
         return {};
     const std::unique_ptr<QTextDocument> sivu(teksti.clone());
     prepareDocument(*sivu);
-    sivu->setTextWidth(Kirjan_sivu.textSize().width() / TwipsPerDocumentPixel);
+    sivu->setTextWidth(Kirjan_sivu.textSize().width() / twipsPerDocumentPixel);
     std::vector<int> kohdat;
     for (const Kelluva_kuva& kuva : kuvat) {
-        const double y = (kuva.Y - Kirjan_sivu.margins.top()) / TwipsPerDocumentPixel;
+        const double y = (kuva.Y - Kirjan_sivu.margins.top()) / twipsPerDocumentPixel;
         const int kohta = sivu->documentLayout()->hitTest({1, std::max(y, 0.0)}, Qt::FuzzyHit);
         kohdat.push_back(sivu->findBlock(std::max(kohta, 0)).position());
     }

@@ -7,7 +7,7 @@
 namespace orvi {
 
 namespace {
-constexpr int enimmäispisteet = 10001;
+constexpr int Enimmäispisteet = 10001;
 }
 
 std::optional<Aluetiedosto> Lue_aluetiedosto(const QString& teksti)
@@ -18,7 +18,7 @@ std::optional<Aluetiedosto> Lue_aluetiedosto(const QString& teksti)
     Aluetiedosto alue;
     const QStringList otsake = rivit.front().split(u',');
     alue.koko = {roundToEven(leadingNumber(otsake.value(0))), roundToEven(leadingNumber(otsake.value(1)))};
-    for (qsizetype i = 1; i < rivit.size() && alue.pisteet.size() < enimmäispisteet; ++i) {
+    for (qsizetype i = 1; i < rivit.size() && alue.pisteet.size() < Enimmäispisteet; ++i) {
         const QStringList kentät = rivit[i].split(u',');
         if (kentät.size() != 2)
             continue;

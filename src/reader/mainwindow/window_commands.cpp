@@ -49,22 +49,22 @@ std::optional<Lukijan_komento> Lue_lukijan_komento(const QString& teksti)
         const char16_t* nimi;
         Laji laji;
     };
-    static constexpr Paljas paljaat[] = {{u"sisällys", Laji::Sisällys},
+    static constexpr Paljas Paljaat[] = {{u"sisällys", Laji::Sisällys},
                                          {u"kuva", Laji::Kuva},
                                          {u"quit", Laji::Lopeta},
                                          {u"hae_ini", Laji::Hae_ini},
                                          {u"unhook", Laji::Irrota}};
-    for (const Paljas& p : paljaat)
+    for (const Paljas& p : Paljaat)
         if (nimi == p.nimi)
             return arvollinen ? std::nullopt : std::optional(Lukijan_komento{.laji = p.laji});
     if (!arvollinen)
         return std::nullopt;
 
-    static constexpr Paljas totuudet[] = {{u"enable_print", Laji::Salli_tulostus},
+    static constexpr Paljas Totuudet[] = {{u"enable_print", Laji::Salli_tulostus},
                                           {u"visible", Laji::Näkyvyys},
                                           {u"sound_master", Laji::Äänet},
                                           {u"navi.visible", Laji::Navi_näkyvyys}};
-    for (const Paljas& p : totuudet)
+    for (const Paljas& p : Totuudet)
         if (nimi == p.nimi) {
             const std::optional<bool> totuus = Lue_totuusarvo(arvo);
             if (!totuus)

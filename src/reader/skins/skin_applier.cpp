@@ -309,9 +309,9 @@ Olemusten_lukija::Tulos Olemusten_lukija::Aseta(Olemuskohde& kohde, Olemuslomake
     return Tulos::Sovellettu;
 }
 
-int Olemusten_lukija::Sovita(const Olemuskontrolli& kontrolli, int leveys, int korkeus, int pienin, int suurin)
+int Olemusten_lukija::Sovita(const Olemuskontrolli& kontrolli, int leveys, int korkeus, int pienin, int Suurin)
 {
-    return Sovita_fonttikoko(kontrolli.Teksti(), kontrolli.Fontti(), leveys, korkeus, pienin, suurin,
+    return Sovita_fonttikoko(kontrolli.Teksti(), kontrolli.Fontti(), leveys, korkeus, pienin, Suurin,
                              [this](const QString& teksti, const QFont& fontti, int rivin_leveys) {
                                  const auto avain = std::pair(teksti, fontti.key());
                                  if (rivin_leveys > 0)

@@ -141,7 +141,7 @@ public:
 private:
     Tulos Aseta(Olemuskohde& kohde, Olemuslomake lomake, Olemuskontrolli& kontrolli, const Skinirivi& rivi, bool vanha);
     /// The largest font size of the range that fits the control's text in its box.
-    int Sovita(const Olemuskontrolli& kontrolli, int leveys, int korkeus, int pienin, int suurin);
+    int Sovita(const Olemuskontrolli& kontrolli, int leveys, int korkeus, int pienin, int Suurin);
 
     /// The texts' sizes in the fonts that fitting tried, as every new size of the window fits the same texts again
     /// over much the same font sizes.

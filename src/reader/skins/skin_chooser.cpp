@@ -9,7 +9,7 @@ namespace orvi {
 namespace {
 
 /// Caption and name together stay within this many characters.
-constexpr int esikatselun_pituus = 25;
+constexpr int Esikatselun_pituus = 25;
 
 } // namespace
 
@@ -75,9 +75,9 @@ void Olemusvalitsin::Napsauta(int solmu)
         return;
     }
     const QString alku = Lataa_resurssiteksti(Resurssiteksti::Esikatselu);
-    m_esikatselun_otsikko = valittu.teksti.size() + alku.size() < esikatselun_pituus
+    m_esikatselun_otsikko = valittu.teksti.size() + alku.size() < Esikatselun_pituus
                                 ? alku + " " + valittu.teksti
-                                : alku + " " + valittu.teksti.left(esikatselun_pituus - alku.size()) + "...";
+                                : alku + " " + valittu.teksti.left(Esikatselun_pituus - alku.size()) + "...";
     m_esikatseltu = valittu.olemus->Nimi;
     m_esikatselun_paketti = valittu.olemus->Paketti;
     valinta = {valittu.olemus->Nimi, valittu.olemus->Paketti};

@@ -10,7 +10,7 @@ namespace orvi {
 /// in the format of the one before it.
 class Olemusmuoto {
 public:
-    static constexpr int nykyinen_versio = 2;
+    static constexpr int Nykyinen_versio = 2;
 
     /// The key lines of a definition text in order. Carriage returns and tabs are dropped first, so a tab inside a
     /// value is lost. A "[skini]" line takes the line after it as the version: the whole number after its last "="
@@ -19,7 +19,7 @@ public:
 
     int Versio() const { return m_versio; }
     /// Version 2 goes to the whole-window applier, every other to the per-key one.
-    bool Nykyinen() const { return m_versio == nykyinen_versio; }
+    bool Nykyinen() const { return m_versio == Nykyinen_versio; }
 
 private:
     int m_versio = 0;

@@ -12,10 +12,10 @@ namespace orvi {
 
 namespace {
 
-constexpr QStringView operaattorimerkit = u"^/*+-";
-constexpr int suurin_operaattorimäärä = 100;
+constexpr QStringView Operaattorimerkit = u"^/*+-";
+constexpr int Suurin_operaattorimäärä = 100;
 /// More replacements than any skin needs; beyond them a value is taken to bring its own references back.
-constexpr int suurin_korvausmäärä = 1000;
+constexpr int Suurin_korvausmäärä = 1000;
 
 /// Operands are read with a comma or a point as the decimal point, so a step's own result reads back whole.
 double Operandin_arvo(const QString& operandi)
@@ -132,7 +132,7 @@ Olemuslomake Anna_kontrollin_lomake(const QString& nimi)
 std::optional<QString> Korvaa_viittaukset(const QString& alkuarvo, const Kontrollihaku& haku)
 {
     QString arvo = alkuarvo;
-    for (int kierros = 0; kierros < suurin_korvausmäärä; ++kierros) {
+    for (int kierros = 0; kierros < Suurin_korvausmäärä; ++kierros) {
         const qsizetype alku = arvo.indexOf(u"$(");
         if (alku < 0)
             return arvo;
@@ -162,7 +162,7 @@ std::optional<Lausekkeen_osat> Pilko_lauseke(const QString& lauseke)
     while (true) {
         qsizetype merkki = -1;
         for (qsizetype i = kohta; i < lauseke.size() && merkki < 0; ++i)
-            if (operaattorimerkit.contains(lauseke[i]))
+            if (Operaattorimerkit.contains(lauseke[i]))
                 merkki = i;
         osat.operaattorit.push_back(merkki < 0 ? QString() : QString(lauseke[merkki]));
         // A formula that ends with an operator keeps it in its last operand as well.
@@ -180,13 +180,13 @@ QString Laske_lauseke(const QString& lauseke)
     if (lauseke.isEmpty())
         return {};
     QString työ = lauseke;
-    for (const QChar operaattori : operaattorimerkit) {
+    for (const QChar operaattori : Operaattorimerkit) {
         while (true) {
             std::optional<Lausekkeen_osat> osat = Pilko_lauseke(työ);
             if (!osat)
                 break;
             if (std::count_if(osat->operaattorit.begin(), osat->operaattorit.end(),
-                              [](const QString& o) { return !o.isEmpty(); }) > suurin_operaattorimäärä)
+                              [](const QString& o) { return !o.isEmpty(); }) > Suurin_operaattorimäärä)
                 return "0";
             const auto paikka = std::find(osat->operaattorit.begin(), osat->operaattorit.end(), QString(operaattori));
             if (paikka == osat->operaattorit.end())
@@ -243,7 +243,7 @@ std::optional<double> Laske_luvuista(QStringView lauseke)
         kohta = välit(kohta);
         if (kohta == lauseke.size())
             break;
-        if (!operaattorimerkit.contains(lauseke[kohta]) || merkit.size() >= suurin_operaattorimäärä)
+        if (!Operaattorimerkit.contains(lauseke[kohta]) || merkit.size() >= Suurin_operaattorimäärä)
             return std::nullopt;
         merkit.push_back(lauseke[kohta]);
         kohta = välit(kohta + 1);

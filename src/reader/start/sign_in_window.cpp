@@ -18,9 +18,9 @@
 namespace orvi {
 namespace {
 
-constexpr int otsikon_kesto_ms = 2000;
-constexpr int kehyksen_leveys = 3;
-constexpr int napin_vasen = 24; // the box's places in pixels of a twip layout (15 twips a pixel)
+constexpr int Otsikon_kesto_ms = 2000;
+constexpr int Kehyksen_leveys = 3;
+constexpr int Napin_vasen = 24; // the box's places in pixels of a twip layout (15 twips a pixel)
 
 QLabel* Luo_teksti(QWidget* laatikko, const QString& teksti, QRect paikka, const QFont& fontti)
 {
@@ -151,7 +151,7 @@ Kuvanappi* fKirjautuminen::Luo_nappi(const QString& laji, const QString& vihje, 
             Päivitä();
         },
         m_laatikko);
-    nappi->move(napin_vasen, ylä);
+    nappi->move(Napin_vasen, ylä);
     nappi->setToolTip(vihje);
     return nappi;
 }
@@ -174,7 +174,7 @@ void fKirjautuminen::Päivitä()
         m_salasana->setText(tila.Salasana());
     m_otsikko->setText(tila.Otsikko());
     if (tila.Otsikko_ilmoittaa_onnistumisen() && !m_otsikkoajastin.isActive())
-        m_otsikkoajastin.start(otsikon_kesto_ms);
+        m_otsikkoajastin.start(Otsikon_kesto_ms);
 
     if (std::exchange(m_tunnistettu, tila.Tunnistettu() != nullptr) != m_tunnistettu)
         Näytä_viimeksi_käytetty();
@@ -300,7 +300,7 @@ void fKirjautuminen::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), palette().window());
     else
         painter.drawImage(rect(), m_kuvat.Tausta);
-    painter.setPen(QPen(Qt::black, kehyksen_leveys));
+    painter.setPen(QPen(Qt::black, Kehyksen_leveys));
     painter.drawRect(m_paneeli->isVisible() ? m_paneeli->geometry() : m_laatikko->geometry());
 }
 

@@ -10,7 +10,7 @@
 namespace orvi {
 namespace {
 
-constexpr int solmun_rooli = Qt::UserRole;
+constexpr int Solmun_rooli = Qt::UserRole;
 
 QLabel* Luo_nimiö(QWidget* parent, const QString& teksti, QRect paikka, int koko, bool lihava)
 {
@@ -78,12 +78,12 @@ Olemuspaneeli::Olemuspaneeli(Olemusvalitsin& valitsin, Palvelut palvelut, std::f
             kohta->setIcon(0, ryhmän_kuva);
         else if (solmu.vanhempi >= 0)
             kohta->setIcon(0, olemuksen_kuva);
-        kohta->setData(0, solmun_rooli, i);
+        kohta->setData(0, Solmun_rooli, i);
         kohdat.push_back(kohta);
     }
     m_puu->expandAll();
     connect(m_puu, &QTreeWidget::itemClicked, [this](QTreeWidgetItem* kohta) {
-        m_valitsin.Napsauta(kohta->data(0, solmun_rooli).toInt());
+        m_valitsin.Napsauta(kohta->data(0, Solmun_rooli).toInt());
         Näytä_valinta();
     });
     Luo_nimiö(this, m_valitsin.Määräteksti(), {vasen, 184, 169, 17}, 8, true);
@@ -104,7 +104,7 @@ void Olemuspaneeli::Avaa(const Olemusvalitsin::Valinta& nykyinen)
     const std::optional<int> valittu = m_valitsin.Avaa(m_palvelut.listaa(), nykyinen);
     m_satunnainen->setChecked(m_valitsin.satunnainen);
     for (QTreeWidgetItemIterator i(m_puu); *i; ++i)
-        if (valittu && (*i)->data(0, solmun_rooli).toInt() == *valittu) {
+        if (valittu && (*i)->data(0, Solmun_rooli).toInt() == *valittu) {
             m_puu->setCurrentItem(*i);
             m_puu->scrollToItem(*i);
         }

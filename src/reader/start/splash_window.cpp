@@ -14,9 +14,9 @@ namespace orvi {
 
 namespace {
 
-constexpr int vaiheita = 5;
-constexpr int ensimmäinen_väli_ms = 500;
-constexpr int luovutusväli_ms = 10;
+constexpr int Vaiheita = 5;
+constexpr int Ensimmäinen_väli_ms = 500;
+constexpr int Luovutusväli_ms = 10;
 const QRect leveys_korkeus{0, 0, 7770, 4845}; // the form's client area, twips
 
 void Aseta_nimiö(QLabel& nimiö, QWidget* isä, const QRectF& paikka)
@@ -74,12 +74,12 @@ void fKäynnistys::Käynnistä()
         move(näyttö->geometry().center() - rect().center());
     show();
     m_vaihe = 1;
-    m_vaiheajastin.start(ensimmäinen_väli_ms);
+    m_vaiheajastin.start(Ensimmäinen_väli_ms);
 }
 
 void fKäynnistys::Vaihe()
 {
-    if (m_vaihe >= 1 && m_vaihe <= vaiheita) {
+    if (m_vaihe >= 1 && m_vaihe <= Vaiheita) {
         const QFontMetrics mitat(m_info.font());
         const int korkeus = m_info.height();
         const int leveys = m_info.width();
@@ -89,8 +89,8 @@ void fKäynnistys::Vaihe()
                            .height() <= korkeus;
             });
         m_info.setText(QString(m_teksti).remove(u'\r'));
-        if (m_vaihe++ == vaiheita)
-            m_luovutus.start(luovutusväli_ms);
+        if (m_vaihe++ == Vaiheita)
+            m_luovutus.start(Luovutusväli_ms);
     }
     m_vaiheajastin.start(static_cast<int>(m_random.next() * 1000 + 50));
 }

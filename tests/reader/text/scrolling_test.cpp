@@ -10,12 +10,12 @@ namespace {
 
 /// A text that stops where its view can go no further, as a real view does: its height less the view's.
 struct Teksti : Vieritettävä {
-    explicit Teksti(qint32 suurin_kohta) : suurin(suurin_kohta) {}
+    explicit Teksti(qint32 suurin_kohta) : Suurin(suurin_kohta) {}
     qint32 kohta = 0;
-    qint32 suurin;
+    qint32 Suurin;
     qint32 Vierityskohta() const override { return kohta; }
-    void Aseta_vierityskohta(qint32 uusi) override { kohta = std::clamp(uusi, 0, suurin); }
-    qint32 Suurin_vierityskohta() const override { return suurin; }
+    void Aseta_vierityskohta(qint32 uusi) override { kohta = std::clamp(uusi, 0, Suurin); }
+    qint32 Suurin_vierityskohta() const override { return Suurin; }
 };
 
 /// A text of 30000 twips in a view of 6000, its track 5000 high: the thumb is 5000 x 5000 / 30000.
@@ -48,7 +48,7 @@ TEST_F(Vieritys, EveryWayDownReachesTheLastLineWithTheThumbAtTheEnd)
     int askeleet = 0;
     while (palkki.Alas_askel() && ++askeleet < 1000) {
     }
-    EXPECT_EQ(teksti.kohta, teksti.suurin);
+    EXPECT_EQ(teksti.kohta, teksti.Suurin);
     EXPECT_TRUE(palkki.Lopussa());
 
     // Page Down near the end takes the text along with the thumb.
@@ -56,7 +56,7 @@ TEST_F(Vieritys, EveryWayDownReachesTheLastLineWithTheThumbAtTheEnd)
     palkki.Teksti_vierityi();
     for (int i = 0; i < 100; ++i)
         palkki.Näppäin_alas(Tekstin_vieritys::Näppäin::Sivu_alas);
-    EXPECT_EQ(teksti.kohta, teksti.suurin);
+    EXPECT_EQ(teksti.kohta, teksti.Suurin);
     EXPECT_TRUE(palkki.Lopussa());
 
     // End, the thumb dragged past the end, and the track held below the thumb.
@@ -68,7 +68,7 @@ TEST_F(Vieritys, EveryWayDownReachesTheLastLineWithTheThumbAtTheEnd)
              }}) {
         palkki.Siirrä_TX(0);
         liike();
-        EXPECT_EQ(teksti.kohta, teksti.suurin);
+        EXPECT_EQ(teksti.kohta, teksti.Suurin);
         EXPECT_TRUE(palkki.Lopussa());
     }
 }

@@ -38,11 +38,11 @@ Paneelit Jaa_paneelit(const QRect& alue, Paneelijako sivu, bool teksti_vasemmall
 
 int Tekstin_zoomi(int paneelin_leveys, int näkymän_leveys, double vasen_reunus, double vähennys)
 {
-    const double paneeli = paneelin_leveys * TwipsPerDocumentPixel;
+    const double paneeli = paneelin_leveys * twipsPerDocumentPixel;
     const double palstan_mukaan = std::floor(100 * paneeli / (Aukkosivu.width() - vasen_reunus - Aukkosivun_reunus));
     // Only the lines must fit: the right margin of the page may go past the view.
     const auto mahtuu =
-        static_cast<int>(100 * näkymän_leveys * TwipsPerDocumentPixel / (Aukkosivu.width() - Aukkosivun_reunus));
+        static_cast<int>(100 * näkymän_leveys * twipsPerDocumentPixel / (Aukkosivu.width() - Aukkosivun_reunus));
     return std::min(roundToEven(palstan_mukaan - vähennys), mahtuu);
 }
 

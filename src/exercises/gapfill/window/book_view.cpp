@@ -50,7 +50,7 @@ void Kirjanäkymä::Näytä_lähde()
 
 void Kirjanäkymä::resizeEvent(QResizeEvent*)
 {
-    setZoom(static_cast<int>(100 * viewport()->width() * TwipsPerDocumentPixel / Aukkosivu.width()));
+    setZoom(static_cast<int>(100 * viewport()->width() * twipsPerDocumentPixel / Aukkosivu.width()));
 }
 
 void Kirjanäkymä::mousePressEvent(QMouseEvent* event)

@@ -15,7 +15,7 @@ namespace {
 
 using enum Tulostusvalinta;
 
-constexpr double Vaihtoehtojen_sisennys = 400 / TwipsPerDocumentPixel;
+constexpr double Vaihtoehtojen_sisennys = 400 / twipsPerDocumentPixel;
 constexpr double Alareunus_ilman_otsikkoa = 1440;
 
 /// The options of every gap, or else the hints, numbered by their gaps.

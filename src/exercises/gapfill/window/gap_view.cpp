@@ -149,9 +149,9 @@ std::vector<Aukkonäkymä::Vihjelaatikko> Aukkonäkymä::Vihjelaatikot() const
         fontti.setPointSizeF(Vihjeen_koko * Aukon_fonttikoko(aukko));
         laatikot.push_back({aukko, vihje, fontti});
         paikat.push_back({alue, measureText(vihje, fontti),
-                          m_harjoitus.Kohta(aukko).Vihjeen_nosto / TwipsPerDocumentPixel * mittakaava});
+                          m_harjoitus.Kohta(aukko).Vihjeen_nosto / twipsPerDocumentPixel * mittakaava});
     }
-    const double väli = zoom() / TwipsPerDocumentPixel;
+    const double väli = zoom() / twipsPerDocumentPixel;
     const std::vector<QRectF> alueet = Sijoita_vastauskenttä(paikat, viewport()->width(), väli, Vihje_keskellä);
     for (size_t i = 0; i < laatikot.size(); ++i)
         laatikot[i].Alue = alueet[i];

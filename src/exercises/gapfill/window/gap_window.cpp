@@ -27,7 +27,7 @@ constexpr QSize Videopainikkeen_koko{114, 38};
 Sanamitta Tekstin_mitta(const QTextDocument& asiakirja)
 {
     const QFontMetricsF mitat(formatAt(asiakirja, std::max(0, asiakirja.characterCount() - 2)).font());
-    return [mitat](const QString& teksti) { return mitat.horizontalAdvance(teksti) * TwipsPerDocumentPixel; };
+    return [mitat](const QString& teksti) { return mitat.horizontalAdvance(teksti) * twipsPerDocumentPixel; };
 }
 
 class Videopainike : public QToolButton {

@@ -42,8 +42,8 @@ public:
 
     void Mitoita() override
     {
-        const double suurin = m_teksti.Aukon_fonttikoko(m_harjoitus.Aukko_paikalla(1));
-        m_fontti = sansFont(Sovita_fontin_koko(m_vihjeet, Tekstin_tila(Leveys()), suurin));
+        const double Suurin = m_teksti.Aukon_fonttikoko(m_harjoitus.Aukko_paikalla(1));
+        m_fontti = sansFont(Sovita_fontin_koko(m_vihjeet, Tekstin_tila(Leveys()), Suurin));
     }
 
     std::vector<Lappu> Laput() const override
@@ -135,8 +135,8 @@ private:
         QStringList sanat;
         for (const Sanalappu& lappu : m_ohjain.Pankki()->Kaikki_sanat())
             sanat << QString(lappu.Sana).replace(' ', QChar::Nbsp);
-        const double suurin = m_teksti.Aukon_fonttikoko(m_harjoitus.Aukko_paikalla(1)) * (sijoittelu ? 1.8 : 1);
-        m_koko = Sovita_fontin_koko(sanat, Tekstin_tila(Leveys()), suurin, true);
+        const double Suurin = m_teksti.Aukon_fonttikoko(m_harjoitus.Aukko_paikalla(1)) * (sijoittelu ? 1.8 : 1);
+        m_koko = Sovita_fontin_koko(sanat, Tekstin_tila(Leveys()), Suurin, true);
 
         const auto rivejä = [&] {
             return (height() - 2 * Reuna + Väli()) / (Lapun_koko("X", sansFont(m_koko), Leveys()).height() + Väli());
@@ -181,8 +181,8 @@ public:
         QStringList otsikot;
         for (const Vaihtoehtolappu& lappu : m_ohjain.Listat()->Laput())
             otsikot << lappu.Vaihtoehto.Teksti;
-        const double suurin = 0.7 * m_teksti.Aukon_fonttikoko(m_harjoitus.Aukko_paikalla(1));
-        m_fontti = sansFont(Sovita_fontin_koko(otsikot, Tekstin_tila(Leveys()), suurin));
+        const double Suurin = 0.7 * m_teksti.Aukon_fonttikoko(m_harjoitus.Aukko_paikalla(1));
+        m_fontti = sansFont(Sovita_fontin_koko(otsikot, Tekstin_tila(Leveys()), Suurin));
     }
 
     std::vector<Lappu> Laput() const override

@@ -19,10 +19,10 @@ constexpr double Kulma = 6;
 
 } // namespace
 
-double Sovita_fontin_koko(const QStringList& tekstit, int leveys, double suurin, bool lihavoitu)
+double Sovita_fontin_koko(const QStringList& tekstit, int leveys, double Suurin, bool lihavoitu)
 {
     const QString sanat_riveinä = tekstit.join(' ').replace(' ', '\n');
-    double koko = std::max(suurin, Pienin_fonttikoko);
+    double koko = std::max(Suurin, Pienin_fonttikoko);
     while (koko > Pienin_fonttikoko && measureText(sanat_riveinä, sansFont(koko, lihavoitu)).width() > leveys)
         koko = std::ceil(koko) - 1;
     return koko;

@@ -120,6 +120,6 @@ private:
 constexpr QMargins Lapun_reunat{8, 2, 8, 2};
 
 /// The largest size, from `suurin` down to 8 points, at which no word of the texts is wider than `leveys`.
-double Sovita_fontin_koko(const QStringList& tekstit, int leveys, double suurin, bool lihavoitu = false);
+double Sovita_fontin_koko(const QStringList& tekstit, int leveys, double Suurin, bool lihavoitu = false);
 
 } // namespace orvi

@@ -9,8 +9,8 @@
 namespace orvi {
 namespace {
 
-constexpr QColor suomennoksen_väri = fromBgr(0x8000);
-constexpr QColor osuman_väri = fromBgr(0xC000);
+constexpr QColor Suomennoksen_väri = fromBgr(0x8000);
+constexpr QColor Osuman_väri = fromBgr(0xC000);
 
 void Piirrä_nauha(QPainter& painter, const QRectF& alue, const QString& teksti, const QColor& väri)
 {
@@ -24,14 +24,14 @@ void Piirrä_nauha(QPainter& painter, const QRectF& alue, const QString& teksti,
 void Printtaa_suomennos(QPainter& painter, int sivu, const QString& suomennos, int koko)
 {
     painter.setFont(sansFont(koko, true));
-    Piirrä_nauha(painter, QRectF(0, 0, sivu, painter.fontMetrics().height() + 2), suomennos, suomennoksen_väri);
+    Piirrä_nauha(painter, QRectF(0, 0, sivu, painter.fontMetrics().height() + 2), suomennos, Suomennoksen_väri);
 }
 
 void Merkitse_osuma(QPainter& painter, int sivu, const QString& teksti, int suurin_koko)
 {
     painter.setFont(sansFont(Kuvatekstin_koko(teksti, suurin_koko, {sivu - 8, sivu}), true));
     const int korkeus = painter.fontMetrics().height() + 2;
-    Piirrä_nauha(painter, QRectF(0, sivu - korkeus, sivu, korkeus), teksti, osuman_väri);
+    Piirrä_nauha(painter, QRectF(0, sivu - korkeus, sivu, korkeus), teksti, Osuman_väri);
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 namespace orvi {
 namespace {
 
-constexpr int kuvia_enintään = 9;
-constexpr int pienin_luettava_merkintä = 16;
+constexpr int Kuvia_enintään = 9;
+constexpr int Pienin_luettava_merkintä = 16;
 
 /// The device is drawn on 800 x 600 units.
 QRectF Laitteesta(QSizeF paneeli, double x, double y, double leveys, double korkeus)
@@ -69,9 +69,9 @@ void Aseta_tyypin_valinta(Osuma_asettelu& asettelu, int paneelin_leveys)
 
 } // namespace
 
-int Kuvatekstin_koko(const QString& teksti, int suurin, QSize tila, const TextMeasurer& mittaa)
+int Kuvatekstin_koko(const QString& teksti, int Suurin, QSize tila, const TextMeasurer& mittaa)
 {
-    int koko = suurin;
+    int koko = Suurin;
     while (koko > 1 && !Mahtuu(mittaa(teksti, sansFont(koko, true), 0), tila))
         --koko;
     return koko;
@@ -89,7 +89,7 @@ Osuma_asettelu Aseta_osumanäkymä(QSize paneeli, const std::vector<Osumakohde>&
                             .Tekstilaatikot = Aseta_Tekstilaatikot(twipit, lauseasettelu),
                             .Kuvan_koko = std::max(twipsPerPixel, roundToEven(pohja.height()) - 2 * Osumarata::Väli)};
     asettelu.Kuvien_määrä =
-        std::min(kuvia_enintään, roundToEven(pohja.width()) / (asettelu.Kuvan_koko + Osumarata::Väli) + 2);
+        std::min(Kuvia_enintään, roundToEven(pohja.width()) / (asettelu.Kuvan_koko + Osumarata::Väli) + 2);
 
     const QRect laatikko = asettelu.Tekstilaatikot.front();
     const int kuuloke = roundToEven(paneeli.height() * 0.15);
@@ -101,7 +101,7 @@ Osuma_asettelu Aseta_osumanäkymä(QSize paneeli, const std::vector<Osumakohde>&
     asettelu.Tekstifontti = Laske_Osuma_Tekstifontti(kohteet, laatikko.size(), mittaa);
     asettelu.Suomennosfontti = Yhteinen_koko(kohteet, &Osumakohde::Suomennos, 18, {sivu, sivu / 10}, mittaa);
     asettelu.Oikein_kuvaan = lauseasettelu || Yhteinen_koko(kohteet, &Osumakohde::Teksti, asettelu.Tekstifontti,
-                                                            {sivu, sivu}, mittaa) < pienin_luettava_merkintä;
+                                                            {sivu, sivu}, mittaa) < Pienin_luettava_merkintä;
     return asettelu;
 }
 

@@ -34,6 +34,6 @@ Osuma_asettelu Aseta_osumanäkymä(QSize paneeli, const std::vector<Osumakohde>&
                                  const TextMeasurer& mittaa = measureText);
 
 /// The largest bold size up to `suurin` at which the text fits the room, and 1 at the least.
-int Kuvatekstin_koko(const QString& teksti, int suurin, QSize tila, const TextMeasurer& mittaa = measureText);
+int Kuvatekstin_koko(const QString& teksti, int Suurin, QSize tila, const TextMeasurer& mittaa = measureText);
 
 } // namespace orvi

@@ -4,7 +4,7 @@ namespace orvi {
 namespace {
 
 /// A word to be spoken is drawn from this many first labels.
-constexpr int arvottavia_tekstejä = 4;
+constexpr int Arvottavia_tekstejä = 4;
 
 } // namespace
 
@@ -39,7 +39,7 @@ std::optional<int> Osuma::Valitse_avoin_teksti()
 
 void Osuma::Aloita_kuuntelu()
 {
-    const int arvottu = m_random.below(arvottavia_tekstejä);
+    const int arvottu = m_random.below(Arvottavia_tekstejä);
     Valitse_teksti(arvottu < sizeOf(m_tekstit) ? arvottu : 0);
     Valitse_avoin_teksti();
     m_kuuntelu_aloittamatta = false;

@@ -6,7 +6,7 @@ namespace orvi {
 
 void Nopeuden_valitsin::Aseta_osuus(double osuus)
 {
-    Aseta(roundToEven(suurin * osuus) + 1);
+    Aseta(roundToEven(Suurin * osuus) + 1);
 }
 
 Osumarata::Osumarata(int kuvia, int kuvan_koko, int leveys)

@@ -15,14 +15,14 @@ public:
     void Hidasta() { Aseta(m_askel - pykälä); }
 
     /// Where the slider stands, from 0 at the left end to 1 at the right.
-    double Osuus() const { return m_askel == 1 ? 0 : double(m_askel) / suurin; }
+    double Osuus() const { return m_askel == 1 ? 0 : double(m_askel) / Suurin; }
     void Aseta_osuus(double osuus);
 
 private:
-    static constexpr int suurin = 200;
+    static constexpr int Suurin = 200;
     static constexpr int pykälä = 20;
 
-    void Aseta(int askel) { m_askel = std::clamp(askel, 1, suurin); }
+    void Aseta(int askel) { m_askel = std::clamp(askel, 1, Suurin); }
 
     int m_askel = 31;
 };

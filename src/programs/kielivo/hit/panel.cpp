@@ -13,9 +13,9 @@ namespace orvi {
 namespace {
 
 constexpr QColor tekstin_väri = fromBgr(0xE0FFFF);
-constexpr QColor valitun_väri = fromBgr(0xC00000);
+constexpr QColor Valitun_väri = fromBgr(0xC00000);
 constexpr QColor virheen_väri = fromBgr(0x80);
-constexpr int nupin_leveys = 15;
+constexpr int Nupin_leveys = 15;
 constexpr QMargins kuulokkeiden_reunus(6, 6, 6, 6);
 constexpr QMargins raahattavan_reunus(10, 2, 10, 2);
 
@@ -47,7 +47,7 @@ void Osumapaneeli::Lataa_Osumakuvat()
 {
     m_laite = m_kuvapaketit.Näytä_pakettikuva("osuma.KIZ", "Osumalaite1.jpg", size());
     m_liuku = m_kuvapaketit.Näytä_pakettikuva("osuma.KIZ", "Osumanappi1.jpg",
-                                              {nupin_leveys, m_asettelu.Nopeus_pohja.height()});
+                                              {Nupin_leveys, m_asettelu.Nopeus_pohja.height()});
     const QImage maski = m_kuvapaketit.Kuva("osuma.KIZ", "Osumavalitsinmaski.bmp");
     const QSize kuulokkeet = (m_asettelu.Kuuntelu_pohja - kuulokkeiden_reunus).size();
     for (const int asento : {0, 1}) {
@@ -141,7 +141,7 @@ QRect Osumapaneeli::Tekstin_alue(int teksti) const
 
 double Osumapaneeli::Liukusäätimen_osuus() const
 {
-    const double matka = m_asettelu.Nopeus_pohja.width() - nupin_leveys;
+    const double matka = m_asettelu.Nopeus_pohja.width() - Nupin_leveys;
     const int veto = Pidetään(Laji::Liuku) ? (m_ote->kohta - m_ote->alku).x() : 0;
     return std::clamp(m_nopeus.Osuus() + veto / matka, 0.0, 1.0);
 }
@@ -149,8 +149,8 @@ double Osumapaneeli::Liukusäätimen_osuus() const
 QRect Osumapaneeli::Liukusäätimen_alue() const
 {
     const QRect pohja = m_asettelu.Nopeus_pohja;
-    return {pohja.left() + roundToEven(Liukusäätimen_osuus() * (pohja.width() - nupin_leveys)), pohja.top(),
-            nupin_leveys, pohja.height()};
+    return {pohja.left() + roundToEven(Liukusäätimen_osuus() * (pohja.width() - Nupin_leveys)), pohja.top(),
+            Nupin_leveys, pohja.height()};
 }
 
 /// Empty unless a label is being dragged.
@@ -236,7 +236,7 @@ void Osumapaneeli::Piirrä_rata(QPainter& painter) const
 void Osumapaneeli::Piirrä_tekstit(QPainter& painter) const
 {
     painter.setFont(Tekstifontti());
-    const QColor valittu = m_harjoitus->Valittu_väärin() ? virheen_väri : valitun_väri;
+    const QColor valittu = m_harjoitus->Valittu_väärin() ? virheen_väri : Valitun_väri;
     for (int teksti = 0; teksti < sizeOf(m_harjoitus->Tekstit()); ++teksti) {
         const QRect alue = Alue({Laji::Teksti, teksti});
         if (alue.isEmpty())
@@ -276,7 +276,7 @@ void Osumapaneeli::Piirrä_raahattava(QPainter& painter) const
         return;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(Tekstifontti());
-    painter.setPen(valitun_väri);
+    painter.setPen(Valitun_väri);
     painter.setBrush(QColor(255, 255, 255, 215));
     painter.drawRoundedRect(QRectF(alue).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     painter.drawText(alue, Qt::AlignCenter, Teksti(m_ote->osa.numero));

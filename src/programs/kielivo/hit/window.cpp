@@ -7,11 +7,11 @@
 namespace orvi {
 namespace {
 
-constexpr int siirtoväli = 10;
-constexpr int vihjeen_viive = 10 * siirtoväli;
-constexpr int valinnan_viive = 500;
-constexpr int lausuntaväli = 3000;
-constexpr int lausuntakertoja = 3;
+constexpr int Siirtoväli = 10;
+constexpr int Vihjeen_viive = 10 * Siirtoväli;
+constexpr int Valinnan_viive = 500;
+constexpr int Lausuntaväli = 3000;
+constexpr int Lausuntakertoja = 3;
 
 /// The scoring counts items from 1.
 int Kohta(int paikka)
@@ -31,7 +31,7 @@ frmOsuma::frmOsuma(Harjoitusympäristö& ympäristö, QWidget* valikko)
     setObjectName("frmOsuma");
     if (Käytössä(Palkkiosa::Kuuntelu)) {
         m_paneeli->Näytä_tyypin_valinta(true);
-        m_salli_valinta.start(valinnan_viive);
+        m_salli_valinta.start(Valinnan_viive);
     }
 }
 
@@ -73,7 +73,7 @@ void frmOsuma::Lopeta()
 void frmOsuma::Käynnistä_timeri()
 {
     if (!m_siirto.isActive() && !Loppukello().Käynnissä())
-        m_siirto.startRepeating(siirtoväli);
+        m_siirto.startRepeating(Siirtoväli);
 }
 
 void frmOsuma::Siirto_timer()
@@ -180,7 +180,7 @@ void frmOsuma::Osoitettu(Osa osa)
     m_osoitin_paikallaan.stop();
     if (osa.laji == Laji::Teksti) {
         m_osoitettu_teksti = osa.numero;
-        m_osoitin_paikallaan.start(vihjeen_viive);
+        m_osoitin_paikallaan.start(Vihjeen_viive);
     } else if (osa.laji == Laji::Kuulokkeet) {
         Näytä_vihje({});
     } else if (isVisible()) {
@@ -273,9 +273,9 @@ void frmOsuma::ppKuuntelu()
     } else if (m_harjoitus->Kuuntelu_aloittamatta()) {
         Aloita_lausunta();
     } else {
-        m_lausuntakerta = lausuntakertoja - 1;
+        m_lausuntakerta = Lausuntakertoja - 1;
         if (!m_lausunta_tauko.isActive())
-            m_lausunta_tauko.start(lausuntaväli);
+            m_lausunta_tauko.start(Lausuntaväli);
     }
 }
 
@@ -291,8 +291,8 @@ void frmOsuma::Lausunta_tauko_Timer()
     const auto paikka = m_harjoitus->Valittu_paikka();
     if (!paikka)
         return;
-    if (++m_lausuntakerta < lausuntakertoja)
-        m_lausunta_tauko.start(lausuntaväli);
+    if (++m_lausuntakerta < Lausuntakertoja)
+        m_lausunta_tauko.start(Lausuntaväli);
     Lausu(*paikka);
     Näytä_valitun_arvo();
 }

@@ -59,8 +59,8 @@ void basMamukirja::Lue_kielten_nimet()
 void basMamukirja::Avaa_sanastot(const QString& valinta, const std::function<void(int)>& edistyminen)
 {
     const std::map<int, QString> tiedostot = Luettele_kielitiedostot(m_kansio);
-    const int suurin = tiedostot.empty() ? 0 : tiedostot.rbegin()->first;
-    const auto näytä_vaihe = [&](int vaihe) { edistyminen(roundToEven(100.0 * vaihe / (suurin + 1))); };
+    const int Suurin = tiedostot.empty() ? 0 : tiedostot.rbegin()->first;
+    const auto näytä_vaihe = [&](int vaihe) { edistyminen(roundToEven(100.0 * vaihe / (Suurin + 1))); };
 
     for (const auto& [kieli, polku] : tiedostot) {
         if (const auto luettu = m_kielet.find(kieli); luettu != m_kielet.end() && !luettu->second.Sanat.empty())
@@ -72,7 +72,7 @@ void basMamukirja::Avaa_sanastot(const QString& valinta, const std::function<voi
             m_kielet[kieli] = std::move(tietue);
     }
     if (m_sanalista.empty()) {
-        näytä_vaihe(suurin);
+        näytä_vaihe(Suurin);
         m_sanalista = Lue_jos_voit(Lue_sanalista, pathIn(m_kansio, Sanalistan_tiedosto));
     }
     edistyminen(100);

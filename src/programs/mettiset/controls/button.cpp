@@ -145,10 +145,10 @@ void Näppäin::Keskitä_yläteksti()
     m_malli.Keskitä_yläteksti();
 }
 
-int Näppäin::Ylätekstin_suurin_fonttikoko(const QString& teksti, int pienin, int suurin)
+int Näppäin::Ylätekstin_suurin_fonttikoko(const QString& teksti, int pienin, int Suurin)
 {
     Tahdista_koko();
-    return m_malli.Ylätekstin_suurin_fonttikoko(teksti, pienin, suurin);
+    return m_malli.Ylätekstin_suurin_fonttikoko(teksti, pienin, Suurin);
 }
 
 double Näppäin::Pallon_suurin_fonttikoko(const QString& teksti)
@@ -202,8 +202,8 @@ void Näppäin::paintEvent(QPaintEvent*)
     const Ilmeen_avain avain = Nykyinen_avain();
     auto ilme = std::ranges::find(m_ilmeet, avain, &Ilme::avain);
     if (ilme == m_ilmeet.end()) {
-        constexpr std::size_t muistettavat = 4; // at rest, under the pointer, held, and one more
-        if (m_ilmeet.size() == muistettavat)
+        constexpr std::size_t Muistettavat = 4; // at rest, under the pointer, held, and one more
+        if (m_ilmeet.size() == Muistettavat)
             m_ilmeet.erase(m_ilmeet.begin());
         m_ilmeet.push_back({avain, Piirrä_ilme()});
         ilme = std::prev(m_ilmeet.end());

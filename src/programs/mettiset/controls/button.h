@@ -57,7 +57,7 @@ public:
     void Päivitä_edistymispalkki();
     // These measure the top picture or the ball, so they take the size the host gave, also before showing.
     void Keskitä_yläteksti();
-    int Ylätekstin_suurin_fonttikoko(const QString& teksti, int pienin, int suurin);
+    int Ylätekstin_suurin_fonttikoko(const QString& teksti, int pienin, int Suurin);
     double Pallon_suurin_fonttikoko(const QString& teksti);
     int Yläkuvan_leveys();
     int Yläkuvan_korkeus();

@@ -68,7 +68,7 @@ public:
     void Keskitä_yläteksti();
     /// The largest top-text size from `pienin` up to but not including `suurin` that stays under 90 % of the top
     /// picture (0 as the bounds means 8 and 70).
-    int Ylätekstin_suurin_fonttikoko(const QString& teksti, int pienin, int suurin) const;
+    int Ylätekstin_suurin_fonttikoko(const QString& teksti, int pienin, int Suurin) const;
     /// The first size from 5 whose text reaches 75 % of the ball; 5 when none up to the limit does.
     double Pallon_suurin_fonttikoko(const QString& teksti) const;
 

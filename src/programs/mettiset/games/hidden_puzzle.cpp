@@ -95,11 +95,11 @@ void Piilosana::Täytä_ruudukko(Random& satunnainen)
 /// a word; an empty neighbour forms nothing.
 bool Piilosana::Täyte_kelpaa(QPoint ruutu) const
 {
-    static constexpr std::array naapurit{6, 7, 8, 1, 2, 3, 4, 5};
+    static constexpr std::array Naapurit{6, 7, 8, 1, 2, 3, 4, 5};
     const QChar kirjain = Solu(ruutu).Kirjain;
     for (const auto& sana : m_sanat) {
         const QString alku = sana.Sana.left(2);
-        for (const int suunta : naapurit) {
+        for (const int suunta : Naapurit) {
             const QPoint naapuri = ruutu + Suunnan_askel(suunta);
             if (!Sisällä(naapuri) || Solu(naapuri).Kirjain.isNull())
                 continue;

@@ -209,7 +209,7 @@ void Jaksovalikko::Asettele_kehys()
     m_teksti.show();
 }
 
-void Jaksovalikko::Sovita_kehyksen_teksti(int suurin)
+void Jaksovalikko::Sovita_kehyksen_teksti(int Suurin)
 {
     // The text grows with its frame, so that a large screen does not leave most of the frame empty, but never beyond
     // it: the whole report shows without scrolling, and each exercise's row, which its tabs make a row of columns,
@@ -223,10 +223,10 @@ void Jaksovalikko::Sovita_kehyksen_teksti(int suurin)
     const auto mahtuu = [&] {
         return m_teksti.contentSize().height() <= m_teksti.contentsRect().height() && rivit_ehjinä();
     };
-    m_teksti.setZoom(suurin);
+    m_teksti.setZoom(Suurin);
     if (mahtuu())
         return;
-    int mahtuva = 10, liian_suuri = suurin;
+    int mahtuva = 10, liian_suuri = Suurin;
     const auto kokeile = [&](int zoom) {
         m_teksti.setZoom(zoom);
         (mahtuu() ? mahtuva : liian_suuri) = zoom;
@@ -245,7 +245,7 @@ void Jaksovalikko::Sovita_kehyksen_teksti(int suurin)
                 leveys += asettelu.lineAt(i).naturalTextWidth();
             osuus = std::min(osuus, asettelu.lineAt(0).width() / leveys);
         }
-        const int arvio = std::clamp(int(suurin * osuus), mahtuva + 1, liian_suuri - 1);
+        const int arvio = std::clamp(int(Suurin * osuus), mahtuva + 1, liian_suuri - 1);
         kokeile(arvio);
         if (liian_suuri - mahtuva > 1)
             kokeile(mahtuva == arvio ? arvio + 1 : arvio - 1);

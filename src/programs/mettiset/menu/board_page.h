@@ -96,7 +96,7 @@ private:
     void Pukeudu(int k);
     void Asettele_kehys();
     /// Zooms the report to at most `suurin` percent, and less where it would not show whole.
-    void Sovita_kehyksen_teksti(int suurin);
+    void Sovita_kehyksen_teksti(int Suurin);
     void Asettele_puupohja();
     void Sijoita_edistymishahmo();
     void Puuesine_vapautettu(int i);

@@ -12,7 +12,7 @@ std::vector<Isokuvakohde> Lue_isokuvakohteet(const std::vector<Harjoituskohde>& 
 {
     std::vector<Isokuvakohde> kohteet;
     for (const Harjoituskohde& rivi : rivit) {
-        if (sizeOf(kohteet) == isokuvan_kohtia)
+        if (sizeOf(kohteet) == Isokuvan_kohtia)
             break;
         const Kohteen_osa osa = rivi.Osat.empty() ? Kohteen_osa{} : rivi.Osat.front();
         kohteet.push_back({osa.Sana, rivi.Käännös, osa.Ääninumero});

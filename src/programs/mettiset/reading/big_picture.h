@@ -20,7 +20,7 @@ struct Isokuvakohde {
 };
 
 /// The spot file holds twenty spots, so the first twenty rows are the items.
-constexpr int isokuvan_kohtia = 20;
+constexpr int Isokuvan_kohtia = 20;
 
 std::vector<Isokuvakohde> Lue_isokuvakohteet(const std::vector<Harjoituskohde>& rivit);
 
@@ -34,7 +34,7 @@ struct Isokuvan_kohta {
 
     bool operator==(const Isokuvan_kohta&) const = default;
 };
-using Isokuvan_kohdat = std::array<Isokuvan_kohta, isokuvan_kohtia>;
+using Isokuvan_kohdat = std::array<Isokuvan_kohta, Isokuvan_kohtia>;
 
 /// Twenty records of five little-endian doubles. Throws FileError, naming `polku`, for a short file or a value
 /// that no picture on a screen can hold (see Kuvaan_mahtuva_osuus).

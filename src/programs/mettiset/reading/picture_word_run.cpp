@@ -22,8 +22,8 @@ Kuvasana::Vaihe Alkuvaihe(int sovellus)
     }
 }
 
-constexpr int sanan_väli_ms = 5000;
-constexpr int vastauksen_jälkeen_ms = 3000;
+constexpr int Sanan_väli_ms = 5000;
+constexpr int Vastauksen_jälkeen_ms = 3000;
 
 } // namespace
 
@@ -304,7 +304,7 @@ void Kuvasana::Kuuntele_seuraava()
     m_nykyinen = Arvo_seuraava();
     m_kysytty = true;
     m_palvelut.Sano(m_nykyinen);
-    Käynnistä_kello(sanan_väli_ms + m_palvelut.Jonossa_ms());
+    Käynnistä_kello(Sanan_väli_ms + m_palvelut.Jonossa_ms());
     m_toista = true;
     m_toistot = 0;
 }
@@ -351,7 +351,7 @@ void Kuvasana::Kuuntelu_painallus(int sana)
         m_väärin[sana] = true;
         m_palvelut.Kirjaa(m_nykyinen + 1, Tapahtuma::Väärin);
     }
-    Käynnistä_kello(vastauksen_jälkeen_ms);
+    Käynnistä_kello(Vastauksen_jälkeen_ms);
     m_toista = false;
     if (m_löydetyt == Kohtia())
         Yhdistelyyn();

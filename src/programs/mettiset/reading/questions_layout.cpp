@@ -8,7 +8,7 @@ namespace orvi {
 
 namespace {
 
-constexpr int napit_rivillä = 6;
+constexpr int Napit_rivillä = 6;
 
 QRect Laatikko(double vasen, double ylä, double leveys, double korkeus)
 {
@@ -59,12 +59,12 @@ Ymmärtämisasettelu Asettele_ymmärtäminen(QSize koko, QSize näyttö, int sov
     // The number buttons: squares in rows of six under the options, or in variant 2 under the player.
     const int n = std::max(1, kysymyksiä);
     const int ylä = tarina ? Ala(viimeinen) + 3 * m : roundToEven(Ala(viimeinen) + W / 30 + 6 * m);
-    const int rivejä = (n + napit_rivillä - 1) / napit_rivillä;
-    const int f = roundToEven((viimeinen.width() - 7.0 * m) / napit_rivillä);
+    const int rivejä = (n + Napit_rivillä - 1) / Napit_rivillä;
+    const int f = roundToEven((viimeinen.width() - 7.0 * m) / Napit_rivillä);
     const int g = roundToEven((H - ylä - 2.0 * m * rivejä) / rivejä);
     const int s = std::max(1, std::min(f, g));
     for (int i = 0; i < kysymyksiä; ++i)
-        a.numeronapit.push_back({m + (i % napit_rivillä) * (s + 2 * m), ylä + (i / napit_rivillä) * (s + 2 * m), s, s});
+        a.numeronapit.push_back({m + (i % Napit_rivillä) * (s + 2 * m), ylä + (i / Napit_rivillä) * (s + 2 * m), s, s});
     return a;
 }
 

@@ -20,7 +20,7 @@ namespace orvi {
 
 namespace {
 
-constexpr int punaisena_ms = 1000;
+constexpr int Punaisena_ms = 1000;
 
 QString Tyyli(Isokuva::Ilme ilme, bool kirjoitus)
 {
@@ -59,7 +59,7 @@ frmIsokuva::frmIsokuva(Harjoitusympäristö& ympäristö, QWidget* valikko)
       m_leike(m_palvelut.clock, [this] {
           m_harjoitus->Leike_soitettu();
           if (m_harjoitus->Ajastin_käy())
-              m_ajastin.start(punaisena_ms);
+              m_ajastin.start(Punaisena_ms);
           Päivitä();
       })
 {
@@ -230,7 +230,7 @@ void frmIsokuva::Kuvaa_painettu(QPoint kuvassa)
 void frmIsokuva::Jälkeen_tuomion()
 {
     if (m_harjoitus->Ajastin_käy())
-        m_ajastin.start(punaisena_ms);
+        m_ajastin.start(Punaisena_ms);
     if (m_harjoitus->Odottaa_leikettä())
         m_leike.start(std::max(0, m_palvelut.äänet.Leikkeen_kesto()));
     AsetaINFO();

@@ -31,8 +31,8 @@ namespace orvi {
 
 namespace {
 
-constexpr int lukitus_ms = 1500;
-constexpr int seuranta_ms = 500;
+constexpr int Lukitus_ms = 1500;
+constexpr int Seuranta_ms = 500;
 constexpr PageSetup Sivu{{12038.4, 17107.2}, {1152, 576, 576, 576}};
 const QColor Sininen(0, 0, 0xFF);
 const QColor Vihreä(0, 0xC0, 0);
@@ -225,7 +225,7 @@ void frmYmmärtäminen::Asettele_näkymä()
         const QRect tarina = paikka(a.tarina);
         m_teksti.setGeometry(tarina.adjusted(0, 0, paikka(a.vierityspalkki).width(), 0));
         // The page's width fits the view's.
-        m_teksti.setZoom(std::max(10, qFloor(100 * tarina.width() * TwipsPerDocumentPixel / Sivu.size.width())));
+        m_teksti.setZoom(std::max(10, qFloor(100 * tarina.width() * twipsPerDocumentPixel / Sivu.size.width())));
     }
     m_soita.setGeometry(paikka(a.soita));
     m_pysäytä.setGeometry(paikka(a.pysäytä));
@@ -283,7 +283,7 @@ void frmYmmärtäminen::Päivitä()
 void frmYmmärtäminen::Jälkeen_vastauksen()
 {
     if (m_harjoitus->Lukittu() && !m_uusi_kysymys.isActive())
-        m_uusi_kysymys.start(lukitus_ms);
+        m_uusi_kysymys.start(Lukitus_ms);
     Päivitä();
 }
 
@@ -295,7 +295,7 @@ void frmYmmärtäminen::Soita_tarina()
     m_aloitusleike = m_kohta.value();
     m_palvelut.äänet.Soita_leikkeet(zeroPadded(m_tehtävä, 3) + zeroPadded(*alku, 4), std::nullopt, Leikelaji::Aukko,
                                     Soittovuoro::Heti);
-    m_seuranta.startRepeating(seuranta_ms);
+    m_seuranta.startRepeating(Seuranta_ms);
 }
 
 void frmYmmärtäminen::Seuraa_soittoa()
