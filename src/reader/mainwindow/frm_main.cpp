@@ -82,7 +82,7 @@ void FrmMain::Rakenna()
 
 FrmMain::~FrmMain()
 {
-    m_muistilaput.Tallenna();
+    m_muistilaput.Tallenna_muistilaput();
     delete std::exchange(m_äänityspaneeli, nullptr);
 }
 
@@ -234,7 +234,7 @@ void FrmMain::Tallenna_tila()
 {
     if (m_navigointi)
         m_navigointi->Ennen_tallennusta(m_lopetettu);
-    m_muistilaput.Tallenna();
+    m_muistilaput.Tallenna_muistilaput();
     m_tila.Tallenna_kielen_tila();
 }
 

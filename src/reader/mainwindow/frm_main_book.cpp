@@ -106,7 +106,7 @@ void FrmMain::Valitse_välilehti(int n)
     if (!m_välilehtinapit.Valitse(n))
         return;
     // Every tab's notes are stored, those of the tab left among them.
-    m_muistilaput.Tallenna();
+    m_muistilaput.Tallenna_muistilaput();
     const Näkymätila& näkymä = Näkymä();
     if (näkymä.Sisällysnäkymä)
         Näytä_sisällys();
@@ -154,7 +154,7 @@ bool FrmMain::Lataa_pykälä(const Avattava& kohde, bool historiaan)
     if (kohde.Tiedostoavain.isEmpty())
         return false;
     // The notes of the section leaving the tab are filed under it before its key changes.
-    m_muistilaput.Tallenna();
+    m_muistilaput.Tallenna_muistilaput();
     Pykälänäkymä* teksti = m_tekstit[m_välilehdet.Aktiivinen_TX];
     // A place is recorded with its section, as "3.2#Heading", once the section is up.
     const bool paikka = !kohde.Ankkuri.isEmpty();

@@ -24,7 +24,7 @@ void FrmMain::Näytä_muistilaput()
 void FrmMain::Paneelia_raahataan(bool raahataan)
 {
     if (raahataan) {
-        m_muistilaput.Tallenna();
+        m_muistilaput.Tallenna_muistilaput();
         if (m_työkalut)
             m_työkalut->Irrota_kynä();
     }

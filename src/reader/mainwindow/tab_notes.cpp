@@ -50,7 +50,7 @@ void Välilehtien_muistilaput::Lisää(int tyyppi, QPoint kohta)
     Aktiivinen().Lisää(tyyppi, kohta);
 }
 
-void Välilehtien_muistilaput::Tallenna()
+void Välilehtien_muistilaput::Tallenna_muistilaput()
 {
     for (const auto& taso : m_tasot)
         if (taso)
@@ -59,7 +59,7 @@ void Välilehtien_muistilaput::Tallenna()
 
 void Välilehtien_muistilaput::Muuttuneet()
 {
-    Tallenna();
+    Tallenna_muistilaput();
     // Another tab may show the same section; its notes follow the record too.
     for (const auto& taso : m_tasot)
         if (taso.get() != &Aktiivinen())

@@ -42,7 +42,7 @@ public:
     /// A note of a kind where a pad is let go, in the active text's viewport's pixels.
     void Lisää(int tyyppi, QPoint kohta);
     /// Writes every layer's changed notes; none before the window is built.
-    void Tallenna();
+    void Tallenna_muistilaput();
     /// The notes changed elsewhere (the list deleted some): stored, and the other tabs show theirs as the record now
     /// has them; the active tab's are then shown by `Näytä`.
     void Muuttuneet();
