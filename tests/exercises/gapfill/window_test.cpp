@@ -131,6 +131,17 @@ TEST_F(GapWindow, TypingByKeyboardEndsInFeedback)
     EXPECT_TRUE(journey().find<frmPalaute>());
 }
 
+// The grammar workbook says it in plainer words; the others as they always have.
+TEST_F(GapWindow, AnAnswerRightInPrincipleAsksForAnother)
+{
+    open(Concepts, Ohjelma::Tarinvo);
+    journey().key(Qt::Key_F2);
+    journey().type("juoni\npäähenkilö\nympäristö\n");
+    EXPECT_THAT(journey().messageText(), Has("Hyvä, ratkaisusi on periaatteessa aivan oikein!"));
+    EXPECT_THAT(journey().messageText(),
+                Has("ilmaisu, joka vastaa paremmin harjoituksen tasoa ja/tai harjoituksen alussa annettua ohjetta!"));
+}
+
 TEST_F(GapWindow, AnAnswerWhileAMessageShowsMakesTheLineThatReturnsRightAtOnce)
 {
     GapPlayer pupil = open(Homes);

@@ -8,10 +8,6 @@ namespace orvi {
 
 namespace {
 
-const QString Periaatteessa_oikein =
-    "Hyvä, ratkaisusi on periaatteessa aivan oikein! Yritä kuitenkin keksiä tähän harjoituskohtaan samaa asiaa "
-    "tarkoittava vaihtoehtoinen ilmaisu, joka sopii paremmin harjoituksen tasoon tai alussa annettuun ohjeeseen.";
-
 QTextCharFormat Värillä(const QColor& väri)
 {
     QTextCharFormat muotoilu;
@@ -117,7 +113,7 @@ Arvio Aukkoharjoitus::Tarkista_vastaus(int aukko)
 
 void Aukkoharjoitus::Pyydä_toista_ilmaisua() const
 {
-    m_tarkkailija.Ilmoita(Periaatteessa_oikein);
+    m_tarkkailija.Ilmoita(m_ajo.Säännöt.Toisen_ilmaisun_pyyntö);
 }
 
 void Aukkoharjoitus::Käsittele_väärä_vastaus(int aukko, const QString& vastaus)

@@ -43,6 +43,11 @@ struct Aukkosäännöt {
     QString Oppikirjavalikko = "Kielioppi";
     QString Virkevalinta = "Virke";
     QString Pankin_kuunteluvihje; ///< a word label's tooltip where it can be heard; empty = the usual one
+    /// Told when an answer is right in principle, but the pupil must find another.
+    QString Toisen_ilmaisun_pyyntö =
+        "Hyvä, ratkaisusi on periaatteessa aivan oikein! Yritä kuitenkin keksiä tähän harjoituskohtaan samaa asiaa "
+        "tarkoittava vaihtoehtoinen ilmaisu, joka vastaa paremmin harjoituksen tasoa ja/tai harjoituksen alussa "
+        "annettua ohjetta!";
     QString Lisäohjekuva_alussa = "JVAukko.jpg";
     QString Lisäohjekuva_kiinni = "alas.jpg";
     QString Lisäohjekuva_auki = "ylös.jpg";
