@@ -1,0 +1,424 @@
+// Pupils' files in the shared folders: each folder on the way opened without following a link, anything but a
+// regular file refused unopened, and a file written and renamed in the folder it lies in.
+
+#include "platform/base/files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orvi {
+namespace {
+
+/// A save that is cut short leaves its draft beside the file, "name.XXXXXX"; earlier saves also left "name.<uuid>".
+/// One that another machine is still writing is younger than this.
+constexpr int staleDraftSeconds = 60;
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+FileError refusal(FileError::Kind kind, const QString& path, const QString& message)
+{
+    FileError error(kind, path, message + " Kerro asiasta opettajalle.");
+    error.ownMessage = error.detail();
+    return error;
+}
+
+FileError linkRefusal(FileError::Kind kind, const QString& path, const QString& place)
+{
+    return refusal(kind, path, place + " paikalla on linkki muualle, joten sitä ei käytetä.");
+}
+
+FileError notAFileRefusal(FileError::Kind kind, const QString& path)
+{
+    return refusal(kind, path, "Tiedoston paikalla on jotain muuta kuin tavallinen tiedosto, joten sitä ei käytetä.");
+}
+
+/// Whether what lies at the name is a link, however the call that met it failed.
+bool isLinkAt(int folder, const char* name)
+{
+    struct stat info {};
+    return fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
+}
+
+/// A descriptor that closes itself.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    Descriptor(Descriptor&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        std::swap(m_fd, other.m_fd);
+        return *this;
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+    explicit operator bool() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
+/// Whether the file's size is more than the limit, told as a refusal.
+void refuseBySize(const struct stat& info, qint64 limit, FileError::Kind kind, const QString& path)
+{
+    if (info.st_size > limit)
+        throw refusal(kind, path,
+                      "Tiedosto on " + QString::number(info.st_size) +
+                          " tavua, suurempi kuin yksikään oppilaan "
+                          "tiedosto, joten sitä ei käytetä.");
+}
+
+/// Opens the file with O_NONBLOCK, so that a pipe or a device answers at once, and takes it only when it is a
+/// regular file; then the descriptor blocks again, as a file's reads do.
+Descriptor openRegular(int folder, const QByteArray& name, int flags, FileError::Kind kind, const QString& path)
+{
+    Descriptor file(openat(folder, name.constData(), flags | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (!file) {
+        const int reason = errno;
+        const QString error = systemError();
+        if (reason == ELOOP || (reason == ENOTDIR && isLinkAt(folder, name.constData())))
+            throw linkRefusal(kind, path, "Tiedoston");
+        if (reason == ENXIO || reason == EOPNOTSUPP)
+            throw notAFileRefusal(kind, path);
+        throw FileError(reason == ENOENT ? FileError::Kind::Missing : kind, path, error);
+    }
+    struct stat info {};
+    if (fstat(file.get(), &info) != 0)
+        throw FileError(kind, path, systemError());
+    if (!S_ISREG(info.st_mode))
+        throw notAFileRefusal(kind, path);
+    fcntl(file.get(), F_SETFL, fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
+    return file;
+}
+
+QByteArray readAll(int file, qint64 limit, FileError::Kind kind, const QString& path)
+{
+    struct stat info {};
+    if (fstat(file, &info) != 0)
+        throw FileError(kind, path, systemError());
+    refuseBySize(info, limit, kind, path);
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(info.st_size));
+    std::array<char, 65536> buffer{};
+    for (;;) {
+        const ssize_t got = ::read(file, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw FileError(kind, path, systemError());
+        if (got == 0)
+            return bytes;
+        // A file that grows while it is read is held to its limit too.
+        if (bytes.size() + got > limit) {
+            info.st_size = bytes.size() + got;
+            refuseBySize(info, limit, kind, path);
+        }
+        bytes.append(buffer.data(), got);
+    }
+}
+
+bool writeAll(int file, const QByteArray& bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(file, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+/// The folder that holds a file, opened, and the file's name in it.
+struct Place {
+    Descriptor folder;
+    QByteArray name;
+    QString path;
+
+    std::optional<struct stat> status() const
+    {
+        struct stat info {};
+        if (fstatat(folder.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0)
+            return info;
+        return std::nullopt;
+    }
+
+    /// Throws unless nothing or a regular file no larger than the limit lies at the name.
+    void refuseOther(qint64 limit, FileError::Kind kind) const
+    {
+        const auto info = status();
+        if (info && S_ISLNK(info->st_mode))
+            throw linkRefusal(kind, path, "Tiedoston");
+        if (info && !S_ISREG(info->st_mode))
+            throw notAFileRefusal(kind, path);
+        if (info)
+            refuseBySize(*info, limit, kind, path);
+    }
+};
+
+/// Opens the folder that holds the path, stepping from `root` down through each folder on the way without following a
+/// link, and making the missing ones when asked to.
+Place placeOf(const QString& root, const QString& path, FileError::Kind kind, bool makeFolders)
+{
+    const QString file = locate(path);
+    const QString top = root.isEmpty() ? QString() : locate(root);
+    const QString relative = top.isEmpty() ? QString() : QDir(top).relativeFilePath(file);
+    const bool below = !relative.isEmpty() && relative != u"." && relative != u".." && !relative.startsWith(u"../");
+    QString step = below ? top : QFileInfo(file).path();
+    if (makeFolders)
+        QDir().mkpath(step);
+    Descriptor folder(open(QFile::encodeName(step).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder)
+        throw FileError(errno == ENOENT ? FileError::Kind::Missing : kind, path, systemError());
+    QStringList parts = below ? relative.split(u'/', Qt::SkipEmptyParts) : QStringList{QFileInfo(file).fileName()};
+    const QString name = parts.takeLast();
+    for (const QString& part : parts) {
+        step += u'/' + part;
+        const QByteArray native = QFile::encodeName(part);
+        const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+        int next = openat(folder.get(), native.constData(), flags);
+        if (next < 0 && errno == ENOENT && makeFolders && mkdirat(folder.get(), native.constData(), 0777) == 0)
+            next = openat(folder.get(), native.constData(), flags);
+        if (next < 0) {
+            const QString error = systemError();
+            const bool missing = errno == ENOENT;
+            if (isLinkAt(folder.get(), native.constData()))
+                throw linkRefusal(kind, path, "Kansion " + step);
+            throw FileError(missing ? FileError::Kind::Missing : kind, path, error);
+        }
+        folder = Descriptor(next);
+    }
+    return {.folder = std::move(folder), .name = QFile::encodeName(name), .path = file};
+}
+
+void removeStaleDrafts(const Place& place)
+{
+    static const QRegularExpression draftSuffix("^(?:[A-Za-z0-9]{6}|[0-9a-f]{32})$");
+    const QByteArray prefix = place.name + '.';
+    DIR* listing = fdopendir(dup(place.folder.get()));
+    if (!listing)
+        return;
+    const time_t stale = time(nullptr) - staleDraftSeconds;
+    while (const dirent* entry = readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        struct stat info {};
+        if (name.startsWith(prefix) && draftSuffix.match(QString::fromLatin1(name.sliced(prefix.size()))).hasMatch() &&
+            fstatat(place.folder.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
+            info.st_mtim.tv_sec < stale)
+            unlinkat(place.folder.get(), name.constData(), 0);
+    }
+    closedir(listing);
+}
+
+/// Renames a file within its folder unless the new name is taken; false with errno set when it cannot. A file
+/// system that cannot rename so, as a network share may not, gets the file's second name and then loses the first.
+bool renameUnlessTaken(int folder, const QByteArray& from, const QByteArray& to)
+{
+    if (renameat2(folder, from.constData(), folder, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return false;
+    if (linkat(folder, from.constData(), folder, to.constData(), 0) != 0)
+        return false;
+    unlinkat(folder, from.constData(), 0);
+    return true;
+}
+
+/// Writes the bytes to a new draft beside the file and renames it to the file's name, over the file or only when the
+/// name is free. Returns false when it was not free.
+bool writeInPlace(const Place& place, const QByteArray& bytes, bool replace)
+{
+    removeStaleDrafts(place);
+    static constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray draft;
+    Descriptor file;
+    while (!file) {
+        draft = place.name + '.';
+        for (int n = 0; n < 6; ++n)
+            draft += letters[QRandomGenerator::global()->bounded(static_cast<int>(letters.size()))];
+        file = Descriptor(
+            openat(place.folder.get(), draft.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (!file && errno != EEXIST)
+            throw FileError(FileError::Kind::Unwritable, place.path, systemError());
+    }
+    const auto old = place.status();
+    if (old && S_ISREG(old->st_mode))
+        fchmod(file.get(), old->st_mode & 07777);
+    const bool written = writeAll(file.get(), bytes) && fsync(file.get()) == 0;
+    const int closed = close(file.release());
+    const bool renamed =
+        written && closed == 0 &&
+        (replace ? renameat(place.folder.get(), draft.constData(), place.folder.get(), place.name.constData()) == 0
+                 : renameUnlessTaken(place.folder.get(), draft, place.name));
+    if (renamed)
+        return true;
+    const int reason = errno;
+    const QString error = systemError();
+    unlinkat(place.folder.get(), draft.constData(), 0);
+    if (!replace && reason == EEXIST)
+        return false;
+    throw FileError(FileError::Kind::Unwritable, place.path, error);
+}
+
+} // namespace
+
+void refuseLinks(const QString& folder, const QString& path, FileError::Kind kind)
+{
+    const QString file = locate(path);
+    const QDir root(locate(folder));
+    const QString relative = root.relativeFilePath(file);
+    // A path outside the folder has only its own name checked.
+    const bool below = !folder.isEmpty() && relative != u".." && !relative.startsWith(u"../");
+    QString step = below ? root.path() : QFileInfo(file).path();
+    for (const QString& part : (below ? relative : QFileInfo(file).fileName()).split(u'/', Qt::SkipEmptyParts)) {
+        step += u'/' + part;
+        if (QFileInfo(step).isSymLink())
+            throw linkRefusal(kind, path, step == file ? QString("Tiedoston") : "Kansion " + step);
+    }
+}
+
+void refuseHardLinks(const QString& path, FileError::Kind kind)
+{
+    struct stat info {};
+    if (lstat(QFile::encodeName(locate(path)).constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink > 1)
+        throw refusal(kind, path,
+                      "Tiedostolla on toinenkin nimi, joka voi olla toisen kansiossa, joten sitä ei käytetä.");
+}
+
+void openForReading(QFile& file)
+{
+    // The file keeps its name for the messages of those who read it, so it is opened by that name once it is known to
+    // be a regular file. Only the teacher writes the folders that are read this way; pupils' files are SharedFolder's.
+    const QString path = locate(file.fileName());
+    openRegular(AT_FDCWD, QFile::encodeName(path), O_RDONLY, FileError::Kind::Unreadable, path);
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(file.exists() ? FileError::Kind::Unreadable : FileError::Kind::Missing, path,
+                        file.errorString());
+}
+
+QByteArray readFile(const QString& path)
+{
+    const QString file = locate(path);
+    const Descriptor opened =
+        openRegular(AT_FDCWD, QFile::encodeName(file), O_RDONLY, FileError::Kind::Unreadable, file);
+    return readAll(opened.get(), anySize, FileError::Kind::Unreadable, file);
+}
+
+void saveFile(const QString& path, const QByteArray& bytes)
+{
+    const Place place = placeOf({}, path, FileError::Kind::Unwritable, false);
+    place.refuseOther(anySize, FileError::Kind::Unwritable);
+    writeInPlace(place, bytes, true);
+}
+
+bool SharedFolder::contains(const QString& path, FileError::Kind kind) const
+{
+    try {
+        const Place place = placeOf(m_folder, path, kind, false);
+        place.refuseOther(anySize, kind);
+        return place.status().has_value();
+    } catch (const FileError& error) {
+        if (error.kind() == FileError::Kind::Missing)
+            return false;
+        throw;
+    }
+}
+
+QByteArray SharedFolder::read(const QString& path, qint64 limit, FileError::Kind kind) const
+{
+    const Place place = placeOf(m_folder, path, kind, false);
+    place.refuseOther(limit, kind);
+    const Descriptor file = openRegular(place.folder.get(), place.name, O_RDONLY | O_NOFOLLOW, kind, place.path);
+    return readAll(file.get(), limit, kind, place.path);
+}
+
+void SharedFolder::save(const QString& path, const QByteArray& bytes, qint64 limit) const
+{
+    const Place place = placeOf(m_folder, path, FileError::Kind::Unwritable, true);
+    place.refuseOther(limit, FileError::Kind::Unwritable);
+    writeInPlace(place, bytes, true);
+}
+
+bool createFile(const QString& path, const QByteArray& bytes, const QString& folder)
+{
+    // A rename that replaces nothing: the name appears with all its bytes or not at all.
+    const Place place = placeOf(folder, path, FileError::Kind::Unwritable, true);
+    place.refuseOther(anySize, FileError::Kind::Unwritable);
+    return !place.status() && writeInPlace(place, bytes, false);
+}
+
+QString setAside(const QString& path, const QString& folder)
+{
+    const Place place = placeOf(folder, path, FileError::Kind::Unwritable, false);
+    for (int n = 1;; ++n) {
+        const QByteArray suffix = ".vioittunut" + (n > 1 ? QByteArray::number(n) : QByteArray());
+        if (renameUnlessTaken(place.folder.get(), place.name, place.name + suffix))
+            return place.path + QString::fromLatin1(suffix);
+        if (errno != EEXIST)
+            throw FileError(FileError::Kind::Unwritable, path, "cannot be renamed: " + systemError());
+    }
+}
+
+void SharedFolder::append(const QString& path, const QByteArray& bytes, qint64 limit) const
+{
+    const Place place = placeOf(m_folder, path, FileError::Kind::Unwritable, true);
+    place.refuseOther(limit, FileError::Kind::Unwritable);
+    const bool existed = place.status().has_value();
+    const Descriptor file = openRegular(place.folder.get(), place.name, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW,
+                                        FileError::Kind::Unwritable, place.path);
+    struct stat info {};
+    if (fstat(file.get(), &info) != 0)
+        throw FileError(FileError::Kind::Unwritable, place.path, systemError());
+    refuseBySize(info, limit, FileError::Kind::Unwritable, place.path);
+    if (writeAll(file.get(), bytes))
+        return;
+    const QString error = systemError();
+    const bool undone = existed ? ftruncate(file.get(), info.st_size) == 0
+                                : unlinkat(place.folder.get(), place.name.constData(), 0) == 0;
+    throw FileError(FileError::Kind::Unwritable, place.path, undone ? error : error + ", and a part was left");
+}
+
+bool SharedFolder::remove(const QString& path) const
+{
+    std::optional<Place> place;
+    try {
+        place.emplace(placeOf(m_folder, path, FileError::Kind::Unwritable, false));
+    } catch (const FileError& error) {
+        if (error.kind() == FileError::Kind::Missing)
+            return false;
+        throw;
+    }
+    if (unlinkat(place->folder.get(), place->name.constData(), 0) == 0)
+        return true;
+    if (errno == ENOENT)
+        return false;
+    throw FileError(FileError::Kind::Unwritable, path, "cannot be removed: " + systemError());
+}
+
+} // namespace orvi
