@@ -141,13 +141,16 @@ TEST(RealDesktop, APictureDictationSaysItsWordThreeTimes)
     EXPECT_TRUE(program->waitForFinished());
 }
 
-/// The pupil's reader state, the one file of the data folder that reads as one.
+/// The pupil's reader state, the one file of the data folder that reads as one. The workbook's own folder is left
+/// out: a results file can happen to read as a state.
 std::pair<QString, Kielen_tilatietue> readerState(const Desktop& desktop)
 {
     std::vector<std::pair<QString, Kielen_tilatietue>> states;
     for (QDirIterator file(desktop.dataPath("Orvi"), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
         try {
             const QString path = file.next();
+            if (path.contains("/Users/Kielivo/"))
+                continue;
             states.emplace_back(path, Pura_kielen_tila(readFile(path), path));
         } catch (const FileError&) {
             // one of the workbook's own files
