@@ -501,8 +501,14 @@ TEST(AClass, NoReaderOutlivesTheWorkbookThatStartedIt)
             << desktop;
         LocalConnection earlier;
         EXPECT_FALSE(earlier.connectTo(channel(desktop, desktop))) << "the first pupil's reader at " << desktop;
-        LocalConnection own;
-        EXPECT_TRUE(own.connectTo(channel(desktop, desktops + desktop))) << desktop;
+        // The socket's name is there a moment before the reader listens on it.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                LocalConnection own;
+                return own.connectTo(channel(desktop, desktops + desktop));
+            },
+            60'000))
+            << desktop;
         endWorkbook(workbook, SIGKILL);
         EXPECT_TRUE(endsWithin(reader, 30'000)) << "the second reader at desktop " << desktop;
     }
