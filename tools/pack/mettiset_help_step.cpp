@@ -1,10 +1,10 @@
 // Each Mettiset exercise's screen help, as it is shown and heard.
 
+#include "framework/content/exercise_types.h"
 #include "pack/mettiset_steps.h"
 #include "pack/steps.h"
 #include "platform/base/cipher.h"
 #include "platform/base/numbers.h"
-#include "programs/mettiset/exercise_windows.h"
 
 #include <QRegularExpression>
 
@@ -19,21 +19,11 @@ QString spokenInstruction(const Source& exercise)
     return text.simplified();
 }
 
-/// The help of Mettiset's types, as its windows add it when the program registers them.
-Tyyppien_ohjeet typeHelp()
-{
-    Tyyppien_ohjeet help;
-    Mettisten_ikkunat([&help]<typename Lomake>(std::type_identity<Lomake>, const char*) {
-        Lomake::Lisää_ohjeet(help, Ohjelma::Mettiset);
-    });
-    return help;
-}
-
-/// The messages that the screen help shows after the exercise's own text, as the window chooses them.
-std::vector<int> helpMessages(const Course& course, const Tyyppien_ohjeet& help, const Tietokantarivi& row)
+/// The messages that the screen help shows after the exercise's own text.
+std::vector<int> helpMessages(const Course& course, const Tietokantarivi& row)
 {
     const int subType = row.Alatyyppi == 0 ? 1 : row.Alatyyppi;
-    return help.Näytön_viestit(course.product.Hae_harjoitustyypin_numero(row.Tyyppinimi), subType);
+    return Näytön_ohjeen_viestit(Ohjelma::Mettiset, course.product.Hae_harjoitustyypin_numero(row.Tyyppinimi), subType);
 }
 
 } // namespace
@@ -41,14 +31,13 @@ std::vector<int> helpMessages(const Course& course, const Tyyppien_ohjeet& help,
 void packSpokenHelp(Course& course)
 {
     const Viestitaulu messages = readMessages(course);
-    const Tyyppien_ohjeet help = typeHelp();
     for (const ExerciseSource& exercise : course.exercises()) {
         const QString text = spokenInstruction(exercise.source);
         if (text.isEmpty())
             continue;
         // As the window shows it: the messages unless the exercise's own words already say them.
         QString shown;
-        for (const int message : helpMessages(course, help, exercise.row))
+        for (const int message : helpMessages(course, exercise.row))
             shown += messages.Hae_viesti(message);
         QStringList heard{text};
         if (!text.contains(shown.simplified()))

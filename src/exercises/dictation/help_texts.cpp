@@ -9,8 +9,7 @@ namespace {
 
 Tyypin_ohjeet Kuuntelu()
 {
-    return {.Näytön_ohjeet = {{0, {131}}},
-            .Apunäytön_pohja = Tyypin_ohjeet::Pohja{"SANELU.TX", Apunäytön_osat::Sanelu, 2},
+    return {.Apunäytön_pohja = Tyypin_ohjeet::Pohja{"SANELU.TX", Apunäytön_osat::Sanelu, 2},
             .Vihjeviestit = [](bool ratkaistu, Vihjelaji laji) {
                 if (ratkaistu)
                     return Viestipari{138, 139};
@@ -20,8 +19,7 @@ Tyypin_ohjeet Kuuntelu()
 
 Tyypin_ohjeet Alakoulun_sanelu()
 {
-    return {.Näytön_ohjeet = {{1, {131}}, {2, {240}}, {3, {390}}, {4, {400}}},
-            .Apunäytön_pohja = Tyypin_ohjeet::Pohja{"SANELU.TX", Apunäytön_osat::Lause, 2},
+    return {.Apunäytön_pohja = Tyypin_ohjeet::Pohja{"SANELU.TX", Apunäytön_osat::Lause, 2},
             .Vihjeviestit = [](bool ratkaistu, Vihjelaji laji) {
                 switch (laji.Muoto) {
                 case 1:

@@ -7,8 +7,7 @@ namespace orvi {
 void frmYhdistely::Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma)
 {
     ohjeet.Lisää(Tyyppi::Yhdistely,
-                 {.Näytön_ohjeet = {{0, {111}}},
-                  .Apunäytön_pohja = Tyypin_ohjeet::Pohja{"YHDISTELY.TX", Apunäytön_osat::Yhdistely, 2},
+                 {.Apunäytön_pohja = Tyypin_ohjeet::Pohja{"YHDISTELY.TX", Apunäytön_osat::Yhdistely, 2},
                   .Vihjeviestit =
                       [](bool ratkaistu, Vihjelaji laji) {
                           if (ratkaistu)

@@ -1,6 +1,7 @@
 // The screen help. The help on items is in help_on_item.cpp.
 
 #include "framework/assessment/help.h"
+#include "framework/content/exercise_types.h"
 #include "platform/base/cipher.h"
 #include "platform/base/files.h"
 #include "platform/base/numbers.h"
@@ -44,7 +45,9 @@ QString mApu::Viestit(const std::vector<int>& numerot) const
 std::vector<int> mApu::Näytön_viestit() const
 {
     const int tyyppi = m_harjoitus.Harjoitustyyppi;
-    return tyyppi == 0 ? m_säännöt.Päävalikon_ohje : tyypit.Näytön_viestit(tyyppi, m_harjoitus.Harjoituksen_alatyyppi);
+    return tyyppi == 0
+               ? m_säännöt.Päävalikon_ohje
+               : Näytön_ohjeen_viestit(m_palvelut.asetukset.tuote.ohjelma, tyyppi, m_harjoitus.Harjoituksen_alatyyppi);
 }
 
 Tehtävän_ohje mApu::Harjoituksen_ohje() const

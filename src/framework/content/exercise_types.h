@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace orvi {
 
@@ -67,6 +68,77 @@ inline constexpr auto Harjoitustyyppien_taulu = std::to_array<Harjoitustyypin_ri
     {"L/K ymmärtäminen", 0, 0, Mettisten_tyyppi::Ymmärtäminen, std::nullopt},
     {"Keskustelu", 0, 0, Mettisten_tyyppi::Keskustelu, std::nullopt},
 });
+
+/// One line of a type's screen help: the messages shown after the exercise's own text, in the programs it names,
+/// for one sub-type. A type's first line that fits is the one shown; a type with none has no screen help.
+struct Näytön_ohjeen_rivi {
+    enum Ohjelmat : unsigned { Kielivossa = 1, Tarinvossa = 2, Mettisissä = 4, Työkirjoissa = 3, Kaikissa = 7 };
+
+    std::string_view Tyyppi;
+    unsigned Ohjelmissa = Kaikissa;
+    /// 0 fits any sub-type.
+    int Alatyyppi = 0;
+    /// Unused places at the end are 0.
+    std::array<int, 3> Viestit{};
+    /// Only the sub-type's first digit is compared: a cloze's second digit chooses the variant of its word bank.
+    bool Alatyypin_ensimmäinen_numero = false;
+};
+
+/// The screen help of every type in every program, the one list of it; the packer speaks it, the help screen shows it.
+inline constexpr auto Näytön_ohjeiden_taulu = std::to_array<Näytön_ohjeen_rivi>({
+    {"Osuma", Näytön_ohjeen_rivi::Kielivossa, 0, {101}},
+    {"Yhdistely", Näytön_ohjeen_rivi::Kaikissa, 0, {111}},
+    {"Ristikko", Näytön_ohjeen_rivi::Kaikissa, 0, {121}},
+    {"Kuuntelu", Näytön_ohjeen_rivi::Kielivossa, 0, {131}},
+    {"Sanelu", Näytön_ohjeen_rivi::Mettisissä, 1, {131}},
+    {"Sanelu", Näytön_ohjeen_rivi::Mettisissä, 2, {240}},
+    {"Sanelu", Näytön_ohjeen_rivi::Mettisissä, 3, {390}},
+    {"Sanelu", Näytön_ohjeen_rivi::Mettisissä, 4, {400}},
+    // Every instruction of the workbooks' gap family opens with the same line, 161.
+    {"Aukko", Näytön_ohjeen_rivi::Työkirjoissa, 1, {161, 162}},
+    {"Aukko", Näytön_ohjeen_rivi::Työkirjoissa, 2, {161, 163}},
+    {"Aukko", Näytön_ohjeen_rivi::Mettisissä, 1, {162}},
+    {"Cloze", Näytön_ohjeen_rivi::Työkirjoissa, 1, {161, 162}, true},
+    {"Cloze", Näytön_ohjeen_rivi::Työkirjoissa, 2, {161, 164}, true},
+    {"Cloze", Näytön_ohjeen_rivi::Työkirjoissa, 3, {161, 162}, true},
+    {"Cloze", Näytön_ohjeen_rivi::Mettisissä, 2, {164}},
+    {"Valinta", Näytön_ohjeen_rivi::Työkirjoissa, 1, {161, 165}},
+    {"Valinta", Näytön_ohjeen_rivi::Työkirjoissa, 2, {161, 166}},
+    {"Muunnos", Näytön_ohjeen_rivi::Työkirjoissa, 0, {161, 167}},
+    {"Sääntö", Näytön_ohjeen_rivi::Työkirjoissa, 0, {169}},
+    {"Sijoittelu", Näytön_ohjeen_rivi::Kielivossa, 0, {161, 252}},
+    {"Sijoittelu", Näytön_ohjeen_rivi::Mettisissä, 0, {507}},
+    {"Luokittelu", Näytön_ohjeen_rivi::Työkirjoissa, 0, {161, 232, 233}},
+    {"Luokittelu", Näytön_ohjeen_rivi::Mettisissä, 0, {500}},
+    {"Poiminta", Näytön_ohjeen_rivi::Työkirjoissa, 0, {161, 242, 243}},
+    {"Poiminta", Näytön_ohjeen_rivi::Mettisissä, 0, {505}},
+    {"Analysointi", Näytön_ohjeen_rivi::Tarinvossa, 0, {161, 251, 252}},
+    {"Tekstin tuottaminen", Näytön_ohjeen_rivi::Tarinvossa, 0, {161, 261}},
+    {"Luetun ymmärtäminen", Näytön_ohjeen_rivi::Tarinvossa, 0, {161, 251, 252}},
+    {"Kuvasana", Näytön_ohjeen_rivi::Mettisissä, 1, {260}},
+    {"Kuvasana", Näytön_ohjeen_rivi::Mettisissä, 2, {520}},
+    {"Kuvasana", Näytön_ohjeen_rivi::Mettisissä, 3, {420}},
+    {"Kuvasana", Näytön_ohjeen_rivi::Mettisissä, 4, {320}},
+    {"Kuvasana", Näytön_ohjeen_rivi::Mettisissä, 5, {440}},
+    {"Tutustuminen", Näytön_ohjeen_rivi::Mettisissä, 0, {320}},
+    {"Isokuva", Näytön_ohjeen_rivi::Mettisissä, 1, {330}},
+    {"Isokuva", Näytön_ohjeen_rivi::Mettisissä, 2, {330}},
+    {"Isokuva", Näytön_ohjeen_rivi::Mettisissä, 3, {330}},
+    {"L/K ymmärtäminen", Näytön_ohjeen_rivi::Mettisissä, 1, {360}},
+    {"L/K ymmärtäminen", Näytön_ohjeen_rivi::Mettisissä, 2, {370}},
+    {"Piilosana", Näytön_ohjeen_rivi::Mettisissä, 0, {280}},
+    {"Kumman kuulet", Näytön_ohjeen_rivi::Mettisissä, 0, {300}},
+    // Typing a heard line and choosing the line that fits the instruction have a message of their own; choosing by
+    // ear has the exercise's instruction alone.
+    {"Keskustelu", Näytön_ohjeen_rivi::Mettisissä, 1, {530}},
+    {"Keskustelu", Näytön_ohjeen_rivi::Mettisissä, 3, {532}},
+    {"Dialogi", Näytön_ohjeen_rivi::Mettisissä, 1, {530}},
+    {"Dialogi", Näytön_ohjeen_rivi::Mettisissä, 3, {532}},
+});
+
+/// The messages of the screen help of the program's type `tyyppi` (by number) and its sub-type; none when it has
+/// none.
+std::vector<int> Näytön_ohjeen_viestit(Ohjelma ohjelma, int tyyppi, int alatyyppi);
 
 /// Null for a name that no program knows.
 const Harjoitustyypin_rivi* Hae_harjoitustyyppi(const QString& nimi);

@@ -8,20 +8,6 @@ const Tyypin_ohjeet* Tyyppien_ohjeet::Hae(int tyyppi) const
     return ohjeet == m_tyypit.end() ? nullptr : &ohjeet->second;
 }
 
-std::vector<int> Tyyppien_ohjeet::Näytön_viestit(int tyyppi, int alatyyppi) const
-{
-    const Tyypin_ohjeet* ohjeet = Hae(tyyppi);
-    if (!ohjeet)
-        return {};
-    if (ohjeet->Ohjeen_alatyyppi)
-        alatyyppi = ohjeet->Ohjeen_alatyyppi(alatyyppi);
-    for (const Tyypin_ohjeet::Näytön_ohje& rivi : ohjeet->Näytön_ohjeet) {
-        if (rivi.Alatyyppi == 0 || rivi.Alatyyppi == alatyyppi)
-            return rivi.Viestit;
-    }
-    return {};
-}
-
 const Tyypin_ohjeet::Pohja* Tyyppien_ohjeet::Apunäytön_pohja(int tyyppi) const
 {
     const Tyypin_ohjeet* ohjeet = Hae(tyyppi);

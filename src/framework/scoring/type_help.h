@@ -1,7 +1,7 @@
 #pragma once
 
-// What each exercise type brings to the screen help, the item help and the info line. Each type's folder fills its
-// part when the program registers the type's window, so the framework keeps no table by type.
+// What each exercise type brings to the item help and the info line. Each type's folder fills its part when the
+// program registers the type's window; the screen help is the type table's (`Näytön_ohjeiden_taulu`).
 
 #include "framework/scoring/help_screens.h"
 
@@ -10,7 +10,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <vector>
 
 namespace orvi {
 
@@ -33,20 +32,12 @@ struct Viestipari {
 
 /// One exercise type's help in one program.
 struct Tyypin_ohjeet {
-    struct Näytön_ohje {
-        int Alatyyppi = 0; ///< 0 for any
-        std::vector<int> Viestit;
-    };
     struct Pohja {
         QString Nimi;
         Apunäytön_osat Osat = Apunäytön_osat::Lause;
         int Vihjeen_etusija = 1;
     };
 
-    /// The messages of the screen help by sub-type, the first row that fits.
-    std::vector<Näytön_ohje> Näytön_ohjeet;
-    /// The sub-type that chooses the screen help, when it is not the exercise's own.
-    std::function<int(int alatyyppi)> Ohjeen_alatyyppi;
     /// The item help's template; none leaves the window without one.
     std::optional<Pohja> Apunäytön_pohja;
     /// The messages of an item without a hint, or a solved one; none says nothing.
@@ -64,8 +55,6 @@ class Tyyppien_ohjeet {
 public:
     void Lisää(int tyyppi, Tyypin_ohjeet ohjeet) { m_tyypit[tyyppi] = std::move(ohjeet); }
 
-    /// The messages of the screen help, in order; none when the type has none.
-    std::vector<int> Näytön_viestit(int tyyppi, int alatyyppi) const;
     const Tyypin_ohjeet::Pohja* Apunäytön_pohja(int tyyppi) const;
     Viestipari Vihjeviestit(int tyyppi, bool ratkaistu, Vihjelaji laji) const;
     /// The message of the info line on a word without a hint, or a solved one; none leaves the line empty.

@@ -4,6 +4,7 @@
 #include "exercises/gapfill/engine/saved_answers.h"
 #include "exercises/gapfill/engine/words.h"
 #include "exercises/gapfill/window/gap_window.h"
+#include "framework/content/exercise_types.h"
 #include "framework/content/gap_clips.h"
 #include "platform/base/cipher.h"
 #include "platform/base/files.h"
@@ -19,23 +20,33 @@ using testing::ElementsAre;
 
 TEST(GapHelp, TheScreenHelpFollowsProgramTypeAndSubType)
 {
-    const auto help = [](Ohjelma ohjelma) {
-        Tyyppien_ohjeet ohjeet;
-        FrmAukko::Lisää_ohjeet(ohjeet, ohjelma);
-        return ohjeet;
-    };
-    const Tyyppien_ohjeet grammar = help(Ohjelma::Kielivo), literature = help(Ohjelma::Tarinvo),
-                          school = help(Ohjelma::Mettiset);
     using Messages = std::vector<int>;
-    EXPECT_EQ(grammar.Näytön_viestit(Tyyppi::Cloze, 21), (Messages{161, 164}));
-    EXPECT_EQ(grammar.Näytön_viestit(Tyyppi::Cloze, 4), Messages{});
-    EXPECT_EQ(grammar.Näytön_viestit(Tyyppi::Sijoittelu, 1), (Messages{161, 252}));
-    EXPECT_EQ(literature.Näytön_viestit(Tyyppi::Sijoittelu, 1), Messages{});
-    EXPECT_EQ(literature.Näytön_viestit(Tyyppi::Analysointi, 1), (Messages{161, 251, 252}));
-    // Mettiset reads a cloze's whole sub-type.
-    EXPECT_EQ(school.Näytön_viestit(Tyyppi::Cloze, 2), Messages{164});
-    EXPECT_EQ(school.Näytön_viestit(Tyyppi::Cloze, 21), Messages{});
-    EXPECT_EQ(school.Näytön_viestit(Mettisten_tyyppi::Sijoittelu, 1), Messages{507});
+    using enum Ohjelma;
+    const struct {
+        Ohjelma program;
+        int type, subType;
+        Messages messages;
+    } cases[] = {
+        // The workbooks' cloze is helped by its sub-type's first digit, Mettiset's by the whole.
+        {Kielivo, Tyyppi::Cloze, 21, {161, 164}},
+        {Kielivo, Tyyppi::Cloze, 4, {}},
+        {Mettiset, Tyyppi::Cloze, 2, {164}},
+        {Mettiset, Tyyppi::Cloze, 21, {}},
+        {Kielivo, Tyyppi::Sijoittelu, 1, {161, 252}},
+        {Tarinvo, Tyyppi::Sijoittelu, 1, {}},
+        {Tarinvo, Tyyppi::Analysointi, 1, {161, 251, 252}},
+        {Mettiset, Mettisten_tyyppi::Sijoittelu, 1, {507}},
+        // A number means another type in Mettiset: its dictation by variant, not the workbooks' listening.
+        {Kielivo, Tyyppi::Kuuntelu, 2, {131}},
+        {Mettiset, Mettisten_tyyppi::Sanelu, 2, {240}},
+        {Mettiset, Mettisten_tyyppi::Keskustelu, 2, {}},
+        {Kielivo, 0, 1, {}},
+        {Kielivo, 99, 1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        EXPECT_EQ(Näytön_ohjeen_viestit(c.program, c.type, c.subType), c.messages);
+    }
 }
 
 TEST(GapKinds, FollowTypeSubTypeAndProgram)

@@ -232,16 +232,14 @@ TEST(ScreenHelp, OpensOnceByItselfOnTheInstruction)
     EXPECT_EQ(s.text(), help);
 }
 
-// What a type's instruction tab shows follows where its content comes from, not its number: a type numbered after
+// What a type's instruction tab shows follows where its content comes from, not its number: a type numbered among
 // the gap exercises that reads an exercise file shows that file's instruction.
-TEST(ScreenHelp, ATypeOfItsOwnShowsItsExerciseFilesInstruction)
+TEST(ScreenHelp, ATypeThatReadsAnExerciseFileShowsItsInstruction)
 {
     Session s;
     s.signIn();
-    const int oma = Tyyppi::Luetun_ymmärtäminen + 1;
-    const std::vector<int> matchingsScreenHelp = s.arviointi().apu.tyypit.Näytön_viestit(Tyyppi::Yhdistely, 1);
-    s.arviointi().apu.tyypit.Lisää(oma, {.Näytön_ohjeet = {{.Viestit = matchingsScreenHelp}}});
-    s.begin(oma);
+    s.begin(Tyyppi::Muunnos);
+    ASSERT_EQ(s.services().harjoitus.Sisällön_lähde, Sisältölähde::Harjoitustiedosto);
     s.services().harjoitus.Tietue.Ohjeteksti = "Valitse, onko väite totta.";
     s.screenHelp(true);
     EXPECT_EQ(s.text(), "Valitse, onko väite totta.");

@@ -6,8 +6,7 @@ namespace orvi {
 
 void frmIsoristikko::Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma)
 {
-    ohjeet.Lisää(Tyyppi::Ristikko, {.Näytön_ohjeet = {{0, {121}}},
-                                    .Apunäytön_pohja = Tyypin_ohjeet::Pohja{"RISTIKKO.TX", Apunäytön_osat::Sana},
+    ohjeet.Lisää(Tyyppi::Ristikko, {.Apunäytön_pohja = Tyypin_ohjeet::Pohja{"RISTIKKO.TX", Apunäytön_osat::Sana},
                                     .Vihjeviestit = [](bool ratkaistu, Vihjelaji) {
                                         return ratkaistu ? Viestipari{126, 127} : Viestipari{122, 123};
                                     }});

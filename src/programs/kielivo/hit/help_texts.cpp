@@ -6,8 +6,7 @@ namespace orvi {
 
 void frmOsuma::Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma)
 {
-    ohjeet.Lisää(Tyyppi::Osuma, {.Näytön_ohjeet = {{0, {101}}},
-                                 .Apunäytön_pohja = Tyypin_ohjeet::Pohja{"OSUMA.TX", Apunäytön_osat::Sana},
+    ohjeet.Lisää(Tyyppi::Osuma, {.Apunäytön_pohja = Tyypin_ohjeet::Pohja{"OSUMA.TX", Apunäytön_osat::Sana},
                                  .Vihjeviestit = [](bool ratkaistu, Vihjelaji laji) {
                                      if (ratkaistu)
                                          return Viestipari{106, 107};

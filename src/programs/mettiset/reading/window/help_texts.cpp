@@ -8,9 +8,9 @@ namespace orvi {
 
 namespace {
 
-Tyypin_ohjeet Ohjeet(std::vector<Tyypin_ohjeet::Näytön_ohje> näytön_ohjeet, const QString& pohja)
+Tyypin_ohjeet Ohjeet(const QString& pohja)
 {
-    return {.Näytön_ohjeet = std::move(näytön_ohjeet), .Apunäytön_pohja = Tyypin_ohjeet::Pohja{pohja}};
+    return {.Apunäytön_pohja = Tyypin_ohjeet::Pohja{pohja}};
 }
 
 } // namespace
@@ -18,19 +18,18 @@ Tyypin_ohjeet Ohjeet(std::vector<Tyypin_ohjeet::Näytön_ohje> näytön_ohjeet, 
 /// The first word test runs as the getting-to-know type.
 void frmKuvasana::Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma)
 {
-    ohjeet.Lisää(Mettisten_tyyppi::Kuvasana,
-                 Ohjeet({{1, {260}}, {2, {520}}, {3, {420}}, {4, {320}}, {5, {440}}}, "KUVASANA.TX"));
-    ohjeet.Lisää(Mettisten_tyyppi::Tutustuminen, Ohjeet({{0, {320}}}, "TUTUSTUMINEN.TX"));
+    ohjeet.Lisää(Mettisten_tyyppi::Kuvasana, Ohjeet("KUVASANA.TX"));
+    ohjeet.Lisää(Mettisten_tyyppi::Tutustuminen, Ohjeet("TUTUSTUMINEN.TX"));
 }
 
 void frmIsokuva::Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma)
 {
-    ohjeet.Lisää(Mettisten_tyyppi::Isokuva, Ohjeet({{1, {330}}, {2, {330}}, {3, {330}}}, "ISOKUVA.TX"));
+    ohjeet.Lisää(Mettisten_tyyppi::Isokuva, Ohjeet("ISOKUVA.TX"));
 }
 
 void frmYmmärtäminen::Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma)
 {
-    ohjeet.Lisää(Mettisten_tyyppi::Ymmärtäminen, Ohjeet({{1, {360}}, {2, {370}}}, "YMMÄRTÄMINEN.TX"));
+    ohjeet.Lisää(Mettisten_tyyppi::Ymmärtäminen, Ohjeet("YMMÄRTÄMINEN.TX"));
 }
 
 } // namespace orvi
