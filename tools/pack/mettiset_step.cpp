@@ -31,7 +31,7 @@ QByteArray rtf(const QString& markdown)
 namespace {
 
 constexpr int wordTestGrade = 2;
-constexpr int WordTestSection = 8;
+constexpr int wordTestSection = 8;
 
 constexpr QSize GradePictureSize(1600, 900);
 constexpr QSize GradeButtonSize(690, 120); // about the shape of a grade button on wide and square screens
@@ -288,7 +288,7 @@ void addWordTests(Luokkaharjoitukset& table)
     static const QString types[] = {"Kuvasana",  "Kuvasana", "Sanelu", "Sanelu",  "Kuvasana",
                                     "Piilosana", "",         "Sanelu", "Kuvasana"};
     for (int k = 1; k <= 9; ++k) {
-        auto& item = table(wordTestGrade, WordTestSection, k);
+        auto& item = table(wordTestGrade, wordTestSection, k);
         item.Numero = 200 + k;
         item.Nimi = names[k - 1];
         item.Tyyppinimi = types[k - 1];
@@ -394,7 +394,7 @@ void packMettiset(Course& course)
                 "tisku.kiz", {},
                 jpeg(section.has("kuva") ? subjectFace(course, section["kuva"], 0xFFF1C1) : emojiFace("🌳", 0xFFF1C1)));
             packInfoFlash(course, g, s, section.text("tietoisku", section["esittely"].text()));
-            if (g == wordTestGrade && s == WordTestSection)
+            if (g == wordTestGrade && s == wordTestSection)
                 continue;
             const std::vector<Source> numbers = section.list("harjoitukset");
             if (sizeOf(numbers) > Kohtia_jaksossa)
@@ -417,7 +417,7 @@ void packMettiset(Course& course)
             }
         }
     }
-    if (grades[wordTestGrade - 1].Jaksoja < WordTestSection)
+    if (grades[wordTestGrade - 1].Jaksoja < wordTestSection)
         source["luokat"].fail("grade 2 needs its eight sections, the last of them the word tests");
     addWordTests(table);
 

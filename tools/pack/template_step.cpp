@@ -10,7 +10,7 @@
 namespace orvi {
 namespace {
 
-constexpr double PointSize = 10;
+constexpr double templatePointSize = 10;
 constexpr QSize AboutPictureSize(960, 718); // twice the box, for sharp screens
 
 /// An HTML source, in the style sheet of its folder, as enciphered RTF. The source writes the tag <NAME> as {NAME};
@@ -28,7 +28,7 @@ QByteArray compilePage(const Course& course, const QString& name, const QString&
     for (const auto& [tag, text] : more)
         html.replace("{{" + tag + "}}", text);
     html.replace(u'{', "&lt;").replace(u'}', "&gt;").remove(QRegularExpression(R"((?<=>)\n)"));
-    return SalaaTeksti(markupToRtf(html, Markup::Html, {.pointSize = PointSize, .styleSheet = styleSheet}));
+    return SalaaTeksti(markupToRtf(html, Markup::Html, {.pointSize = templatePointSize, .styleSheet = styleSheet}));
 }
 
 } // namespace

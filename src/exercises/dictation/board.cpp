@@ -14,7 +14,7 @@ namespace {
 
 constexpr int Kuvan_reunus = 6;
 constexpr int Kehyksen_leveys = 3;
-constexpr double pyöristys = 8;
+constexpr double Kulman_pyöristys = 8;
 constexpr QColor kehyksen_väri(0xFF, 0xE0, 0xC0);
 constexpr QColor kehyksen_reuna(0xD9, 0x7B, 0x1E);
 const QColor laatan_reuna = withAlpha(inkColour, 70);
@@ -28,7 +28,7 @@ void Piirrä_laatta(QPainter& painter, const QRect& alue, const QColor& pohja, c
 {
     painter.setPen(reuna);
     painter.setBrush(pohja);
-    painter.drawRoundedRect(QRectF(alue).adjusted(0.5, 0.5, -0.5, -0.5), pyöristys, pyöristys);
+    painter.drawRoundedRect(QRectF(alue).adjusted(0.5, 0.5, -0.5, -0.5), Kulman_pyöristys, Kulman_pyöristys);
 }
 
 void Piirrä_kehys(QPainter& painter, const QRect& alue, const QColor& väri)
@@ -36,7 +36,7 @@ void Piirrä_kehys(QPainter& painter, const QRect& alue, const QColor& väri)
     painter.setPen(QPen(kehyksen_reuna, 2));
     painter.setBrush(väri);
     painter.drawRoundedRect(alue.adjusted(-Kehyksen_leveys, -Kehyksen_leveys, Kehyksen_leveys, Kehyksen_leveys),
-                            pyöristys + Kehyksen_leveys, pyöristys + Kehyksen_leveys);
+                            Kulman_pyöristys + Kehyksen_leveys, Kulman_pyöristys + Kehyksen_leveys);
 }
 
 } // namespace

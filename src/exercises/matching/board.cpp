@@ -11,7 +11,7 @@ namespace orvi {
 
 namespace {
 
-constexpr double pyöristys = 10;
+constexpr double Kulman_pyöristys = 10;
 
 QColor Läpikuultava(QColor väri, int peitto)
 {
@@ -182,7 +182,7 @@ void Yhdistelytaulu::Piirrä_kuva(QPainter& painter, int rivi) const
     const QRect kehys = toPixels(Asettelu().Rivit[rivi].Kehys);
     painter.setPen(Läpikuultava(inkColour, 50));
     painter.setBrush(Qt::white);
-    painter.drawRoundedRect(QRectF(kehys).adjusted(0.5, 0.5, -0.5, -0.5), pyöristys, pyöristys);
+    painter.drawRoundedRect(QRectF(kehys).adjusted(0.5, 0.5, -0.5, -0.5), Kulman_pyöristys, Kulman_pyöristys);
 
     const QPixmap& kuva = m_ulkoasu.kuvat[rivi];
     QRect alue(QPoint(), kuva.deviceIndependentSize().toSize());
@@ -202,7 +202,7 @@ void Yhdistelytaulu::Piirrä_laatta(QPainter& painter, Nimiö nimiö) const
     painter.setBrush(tumma_teksti ? Läpikuultava(Qt::white, nimiö.sana ? 235 : 170) : Läpikuultava(inkColour, 200));
     painter.setPen(korostettu ? QPen(Väri(nimiö), 2.5, kohteena ? Qt::DashLine : Qt::SolidLine)
                               : QPen(Läpikuultava(Väri(nimiö), 60), 1));
-    painter.drawRoundedRect(QRectF(Laatta(nimiö)).adjusted(0.5, 0.5, -0.5, -0.5), pyöristys, pyöristys);
+    painter.drawRoundedRect(QRectF(Laatta(nimiö)).adjusted(0.5, 0.5, -0.5, -0.5), Kulman_pyöristys, Kulman_pyöristys);
 }
 
 void Yhdistelytaulu::Piirrä_teksti(QPainter& painter, Nimiö nimiö) const

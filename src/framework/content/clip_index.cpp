@@ -10,7 +10,7 @@ namespace orvi {
 
 namespace {
 
-constexpr RecordFormat muoto{"OIN2"};
+constexpr RecordFormat Indeksin_muoto{"OIN2"};
 
 } // namespace
 
@@ -40,7 +40,7 @@ const Leike& Leikeindeksi::Tekstin_viimeinen(const Leike& leike) const
 
 Leikeindeksi Lue_leikeindeksi(const QString& polku)
 {
-    auto indeksi = readRecord<Leikeindeksi>(muoto, readFile(polku), polku);
+    auto indeksi = readRecord<Leikeindeksi>(Indeksin_muoto, readFile(polku), polku);
     for (const Leike& leike : indeksi.Leikkeet) {
         if (leike.Alku < 0 || leike.Loppu < leike.Alku)
             throw FileError::damaged(polku, "a clip ends before it begins");
@@ -54,7 +54,7 @@ Leikeindeksi Lue_leikeindeksi(const QString& polku)
 
 QByteArray Kirjoita_leikeindeksi(const Leikeindeksi& indeksi)
 {
-    return writeRecord(muoto, indeksi);
+    return writeRecord(Indeksin_muoto, indeksi);
 }
 
 QString Äänitiedoston_nimi(const Tuote& tuote, Leikelaji laji)

@@ -4,7 +4,7 @@
 
 namespace orvi {
 namespace {
-constexpr int yrityksiä = 3;
+constexpr int Tallennusyrityksiä = 3;
 }
 
 mOppilastiedot::mOppilastiedot(mAsetukset& asetukset, const Virheloki& loki, const Clock& clock)
@@ -49,7 +49,7 @@ bool mOppilastiedot::Tallenna_oppilastiedot()
     const auto kirjaa = [this](const QString& viesti) {
         m_loki.Kirjaa(m_käyttäjä.Nimi, "Oppilastietojen tallennus", viesti);
     };
-    for (int yritys = 1; yritys <= yrityksiä; ++yritys) {
+    for (int yritys = 1; yritys <= Tallennusyrityksiä; ++yritys) {
         try {
             Tallenna_oppilastiedosto(m_käyttäjä.Tulostiedosto, m_tiedot, m_asetukset.Käyttäjäkansio);
             if (yritys > 1)
@@ -57,7 +57,7 @@ bool mOppilastiedot::Tallenna_oppilastiedot()
             return true;
         } catch (const FileError& virhe) {
             kirjaa(virhe.what());
-            if (yritys == yrityksiä)
+            if (yritys == Tallennusyrityksiä)
                 m_loki.Kirjoita_raportti(m_käyttäjä.Nimi, virhe);
         }
     }

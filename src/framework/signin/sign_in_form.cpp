@@ -24,7 +24,7 @@ namespace orvi {
 namespace {
 
 constexpr int Nimiön_korkeus = 140;
-constexpr int reunus = 32;
+constexpr int Lomakkeen_reunus = 32;
 constexpr int Otsikon_kesto_ms = 2000;
 constexpr QColor virheen_väri(0xB3, 0x26, 0x1E);
 constexpr QColor onnistumisen_väri(0x1E, 0x7A, 0x3C);
@@ -57,7 +57,7 @@ frmKirjautuminen::frmKirjautuminen(mAsetukset& asetukset, mOppilastiedot& oppila
 {
     setWindowTitle(asetukset.tuote.Ohjelman_otsikko + " - Kirjautuminen");
     auto* pino = new QVBoxLayout(this);
-    pino->setContentsMargins(reunus, Nimiön_korkeus + 26, reunus, 24);
+    pino->setContentsMargins(Lomakkeen_reunus, Nimiön_korkeus + 26, Lomakkeen_reunus, 24);
     pino->setSizeConstraint(QLayout::SetFixedSize);
     auto* palstat = new QHBoxLayout;
     pino->addLayout(palstat);

@@ -11,7 +11,7 @@ namespace orvi {
 
 namespace {
 
-constexpr int LargestSide = 8192;
+constexpr int largestSide = 8192;
 constexpr double floatMargin = 8;
 
 QByteArray toPng(const QImage& image)
@@ -34,12 +34,12 @@ QSize declaredSize(QByteArray bytes)
 {
     QBuffer buffer(&bytes);
     const QSize size = QImageReader(&buffer).size();
-    return size.width() > LargestSide || size.height() > LargestSide ? QSize() : size;
+    return size.width() > largestSide || size.height() > largestSide ? QSize() : size;
 }
 
 bool usable(const QImage& image)
 {
-    return !image.isNull() && image.width() <= LargestSide && image.height() <= LargestSide;
+    return !image.isNull() && image.width() <= largestSide && image.height() <= largestSide;
 }
 
 /// Bytes go into the picture's address, which is how they follow it from document to document. An image goes

@@ -18,11 +18,11 @@ namespace {
 constexpr size_t deepestGroup = 200;
 constexpr int cyrillicCharset = 204;
 constexpr int cyrillicCodePage = 1251;
-constexpr int HighestFieldNumber = 1'000'000;
+constexpr int highestFieldNumber = 1'000'000;
 constexpr int widestRow = 32000;
 constexpr int defaultCellWidth = 1440;
 /// Word processors write a list bullet as this character of the Symbol font.
-constexpr char16_t SymbolBullet = 0xF0B7;
+constexpr char16_t symbolBullet = 0xF0B7;
 
 /// Where the text of a group goes.
 enum class Destination {
@@ -424,7 +424,7 @@ void Parser::addText(QString text)
         return (c < u' ' && c != u'\t') || c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter ||
                c.isNonCharacter();
     });
-    text.replace(QChar(SymbolBullet), u'•');
+    text.replace(QChar(symbolBullet), u'•');
     if (text.isEmpty() || group().hidden)
         return;
     if (!m_places.isEmpty() && text.size() > 1) {
@@ -489,7 +489,7 @@ std::optional<Field> Parser::fieldOfInstruction()
         return std::nullopt;
     Field field{m_highestField + 1, FieldKind::Data, link.captured(1)};
     if (const auto parts = ours.match(field.data); parts.hasMatch()) {
-        field = {std::min(parts.captured(2).toInt(), HighestFieldNumber),
+        field = {std::min(parts.captured(2).toInt(), highestFieldNumber),
                  static_cast<FieldKind>(parts.captured(1).toInt()),
                  QUrl::fromPercentEncoding(parts.captured(3).toUtf8())};
     }

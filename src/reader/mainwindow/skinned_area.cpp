@@ -54,15 +54,16 @@ void Olemusalue::Pidä_nappien_osat(std::function<std::array<QImage, 3>()> lue)
 void Olemusalue::Leikkaa_osat()
 {
     // A few of the picture's pixels more on each side than the button covers now.
-    constexpr int reuna = 8;
+    constexpr int Leikkausvara = 8;
     for (const Napin_tila tila : {Napin_tila::Painettu, Napin_tila::Pois_käytöstä}) {
         const int i = tila == Napin_tila::Painettu ? 1 : 2;
         if (m_kuvat[i].isNull())
             continue;
         m_osat[i].clear();
         for (const Olemusnappi* nappi : findChildren<Olemusnappi*>(Qt::FindDirectChildrenOnly)) {
-            const QRect paikka =
-                Lähde(QRectF(nappi->geometry()), tila).toAlignedRect().adjusted(-reuna, -reuna, reuna, reuna);
+            const QRect paikka = Lähde(QRectF(nappi->geometry()), tila)
+                                     .toAlignedRect()
+                                     .adjusted(-Leikkausvara, -Leikkausvara, Leikkausvara, Leikkausvara);
             if (!nappi->geometry().isEmpty())
                 m_osat[i].push_back({paikka, m_kuvat[i].copy(paikka)});
         }

@@ -72,10 +72,10 @@ std::optional<Lukijan_komento> Lue_lukijan_komento(const QString& teksti)
             return Lukijan_komento{.laji = p.laji, .totuus = *totuus};
         }
 
-    static constexpr Paljas tekstit[] = {{u"open", Laji::Avaa},
-                                         {u"navi.etsi_pykälästä", Laji::Navi_etsi_pykälästä},
-                                         {u"navi.etsi_kirjasta", Laji::Navi_etsi_kirjasta}};
-    for (const Paljas& p : tekstit)
+    static constexpr Paljas Tekstikomennot[] = {{u"open", Laji::Avaa},
+                                                {u"navi.etsi_pykälästä", Laji::Navi_etsi_pykälästä},
+                                                {u"navi.etsi_kirjasta", Laji::Navi_etsi_kirjasta}};
+    for (const Paljas& p : Tekstikomennot)
         if (nimi == p.nimi)
             return Lukijan_komento{.laji = p.laji, .teksti = arvo};
 
@@ -87,9 +87,9 @@ std::optional<Lukijan_komento> Lue_lukijan_komento(const QString& teksti)
         return Lukijan_komento{.laji = Laji::Navi_aktivoi, .luku = double(sivu)};
     }
 
-    static constexpr Paljas mitat[] = {
+    static constexpr Paljas Mittakomennot[] = {
         {u"top", Laji::Ylä}, {u"left", Laji::Vasen}, {u"width", Laji::Leveys}, {u"height", Laji::Korkeus}};
-    for (const Paljas& p : mitat)
+    for (const Paljas& p : Mittakomennot)
         if (nimi == p.nimi) {
             const std::optional<double> mitta = Lue_mitta(arvo);
             if (!mitta)

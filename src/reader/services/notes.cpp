@@ -36,12 +36,12 @@ qint32 Sadasosiksi(double arvo, int zoom)
 
 QString Muistilapun_otsikko(const QString& teksti)
 {
-    constexpr int pisin = 50;
+    constexpr int Pisin_otsikko = 50;
     const qsizetype rivinvaihto = teksti.indexOf(u'\n');
-    if (rivinvaihto >= 0 && rivinvaihto < pisin)
+    if (rivinvaihto >= 0 && rivinvaihto < Pisin_otsikko)
         return teksti.first(rivinvaihto + 1);
-    if (teksti.size() > pisin)
-        return teksti.first(pisin) + "...";
+    if (teksti.size() > Pisin_otsikko)
+        return teksti.first(Pisin_otsikko) + "...";
     return teksti;
 }
 

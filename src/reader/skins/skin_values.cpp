@@ -284,13 +284,13 @@ std::optional<qint32> Muunna_väriksi(const QString& arvo)
         return static_cast<qint32>(static_cast<qint64>(leadingNumber(arvo)));
     static const QRegularExpression paletin_numero(QStringLiteral(R"(^-?(0|[1-9]\d*)$)"));
     if (paletin_numero.match(arvo).hasMatch()) {
-        static constexpr std::array<qint32, 16> paletti{0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
-                                                        0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
-                                                        0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+        static constexpr std::array<qint32, 16> Perusvärit{0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                                           0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                                           0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
         const int numero = arvo.size() <= 2 ? arvo.toInt() : -1;
         if (numero < 0 || numero > 15)
             return std::nullopt;
-        return paletti[numero];
+        return Perusvärit[numero];
     }
     if (const QStringList osat = arvo.split(u','); arvo == arvo.trimmed() && osat.size() == 3) {
         qint32 väri = 0;

@@ -11,8 +11,8 @@ namespace orvi {
 class Nopeuden_valitsin {
 public:
     int Askel() const { return m_askel; }
-    void Nopeuta() { Aseta(m_askel + pykälä); }
-    void Hidasta() { Aseta(m_askel - pykälä); }
+    void Nopeuta() { Aseta(m_askel + Nopeuden_pykälä); }
+    void Hidasta() { Aseta(m_askel - Nopeuden_pykälä); }
 
     /// Where the slider stands, from 0 at the left end to 1 at the right.
     double Osuus() const { return m_askel == 1 ? 0 : double(m_askel) / Suurin; }
@@ -20,7 +20,7 @@ public:
 
 private:
     static constexpr int Suurin = 200;
-    static constexpr int pykälä = 20;
+    static constexpr int Nopeuden_pykälä = 20;
 
     void Aseta(int askel) { m_askel = std::clamp(askel, 1, Suurin); }
 

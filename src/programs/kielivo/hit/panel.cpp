@@ -12,9 +12,9 @@
 namespace orvi {
 namespace {
 
-constexpr QColor tekstin_väri = fromBgr(0xE0FFFF);
+constexpr QColor Tekstin_väri = fromBgr(0xE0FFFF);
 constexpr QColor Valitun_väri = fromBgr(0xC00000);
-constexpr QColor virheen_väri = fromBgr(0x80);
+constexpr QColor Virheen_väri = fromBgr(0x80);
 constexpr int Nupin_leveys = 15;
 constexpr QMargins kuulokkeiden_reunus(6, 6, 6, 6);
 constexpr QMargins raahattavan_reunus(10, 2, 10, 2);
@@ -236,12 +236,12 @@ void Osumapaneeli::Piirrä_rata(QPainter& painter) const
 void Osumapaneeli::Piirrä_tekstit(QPainter& painter) const
 {
     painter.setFont(Tekstifontti());
-    const QColor valittu = m_harjoitus->Valittu_väärin() ? virheen_väri : Valitun_väri;
+    const QColor valittu = m_harjoitus->Valittu_väärin() ? Virheen_väri : Valitun_väri;
     for (int teksti = 0; teksti < sizeOf(m_harjoitus->Tekstit()); ++teksti) {
         const QRect alue = Alue({Laji::Teksti, teksti});
         if (alue.isEmpty())
             continue;
-        painter.setPen(teksti == m_harjoitus->Valittu_teksti() ? valittu : tekstin_väri);
+        painter.setPen(teksti == m_harjoitus->Valittu_teksti() ? valittu : Tekstin_väri);
         painter.drawText(alue, Qt::AlignCenter | Qt::TextDontClip, Teksti(teksti));
     }
 }

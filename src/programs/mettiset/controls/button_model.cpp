@@ -355,14 +355,14 @@ void Näppäinmalli::Piirrä_kehys()
 
 void Näppäinmalli::Tunnista_kehys()
 {
-    constexpr std::size_t muistettavat = 3; // at rest, under the pointer, held
+    constexpr std::size_t Muistettavat_kehykset = 3; // at rest, under the pointer, held
     for (const QImage& aiempi : m_kehykset) {
         if (aiempi == m_kehys && aiempi.devicePixelRatio() == m_kehys.devicePixelRatio()) {
             m_kehys = aiempi;
             return;
         }
     }
-    if (m_kehykset.size() == muistettavat)
+    if (m_kehykset.size() == Muistettavat_kehykset)
         m_kehykset.erase(m_kehykset.begin());
     m_kehykset.push_back(m_kehys);
 }

@@ -31,7 +31,7 @@ struct Avain {
 };
 
 // In the order in which a window stores them.
-constexpr auto avaimet = std::make_tuple(
+constexpr auto Ominaisuuksien_avaimet = std::make_tuple(
     Avain<double>{"FrameWidth", &Näppäimen_ominaisuudet::frameWidth},
     Avain<int>{"CharacterizingAngle", &Näppäimen_ominaisuudet::CharacterizingAngle},
     Avain<QColor>{"TopColor", &Näppäimen_ominaisuudet::TopColor},
@@ -73,7 +73,7 @@ constexpr auto avaimet = std::make_tuple(
     Avain<QString>{"BallFileName", &Näppäimen_ominaisuudet::BallFileName},
     Avain<QString>{"TopFileName", &Näppäimen_ominaisuudet::TopFileName});
 
-static_assert(std::tuple_size_v<decltype(avaimet)> == 41);
+static_assert(std::tuple_size_v<decltype(Ominaisuuksien_avaimet)> == 41);
 
 template <typename Arvo>
 QVariant Tallenteeksi(const Arvo& arvo)
@@ -107,7 +107,7 @@ Näppäimen_ominaisuudet Näppäimen_ominaisuudet::Lataa(const Ominaisuusvarasto
             };
             (lue(avain), ...);
         },
-        avaimet);
+        Ominaisuuksien_avaimet);
     return ominaisuudet;
 }
 
@@ -122,7 +122,7 @@ void Näppäimen_ominaisuudet::Tallenna(Ominaisuusvarasto& varasto) const
             };
             (kirjoita(avain), ...);
         },
-        avaimet);
+        Ominaisuuksien_avaimet);
 }
 
 } // namespace orvi

@@ -6,11 +6,11 @@ namespace orvi {
 
 QPoint Suunnan_askel(int suunta)
 {
-    static constexpr std::array<std::array<int, 2>, 8> askeleet{
+    static constexpr std::array<std::array<int, 2>, 8> Suuntien_askeleet{
         {{1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}}};
     if (suunta < 1 || suunta > 8)
         return {};
-    const auto& [sarake, rivi] = askeleet[static_cast<size_t>(suunta - 1)];
+    const auto& [sarake, rivi] = Suuntien_askeleet[static_cast<size_t>(suunta - 1)];
     return {sarake, rivi};
 }
 

@@ -306,7 +306,7 @@ void frmPiilosana::keyPressEvent(QKeyEvent* event)
         Piilosana::Siirto siirto;
         bool vain_numeronäppäimistöltä;
     };
-    static constexpr Siirtonäppäin siirrot[] = {
+    static constexpr Siirtonäppäin Siirtonäppäimet[] = {
         {Qt::Key_Down, Alas, false},
         {Qt::Key_Up, Ylös, false},
         {Qt::Key_Left, Vasemmalle, false},
@@ -336,7 +336,7 @@ void frmPiilosana::keyPressEvent(QKeyEvent* event)
     }
     const bool numero = event->modifiers().testFlag(Qt::KeypadModifier);
     std::optional<Piilosana::Siirto> siirto;
-    for (const Siirtonäppäin& n : siirrot)
+    for (const Siirtonäppäin& n : Siirtonäppäimet)
         if (n.näppäin == event->key() && (numero || !n.vain_numeronäppäimistöltä))
             siirto = n.siirto;
     if (!siirto)

@@ -176,9 +176,9 @@ private:
 std::vector<Kätketty_sana> Luo_ruudukko(const std::vector<Kätketty_sana>& sanat, int leveys, int korkeus,
                                         Random& satunnainen)
 {
-    constexpr int yrityksiä = 10;
+    constexpr int Sijoitusyrityksiä = 10;
     std::vector<Kätketty_sana> parhaat;
-    for (int yritys = 0; yritys < yrityksiä && parhaat.size() < sanat.size(); ++yritys) {
+    for (int yritys = 0; yritys < Sijoitusyrityksiä && parhaat.size() < sanat.size(); ++yritys) {
         Sijoittelu sijoittelu(sanat, leveys, korkeus, satunnainen);
         for (size_t i = 0; i < sanat.size(); ++i)
             if (!sijoittelu.Sijoita_yksi_sana())

@@ -19,12 +19,12 @@ const QColor Luokan_kehys_valittu(0x3E, 0x8E, 0x4F);
 /// twips, narrows so that the face keeps the picture's shape on a low button too, as a scaled screen has.
 double Luokan_kehyksen_leveys(QSize kuva, QSize nappi)
 {
-    constexpr double tavallinen = 100, ohuin = 15;
+    constexpr double Tavallinen_kehys = 100, Ohuin_kehys = 15;
     if (kuva.isEmpty() || kuva.width() <= kuva.height())
-        return tavallinen;
+        return Tavallinen_kehys;
     const double muoto = double(kuva.width()) / kuva.height();
     const double pikseleinä = (muoto * nappi.height() - nappi.width()) / (2 * (muoto - 1));
-    return std::clamp(toTwips(1) * pikseleinä, ohuin, tavallinen);
+    return std::clamp(toTwips(1) * pikseleinä, Ohuin_kehys, Tavallinen_kehys);
 }
 } // namespace
 

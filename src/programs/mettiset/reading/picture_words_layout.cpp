@@ -9,7 +9,7 @@ namespace orvi {
 
 namespace {
 
-constexpr int väli = 100;
+constexpr int Sanojen_väli = 100;
 
 /// The widest text, the first of equals.
 QString Levein(const QStringList& tekstit, const TextMeasurer& mittaa)
@@ -37,14 +37,15 @@ Sanalista Asettele_sanalista(QRect alue, int kohtia, int sanan_korkeus)
                                                     : roundToEven(leveys / 3 - 200);
     const int soluja = kohtia + 1;
     const int rivejä = (soluja + lista.sarakkeet - 1) / lista.sarakkeet;
-    lista.rivin_korkeus = roundToEven(double(alue.height() - (rivejä - 1) * väli) / rivejä);
+    lista.rivin_korkeus = roundToEven(double(alue.height() - (rivejä - 1) * Sanojen_väli) / rivejä);
     for (int k = 0; k < soluja; ++k) {
         const int sarake = k % lista.sarakkeet, rivi = k / lista.sarakkeet;
-        lista.solut.push_back({alue.x() + (lista.sarakkeen_leveys + väli) * sarake,
-                               alue.y() + (sanan_korkeus + väli) * rivi, lista.sarakkeen_leveys, sanan_korkeus});
+        lista.solut.push_back({alue.x() + (lista.sarakkeen_leveys + Sanojen_väli) * sarake,
+                               alue.y() + (sanan_korkeus + Sanojen_väli) * rivi, lista.sarakkeen_leveys,
+                               sanan_korkeus});
     }
     for (int viiva = 1; viiva < lista.sarakkeet; ++viiva)
-        lista.viivat.push_back(alue.x() + viiva * (lista.sarakkeen_leveys + väli) - väli / 2);
+        lista.viivat.push_back(alue.x() + viiva * (lista.sarakkeen_leveys + Sanojen_väli) - Sanojen_väli / 2);
     return lista;
 }
 
@@ -94,12 +95,12 @@ std::vector<QRect> Asettele_sanakoe(int kuvia, int leveys, int korkeus)
     const Sanakoeruudukko ruudukko = Sanakokeen_ruudukko(kuvia);
     // The squares fill their rows' height on a wide screen: a margin at the top and the bottom keeps the first and
     // the last row clear of the bars above and below the board.
-    const int reuna = std::max(väli, roundToEven(korkeus / 40.0));
+    const int reuna = std::max(Sanojen_väli, roundToEven(korkeus / 40.0));
     const double rivin_korkeus = double(korkeus - 2 * reuna) / ruudukko.rivit;
     std::vector<QRect> kuvat;
     for (int rivi = 0; rivi < ruudukko.rivit; ++rivi) {
         const std::vector<QRect> ruudut =
-            Jaa_alue_ruutuihin(ruudukko.sarakkeet, leveys, roundToEven(rivin_korkeus), väli, 0, true);
+            Jaa_alue_ruutuihin(ruudukko.sarakkeet, leveys, roundToEven(rivin_korkeus), Sanojen_väli, 0, true);
         for (int sarake = 0; sarake < ruudukko.sarakkeet && sizeOf(kuvat) < kuvia; ++sarake)
             kuvat.push_back(ruudut[sarake].translated(0, reuna + roundToEven(rivi * rivin_korkeus)));
     }

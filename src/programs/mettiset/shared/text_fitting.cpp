@@ -25,7 +25,7 @@ QSizeF Twipeinä(const TextMeasurer& mittaa, const QString& teksti, QFont fontti
     return QSizeF(mittaa(teksti, fontti, rivitys)) * twipsPerPixel;
 }
 
-constexpr double pienin_koko = 1;
+constexpr double Pienin_fonttikoko = 1;
 
 } // namespace
 
@@ -38,17 +38,17 @@ double Sovita_teksti_labeliin(QSize kohde, const QFont& fontti, const QString& t
     const QStringList sanat = siisti.split(u' ');
     double koko = alku;
     const auto pienennä = [&] {
-        koko = std::max(pienin_koko, double(Seuraava_pienempi_fonttikoko(roundToEven(koko))));
+        koko = std::max(Pienin_fonttikoko, double(Seuraava_pienempi_fonttikoko(roundToEven(koko))));
     };
     const int rivitys = std::max(1, toPixels(kohde.width()));
     for (;;) {
         QString kertyvä;
         for (const QString& sana : sanat) {
             kertyvä += sana + u' ';
-            while (koko > pienin_koko && Twipeinä(mittaa, sana, fontti, koko).width() > kohde.width())
+            while (koko > Pienin_fonttikoko && Twipeinä(mittaa, sana, fontti, koko).width() > kohde.width())
                 pienennä();
         }
-        if (Twipeinä(mittaa, kertyvä, fontti, koko, rivitys).height() < kohde.height() || koko <= pienin_koko)
+        if (Twipeinä(mittaa, kertyvä, fontti, koko, rivitys).height() < kohde.height() || koko <= Pienin_fonttikoko)
             return koko;
         pienennä();
     }

@@ -47,8 +47,8 @@ QRect Pikseleinä(const QRect& twipeinä, QPoint alku)
 /// The pointer at the picture whose word is asked for: a green arrow, outlined white so that it shows on any picture.
 QPixmap Kuvaosoitin()
 {
-    constexpr int sivu = 32;
-    QPixmap kuva(sivu, sivu);
+    constexpr int Osoittimen_sivu = 32;
+    QPixmap kuva(Osoittimen_sivu, Osoittimen_sivu);
     kuva.fill(Qt::transparent);
     QPainter piirtäjä(&kuva);
     piirtäjä.setRenderHint(QPainter::Antialiasing);
