@@ -11,7 +11,6 @@ namespace orvi {
 
 namespace {
 
-constexpr int largestSide = 8192;
 constexpr double floatMargin = 8;
 
 QByteArray toPng(const QImage& image)
@@ -34,12 +33,12 @@ QSize declaredSize(QByteArray bytes)
 {
     QBuffer buffer(&bytes);
     const QSize size = QImageReader(&buffer).size();
-    return size.width() > largestSide || size.height() > largestSide ? QSize() : size;
+    return size.width() > largestPictureSide || size.height() > largestPictureSide ? QSize() : size;
 }
 
 bool usable(const QImage& image)
 {
-    return !image.isNull() && image.width() <= largestSide && image.height() <= largestSide;
+    return !image.isNull() && image.width() <= largestPictureSide && image.height() <= largestPictureSide;
 }
 
 /// Bytes go into the picture's address, which is how they follow it from document to document. An image goes

@@ -12,6 +12,9 @@
 
 namespace orvi {
 
+/// No picture is decoded larger than this a side: its header's few bytes could ask for gigabytes.
+inline constexpr int largestPictureSide = 8192;
+
 /// A picture to put into a text, or one found there.
 struct TextPicture {
     QByteArray bytes{}; ///< PNG or JPEG; none, and no image, makes an invisible placeholder

@@ -2,6 +2,7 @@
 
 #include "platform/base/files.h"
 #include "platform/base/numbers.h"
+#include "platform/richtext/inline_pictures.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -18,7 +19,6 @@
 namespace orvi {
 namespace {
 
-constexpr int largestSide = 8192;
 /// A drawing declares whatever size it likes in a few bytes, so at its own size it is drawn at no more than this a
 /// side; where it is shown, it is drawn at the size that it is shown.
 constexpr int largestDrawnSide = 2048;
@@ -28,7 +28,7 @@ constexpr int oversizedDrawnSide = 1024;
 
 bool isReasonable(QSize size)
 {
-    return !size.isEmpty() && size.width() <= largestSide && size.height() <= largestSide;
+    return !size.isEmpty() && size.width() <= largestPictureSide && size.height() <= largestPictureSide;
 }
 
 QImage renderSvg(const QByteArray& bytes, QSize size)
