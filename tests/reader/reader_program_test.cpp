@@ -1,5 +1,7 @@
 #include "framework/common/reader_channel.h"
+#include "framework/content/edition.h"
 #include "platform/base/files.h"
+#include "platform/base/instance_lock.h"
 #include "platform/base/local_socket.h"
 #include "reader/mainwindow/frm_main.h"
 #include "reader/navigation/navigation_panel.h"
@@ -174,6 +176,33 @@ TEST_F(ReaderProgram, AStartByHandListensForThePupilWhoSignsIn)
     Lähetä("quit");
     ASSERT_TRUE(Odota([&] { return loppukoodi.has_value(); }));
     EXPECT_EQ(*loppukoodi, 0);
+}
+
+// Two readers of one pupil would both write the pupil's state: one started by hand on which a pupil signs in whose
+// book is open already shows that book and ends.
+TEST_F(ReaderProgram, APupilWhoseBookIsOpenGetsThatOneFromAStartByHand)
+{
+    const InstanceLock toinen(Oppikirjan_lukko(ajokansio.path(), Hae_painos("suomi")->Paikka, "Maija"));
+    Komentokuuntelija toisen_kanava(Oppikirjan_kanava(ajokansio.path(), "suomi", "Maija"));
+    QStringList toiselle;
+    const Connection vastaanotto =
+        toisen_kanava.Komento_saapui.connect([&](const QString& komento) { toiselle << komento; });
+
+    Käynnistä({"kieli=suomi"});
+    ASSERT_TRUE(Odota([&] { return driver.find<fKirjautuminen>() != nullptr; }));
+    for (const char* rivi : {"Maija\n", "kuu\n", "kuu\n"}) {
+        driver.type(rivi);
+        driver.wait(100);
+    }
+    driver.wait(2000); // the new pupil's greeting
+    driver.click(driver.named("btnOK"), {3, 3});
+    ASSERT_TRUE(Odota([&] { return loppukoodi.has_value(); }));
+    EXPECT_EQ(*loppukoodi, 0);
+    EXPECT_FALSE(driver.find<FrmMain>());
+    ASSERT_TRUE(Odota([&] { return !toiselle.isEmpty(); }));
+    EXPECT_EQ(toiselle, QStringList{"visible=true"});
+    EXPECT_FALSE(LocalConnection().connectTo(Oppikirjan_kanava(ajokansio.path(), "suomi", {})))
+        << "the reader started by hand is gone";
 }
 
 } // namespace

@@ -292,6 +292,25 @@ QString Navigointi_tarvittaessa::Valittu_sisällysavain() const
     return m_paneeli ? m_paneeli->Valittu_sisällysavain() : QString();
 }
 
+// A pupil who signs in on a reader of their own: two readers of one pupil would both write one state file, so the one
+// that runs already shows its window and this one ends.
+bool Oppikirja::Palvele_oppilasta(const QString& nimi)
+{
+    const QString lukko = Oppikirjan_lukko(m_ympäristö.Ajokansio, m_asetukset.painos->Paikka, nimi);
+    if (lukko != Oppikirjan_lukko(m_ympäristö.Ajokansio, m_asetukset.painos->Paikka, m_tapa.komentorivi.käyttäjä)) {
+        m_oppilaan_lukko = std::make_unique<InstanceLock>(lukko);
+        if (m_oppilaan_lukko->heldElsewhere()) {
+            LocalConnection kirja;
+            if (kirja.connectTo(Oppikirjan_kanava(m_ympäristö.Ajokansio, m_asetukset.painos->Kieli, nimi)))
+                kirja.write(Koodaa_oppikirjakomento("visible=true"));
+            Päätä(0);
+            return false;
+        }
+    }
+    Kuuntele(nimi);
+    return true;
+}
+
 // A plain start with sign-in on: the pupil signs in on the form, which opens the same account.
 void Oppikirja::Kirjaudu()
 {
@@ -320,8 +339,8 @@ void Oppikirja::Kirjaudu()
                 return Päätä(0);
             m_käyttäjä = loppu == Kirjautumisen_loppu::Käyttäjä;
             m_profiili = tili;
-            if (m_käyttäjä)
-                Kuuntele(m_lomake->Nimi());
+            if (m_käyttäjä && !Palvele_oppilasta(m_lomake->Nimi()))
+                return;
             m_olemus = m_lomake->Olemus();
             Avaa_kirja();
         });

@@ -5,6 +5,7 @@
 #include "framework/signin/profile.h"
 #include "framework/signin/user_register.h"
 #include "platform/base/clock.h"
+#include "platform/base/instance_lock.h"
 #include "reader/content/book_control.h"
 #include "reader/content/reader_settings.h"
 #include "reader/mainwindow/picture_messages.h"
@@ -84,6 +85,9 @@ private:
     void Kirjaudu();
     /// Listens for the workbooks of this pupil, or of none for an empty name.
     void Kuuntele(const QString& käyttäjä);
+    /// Takes the pupil who signed in on the form, unless another reader serves them already; false then, and this one
+    /// ends.
+    bool Palvele_oppilasta(const QString& nimi);
     void Vastaanota_komento(const QString& komento);
     void Päätä(int koodi);
 
@@ -110,6 +114,7 @@ private:
     bool m_avattu_ennen_paneelia = false;
     std::optional<Timer> m_paneelin_rakennus;
     std::unique_ptr<Komentokuuntelija> m_kuuntelija;
+    std::unique_ptr<InstanceLock> m_oppilaan_lukko; ///< of the pupil signed in on the form
     QStringList m_odottavat;
     Connection m_komennot;
 
