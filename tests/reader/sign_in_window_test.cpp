@@ -41,16 +41,16 @@ struct Lomake {
             kuva.fill(nimi.endsWith(u"_b.jpg") ? Qt::darkGray : Qt::white);
             return kuva;
         };
-        Olemuspaneeli::Palvelut palvelut{.kuvat = kuva,
-                                         .esikatselu =
-                                             [](const QString& paketti) {
-                                                 return paketti == "b3.ozp" ? QImage(167, 133, QImage::Format_RGB32)
-                                                                            : QImage();
-                                             },
-                                         .listaa = [this] { return olemukset; },
-                                         .random = &random};
+        Olemuspaneeli::Lähteet lähteet{.kuvat = kuva,
+                                       .esikatselu =
+                                           [](const QString& paketti) {
+                                               return paketti == "b3.ozp" ? QImage(167, 133, QImage::Format_RGB32)
+                                                                          : QImage();
+                                           },
+                                       .listaa = [this] { return olemukset; },
+                                       .random = &random};
         ikkuna = std::make_unique<fKirjautuminen>(rekisteri, *Hae_painos(painos), kansio.path() + "/", käyttäjäkansio,
-                                                  palvelut, ilmoitukset, kello,
+                                                  lähteet, ilmoitukset, kello,
                                                   [this](Kirjautumisen_loppu l, const Profiilitietue& p) {
                                                       loppu = l;
                                                       profiili = p;

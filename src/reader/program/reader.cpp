@@ -314,7 +314,7 @@ bool Oppikirja::Palvele_oppilasta(const QString& nimi)
 // A plain start with sign-in on: the pupil signs in on the form, which opens the same account.
 void Oppikirja::Kirjaudu()
 {
-    Olemuspaneeli::Palvelut palvelut{
+    Olemuspaneeli::Lähteet lähteet{
         .kuvat = [this](const QString& nimi) { return m_paketit.Pura_kuva(Paketin_tyyppi::Kirjautuminen, nimi); },
         .esikatselu =
             [this](const QString& paketti) {
@@ -333,7 +333,7 @@ void Oppikirja::Kirjaudu()
             },
         .random = &m_ympäristö.random};
     m_lomake = std::make_unique<fKirjautuminen>(
-        m_rekisteri, *m_asetukset.painos, m_asetukset.Käyttäjäkansio, m_asetukset.Käyttäjäkansio_käytössä, palvelut,
+        m_rekisteri, *m_asetukset.painos, m_asetukset.Käyttäjäkansio, m_asetukset.Käyttäjäkansio_käytössä, lähteet,
         m_ilmoitukset, m_ympäristö.clock, [this](Kirjautumisen_loppu loppu, const Profiilitietue& tili) {
             if (loppu == Kirjautumisen_loppu::Lopeta)
                 return Päätä(0);

@@ -34,7 +34,7 @@ QLabel* Luo_teksti(QWidget* laatikko, const QString& teksti, QRect paikka, const
 } // namespace
 
 fKirjautuminen::fKirjautuminen(const Käyttäjärekisteri& rekisteri, const Painos& painos, const QString& käyttäjäkansio,
-                               bool käyttäjäkansio_käytössä, const Olemuspaneeli::Palvelut& palvelut,
+                               bool käyttäjäkansio_käytössä, const Olemuspaneeli::Lähteet& lähteet,
                                Lukijan_ilmoitukset& ilmoitukset, Clock& kello, Loppu loppu)
     : m_rekisteri(rekisteri), m_painos(painos), m_käyttäjäkansio(käyttäjäkansio), m_ilmoitukset(ilmoitukset),
       m_kello(kello), m_kirjautuminen(rekisteri), m_loppu(std::move(loppu)),
@@ -43,7 +43,7 @@ fKirjautuminen::fKirjautuminen(const Käyttäjärekisteri& rekisteri, const Pain
                            m_kirjautuminen.Palauta_otsikko();
                            Päivitä();
                        }),
-      m_palvelut(palvelut), m_valitsin(palvelut.listaa()), m_kuvat(Lataa_kirjautumiskuvat(palvelut.kuvat))
+      m_lähteet(lähteet), m_valitsin(lähteet.listaa()), m_kuvat(Lataa_kirjautumiskuvat(lähteet.kuvat))
 {
     setWindowTitle(painos.Otsikko);
     setWindowFlag(Qt::FramelessWindowHint);
@@ -89,7 +89,7 @@ fKirjautuminen::fKirjautuminen(const Käyttäjärekisteri& rekisteri, const Pain
     m_viimeksi->setObjectName("lblViimeksiKäytetty");
 
     m_paneeli = new Olemuspaneeli(
-        m_valitsin, m_palvelut, [this] { Sulje_olemukset(); }, this);
+        m_valitsin, m_lähteet, [this] { Sulje_olemukset(); }, this);
 
     setTabOrder(m_nimi, m_salasana);
     setTabOrder(m_salasana, m_ok);
@@ -218,7 +218,7 @@ void fKirjautuminen::Jatka(Kirjautuminen::Tulos tulos)
         return;
     const Olemusvalitsin::Valinta tallennettu =
         tulos == Kirjautuminen::Tulos::Kirjautui ? m_tallennettu_olemus : Olemusvalitsin::Valinta();
-    const auto olemus = Olemus_kirjautuessa(m_valitsin, tallennettu, m_painos, *m_palvelut.random);
+    const auto olemus = Olemus_kirjautuessa(m_valitsin, tallennettu, m_painos, *m_lähteet.random);
     if (!olemus) {
         m_ilmoitukset.Näytä_viesti("Virhe!", "Olemusta ei ole valittu.", Viestikuvake::Huomio, Viestipainikkeet::OK);
         return;

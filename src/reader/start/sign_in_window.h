@@ -32,7 +32,7 @@ public:
     using Loppu = std::function<void(Kirjautumisen_loppu loppu, const Profiilitietue& profiili)>;
 
     fKirjautuminen(const Käyttäjärekisteri& rekisteri, const Painos& painos, const QString& käyttäjäkansio,
-                   bool käyttäjäkansio_käytössä, const Olemuspaneeli::Palvelut& palvelut,
+                   bool käyttäjäkansio_käytössä, const Olemuspaneeli::Lähteet& lähteet,
                    Lukijan_ilmoitukset& ilmoitukset, Clock& kello, Loppu loppu);
 
     /// Covers the screen and puts the focus into the name field.
@@ -70,7 +70,7 @@ private:
     Loppu m_loppu;
     Timer m_otsikkoajastin;
     std::vector<Connection> m_yhteydet;
-    Olemuspaneeli::Palvelut m_palvelut;
+    Olemuspaneeli::Lähteet m_lähteet;
     Olemusvalitsin m_valitsin;
     Kirjautumiskuvat m_kuvat;
     Olemusvalitsin::Valinta m_tallennettu_olemus; ///< the matched pupil's skin in this edition

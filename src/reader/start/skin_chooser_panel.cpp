@@ -25,10 +25,9 @@ QLabel* Luo_nimiö(QWidget* parent, const QString& teksti, QRect paikka, int kok
 
 } // namespace
 
-Olemuspaneeli::Olemuspaneeli(Olemusvalitsin& valitsin, Palvelut palvelut, std::function<void()> suljettu,
-                             QWidget* parent)
-    : QWidget(parent), m_valitsin(valitsin), m_palvelut(std::move(palvelut)), m_suljettu(std::move(suljettu)),
-      m_tausta(m_palvelut.kuvat("kehystausta.jpg"))
+Olemuspaneeli::Olemuspaneeli(Olemusvalitsin& valitsin, Lähteet lähteet, std::function<void()> suljettu, QWidget* parent)
+    : QWidget(parent), m_valitsin(valitsin), m_lähteet(std::move(lähteet)), m_suljettu(std::move(suljettu)),
+      m_tausta(m_lähteet.kuvat("kehystausta.jpg"))
 {
     setObjectName("PictureSkini");
     resize(481, 211);
@@ -37,7 +36,7 @@ Olemuspaneeli::Olemuspaneeli(Olemusvalitsin& valitsin, Palvelut palvelut, std::f
 
     const auto nappi = [&](const char* laji, const char* nimi, const QString& vihje, int ylä, bool ok) {
         auto* n = new Kuvanappi(
-            Napin_kuvat(m_palvelut.kuvat, laji), [this, ok] { Sulje(ok); }, this);
+            Napin_kuvat(m_lähteet.kuvat, laji), [this, ok] { Sulje(ok); }, this);
         n->setObjectName(nimi);
         n->setToolTip(vihje);
         n->move(24, ylä);
@@ -66,8 +65,8 @@ Olemuspaneeli::Olemuspaneeli(Olemusvalitsin& valitsin, Palvelut palvelut, std::f
     m_puu->setToolTip("Valitse olemus");
     m_puu->setGeometry(vasen, 48, 167, 133);
     // A title's group and the skins under it have their pictures; a skin without a title stands bare.
-    const QIcon ryhmän_kuva(QPixmap::fromImage(m_palvelut.kuvat("puu_parent.png")));
-    const QIcon olemuksen_kuva(QPixmap::fromImage(m_palvelut.kuvat("puu_skini.png")));
+    const QIcon ryhmän_kuva(QPixmap::fromImage(m_lähteet.kuvat("puu_parent.png")));
+    const QIcon olemuksen_kuva(QPixmap::fromImage(m_lähteet.kuvat("puu_skini.png")));
     std::vector<QTreeWidgetItem*> kohdat;
     for (int i = 0; i < static_cast<int>(m_valitsin.Solmut().size()); ++i) {
         const Olemusvalitsin::Solmu& solmu = m_valitsin.Solmut()[static_cast<size_t>(i)];
@@ -101,7 +100,7 @@ Olemuspaneeli::Olemuspaneeli(Olemusvalitsin& valitsin, Palvelut palvelut, std::f
 
 void Olemuspaneeli::Avaa(const Olemusvalitsin::Valinta& nykyinen)
 {
-    const std::optional<int> valittu = m_valitsin.Avaa(m_palvelut.listaa(), nykyinen);
+    const std::optional<int> valittu = m_valitsin.Avaa(m_lähteet.listaa(), nykyinen);
     m_satunnainen->setChecked(m_valitsin.satunnainen);
     for (QTreeWidgetItemIterator i(m_puu); *i; ++i)
         if (valittu && (*i)->data(0, Solmun_rooli).toInt() == *valittu) {
@@ -117,7 +116,7 @@ void Olemuspaneeli::Avaa(const Olemusvalitsin::Valinta& nykyinen)
 void Olemuspaneeli::Näytä_valinta()
 {
     const QString& paketti = m_valitsin.Esikatselun_paketti();
-    const QImage kuva = paketti.isEmpty() ? QImage() : m_palvelut.esikatselu(paketti);
+    const QImage kuva = paketti.isEmpty() ? QImage() : m_lähteet.esikatselu(paketti);
     m_esikatselu->setPixmap(QPixmap::fromImage(kuva)); // the box does not stretch it
     m_esikatselu->setVisible(!paketti.isEmpty());
     m_esikatselun_otsikko->setText(m_valitsin.Esikatselun_otsikko());
@@ -131,7 +130,7 @@ void Olemuspaneeli::Peruuta()
 void Olemuspaneeli::Sulje(bool ok)
 {
     if (ok)
-        m_valitsin.OK(*m_palvelut.random);
+        m_valitsin.OK(*m_lähteet.random);
     else
         m_valitsin.Peruuta();
     hide();

@@ -18,7 +18,8 @@ namespace orvi {
 /// OK and cancel. The choice itself is the `Olemusvalitsin`'s.
 class Olemuspaneeli : public QWidget {
 public:
-    struct Palvelut {
+    /// Where the panel's pictures, the list of skins and the random choice come from.
+    struct Lähteet {
         std::function<QImage(const QString& nimi)> kuvat;         ///< the sign-in pictures
         std::function<QImage(const QString& paketti)> esikatselu; ///< a skin package's preview
         std::function<std::vector<Olemustietue>()> listaa;        ///< the skin folder listed again
@@ -26,7 +27,7 @@ public:
     };
 
     /// `suljettu` runs after OK or cancel.
-    Olemuspaneeli(Olemusvalitsin& valitsin, Palvelut palvelut, std::function<void()> suljettu, QWidget* parent);
+    Olemuspaneeli(Olemusvalitsin& valitsin, Lähteet lähteet, std::function<void()> suljettu, QWidget* parent);
 
     /// Opens on the choice made, else on `nykyinen`, the skin that signing in would give.
     void Avaa(const Olemusvalitsin::Valinta& nykyinen = {});
@@ -40,7 +41,7 @@ private:
     void Sulje(bool ok);
 
     Olemusvalitsin& m_valitsin;
-    Palvelut m_palvelut;
+    Lähteet m_lähteet;
     std::function<void()> m_suljettu;
     QImage m_tausta;
     QTreeWidget* m_puu = nullptr;

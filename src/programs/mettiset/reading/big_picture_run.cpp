@@ -4,8 +4,8 @@
 
 namespace orvi {
 
-Isokuva::Isokuva(std::vector<Isokuvakohde> kohteet, int sovellus, Random& random, Palvelut palvelut)
-    : m_kohteet(std::move(kohteet)), m_sovellus(sovellus), m_palvelut(std::move(palvelut)),
+Isokuva::Isokuva(std::vector<Isokuvakohde> kohteet, int sovellus, Random& random, Toimet toimet)
+    : m_kohteet(std::move(kohteet)), m_sovellus(sovellus), m_toimet(std::move(toimet)),
       m_kohde_vastattu(m_kohteet.size()), m_kortti_vastattu(m_kohteet.size()), m_kortin_numero(m_kohteet.size())
 {
     if (sovellus == 1) {
@@ -90,16 +90,16 @@ std::optional<Kirjoitustulos> Isokuva::Kirjoita(const QString& teksti)
     if (teksti == sana) {
         m_kohde_vastattu[kohde - 1] = true;
         m_kirjoituskohta.reset();
-        m_palvelut.Sano(kohde);
+        m_toimet.Sano(kohde);
         ++m_oikeat;
-        m_palvelut.Kirjaa(kohde, Tapahtuma::Oikein);
+        m_toimet.Kirjaa(kohde, Tapahtuma::Oikein);
         m_viimeisin_väärä.clear();
         if (const int seuraava = Ensimmäinen_avoin_kohde())
             Avaa_kirjoitus(seuraava);
         return Kirjoitustulos{.oikein = true};
     }
     ++m_väärät;
-    m_palvelut.Kirjaa(kohde, Tapahtuma::Väärin);
+    m_toimet.Kirjaa(kohde, Tapahtuma::Väärin);
     m_viimeisin_väärä = teksti;
     m_vastaus_odottaa = false;
     return Kirjoitustulos{.merkitty = mLausetarkastus::Merkitse_sana(sana, Kirjoitettu_alku(teksti),
@@ -110,13 +110,13 @@ void Isokuva::Paina_numeroa(int kohde, bool kuvalla)
 {
     if (m_sovellus == 1) {
         if (Kohde_vastattu(kohde))
-            m_palvelut.Sano(kohde);
+            m_toimet.Sano(kohde);
         else
             Avaa_kirjoitus(kohde);
         return;
     }
     if (Kohde_vastattu(kohde) && !kuvalla)
-        m_palvelut.Sano(kohde);
+        m_toimet.Sano(kohde);
     if (Kohde_vastattu(kohde) || Lukittu())
         return;
     m_valittu_numero = kohde;
@@ -127,7 +127,7 @@ void Isokuva::Paina_numeroa(int kohde, bool kuvalla)
 void Isokuva::Kaksoisnapsauta_numeroa(int kohde)
 {
     if (Kohde_vastattu(kohde)) {
-        m_palvelut.Sano(kohde);
+        m_toimet.Sano(kohde);
         return;
     }
     if (m_sovellus == 1 || Lukittu() || m_valittu_vihje == 0 || Kortti_vastattu(m_valittu_vihje))
@@ -161,7 +161,7 @@ bool Isokuva::Paina_korttia(int kortti)
     if (m_sovellus == 1)
         return false;
     if (Kortti_vastattu(kortti) || Lukittu()) {
-        m_palvelut.Sano(Vihjeen_kohde(m_sovellus == 3 ? m_valittu_vihje : kortti));
+        m_toimet.Sano(Vihjeen_kohde(m_sovellus == 3 ? m_valittu_vihje : kortti));
         return false;
     }
     m_edellinen_vihje = m_valittu_vihje;
@@ -176,7 +176,7 @@ bool Isokuva::Paina_ruutua(int ruutu)
         return false;
     const bool vastattu = Kortti_vastattu(ruutu);
     if (vastattu)
-        m_palvelut.Sano(Vihjeen_kohde(ruutu));
+        m_toimet.Sano(Vihjeen_kohde(ruutu));
     else
         m_viimeksi = Viimeksi::Kortti;
     m_edellinen_vihje = m_valittu_vihje;
@@ -196,7 +196,7 @@ void Isokuva::Kaksoisnapsauta_korttia(int kortti)
         Tuomitse(m_nykyinen);
     }
     if (Kortti_vastattu(kortti))
-        m_palvelut.Sano(Vihjeen_kohde(kortti));
+        m_toimet.Sano(Vihjeen_kohde(kortti));
 }
 
 void Isokuva::Tuomitse(int kohde)
@@ -205,7 +205,7 @@ void Isokuva::Tuomitse(int kohde)
     // By text: two items with one word take either card.
     if (Kohde(Vihjeen_kohde(kortti)).Sana != Kohde(kohde).Sana) {
         ++m_väärät;
-        m_palvelut.Kirjaa(kortti, Tapahtuma::Väärin);
+        m_toimet.Kirjaa(kortti, Tapahtuma::Väärin);
         m_ajastin = true;
         m_väärä_kortti = kortti;
         m_väärä_numero = kohde;
@@ -215,9 +215,9 @@ void Isokuva::Tuomitse(int kohde)
     m_kortti_vastattu[kortti - 1] = true;
     m_kohde_vastattu[kohde - 1] = true;
     m_kortin_numero[kortti - 1] = kohde;
-    m_palvelut.Sano(kohde);
+    m_toimet.Sano(kohde);
     ++m_oikeat;
-    m_palvelut.Kirjaa(kortti, Tapahtuma::Oikein);
+    m_toimet.Kirjaa(kortti, Tapahtuma::Oikein);
     m_seuraavaan = m_sovellus == 3;
     m_odottaa_leikettä = true;
 }
@@ -254,16 +254,16 @@ void Isokuva::Kuuntele()
         if (m_nykyinen == 0)
             return;
         if (!Kohde_vastattu(m_nykyinen))
-            m_palvelut.Kirjaa(m_nykyinen, Tapahtuma::Kuuntelu);
-        m_palvelut.Sano(m_nykyinen);
+            m_toimet.Kirjaa(m_nykyinen, Tapahtuma::Kuuntelu);
+        m_toimet.Sano(m_nykyinen);
         return;
     }
     if (!Kortti_vastattu(m_valittu_vihje))
-        m_palvelut.Kirjaa(m_valittu_vihje, Tapahtuma::Kuuntelu);
+        m_toimet.Kirjaa(m_valittu_vihje, Tapahtuma::Kuuntelu);
     if (m_viimeksi == Viimeksi::Kortti)
-        m_palvelut.Sano(Vihjeen_kohde(m_valittu_vihje));
+        m_toimet.Sano(Vihjeen_kohde(m_valittu_vihje));
     else if (m_nykyinen != 0)
-        m_palvelut.Sano(m_nykyinen);
+        m_toimet.Sano(m_nykyinen);
 }
 
 Isokuva::Apunäyttö Isokuva::Apunäytön_kohde()

@@ -16,13 +16,14 @@ public:
     enum class Ilme { Tavallinen, Valittu, Vastattu, Väärin };
     enum class Viimeksi { Kortti, Numero };
 
-    struct Palvelut {
+    /// What the run asks of its window: to book an event of an item, and to say an item's word.
+    struct Toimet {
         std::function<void(int kohta, Tapahtuma)> Kirjaa;
         std::function<void(int kohde)> Sano;
     };
 
     /// At least one item.
-    Isokuva(std::vector<Isokuvakohde> kohteet, int sovellus, Random& random, Palvelut palvelut);
+    Isokuva(std::vector<Isokuvakohde> kohteet, int sovellus, Random& random, Toimet toimet);
 
     int Kohtia() const { return sizeOf(m_kohteet); }
     int Sovellus() const { return m_sovellus; }
@@ -98,7 +99,7 @@ private:
 
     std::vector<Isokuvakohde> m_kohteet;
     int m_sovellus;
-    Palvelut m_palvelut;
+    Toimet m_toimet;
     Vihjekartta m_kartta;
     std::vector<bool> m_kohde_vastattu;
     std::vector<bool> m_kortti_vastattu;

@@ -27,8 +27,8 @@ constexpr int Vastauksen_jälkeen_ms = 3000;
 
 } // namespace
 
-Kuvasana::Kuvasana(std::vector<Kuvasanataulun_kohta> taulu, int sovellus, Random& random, Palvelut palvelut)
-    : m_taulu(std::move(taulu)), m_sovellus(sovellus), m_random(random), m_palvelut(std::move(palvelut)),
+Kuvasana::Kuvasana(std::vector<Kuvasanataulun_kohta> taulu, int sovellus, Random& random, Toimet toimet)
+    : m_taulu(std::move(taulu)), m_sovellus(sovellus), m_random(random), m_toimet(std::move(toimet)),
       m_vaihe(Alkuvaihe(sovellus)), m_sijoitettu(m_taulu.size()), m_käytetty(m_taulu.size()),
       m_löydetty(m_taulu.size()), m_väärin(m_taulu.size()), m_valmiit(m_taulu.size())
 {
@@ -110,7 +110,7 @@ void Kuvasana::Paina_sanaa(int sana)
     case Vaihe::Paljastus:
     case Vaihe::Kirjoitus:
         if (m_sijoitettu[sana])
-            m_palvelut.Sano(sana);
+            m_toimet.Sano(sana);
         return;
     case Vaihe::Yhdistely:
         if (m_käytetty[sana])
@@ -140,9 +140,9 @@ void Kuvasana::Paina_kuvaa(int kuva)
         if (!m_sijoitettu[kuva]) {
             m_sijoitettu[kuva] = true;
             ++m_oikeat;
-            m_palvelut.Kirjaa(kuva + 1, Tapahtuma::Oikein);
+            m_toimet.Kirjaa(kuva + 1, Tapahtuma::Oikein);
         }
-        m_palvelut.Sano(kuva);
+        m_toimet.Sano(kuva);
         m_valmis = m_oikeat == Kohtia();
         return;
     case Vaihe::Kirjoitus:
@@ -152,7 +152,7 @@ void Kuvasana::Paina_kuvaa(int kuva)
             m_kirjoitus_väärin = false;
             m_muuttunut = true;
         }
-        m_palvelut.Sano(kuva);
+        m_toimet.Sano(kuva);
         return;
     }
 }
@@ -160,13 +160,13 @@ void Kuvasana::Paina_kuvaa(int kuva)
 void Kuvasana::Napsauta_kuvaa(int kuva)
 {
     if ((m_vaihe == Vaihe::Yhdistely && m_sijoitettu[kuva]) || m_vaihe == Vaihe::Kirjoitus)
-        m_palvelut.Sano(kuva);
+        m_toimet.Sano(kuva);
 }
 
 void Kuvasana::Napsauta_kuvatekstiä(int kuva)
 {
     if (m_vaihe == Vaihe::Yhdistely && m_sijoitettu[kuva])
-        m_palvelut.Sano(kuva);
+        m_toimet.Sano(kuva);
 }
 
 void Kuvasana::Pudota_kuvalle(int kuva)
@@ -194,7 +194,7 @@ void Kuvasana::Kaksoisnapsauta_kuvaa(int kuva)
         Valitse_kuva(kuva);
         Tarkista_sana();
     } else {
-        m_palvelut.Sano(kuva);
+        m_toimet.Sano(kuva);
     }
 }
 
@@ -203,7 +203,7 @@ void Kuvasana::Kaksoisnapsauta_kuvatekstiä(int kuva)
     if (m_vaihe != Vaihe::Yhdistely)
         return;
     if (m_sijoitettu[kuva]) {
-        m_palvelut.Sano(kuva);
+        m_toimet.Sano(kuva);
     } else if (!Kaikki_sijoitettu()) {
         Valitse_kuva(kuva);
         Tarkista_sana();
@@ -216,7 +216,7 @@ void Kuvasana::Kaksoisnapsauta_sanaa(int sana)
         return;
     if (Kaikki_sijoitettu() || m_käytetty[sana]) {
         Valitse_kuva(sana);
-        m_palvelut.Sano(sana);
+        m_toimet.Sano(sana);
     } else {
         Tarkista_sana();
     }
@@ -236,21 +236,21 @@ bool Kuvasana::Tarkista_sana()
         return false;
     const int kuva = m_valittu_kuva;
     if (m_sijoitettu[kuva]) {
-        m_palvelut.Sano(kuva);
+        m_toimet.Sano(kuva);
         return false;
     }
     // By text: in variant 2 two words may ask for the same part.
     if (Sanan_teksti(*sana) != m_taulu[kuva].Sijoitettava) {
         ++m_väärät;
         m_väärin[*sana] = true;
-        m_palvelut.Kirjaa(*sana + 1, Tapahtuma::Väärin);
+        m_toimet.Kirjaa(*sana + 1, Tapahtuma::Väärin);
         return false;
     }
     ++m_sijoitetut;
     ++m_oikeat;
     m_käytetty[*sana] = true;
     m_sijoitettu[kuva] = true;
-    m_palvelut.Kirjaa(*sana + 1, Tapahtuma::Oikein);
+    m_toimet.Kirjaa(*sana + 1, Tapahtuma::Oikein);
 
     const int soluja = sizeOf(m_järjestys);
     for (int askel = 1; askel <= soluja; ++askel) {
@@ -265,7 +265,7 @@ bool Kuvasana::Tarkista_sana()
         m_laji = Laji::Sana;
     }
     std::fill(m_väärin.begin(), m_väärin.end(), false);
-    m_palvelut.Sano(kuva);
+    m_toimet.Sano(kuva);
     if (Kaikki_sijoitettu())
         m_valmis = true;
     else
@@ -303,8 +303,8 @@ void Kuvasana::Kuuntele_seuraava()
         return;
     m_nykyinen = Arvo_seuraava();
     m_kysytty = true;
-    m_palvelut.Sano(m_nykyinen);
-    Käynnistä_kello(Sanan_väli_ms + m_palvelut.Jonossa_ms());
+    m_toimet.Sano(m_nykyinen);
+    Käynnistä_kello(Sanan_väli_ms + m_toimet.Jonossa_ms());
     m_toista = true;
     m_toistot = 0;
 }
@@ -313,7 +313,7 @@ void Kuvasana::Toista_kysytty()
 {
     if (m_vaihe != Vaihe::Kuuntelu || (!m_toista && m_kello.käy))
         return;
-    m_palvelut.Sano(m_nykyinen);
+    m_toimet.Sano(m_nykyinen);
 }
 
 void Kuvasana::Kellon_tikitys()
@@ -324,7 +324,7 @@ void Kuvasana::Kellon_tikitys()
     if (!m_toista) {
         Kuuntele_seuraava();
     } else if (m_toistot < 3) {
-        m_palvelut.Sano(m_nykyinen);
+        m_toimet.Sano(m_nykyinen);
         if (++m_toistot == 2)
             m_kello.käy = false;
     }
@@ -333,7 +333,7 @@ void Kuvasana::Kellon_tikitys()
 void Kuvasana::Kuuntelu_painallus(int sana)
 {
     if (m_löydetty[sana]) {
-        m_palvelut.Sano(sana);
+        m_toimet.Sano(sana);
         return;
     }
     // Between the words nothing is asked: a click then would be judged against the word already found, or one not
@@ -344,12 +344,12 @@ void Kuvasana::Kuuntelu_painallus(int sana)
         ++m_oikeat;
         m_löydetty[sana] = true;
         ++m_löydetyt;
-        m_palvelut.Kirjaa(sana + 1, Tapahtuma::Oikein);
+        m_toimet.Kirjaa(sana + 1, Tapahtuma::Oikein);
     } else {
         // The word asked pays for the miss.
         ++m_väärät;
         m_väärin[sana] = true;
-        m_palvelut.Kirjaa(m_nykyinen + 1, Tapahtuma::Väärin);
+        m_toimet.Kirjaa(m_nykyinen + 1, Tapahtuma::Väärin);
     }
     Käynnistä_kello(Vastauksen_jälkeen_ms);
     m_toista = false;
@@ -363,7 +363,7 @@ void Kuvasana::Yhdistelyyn()
     m_vaihe = Vaihe::Yhdistely;
     m_sovellus = 1;
     std::fill(m_väärin.begin(), m_väärin.end(), false);
-    m_palvelut.Yhdistelyyn();
+    m_toimet.Yhdistelyyn();
 }
 
 std::optional<Kirjoitustulos> Kuvasana::Kirjoita(const QString& teksti)
@@ -378,15 +378,15 @@ std::optional<Kirjoitustulos> Kuvasana::Kirjoita(const QString& teksti)
         m_kirjoituskohta.reset();
         m_kirjoitus_väärin = false;
         ++m_oikeat;
-        m_palvelut.Kirjaa(kohta + 1, Tapahtuma::Oikein);
-        m_palvelut.Sano(kohta);
+        m_toimet.Kirjaa(kohta + 1, Tapahtuma::Oikein);
+        m_toimet.Sano(kohta);
         m_valmis = m_oikeat == Kohtia();
         return Kirjoitustulos{.oikein = true};
     }
     m_kirjoitus_väärin = true;
     m_muuttunut = false;
     ++m_väärät;
-    m_palvelut.Kirjaa(kohta + 1, Tapahtuma::Väärin);
+    m_toimet.Kirjaa(kohta + 1, Tapahtuma::Väärin);
     return Kirjoitustulos{.merkitty = mLausetarkastus::Merkitse_sana(sana, Kirjoitettu_alku(vastaus))};
 }
 

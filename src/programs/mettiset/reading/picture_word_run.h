@@ -21,7 +21,9 @@ public:
     };
     enum class Laji { Ei, Sana, Kuva };
 
-    struct Palvelut {
+    /// What the run asks of its window: to book an event of an item, to say a word, the sound queue's length, and to
+    /// turn to matching.
+    struct Toimet {
         std::function<void(int kohta, Tapahtuma)> Kirjaa;
         std::function<void(int kohta)> Sano;
         /// The length of the clip waiting in the sound queue, 0 if none.
@@ -38,7 +40,7 @@ public:
     };
 
     /// The board holds at least one entry.
-    Kuvasana(std::vector<Kuvasanataulun_kohta> taulu, int sovellus, Random& random, Palvelut palvelut);
+    Kuvasana(std::vector<Kuvasanataulun_kohta> taulu, int sovellus, Random& random, Toimet toimet);
 
     int Kohtia() const { return sizeOf(m_taulu); }
     const Kuvasanataulun_kohta& Kohta(int i) const { return m_taulu[i]; }
@@ -116,7 +118,7 @@ private:
     std::vector<Kuvasanataulun_kohta> m_taulu;
     int m_sovellus;
     Random& m_random;
-    Palvelut m_palvelut;
+    Toimet m_toimet;
     Vaihe m_vaihe;
     std::vector<int> m_järjestys;
     std::vector<bool> m_sijoitettu; ///< by picture: its word placed, revealed or typed

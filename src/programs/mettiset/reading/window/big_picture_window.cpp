@@ -87,12 +87,12 @@ bool frmIsokuva::Lataa()
         QDir(m_palvelut.asetukset.Datakansio).filePath(Isokuvan_kohtatiedoston_nimi(numero)));
     m_ympäristö.pisteytys.Alusta_pisteytys(sizeOf(kohteet));
     m_harjoitus.emplace(std::move(kohteet), m_palvelut.harjoitus.Harjoituksen_alatyyppi, m_palvelut.random,
-                        Isokuva::Palvelut{.Kirjaa = [this](int kohta, Tapahtuma t) { Kirjaa(kohta, t); },
-                                          .Sano =
-                                              [this](int kohde) {
-                                                  m_palvelut.äänet.Pysäytä_äänet();
-                                                  m_palvelut.äänet.Soita_leike(m_harjoitus->Kohde(kohde).Ääninumero);
-                                              }});
+                        Isokuva::Toimet{.Kirjaa = [this](int kohta, Tapahtuma t) { Kirjaa(kohta, t); },
+                                        .Sano =
+                                            [this](int kohde) {
+                                                m_palvelut.äänet.Pysäytä_äänet();
+                                                m_palvelut.äänet.Soita_leike(m_harjoitus->Kohde(kohde).Ääninumero);
+                                            }});
     for (QLabel* laatikko : m_numerot)
         delete laatikko;
     for (QLabel* laatikko : m_kortit)

@@ -112,18 +112,18 @@ bool frmKuvasana::Lataa()
         puoliksi();
     m_ympäristö.pisteytys.Vähennys_ratkaistusta(sovellus != 3);
     m_harjoitus.emplace(std::move(taulu), sovellus, m_palvelut.random,
-                        Kuvasana::Palvelut{.Kirjaa = [this](int kohta, Tapahtuma t) { Kirjaa(kohta, t); },
-                                           .Sano =
-                                               [this](int i) {
-                                                   m_palvelut.äänet.Pysäytä_äänet();
-                                                   m_palvelut.äänet.Soita_leike(m_harjoitus->Kohta(i).Ääninumero);
-                                               },
-                                           .Jonossa_ms = [] { return 0; },
-                                           .Yhdistelyyn =
-                                               [this, puoliksi] {
-                                                   puoliksi();
-                                                   m_ympäristö.pisteytys.Vähennys_ratkaistusta(true);
-                                               }});
+                        Kuvasana::Toimet{.Kirjaa = [this](int kohta, Tapahtuma t) { Kirjaa(kohta, t); },
+                                         .Sano =
+                                             [this](int i) {
+                                                 m_palvelut.äänet.Pysäytä_äänet();
+                                                 m_palvelut.äänet.Soita_leike(m_harjoitus->Kohta(i).Ääninumero);
+                                             },
+                                         .Jonossa_ms = [] { return 0; },
+                                         .Yhdistelyyn =
+                                             [this, puoliksi] {
+                                                 puoliksi();
+                                                 m_ympäristö.pisteytys.Vähennys_ratkaistusta(true);
+                                             }});
     for (auto* joukko : {&m_kuvat, &m_kuvatekstit, &m_sanat}) {
         for (QLabel* nimiö : *joukko)
             delete nimiö;
