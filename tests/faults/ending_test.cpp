@@ -16,7 +16,7 @@ const QString written = "Kirjoitin tämän juuri.";
 
 QString answersFile(const Journey& journey)
 {
-    const Palvelut& services = journey.services();
+    const Harjoituspalvelut& services = journey.services();
     return Tulkinnan_polku(services.asetukset.Tulkintakansio, services.oppilas.Käyttäjä().Tiedostotunnus, essay);
 }
 

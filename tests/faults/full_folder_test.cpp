@@ -38,7 +38,7 @@ TEST(AFullFolder, AnUnfinishedCompositionThatCannotBeSavedLeavesTheEarlierOne)
     constexpr int essay = 18;
     Journey journey(Ohjelma::Tarinvo);
     journey.signIn();
-    const Palvelut& services = journey.services();
+    const Harjoituspalvelut& services = journey.services();
     const QString path =
         Tulkinnan_polku(services.asetukset.Tulkintakansio, services.oppilas.Käyttäjä().Tiedostotunnus, essay);
     const QStringList earlier{" Eilen kirjoitettua. "};

@@ -13,7 +13,7 @@ inline constexpr int essay = 18;
 
 inline QString unfinishedAnswers(const Journey& journey)
 {
-    const Palvelut& services = journey.services();
+    const Harjoituspalvelut& services = journey.services();
     return Tulkinnan_polku(services.asetukset.Tulkintakansio, services.oppilas.Käyttäjä().Tiedostotunnus, essay);
 }
 

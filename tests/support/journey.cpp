@@ -114,7 +114,13 @@ void Journey::signIn(const QString& name, const QString& password)
 void Journey::quit()
 {
     for (int attempt = 0; attempt < 50 && m_workbook; ++attempt)
-        act(services().Lopeta_ohjelma);
+        act(services().lopetus.Lopeta_ohjelma);
+}
+
+Nykyinen_harjoitus& Journey::runningExercise() const
+{
+    // The workbook owns it as a mutable member and hands everyone but its dispatch a reading view of it.
+    return const_cast<Nykyinen_harjoitus&>(services().harjoitus);
 }
 
 Työkirja& Journey::workbook() const

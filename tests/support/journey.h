@@ -53,7 +53,9 @@ public:
     std::optional<int> exitCode() const { return m_exitCode; }
 
     Työkirja& workbook() const;
-    Palvelut& services() const { return workbook().palvelut(); }
+    const Harjoituspalvelut& services() const { return workbook().harjoitukset().palvelut; }
+    /// The running exercise, for a test that sets one up as the dispatch would, with no menu row behind it.
+    Nykyinen_harjoitus& runningExercise() const;
     /// Changes the pupil's options as the settings dialog would.
     void changeOptions(const std::function<void(Oppilasasetukset&)>& change);
 

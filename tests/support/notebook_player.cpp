@@ -18,7 +18,7 @@ void NotebookPlayer::compose(int exercise, const QString& text)
 
 QString NotebookPlayer::file() const
 {
-    const Palvelut& services = m_journey.services();
+    const Harjoituspalvelut& services = m_journey.services();
     return pathIn(services.asetukset.Vihkokansio, services.oppilas.Käyttäjä().Tiedostotunnus + ".VHK");
 }
 

@@ -44,7 +44,7 @@ Työkirjan_viitteet::Työkirjan_viitteet(Ohjelma ohjelma)
 {
     Journey journey(ohjelma);
     journey.signIn("");
-    const Palvelut& palvelut = journey.services();
+    const Harjoituspalvelut& palvelut = journey.services();
     painos = palvelut.asetukset.tuote.Oppiaineen_tunnus;
     for (int i = 1; i <= palvelut.aiheindeksi.Määrä(); ++i)
         Lisää(viitteet, palvelut.aiheindeksi[i].Avain, "topic index");

@@ -9,10 +9,10 @@
 
 namespace orvi {
 
-Arviointi::Arviointi(const Palvelut& palvelut, mRamoPalkkiKoodi& palkki)
+Arviointi::Arviointi(Arvioinnin_palvelut palvelut, mRamoPalkkiKoodi& palkki)
     : ikkunat(palvelut, palkki), pisteytys(palvelut.asetukset.tuote.ohjelma, palvelut.harjoitus, palvelut.aiheindeksi,
                                            palvelut.oppilas.Tiedot(), palvelut.asetukset.Arvostelutiukkuus),
-      palaute(ikkunat, pisteytys), apu(ikkunat), m_palvelut(palvelut)
+      palaute(ikkunat, pisteytys), apu(ikkunat), m_palvelut(ikkunat.palvelut)
 {
     Palkkitoiminnot& toiminnot = palkki.Toiminnot();
     toiminnot.Näytön_ohje = [this] { apu.Näytä_näytön_ohje(); };

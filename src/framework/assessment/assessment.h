@@ -10,7 +10,7 @@ namespace orvi {
 /// A workbook's scoring, feedback, help, report and about box, joined to its toolbar.
 class Arviointi {
 public:
-    Arviointi(const Palvelut& palvelut, mRamoPalkkiKoodi& palkki);
+    Arviointi(Arvioinnin_palvelut palvelut, mRamoPalkkiKoodi& palkki);
     Q_DISABLE_COPY_MOVE(Arviointi)
 
     /// Throws FileError.
@@ -32,7 +32,7 @@ private:
     bool Raportti_käytössä() const;
     bool Lue_ohjelman_tiedot();
 
-    const Palvelut& m_palvelut;
+    const Arvioinnin_palvelut& m_palvelut;
     std::optional<Ohjelman_tiedot> m_ohjelman_tiedot;
 };
 

@@ -120,10 +120,7 @@ void Palaute::Päätä_harjoitus()
     m_pisteytys.Tallenna_tulos(m_palvelut.tietokanta);
     m_palvelut.oppilas.Tallenna_oppilastiedot();
 
-    Nykyinen_harjoitus& harjoitus = m_palvelut.harjoitus;
-    harjoitus.Harjoitustyyppi = 0;
-    harjoitus.Harjoituksen_alatyyppi = 1;
-    harjoitus.Triplan_rivi = 0;
+    Nollaa_harjoitus();
     m_ikkunat.palkki.Aseta_edistyminen(0, 1);
 }
 

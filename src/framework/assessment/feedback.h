@@ -4,6 +4,8 @@
 #include "framework/scoring/feedback_text.h"
 #include "framework/scoring/scoring.h"
 
+#include <functional>
+
 namespace orvi {
 
 struct Field;
@@ -22,13 +24,16 @@ public:
     /// pupil's data and resets the exercise's type and the progress meter. A second call stores nothing more.
     void Päätä_harjoitus();
 
+    /// Filled by the dispatch, which alone writes the running exercise: leaves it without its type, sub-type and row.
+    std::function<void()> Nollaa_harjoitus = [] {};
+
 private:
     Suoritus Päättynyt_suoritus() const;
     std::vector<Aiheen_tulos> Muodosta_aiheyhteenveto() const;
     void Seuraa_linkkiä(const Field& linkki, Leikelaji Palautteen_ääni) const;
 
     Palauteikkunat& m_ikkunat;
-    const Palvelut& m_palvelut;
+    const Arvioinnin_palvelut& m_palvelut;
     mPisteytys& m_pisteytys;
     Palautesäännöt m_säännöt;
     std::vector<Palauteteksti> Palautetekstit;

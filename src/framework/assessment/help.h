@@ -51,7 +51,7 @@ private:
     void Seuraa_avun_linkkiä(const Field& linkki, bool aukko) const;
 
     Palauteikkunat& m_ikkunat;
-    const Palvelut& m_palvelut;
+    const Arvioinnin_palvelut& m_palvelut;
     const Nykyinen_harjoitus& m_harjoitus;
     Apusäännöt m_säännöt;
     std::function<Tehtävän_ohje()> m_aukkotehtävän_ohje;

@@ -9,7 +9,7 @@ class Pienikkuna;
 /// Lets one feedback, help or report window be open at a time, and gives it what they all need.
 class Palauteikkunat {
 public:
-    Palauteikkunat(const Palvelut& palvelut, mRamoPalkkiKoodi& palkki) : palvelut(palvelut), palkki(palkki) {}
+    Palauteikkunat(Arvioinnin_palvelut palvelut, mRamoPalkkiKoodi& palkki) : palvelut(palvelut), palkki(palkki) {}
 
     /// Runs `avaa` with the toolbar empty, and restores the toolbar afterwards. Does nothing while another runs.
     /// A file that `avaa` cannot read is reported.
@@ -23,7 +23,7 @@ public:
     void Näytä(Pienikkuna& ikkuna) const;
     void Avaa_pykälä(const QString& pykälä) const;
 
-    const Palvelut& palvelut;
+    const Arvioinnin_palvelut palvelut;
     mRamoPalkkiKoodi& palkki;
 
 private:

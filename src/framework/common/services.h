@@ -15,16 +15,76 @@
 
 namespace orvi {
 
-/// What the windows of a workbook share. The start-up object owns all of it; models take only the parts they need.
-struct Palvelut {
+// The start-up object owns the services of a workbook and hands each part only the ones it uses, in one of these
+// bundles or as plain references. The running exercise is written by the menu's dispatch alone; everyone else reads
+// it.
+
+/// How a window ends the session. These return at once; the open windows close and the rest happens from the event
+/// loop.
+struct Istunnon_lopetus {
+    std::function<void()> Vaihda_käyttäjää;
+    std::function<void()> Lopeta_ohjelma;
+    /// Tells the pupil which program file is missing or damaged, and ends the program.
+    std::function<void(const FileError&)> Lopeta_virheeseen;
+};
+
+/// What the toolbar reads and plays.
+struct Palkin_palvelut {
+    mAsetukset& asetukset;
+    const Viestitaulu& viestit;
+    const Nykyinen_harjoitus& harjoitus;
+    mKuvaPaketti& kuvat;
+    mSounds& äänet;
+    clOdotusDlg& odotus;
+};
+
+/// What the feedback, help, report and about windows work with.
+struct Arvioinnin_palvelut {
     Clock& clock;
     Random& random;
     mAsetukset& asetukset;
     const Viestitaulu& viestit;
     const Aiheindeksi& aiheindeksi;
     const Harjoitustietokanta& tietokanta;
+    const Nykyinen_harjoitus& harjoitus;
+    mKuvaPaketti& kuvat;
+    mSounds& äänet;
+    mOppilastiedot& oppilas;
+    clOdotusDlg& odotus;
+    mSendMessage& oppikirja;
+};
+
+/// What the menu's model and dispatch work with: the one that fills the running exercise.
+struct Valikon_palvelut {
+    mAsetukset& asetukset;
+    const Harjoitustietokanta& tietokanta;
     const std::vector<int>& levyluettelo;
     Nykyinen_harjoitus& harjoitus;
+    mSounds& äänet;
+    mOppilastiedot& oppilas;
+};
+
+/// What the workbooks' main menu window works with.
+struct Päävalikon_palvelut {
+    Clock& clock;
+    mAsetukset& asetukset;
+    const Harjoitustietokanta& tietokanta;
+    const Nykyinen_harjoitus& harjoitus;
+    clOdotusDlg& odotus;
+    mSendMessage& oppikirja;
+    const Istunnon_lopetus& lopetus;
+};
+
+/// What an exercise window, and a program's window that runs as one, works with.
+struct Harjoituspalvelut {
+    Clock& clock;
+    Random& random;
+    mAsetukset& asetukset;
+    const Viestitaulu& viestit;
+    const Aiheindeksi& aiheindeksi;
+    const Harjoitustietokanta& tietokanta;
+    /// A window steps to another exercise through `Harjoitustyypit::Aseta_nykyinen`.
+    const Nykyinen_harjoitus& harjoitus;
     mKuvaPaketti& kuvat;
     mSounds& äänet;
     mOppilastiedot& oppilas;
@@ -33,12 +93,7 @@ struct Palvelut {
     mSendMessage& oppikirja;
     /// Sent when a logout or a shutdown ends the program: save what the pupil has not saved, asking nothing.
     const Signal<>& Istunto_päättyy;
-
-    /// These return at once; the open windows close and the rest happens from the event loop.
-    std::function<void()> Vaihda_käyttäjää;
-    std::function<void()> Lopeta_ohjelma;
-    /// Tells the pupil which program file is missing or damaged, and ends the program.
-    std::function<void(const FileError&)> Lopeta_virheeseen;
+    const Istunnon_lopetus& lopetus;
 };
 
 } // namespace orvi

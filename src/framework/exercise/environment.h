@@ -12,7 +12,7 @@ class Palaute;
 
 /// All that an exercise window works with. The start-up object owns it.
 struct Harjoitusympäristö {
-    const Palvelut& palvelut;
+    Harjoituspalvelut palvelut;
     mRamoPalkkiKoodi& palkki;
     mPisteytys& pisteytys;
     Palaute& palaute;

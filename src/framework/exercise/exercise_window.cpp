@@ -41,7 +41,7 @@ QStringList Pykälät(const std::vector<Kielioppiaihe>& aiheet)
 }
 
 /// The nearest exercise of the same type in a direction, going round once at most.
-std::optional<Harjoitustietue> Etsi_naapuri(const Palvelut& palvelut, int suunta)
+std::optional<Harjoitustietue> Etsi_naapuri(const Harjoituspalvelut& palvelut, int suunta)
 {
     const int Suurin = palvelut.tietokanta.Suurin_numero();
     int numero = palvelut.harjoitus.Harjoituksen_numero;
@@ -283,7 +283,7 @@ void Harjoituslomake::ppExit()
         return;
     accept();
     if (m_säännöt.Poistuminen_lopettaa_ohjelman)
-        m_palvelut.Lopeta_ohjelma();
+        m_palvelut.lopetus.Lopeta_ohjelma();
 }
 
 void Harjoituslomake::Askella(int suunta)
@@ -293,8 +293,7 @@ void Harjoituslomake::Askella(int suunta)
         if (!tietue)
             return;
         m_palvelut.äänet.Pysäytä_äänet();
-        m_ympäristö.tyypit.Aseta_nykyinen(tietue->Numero);
-        m_palvelut.harjoitus.Tietue = std::move(*tietue);
+        m_ympäristö.tyypit.Aseta_nykyinen(std::move(*tietue));
     } catch (const FileError& virhe) {
         showError("Virhe", Ohjelmatiedoston_virheteksti(virhe));
         return;

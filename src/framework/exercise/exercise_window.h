@@ -98,7 +98,7 @@ protected:
     bool Rakenna();
 
     Harjoitusympäristö& m_ympäristö;
-    const Palvelut& m_palvelut;
+    const Harjoituspalvelut& m_palvelut;
 
 private:
     /// How the programs' exercise windows differ.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/content/exercise_record.h"
+
 #include <QString>
 
 #include <functional>
@@ -24,9 +26,9 @@ public:
         return avaaja == m_avaajat.end() ? nullptr : &avaaja->second;
     }
 
-    /// Filled by the dispatch, for a window that steps to another exercise: makes that one the running exercise
-    /// (number, name, topic, level, caption), without touching its content or opening anything.
-    std::function<void(int numero)> Aseta_nykyinen;
+    /// Filled by the dispatch, for a window that steps to another exercise: makes the one of this record, read from
+    /// its file, the running exercise (number, name, topic, level, caption, record), without opening anything.
+    std::function<void(Harjoitustietue tietue)> Aseta_nykyinen;
 
 private:
     std::map<QString, Avaaja> m_avaajat;

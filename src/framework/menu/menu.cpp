@@ -41,12 +41,12 @@ QString Ikkunattoman_tyypin_teksti(const Avattava_harjoitus& avattava)
 
 } // namespace
 
-mValikkoMain::mValikkoMain(const Palvelut& palvelut, mRamoPalkkiKoodi& palkki, Harjoitustyypit& rekisteri)
+mValikkoMain::mValikkoMain(Valikon_palvelut palvelut, mRamoPalkkiKoodi& palkki, Harjoitustyypit& rekisteri)
     : m_palvelut(palvelut), m_palkki(palkki),
       m_rekisteri(rekisteri), m_tiedot{.Säännöt = Valitse_valikkosäännöt(palvelut.asetukset.tuote.ohjelma)}
 {
     m_tiedot.Tyyli = Jäsennä_valikkotyyli({}, !m_tiedot.Säännöt.Alakoulu);
-    rekisteri.Aseta_nykyinen = [this](int numero) { Vaihda_harjoitusta(numero); };
+    rekisteri.Aseta_nykyinen = [this](Harjoitustietue tietue) { Vaihda_harjoitusta(std::move(tietue)); };
 }
 
 void mValikkoMain::Lue_tasotiedot()
@@ -188,10 +188,12 @@ void mValikkoMain::Aja_harjoitus(Avattava_harjoitus avattava)
     (*avaaja)(m_palkki.Anna_aktiivinen_lomake());
 }
 
-void mValikkoMain::Vaihda_harjoitusta(int numero)
+void mValikkoMain::Vaihda_harjoitusta(Harjoitustietue tietue)
 {
     auto& harjoitus = m_palvelut.harjoitus;
+    const int numero = tietue.Numero;
     const auto uusi = Valmistele({.Numero = numero, .Jakson_indeksi = harjoitus.Harjoituksen_aihe});
+    harjoitus.Tietue = std::move(tietue);
     if (!uusi)
         return;
     harjoitus.Harjoituksen_numero = numero;
@@ -199,6 +201,14 @@ void mValikkoMain::Vaihda_harjoitusta(int numero)
     harjoitus.Harjoituksen_aihe = uusi->Arvot.Harjoituksen_aihe;
     harjoitus.Harjoituksen_taso = uusi->Arvot.Harjoituksen_taso;
     m_palkki.Aseta_alaotsikko(harjoitus.Harjoituksen_nimi);
+}
+
+void mValikkoMain::Nollaa_harjoitus()
+{
+    auto& harjoitus = m_palvelut.harjoitus;
+    harjoitus.Harjoitustyyppi = 0;
+    harjoitus.Harjoituksen_alatyyppi = 1;
+    harjoitus.Triplan_rivi = 0;
 }
 
 void mValikkoMain::Palaa_valikkoon()

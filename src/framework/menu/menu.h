@@ -11,7 +11,7 @@ class mRamoPalkkiKoodi;
 /// The menu's data, and the one way from a menu into an exercise. The readers throw FileError.
 class mValikkoMain {
 public:
-    mValikkoMain(const Palvelut& palvelut, mRamoPalkkiKoodi& palkki, Harjoitustyypit& rekisteri);
+    mValikkoMain(Valikon_palvelut palvelut, mRamoPalkkiKoodi& palkki, Harjoitustyypit& rekisteri);
 
     // These two read the files of the pupil's choice of levels.
     void Lue_tasotiedot();
@@ -32,15 +32,17 @@ public:
     bool Avaa_harjoitus(const Avauspyyntö& pyyntö);
     /// Runs an exercise whose values and content are ready, such as a generated one.
     void Aja_harjoitus(Avattava_harjoitus avattava);
+    /// The exercise has ended and its result is stored: it keeps no type, sub-type or row of a triple.
+    void Nollaa_harjoitus();
 
 private:
     std::optional<Avattava_harjoitus> Valmistele(const Avauspyyntö& pyyntö) const;
-    void Vaihda_harjoitusta(int numero);
+    void Vaihda_harjoitusta(Harjoitustietue tietue);
     /// Reads the exercise file; the error that keeps the exercise closed, if any.
     std::optional<FileError> Lataa_sisältö(Nykyinen_harjoitus& arvot, int luokka) const;
     void Palaa_valikkoon();
 
-    const Palvelut& m_palvelut;
+    const Valikon_palvelut m_palvelut;
     mRamoPalkkiKoodi& m_palkki;
     Harjoitustyypit& m_rekisteri;
     Valikkotiedot m_tiedot;

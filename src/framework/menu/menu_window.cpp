@@ -49,7 +49,7 @@ QRegion Muuttunut_alue(const Valikkolaatikko* ennen, const Valikkolaatikko* nyt)
 
 } // namespace
 
-frmPäävalikko::frmPäävalikko(const Palvelut& palvelut, mRamoPalkkiKoodi& palkki, mValikkoMain& valikko)
+frmPäävalikko::frmPäävalikko(Päävalikon_palvelut palvelut, mRamoPalkkiKoodi& palkki, mValikkoMain& valikko)
     : Palkkilomake(palkki), m_palvelut(palvelut), m_valikko(valikko),
       m_navigointi(Lataa_valikot(valikko, palvelut.odotus)),
       tmrHarjoitusnumero(palvelut.clock, [this] { Vilkuta_kohdistinta(); })
@@ -65,7 +65,7 @@ frmPäävalikko::frmPäävalikko(const Palvelut& palvelut, mRamoPalkkiKoodi& pal
         try {
             Ota_asetukset_käyttöön();
         } catch (const FileError& virhe) {
-            m_palvelut.Lopeta_virheeseen(virhe);
+            m_palvelut.lopetus.Lopeta_virheeseen(virhe);
         }
     }));
     m_yhteydet.push_back(palkki.Muuttui.connect([this] {
@@ -292,19 +292,19 @@ void frmPäävalikko::ppPalaa()
         return ppPoistu();
     // Above the button, so that a double click on it cannot land on the exit command.
     showPopupMenu(this, mapToGlobal(QPoint(Päädyn_leveys, Palkin_yläreuna())),
-                  {{"Palaa kirjautumisnäyttöön", m_palvelut.Vaihda_käyttäjää},
+                  {{"Palaa kirjautumisnäyttöön", m_palvelut.lopetus.Vaihda_käyttäjää},
                    {"-"},
-                   {"Poistu ohjelmasta", m_palvelut.Lopeta_ohjelma}});
+                   {"Poistu ohjelmasta", m_palvelut.lopetus.Lopeta_ohjelma}});
 }
 
 void frmPäävalikko::ppPoistu()
 {
-    m_palvelut.Lopeta_ohjelma();
+    m_palvelut.lopetus.Lopeta_ohjelma();
 }
 
 void frmPäävalikko::ppExit()
 {
-    m_palvelut.Lopeta_ohjelma();
+    m_palvelut.lopetus.Lopeta_ohjelma();
 }
 
 void frmPäävalikko::ppOppikirja()

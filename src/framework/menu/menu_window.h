@@ -11,7 +11,7 @@ namespace orvi {
 class frmPäävalikko : public Palkkilomake {
 public:
     /// Reads the menus of the pupil's levels. Throws FileError.
-    frmPäävalikko(const Palvelut& palvelut, mRamoPalkkiKoodi& palkki, mValikkoMain& valikko);
+    frmPäävalikko(Päävalikon_palvelut palvelut, mRamoPalkkiKoodi& palkki, mValikkoMain& valikko);
     ~frmPäävalikko() override;
 
     /// Runs the exercise and comes back to its row.
@@ -59,7 +59,7 @@ private:
     void Kirjoita_numeroa(int näppäin);
     void Vilkuta_kohdistinta();
 
-    const Palvelut& m_palvelut;
+    const Päävalikon_palvelut m_palvelut;
     mValikkoMain& m_valikko;
     Valikkonavigointi m_navigointi;
     std::vector<Valikkolaatikko> m_laatikot;

@@ -27,33 +27,65 @@ Työkirja::Työkirja(const Ympäristö& ympäristö, mAsetukset& asetukset)
       m_äänet(asetukset, m_harjoitus, ympäristö.kaiuttimet, ympäristö.mikrofoni, ympäristö.clock),
       m_loki(asetukset, ympäristö.clock, ympäristö.Omat_tiedot), m_oppilas(asetukset, m_loki, ympäristö.clock),
       m_oppikirja(asetukset, m_oppilas, ympäristö.clock, ympäristö.Ajokansio),
-      m_palvelut{.clock = ympäristö.clock,
-                 .random = ympäristö.random,
-                 .asetukset = asetukset,
-                 .viestit = m_viestit,
-                 .aiheindeksi = m_aiheindeksi,
+      m_lopetus{.Vaihda_käyttäjää = [this] { Päätä_istunto(Vaihda_käyttäjää); },
+                .Lopeta_ohjelma = [this] { Päätä_istunto(Lopeta); },
+                .Lopeta_virheeseen = [this](const FileError& virhe) { Lopeta_virheeseen(virhe); }},
+      m_palkki({.asetukset = asetukset,
+                .viestit = m_viestit,
+                .harjoitus = m_harjoitus,
+                .kuvat = m_kuvat,
+                .äänet = m_äänet,
+                .odotus = m_odotus}),
+      m_arviointi({.clock = ympäristö.clock,
+                   .random = ympäristö.random,
+                   .asetukset = asetukset,
+                   .viestit = m_viestit,
+                   .aiheindeksi = m_aiheindeksi,
+                   .tietokanta = m_tietokanta,
+                   .harjoitus = m_harjoitus,
+                   .kuvat = m_kuvat,
+                   .äänet = m_äänet,
+                   .oppilas = m_oppilas,
+                   .odotus = m_odotus,
+                   .oppikirja = m_oppikirja},
+                  m_palkki),
+      m_harjoitukset{.palvelut = {.clock = ympäristö.clock,
+                                  .random = ympäristö.random,
+                                  .asetukset = asetukset,
+                                  .viestit = m_viestit,
+                                  .aiheindeksi = m_aiheindeksi,
+                                  .tietokanta = m_tietokanta,
+                                  .harjoitus = m_harjoitus,
+                                  .kuvat = m_kuvat,
+                                  .äänet = m_äänet,
+                                  .oppilas = m_oppilas,
+                                  .loki = m_loki,
+                                  .odotus = m_odotus,
+                                  .oppikirja = m_oppikirja,
+                                  .Istunto_päättyy = m_istunto_päättyy,
+                                  .lopetus = m_lopetus},
+                     .palkki = m_palkki,
+                     .pisteytys = m_arviointi.pisteytys,
+                     .palaute = m_arviointi.palaute,
+                     .apu = m_arviointi.apu,
+                     .tyypit = m_harjoitustyypit},
+      m_valikko({.asetukset = asetukset,
                  .tietokanta = m_tietokanta,
                  .levyluettelo = m_levyluettelo,
                  .harjoitus = m_harjoitus,
-                 .kuvat = m_kuvat,
                  .äänet = m_äänet,
-                 .oppilas = m_oppilas,
-                 .loki = m_loki,
-                 .odotus = m_odotus,
-                 .oppikirja = m_oppikirja,
-                 .Istunto_päättyy = m_istunto_päättyy,
-                 .Vaihda_käyttäjää = [this] { Päätä_istunto(Vaihda_käyttäjää); },
-                 .Lopeta_ohjelma = [this] { Päätä_istunto(Lopeta); },
-                 .Lopeta_virheeseen = [this](const FileError& virhe) { Lopeta_virheeseen(virhe); }}
+                 .oppilas = m_oppilas},
+                m_palkki, m_harjoitustyypit)
 {
     m_yhteydet.push_back(m_oppilas.Tallennus_epäonnistui.connect([this] {
         showError("Virhe", "Oppilastietoja ei voitu tallentaa kolmen yrityskerran jälkeen.\n\nAiemmat tuloksesi ovat "
                            "tallessa. Kerro asiasta opettajalle.\n\nTiedosto: " +
                                QDir::toNativeSeparators(m_oppilas.Käyttäjä().Tulostiedosto));
     }));
-    m_yhteydet.push_back(m_äänet.Ohjelmatiedosto_puuttuu.connect(m_palvelut.Lopeta_virheeseen));
+    m_yhteydet.push_back(m_äänet.Ohjelmatiedosto_puuttuu.connect(m_lopetus.Lopeta_virheeseen));
     m_palkki.Toiminnot().Asetukset = [this] { Näytä_asetukset(); };
     m_arviointi.Harjoitusryhmät = [this] { return Päävalikon_ryhmät(m_valikko.Tiedot()); };
+    m_arviointi.palaute.Nollaa_harjoitus = [this] { m_valikko.Nollaa_harjoitus(); };
 }
 
 Työkirja::~Työkirja() = default;
@@ -152,7 +184,14 @@ void Työkirja::Siirry_päävalikkoon()
     if (m_kuori.Päävalikko)
         m_päävalikko = m_kuori.Päävalikko();
     else
-        m_päävalikko = std::make_unique<frmPäävalikko>(m_palvelut, m_palkki, m_valikko);
+        m_päävalikko = std::make_unique<frmPäävalikko>(Päävalikon_palvelut{.clock = m_ympäristö.clock,
+                                                                           .asetukset = m_asetukset,
+                                                                           .tietokanta = m_tietokanta,
+                                                                           .harjoitus = m_harjoitus,
+                                                                           .odotus = m_odotus,
+                                                                           .oppikirja = m_oppikirja,
+                                                                           .lopetus = m_lopetus},
+                                                       m_palkki, m_valikko);
     m_päävalikko->show();
     m_odotus.Sulje();
 }

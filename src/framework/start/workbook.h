@@ -45,7 +45,7 @@ public:
     /// exit command ends it. Returns at once.
     void Lopeta_pyynnöstä();
 
-    Palvelut& palvelut() { return m_palvelut; }
+    const Istunnon_lopetus& lopetus() const { return m_lopetus; }
     mRamoPalkkiKoodi& palkki() { return m_palkki; }
     Arviointi& arviointi() { return m_arviointi; }
     Harjoitustyypit& harjoitustyypit() { return m_harjoitustyypit; }
@@ -82,13 +82,12 @@ private:
     clOdotusDlg m_odotus;
     mSendMessage m_oppikirja;
     Signal<> m_istunto_päättyy;
-    Palvelut m_palvelut;
-    mRamoPalkkiKoodi m_palkki{m_palvelut};
-    Arviointi m_arviointi{m_palvelut, m_palkki};
+    const Istunnon_lopetus m_lopetus;
+    mRamoPalkkiKoodi m_palkki;
+    Arviointi m_arviointi;
     Harjoitustyypit m_harjoitustyypit;
-    Harjoitusympäristö m_harjoitukset{m_palvelut,          m_palkki,        m_arviointi.pisteytys,
-                                      m_arviointi.palaute, m_arviointi.apu, m_harjoitustyypit};
-    mValikkoMain m_valikko{m_palvelut, m_palkki, m_harjoitustyypit};
+    Harjoitusympäristö m_harjoitukset;
+    mValikkoMain m_valikko;
     Työkirjan_kuori m_kuori;
     std::unique_ptr<Palkkilomake> m_päävalikko;
 

@@ -9,26 +9,26 @@
 
 namespace orvi {
 
-mRamoPalkkiKutsut::mRamoPalkkiKutsut(mRamoPalkkiKoodi& palkki, const Palvelut& palvelut)
-    : m_palkki(palkki), m_palvelut(palvelut)
+mRamoPalkkiKutsut::mRamoPalkkiKutsut(mRamoPalkkiKoodi& palkki, mAsetukset& asetukset, mSounds& äänet)
+    : m_palkki(palkki), m_asetukset(asetukset), m_äänet(äänet)
 {
 }
 
 void mRamoPalkkiKutsut::Aloita_äänitys()
 {
-    if (m_palvelut.äänet.Aloita_äänitys())
+    if (m_äänet.Aloita_äänitys())
         m_palkki.Tila().Rec_Stop();
 }
 
 void mRamoPalkkiKutsut::Lopeta_äänitys()
 {
-    m_palvelut.äänet.Lopeta_äänitys();
+    m_äänet.Lopeta_äänitys();
     m_palkki.Tila().Rec_Rec();
 }
 
 void mRamoPalkkiKutsut::Kuuntele_äänitys()
 {
-    m_palvelut.äänet.Kuuntele_äänitys();
+    m_äänet.Kuuntele_äänitys();
 }
 
 void mRamoPalkkiKutsut::Harjoitustilaan()
@@ -43,15 +43,15 @@ void mRamoPalkkiKutsut::Testitilaan()
 
 void mRamoPalkkiKutsut::Vaihda_tila(bool testitila, const QString& ilmoitus)
 {
-    auto valinnat = m_palvelut.asetukset.Valinnat();
+    auto valinnat = m_asetukset.Valinnat();
     valinnat.Testitila = testitila;
-    m_palvelut.asetukset.Aseta_valinnat(valinnat);
+    m_asetukset.Aseta_valinnat(valinnat);
     showInformation("Harjoitus-/testitila", ilmoitus);
 }
 
 void mRamoPalkkiKutsut::Avaa_ohjekirja()
 {
-    Näytä_ohjekirja(pathIn(m_palvelut.asetukset.Ohjelmakansio, m_palvelut.asetukset.tuote.Ohjekirja), m_palkki.Kuvat());
+    Näytä_ohjekirja(pathIn(m_asetukset.Ohjelmakansio, m_asetukset.tuote.Ohjekirja), m_palkki.Kuvat());
 }
 
 void mRamoPalkkiKutsut::Näytä_näytön_ohje()

@@ -7,8 +7,9 @@
 
 namespace orvi {
 
+class mAsetukset;
 class mRamoPalkkiKoodi;
-struct Palvelut;
+class mSounds;
 
 /// The windows and facts that the toolbar needs from the layers above it. Each opens its window modally.
 struct Palkkitoiminnot {
@@ -27,7 +28,7 @@ struct Palkkitoiminnot {
 /// The toolbar's commands that are the same in every window.
 class mRamoPalkkiKutsut {
 public:
-    mRamoPalkkiKutsut(mRamoPalkkiKoodi& palkki, const Palvelut& palvelut);
+    mRamoPalkkiKutsut(mRamoPalkkiKoodi& palkki, mAsetukset& asetukset, mSounds& äänet);
 
     void Aloita_äänitys();
     void Lopeta_äänitys();
@@ -51,7 +52,8 @@ private:
     void Vaihda_tila(bool testitila, const QString& ilmoitus);
 
     mRamoPalkkiKoodi& m_palkki;
-    const Palvelut& m_palvelut;
+    mAsetukset& m_asetukset;
+    mSounds& m_äänet;
     std::set<Palkkiosa> m_käynnissä;
 };
 

@@ -9,11 +9,11 @@
 
 namespace orvi {
 
-mRamoPalkkiKoodi::mRamoPalkkiKoodi(const Palvelut& palvelut)
+mRamoPalkkiKoodi::mRamoPalkkiKoodi(Palkin_palvelut palvelut)
     : m_palvelut(palvelut), m_tila(
                                 Valitse_palkkisäännöt(palvelut.asetukset.tuote.ohjelma), [this] { return Ehdot(); },
                                 [this](int numero) { return m_palvelut.viestit.Hae_viesti(numero); }),
-      m_kutsut(*this, palvelut)
+      m_kutsut(*this, palvelut.asetukset, palvelut.äänet)
 {
     m_yhteydet = {m_tila.Muuttui.connect([this] { Muuttui(); }),
                   palvelut.asetukset.Valinnat_muuttuivat.connect([this] { Muuttui(); }),

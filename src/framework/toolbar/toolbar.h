@@ -11,7 +11,7 @@ class Palkkilomake;
 /// The one toolbar that all windows of a workbook share: its state, skin, texts and commands.
 class mRamoPalkkiKoodi {
 public:
-    mRamoPalkkiKoodi(const Palvelut& palvelut);
+    explicit mRamoPalkkiKoodi(Palkin_palvelut palvelut);
 
     /// Takes the signed-in pupil's skin into use and starts the bars afresh.
     void Alusta_palkki();
@@ -71,7 +71,7 @@ private:
     void Suorita(Palkkiosa osa, Palkkilomake& lomake);
     void Sulje_lomake(Palkkilomake& lomake);
 
-    const Palvelut& m_palvelut;
+    const Palkin_palvelut m_palvelut;
     Palkkitoiminnot m_toiminnot;
     cPalkkiTila m_tila;
     Palkkikuvat m_kuvat;

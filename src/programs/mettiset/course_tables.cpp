@@ -28,16 +28,16 @@ std::vector<Sanastotietue> Lue_sanastot(const QString& datakansio, const QString
 } // namespace
 Mettisten_taulut Lataa_mettisten_taulut(Työkirja& työkirja, frmKäynnistys& käynnistys)
 {
-    const auto& asetukset = työkirja.palvelut().asetukset;
+    const auto& asetukset = työkirja.harjoitukset().palvelut.asetukset;
     const QString koodi = asetukset.tuote.Tuotekoodi;
     // The start window shows each step's line as the workbooks' start does, painting at once only the first.
     const auto vaihe = [&käynnistys](const QString& tilarivi) { käynnistys.Lisää_tilarivi(tilarivi); };
     Mettisten_taulut taulut;
     käynnistys.Aseta_vaiheita(11);
     // Decoded at the size shown, beside the loading.
-    käynnistys.Aseta_kuva(
-        työkirja.palvelut().kuvat.Keskiosan_purku("S" + koodi + ".KIZ", "StartTausta.jpg", käynnistys.Kuvan_koko()),
-        "versio 1.0");
+    käynnistys.Aseta_kuva(työkirja.harjoitukset().palvelut.kuvat.Keskiosan_purku(
+                              "S" + koodi + ".KIZ", "StartTausta.jpg", käynnistys.Kuvan_koko()),
+                          "versio 1.0");
 
     vaihe("Ladataan valikkotietokanta...");
     const QString luokkapolku = asetukset.Datapolku("LX.ppd");

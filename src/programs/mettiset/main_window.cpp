@@ -40,14 +40,15 @@ Sanakoesivun_vihjeet Vihjeet(const Viestitaulu& viestit)
 
 frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& taulut, Aihevalinta& aihevalinta,
                                        Muistipelin_parhaat& parhaat)
-    : Palkkilomake(työkirja.palkki()), m_työkirja(työkirja), m_taulut(taulut), m_aihevalinta(aihevalinta),
-      m_parhaat(parhaat), m_aloitus(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), this),
-      m_jaksovalikko(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), this),
-      m_sanakokeet(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), Vihjeet(työkirja.palvelut().viestit), this),
-      m_tietoisku(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), this),
-      m_aihepiirit(Pakettikuvien_lataaja(työkirja.palvelut().kuvat), aihevalinta, taulut.sanasto->Aihepiirit(), this),
-      m_tietoiskun_seuranta(työkirja.palvelut().clock, [this] {
-          const Player& soitin = m_työkirja.palvelut().äänet.Soitin();
+    : Palkkilomake(työkirja.palkki()), m_työkirja(työkirja), m_palvelut(työkirja.harjoitukset().palvelut),
+      m_taulut(taulut), m_aihevalinta(aihevalinta), m_parhaat(parhaat),
+      m_aloitus(Pakettikuvien_lataaja(m_palvelut.kuvat), this),
+      m_jaksovalikko(Pakettikuvien_lataaja(m_palvelut.kuvat), this),
+      m_sanakokeet(Pakettikuvien_lataaja(m_palvelut.kuvat), Vihjeet(m_palvelut.viestit), this),
+      m_tietoisku(Pakettikuvien_lataaja(m_palvelut.kuvat), this),
+      m_aihepiirit(Pakettikuvien_lataaja(m_palvelut.kuvat), aihevalinta, taulut.sanasto->Aihepiirit(), this),
+      m_tietoiskun_seuranta(m_palvelut.clock, [this] {
+          const Player& soitin = m_palvelut.äänet.Soitin();
           if (Seuraa_tarinaa(soitin, m_tietoiskun_aloitus, m_tietoisku.Kohta())) {
               m_tietoiskun_jäljellä = soitin.remainingMs();
               return;
@@ -61,7 +62,7 @@ frmMettisetValikko::frmMettisetValikko(Työkirja& työkirja, Mettisten_taulut& t
     setObjectName("frmPäävalikko");
     setWindowTitle("Orvi-äidinkieli, luokat 1-6");
     setMouseTracking(true);
-    auto& palvelut = työkirja.palvelut();
+    const auto& palvelut = m_palvelut;
     palvelut.odotus.Lisää(5, "Oppilaskohtaiset asetukset");
     m_asteikko = Lue_arvosteluasteikko(palvelut.asetukset.Datapolku("arvosana.asr"));
     palvelut.odotus.Lisää(5, "Luodaan valikko");
@@ -100,7 +101,7 @@ const Luokkaharjoitus& frmMettisetValikko::Harjoitus(int kohta) const
 
 Jakson_tulokset frmMettisetValikko::Tulokset(int luokka, int jakso) const
 {
-    const auto& oppilas = m_työkirja.palvelut().oppilas.Tiedot();
+    const auto& oppilas = m_palvelut.oppilas.Tiedot();
     std::array<double, Kohtia_jaksossa> tulokset{};
     // An exercise left before its end is not done: its button, the section's grade and the path leave it out.
     for (int kohta = 1; kohta <= Kohtia_jaksossa; ++kohta) {
@@ -119,7 +120,7 @@ void frmMettisetValikko::Kytke_sivut()
         const bool sanakokeet = m_luokka == Sanakoeluokka && jakso == Sanakoejakso;
         const auto yhteenveto = Jakson_keskiarvo(Tulokset(m_luokka, jakso));
         // "Tehty" counts the exercises tried, also those that have no result yet.
-        const auto& tehdyt = m_työkirja.palvelut().oppilas.Tiedot().Jaksojen_tehdyt;
+        const auto& tehdyt = m_palvelut.oppilas.Tiedot().Jaksojen_tehdyt;
         const auto tehty = tehdyt.find(Laske_osion_indeksi(m_taulut.luokat, m_luokka, jakso));
         Palkki().Näytä_infoteksti(
             Jakson_infoteksti(jakso, sanakokeet || tehty == tehdyt.end() ? 0 : tehty->second,
@@ -135,8 +136,7 @@ void frmMettisetValikko::Kytke_sivut()
     m_yhteydet.push_back(m_jaksovalikko.Tietoisku_valittu.connect([this] { Näytä_tietoisku(); }));
     m_yhteydet.push_back(m_jaksovalikko.Muistipeli_valittu.connect([this] { Avaa_muistipeli(); }));
     m_yhteydet.push_back(m_tietoisku.Soitto_pyydetty.connect([this](int lause) { Soita_tietoisku(lause); }));
-    m_yhteydet.push_back(
-        m_tietoisku.Pysäytys_pyydetty.connect([this] { m_työkirja.palvelut().äänet.Pysäytä_äänet(); }));
+    m_yhteydet.push_back(m_tietoisku.Pysäytys_pyydetty.connect([this] { m_palvelut.äänet.Pysäytä_äänet(); }));
 }
 
 /// The word-test page and its topic picker.
@@ -161,11 +161,11 @@ void frmMettisetValikko::Kytke_sanakokeet()
     m_yhteydet.push_back(m_sanakokeet.Osoittimen_selite.connect([this](const QString& teksti) {
         Palkki().Näytä_infoteksti(teksti.isEmpty() ? teksti : Muodosta_koodietuliite(u'c', 0) + teksti);
     }));
-    const Viestitaulu& viestit = m_työkirja.palvelut().viestit;
+    const Viestitaulu& viestit = m_palvelut.viestit;
     m_aihepiirit.Aseta_vihjeet(viestit.Hae_viesti(567), viestit.Hae_viesti(569));
     m_yhteydet.push_back(m_aihepiirit.Osoitin_aiheella.connect([this](bool ala_aihe) {
         Palkki().Näytä_infoteksti(Muodosta_koodietuliite(u'c', 0) +
-                                  m_työkirja.palvelut().viestit.Hae_viesti(ala_aihe ? 570 : 568));
+                                  m_palvelut.viestit.Hae_viesti(ala_aihe ? 570 : 568));
     }));
     m_yhteydet.push_back(m_sanakokeet.Sanakoe_valittu.connect([this](int laatikko) { Aloita_sanakoe(laatikko); }));
     m_yhteydet.push_back(m_sanakokeet.Tavuviivat_muuttuivat.connect(
@@ -268,7 +268,7 @@ std::function<void(int)> frmMettisetValikko::Odotuksen_edistyminen(bool avattu)
 {
     if (!avattu)
         return {};
-    return [&odotus = m_työkirja.palvelut().odotus](int arvo) { odotus.Vaihda(arvo); };
+    return [&odotus = m_palvelut.odotus](int arvo) { odotus.Vaihda(arvo); };
 }
 
 void frmMettisetValikko::Valitse_luokka(int luokka)
@@ -277,26 +277,26 @@ void frmMettisetValikko::Valitse_luokka(int luokka)
         return;
     m_luokka = luokka;
     m_jakso = 1;
-    m_työkirja.palvelut().oppilas.Tiedot().Oppilaan_luokka = luokka;
+    m_palvelut.oppilas.Tiedot().Oppilaan_luokka = luokka;
     Näytä_aloitus();
 }
 
 void frmMettisetValikko::Näytä_aloitus()
 {
-    const auto& asetukset = m_työkirja.palvelut().asetukset;
+    const auto& asetukset = m_palvelut.asetukset;
     m_kulku.näkymä = Valikon_kulku::Näkymä::Aloitus;
     Aloitussivun_tiedot tiedot{.luokka = m_luokka, .valittu_luokka = m_luokka, .jaksot = m_taulut.luokat[m_luokka - 1]};
     const QString polku = asetukset.Datapolku(QString("L%1.ppd").arg(m_luokka));
     try {
         tiedot.paikat = Lue_asettelutiedosto(readFile(polku), polku);
     } catch (const FileError& virhe) {
-        m_työkirja.palvelut().Lopeta_virheeseen(virhe);
+        m_palvelut.lopetus.Lopeta_virheeseen(virhe);
         return;
     }
     for (int jakso = 1; jakso <= tiedot.jaksot.Jaksoja; ++jakso)
         tiedot.tulokset.push_back(Tulokset(m_luokka, jakso));
     // The dialog shows only when building the screen takes a while; a dialog already open keeps its own progress.
-    auto& odotus = m_työkirja.palvelut().odotus;
+    auto& odotus = m_palvelut.odotus;
     const bool avattu = odotus.Avaa("Avataan päävalikko", "Odota hetki...");
     const auto sulje = qScopeGuard([&] {
         if (avattu)
@@ -321,7 +321,7 @@ void frmMettisetValikko::Avaa_jakso(int jakso)
 
 void frmMettisetValikko::Näytä_jakso()
 {
-    auto& palvelut = m_työkirja.palvelut();
+    const auto& palvelut = m_palvelut;
     // The dialog shows only when building the board takes a while.
     const bool avattu = palvelut.odotus.Avaa("Avataan jaksovalikko", "Odota hetki...");
     const auto sulje = qScopeGuard([&] {
@@ -350,7 +350,7 @@ void frmMettisetValikko::Näytä_jakso()
             Lue_jakson_esittely(palvelut.asetukset.Datapolku(QString("%1%2.jku").arg(m_luokka).arg(m_jakso)));
         rtf = Täytä_jakson_tiedot(pohja, tiedot);
     } catch (const FileError& virhe) {
-        return palvelut.Lopeta_virheeseen(virhe);
+        return palvelut.lopetus.Lopeta_virheeseen(virhe);
     }
     const int indeksi = Laske_osion_indeksi(m_taulut.luokat, m_luokka, m_jakso);
     const auto& pelit = palvelut.oppilas.Tiedot().Muistipelejä_jäljellä;
@@ -365,7 +365,7 @@ void frmMettisetValikko::Näytä_jakso()
     try {
         kuvat.pisteet = Lue_asettelutiedosto(readFile(asettelu), asettelu);
     } catch (const FileError& virhe) {
-        return palvelut.Lopeta_virheeseen(virhe);
+        return palvelut.lopetus.Lopeta_virheeseen(virhe);
     }
     // A picture that cannot be read leaves its object empty, and is tried again on the next board; the board works
     // without it.
@@ -413,7 +413,7 @@ void frmMettisetValikko::Avaa_sanakoesivu()
 
 void frmMettisetValikko::Aloita_sanakoe(int laatikko)
 {
-    auto& palvelut = m_työkirja.palvelut();
+    const auto& palvelut = m_palvelut;
     if (palvelut.harjoitus.Harjoitus_käynnissä)
         return;
     std::optional<Avattava_harjoitus> koe = [&] {
@@ -435,7 +435,7 @@ std::array<QWidget*, 5> frmMettisetValikko::Sivut()
 
 void frmMettisetValikko::Näytä_tietoisku()
 {
-    auto& palvelut = m_työkirja.palvelut();
+    const auto& palvelut = m_palvelut;
     const auto& asetukset = palvelut.asetukset;
     m_kulku.näkymä = Valikon_kulku::Näkymä::Tietoisku;
     // A section without its text shows an empty one, and one without its reading task reads nothing.
@@ -463,7 +463,7 @@ void frmMettisetValikko::Näytä_tietoisku()
 
 void frmMettisetValikko::Avaa_muistipeli()
 {
-    auto& palvelut = m_työkirja.palvelut();
+    const auto& palvelut = m_palvelut;
     const int indeksi = Laske_osion_indeksi(m_taulut.luokat, m_luokka, m_jakso);
     auto& pelit = palvelut.oppilas.Tiedot().Muistipelejä_jäljellä;
     if (m_muistipeli_auki || !pelit.contains(indeksi) || pelit.at(indeksi) <= 0)
@@ -472,8 +472,9 @@ void frmMettisetValikko::Avaa_muistipeli()
     m_muistipeli_auki = true;
     paikka.Ikkuna = Ohjeen_ikkuna::Erikoisikkuna::Muistipeli;
     Päivitä_palkki();
-    const bool pelattu =
-        Pelaa_muistipeliä(palvelut, Palkki(), m_taulut.pelisisältö, m_luokka, m_jakso, m_parhaat, this);
+    const bool pelattu = Pelaa_muistipeliä(
+        {.clock = palvelut.clock, .random = palvelut.random, .kuvat = palvelut.kuvat, .oppilas = palvelut.oppilas},
+        Palkki(), m_taulut.pelisisältö, m_luokka, m_jakso, m_parhaat, this);
     m_muistipeli_auki = false;
     paikka.Ikkuna = Ohjeen_ikkuna::Erikoisikkuna::Ei_mikään;
     if (pelattu)
@@ -490,15 +491,14 @@ void frmMettisetValikko::Soita_tietoisku(int lause)
     if (m_tietoiskun_tehtävä == 0 || lause >= m_tietoisku.Kohta().maximum() || !alku)
         return;
     m_tietoiskun_aloitus = lause;
-    m_tietoiskun_jäljellä =
-        m_työkirja.palvelut().äänet.Soita_leikkeet(zeroPadded(m_tietoiskun_tehtävä, 3) + zeroPadded(*alku, 4),
-                                                   std::nullopt, Leikelaji::Konteksti, Soittovuoro::Heti);
+    m_tietoiskun_jäljellä = m_palvelut.äänet.Soita_leikkeet(zeroPadded(m_tietoiskun_tehtävä, 3) + zeroPadded(*alku, 4),
+                                                            std::nullopt, Leikelaji::Konteksti, Soittovuoro::Heti);
     m_tietoiskun_seuranta.startRepeating(Tietoiskun_seurantaväli);
 }
 
 void frmMettisetValikko::Näytä_todistus()
 {
-    auto& palvelut = m_työkirja.palvelut();
+    const auto& palvelut = m_palvelut;
     const auto todistus = Laske_todistus(palvelut.oppilas.Käyttäjä().Nimi, m_taulut.luokat, m_taulut.harjoitukset,
                                          palvelut.oppilas.Tiedot(), m_asteikko);
     frmTodistus(palvelut.kuvat.Kuva("muu.kiz", "Diplomi1.jpg"), todistus, palvelut.asetukset.Tulostus, Palkki().Kuvat(),
@@ -508,7 +508,7 @@ void frmMettisetValikko::Näytä_todistus()
 
 void frmMettisetValikko::Näytä_ohjelmainfo()
 {
-    const auto& palvelut = m_työkirja.palvelut();
+    const auto& palvelut = m_palvelut;
     std::vector<QString> esittelyt;
     QByteArray sisältö;
     try {
@@ -519,14 +519,14 @@ void frmMettisetValikko::Näytä_ohjelmainfo()
         const QString pohja = palvelut.asetukset.Datapolku(QString("rapinfo%1.poh").arg(m_luokka));
         sisältö = Täytä_ohjelmainfo(Lue_rtf_pohja(pohja), m_luokka, m_taulut.luokat, m_taulut.harjoitukset, esittelyt);
     } catch (const FileError& virhe) {
-        return palvelut.Lopeta_virheeseen(virhe);
+        return palvelut.lopetus.Lopeta_virheeseen(virhe);
     }
     frmOhjelmaInfo(sisältö, palvelut.asetukset.Tulostus, Palkki().Kuvat(), this).exec();
 }
 
 void frmMettisetValikko::Toimi(Valikon_kulku::Seuraus seuraus)
 {
-    const auto& palvelut = m_työkirja.palvelut();
+    const auto& palvelut = m_palvelut;
     using enum Valikon_kulku::Seuraus;
     switch (seuraus) {
     case Aloitusruudut:
@@ -538,11 +538,11 @@ void frmMettisetValikko::Toimi(Valikon_kulku::Seuraus seuraus)
     case Ponnahdusvalikko:
         // Above the button, so that a double click on it cannot land on the exit command.
         return showPopupMenu(this, mapToGlobal(QPoint(Päädyn_leveys, Palkin_yläreuna())),
-                             {{"Palaa kirjautumisnäyttöön", palvelut.Vaihda_käyttäjää},
+                             {{"Palaa kirjautumisnäyttöön", palvelut.lopetus.Vaihda_käyttäjää},
                               {"-"},
-                              {"Poistu ohjelmasta", palvelut.Lopeta_ohjelma}});
+                              {"Poistu ohjelmasta", palvelut.lopetus.Lopeta_ohjelma}});
     case Lopeta:
-        return palvelut.Lopeta_ohjelma();
+        return palvelut.lopetus.Lopeta_ohjelma();
     case Aloitusnäkymä:
         Näytä_aloitus();
         break;
@@ -558,17 +558,17 @@ void frmMettisetValikko::Toimi(Valikon_kulku::Seuraus seuraus)
 
 void frmMettisetValikko::ppPalaa()
 {
-    Toimi(m_kulku.Palaa(m_työkirja.palvelut().asetukset.Kirjautuminen_päällä));
+    Toimi(m_kulku.Palaa(m_palvelut.asetukset.Kirjautuminen_päällä));
 }
 
 void frmMettisetValikko::ppPoistu()
 {
-    m_työkirja.palvelut().Lopeta_ohjelma();
+    m_palvelut.lopetus.Lopeta_ohjelma();
 }
 
 void frmMettisetValikko::ppExit()
 {
-    Toimi(m_kulku.Sulje(m_työkirja.palvelut().asetukset.Kirjautuminen_päällä));
+    Toimi(m_kulku.Sulje(m_palvelut.asetukset.Kirjautuminen_päällä));
 }
 
 } // namespace orvi

@@ -20,6 +20,7 @@
 
 namespace orvi {
 
+struct Harjoituspalvelut;
 class Työkirja;
 
 /// Mettiset's one window after sign-in: the start screen of a grade, a section's board and grade 2's word-test
@@ -86,6 +87,7 @@ private:
     const Luokkaharjoitus& Harjoitus(int kohta) const;
 
     Työkirja& m_työkirja;
+    const Harjoituspalvelut& m_palvelut;
     Mettisten_taulut& m_taulut;
     Aihevalinta& m_aihevalinta;
     Muistipelin_parhaat& m_parhaat;

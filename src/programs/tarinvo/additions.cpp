@@ -20,12 +20,14 @@ void Näytä_ilmoitus(const Ilmoitus& ilmoitus)
 
 Tarinvon_lisät::Tarinvon_lisät(Työkirja& työkirja)
     : m_työkirja(työkirja),
-      m_vihko(työkirja.palvelut().asetukset, työkirja.palvelut().tietokanta, työkirja.palvelut().clock),
+      m_vihko(työkirja.harjoitukset().palvelut.asetukset, työkirja.harjoitukset().palvelut.tietokanta,
+              työkirja.harjoitukset().palvelut.clock),
       m_yhteydet{työkirja.Oppilas_kirjautui.connect([this] { Oppilas_kirjautui(); }),
                  m_vihko.Ilmoita.connect([this](const Ilmoitus& ilmoitus) {
                      if (ilmoitus.laji == Ilmoitus::Laji::Virhe)
-                         m_työkirja.palvelut().loki.Kirjaa(m_työkirja.palvelut().oppilas.Käyttäjä().Nimi, "Tekstivihko",
-                                                           ilmoitus.Teksti + u' ' + ilmoitus.Syy);
+                         m_työkirja.harjoitukset().palvelut.loki.Kirjaa(
+                             m_työkirja.harjoitukset().palvelut.oppilas.Käyttäjä().Nimi, "Tekstivihko",
+                             ilmoitus.Teksti + u' ' + ilmoitus.Syy);
                      Näytä_ilmoitus(ilmoitus);
                  })}
 {
@@ -47,7 +49,7 @@ Aukkolisät Tarinvon_lisät::Aukkoikkunalle()
 
 void Tarinvon_lisät::Oppilas_kirjautui()
 {
-    const Palvelut& palvelut = m_työkirja.palvelut();
+    const Harjoituspalvelut& palvelut = m_työkirja.harjoitukset().palvelut;
     const Kirjautunut& oppilas = palvelut.oppilas.Käyttäjä();
     palvelut.odotus.Lisää(2, "Haetaan käyttäjän vihko");
     m_vihko.Alusta_vihko(oppilas.Nimi, oppilas.Tiedostotunnus);

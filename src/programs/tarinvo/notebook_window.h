@@ -55,7 +55,7 @@ private:
 
     mVihko& m_vihko;
     const Harjoitusympäristö& m_ympäristö;
-    const Palvelut& m_palvelut;
+    const Harjoituspalvelut& m_palvelut;
     QTabWidget* m_välilehdet;
     Vihkopuu* m_puu;
     Vihkoeditori* m_editori;

@@ -13,7 +13,7 @@ TEST_P(GapSamples, EveryOneCanBeSolvedForFullMarks)
 {
     Journey journey(GetParam());
     journey.signIn();
-    const Palvelut& services = journey.services();
+    const Harjoituspalvelut& services = journey.services();
     int solved = 0;
     for (int number = 1; number < 60; ++number) {
         if (!fileExists(services.asetukset.Harjoituksen_polku(number, ".tht")))

@@ -515,7 +515,7 @@ TEST_F(GapWindow, ACompositionIsFiledAndCanBeContinued)
 TEST_F(GapWindow, ACompositionThatCannotBeSavedIsReported)
 {
     open(Essay, Ohjelma::Tarinvo).type(1, "Teksti");
-    const Palvelut& services = journey().services();
+    const Harjoituspalvelut& services = journey().services();
     saveFile(pathIn(services.asetukset.Tulkintakansio, services.oppilas.Käyttäjä().Tiedostotunnus), "not a folder");
     journey().clickBar(Palkkiosa::Palaa);
     EXPECT_THAT(journey().messageText(), Has("ei voitu tallentaa"));

@@ -190,7 +190,7 @@ TEST(MenuJourney, EachChoiceOfLevelsHasItsOwnSampleMenus)
         journey.signIn();
         for (const QString levels : {"A", "K", "E", "AK", "AE", "KE", "AKE"}) {
             journey.changeOptions([&](auto& options) { options.Tasokirjaimet = levels; });
-            journey.act(journey.services().Vaihda_käyttäjää);
+            journey.act(journey.services().lopetus.Vaihda_käyttäjää);
             journey.signIn();
             const auto& menus = journey.workbook().valikko().Tiedot().Rakenne;
             for (const auto& exercise : journey.services().tietokanta.Tietokantarivit()) {

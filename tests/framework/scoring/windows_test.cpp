@@ -46,13 +46,13 @@ public:
     /// other type's its exercise file.
     void begin(int type, int subtype = 1)
     {
-        services().harjoitus = {.Harjoitus_käynnissä = true,
-                                .Harjoituksen_numero = 60,
-                                .Harjoitustyyppi = type,
-                                .Harjoituksen_alatyyppi = subtype,
-                                .Harjoituksen_aihe = 2,
-                                .Sisällön_lähde = type == Tyyppi::Aukko ? Sisältölähde::Aukkotehtävä
-                                                                        : Sisältölähde::Harjoitustiedosto};
+        runningExercise() = {.Harjoitus_käynnissä = true,
+                             .Harjoituksen_numero = 60,
+                             .Harjoitustyyppi = type,
+                             .Harjoituksen_alatyyppi = subtype,
+                             .Harjoituksen_aihe = 2,
+                             .Sisällön_lähde =
+                                 type == Tyyppi::Aukko ? Sisältölähde::Aukkotehtävä : Sisältölähde::Harjoitustiedosto};
         arviointi().pisteytys.Alusta_pisteytys(4, {"2.1", "2.1", "2.1", "2.2"});
     }
 
@@ -240,7 +240,7 @@ TEST(ScreenHelp, ATypeThatReadsAnExerciseFileShowsItsInstruction)
     s.signIn();
     s.begin(Tyyppi::Muunnos);
     ASSERT_EQ(s.services().harjoitus.Sisällön_lähde, Sisältölähde::Harjoitustiedosto);
-    s.services().harjoitus.Tietue.Ohjeteksti = "Valitse, onko väite totta.";
+    s.runningExercise().Tietue.Ohjeteksti = "Valitse, onko väite totta.";
     s.screenHelp(true);
     EXPECT_EQ(s.text(), "Valitse, onko väite totta.");
 }
@@ -280,7 +280,7 @@ TEST(ItemHelp, TheAnswersSpeakOnlyForImmigrantLearners)
     s.signIn();
     for (const bool immigrant : {false, true}) {
         s.begin(Tyyppi::Aukko);
-        s.services().harjoitus.Maahanmuuttajaharjoitus = immigrant;
+        s.runningExercise().Maahanmuuttajaharjoitus = immigrant;
         s.gapHelp();
         s.clickText("talossa");
         s.clickText("mökissä");

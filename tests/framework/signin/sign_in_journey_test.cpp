@@ -70,7 +70,7 @@ TEST(SignInJourney, RenamingKeepsTheResultsAndDamagedOnesAreSetAside)
     journey.signIn("Maija", "kuu");
     journey.services().oppilas.Tiedot().Harjoitustulokset[7] = {80, 10, 100, 0};
     const QString results = journey.services().oppilas.Käyttäjä().Tulostiedosto;
-    journey.act(journey.services().Vaihda_käyttäjää);
+    journey.act(journey.services().lopetus.Vaihda_käyttäjää);
 
     journey.type("Maija\nkuu");
     journey.clickButton("Muuta käyttäjätiedot");

@@ -182,7 +182,7 @@ TEST_F(Notebook, EditsAndANewTitleLastAndAreThePupilsOwn)
     pupil.clickText("1.2 Satu");
     EXPECT_THAT(journey.takeReaderCommands(), Contains("open=1.2#Faabeli"));
 
-    journey.act(journey.services().Vaihda_käyttäjää);
+    journey.act(journey.services().lopetus.Vaihda_käyttäjää);
     journey.signIn("Pekka");
     pupil.open();
     EXPECT_EQ(pupil.lines().count("Ei tekstejä"), 5);

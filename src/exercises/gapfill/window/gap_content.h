@@ -8,7 +8,7 @@ namespace orvi {
 /// The gap window's way to the program's content and to the pupil's unfinished composition.
 class Aukkosisältö : public Ohjelähteet {
 public:
-    explicit Aukkosisältö(const Palvelut& palvelut) : m_palvelut(palvelut) {}
+    explicit Aukkosisältö(const Harjoituspalvelut& palvelut) : m_palvelut(palvelut) {}
 
     /// The running exercise with the settings that apply to it. Nothing when its file is missing; a damaged file
     /// gives a run whose text names it.
@@ -40,7 +40,7 @@ private:
     /// Empty when nothing is kept for this pupil. Throws FileError.
     QString Tulkintatiedosto() const;
 
-    const Palvelut& m_palvelut;
+    const Harjoituspalvelut& m_palvelut;
 };
 
 } // namespace orvi

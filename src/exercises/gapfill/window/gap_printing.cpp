@@ -65,8 +65,8 @@ bool Vihjeet_sivussa(const Aukkoajo& ajo)
 
 } // namespace
 
-Aukkotulostus::Aukkotulostus(const Palvelut& palvelut, std::function<bool(Tulostusvalinnat&)> valitse)
-    : m_palvelut(palvelut), m_valitse(std::move(valitse))
+Aukkotulostus::Aukkotulostus(Tiedot tiedot, std::function<bool(Tulostusvalinnat&)> valitse)
+    : m_tiedot(tiedot), m_valitse(std::move(valitse))
 {
 }
 
@@ -82,10 +82,10 @@ bool Aukkotulostus::Kysy_osat(const Tulostettava& harjoitus)
 
 QString Aukkotulostus::Tulosta_otsikko(int sivu, int sivuja) const
 {
-    const int numero = m_palvelut.tietokanta.Harjoitusindeksi(m_palvelut.harjoitus.Harjoituksen_numero);
+    const int numero = m_tiedot.tietokanta.Harjoitusindeksi(m_tiedot.harjoitus.Harjoituksen_numero);
     return QString("Orvi-ohjelmat %1\nOppilas: %2, %3  Harjoitus numero: %4\t\t\t%5 / (%6)\n___")
-        .arg(m_palvelut.asetukset.tuote.Ohjelman_otsikko, m_palvelut.oppilas.Käyttäjä().Nimi,
-             m_palvelut.clock.now().toString("d.M.yyyy H.mm.ss"), QString::number(numero), QString::number(sivu),
+        .arg(m_tiedot.asetukset.tuote.Ohjelman_otsikko, m_tiedot.oppilas.Käyttäjä().Nimi,
+             m_tiedot.clock.now().toString("d.M.yyyy H.mm.ss"), QString::number(numero), QString::number(sivu),
              QString::number(sivuja));
 }
 
@@ -95,7 +95,7 @@ void Aukkotulostus::Tulosta(QWidget* ikkuna, const Tulostettava& harjoitus)
     const std::unique_ptr<QTextDocument> tuloste = harjoitus.Ohjeet.Muodosta_tuloste();
     const QTextDocument& teksti = *tuloste;
     PageSetup sivu = Sivunäkymä::Sivu(säännöt);
-    PrintJob työ(m_palvelut.asetukset.tuote.Ohjelman_otsikko);
+    PrintJob työ(m_tiedot.asetukset.tuote.Ohjelman_otsikko);
     if (!säännöt.Kirjallisuus) {
         sivu.margins.setBottom(Alareunus_ilman_otsikkoa);
         työ.add(teksti, sivu);

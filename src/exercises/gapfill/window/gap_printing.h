@@ -16,7 +16,16 @@ public:
         const QTextDocument* Kirja; ///< null without a book text
     };
 
-    Aukkotulostus(const Palvelut& palvelut, std::function<bool(Tulostusvalinnat&)> valitse);
+    /// What the page heads tell: the program, the pupil, the time and the exercise's place.
+    struct Tiedot {
+        Clock& clock;
+        const mAsetukset& asetukset;
+        const Harjoitustietokanta& tietokanta;
+        const Nykyinen_harjoitus& harjoitus;
+        const mOppilastiedot& oppilas;
+    };
+
+    Aukkotulostus(Tiedot tiedot, std::function<bool(Tulostusvalinnat&)> valitse);
 
     void Tulosta(QWidget* ikkuna, const Tulostettava& harjoitus);
 
@@ -26,7 +35,7 @@ private:
     bool Valittu(Tulostusosa osa) const { return m_valinnat[osa] == Tulostusvalinta::Valittu; }
     QString Tulosta_otsikko(int sivu, int sivuja) const;
 
-    const Palvelut& m_palvelut;
+    const Tiedot m_tiedot;
     std::function<bool(Tulostusvalinnat&)> m_valitse;
     Tulostusvalinnat m_valinnat{};
 };

@@ -2,19 +2,19 @@
 
 namespace orvi {
 
-Aukkoäänet::Aukkoäänet(const Palvelut& palvelut, Aukkoharjoitus& harjoitus)
-    : m_palvelut(palvelut), m_harjoitus(harjoitus),
-      m_tunnukset(palvelut.asetukset.tuote, harjoitus.Kuvaus().Harjoituksen_numero, harjoitus.Ajo().Tehtävä),
-      TimerAukkoBgTauko(palvelut.clock,
-                        [this] { m_palvelut.äänet.Soita_äänileike(m_odottava_konteksti, Leikelaji::Konteksti); })
+Aukkoäänet::Aukkoäänet(const mAsetukset& asetukset, mSounds& äänet, const Nykyinen_harjoitus& nykyinen, Clock& clock,
+                       Aukkoharjoitus& harjoitus)
+    : m_asetukset(asetukset), m_äänet(äänet), m_nykyinen(nykyinen), m_harjoitus(harjoitus),
+      m_tunnukset(asetukset.tuote, harjoitus.Kuvaus().Harjoituksen_numero, harjoitus.Ajo().Tehtävä),
+      TimerAukkoBgTauko(clock, [this] { m_äänet.Soita_äänileike(m_odottava_konteksti, Leikelaji::Konteksti); })
 {
 }
 
 bool Aukkoäänet::Kuunneltavissa() const
 {
     const Aukkosäännöt& säännöt = m_harjoitus.Ajo().Säännöt;
-    return !säännöt.Kirjallisuus && m_palvelut.asetukset.Ääni && m_palvelut.asetukset.Valinnat().Äänet_käytössä &&
-           (!säännöt.Kuuntelu_vain_maahanmuuttajille || m_palvelut.harjoitus.Maahanmuuttajaharjoitus);
+    return !säännöt.Kirjallisuus && m_asetukset.Ääni && m_asetukset.Valinnat().Äänet_käytössä &&
+           (!säännöt.Kuuntelu_vain_maahanmuuttajille || m_nykyinen.Maahanmuuttajaharjoitus);
 }
 
 QString Aukkoäänet::Tunnus(int kohta, Leikelaji laji, int osa) const
@@ -27,12 +27,11 @@ void Aukkoäänet::Soita_aukon_ääni(int aukko)
     const Aukkosäännöt& säännöt = m_harjoitus.Ajo().Säännöt;
     if (säännöt.Kirjallisuus)
         return;
-    const Oppilasasetukset& valinnat = m_palvelut.asetukset.Valinnat();
+    const Oppilasasetukset& valinnat = m_asetukset.Valinnat();
     const int osa = Vastauksen_osa(m_harjoitus.Kohta(aukko), m_harjoitus.Teksti().Nykyinen_teksti(aukko));
     int kesto = 0;
     if (valinnat.Kuuntele_vastaus)
-        kesto =
-            m_palvelut.äänet.Soita_äänileike(Tunnus(aukko, Leikelaji::Aukko, osa), Leikelaji::Aukko, Soittovuoro::Heti);
+        kesto = m_äänet.Soita_äänileike(Tunnus(aukko, Leikelaji::Aukko, osa), Leikelaji::Aukko, Soittovuoro::Heti);
     if (valinnat.Kuuntele_konteksti && säännöt.Konteksti_ja_sanasto) {
         m_odottava_konteksti = Tunnus(aukko, Leikelaji::Konteksti, osa);
         TimerAukkoBgTauko.start(std::max(kesto, 1));
@@ -42,13 +41,13 @@ void Aukkoäänet::Soita_aukon_ääni(int aukko)
 bool Aukkoäänet::Soita(Puhuttava puhuttava)
 {
     return !m_harjoitus.Ajo().Säännöt.Kirjallisuus &&
-           m_palvelut.äänet.Soita_äänileike(Tunnus(puhuttava.Kohta, Leikelaji::Aukko, puhuttava.Osa), Leikelaji::Aukko,
-                                            Soittovuoro::Heti) > 0;
+           m_äänet.Soita_äänileike(Tunnus(puhuttava.Kohta, Leikelaji::Aukko, puhuttava.Osa), Leikelaji::Aukko,
+                                   Soittovuoro::Heti) > 0;
 }
 
 void Aukkoäänet::Soita_ohje(const QString& tunnus)
 {
-    m_palvelut.äänet.Soita_äänileike(tunnus, Leikelaji::Ohje, Soittovuoro::Heti);
+    m_äänet.Soita_äänileike(tunnus, Leikelaji::Ohje, Soittovuoro::Heti);
 }
 
 void Aukkoäänet::TutkiKlikattuSanaMenu(Valikko& valinnat, const Aukkotietue& aukko)
@@ -70,10 +69,10 @@ Aukkoäänet::Valikko Aukkoäänet::Aukon_valinnat(int aukko)
     const int kohta = m_harjoitus.Aukko(aukko).Kohta;
     const auto tarjoa = [&](const QString& otsikko, Leikelaji laji, int prosentti) {
         const QString tunnus = Tunnus(kohta, laji, 1);
-        if (!m_harjoitus.Ajo().Säännöt.Ratkaisu_tarjotaan_aina && !m_palvelut.äänet.Onko_äänileikkeitä(tunnus, laji))
+        if (!m_harjoitus.Ajo().Säännöt.Ratkaisu_tarjotaan_aina && !m_äänet.Onko_äänileikkeitä(tunnus, laji))
             return;
         valinnat.push_back({otsikko, [=, this] {
-                                m_palvelut.äänet.Soita_äänileike(tunnus, laji, Soittovuoro::Heti);
+                                m_äänet.Soita_äänileike(tunnus, laji, Soittovuoro::Heti);
                                 if (!m_harjoitus.Aukko(kohta).Ratkaistu)
                                     m_harjoitus.Kirjaa(kohta, Tapahtuma::Kuuntelu, prosentti);
                             }});
@@ -91,7 +90,7 @@ Aukkoäänet::Valikko Aukkoäänet::Tekstin_valinnat(int kohta)
 
 Aukkoäänet::Valikko Aukkoäänet::Kirjan_valinnat(const QString& teksti, const Äänisegmenttitietue& segmentit, int kohta)
 {
-    const bool äänet = m_palvelut.asetukset.Ääni && m_palvelut.asetukset.Valinnat().Äänet_käytössä;
+    const bool äänet = m_asetukset.Ääni && m_asetukset.Valinnat().Äänet_käytössä;
     return äänet && !segmentit.Kappaleet.empty() ? Kappaleiden_valinnat(teksti, segmentit, kohta) : Valikko();
 }
 
@@ -99,7 +98,7 @@ Aukkoäänet::Valikko Aukkoäänet::Kappaleiden_valinnat(const QString& teksti, 
                                                      int kohta)
 {
     const Aukkoajo& ajo = m_harjoitus.Ajo();
-    const auto leikkeet = m_palvelut.äänet.Leiketaulu(Leikelaji::Teksti).Harjoituksen_leikkeet(ajo.Tehtävä.Leikenumero);
+    const auto leikkeet = m_äänet.Leiketaulu(Leikelaji::Teksti).Harjoituksen_leikkeet(ajo.Tehtävä.Leikenumero);
     const auto leike = [&](int kappale) { return m_tunnukset.Kappale(kappale, leikkeet); };
 
     Valikko valinnat;
@@ -108,7 +107,7 @@ Aukkoäänet::Valikko Aukkoäänet::Kappaleiden_valinnat(const QString& teksti, 
             std::optional<QString> viimeinen;
             if (valinta.Viimeinen)
                 viimeinen = QString::number(*valinta.Viimeinen);
-            m_palvelut.äänet.Soita_leikkeet(QString::number(valinta.Ensimmäinen), viimeinen, Leikelaji::Teksti);
+            m_äänet.Soita_leikkeet(QString::number(valinta.Ensimmäinen), viimeinen, Leikelaji::Teksti);
             if (valinta.Virke)
                 Kirjaa_virkkeen_kuuntelu(m_harjoitus, *valinta.Virke);
         };
@@ -124,7 +123,7 @@ void Aukkoäänet::Lisää_kuuntele(Valikko& valikko, Valikko valinnat)
     valikko.push_back({.caption = "Kuuntele", .children = std::move(valinnat)});
     valikko.push_back({"Pysäytä", [this] {
                            SammutaAukkoTimerit();
-                           m_palvelut.äänet.Pysäytä_äänet();
+                           m_äänet.Pysäytä_äänet();
                        }});
 }
 

@@ -13,7 +13,8 @@ class Aukkoäänet {
 public:
     using Valikko = std::vector<MenuEntry>;
 
-    Aukkoäänet(const Palvelut& palvelut, Aukkoharjoitus& harjoitus);
+    Aukkoäänet(const mAsetukset& asetukset, mSounds& äänet, const Nykyinen_harjoitus& nykyinen, Clock& clock,
+               Aukkoharjoitus& harjoitus);
 
     /// Whether the exercise text, its gaps and its labels can be listened to.
     bool Kuunneltavissa() const;
@@ -36,7 +37,9 @@ private:
     Valikko Kappaleiden_valinnat(const QString& teksti, const Äänisegmenttitietue& segmentit, int kohta);
     void TutkiKlikattuSanaMenu(Valikko& valinnat, const Aukkotietue& aukko);
 
-    const Palvelut& m_palvelut;
+    const mAsetukset& m_asetukset;
+    mSounds& m_äänet;
+    const Nykyinen_harjoitus& m_nykyinen;
     Aukkoharjoitus& m_harjoitus;
     Äänitunnukset m_tunnukset;
     Timer TimerAukkoBgTauko;

@@ -52,7 +52,13 @@ private:
 
 void Rekisteröi_aukkoharjoitukset(Harjoitusympäristö& ympäristö, const Aukkolisät& lisät)
 {
-    const auto tulostus = std::make_shared<Aukkotulostus>(ympäristö.palvelut, lisät.Valitse_tulostettavat);
+    const auto tulostus =
+        std::make_shared<Aukkotulostus>(Aukkotulostus::Tiedot{.clock = ympäristö.palvelut.clock,
+                                                              .asetukset = ympäristö.palvelut.asetukset,
+                                                              .tietokanta = ympäristö.palvelut.tietokanta,
+                                                              .harjoitus = ympäristö.palvelut.harjoitus,
+                                                              .oppilas = ympäristö.palvelut.oppilas},
+                                        lisät.Valitse_tulostettavat);
     for (const QString& tyyppi : Aukkoikkunan_tyypit()) {
         ympäristö.tyypit.Rekisteröi(tyyppi, [&ympäristö, lisät, tulostus](QWidget* valikko) {
             FrmAukko(ympäristö, lisät, *tulostus, valikko).Suorita();
@@ -103,7 +109,8 @@ bool FrmAukko::Lataa()
     m_ympäristö.apu.Aseta_tehtävän_ohje([this] {
         return Tehtävän_ohje{{Muodosta_tehtäväteksti(Ajo(), m_sisältö), Muodosta_tehtävänanto(Ajo(), m_sisältö)}};
     });
-    m_äänet = std::make_unique<Aukkoäänet>(m_palvelut, Harjoitus());
+    m_äänet = std::make_unique<Aukkoäänet>(m_palvelut.asetukset, m_palvelut.äänet, m_palvelut.harjoitus,
+                                           m_palvelut.clock, Harjoitus());
     Luo_tekstinäkymä();
     m_palvelut.odotus.Vaihda(65);
     Luo_paneeli();

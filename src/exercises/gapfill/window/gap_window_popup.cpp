@@ -39,7 +39,8 @@ void FrmAukko::Lisää_pykälät(Valikko& valikko, const QStringList& aukon, con
     if (!Ajo().Säännöt.Oppikirja || !m_palvelut.asetukset.Oppikirja || Valinnat().Testitila)
         return;
     const Pykäläryhmät pykälät{aukon, tekstin, Pykälien_kohteet(Ajo().Tehtävä.Oppikirjapykälät)};
-    valikko.push_back({.caption = Ajo().Säännöt.Oppikirjavalikko, .children = Pykälävalikko(m_palvelut, pykälät)});
+    valikko.push_back({.caption = Ajo().Säännöt.Oppikirjavalikko,
+                       .children = Pykälävalikko(m_palvelut.aiheindeksi, m_palvelut.oppikirja, pykälät)});
 }
 
 void FrmAukko::Lisää_laatikot(Valikko& valikko)

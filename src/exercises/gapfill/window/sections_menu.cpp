@@ -9,22 +9,22 @@ QString Muodosta_pykälämerkit(const Aiheindeksi& indeksi, const QString& viite
     return lisä.isEmpty() ? merkki : merkki + " -->" + QString(lisä).remove('#');
 }
 
-std::vector<MenuEntry> Pykälävalikko(const Palvelut& palvelut, const Pykäläryhmät& pykälät)
+std::vector<MenuEntry> Pykälävalikko(const Aiheindeksi& aiheindeksi, mSendMessage& oppikirja,
+                                     const Pykäläryhmät& pykälät)
 {
-    mSendMessage& oppikirja = palvelut.oppikirja;
     std::vector<MenuEntry> valikko;
     const auto lisää = [&](QString otsikko, const QString& viite) {
         valikko.push_back({otsikko.replace('&', "&&"),
                            [&oppikirja, viite] { oppikirja.Lähetä_oppikirjalle(Oppikirjakomento::Avaa, viite); }});
     };
     for (const QString& viite : pykälät.Aukon)
-        lisää(Muodosta_pykälämerkit(palvelut.aiheindeksi, viite), viite);
+        lisää(Muodosta_pykälämerkit(aiheindeksi, viite), viite);
     for (const QString& viite : pykälät.Tekstin)
-        lisää(palvelut.aiheindeksi.Otsikko(viite), viite);
+        lisää(aiheindeksi.Otsikko(viite), viite);
     if (!valikko.empty())
         valikko.push_back({"-"});
     for (const QString& viite : pykälät.Tehtävän)
-        lisää(Muodosta_pykälämerkit(palvelut.aiheindeksi, viite), viite);
+        lisää(Muodosta_pykälämerkit(aiheindeksi, viite), viite);
     if (pykälät.Tehtävän.isEmpty())
         valikko.push_back(
             {"Sisällysluettelo", [&oppikirja] { oppikirja.Lähetä_oppikirjalle(Oppikirjakomento::Sisällys); }});

@@ -16,7 +16,8 @@ struct Pykäläryhmät {
 };
 
 /// The entries that open them in the reader. An exercise without sections offers the contents.
-std::vector<MenuEntry> Pykälävalikko(const Palvelut& palvelut, const Pykäläryhmät& pykälät);
+std::vector<MenuEntry> Pykälävalikko(const Aiheindeksi& aiheindeksi, mSendMessage& oppikirja,
+                                     const Pykäläryhmät& pykälät);
 
 QStringList Pykälien_kohteet(const std::vector<Kielioppiaihe>& aiheet);
 

@@ -16,7 +16,8 @@ void Kerro_kielet(const basMamukirja& sanasto, Työkirja& työkirja)
 
 void Näytä_sana_sanakirjassa(basMamukirja& sanasto, Työkirja& työkirja, const QString& sana)
 {
-    frmMamukirja(sanasto, työkirja.palvelut(), sana, frontWindow()).exec();
+    const Harjoituspalvelut& palvelut = työkirja.harjoitukset().palvelut;
+    frmMamukirja(sanasto, palvelut.asetukset, palvelut.kuvat, sana, frontWindow()).exec();
     Kerro_kielet(sanasto, työkirja); // a long name is known only once its whole file has been read
 }
 
@@ -24,7 +25,7 @@ void Näytä_sana_sanakirjassa(basMamukirja& sanasto, Työkirja& työkirja, cons
 
 void Asenna_sanasto(Työkirja& työkirja)
 {
-    const auto sanasto = std::make_shared<basMamukirja>(työkirja.palvelut().asetukset.Datakansio);
+    const auto sanasto = std::make_shared<basMamukirja>(työkirja.harjoitukset().palvelut.asetukset.Datakansio);
     sanasto->Lue_kielten_nimet();
     Kerro_kielet(*sanasto, työkirja);
     työkirja.harjoitukset().Sanahaku = [sanasto, &työkirja](const QString& sana) {

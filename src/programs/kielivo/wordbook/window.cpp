@@ -1,6 +1,7 @@
 #include "programs/kielivo/wordbook/window.h"
 
-#include "framework/common/services.h"
+#include "framework/content/settings.h"
+#include "framework/media/package_pictures.h"
 #include "platform/richtext/text_view.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/pictures.h"
@@ -29,14 +30,15 @@ QTextCharFormat Kirjasin(int pistekoko, QFont::Weight paino)
 
 } // namespace
 
-frmMamukirja::frmMamukirja(basMamukirja& sanasto, Palvelut& palvelut, const QString& haettava_sana, QWidget* parent)
-    : QDialog(parent, closeOnlyDialog), m_sanasto(sanasto), m_palvelut(palvelut),
+frmMamukirja::frmMamukirja(basMamukirja& sanasto, mAsetukset& asetukset, mKuvaPaketti& kuvat,
+                           const QString& haettava_sana, QWidget* parent)
+    : QDialog(parent, closeOnlyDialog), m_sanasto(sanasto), m_asetukset(asetukset),
       m_sanaotsikko(Luo_nimiö("Sana:", "Sanaotsikko")), m_sana(Luo_nimiö(haettava_sana, "Sana")),
       m_välilehtirivi(new QTabBar), m_näkymä(new TextView)
 {
     setWindowTitle("Sanasto");
     setFixedSize(Ikkunan_koko);
-    QImage tausta = palvelut.kuvat.Arvottu_pinta("AukPin.KIZ");
+    QImage tausta = kuvat.Arvottu_pinta("AukPin.KIZ");
     Säädä_vaaleutta(tausta, 0, 1, Taustan_vaalennus);
     m_tausta = stretched(tausta, Ikkunan_koko);
 
@@ -82,7 +84,7 @@ void frmMamukirja::Avaa_sanastot()
 {
     const QString otsikko = windowTitle();
     repaint();
-    m_sanasto.Avaa_sanastot(m_palvelut.asetukset.Valinnat().Sanastokielet, [this](int prosentti) {
+    m_sanasto.Avaa_sanastot(m_asetukset.Valinnat().Sanastokielet, [this](int prosentti) {
         setWindowTitle("Avataan sanastoja " + Muodosta_edistymispalkki(prosentti));
     });
     setWindowTitle(otsikko);
@@ -91,7 +93,7 @@ void frmMamukirja::Avaa_sanastot()
 
 void frmMamukirja::AsetaTab()
 {
-    const Oppilasasetukset& valinnat = m_palvelut.asetukset.Valinnat();
+    const Oppilasasetukset& valinnat = m_asetukset.Valinnat();
     const auto muodosta = valinnat.Kielet_välilehdillä ? Kielten_välilehdet : Perusmuotojen_välilehdet;
     m_välilehdet = muodosta(m_sanasto, m_sana->text(), valinnat.Sanastokielet);
 
@@ -152,9 +154,9 @@ void frmMamukirja::Kysy_sana()
 
 void frmMamukirja::Vaihda_esitystapa()
 {
-    Oppilasasetukset valinnat = m_palvelut.asetukset.Valinnat();
+    Oppilasasetukset valinnat = m_asetukset.Valinnat();
     valinnat.Kielet_välilehdillä = !valinnat.Kielet_välilehdillä;
-    m_palvelut.asetukset.Aseta_valinnat(valinnat);
+    m_asetukset.Aseta_valinnat(valinnat);
     AsetaTab();
 }
 

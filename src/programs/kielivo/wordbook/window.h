@@ -9,13 +9,15 @@ class QTabBar;
 
 namespace orvi {
 
-struct Palvelut;
+class mAsetukset;
+class mKuvaPaketti;
 class TextView;
 
 /// Shows a word with its base forms, their classes and their translations.
 class frmMamukirja : public QDialog {
 public:
-    frmMamukirja(basMamukirja& sanasto, Palvelut& palvelut, const QString& haettava_sana, QWidget* parent);
+    frmMamukirja(basMamukirja& sanasto, mAsetukset& asetukset, mKuvaPaketti& kuvat, const QString& haettava_sana,
+                 QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,7 +33,7 @@ private:
     void Vaihda_esitystapa();
 
     basMamukirja& m_sanasto;
-    Palvelut& m_palvelut;
+    mAsetukset& m_asetukset;
     QPixmap m_tausta;
     QLabel* m_sanaotsikko;
     QLabel* m_sana;

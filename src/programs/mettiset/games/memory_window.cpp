@@ -161,7 +161,7 @@ private:
     frmMuistipeli& m_ikkuna;
 };
 
-frmMuistipeli::frmMuistipeli(const Palvelut& palvelut, mRamoPalkkiKoodi& palkki, Muistipelin_sisältö sisältö,
+frmMuistipeli::frmMuistipeli(Muistipelin_palvelut palvelut, mRamoPalkkiKoodi& palkki, Muistipelin_sisältö sisältö,
                              Muistipelin_parhaat& parhaat, QWidget* parent)
     : Palkkilomake(palkki, parent), m_palvelut(palvelut), m_sisältö(std::move(sisältö)), m_parhaat(parhaat),
       m_lauta(new Lauta(*this, this)), m_paneeli(new Paneeli(*this, this)), m_kello(palvelut.clock, [this] { Tikki(); })
@@ -262,8 +262,8 @@ void frmMuistipeli::Tikki()
     close();
 }
 
-bool Pelaa_muistipeliä(const Palvelut& palvelut, mRamoPalkkiKoodi& palkki, const QStringList& pelisisältö, int luokka,
-                       int jakso, Muistipelin_parhaat& parhaat, QWidget* valikko)
+bool Pelaa_muistipeliä(Muistipelin_palvelut palvelut, mRamoPalkkiKoodi& palkki, const QStringList& pelisisältö,
+                       int luokka, int jakso, Muistipelin_parhaat& parhaat, QWidget* valikko)
 {
     auto sisältö = Lue_pelisisältö(pelisisältö, luokka, jakso, palvelut.random);
     if (!sisältö) {

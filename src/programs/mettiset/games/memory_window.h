@@ -9,11 +9,19 @@
 
 namespace orvi {
 
+/// What the memory game draws, shuffles and times with, and whose best results it keeps.
+struct Muistipelin_palvelut {
+    Clock& clock;
+    Random& random;
+    mKuvaPaketti& kuvat;
+    const mOppilastiedot& oppilas;
+};
+
 /// The memory game beside its side panel of instructions, score bar and the run's best results. It is no exercise:
 /// it books no events, and the menu lowers the section's plays when a pair was found.
 class frmMuistipeli : public Palkkilomake {
 public:
-    frmMuistipeli(const Palvelut& palvelut, mRamoPalkkiKoodi& palkki, Muistipelin_sisältö sisältö,
+    frmMuistipeli(Muistipelin_palvelut palvelut, mRamoPalkkiKoodi& palkki, Muistipelin_sisältö sisältö,
                   Muistipelin_parhaat& parhaat, QWidget* parent = nullptr);
 
     const Muistipeli& Peli() const { return *m_peli; }
@@ -38,7 +46,7 @@ private:
     void Napsautettu(int kortti);
     void Tikki();
 
-    const Palvelut& m_palvelut;
+    const Muistipelin_palvelut m_palvelut;
     Muistipelin_sisältö m_sisältö;
     Muistipelin_parhaat& m_parhaat;
     std::optional<Muistipeli> m_peli;
@@ -53,7 +61,7 @@ private:
 
 /// Opens the memory game of a section: false, after the message, when its content has no usable pair. Returns
 /// whether the game used up a play.
-bool Pelaa_muistipeliä(const Palvelut& palvelut, mRamoPalkkiKoodi& palkki, const QStringList& pelisisältö, int luokka,
-                       int jakso, Muistipelin_parhaat& parhaat, QWidget* valikko);
+bool Pelaa_muistipeliä(Muistipelin_palvelut palvelut, mRamoPalkkiKoodi& palkki, const QStringList& pelisisältö,
+                       int luokka, int jakso, Muistipelin_parhaat& parhaat, QWidget* valikko);
 
 } // namespace orvi

@@ -14,11 +14,17 @@ const QStringList Sisältö{"[1:1]", "", "kissa;koira", "talo;tupa", "kuu;aurink
 
 class Memory : public testing::Test {
 protected:
+    Muistipelin_palvelut services() const
+    {
+        const Harjoituspalvelut& palvelut = journey.services();
+        return {
+            .clock = palvelut.clock, .random = palvelut.random, .kuvat = palvelut.kuvat, .oppilas = palvelut.oppilas};
+    }
     frmMuistipeli& open()
     {
         journey.signIn();
         journey.act([this] {
-            pelattu = Pelaa_muistipeliä(journey.services(), journey.toolbar(), Sisältö, 1, 1, parhaat, &journey.menu());
+            pelattu = Pelaa_muistipeliä(services(), journey.toolbar(), Sisältö, 1, 1, parhaat, &journey.menu());
         });
         return journey.get<frmMuistipeli>();
     }
@@ -132,7 +138,7 @@ TEST_F(Memory, a_section_without_pairs_is_reported)
 {
     journey.signIn();
     journey.act([this] {
-        pelattu = Pelaa_muistipeliä(journey.services(), journey.toolbar(), Sisältö, 1, 2, parhaat, &journey.menu());
+        pelattu = Pelaa_muistipeliä(services(), journey.toolbar(), Sisältö, 1, 2, parhaat, &journey.menu());
     });
     EXPECT_EQ(journey.messageText(), "Sisällön luvussa virhe!");
 }

@@ -17,7 +17,7 @@ inline void Avaa_peli(BoardJourney& journey, const QString& tyyppi, int tyyppinu
     journey.signIn();
     auto& ympäristö = journey.workbook().harjoitukset();
     ympäristö.apu.Alakoulun_paikka.Valittu_luokka = luokka;
-    auto& nykyinen = journey.services().harjoitus;
+    auto& nykyinen = journey.runningExercise();
     nykyinen.Harjoitus_käynnissä = true;
     nykyinen.Harjoitustyyppi = tyyppinumero;
     nykyinen.Harjoituksen_nimi = tyyppi;

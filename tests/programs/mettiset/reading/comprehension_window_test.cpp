@@ -16,8 +16,8 @@ void Avaa(BoardJourney& journey, std::vector<Harjoituskohde> rivit)
 {
     // An exercise number that the course leaves free: it has no story and no task file.
     journey.signIn();
-    journey.services().harjoitus.Harjoituksen_numero = 900;
-    journey.services().harjoitus.Harjoituksen_alatyyppi = 1;
+    journey.runningExercise().Harjoituksen_numero = 900;
+    journey.runningExercise().Harjoituksen_alatyyppi = 1;
     Avaa_peli(journey, "L/K ymmärtäminen", Mettisten_tyyppi::Ymmärtäminen, std::move(rivit), 1);
 }
 
