@@ -45,7 +45,6 @@ public:
     /// exit command ends it. Returns at once.
     void Lopeta_pyynnöstä();
 
-    const Istunnon_lopetus& lopetus() const { return m_lopetus; }
     mRamoPalkkiKoodi& palkki() { return m_palkki; }
     Arviointi& arviointi() { return m_arviointi; }
     Harjoitustyypit& harjoitustyypit() { return m_harjoitustyypit; }
