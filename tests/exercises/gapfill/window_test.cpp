@@ -549,5 +549,23 @@ TEST_F(GapWindow, PrintingGivesThePagesAndThenTheHints)
         << "the pages are numbered through the printout";
 }
 
+// Paper has no side panel: the printout lists the boxes with what has been sorted into them, or the bank's words.
+TEST_F(GapWindow, APrintedDragExerciseShowsTheBoxesOrTheWordBank)
+{
+    GapPlayer sorting = open(Sorting);
+    sorting.dragToBox(sorting.gapPoint(1), "Verbit");
+    journey().clickBar(Palkkiosa::Tulostus);
+    printToPdf(journey(), journey().path("boxes.pdf"));
+    EXPECT_THAT(pdfPages(journey().path("boxes.pdf")).last(), Has("Nominit: Verbit: haukkuu"));
+
+    m_journey.reset();
+    GapPlayer placing = open(Stops);
+    const QStringList bank = placing.labels();
+    ASSERT_THAT(bank, Contains("?"));
+    journey().clickBar(Palkkiosa::Tulostus);
+    printToPdf(journey(), journey().path("bank.pdf"));
+    EXPECT_THAT(pdfPages(journey().path("bank.pdf")).last(), Has(bank.join(' ')));
+}
+
 } // namespace
 } // namespace orvi
