@@ -1,5 +1,6 @@
 #include "support/gap_player.h"
 
+#include "exercises/gapfill/window/book_view.h"
 #include "framework/assessment/feedback_window.h"
 #include "framework/assessment/help_window.h"
 #include "framework/start/workbook.h"
@@ -565,6 +566,18 @@ TEST_F(GapWindow, APrintedDragExerciseShowsTheBoxesOrTheWordBank)
     journey().clickBar(Palkkiosa::Tulostus);
     printToPdf(journey(), journey().path("bank.pdf"));
     EXPECT_THAT(pdfPages(journey().path("bank.pdf")).last(), Has(bank.join(' ')));
+}
+
+// The panel's shrunken page needs larger letters; paper does not, so the book is printed as the exercise is.
+TEST_F(GapWindow, TheBookIsPrintedAtTheSizeOfTheExercise)
+{
+    GapPlayer pupil = open(Analysis, Ohjelma::Tarinvo);
+    const auto sizeAt = [](const QTextDocument& document, const QString& word) {
+        return document.find(word).charFormat().fontPointSize();
+    };
+    const double exercise = sizeAt(pupil.view().document(), "näkökulmasta");
+    EXPECT_GT(sizeAt(pupil.book().document(), "elokuun"), exercise);
+    EXPECT_EQ(sizeAt(*journey().get<Kirjanäkymä>().Muodosta_tuloste(), "elokuun"), exercise);
 }
 
 } // namespace
