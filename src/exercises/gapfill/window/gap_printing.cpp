@@ -18,14 +18,15 @@ using enum Tulostusvalinta;
 constexpr double Vaihtoehtojen_sisennys = 400 / twipsPerDocumentPixel;
 constexpr double Alareunus_ilman_otsikkoa = 1440;
 
-/// What the side panel holds for dragging: each box with the words placed in it so far, or the words of the bank.
-/// Paper has no panel, and without these a printed drag exercise cannot be done.
+/// What the side panel holds for dragging: each box with the words placed in it so far, with room to write more, or
+/// the words of the bank. Paper has no panel, and without these a printed drag exercise cannot be done.
 QStringList Paneelin_rivit(Aukko_ohjain& ohjain)
 {
     QStringList rivit;
     if (const Laatikot* laatikot = ohjain.Laatikosto()) {
         for (const Laatikkotietue& laatikko : laatikot->Laatikkolista())
-            rivit << laatikko.Otsikko + ": " + laatikko.Sanat.join(", ");
+            rivit << laatikko.Otsikko + ": " + laatikko.Sanat.join(", ") << ""
+                  << "";
     } else if (const Sanapankki* pankki = ohjain.Pankki()) {
         QStringList sanat;
         for (const Sanalappu& lappu : pankki->Laput())
