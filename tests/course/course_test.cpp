@@ -2,11 +2,12 @@
 #include "framework/content/program_file.h"
 #include "framework/menu/menu_window.h"
 #include "platform/base/files.h"
+#include "programs/kielivo/wordbook/wordbook.h"
 #include "support/any_exercise.h"
 #include "support/crossword_player.h"
 #include "support/gap_player.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace orvi {
 namespace {
@@ -98,6 +99,18 @@ TEST(CourseTopics, EachGapCountsForTheTopicItTeaches)
         journey.openExercise(c.number);
         EXPECT_EQ(GapPlayer(journey).model().Aihetunnukset().join(u' '), QString(c.topics));
     }
+}
+
+// The Russian column's translations and notes are stored in the Cyrillic code page and read back as they were written.
+TEST(SampleWordBook, TheRussianColumnReadsInRussian)
+{
+    using testing::ElementsAre;
+    basMamukirja book{ORVI_BUILD_DIR "/bin/sisalto/kielivo/Data"};
+    book.Avaa_sanastot({}, [](int) {});
+    EXPECT_THAT(book.Muodosta_hakusana("vaasa", 2), ElementsAre("Вааса (город)"));
+    EXPECT_THAT(book.Muodosta_hakusana("Omar", 2), ElementsAre("Омар (мужское имя)"));
+    EXPECT_THAT(book.Muodosta_hakusana("Vaasa", 1), ElementsAre("Vaasa (a city)"));
+    EXPECT_THAT(book.Muodosta_hakusana("taulu", 2), ElementsAre("доска (в классе)"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, SampleCourse, testing::Values(Ohjelma::Kielivo, Ohjelma::Tarinvo), programName);

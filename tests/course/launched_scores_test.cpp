@@ -222,6 +222,9 @@ TEST_P(LeftScores, EachTypeLeftBeforeItsEndShowsAsLeftNotDone)
     journey.act([&] { journey.workbook().palkki().Kutsut().Näytä_raportti(); });
     const QString report = documentText(journey.get<frmRaportti>().findChild<TextView*>()->document());
     EXPECT_TRUE(report.contains("Tehtyjä harjoituksia\n0 / ")) << report.toStdString();
+    // The look-ups counted are those of the program's own word book or term list.
+    const QString lookUps = GetParam() == Ohjelma::Tarinvo ? "Termistön avauksia\n" : "Sanaston avauksia\n";
+    EXPECT_TRUE(report.contains(lookUps)) << report.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(, LeftScores, testing::Values(Ohjelma::Kielivo, Ohjelma::Tarinvo), programName);

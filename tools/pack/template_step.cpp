@@ -15,7 +15,7 @@ constexpr QSize AboutPictureSize(960, 718); // twice the box, for sharp screens
 
 /// An HTML source, in the style sheet of its folder, as enciphered RTF. The source writes the tag <NAME> as {NAME};
 /// {{program}} names the course's program, {{description}} says what it is, {{topics}} and anything in `more` stand for
-/// the texts given.
+/// the texts given; a {{name}} left without a text stops the pack at the page's line.
 QByteArray compilePage(const Course& course, const QString& name, const QString& topics = {},
                        const std::vector<std::pair<QString, QString>>& more = {})
 {
@@ -27,6 +27,9 @@ QByteArray compilePage(const Course& course, const QString& name, const QString&
         .replace("{{topics}}", topics);
     for (const auto& [tag, text] : more)
         html.replace("{{" + tag + "}}", text);
+    if (const auto left = QRegularExpression(R"(\{\{\w+\}\})").match(html); left.hasMatch())
+        throw SourceError(course.sourcePath(name), int(html.left(left.capturedStart()).count(u'\n')) + 1,
+                          "no text for " + left.captured());
     html.replace(u'{', "&lt;").replace(u'}', "&gt;").remove(QRegularExpression(R"((?<=>)\n)"));
     return SalaaTeksti(markupToRtf(html, Markup::Html, {.pointSize = templatePointSize, .styleSheet = styleSheet}));
 }
@@ -36,9 +39,13 @@ QByteArray compilePage(const Course& course, const QString& name, const QString&
 void packTemplates(Course& course)
 {
     const Source list = Source::load(course.sourcePath("templates/templates.yaml"));
+    std::vector<std::pair<QString, QString>> texts;
+    if (list.has("tekstit"))
+        for (const auto& [tag, text] : list["tekstit"].entries())
+            texts.emplace_back(tag.text(), text.text());
     for (const auto& [name, source] : list["pohjat"].entries()) {
         course.write(Folder::Data, course.product.Pohjien_etuliite + name.text() + ".TX",
-                     compilePage(course, "templates/" + source.text(), list.text("aiheet")));
+                     compilePage(course, "templates/" + source.text(), list.text("aiheet"), texts));
     }
 }
 

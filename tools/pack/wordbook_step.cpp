@@ -15,12 +15,12 @@ Kielitietue readLanguage(const Source& source)
     return language;
 }
 
-/// From "spruce, fir (puu)": the translations, and a note on them all.
+/// From "spruce, fir (a tree)": the translations, and a note on them all, both in the language's code page.
 Käännöstietue readTranslations(const Source& line, const QString& baseForm, const QString& text, CodePage page)
 {
     static const QRegularExpression shape(R"(^(.*?)(?: \((.*)\))?$)");
     const QRegularExpressionMatch parts = shape.match(text);
-    if (!canEncode(parts.captured(1), page) || !canEncode(parts.captured(2)))
+    if (!canEncode(parts.captured(1), page) || !canEncode(parts.captured(2), page))
         line.fail("a character of \"" + text + "\" is not in the language's code page");
     return {.Perusmuoto = baseForm, .Käännökset = parts.captured(1).split(", "), .Huomautus = parts.captured(2)};
 }

@@ -53,7 +53,7 @@ Kielitietue Lue_kielitiedosto(const QString& polku)
         for (int jäljellä = Lue_taulukon_koko(lukija, 1); jäljellä > 0; --jäljellä)
             sana.Käännökset.append(Lue_teksti(lukija, kieli.Koodisivu()));
         sana.Varattu = Lue_teksti(lukija);
-        sana.Huomautus = Lue_teksti(lukija);
+        sana.Huomautus = Lue_teksti(lukija, kieli.Koodisivu());
     }
     return kieli;
 }
@@ -88,7 +88,7 @@ QByteArray Kirjoita_kielitiedosto(const Kielitietue& kieli)
         for (const QString& käännös : sana.Käännökset)
             Kirjoita_teksti(kirjoittaja, käännös, kieli.Koodisivu());
         Kirjoita_teksti(kirjoittaja, sana.Varattu);
-        Kirjoita_teksti(kirjoittaja, sana.Huomautus);
+        Kirjoita_teksti(kirjoittaja, sana.Huomautus, kieli.Koodisivu());
     }
     return kirjoittaja.data();
 }

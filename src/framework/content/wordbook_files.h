@@ -30,7 +30,7 @@ struct Käännöstietue {
 
 struct Kielitietue {
     QString Nimi;
-    int Merkistö = 0; ///< of the translations; every other text is Western
+    int Merkistö = 0; ///< of the translations and notes; the name and the Finnish base forms are Western
     std::vector<Käännöstietue> Sanat{};
 
     CodePage Koodisivu() const { return Merkistö == Kyrillinen_merkistö ? CodePage::Cyrillic : CodePage::Western; }

@@ -1,5 +1,6 @@
 #include "support/gap_player.h"
 
+#include "exercises/gapfill/window/book_view.h"
 #include "framework/assessment/feedback_window.h"
 #include "framework/assessment/help_window.h"
 #include "framework/start/workbook.h"
@@ -547,6 +548,36 @@ TEST_F(GapWindow, PrintingGivesThePagesAndThenTheHints)
         ElementsAre(testing::AllOf(Has("Orvi-ohjelmat Tarinvo"), Has("Oppilas: Maija"), Has("rungon"), Has("1 / (2)")),
                     testing::AllOf(Has("1. tapahtumien ketju"), Has("2 / (2)"))))
         << "the pages are numbered through the printout";
+}
+
+// Paper has no side panel: the printout lists the boxes with what has been sorted into them, or the bank's words.
+TEST_F(GapWindow, APrintedDragExerciseShowsTheBoxesOrTheWordBank)
+{
+    GapPlayer sorting = open(Sorting);
+    sorting.dragToBox(sorting.gapPoint(1), "Verbit");
+    journey().clickBar(Palkkiosa::Tulostus);
+    printToPdf(journey(), journey().path("boxes.pdf"));
+    EXPECT_THAT(pdfPages(journey().path("boxes.pdf")).last(), Has("Nominit: Verbit: haukkuu"));
+
+    m_journey.reset();
+    GapPlayer placing = open(Stops);
+    const QStringList bank = placing.labels();
+    ASSERT_THAT(bank, Contains("?"));
+    journey().clickBar(Palkkiosa::Tulostus);
+    printToPdf(journey(), journey().path("bank.pdf"));
+    EXPECT_THAT(pdfPages(journey().path("bank.pdf")).last(), Has(bank.join(' ')));
+}
+
+// The panel's shrunken page needs larger letters; paper does not, so the book is printed as the exercise is.
+TEST_F(GapWindow, TheBookIsPrintedAtTheSizeOfTheExercise)
+{
+    GapPlayer pupil = open(Analysis, Ohjelma::Tarinvo);
+    const auto sizeAt = [](const QTextDocument& document, const QString& word) {
+        return document.find(word).charFormat().fontPointSize();
+    };
+    const double exercise = sizeAt(pupil.view().document(), "näkökulmasta");
+    EXPECT_GT(sizeAt(pupil.book().document(), "elokuun"), exercise);
+    EXPECT_EQ(sizeAt(*journey().get<Kirjanäkymä>().Muodosta_tuloste(), "elokuun"), exercise);
 }
 
 } // namespace

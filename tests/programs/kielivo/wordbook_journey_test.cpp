@@ -106,7 +106,7 @@ TEST_F(WordBookJourney, ACrosswordWordAndTheTeachersHiddenActions)
     rightPress("Sana", all);
     journey.type("koko talven\n");
     journey.screenshot("wordbook-sentence");
-    EXPECT_EQ(page(), "\nkoko [adjektiivi, substantiivi]\nwhole (koko päivä), size (kengän koko)\n\n"
+    EXPECT_EQ(page(), "\nkoko [adjektiivi, substantiivi]\nwhole (the whole day), size (of shoes)\n\n"
                       "talvi [substantiivi]\nwinter\n");
     rightPress("Sanaotsikko", all);
     EXPECT_THAT(tabs(), ElementsAre("koko [adjektiivi, substantiivi]", "talvi [substantiivi]"));

@@ -34,7 +34,7 @@ protected:
         save("1.dat",
              Kirjoita_kielitiedosto(
                  {"Englanti", 0, {{"kuusi", {"spruce", " ", "fir"}, "", "puu"}, {"Kuusi ", {"six"}, "", " "}}}));
-        save("003.dat", Kirjoita_kielitiedosto({"Venäjä", 204, {{"kuu", {"луна"}, "", "yöllä"}}}));
+        save("003.dat", Kirjoita_kielitiedosto({"Venäjä", 204, {{"kuu", {"луна"}, "", "на небе"}}}));
     }
     void save(const QString& name, const QByteArray& bytes) { saveFile(folder.filePath(name), bytes); }
     std::vector<int> open(const QString& selection = {})
@@ -54,7 +54,7 @@ TEST_F(WordBook, ATranslationFileHasItsStoredLayout)
     const QByteArray arrayOfOne = QByteArray::fromHex("0100 01000000 00000000");
     EXPECT_EQ(readFile(folder.filePath("003.dat")),
               QByteArray(text("Ven\xE4j\xE4") + QByteArray::fromHex("cc00") + arrayOfOne + text("kuu") + arrayOfOne +
-                         text("\xEB\xF3\xED\xE0") + text("") + text("y\xF6ll\xE4")));
+                         text("\xEB\xF3\xED\xE0") + text("") + text("\xED\xE0 \xED\xE5\xE1\xE5")));
 }
 
 TEST_F(WordBook, GroupsTheEntriesOfAWordByLanguageOrByBaseForm)
@@ -62,10 +62,10 @@ TEST_F(WordBook, GroupsTheEntriesOfAWordByLanguageOrByBaseForm)
     open();
     EXPECT_THAT(described(Kielten_välilehdet(book, "KUUSI ", "")),
                 ElementsAre("Englanti: kuusi [subst., num.] = spruce (puu), fir (puu), six; kuu [subst.] = ",
-                            "Venäjä: kuusi [subst., num.] = ; kuu [subst.] = луна (yöllä)"));
+                            "Venäjä: kuusi [subst., num.] = ; kuu [subst.] = луна (на небе)"));
     EXPECT_THAT(described(Perusmuotojen_välilehdet(book, "kuusi ja kuusi", "")),
                 ElementsAre("kuusi [subst., num.]: Englanti = spruce (puu), fir (puu), six",
-                            "kuu [subst.]: Venäjä = луна (yöllä)"));
+                            "kuu [subst.]: Venäjä = луна (на небе)"));
     EXPECT_THAT(described(Kielten_välilehdet(book, "kuusi.", "0")), ElementsAre("Venäjä: "));
     EXPECT_THAT(Perusmuotojen_välilehdet(book, "", ""), IsEmpty());
 
@@ -88,7 +88,7 @@ TEST_F(WordBook, ReadsOnlyTheLanguagesInUseAndEachOnce)
     save("2.dat", Kirjoita_kielitiedosto({"Viro", 0, {{"kuu", {"kuu"}}}}));
     EXPECT_THAT(open(), ElementsAre(75, 100));
     EXPECT_THAT(book.Muodosta_hakusana("kuu", 2), ElementsAre("mánnu"));
-    EXPECT_THAT(book.Muodosta_hakusana("kuu", 3), ElementsAre("луна (yöllä)"));
+    EXPECT_THAT(book.Muodosta_hakusana("kuu", 3), ElementsAre("луна (на небе)"));
 }
 
 TEST_F(WordBook, ADamagedLanguageKeepsItsNameAndSparesTheOthers)
@@ -98,7 +98,7 @@ TEST_F(WordBook, ADamagedLanguageKeepsItsNameAndSparesTheOthers)
     open();
     EXPECT_EQ(book.Kielitietueet().at(1).Nimi, "Englanti");
     EXPECT_THAT(book.Muodosta_hakusana("kuusi", 1), IsEmpty());
-    EXPECT_THAT(book.Muodosta_hakusana("kuu", 3), ElementsAre("луна (yöllä)"));
+    EXPECT_THAT(book.Muodosta_hakusana("kuu", 3), ElementsAre("луна (на небе)"));
 }
 
 TEST_F(WordBook, FindsAWordAtTheEndOfALongList)

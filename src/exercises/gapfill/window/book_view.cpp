@@ -1,6 +1,8 @@
 #include "exercises/gapfill/window/book_view.h"
 
 #include "exercises/gapfill/engine/layout.h"
+#include "platform/richtext/document.h"
+#include "platform/richtext/rtf.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -15,7 +17,7 @@ constexpr double Kirjan_fonttikoko = 22;
 } // namespace
 
 Kirjanäkymä::Kirjanäkymä(const QByteArray& rtf, Lähdekatkelmat& katkelmat, const Aukkoajo& ajo, QWidget* parent)
-    : TextView(parent), m_katkelmat(katkelmat), m_lähteen_väri(ajo.Värit.Lähteen_väri)
+    : TextView(parent), m_rtf(rtf), m_katkelmat(katkelmat), m_lähteen_väri(ajo.Värit.Lähteen_väri)
 {
     setObjectName("TXKirja");
     setFocusPolicy(Qt::NoFocus);
@@ -28,6 +30,21 @@ Kirjanäkymä::Kirjanäkymä(const QByteArray& rtf, Lähdekatkelmat& katkelmat, 
     mergeFormat(document(), 0, document().characterCount(), koko);
     if (!documentText(document()).startsWith('\n'))
         QTextCursor(&document()).insertBlock();
+}
+
+std::unique_ptr<QTextDocument> Kirjanäkymä::Muodosta_tuloste() const
+{
+    auto tuloste = std::make_unique<QTextDocument>();
+    prepareDocument(*tuloste);
+    readRtf(*tuloste, m_rtf);
+    // A narrower column than the exercise's, within the same margins, so that the page headers stay in line.
+    QTextBlockFormat sivut;
+    sivut.setLeftMargin(Aukkosivun_reunus / twipsPerDocumentPixel);
+    sivut.setRightMargin(Aukkosivun_reunus / twipsPerDocumentPixel);
+    QTextCursor kaikki(tuloste.get());
+    kaikki.select(QTextCursor::Document);
+    kaikki.mergeBlockFormat(sivut);
+    return tuloste;
 }
 
 void Kirjanäkymä::aseta_aukkokohdan_maalaukset()

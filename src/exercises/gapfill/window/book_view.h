@@ -3,6 +3,8 @@
 #include "exercises/gapfill/engine/passages.h"
 #include "platform/richtext/text_view.h"
 
+#include <memory>
+
 namespace orvi {
 
 /// The book text beside a literature exercise. It shows the active gap's source, and what is selected in it answers a
@@ -15,6 +17,9 @@ public:
     void aseta_aukkokohdan_maalaukset();
     /// Scrolls to the start of that source.
     void Näytä_lähde();
+    /// The book for paper, at the size it was written in (the panel's shrunken page needs larger letters, paper not),
+    /// in a column narrower than the exercise's.
+    std::unique_ptr<QTextDocument> Muodosta_tuloste() const;
 
     Signal<> Poimittiin;
     /// The right button: the text position, and the point on the screen.
@@ -26,6 +31,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QByteArray m_rtf;
     Lähdekatkelmat& m_katkelmat;
     QColor m_lähteen_väri;
 };

@@ -18,7 +18,27 @@ using enum Tulostusvalinta;
 constexpr double Vaihtoehtojen_sisennys = 400 / twipsPerDocumentPixel;
 constexpr double Alareunus_ilman_otsikkoa = 1440;
 
-/// The options of every gap, or else the hints, numbered by their gaps.
+/// What the side panel holds for dragging: each box with the words placed in it so far, with room to write more, or
+/// the words of the bank. Paper has no panel, and without these a printed drag exercise cannot be done.
+QStringList Paneelin_rivit(Aukko_ohjain& ohjain)
+{
+    QStringList rivit;
+    if (const Laatikot* laatikot = ohjain.Laatikosto()) {
+        for (const Laatikkotietue& laatikko : laatikot->Laatikkolista())
+            rivit << laatikko.Otsikko + ": " + laatikko.Sanat.join(", ") << ""
+                  << "";
+    } else if (const Sanapankki* pankki = ohjain.Pankki()) {
+        QStringList sanat;
+        for (const Sanalappu& lappu : pankki->Laput())
+            if (!lappu.Sana.isEmpty())
+                sanat << lappu.Sana;
+        if (!sanat.isEmpty())
+            rivit << sanat.join('\t');
+    }
+    return rivit;
+}
+
+/// The options of every gap, or else the hints, numbered by their gaps; then the boxes or the word bank.
 QStringList Vihjerivit(Aukko_ohjain& ohjain)
 {
     const Aukkoharjoitus& harjoitus = ohjain.Harjoitus();
@@ -35,6 +55,8 @@ QStringList Vihjerivit(Aukko_ohjain& ohjain)
     for (const int aukko : harjoitus.Teksti().Aukkojärjestys())
         if (const QString vihje = harjoitus.Kohta(aukko).Tyypin_vihje(harjoitus.Aukko(aukko).Tyyppi); !vihje.isEmpty())
             rivit << numero(aukko) + vihje;
+    if (const QStringList paneeli = Paneelin_rivit(ohjain); !paneeli.isEmpty())
+        rivit << (rivit.isEmpty() ? paneeli : QStringList{""} + paneeli);
     return rivit;
 }
 

@@ -13,7 +13,7 @@ public:
     struct Tulostettava {
         Aukko_ohjain& Ohjain;
         const Tehtävän_ohjeet& Ohjeet;
-        const QTextDocument* Kirja; ///< null without a book text
+        const QTextDocument* Kirja; ///< the book as it is printed; null without a book text
     };
 
     /// What the page heads tell: the program, the pupil, the time and the exercise's place.

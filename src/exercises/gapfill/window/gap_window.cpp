@@ -450,7 +450,8 @@ void FrmAukko::ppTulosta()
 {
     Harjoitus().Poista_merkki();
     Päivitä();
-    m_tulostus.Tulosta(this, {*m_ohjain, *m_ohjeet, TXKirja ? &TXKirja->document() : nullptr});
+    const std::unique_ptr<QTextDocument> kirja = TXKirja ? TXKirja->Muodosta_tuloste() : nullptr;
+    m_tulostus.Tulosta(this, {*m_ohjain, *m_ohjeet, kirja.get()});
 }
 
 } // namespace orvi
