@@ -543,10 +543,10 @@ TEST_F(GapWindow, PrintingGivesThePagesAndThenTheHints)
     printToPdf(journey(), journey().path("b.pdf"));
     using enum Tulostusvalinta;
     EXPECT_THAT(offered, ElementsAre(Valittu, Ei_valittu, Ei_tarjolla, Ei_tarjolla));
-    EXPECT_THAT(
-        pdfPages(journey().path("b.pdf")),
-        ElementsAre(testing::AllOf(Has("Orvi-ohjelmat Tarinvo"), Has("Oppilas: Maija"), Has("rungon"), Has("1 / (2)")),
-                    testing::AllOf(Has("1. tapahtumien ketju"), Has("2 / (2)"))))
+    EXPECT_THAT(pdfPages(journey().path("b.pdf")),
+                ElementsAre(testing::AllOf(Has("Orvi-ohjelmat Tarinvo, tuloste koulun omaan käyttöön"),
+                                           Has("Oppilas: Maija"), Has("rungon"), Has("1 / (2)")),
+                            testing::AllOf(Has("1. tapahtumien ketju"), Has("2 / (2)"))))
         << "the pages are numbered through the printout";
 }
 

@@ -104,8 +104,10 @@ bool Aukkotulostus::Kysy_osat(const Tulostettava& harjoitus)
 
 QString Aukkotulostus::Tulosta_otsikko(int sivu, int sivuja) const
 {
+    // The notice after the title says what the printed page is for.
     const int numero = m_tiedot.tietokanta.Harjoitusindeksi(m_tiedot.harjoitus.Harjoituksen_numero);
-    return QString("Orvi-ohjelmat %1\nOppilas: %2, %3  Harjoitus numero: %4\t\t\t%5 / (%6)\n___")
+    return QString("Orvi-ohjelmat %1, tuloste koulun omaan käyttöön\nOppilas: %2, %3  Harjoitus numero: "
+                   "%4\t\t\t%5 / (%6)\n___")
         .arg(m_tiedot.asetukset.tuote.Ohjelman_otsikko, m_tiedot.oppilas.Käyttäjä().Nimi,
              m_tiedot.clock.now().toString("d.M.yyyy H.mm.ss"), QString::number(numero), QString::number(sivu),
              QString::number(sivuja));
