@@ -13,9 +13,18 @@ namespace {
 constexpr char Ensimmäinen_kerta[] = "Teit tämän harjoituksen ensimmäisen kerran.\n";
 constexpr char Sama_tulos[] = "Sait saman tuloksen kuin harjoituksen paras tulos.\n\n";
 
+/// A score as the feedback writes it: rounded and at most 100, and below 100 while any of it was lost, so that a run
+/// with a mistake is never told that it got everything right. The margin takes in the single-precision sum of the
+/// items.
+int Näytettävät_pisteet(double pisteet)
+{
+    const int pyöristetty = std::min(roundToEven(pisteet), 100);
+    return pisteet < 100 - 1e-3 ? std::min(pyöristetty, 99) : pyöristetty;
+}
+
 int Pisteet(const Suoritus& suoritus)
 {
-    return std::min(roundToEven(suoritus.Ansaittu), 100);
+    return Näytettävät_pisteet(suoritus.Ansaittu);
 }
 
 /// "toisen" as in "toisen kerran", up to the tenth; a later time by its number, "11.".
@@ -35,7 +44,7 @@ public:
     explicit Vertailu(const Suoritus& suoritus)
         : m_suoritus(suoritus), m_nimi(suoritus.Oppilaan_nimi),
           m_nimetty(!m_nimi.isEmpty() && lower(m_nimi) != "oletus"), m_pisteet(Pisteet(suoritus)),
-          m_paras(roundToEven(suoritus.Paras)), m_kerrat(suoritus.Suorituskerrat)
+          m_paras(Näytettävät_pisteet(suoritus.Paras)), m_kerrat(suoritus.Suorituskerrat)
     {
     }
 
@@ -73,7 +82,7 @@ public:
 
     QString Tripla(bool alakoulu) const
     {
-        const int osan_paras = roundToEven(*m_suoritus.Osan_paras);
+        const int osan_paras = Näytettävät_pisteet(*m_suoritus.Osan_paras);
         if (m_pisteet == osan_paras)
             return Sama_tulos;
         if (m_pisteet < osan_paras) {

@@ -26,6 +26,10 @@ TEST(FeedbackText, HistoryComparesTheRoundedScoreWithEarlierRuns)
     } tapaukset[] = {
         {Kielivo, {"Aino", 98.5, 0, 0}, "Teit tämän", "kerran.\nPisteet: 98\n"},
         {Kielivo, {"OLETUS", 120, 0, 0}, "Tämä harjoitus tehtiin", "kerran.\n\nPisteet: 100\n"},
+        // Lost points short of a half are still lost: the score is not written as the full one.
+        {Mettiset, {"Aino", 99.7, 0, 0}, "Teit tämän", "kerran.\nPisteet: 99\n"},
+        {Mettiset, {"Aino", 99.99999f, 0, 0}, "Teit tämän", "kerran.\nPisteet: 100\n"},
+        {Kielivo, {"Aino", 99.5, 1, 99.6}, "Sait saman", "Pisteet: 99\n"},
         {Kielivo, {"%2", 80, 3, 50}, "Hyvä %2, teit harjoituksen neljännen kerran", "Pisteet: 80\n"},
         {Kielivo, {"Aino", 80, 10, 50}, "Hyvä Aino, teit harjoituksen 11. kerran", "Pisteet: 80\n"},
         {Kielivo, {"Aino", 20, 0, 0, {}, {}, true}, "Harjoitus jäi kesken.\n\n", "Pisteet: 20\n"},
@@ -80,6 +84,19 @@ TEST(FeedbackText, ThePieceItselfIsStyledAndAnEmptyCategoryGivesNoSentence)
     const auto ilman_aiheita = Muodosta_loppupalaute({"Aino", 0, 1, 10}, {}, {{"", "Huono", 0, 49}}, kumu,
                                                      Palautesäännöt::Ohjelmalle(Tarinvo), random);
     EXPECT_EQ(ilman_aiheita.back(), (Tekstipala{"Huono", Vihreä})) << "no heading over an empty summary";
+}
+
+// A run that lost less than half a point is not praised for getting everything right.
+TEST(FeedbackText, ASmallLossChoosesNoSentenceOfTheFullScore)
+{
+    Random random(1);
+    const std::vector<Palauteteksti> lauseet{{"", "Sait kaikki oikein.", 100, 100}, {"", "Melkein kaikki.", 90, 99}};
+    for (const auto& [ansaittu, lause] :
+         std::vector<std::pair<double, QString>>{{99.7, "Melkein kaikki."}, {100, "Sait kaikki oikein."}}) {
+        const auto palat = Muodosta_loppupalaute({"Aino", ansaittu, 0, 0}, {}, lauseet, {},
+                                                 Palautesäännöt::Ohjelmalle(Mettiset), random);
+        EXPECT_EQ(palat.back().Teksti, lause) << ansaittu;
+    }
 }
 
 Raporttitiedot Raportti(Ohjelma ohjelma, const Oppilastiedosto& oppilas, std::vector<Tietokantarivi> harjoitukset = {})
