@@ -259,15 +259,21 @@ public:
     /// exercise on capitals or on a form that is also the base form, does not.
     void hints(const Source& exercise)
     {
-        if (!exercise.has("teksti"))
-            return;
-        static const QRegularExpression gap(R"(\{(?!@)\s*([^|}]+?)\s*\|[^}]*?vihje\s*=\s*([^|}]+?)\s*[|}])");
-        const Source text = exercise["teksti"];
-        for (const auto& match : gap.globalMatch(text.text())) {
-            const QString answer = match.captured(1), hint = match.captured(2);
-            const QRegularExpression word("(?<!\\p{L})" + QRegularExpression::escape(answer) + "(?!\\p{L})");
-            if (hint.compare(answer, Qt::CaseInsensitive) != 0 && word.match(hint).hasMatch())
-                faults << at(text, "the hint \"" + hint + "\" gives the answer away");
+        if (exercise.has("teksti")) {
+            static const QRegularExpression gap(R"(\{(?!@)\s*([^|}]+?)\s*\|[^}]*?vihje\s*=\s*([^|}]+?)\s*[|}])");
+            const Source text = exercise["teksti"];
+            for (const auto& match : gap.globalMatch(text.text()))
+                hint(text, match.captured(1), match.captured(2), Qt::CaseSensitive);
+        }
+        // A matching sentence's answer is a label on show, so a hint that holds its word points at the label;
+        // the word may begin the hint with its capital.
+        if (exercise.has("kohdat")) {
+            static const QRegularExpression answer(R"(\[([^|\]]+)\|[^|\]]*\|([^\]]+)\])");
+            for (const Source& item : exercise["kohdat"].list())
+                if (item.isMap() && item.has("lause"))
+                    for (const auto& match : answer.globalMatch(item["lause"].text()))
+                        hint(item["lause"], match.captured(1).trimmed(), match.captured(2).trimmed(),
+                             Qt::CaseInsensitive);
         }
     }
 
@@ -300,6 +306,15 @@ private:
         } else if (!m_course.wordDrawing(name).isEmpty() && !QFileInfo::exists(m_course.wordDrawing(name))) {
             faults << at(value, "there is no drawing of \"" + name + "\"");
         }
+    }
+
+    void hint(const Source& value, const QString& answer, const QString& hint, Qt::CaseSensitivity sensitivity)
+    {
+        const QRegularExpression word("(?<!\\p{L})" + QRegularExpression::escape(answer) + "(?!\\p{L})",
+                                      sensitivity == Qt::CaseInsensitive ? QRegularExpression::CaseInsensitiveOption
+                                                                         : QRegularExpression::NoPatternOption);
+        if (hint.compare(answer, Qt::CaseInsensitive) != 0 && word.match(hint).hasMatch())
+            faults << at(value, "the hint \"" + hint + "\" gives the answer away");
     }
 
     void fileBeside(const Source& value, const QString& name)
@@ -482,6 +497,17 @@ TEST_F(MettisetContent, TheChecksFindTheFaultsTheyLookFor)
                                      testing::HasSubstr("{järveen | vihje=järvi, järveen} shows no word"),
                                      testing::HasSubstr("{Porissa | vihje=porissa} shows no word"),
                                      testing::HasSubstr("the hint \"järvi, järveen\" gives the answer away")));
+    // A matching sentence's hint that holds its label's word, at the start of the hint or inside it.
+    saveFile(output.filePath("matching.yaml"),
+             QByteArray("kohdat:\n  - {lause: \"Iso on [suuri|suuri|Norsu on suuri eläin.].\"}\n"
+                        "  - {lause: \"Kaunis on [sievä|sievä|Sievä mekko on kaunis.].\"}\n"
+                        "  - {lause: \"Nopea on [vikkelä|vikkelä|Orava on tällainen.].\"}\n"
+                        "  - {lause: \"[K|K|Kuka nukkuu?]issa nukkuu.\"}\n"));
+    Checker matching(course);
+    matching.hints(Source::load(output.filePath("matching.yaml")));
+    EXPECT_THAT(plain(matching.faults),
+                testing::ElementsAre(testing::HasSubstr("the hint \"Norsu on suuri eläin.\" gives the answer away"),
+                                     testing::HasSubstr("the hint \"Sievä mekko on kaunis.\" gives the answer away")));
     // The number that an instruction gives of the words to find, against those that its text boxes.
     for (const auto& [boxes, fault] : std::vector<std::pair<int, bool>>{{2, false}, {3, true}}) {
         QByteArray yaml = "tehtävä: Tekstissä on kaksi verbiä. Vedä ne laatikkoon.\nteksti: \"Kissa {nukkuu | "
