@@ -182,6 +182,31 @@ public:
             }
     }
 
+    /// A hidden word longer than the grid's side is left out of the puzzle, and the grid of a grade is never smaller
+    /// than the grade's own side, up to 10.
+    void hiddenWords(const Source& course)
+    {
+        std::map<int, const ExerciseSource*> byNumber;
+        for (const ExerciseSource& exercise : m_course.exercises())
+            byNumber[exercise.row.Numero] = &exercise;
+        const std::vector<Source> grades = course["luokat"].list();
+        for (size_t grade = 0; grade < grades.size(); ++grade)
+            for (const Source& section : grades[grade]["jaksot"].list())
+                for (const Source& number :
+                     section.has("harjoitukset") ? section.list("harjoitukset") : std::vector<Source>{}) {
+                    const auto found = byNumber.find(number.text().toInt());
+                    if (found == byNumber.end() || found->second->row.Tyyppinimi != "Piilosana")
+                        continue;
+                    const int side = std::min(int(grade) + 8, 10);
+                    for (const Source& word : found->second->source["sanat"].list())
+                        if (word["sana"].text().size() > side)
+                            faults << at(word, QString("\"%1\" does not fit in grade %2's grid of %3")
+                                                   .arg(word["sana"].text())
+                                                   .arg(grade + 1)
+                                                   .arg(side));
+                }
+    }
+
     /// A big picture's objects are drawn at their share of its height; on the smallest screen, 1024 x 768 with
     /// 635 pixels between the bars, each must stay large enough for a child to see what it is.
     void objects(const ExerciseSource& exercise)
@@ -368,6 +393,14 @@ TEST_F(MettisetContent, NoSectionOnTheMarksHoldsAnExerciseThatLetsThemPass)
 {
     Checker checker(course);
     checker.sections(Source::load(course.sourcePath("course.yaml")));
+    EXPECT_THAT(plain(checker.faults), testing::IsEmpty());
+}
+
+// Every word that a hidden-word puzzle lists has room in its grid, so that none goes missing from the puzzle.
+TEST_F(MettisetContent, EveryHiddenWordFitsItsGradesGrid)
+{
+    Checker checker(course);
+    checker.hiddenWords(Source::load(course.sourcePath("course.yaml")));
     EXPECT_THAT(plain(checker.faults), testing::IsEmpty());
 }
 
