@@ -90,6 +90,12 @@ std::vector<int> Kuuntelussa_piilotettavat(const std::vector<QRect>& kuvat)
     return piiloon;
 }
 
+QRect Kuuntelunapin_alue(QRect sanat)
+{
+    const int leveys = sanat.width() / 4, korkeus = sanat.height() / 5;
+    return {sanat.x() + (sanat.width() - leveys) / 2, (sanat.y() - korkeus) / 2, leveys, korkeus};
+}
+
 std::vector<QRect> Asettele_sanakoe(int kuvia, int leveys, int korkeus)
 {
     const Sanakoeruudukko ruudukko = Sanakokeen_ruudukko(kuvia);

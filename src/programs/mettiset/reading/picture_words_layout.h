@@ -45,6 +45,10 @@ int Sanakokeen_fonttikoko(const QStringList& tekstit, int leveys, int korkeus,
 /// not be read off the pictures' order: the pictures to hide.
 std::vector<int> Kuuntelussa_piilotettavat(const std::vector<QRect>& kuvat);
 
+/// The "Kuuntele" button of variant 3 over the word area `sanat`: a quarter of its width and a fifth of its height,
+/// centred in the band above it, where the pictures hidden while listening stand.
+QRect Kuuntelunapin_alue(QRect sanat);
+
 /// The word tests' pictures filling an area of `leveys` x `korkeus` twips, row by row.
 std::vector<QRect> Asettele_sanakoe(int kuvia, int leveys, int korkeus);
 

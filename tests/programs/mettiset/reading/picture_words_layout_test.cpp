@@ -1,3 +1,4 @@
+#include "exercises/dictation/picture_layout.h"
 #include "programs/mettiset/reading/picture_words_layout.h"
 #include "support/grid_measurer.h"
 
@@ -78,6 +79,31 @@ TEST(Kuuntelussa_piilotettavat, leaves_the_top_row_its_first_and_right_most_pict
     const std::vector<QRect> kuvat{{0, 0, 10, 10},  {20, 0, 10, 10}, {40, 0, 10, 10},
                                    {60, 0, 10, 10}, {0, 20, 10, 10}, {60, 20, 10, 10}};
     EXPECT_EQ(Kuuntelussa_piilotettavat(kuvat), std::vector<int>({1, 2}));
+}
+
+// The button takes the place of the middle pictures hidden while listening, so that the top row shows no gap where
+// it has three, and it covers none of the pictures left on show, on a small and on a large screen.
+TEST(Kuuntelunapin_alue, stands_where_the_hidden_pictures_are_and_covers_none_on_show)
+{
+    for (const auto& [leveys, korkeus] : {std::pair{15360, 9525}, std::pair{28800, 14400}})
+        for (const int kuvia : {4, 6, 8, 10}) {
+            SCOPED_TRACE(QString("%1 pictures in %2 x %3").arg(kuvia).arg(leveys).arg(korkeus).toStdString());
+            const Kuvien_asettelu asettelu = SkaalaaKuvat(kuvia, leveys, korkeus);
+            ASSERT_TRUE(asettelu.tehty);
+            const std::vector<QRect> kuvat(asettelu.paikat.begin(), asettelu.paikat.begin() + kuvia);
+            const QRect nappi = Kuuntelunapin_alue(asettelu.sisä);
+            const std::vector<int> piilossa = Kuuntelussa_piilotettavat(kuvat);
+            EXPECT_EQ(piilossa.empty(), kuvia <= 4) << "a top row of two keeps both";
+            for (int i = 0; i < kuvia; ++i) {
+                if (std::ranges::find(piilossa, i) == piilossa.end()) {
+                    EXPECT_FALSE(nappi.intersects(kuvat[i])) << i;
+                }
+            }
+            if (!piilossa.empty()) {
+                EXPECT_TRUE(std::ranges::any_of(piilossa, [&](int i) { return nappi.intersects(kuvat[i]); }));
+            }
+            EXPECT_LE(nappi.bottom(), asettelu.sisä.top()) << "above the words";
+        }
 }
 
 TEST(Asettele_sanakoe, fills_the_rows_of_the_grid_with_squares)

@@ -229,8 +229,7 @@ void frmKuvasana::Asettele_näkymä()
             const QRect alue = Pikseleinä({lista.viivat[i], sisä.y(), 0, sisä.height()}, alku);
             m_erotinviivat[i]->setGeometry(alue.x() - 1, alue.y(), 2, alue.height());
         }
-        const QRect nappi = Pikseleinä(
-            {sisä.x() + sisä.width() * 3 / 8, sisä.y() - sisä.height() / 5, sisä.width() / 4, sisä.height() / 6}, alku);
+        const QRect nappi = Pikseleinä(Kuuntelunapin_alue(sisä), alku);
         m_kuuntele->setGeometry(nappi);
         m_kuuntele->setFont(sansFont(std::max(8, Sovita_fonttikoko("Kuuntele", sansFont(12), toTwips(nappi.width()),
                                                                    toTwips(nappi.height()), 8, 60)),
