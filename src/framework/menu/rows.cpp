@@ -1,5 +1,6 @@
 #include "framework/menu/rows.h"
 
+#include "framework/scoring/feedback_text.h"
 #include "platform/base/numbers.h"
 #include "platform/base/text.h"
 
@@ -46,7 +47,7 @@ const Tietokantarivi* mValikkoPiirto::Harjoitus(int valikko, int rivi) const
 
 int mValikkoPiirto::Tulos(const Tietokantarivi& harjoitus, int rivi) const
 {
-    return roundToEven(m_tulokset.Pura_tulos(harjoitus.Numero, Moniosainen(harjoitus.Tyyppinimi) ? rivi : 0));
+    return Näytettävät_pisteet(m_tulokset.Pura_tulos(harjoitus.Numero, Moniosainen(harjoitus.Tyyppinimi) ? rivi : 0));
 }
 
 int mValikkoPiirto::Tasoluokka(const QString& tasokoodi, int edellinen) const

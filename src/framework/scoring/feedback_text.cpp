@@ -8,19 +8,17 @@
 
 namespace orvi {
 
+int Näytettävät_pisteet(double pisteet)
+{
+    // The margin takes in the single-precision sum of the items' shares.
+    const int pyöristetty = std::min(roundToEven(pisteet), 100);
+    return pisteet < 100 - 1e-3 ? std::min(pyöristetty, 99) : pyöristetty;
+}
+
 namespace {
 
 constexpr char Ensimmäinen_kerta[] = "Teit tämän harjoituksen ensimmäisen kerran.\n";
 constexpr char Sama_tulos[] = "Sait saman tuloksen kuin harjoituksen paras tulos.\n\n";
-
-/// A score as the feedback writes it: rounded and at most 100, and below 100 while any of it was lost, so that a run
-/// with a mistake is never told that it got everything right. The margin takes in the single-precision sum of the
-/// items.
-int Näytettävät_pisteet(double pisteet)
-{
-    const int pyöristetty = std::min(roundToEven(pisteet), 100);
-    return pisteet < 100 - 1e-3 ? std::min(pyöristetty, 99) : pyöristetty;
-}
 
 int Pisteet(const Suoritus& suoritus)
 {

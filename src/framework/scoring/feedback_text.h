@@ -52,6 +52,10 @@ struct Aiheen_tulos {
     int Aiheen_osaaminen = 0; ///< percent right
 };
 
+/// A result as the pupil is shown it, in the feedback, the menus and on the boards: rounded and at most 100, and
+/// below 100 while any of it was lost, so that a run with a mistake is never told that it got everything right.
+int Näytettävät_pisteet(double pisteet);
+
 /// The comparison with earlier runs and the score line.
 QString Historia(const Suoritus& suoritus, const Palautesäännöt& säännöt);
 

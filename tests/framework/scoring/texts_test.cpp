@@ -86,6 +86,14 @@ TEST(FeedbackText, ThePieceItselfIsStyledAndAnEmptyCategoryGivesNoSentence)
     EXPECT_EQ(ilman_aiheita.back(), (Tekstipala{"Huono", Vihreä})) << "no heading over an empty summary";
 }
 
+// The result shown in the feedback, the menus and on the boards.
+TEST(FeedbackText, AResultIsShownRoundedAndShortOfTheFullOneWhileAnyOfItWasLost)
+{
+    for (const auto& [tulos, näkyvä] : std::vector<std::pair<double, int>>{
+             {0.5, 0}, {1.5, 2}, {72.5, 72}, {99.49, 99}, {99.7, 99}, {99.99999f, 100}, {100, 100}, {120, 100}})
+        EXPECT_EQ(Näytettävät_pisteet(tulos), näkyvä) << tulos;
+}
+
 // A run that lost less than half a point is not praised for getting everything right.
 TEST(FeedbackText, ASmallLossChoosesNoSentenceOfTheFullScore)
 {

@@ -1,5 +1,6 @@
 #include "programs/mettiset/menu/progress.h"
 
+#include "framework/scoring/feedback_text.h"
 #include "platform/base/numbers.h"
 
 #include <cmath>
@@ -10,7 +11,7 @@ Jakson_tulokset Pyöristä_tulokset(const std::array<double, Kohtia_jaksossa>& t
 {
     Jakson_tulokset pyöristetyt{};
     for (int k = 0; k < Kohtia_jaksossa; ++k)
-        pyöristetyt[k] = roundToEven(tulokset[k]);
+        pyöristetyt[k] = Näytettävät_pisteet(tulokset[k]);
     return pyöristetyt;
 }
 

@@ -14,7 +14,7 @@ namespace orvi {
 /// An exercise is done on the board when its result is above 0.
 using Jakson_tulokset = std::array<int, Kohtia_jaksossa>;
 
-/// Rounds the stored results: 0.5 is not done, 1.5 is 2.
+/// Rounds the stored results as they are shown: 0.5 is not done, 1.5 is 2, 99.7 is 99.
 Jakson_tulokset Pyöristä_tulokset(const std::array<double, Kohtia_jaksossa>& tulokset);
 
 /// The section's summary on the start screen: the rounded average of the done results and how many are done.

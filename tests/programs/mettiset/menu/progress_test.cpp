@@ -27,12 +27,16 @@ TEST(Jakson_edistyminen, rounds_results_and_averages_the_done_ones)
     tallennetut[0] = 0.5;
     tallennetut[1] = 1.5;
     tallennetut[2] = 72.5;
+    tallennetut[3] = 99.7;
+    tallennetut[4] = 100;
     const Jakson_tulokset tulokset = Pyöristä_tulokset(tallennetut);
     EXPECT_EQ(tulokset[0], 0) << "0.5 is not done";
     EXPECT_EQ(tulokset[1], 2);
     EXPECT_EQ(tulokset[2], 72);
-    EXPECT_EQ(Jakson_keskiarvo(tulokset).keskiarvo, 37);
-    EXPECT_EQ(Jakson_keskiarvo(tulokset).tuloksia, 2);
+    EXPECT_EQ(tulokset[3], 99) << "a lost point is not shown as the full score";
+    EXPECT_EQ(tulokset[4], 100);
+    EXPECT_EQ(Jakson_keskiarvo(tulokset).keskiarvo, 68);
+    EXPECT_EQ(Jakson_keskiarvo(tulokset).tuloksia, 4);
     EXPECT_EQ(Jakson_keskiarvo({}).keskiarvo, 0);
 }
 
