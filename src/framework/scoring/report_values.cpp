@@ -1,5 +1,7 @@
 #include "framework/scoring/report_values.h"
 
+#include "framework/scoring/feedback_text.h"
+
 #include "platform/base/numbers.h"
 #include "platform/base/text.h"
 #include "platform/richtext/template_filler.h"
@@ -138,7 +140,7 @@ void Täytä_aiheet(TemplateFiller& pohja, const std::vector<Raporttitiedot::Aih
             continue;
         }
         const Raporttitiedot::Aiherivi& aihe = aiheet[rivi - 1];
-        pohja.replace(Rivitagi(tulostagi, rivi), QString::number(roundToEven(aihe.Tulos)));
+        pohja.replace(Rivitagi(tulostagi, rivi), QString::number(Näytettävät_pisteet(aihe.Tulos)));
         pohja.link(Rivitagi(aihetagi, rivi), aihe.Teksti, FieldKind::Textbook, aihe.Avain);
     }
 }
@@ -151,7 +153,7 @@ void Täytä_ryhmät(TemplateFiller& pohja, const std::vector<Raporttitiedot::Ry
             continue;
         }
         const Raporttitiedot::Ryhmärivi& ryhmä = ryhmät[rivi - 1];
-        pohja.replace(Rivitagi("Atul", rivi), QString::number(roundToEven(ryhmä.Atul)));
+        pohja.replace(Rivitagi("Atul", rivi), QString::number(Näytettävät_pisteet(ryhmä.Atul)));
         pohja.replace(Rivitagi("V", rivi), QString::number(ryhmä.V));
         pohja.replace(Rivitagi("Y", rivi), QString::number(ryhmä.Y));
         pohja.replace(Rivitagi("Aihe", rivi), ryhmä.Aihe);

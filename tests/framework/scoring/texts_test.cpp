@@ -175,6 +175,17 @@ TEST(Report, TotalsGoByExerciseNumberAndTheProgramsLevels)
     EXPECT_EQ(documentText(pohja), "5.3.2004 5.3.2004 5.3.2004 5.3.2004 <Aika2>\n150,00 75,00 1,50 3,79");
 }
 
+// The report's topics and groups show a share that missed something as the feedback does, never as 100.
+TEST(Report, ATopicWithAMistakeNeverReadsAsAHundred)
+{
+    Raporttitiedot tiedot;
+    tiedot.Parhaat = {{.Tulos = 99.7, .Teksti = "Sijamuodot", .Avain = "2"}, {.Tulos = 100, .Teksti = "Verbit"}};
+    tiedot.Ryhmät = {{.Aihe = "Nominit", .V = 1, .Y = 300, .Atul = 100 * 299 / 300.0}};
+    QTextDocument pohja("<Ptul1> <Ptul2> <Atul1>");
+    Täytä_raportti(pohja, tiedot);
+    EXPECT_EQ(documentText(pohja), "99 100 99");
+}
+
 QString Linkit(const QTextDocument& asiakirja)
 {
     QStringList kohteet;
