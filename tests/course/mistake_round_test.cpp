@@ -2,6 +2,7 @@
 #include "platform/richtext/document.h"
 #include "platform/richtext/text_view.h"
 #include "programs/mettiset/games/conversation_window.h"
+#include "programs/mettiset/games/hidden_window.h"
 #include "programs/mettiset/reading/window/big_picture_window.h"
 #include "programs/mettiset/reading/window/comprehension_window.h"
 #include "programs/mettiset/reading/window/picture_word_window.h"
@@ -24,8 +25,11 @@ enum class Virhe {
     Laatikko,    ///< a word sorted into the wrong box
     Yhdistely,   ///< the wrong word dragged to a sentence
     Pieni_alku,  ///< a heard sentence begun with a small letter
+    Kuultu_sana, ///< a heard word written without its last letter
+    Poimittu,    ///< a word of the text that is no answer picked into the box
+    Piilosana,   ///< a hidden word marked one letter short
     Kuva,        ///< the wrong picture clicked, or a word dragged onto the wrong picture
-    Vaihtoehto,  ///< the wrong answer of a question or the wrong line of a conversation
+    Vaihtoehto,  ///< the wrong answer of a question, the wrong line of a conversation or a line written wrong
 };
 
 struct Kierros {
@@ -87,6 +91,28 @@ void Tee_virhe(BoardJourney& journey, const Kierros& k)
         journey.type(lause.left(1).toLower() + lause.mid(1) + u'\n');
         return;
     }
+    case Virhe::Kuultu_sana: {
+        DictationPlayer pelaaja(journey);
+        journey.type(pelaaja.model().Rivi(pelaaja.model().Nykyinen_kohta()).Malli.chopped(1) + u'\n');
+        return;
+    }
+    case Virhe::Poimittu: {
+        GapPlayer pelaaja(journey);
+        const int aukko = pelaaja.model().Teksti().Aukkojärjestys().front();
+        pelaaja.dragToBox(pelaaja.wordPoint(k.väärin), Laatikon_otsikko(pelaaja.model().Kohta(aukko).Laatikkoavain()));
+        return;
+    }
+    case Virhe::Piilosana: {
+        auto& ikkuna = journey.get<frmPiilosana>();
+        const auto& sana = ikkuna.Peli().Sanat().front();
+        const QPoint alku = sana.Alkuruutu(), loppu = sana.Loppuruutu();
+        const QPoint lyhyt = loppu - QPoint((loppu.x() > alku.x()) - (loppu.x() < alku.x()),
+                                            (loppu.y() > alku.y()) - (loppu.y() < alku.y()));
+        journey.click(ikkuna, ikkuna.Ruudun_alue(alku).center());
+        journey.click(ikkuna, ikkuna.Ruudun_alue(lyhyt).center());
+        journey.wait(0);
+        return;
+    }
     case Virhe::Kuva:
         if (auto* ikkuna = journey.find<frmKuvasana>()) {
             const Kuvasana& malli = ikkuna->Harjoitus();
@@ -119,6 +145,13 @@ void Tee_virhe(BoardJourney& journey, const Kierros& k)
             const Keskustelun_kulku& kulku = keskustelu.Kulku();
             for (int askel = 0; askel < 200 && (kulku.Vuoroajastin().käy || kulku.Nykyinen().Puhuja == 0); ++askel)
                 journey.wait(100);
+            if (kulku.Muoto() == Keskustelun_kulku::Muunnelma::Kirjoita) {
+                journey.type(k.väärin);
+                journey.key(Qt::Key_Return);
+                // The reply stays, marked, to be mended; the pupil selects it to write it again.
+                journey.key(Qt::Key_A, Qt::ControlModifier);
+                return;
+            }
             const auto& vaihtoehdot = kulku.Vaihtoehdot();
             for (size_t i = 0; i < vaihtoehdot.size(); ++i)
                 if (vaihtoehdot[i].Teksti != kulku.Nykyinen().Repliikki) {
@@ -170,6 +203,11 @@ INSTANTIATE_TEST_SUITE_P(
         Kierros{3, 1, 213, Laatikko, "Yleisnimet", 89}, Kierros{3, 1, 218, Yhdistely, "repun", 83},
         Kierros{3, 1, 212, Kirjoitettu, "kynät", 75}, Kierros{3, 1, 227, Kirjoitettu, "kuusen", 93},
         Kierros{3, 2, 236, Pieni_alku, "", 90}, Kierros{3, 2, 238, Kuva, "", 90},
+        Kierros{3, 1, 210, Kirjoitettu, "lapsia", 90}, Kierros{3, 1, 216, Kuultu_sana, "", 92},
+        Kierros{3, 1, 228, Kuva, "", 95}, Kierros{3, 3, 254, Poimittu, "lumiukko", 90},
+        Kierros{3, 1, 217, Piilosana, "", 88},
+        Kierros{3, 1, 214, Vaihtoehto, "Hei, eetu! Missä sinä olit kesällä?", 88},
+        // In 228 the picture leads to the typed word, one item of ten that a wrong try costs half of.
         // Grade 4: "ajoi" down "leipoo" crosses two words, 100 - 3 × 100 / 12.
         Kierros{4, 1, 276, Kirjoitettu, "rakentaa", 92}, Kierros{4, 1, 277, Valittu, "pelaa", 83},
         Kierros{4, 1, 273, Laatikko, "Predikaatit", 91}, Kierros{4, 1, 274, Yhdistely, "Orava", 83},
