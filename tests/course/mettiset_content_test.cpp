@@ -319,9 +319,48 @@ public:
             faults << at(instruction, QString("\"%1\" but the text boxes %2").arg(match.captured()).arg(boxed));
     }
 
+    /// An instruction that asks for a case has every answer end as that case ends: a crossword "in the illative" holds
+    /// no allative.
+    void caseEndings(const Source& exercise)
+    {
+        static const std::vector<std::pair<QString, QString>> endings{
+            {"inessiivissä", "ss[aä]"}, {"elatiivissa", "st[aä]"}, {"illatiivissa", "n"}, {"adessiivissa", "ll[aä]"},
+            {"ablatiivissa", "lt[aä]"}, {"allatiivissa", "lle"},   {"genetiivissä", "n"}, {"partitiivissa", "[aä]"}};
+        for (const QString key : {"ohje", "tehtävä"}) {
+            if (!exercise.has(key))
+                continue;
+            const Source instruction = exercise[key];
+            for (const auto& [name, ending] : endings) {
+                if (!QRegularExpression("Kirjoita [^.]*" + name).match(instruction.text()).hasMatch())
+                    continue;
+                const QRegularExpression ends(ending + "$");
+                for (const QString& answer : answers(exercise))
+                    if (!ends.match(answer).hasMatch())
+                        faults << at(instruction,
+                                     "asks for the " + name + " but the answer \"" + answer + "\" is not in it");
+            }
+        }
+    }
+
     QStringList faults;
 
 private:
+    /// The answers of a gap text or a list of words.
+    static QStringList answers(const Source& exercise)
+    {
+        QStringList result;
+        if (exercise.has("teksti")) {
+            static const QRegularExpression gap(R"(\{(?!@)\s*([^|}]+?)\s*[|}])");
+            for (const auto& match : gap.globalMatch(exercise["teksti"].text()))
+                result << match.captured(1);
+        }
+        if (exercise.has("kohdat"))
+            for (const Source& item : exercise["kohdat"].list())
+                if (item.isMap() && item.has("sana"))
+                    result << item["sana"].text();
+        return result;
+    }
+
     void picture(const Source& value, const QString& name)
     {
         if (name.contains(u'.')) {
@@ -374,6 +413,7 @@ TEST_F(MettisetContent, EveryExerciseSaysHowToAnswerAndShowsAndSaysWhatItMeans)
         checker.baseWords(exercise.row.Tyyppinimi, exercise.source);
         checker.hints(exercise.source);
         checker.counts(exercise.source);
+        checker.caseEndings(exercise.source);
     }
     EXPECT_THAT(plain(checker.faults), testing::IsEmpty());
 }
@@ -556,6 +596,14 @@ TEST_F(MettisetContent, TheChecksFindTheFaultsTheyLookFor)
         else
             EXPECT_THAT(plain(count.faults), testing::IsEmpty());
     }
+    // A case asked for, against the words of a crossword.
+    saveFile(output.filePath("case.yaml"),
+             QByteArray("ohje: Kirjoita ristikkoon paikka illatiivissa.\nkohdat:\n  - {sana: järveen}\n"
+                        "  - {sana: tunturille}\n"));
+    Checker cases(course);
+    cases.caseEndings(Source::load(output.filePath("case.yaml")));
+    EXPECT_THAT(plain(cases.faults), testing::ElementsAre(testing::HasSubstr(
+                                         "case.yaml:1: asks for the illatiivissa but the answer \"tunturille\"")));
     // What speaks of the marks, and what only looks like it.
     for (const auto& [text, marks] : std::vector<std::pair<QString, bool>>{{"välimerkit kertovat", true},
                                                                            {"päättyy pisteeseen", true},
