@@ -302,9 +302,17 @@ void packBook(Course& course)
     const QString etuliite = painos->Ini_osio.left(2) + "ki";
 
     QStringList sisällys;
-    for (const QString& rivi : readSourceText(course.sourcePath("topics.txt")).split(u'\n'))
+    const QStringList aiherivit = readSourceText(course.sourcePath("topics.txt")).split(u'\n');
+    for (const QString& rivi : aiherivit)
         if (!rivi.trimmed().isEmpty())
             sisällys << rivi.trimmed();
+    const auto aiheen_rivi = [&aiherivit](const QString& avain) {
+        const auto rivi = std::ranges::find_if(aiherivit, [&](const QString& r) {
+            const QString alku = r.trimmed().section(u' ', 0, 0);
+            return alku == avain;
+        });
+        return rivi == aiherivit.end() ? 0 : int(rivi - aiherivit.begin()) + 1;
+    };
     const std::vector<Pykälälähde> lähteet = Lue_lähteet(course);
     // A section that the workbooks do not name goes last, so that no number of theirs moves.
     const Aiheindeksi aiheet(sisällys.join(u'\n'));
@@ -326,7 +334,8 @@ void packBook(Course& course)
         const auto& aihe = pykälät[i];
         const auto lähde = std::ranges::find(lähteet, aihe.Avain, &Pykälälähde::numero);
         if (lähde == lähteet.end())
-            throw SourceError(course.sourcePath("topics.txt"), 0, "section " + aihe.Avain + " has no text in book/");
+            throw SourceError(course.sourcePath("topics.txt"), aiheen_rivi(aihe.Avain),
+                              "section " + aihe.Avain + " has no text in book/");
         Pykälälähde oma = *lähde;
         if (aiheet.Etsi_listasta(aihe.Avain) < 0)
             oma.teksti = oma.teksti.section(u'\n', 1);
