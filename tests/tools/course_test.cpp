@@ -88,6 +88,20 @@ TEST(CourseTypes, AnExerciseOfATypeThatTheProgramLacksIsRefusedAtItsType)
         else
             EXPECT_NO_THROW(open());
     }
+    // Each type that a program's menu shows has its mark there.
+    {
+        QTemporaryDir dir;
+        Luo_kansiopolku(dir.filePath("kielivo/exercises"));
+        Luo_kansiopolku(dir.filePath("kielivo/menu"));
+        QFile::link(sources + "/common", dir.filePath("common"));
+        saveFile(dir.filePath("kielivo/topics.txt"), "1 Verbit\n");
+        saveFile(dir.filePath("kielivo/menu/menu.yaml"), "tyypit:\n  - {nimi: Osuma, merkki: O}\nasteikot: []\n");
+        saveFile(dir.filePath("kielivo/exercises/a.yaml"),
+                 "numero: 1\notsikko: A\ntyyppi: Aukko\ntaso: A\nvalikko: Verbit\n");
+        Course course(Aseta_tuotetiedot(Ohjelma::Kielivo), dir.path(), dir.filePath("out"), dir.filePath("cache"));
+        EXPECT_THAT([&] { packMenus(course); }, testing::ThrowsMessage<SourceError>(testing::HasSubstr(
+                                                    "a.yaml:3: menu/menu.yaml gives this type no mark")));
+    }
     // Tarinvo runs the same menu name as its analysis.
     QTemporaryDir dir;
     Luo_kansiopolku(dir.filePath("tarinvo/exercises"));
@@ -105,6 +119,19 @@ TEST_F(CourseTest, AVersionForABookSeriesNeedsAStepThatWritesIt)
     Course course = open("numero: 1\nvalikko: Verbit\nkirjasarjat:\n  2: {lause: x}");
     EXPECT_THAT([&] { course.finish(); }, testing::ThrowsMessage<SourceError>(
                                               testing::HasSubstr("a.yaml:7: this kind of exercise has no versions")));
+}
+
+// A type whose step is never called leaves every key of its own unread, which the fault names as its likely cause.
+TEST_F(CourseTest, AnExerciseThatNoStepReadIsToldSo)
+{
+    Course course = open("numero: 1\nvalikko: Verbit\nkohdat:\n  - {lause: x}");
+    EXPECT_THAT([&] { course.finish(); },
+                testing::ThrowsMessage<SourceError>(testing::HasSubstr(
+                    "a.yaml:6: unknown key \"kohdat\"; no step read this exercise: is its type's step called")));
+    Course read = open("numero: 1\nvalikko: Verbit\nkohdat: x\nvihjee: x");
+    read.exercises().front().source.text("kohdat");
+    EXPECT_THAT([&] { read.finish(); },
+                testing::ThrowsMessage<SourceError>(testing::EndsWith("unknown key \"vihjee\"")));
 }
 
 TEST_F(CourseTest, UnchangedOutputIsLeftAloneAndStaleOutputRemoved)

@@ -244,12 +244,29 @@ int Course::wordPicture(const Source& value)
 
 void Course::finish()
 {
+    // Every exercise's row is read from these; a type whose step is never called leaves all its other keys unread.
+    static const QStringList rowKeys{"numero",
+                                     "otsikko",
+                                     "valikko",
+                                     "taso",
+                                     "tyyppi",
+                                     "alatyyppi",
+                                     "alatyyppi_aukko",
+                                     "alatyyppi_cloze",
+                                     "alatyyppi_valinta",
+                                     "tekstilainaukset",
+                                     "kirjasarjat"};
     for (const ExerciseSource& exercise : m_exercises) {
+        QStringList own = exercise.source.keys();
+        own.removeIf([](const QString& key) { return rowKeys.contains(key); });
+        const bool unread = std::ranges::none_of(own, [&](const QString& key) { return exercise.source.used(key); });
         // The program reads a series' version of an exercise file only; a gap exercise or a picture that it finds by
         // the exercise's number has none.
         if (!exercise.series.empty() && !m_seriesWritten.contains(exercise.row.Numero))
             exercise.source["kirjasarjat"].fail("this kind of exercise has no versions for book series");
-        exercise.source.rejectUnknownKeys();
+        exercise.source.rejectUnknownKeys(unread ? "no step read this exercise: is its type's step called from "
+                                                   "compileCourse (tools/pack/steps.cpp)?"
+                                                 : QString());
     }
     speech.write(*this);
     for (const auto& [name, members] : m_packages)
