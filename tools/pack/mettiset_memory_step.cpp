@@ -4,7 +4,7 @@
 
 namespace orvi {
 
-QStringList memoryGameLines(Course& course, const Source& source, const QStringList& boards)
+QStringList memoryGameLines(Course& course, const Source& source, const std::map<QString, Source>& boards)
 {
     const auto side = [&course](const Source& value) {
         if (!value.isText())
@@ -39,9 +39,9 @@ QStringList memoryGameLines(Course& course, const Source& source, const QStringL
         lines << QString();
     }
     // A pupil who earns the game of a section without pairs would be told that it cannot be played.
-    for (const QString& board : boards)
+    for (const auto& [board, section] : boards)
         if (!paired.contains(board))
-            source.fail("section " + board + " has no pairs for its memory game");
+            section.fail("section " + board + " has no pairs for its memory game under \"muistipeli\"");
     return lines;
 }
 
