@@ -180,7 +180,7 @@ TEST(MettisetCourse, ASectionOrAnExerciseBeyondTheBoardIsRefusedWithItsLine)
         {QByteArray(course).replace(secondGrade, nineSections), "a grade has at most 8 sections"},
         {withoutLastPairs,
          QString("course.yaml:%1: section 6:2 has no pairs").arg(lineOf("      - otsikko: Verbin aikamuodot"))},
-        {QByteArray(course).replace(lastPairs, "  - jakso: \"6:3\"\n"),
+        {QByteArray(course).replace(lastPairs, "  - jakso: \"6:9\"\n"),
          QString("course.yaml:%1: the memory game's pairs belong to a section with a board").arg(lineOf(lastPairs))},
         {QByteArray(course).replace(aPair, "[\"luen;\", kirjaa]"),
          QString("course.yaml:%1: a word of the memory game").arg(lineOf(aPair))}};
