@@ -166,6 +166,8 @@ TEST(BookText, ThePassagesReadAsTheTeacherWroteThem)
         const char* teksti;
     } cases[] = {
         {"suomi", "5.1", "Pitkä äänne voi olla myös sanan toisessa tai kolmannessa tavussa"},
+        // Spoken words among the examples, in the italics of all examples.
+        {"suomi", "1.1", "kissa, ystävyys, Helsinki. Napsauta sanaa"},
         {"suomi", "6.2", "kasvikset (porkkana, kurkku, tomaatti)"},
         {"suomikir", "1.1", "Epiikan vanhimpia lajeja ovat myytit"},
         {"suomikir", "1.1", "Balladi on lyhyempi kertova runo, jonka tarina on usein synkkä."},
@@ -192,6 +194,7 @@ TEST(BookText, ThePassagesReadAsTheTeacherWroteThem)
         ASSERT_TRUE(kirja.Avattu(c.pykälä));
         const QString teksti = kirja.Teksti().document().toPlainText().replace(QChar::LineSeparator, u'\n');
         EXPECT_TRUE(teksti.contains(QString::fromUtf8(c.teksti))) << teksti.toStdString();
+        EXPECT_FALSE(teksti.contains(u'*')) << "an emphasis that Markdown did not take";
     }
 }
 

@@ -21,11 +21,11 @@ namespace {
 
 class CourseTest : public testing::Test {
 protected:
-    Course open(const QByteArray& exercise)
+    Course open(const QByteArray& exercise, const QByteArray& type = "Aukko")
     {
         Luo_kansiopolku(dir.filePath("kielivo/exercises"));
         saveFile(dir.filePath("kielivo/topics.txt"), "1 Verbit\n1.1 Aikamuodot\n");
-        saveFile(dir.filePath("kielivo/exercises/a.yaml"), "otsikko: A\ntaso: A\ntyyppi: Aukko\n" + exercise);
+        saveFile(dir.filePath("kielivo/exercises/a.yaml"), "otsikko: A\ntaso: A\ntyyppi: " + type + "\n" + exercise);
         return {Aseta_tuotetiedot(Ohjelma::Kielivo), dir.path(), dir.filePath("out"), dir.filePath("cache")};
     }
 
@@ -36,6 +36,8 @@ TEST_F(CourseTest, AFaultInASourceNamesItsFileAndLine)
 {
     const std::pair<QByteArray, const char*> cases[] = {
         {"valikko: Verbit\nnumero: yksi", "a.yaml:5: a whole number is expected"},
+        {"valikko: Verbit\nnumero: 0", "a.yaml:5: an exercise's number is 1 or more"},
+        {"valikko: Verbit\nnumero: -3", "a.yaml:5: an exercise's number is 1 or more"},
         {"numero: 1\nvalikko: Nominit", "a.yaml:5: the menu path must begin with a main topic"},
         {"numero: 1\nvalikko: Verbit\naiheet:\n - '1.1'\n - '1.2'", "a.yaml:8: topics.txt has no topic 1.2"},
         {"numero: 1\nvalikko: Verbit\nvihjee: x", "a.yaml:6: unknown key \"vihjee\""},
@@ -62,12 +64,74 @@ TEST_F(CourseTest, AFaultInASourceNamesItsFileAndLine)
     }
 }
 
+// A type that the program has no window for would reach the pupil as a menu row that opens nothing.
+TEST(CourseTypes, AnExerciseOfATypeThatTheProgramLacksIsRefusedAtItsType)
+{
+    const QString sources = QStringLiteral(ORVI_SOURCE_DIR "/content");
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"Aukko", ""},
+        {"Analyysi", "a.yaml:3: Kielivo has no exercise type \"Analyysi\""}, // a menu name that runs as Tarinvo's
+        {"Tosi tai epätosi", "a.yaml:3: Kielivo has no exercise type \"Tosi tai epätosi\""}};
+    for (const auto& [type, message] : cases) {
+        SCOPED_TRACE(type.toStdString());
+        QTemporaryDir dir;
+        Luo_kansiopolku(dir.filePath("kielivo/exercises"));
+        QFile::link(sources + "/common", dir.filePath("common"));
+        saveFile(dir.filePath("kielivo/topics.txt"), "1 Verbit\n");
+        saveFile(dir.filePath("kielivo/exercises/a.yaml"),
+                 "numero: 1\notsikko: A\ntyyppi: " + type + "\ntaso: A\nvalikko: Verbit\n");
+        const auto open = [&] {
+            return Course(Aseta_tuotetiedot(Ohjelma::Kielivo), dir.path(), dir.filePath("out"), dir.filePath("cache"));
+        };
+        if (*message)
+            EXPECT_THAT(open, testing::ThrowsMessage<SourceError>(testing::HasSubstr(message)));
+        else
+            EXPECT_NO_THROW(open());
+    }
+    // Each type that a program's menu shows has its mark there.
+    {
+        QTemporaryDir dir;
+        Luo_kansiopolku(dir.filePath("kielivo/exercises"));
+        Luo_kansiopolku(dir.filePath("kielivo/menu"));
+        QFile::link(sources + "/common", dir.filePath("common"));
+        saveFile(dir.filePath("kielivo/topics.txt"), "1 Verbit\n");
+        saveFile(dir.filePath("kielivo/menu/menu.yaml"), "tyypit:\n  - {nimi: Osuma, merkki: O}\nasteikot: []\n");
+        saveFile(dir.filePath("kielivo/exercises/a.yaml"),
+                 "numero: 1\notsikko: A\ntyyppi: Aukko\ntaso: A\nvalikko: Verbit\n");
+        Course course(Aseta_tuotetiedot(Ohjelma::Kielivo), dir.path(), dir.filePath("out"), dir.filePath("cache"));
+        EXPECT_THAT([&] { packMenus(course); }, testing::ThrowsMessage<SourceError>(testing::HasSubstr(
+                                                    "a.yaml:3: menu/menu.yaml gives this type no mark")));
+    }
+    // Tarinvo runs the same menu name as its analysis.
+    QTemporaryDir dir;
+    Luo_kansiopolku(dir.filePath("tarinvo/exercises"));
+    QFile::link(sources + "/common", dir.filePath("common"));
+    saveFile(dir.filePath("tarinvo/topics.txt"), "1 Runot\n");
+    saveFile(dir.filePath("tarinvo/exercises/a.yaml"),
+             "numero: 1\notsikko: A\ntyyppi: Analyysi\ntaso: A\nvalikko: Runot\n");
+    EXPECT_NO_THROW(
+        Course(Aseta_tuotetiedot(Ohjelma::Tarinvo), dir.path(), dir.filePath("out"), dir.filePath("cache")));
+}
+
 // Versions for book series are read from exercise files alone, so a type whose step writes none refuses them.
 TEST_F(CourseTest, AVersionForABookSeriesNeedsAStepThatWritesIt)
 {
     Course course = open("numero: 1\nvalikko: Verbit\nkirjasarjat:\n  2: {lause: x}");
     EXPECT_THAT([&] { course.finish(); }, testing::ThrowsMessage<SourceError>(
                                               testing::HasSubstr("a.yaml:7: this kind of exercise has no versions")));
+}
+
+// A type whose step is never called leaves every key of its own unread, which the fault names as its likely cause.
+TEST_F(CourseTest, AnExerciseThatNoStepReadIsToldSo)
+{
+    Course course = open("numero: 1\nvalikko: Verbit\nkohdat:\n  - {lause: x}");
+    EXPECT_THAT([&] { course.finish(); },
+                testing::ThrowsMessage<SourceError>(testing::HasSubstr(
+                    "a.yaml:6: unknown key \"kohdat\"; no step read this exercise: is its type's step called")));
+    Course read = open("numero: 1\nvalikko: Verbit\nkohdat: x\nvihjee: x");
+    read.exercises().front().source.text("kohdat");
+    EXPECT_THAT([&] { read.finish(); },
+                testing::ThrowsMessage<SourceError>(testing::EndsWith("unknown key \"vihjee\"")));
 }
 
 TEST_F(CourseTest, UnchangedOutputIsLeftAloneAndStaleOutputRemoved)
@@ -87,7 +151,8 @@ TEST_F(CourseTest, UnchangedOutputIsLeftAloneAndStaleOutputRemoved)
     EXPECT_FALSE(fileExists(data + "stale"));
 }
 
-// A board has its places and a grade its sections; one more is refused where it stands, not by a crash.
+// A board has its places and a grade its sections; one more is refused where it stands, not by a crash. A board's
+// memory game needs its pairs, which the game splits at a ";".
 TEST(MettisetCourse, ASectionOrAnExerciseBeyondTheBoardIsRefusedWithItsLine)
 {
     const QString sources = QStringLiteral(ORVI_SOURCE_DIR "/content");
@@ -101,10 +166,24 @@ TEST(MettisetCourse, ASectionOrAnExerciseBeyondTheBoardIsRefusedWithItsLine)
     QByteArray nineSections = secondGrade;
     for (int s = 1; s <= 9; ++s)
         nineSections += "      - {otsikko: Jakso " + QByteArray::number(s) + ", esittely: x, harjoitukset: []}\n";
+    const auto lineOf = [&course](const QByteArray& text) {
+        return int(course.left(course.indexOf(text)).count('\n')) + 1;
+    };
+    const QByteArray lastPairs = "  - jakso: \"6:2\"\n";
+    const QByteArray aPair = "[luen, kirjaa]";
+    ASSERT_TRUE(course.contains(lastPairs) && course.contains(aPair));
+    const QByteArray withoutLastPairs =
+        course.left(course.indexOf(lastPairs)) + course.mid(course.indexOf("\n\n", course.indexOf(lastPairs)) + 1);
     const std::pair<QByteArray, QString> cases[] = {
         {QByteArray(course).replace(firstSection, QByteArray(firstSection).replace("20]", "20, 21]")),
          QString("course.yaml:%1: a section's board has 20 places").arg(line)},
-        {QByteArray(course).replace(secondGrade, nineSections), "a grade has at most 8 sections"}};
+        {QByteArray(course).replace(secondGrade, nineSections), "a grade has at most 8 sections"},
+        {withoutLastPairs,
+         QString("course.yaml:%1: section 6:2 has no pairs").arg(lineOf("      - otsikko: Verbin aikamuodot"))},
+        {QByteArray(course).replace(lastPairs, "  - jakso: \"6:9\"\n"),
+         QString("course.yaml:%1: the memory game's pairs belong to a section with a board").arg(lineOf(lastPairs))},
+        {QByteArray(course).replace(aPair, "[\"luen;\", kirjaa]"),
+         QString("course.yaml:%1: a word of the memory game").arg(lineOf(aPair))}};
     for (const auto& [text, message] : cases) {
         QTemporaryDir dir;
         Luo_kansiopolku(dir.filePath("mettiset"));
@@ -168,6 +247,19 @@ TEST(ContentsPage, EverySectionHasItsLineOrTheBookIsRefused)
         for (int i = 1; i <= c.pykäliä; ++i)
             EXPECT_TRUE(asettelu->bytes.contains(QString("tag=1.%1\r\n").arg(i).toUtf8())) << i;
     }
+}
+
+// Every line of topics.txt needs its text in the book; one without it is refused at its own line.
+TEST(BookSections, ALineOfTheTopicsWithoutItsTextIsRefusedAtThatLine)
+{
+    QTemporaryDir dir;
+    Luo_kansiopolku(dir.filePath("kielivo/exercises"));
+    Luo_kansiopolku(dir.filePath("kielivo/book"));
+    saveFile(dir.filePath("kielivo/topics.txt"), "; The outline.\n\n1 Verbit\n1.1 Aikamuodot\n");
+    saveFile(dir.filePath("kielivo/book/1.md"), "# 1.1\nVerbi taipuu aikamuodoissa.\n");
+    Course course{Aseta_tuotetiedot(Ohjelma::Kielivo), dir.path(), dir.filePath("out"), dir.filePath("cache")};
+    EXPECT_THAT([&] { packBook(course); }, testing::ThrowsMessage<SourceError>(
+                                               testing::HasSubstr("topics.txt:3: section 1 has no text in book/")));
 }
 
 // A picture word is shown as written, so a bar outside the kind that asks for a part, or a part without its

@@ -34,7 +34,8 @@ namespace {
 
 const QRegularExpression Pykälän_alku(R"(^# (\d+(?:\.\d+)*)\s*$)");
 const QRegularExpression Kuvamerkki(R"(\{\{(kuva|kelluva)\s+([^}]*)\}\})");
-const QRegularExpression Äänimerkki(R"(\[([^\]]+)\]\(ääni(?::(\d+))?\))");
+/// A spoken word, with the marks of an emphasis that opens at it.
+const QRegularExpression Äänimerkki(R"((?<!\\)([*_]*)\[([^\]]+)\]\(ääni(?::(\d+))?\))");
 constexpr QChar Paikkamerkki = u'\u00A4';
 
 struct Pykälälähde {
@@ -134,8 +135,9 @@ struct Pakattu_pykälä {
 /// Spoken words: each gets its speaker and its clip, and the text keeps only the word as the link's target.
 QString Merkitse_äänet(Course& course, Kirjan_mediat& mediat, QString teksti, Pykälän_tagit& tagit)
 {
-    // A speaker marks a spoken word, so that it does not look like a link to another page.
-    teksti.replace(Äänimerkki, "{{kuva 🔊 koko=38}}\u00A0[\\1](sound:*\\1#\\2)");
+    // A speaker marks a spoken word, so that it does not look like a link to another page. It stands before an
+    // emphasis that opens at the word, which a space after its mark would not open.
+    teksti.replace(Äänimerkki, "{{kuva 🔊 koko=38}}\u00A0\\1[\\2](sound:*\\2#\\3)");
     static const QRegularExpression ääni_lopuksi(R"(\(sound:\*([^#)]*)#(\d*)\))");
     for (auto osuma = ääni_lopuksi.globalMatch(teksti); osuma.hasNext();) {
         const auto o = osuma.next();
@@ -151,7 +153,8 @@ QString Merkitse_äänet(Course& course, Kirjan_mediat& mediat, QString teksti, 
         if (std::ranges::find(tagit.Äänilinkit, sana, &Äänilinkki::Teksti) == tagit.Äänilinkit.end())
             tagit.Äänilinkit.push_back({sana, numero});
     }
-    return teksti.replace(ääni_lopuksi, "(sound:*\\1)");
+    // In angle brackets, so that the "*" of the target cannot close an emphasis that the word stands in.
+    return teksti.replace(ääni_lopuksi, "(<sound:*\\1>)");
 }
 
 /// A floating picture's tag, with the picture in its package.
@@ -302,9 +305,17 @@ void packBook(Course& course)
     const QString etuliite = painos->Ini_osio.left(2) + "ki";
 
     QStringList sisällys;
-    for (const QString& rivi : readSourceText(course.sourcePath("topics.txt")).split(u'\n'))
+    const QStringList aiherivit = readSourceText(course.sourcePath("topics.txt")).split(u'\n');
+    for (const QString& rivi : aiherivit)
         if (!rivi.trimmed().isEmpty())
             sisällys << rivi.trimmed();
+    const auto aiheen_rivi = [&aiherivit](const QString& avain) {
+        const auto rivi = std::ranges::find_if(aiherivit, [&](const QString& r) {
+            const QString alku = r.trimmed().section(u' ', 0, 0);
+            return alku == avain;
+        });
+        return rivi == aiherivit.end() ? 0 : int(rivi - aiherivit.begin()) + 1;
+    };
     const std::vector<Pykälälähde> lähteet = Lue_lähteet(course);
     // A section that the workbooks do not name goes last, so that no number of theirs moves.
     const Aiheindeksi aiheet(sisällys.join(u'\n'));
@@ -326,7 +337,8 @@ void packBook(Course& course)
         const auto& aihe = pykälät[i];
         const auto lähde = std::ranges::find(lähteet, aihe.Avain, &Pykälälähde::numero);
         if (lähde == lähteet.end())
-            throw SourceError(course.sourcePath("topics.txt"), 0, "section " + aihe.Avain + " has no text in book/");
+            throw SourceError(course.sourcePath("topics.txt"), aiheen_rivi(aihe.Avain),
+                              "section " + aihe.Avain + " has no text in book/");
         Pykälälähde oma = *lähde;
         if (aiheet.Etsi_listasta(aihe.Avain) < 0)
             oma.teksti = oma.teksti.section(u'\n', 1);

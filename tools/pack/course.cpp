@@ -15,6 +15,20 @@ namespace {
 
 constexpr int wordPictureSide = 256;
 
+/// Whether the program has a window for exercises of this type: a type of its own, or a menu name that runs as one.
+bool runsType(const Course& course, const QString& name)
+{
+    const auto ownType = [&course](const QString& type) { return course.product.Hae_harjoitustyypin_numero(type) > 0; };
+    if (ownType(name))
+        return true;
+    const QString menu = course.sourcePath("menu/menu.yaml");
+    if (!QFileInfo::exists(menu))
+        return false;
+    const std::vector<Source> types = Source::load(menu)["tyypit"].list();
+    return std::ranges::any_of(
+        types, [&](const Source& type) { return type["nimi"].text() == name && ownType(type.text("tyyppi", name)); });
+}
+
 /// The easiest level that a level code names.
 QString levelLetter(const QString& code)
 {
@@ -145,6 +159,11 @@ Tietokantarivi Course::readRow(const Source& source) const
             row.Pääaihe = m_topics[topic].Avain + ". " + row.Ryhmä;
     if (row.Pääaihe.isEmpty())
         source["valikko"].fail("the menu path must begin with a main topic of topics.txt");
+    // Results are kept under the number, and the menu counts its rows from 1.
+    if (row.Numero < 1)
+        source["numero"].fail("an exercise's number is 1 or more");
+    if (!runsType(*this, row.Tyyppinimi))
+        source["tyyppi"].fail(QString("%1 has no exercise type \"%2\"").arg(product.Ohjelman_otsikko, row.Tyyppinimi));
     return row;
 }
 
@@ -225,12 +244,29 @@ int Course::wordPicture(const Source& value)
 
 void Course::finish()
 {
+    // Every exercise's row is read from these; a type whose step is never called leaves all its other keys unread.
+    static const QStringList rowKeys{"numero",
+                                     "otsikko",
+                                     "valikko",
+                                     "taso",
+                                     "tyyppi",
+                                     "alatyyppi",
+                                     "alatyyppi_aukko",
+                                     "alatyyppi_cloze",
+                                     "alatyyppi_valinta",
+                                     "tekstilainaukset",
+                                     "kirjasarjat"};
     for (const ExerciseSource& exercise : m_exercises) {
+        QStringList own = exercise.source.keys();
+        own.removeIf([](const QString& key) { return rowKeys.contains(key); });
+        const bool unread = std::ranges::none_of(own, [&](const QString& key) { return exercise.source.used(key); });
         // The program reads a series' version of an exercise file only; a gap exercise or a picture that it finds by
         // the exercise's number has none.
         if (!exercise.series.empty() && !m_seriesWritten.contains(exercise.row.Numero))
             exercise.source["kirjasarjat"].fail("this kind of exercise has no versions for book series");
-        exercise.source.rejectUnknownKeys();
+        exercise.source.rejectUnknownKeys(unread ? "no step read this exercise: is its type's step called from "
+                                                   "compileCourse (tools/pack/steps.cpp)?"
+                                                 : QString());
     }
     speech.write(*this);
     for (const auto& [name, members] : m_packages)

@@ -97,9 +97,17 @@ void packMenusOfLevels(Course& course, const QString& levels)
 void packTypes(Course& course, const Source& types)
 {
     Tyyppivastaavuudet table;
-    for (const Source& type : types.list())
+    QStringList names;
+    for (const Source& type : types.list()) {
         table.Vastaavuudet.push_back(
             {type.text("tyyppi", type["nimi"].text()), type["nimi"].text(), type["merkki"].text()});
+        names << type["nimi"].text();
+    }
+    // A row's mark tells the pupil the kind of the exercise; the boards of a program without menus show none.
+    if (course.product.Valikkotiedoston_numero != 0)
+        for (const ExerciseSource& exercise : course.exercises())
+            if (!names.contains(exercise.row.Tyyppinimi))
+                exercise.source["tyyppi"].fail("menu/menu.yaml gives this type no mark under \"tyypit\"");
     course.writeLines(Folder::Data, Tyyppivastaavuudet::Tiedosto(course.product), table.Rivit());
 }
 

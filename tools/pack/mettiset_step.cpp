@@ -427,7 +427,12 @@ void packMettiset(Course& course)
     course.writeLines(Folder::Data, "jksoinfo.poh", frameTemplate());
     for (int g = 1; g <= Luokkia; ++g)
         course.writeLines(Folder::Data, QString("rapinfo%1.poh").arg(g), contentsTemplate(g, grades, table));
-    course.writeLines(Folder::Data, "Pelit.sis", memoryGameLines(course, source["muistipeli"]));
+    std::map<QString, Source> boards;
+    for (int g = 1; g <= Luokkia; ++g)
+        for (int s = 1; s <= grades[g - 1].Jaksoja; ++s)
+            if (g != wordTestGrade || s != wordTestSection)
+                boards.emplace(QString("%1:%2").arg(g).arg(s), gradeSources[g - 1].list("jaksot")[s - 1]);
+    course.writeLines(Folder::Data, "Pelit.sis", memoryGameLines(course, source["muistipeli"], boards));
     // The picture list: the start page's background, then each comprehension's illustration.
     QStringList pictures{"StartTausta.jpg"};
     for (const ExerciseSource& exercise : course.exercises())

@@ -162,15 +162,35 @@ Source Source::overlaidBy(const Source& over) const
     return {m_file, merged};
 }
 
-void Source::rejectUnknownKeys() const
+QStringList Source::keys() const
+{
+    QStringList found;
+    if (m_node->IsMap())
+        for (const auto& entry : *m_node)
+            found << QString::fromStdString(entry.first.Scalar());
+    return found;
+}
+
+bool Source::used(const QString& key) const
+{
+    if (!m_node->IsMap())
+        return false;
+    return std::any_of(m_node->begin(), m_node->end(), [&](const auto& entry) {
+        return entry.first.Scalar() == key.toStdString() && m_file->usedKeys.contains(entry.first.Mark().pos);
+    });
+}
+
+void Source::rejectUnknownKeys(const QString& likelyCause) const
 {
     for (const auto& child : *m_node) {
         if (!m_node->IsMap())
-            Source(m_file, child).rejectUnknownKeys();
+            Source(m_file, child).rejectUnknownKeys(likelyCause);
         else if (m_file->usedKeys.contains(child.first.Mark().pos))
-            Source(m_file, child.second).rejectUnknownKeys();
+            Source(m_file, child.second).rejectUnknownKeys(likelyCause);
         else
-            Source(m_file, child.first).fail("unknown key \"" + QString::fromStdString(child.first.Scalar()) + u'"');
+            Source(m_file, child.first)
+                .fail("unknown key \"" + QString::fromStdString(child.first.Scalar()) + u'"' +
+                      (likelyCause.isEmpty() ? QString() : "; " + likelyCause));
     }
 }
 

@@ -34,6 +34,10 @@ public:
     /// The elements of a list; a single value counts as a list of one.
     std::vector<Source> list() const;
     std::vector<std::pair<Source, Source>> entries() const;
+    /// The keys of a mapping, without counting them as read.
+    QStringList keys() const;
+    /// Whether the key is there and has been read.
+    bool used(const QString& key) const;
     /// This mapping with the keys of `over` in place of its own: a variant that changes only some of its values.
     Source overlaidBy(const Source& over) const;
 
@@ -47,8 +51,9 @@ public:
     /// The path of a file that this source names.
     QString pathBeside(const QString& name) const;
     [[noreturn]] void fail(const QString& what) const;
-    /// Fails on the first key that nobody has asked for, which is most likely a slip of the pen.
-    void rejectUnknownKeys() const;
+    /// Fails on the first key that nobody has asked for, which is most likely a slip of the pen; `likelyCause`, when
+    /// given, follows the message.
+    void rejectUnknownKeys(const QString& likelyCause = {}) const;
 
 private:
     struct File;
