@@ -270,8 +270,7 @@ void measureMettisetIdling()
                           std::filesystem::copy_options::recursive);
     QThread::sleep(1);
     auto program = desktop.start(DesktopPupil::programPath("mettiset"));
-    desktop.await("Kirjautuminen");
-    QThread::msleep(300); // as DesktopPupil::start
+    desktop.awaitTyping("Kirjautuminen");
     desktop.type("Maija\nkuu\n");
     desktop.await(places.menuTitle);
     desktop.click(places.firstGrade);
@@ -406,8 +405,7 @@ void measureMettisetOnDisplay()
     const double bare = bareWindowClick(desktop, screen);
     const QString remark = QString("a bare Qt window's click %1 ms").arg(bare, 0, 'f', 1);
     auto program = desktop.start(DesktopPupil::programPath("mettiset"));
-    desktop.await("Kirjautuminen");
-    QThread::msleep(300); // as DesktopPupil::start
+    desktop.awaitTyping("Kirjautuminen");
     desktop.type("Maija\nkuu\nkuu\n\n");
     desktop.await(places.menuTitle);
 

@@ -119,19 +119,26 @@ std::pair<QString, int> kindOf(const BoardJourney& journey, int number)
 
 // Every exercise on one grade's boards of the sample course opens from its button and can be solved for the full
 // score, the board shows it done once the pupil is back, and a section that opens its memory game has it played in
-// each of its card modes until its plays are used up. A grade a test, so that a large screen, where each step paints
-// more, keeps each within its time; CI runs them on a small and on a large screen.
-class SampleBoardGrade : public testing::TestWithParam<int> {};
+// each of its card modes until its plays are used up. A grade a test, and the longest grade's sections in two, so
+// that a large screen, where each step paints more, keeps each within its time and the tests run side by side in
+// about the same time; CI runs them on a small and on a large screen.
+struct Boards {
+    int grade;
+    int first = 1, last = Jaksoja_enintään; ///< of its sections
+};
+
+class SampleBoardGrade : public testing::TestWithParam<Boards> {};
 
 TEST_P(SampleBoardGrade, EveryExerciseAndGameCanBeSolvedAndShowsItsResult)
 {
-    const int grade = GetParam();
+    const int grade = GetParam().grade;
     BoardJourney journey;
     journey.signIn();
     int solved = 0;
     std::set<int> memoryModes;
     std::set<std::pair<QString, int>> pictured;
-    for (int section = 1; section <= journey.menu().Luokat()[grade - 1].Jaksoja; ++section) {
+    const int sections = std::min(GetParam().last, journey.menu().Luokat()[grade - 1].Jaksoja);
+    for (int section = GetParam().first; section <= sections; ++section) {
         SCOPED_TRACE(QString("grade %1, section %2").arg(grade).arg(section).toStdString());
         journey.openSection(grade, section);
         if (journey.menu().Kulku().sanakoesivu != Valikon_kulku::Sanakoesivu::Kiinni) {
@@ -179,8 +186,16 @@ TEST_P(SampleBoardGrade, EveryExerciseAndGameCanBeSolvedAndShowsItsResult)
     EXPECT_TRUE(std::ranges::all_of(memoryModes, [](int mode) { return mode >= 1 && mode <= 3; }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Grades, SampleBoardGrade, testing::Range(1, Luokkia + 1),
-                         [](const testing::TestParamInfo<int>& grade) { return std::to_string(grade.param); });
+INSTANTIATE_TEST_SUITE_P(Grades, SampleBoardGrade,
+                         testing::Values(Boards{1}, Boards{2, 1, 4}, Boards{2, 5}, Boards{3}, Boards{4}, Boards{5},
+                                         Boards{6}),
+                         [](const testing::TestParamInfo<Boards>& boards) {
+                             const Boards& b = boards.param;
+                             return std::to_string(b.grade) +
+                                    (b.first == 1 && b.last == Jaksoja_enintään
+                                         ? ""
+                                         : "Sections" + std::to_string(b.first) + "To" + std::to_string(b.last));
+                         });
 
 // Every word test of grade 2's word-test page runs on the whole vocabulary, with hyphens and on each sub-topic alone.
 TEST(SampleBoards, EveryWordTestRunsOnTheVocabularyWithHyphensAndOnEachTopic)

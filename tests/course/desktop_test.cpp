@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -41,8 +40,6 @@ TEST(RealDesktop, AResultOutlivesExitAndCrash)
     desktop.key("Return");
     EXPECT_EQ(exitCodeOf(*second), 0) << "a second instance ends after its message";
     desktop.activate("Kirjautuminen");
-    desktop.await("Kirjautuminen");
-    QThread::msleep(300); // as at a start: the name field takes the focus a moment after the window
     pupil.signIn(true);
     pupil.openExercise(exercise);
     desktop.type(" "); // takes the caret into the first gap
@@ -381,8 +378,6 @@ TEST(RealDesktop, APipeForTheLogFreezesNoOne)
     ASSERT_EQ(mkfifo(QFile::encodeName(users + "/virheet.log").constData(), 0666), 0);
 
     program = pupil.start();
-    desktop.await("Kirjautuminen");
-    QThread::msleep(300); // as at a start: the name field takes the focus a moment after the window
     desktop.type("Maija\nkuu\n");
     desktop.await("Virhe");
     program->terminate(); // what a logout sends

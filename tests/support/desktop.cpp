@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QPoint>
 #include <QRegularExpression>
-#include <QThread>
 
+#include <algorithm>
 #include <map>
 
 namespace orvi {
@@ -20,6 +20,20 @@ void askUntil(const std::function<bool()>& holds, const QString& what)
     for (const QDeadlineTimer deadline(patienceMs); !holds();)
         if (deadline.hasExpired())
             throw std::runtime_error("waited in vain for " + what.toStdString());
+}
+
+/// Whether the process's main thread sleeps until one of its files has something for it, as an event loop does
+/// when it has nothing to do. A process whose files have something unread is runnable instead.
+bool waitsForInput(const QString& process)
+{
+    QFile state("/proc/" + process + "/stat");
+    QFile waitsIn("/proc/" + process + "/wchan");
+    if (!state.open(QIODevice::ReadOnly) || !waitsIn.open(QIODevice::ReadOnly))
+        return true; // it has ended
+    // "pid (name) S ...": the state follows the name, which may hold spaces and brackets.
+    const QByteArray fields = state.readAll();
+    const QByteArray call = waitsIn.readAll();
+    return fields.mid(fields.lastIndexOf(')') + 2, 1) == "S" && (call.contains("poll") || call.contains("select"));
 }
 
 } // namespace
@@ -79,6 +93,26 @@ void Desktop::await(const QString& title) const
     }
 }
 
+void Desktop::awaitTyping(const QString& title) const
+{
+    await(title);
+    awaitIdle();
+    // Whatever the program did meanwhile, the keyboard must still be there.
+    await(title);
+}
+
+void Desktop::awaitIdle() const
+{
+    // A query answered means that the display has handled every request before it and sent out their events.
+    xdotool({"getactivewindow"});
+    askUntil(
+        [this] {
+            // The display and the window manager are among them.
+            return std::ranges::all_of(processes(), waitsForInput);
+        },
+        "the desktop's programs to wait for input");
+}
+
 QString Desktop::activeTitle() const
 {
     return xdotool({"getactivewindow", "getwindowname"}).trimmed();
@@ -93,19 +127,29 @@ QRect Desktop::activeGeometry() const
     return {values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]};
 }
 
+QStringList Desktop::processes() const
+{
+    QStringList found;
+    const QByteArray user = "XDG_RUNTIME_DIR=" + m_home.path().toUtf8();
+    for (const QString& process : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile environment("/proc/" + process + "/environ");
+        if (environment.open(QIODevice::ReadOnly) && environment.readAll().split('\0').contains(user))
+            found << process;
+    }
+    return found;
+}
+
 QList<QStringList> Desktop::running(const QString& program) const
 {
     QList<QStringList> found;
-    const QByteArray user = "XDG_RUNTIME_DIR=" + m_home.path().toUtf8();
-    for (const QString& process : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString& process : processes()) {
         QFile command("/proc/" + process + "/cmdline");
-        QFile environment("/proc/" + process + "/environ");
-        if (!command.open(QIODevice::ReadOnly) || !environment.open(QIODevice::ReadOnly))
+        if (!command.open(QIODevice::ReadOnly))
             continue;
         QStringList words;
         for (const QByteArray& word : command.readAll().split('\0'))
             words << QString::fromUtf8(word);
-        if (QFileInfo(words.value(0)).fileName() == program && environment.readAll().split('\0').contains(user))
+        if (QFileInfo(words.value(0)).fileName() == program)
             found << words.mid(1, words.size() - 2); // the command line ends in a NUL
     }
     return found;
@@ -132,14 +176,14 @@ void Desktop::awaitGone(const QString& title) const
 
 void Desktop::activate(const QString& title) const
 {
-    // Asked again until it holds: a window that the program itself raised a moment earlier may take the focus back
-    // when its own request comes late on a loaded machine.
+    // Asked again until it holds once everything is still: a window that the program itself raised a moment earlier
+    // may take the focus back when its own request comes late on a loaded machine.
     QString active;
     try {
         askUntil(
             [&] {
                 xdotool({"search", "--name", QRegularExpression::escape(title), "windowactivate", "--sync"});
-                QThread::msleep(200);
+                awaitIdle();
                 return (active = activeTitle()).contains(title);
             },
             title);

@@ -30,6 +30,12 @@ public:
 
     /// Waits until the window that has the keyboard has this in its title.
     void await(const QString& title) const;
+    /// Waits until that window has the keyboard and its program has handled what the display sent it, so that what is
+    /// typed next reaches the control that takes the focus as the window opens.
+    void awaitTyping(const QString& title) const;
+    /// Waits until the display, its window manager and every program of the desktop's user wait for input, having
+    /// handled all that came before.
+    void awaitIdle() const;
     /// The title of the window that has the keyboard.
     QString activeTitle() const;
     /// Where the window that has the keyboard lies on the screen.
@@ -50,6 +56,8 @@ public:
     void click(QPoint point) const;
 
 private:
+    /// The process numbers of the programs that run for the desktop's user.
+    QStringList processes() const;
     QString xdotool(const QStringList& arguments) const;
 
     QTemporaryDir m_home;

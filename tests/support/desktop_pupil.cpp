@@ -7,7 +7,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QThread>
 
 namespace orvi {
 
@@ -51,10 +50,9 @@ QString DesktopPupil::programPath(const QString& name)
 Desktop::Program DesktopPupil::start() const
 {
     auto program = desktop.start(programPath(m_program));
-    desktop.await("Kirjautuminen");
     // On a loaded machine the window has the keyboard a moment before its name field has the focus, and what is
     // typed in that moment is lost.
-    QThread::msleep(300);
+    desktop.awaitTyping("Kirjautuminen");
     return program;
 }
 

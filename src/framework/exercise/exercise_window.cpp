@@ -150,14 +150,11 @@ protected:
     {
         if (kohde == &m_ikkuna && tapahtuma->type() == QEvent::Show && m_ikkuna.windowHandle() && m_työ) {
             m_ikkuna.windowHandle()->installEventFilter(this);
-            m_puskuri.emplace(m_ikkuna);
+            prepareWindowBuffer(m_ikkuna);
             if (m_näytetty)
                 std::exchange(m_näytetty, nullptr)();
-        } else if (kohde == &m_ikkuna && tapahtuma->type() == QEvent::UpdateRequest) {
-            m_puskuri.reset();
         } else if (kohde == m_ikkuna.windowHandle() && tapahtuma->type() == QEvent::Expose && m_työ &&
                    m_ikkuna.windowHandle()->isExposed()) {
-            m_puskuri.reset();
             m_ikkuna.removeEventFilter(this);
             kohde->removeEventFilter(this);
             QTimer::singleShot(Työn_viive, this, std::exchange(m_työ, nullptr));
@@ -173,7 +170,6 @@ private:
     QWidget& m_ikkuna;
     std::function<void()> m_näytetty;
     std::function<void()> m_työ;
-    std::optional<PreparedWindowBuffer> m_puskuri;
 };
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "framework/exercise/hint_texts.h"
 #include "framework/exercise/topics.h"
 #include "framework/exercise/words.h"
+#include "framework/toolbar/info_text.h"
+#include "platform/base/files.h"
 #include "programs/kielivo/hit/window.h"
 #include "support/grid_measurer.h"
 
@@ -22,11 +24,16 @@ Tyyppien_ohjeet Types(Ohjelma program)
     return types;
 }
 
+/// The program's messages as its sample content has them.
+Viestitaulu Messages(Ohjelma program)
+{
+    const auto product = Aseta_tuotetiedot(program);
+    return Lataa_viestit(locate(ORVI_BUILD_DIR "/bin/sisalto/" + product.Ohjelman_otsikko + "/Data/" +
+                                product.Tuotekoodi + Viestitiedosto));
+}
+
 TEST(HintTexts, TheMessageFollowsProgramTypeAndState)
 {
-    Viestitaulu messages;
-    for (int number = 100; number < 410; ++number)
-        messages.Viestit[number] = {QString::number(number)};
     using enum Ohjelma;
     const struct {
         Ohjelma program;
@@ -34,27 +41,75 @@ TEST(HintTexts, TheMessageFollowsProgramTypeAndState)
         bool immigrant, solved;
         Vihjelaji kind;
         QString tooltip;
-        std::optional<QString> line;
+        std::optional<QString> line; ///< as the info line shows it
     } cases[] = {
-        {Kielivo, Tyyppi::Yhdistely, false, false, {.Sanalla = true}, "112", "¤#c000115¤"},
+        {Kielivo,
+         Tyyppi::Yhdistely,
+         false,
+         false,
+         {.Sanalla = true},
+         "Vedä sana lauseeseen, johon se sopii.",
+         "Vedä sopiva sana tähän lauseeseen tai valitse lause ja sana ja paina Enter."},
         {Kielivo, Tyyppi::Yhdistely, false, true, {}, "", std::nullopt},
-        {Kielivo, Tyyppi::Yhdistely, true, true, {.Sanalla = true}, "118", "¤#c000117¤"},
-        {Kielivo, Tyyppi::Kuuntelu, false, true, {.Muoto = 1}, "138", "¤#c000139¤"},
-        {Kielivo, Tyyppi::Kuuntelu, false, false, {.Muoto = 2}, "136", "¤#c000137¤"},
-        {Kielivo, Tyyppi::Osuma, false, false, {.Muoto = 3}, "104", "¤#c000103¤"},
-        {Kielivo, Tyyppi::Cloze, false, false, {}, "", "¤¤"},
+        {Kielivo,
+         Tyyppi::Yhdistely,
+         true,
+         true,
+         {.Sanalla = true},
+         "Kuuntele sana napsauttamalla sitä.",
+         "Tämä lause on ratkaistu. Voit kuunnella sen napsauttamalla sitä."},
+        {Kielivo,
+         Tyyppi::Kuuntelu,
+         false,
+         true,
+         {.Muoto = 1},
+         "Kuuntele uudelleen napsauttamalla.",
+         "Tämä kohta on ratkaistu. Voit kuunnella sen napsauttamalla sitä."},
+        {Kielivo,
+         Tyyppi::Kuuntelu,
+         false,
+         false,
+         {.Muoto = 2},
+         "Kirjoita kuulemasi lause.",
+         "Kirjoita kuulemasi lause ja paina Enter. Kuulet lauseen uudelleen, kun napsautat kuulokkeita."},
+        {Kielivo,
+         Tyyppi::Osuma,
+         false,
+         false,
+         {.Muoto = 3},
+         "Vedä teksti oikean kuvan päälle.",
+         "Napsauta kuvaa, joka sopii lukemaasi tai kuulemaasi tekstiin."},
+        {Kielivo, Tyyppi::Cloze, false, false, {}, "", ""},
         {Tarinvo, Tyyppi::Ristikko, true, true, {}, "", std::nullopt},
-        {Mettiset, Tyyppi::Ristikko, false, true, {}, "126", "¤#c000127¤"},
-        {Mettiset, Tyyppi::Kuuntelu, false, false, {.Muoto = 4}, "402", "¤#c000403¤"},
+        {Mettiset,
+         Tyyppi::Ristikko,
+         false,
+         true,
+         {},
+         "Kuuntele sana napsauttamalla sitä.",
+         "Tämä sana on ratkaistu. Voit kuunnella sen napsauttamalla sitä."},
+        {Mettiset,
+         Tyyppi::Kuuntelu,
+         false,
+         false,
+         {.Muoto = 4},
+         "Kirjoita kuulemasi sana.",
+         "Napsauta ensin oikeaa kuvaa. Kirjoita sitten sana ja paina Enter."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
+        const Viestitaulu messages = Messages(c.program);
         const Nykyinen_harjoitus exercise{.Harjoitustyyppi = c.type, .Maahanmuuttajaharjoitus = c.immigrant};
         const Tyyppien_ohjeet types = Types(c.program);
         const Vihjetekstit texts(c.program, messages, exercise, types);
         const QString hint = c.solved ? "no longer shown" : "";
         EXPECT_EQ(texts.Tooltip(hint, c.solved, c.kind), c.tooltip);
-        EXPECT_EQ(texts.Vihjerivi(hint, c.solved, c.kind), c.line);
+        const std::optional<QString> line = texts.Vihjerivi(hint, c.solved, c.kind);
+        ASSERT_EQ(line.has_value(), c.line.has_value());
+        if (line) {
+            EXPECT_EQ(Poista_muotoilukoodit(*line), *c.line);
+            EXPECT_TRUE(c.line->isEmpty() || line->startsWith("¤#c000")) << line->toStdString(); // the messages' colour
+        }
     }
 }
 
