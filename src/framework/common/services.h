@@ -75,22 +75,10 @@ struct Päävalikon_palvelut {
     const Istunnon_lopetus& lopetus;
 };
 
-/// What an exercise window, and a program's window that runs as one, works with.
-struct Harjoituspalvelut {
-    Clock& clock;
-    Random& random;
-    mAsetukset& asetukset;
-    const Viestitaulu& viestit;
-    const Aiheindeksi& aiheindeksi;
-    const Harjoitustietokanta& tietokanta;
-    /// A window steps to another exercise through `Harjoitustyypit::Aseta_nykyinen`.
-    const Nykyinen_harjoitus& harjoitus;
-    mKuvaPaketti& kuvat;
-    mSounds& äänet;
-    mOppilastiedot& oppilas;
+/// What an exercise window, and a program's window that runs as one, works with: what the assessment does, and the
+/// log and the session's end. A window steps to another exercise through `Harjoitustyypit::Aseta_nykyinen`.
+struct Harjoituspalvelut : Arvioinnin_palvelut {
     const Virheloki& loki;
-    clOdotusDlg& odotus;
-    mSendMessage& oppikirja;
     /// Sent when a logout or a shutdown ends the program: save what the pupil has not saved, asking nothing.
     const Signal<>& Istunto_päättyy;
     const Istunnon_lopetus& lopetus;
