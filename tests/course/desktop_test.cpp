@@ -80,7 +80,7 @@ TEST(RealDesktop, AMettisetPupilSolvesABoardExerciseAndGetsItsFeedback)
     desktop.key("Escape");
     pupil.awaitMenu();
     pupil.clickBar(Palkkiosa::Palaa); // from the board to the grade's start screen
-    pupil.clickBar(Palkkiosa::Sulje);
+    pupil.quitFromStartScreen();
     ASSERT_TRUE(program->waitForFinished());
     EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program->exitCode(), 0);
@@ -134,7 +134,7 @@ TEST(RealDesktop, APictureDictationSaysItsWordThreeTimes)
     pupil.clickBar(Palkkiosa::Palaa);
     pupil.awaitMenu();
     pupil.clickBar(Palkkiosa::Palaa);
-    pupil.clickBar(Palkkiosa::Sulje);
+    pupil.quitFromStartScreen();
     EXPECT_TRUE(program->waitForFinished());
 }
 

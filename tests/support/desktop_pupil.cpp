@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
 
 namespace orvi {
 
@@ -99,6 +100,13 @@ void DesktopPupil::openBoardExercise(int grade, int section, int number, const s
 void DesktopPupil::awaitExercise(int number) const
 {
     desktop.await(exerciseTitle(number));
+}
+
+void DesktopPupil::quitFromStartScreen() const
+{
+    desktop.awaitIdle();
+    QThread::msleep(1200);
+    clickBar(Palkkiosa::Sulje);
 }
 
 } // namespace orvi

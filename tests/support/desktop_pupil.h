@@ -38,6 +38,9 @@ public:
     void awaitMenu() const { desktop.await(m_menuTitle); }
     QString exerciseTitle(int number) const { return m_database.Etsi(number)->Otsikko; }
     void clickBar(Palkkiosa part) const { desktop.click(m_barParts.at(part)); }
+    /// Mettiset, on a grade's start screen: clicks its close once the screen has stood the moment after which the close
+    /// ends the program, as a pupil who means it does.
+    void quitFromStartScreen() const;
     /// Where the first textbook link of a gap exercise's instructions stands on the screen once it has opened.
     QPoint textbookLink(int number) const;
 

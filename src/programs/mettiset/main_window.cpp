@@ -29,6 +29,8 @@ namespace {
 
 constexpr int Sanakoeluokka = 2;
 constexpr int Sanakoejakso = 8;
+/// How long the start screen stands before Back or the close button on it ends the program.
+constexpr qint64 Lopetuksen_harkinta_ms = 1000;
 
 Sanakoesivun_vihjeet Vihjeet(const Viestitaulu& viestit)
 {
@@ -250,8 +252,10 @@ void frmMettisetValikko::keyPressEvent(QKeyEvent* event)
     Palkkilomake::keyPressEvent(event);
 }
 
+// The bar follows every change of the view, an exercise's end among them, so the change's time is kept here.
 void frmMettisetValikko::Päivitä_palkki()
 {
+    m_näkymä_vaihtui_ms = m_palvelut.clock.elapsedMs();
     Palkki().Tila().Päävalikko();
 }
 
@@ -542,6 +546,12 @@ void frmMettisetValikko::Toimi(Valikon_kulku::Seuraus seuraus)
                               {"-"},
                               {"Poistu ohjelmasta", palvelut.lopetus.Lopeta_ohjelma}});
     case Lopeta:
+        // A child who clicks the close button again and again goes back out of an exercise and stops on the start
+        // screen: the program ends only on a click there after a moment without one.
+        if (const qint64 nyt = palvelut.clock.elapsedMs(); nyt - m_näkymä_vaihtui_ms < Lopetuksen_harkinta_ms) {
+            m_näkymä_vaihtui_ms = nyt;
+            return;
+        }
         return palvelut.lopetus.Lopeta_ohjelma();
     case Aloitusnäkymä:
         Näytä_aloitus();

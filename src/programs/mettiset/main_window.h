@@ -93,6 +93,8 @@ private:
     Muistipelin_parhaat& m_parhaat;
     Arvosteluasteikko m_asteikko;
     Valikon_kulku m_kulku;
+    /// When the view last changed, or a quit was passed over: see `Toimi`.
+    qint64 m_näkymä_vaihtui_ms = 0;
     int m_luokka = 1;
     int m_jakso = 1;
     Aloitussivu m_aloitus;

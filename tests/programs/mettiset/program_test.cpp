@@ -119,7 +119,30 @@ TEST(MettisetMenu, BackLeadsFromTheBoardToTheStartScreenAndWithoutSignInOut)
     journey.clickBar(Palkkiosa::Palaa);
     EXPECT_EQ(journey.menu().Kulku().näkymä, Valikon_kulku::Näkymä::Aloitus);
     EXPECT_TRUE(journey.menu().Aloitus().isVisible());
+    journey.wait(1500);
     journey.clickBar(Palkkiosa::Palaa);
+    EXPECT_EQ(journey.exitCode(), 0);
+}
+
+// A child's run of quick clicks on the close button leaves the exercise and the board and stops on the start screen;
+// a click there after a pause ends the program.
+TEST(MettisetMenu, QuickClicksOnTheCloseButtonStopOnTheStartScreen)
+{
+    BoardJourney journey;
+    journey.signIn();
+    journey.openSection(1, 1);
+    journey.openBoardExercise(2);
+    ASSERT_FALSE(journey.onMenu());
+    for (int napautus = 0; napautus < 6; ++napautus) {
+        journey.clickBar(Palkkiosa::Sulje);
+        journey.wait(300);
+    }
+    EXPECT_FALSE(journey.exitCode());
+    EXPECT_EQ(journey.menu().Kulku().näkymä, Valikon_kulku::Näkymä::Aloitus);
+    EXPECT_TRUE(journey.menu().Aloitus().isVisible());
+
+    journey.wait(1500);
+    journey.clickBar(Palkkiosa::Sulje);
     EXPECT_EQ(journey.exitCode(), 0);
 }
 
