@@ -3,6 +3,7 @@
 #include "platform/richtext/text_view.h"
 #include "programs/mettiset/games/conversation_window.h"
 #include "programs/mettiset/games/hidden_window.h"
+#include "programs/mettiset/games/which_one_window.h"
 #include "programs/mettiset/reading/window/big_picture_window.h"
 #include "programs/mettiset/reading/window/comprehension_window.h"
 #include "programs/mettiset/reading/window/picture_word_window.h"
@@ -20,7 +21,7 @@ namespace {
 
 /// The one mistake a pupil makes in an exercise before solving the rest.
 enum class Virhe {
-    Kirjoitettu, ///< a gap, a crossword word or a big picture's spot typed wrong
+    Kirjoitettu, ///< a gap, a crossword word or a big picture's spot typed wrong, or a card dropped on a wrong spot
     Valittu,     ///< the wrong option of a choice in the text
     Laatikko,    ///< a word sorted into the wrong box
     Yhdistely,   ///< the wrong word dragged to a sentence
@@ -30,6 +31,7 @@ enum class Virhe {
     Piilosana,   ///< a hidden word marked one letter short
     Kuva,        ///< the wrong picture clicked, or a word dragged onto the wrong picture
     Vaihtoehto,  ///< the wrong answer of a question, the wrong line of a conversation or a line written wrong
+    Kumpi,       ///< the other word of a pair that sounds alike picked for the word heard
 };
 
 struct Kierros {
@@ -45,8 +47,17 @@ void Tee_virhe(BoardJourney& journey, const Kierros& k)
     case Virhe::Kirjoitettu:
         if (journey.find<frmIsokuva>()) {
             frmIsokuva& ikkuna = journey.get<frmIsokuva>();
-            journey.click(ikkuna.Numero(1));
-            journey.type(k.väärin + '\n');
+            const Isokuva& malli = ikkuna.Harjoitus();
+            if (malli.Sovellus() == 1) {
+                journey.click(ikkuna.Numero(1));
+                journey.type(k.väärin + '\n');
+                return;
+            }
+            // The card of the second spot dropped on the first.
+            const int kortti = malli.Vihjeen_paikka(2);
+            QLabel& vedettävä = malli.Sovellus() == 3 ? ikkuna.Ruutu(kortti) : ikkuna.Kortti(kortti);
+            journey.drag(vedettävä, vedettävä.rect().center(), ikkuna.Numero(1), ikkuna.Numero(1).rect().center());
+            journey.wait(3000);
         } else if (journey.services().harjoitus.Harjoitustyyppi == Tyyppi::Ristikko) {
             CrosswordPlayer pelaaja(journey);
             journey.key(Qt::Key_Home);
@@ -160,6 +171,19 @@ void Tee_virhe(BoardJourney& journey, const Kierros& k)
                 }
         }
         return;
+    case Virhe::Kumpi: {
+        auto& ikkuna = journey.get<frmKummankuulet>();
+        const Kumman_kuulet& peli = ikkuna.Peli();
+        for (int askel = 0; askel < 100 && !peli.Vaihtoehdot_käytössä(); ++askel)
+            journey.wait(100);
+        ASSERT_TRUE(peli.Vaihtoehdot_käytössä());
+        using enum Kumman_kuulet::Puoli;
+        const auto väärä = peli.Teksti(Vasen) == peli.Nykyinen_tehtävä().Sana1 ? Oikea : Vasen;
+        journey.click(ikkuna.Vaihtoehto(väärä));
+        journey.wait(0);
+        EXPECT_EQ(peli.Tekstin_väri(väärä), Kumman_kuulet::Väri::Punainen);
+        return;
+    }
     }
 }
 
@@ -223,6 +247,73 @@ INSTANTIATE_TEST_SUITE_P(
         Kierros{6, 1, 334, Laatikko, "Osaobjekti", 88}, Kierros{6, 1, 333, Yhdistely, "kirjaa", 80},
         Kierros{6, 1, 342, Kirjoitettu, "eilin", 83}, Kierros{6, 2, 366, Pieni_alku, "", 90},
         Kierros{6, 1, 349, Vaihtoehto, "", 80}, Kierros{6, 2, 367, Vaihtoehto, "", 75}),
+    [](const testing::TestParamInfo<Kierros>& k) { return std::to_string(k.param.numero); });
+
+// Grades 1 and 2, every exercise but the crosswords. A typed gap, a heard word or sentence, a big picture's spot,
+// a typed conversation line and a picture that leads to a typed word cost half of their item; a choice, a box, a
+// matched word, a picked word, a hidden word, a picture and a picked line or answer cost all of it. So a typed mistake
+// in n items leaves 100 - 50 / n, a chosen one 100 - 100 / n.
+INSTANTIATE_TEST_SUITE_P(
+    Grade1, MistakeRound,
+    testing::Values(
+        // Letters and sounds. 6 has eleven pictures, 10 fourteen pairs.
+        Kierros{1, 1, 2, Kuultu_sana, "", 90}, Kierros{1, 1, 3, Kirjoitettu, "s", 90},
+        Kierros{1, 1, 4, Yhdistely, "m", 80}, Kierros{1, 1, 5, Valittu, "tuuli", 75}, Kierros{1, 1, 6, Kuva, "", 91},
+        Kierros{1, 1, 7, Kuva, "", 86}, Kierros{1, 1, 9, Piilosana, "", 89}, Kierros{1, 1, 10, Kumpi, "", 93},
+        Kierros{1, 1, 11, Kuultu_sana, "", 90}, Kierros{1, 1, 13, Valittu, "t", 83},
+        Kierros{1, 1, 14, Yhdistely, "i", 83}, Kierros{1, 1, 15, Piilosana, "", 88}, Kierros{1, 1, 16, Kumpi, "", 83},
+        Kierros{1, 1, 17, Kirjoitettu, "o", 92}, Kierros{1, 1, 18, Kuultu_sana, "", 90},
+        Kierros{1, 1, 19, Kuva, "", 90}, Kierros{1, 1, 20, Laatikko, "Alkaa s-kirjaimella", 88},
+        // Syllables and words: a big picture has seven spots. In 25 and 26 a card is placed on its spot, and the big
+        // picture keeps one price for all its variants: the wrong card costs half of its item.
+        Kierros{1, 2, 21, Kirjoitettu, "tal-o", 90}, Kierros{1, 2, 23, Kuultu_sana, "", 90},
+        Kierros{1, 2, 24, Kirjoitettu, "kala", 93}, Kierros{1, 2, 25, Kirjoitettu, "", 93},
+        Kierros{1, 2, 26, Kirjoitettu, "", 93}, Kierros{1, 2, 27, Kuva, "", 86},
+        Kierros{1, 2, 28, Valittu, "kaksi tavua", 83}, Kierros{1, 2, 29, Yhdistely, "me", 83},
+        Kierros{1, 2, 30, Piilosana, "", 83}, Kierros{1, 2, 31, Kuultu_sana, "", 90},
+        Kierros{1, 2, 32, Kirjoitettu, "ko-ira", 90}, Kierros{1, 2, 33, Valittu, "kaksi tavua", 80},
+        Kierros{1, 2, 34, Yhdistely, "kuk", 80}, Kierros{1, 2, 35, Kuva, "", 83}, Kierros{1, 2, 37, Piilosana, "", 88},
+        Kierros{1, 2, 38, Laatikko, "Kolme tavua", 88}, Kierros{1, 2, 39, Kuultu_sana, "", 90},
+        Kierros{1, 2, 40, Valittu, "lota", 80},
+        // The sentence: a sentence that teaches its capital is wrong without it.
+        Kierros{1, 3, 41, Kirjoitettu, "kissa", 88}, Kierros{1, 3, 42, Yhdistely, "ui", 75},
+        Kierros{1, 3, 43, Valittu, ".", 75}, Kierros{1, 3, 44, Vaihtoehto, "", 86},
+        Kierros{1, 3, 45, Vaihtoehto, "", 75}, Kierros{1, 3, 46, Vaihtoehto, "", 83},
+        Kierros{1, 3, 47, Vaihtoehto, "", 80}, Kierros{1, 3, 48, Vaihtoehto, "", 75},
+        Kierros{1, 3, 49, Valittu, "koira", 75}, Kierros{1, 3, 50, Valittu, ".", 75},
+        Kierros{1, 3, 51, Kirjoitettu, "kissa", 95}, Kierros{1, 3, 52, Yhdistely, "Koira", 80},
+        Kierros{1, 3, 53, Valittu, "haukkuu", 80}, Kierros{1, 3, 54, Kirjoitettu, "kuu", 90},
+        Kierros{1, 3, 55, Valittu, ".", 83}, Kierros{1, 3, 57, Laatikko, "Muut sanat", 88},
+        Kierros{1, 3, 58, Poimittu, "pihalla", 80}, Kierros{1, 3, 59, Kuva, "", 88}, Kierros{1, 3, 60, Kuva, "", 88}),
+    [](const testing::TestParamInfo<Kierros>& k) { return std::to_string(k.param.numero); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Grade2, MistakeRound,
+    testing::Values(
+        // The alphabet. 69 sorts twelve words.
+        Kierros{2, 1, 61, Kirjoitettu, "d", 90}, Kierros{2, 1, 62, Valittu, "banaani", 75},
+        Kierros{2, 1, 64, Laatikko, "Alussa konsonantti", 92}, Kierros{2, 1, 65, Yhdistely, "l", 83},
+        Kierros{2, 1, 66, Valittu, "kuu", 83}, Kierros{2, 1, 67, Kuultu_sana, "", 92},
+        Kierros{2, 1, 68, Poimittu, "Mummo", 86}, Kierros{2, 1, 69, Kirjoitettu, "kissa", 96},
+        Kierros{2, 1, 70, Kumpi, "", 86}, Kierros{2, 1, 71, Kuultu_sana, "", 90}, Kierros{2, 1, 72, Valittu, "d", 83},
+        Kierros{2, 1, 73, Yhdistely, "p", 80}, Kierros{2, 1, 75, Piilosana, "", 88},
+        Kierros{2, 1, 76, Laatikko, "Alkaa kirjaimella n–ö", 88}, Kierros{2, 1, 77, Valittu, "h", 83},
+        Kierros{2, 1, 78, Kuva, "", 88}, Kierros{2, 1, 79, Kirjoitettu, "d", 90}, Kierros{2, 1, 80, Kumpi, "", 80},
+        // Long and short sounds: in 84 a wrong picture costs half of one of fourteen words.
+        Kierros{2, 2, 81, Valittu, "meehiläinen", 80}, Kierros{2, 2, 82, Kuultu_sana, "", 90},
+        Kierros{2, 2, 83, Kuva, "", 88}, Kierros{2, 2, 84, Kuva, "", 96}, Kierros{2, 2, 85, Pieni_alku, "", 88},
+        Kierros{2, 2, 86, Kumpi, "", 80}, Kierros{2, 2, 87, Kirjoitettu, "u", 93}, Kierros{2, 2, 88, Kuva, "", 86},
+        Kierros{2, 2, 90, Yhdistely, "tuuli", 83}, Kierros{2, 2, 91, Kuultu_sana, "", 90},
+        Kierros{2, 2, 92, Valittu, "justoa", 80}, Kierros{2, 2, 93, Kirjoitettu, "u", 92},
+        Kierros{2, 2, 94, Yhdistely, "kisa", 83}, Kierros{2, 2, 96, Piilosana, "", 88},
+        // Sentences and marks: a mark that the exercise teaches is judged.
+        Kierros{2, 5, 145, Kirjoitettu, "Sataa", 90}, Kierros{2, 5, 146, Vaihtoehto, "", 75},
+        Kierros{2, 5, 147, Kirjoitettu, "?", 92}, Kierros{2, 5, 149, Vaihtoehto, "", 80},
+        Kierros{2, 5, 150, Valittu, "?", 83}, Kierros{2, 5, 151, Vaihtoehto, "", 80},
+        Kierros{2, 5, 152, Valittu, ".", 83}, Kierros{2, 5, 153, Kirjoitettu, ".", 92},
+        Kierros{2, 5, 154, Yhdistely, "Huomenna.", 80}, Kierros{2, 5, 156, Valittu, "ja", 88},
+        Kierros{2, 5, 157, Piilosana, "", 86}, Kierros{2, 5, 158, Poimittu, "eteisessä", 75},
+        Kierros{2, 5, 159, Kirjoitettu, "Hyvää iltaa, Aino!", 90}, Kierros{2, 5, 160, Valittu, "?", 80}),
     [](const testing::TestParamInfo<Kierros>& k) { return std::to_string(k.param.numero); });
 
 } // namespace
