@@ -138,7 +138,12 @@ void Tee_virhe(BoardJourney& journey, const Kierros& k)
             const Kuvasanelu& kuvat = *pelaaja.window().Kuvat();
             const int väärä = (kuvat.Kysyttävä_kohta() + 1) % kuvat.Kuvia();
             journey.click(pelaaja.window().Kuvataulu(), pelaaja.window().Kuvataulu().Kuvan_alue(väärä).center());
-            journey.wait(3000);
+            journey.wait(200);
+            // The cross is on the picture that was clicked.
+            EXPECT_TRUE(kuvat.Väärin_valittu(väärä));
+            EXPECT_FALSE(kuvat.Väärin_valittu(kuvat.Kysyttävä_kohta()));
+            journey.screenshot(QString("mistake-%1-mark").arg(k.numero));
+            journey.wait(2800);
         }
         return;
     case Virhe::Vaihtoehto:
