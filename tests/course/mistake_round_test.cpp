@@ -321,5 +321,17 @@ INSTANTIATE_TEST_SUITE_P(
         Kierros{2, 5, 159, Kirjoitettu, "Hyvää iltaa, Aino!", 90}, Kierros{2, 5, 160, Valittu, "?", 80}),
     [](const testing::TestParamInfo<Kierros>& k) { return std::to_string(k.param.numero); });
 
+// The crosswords of grades 1 and 2: the first word, the one a pupil starts in, written with a wrong letter in a
+// cell that no other word crosses costs half of that word alone.
+INSTANTIATE_TEST_SUITE_P(
+    Grades1To2Crosswords, MistakeRound,
+    testing::Values(Kierros{1, 1, 1, Kirjoitettu, "keira", 92}, Kierros{1, 1, 12, Kirjoitettu, "bamaani", 90},
+                    Kierros{1, 2, 22, Kirjoitettu, "siani", 90}, Kierros{1, 2, 36, Kirjoitettu, "kaka", 92},
+                    Kierros{1, 3, 56, Kirjoitettu, "leulaa", 90}, Kierros{2, 1, 63, Kirjoitettu, "kottu", 92},
+                    Kierros{2, 1, 74, Kirjoitettu, "kemkä", 92}, Kierros{2, 2, 89, Kirjoitettu, "soari", 93},
+                    Kierros{2, 2, 95, Kirjoitettu, "seili", 92}, Kierros{2, 5, 148, Kirjoitettu, "mokä", 92},
+                    Kierros{2, 5, 155, Kirjoitettu, "paste", 88}),
+    [](const testing::TestParamInfo<Kierros>& k) { return std::to_string(k.param.numero); });
+
 } // namespace
 } // namespace orvi
