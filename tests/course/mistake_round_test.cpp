@@ -127,6 +127,12 @@ void Tee_virhe(BoardJourney& journey, const Kierros& k)
     case Virhe::Kuva:
         if (auto* ikkuna = journey.find<frmKuvasana>()) {
             const Kuvasana& malli = ikkuna->Harjoitus();
+            if (malli.Nykyinen_vaihe() == Kuvasana::Vaihe::Kuuntelu) {
+                // A word clicked for the one heard.
+                journey.click(ikkuna->Sana((malli.Nykyinen_kohta() + 1) % malli.Kohtia()));
+                journey.wait(0);
+                return;
+            }
             for (int kuva = 0; kuva < malli.Kohtia(); ++kuva)
                 if (malli.Kohta(kuva).Sijoitettava != malli.Sanan_teksti(0)) {
                     journey.drag(ikkuna->Sana(0), ikkuna->Sana(0).rect().center(), ikkuna->Kuva(kuva),
@@ -261,11 +267,12 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Grade1, MistakeRound,
     testing::Values(
-        // Letters and sounds. 6 has eleven pictures, 10 fourteen pairs.
+        // Letters and sounds. 6 has eleven pictures, 10 fourteen pairs. In 8 the six words are worth half of the
+        // points when they are heard and found, half when they are placed: a wrong word clicked costs one twelfth.
         Kierros{1, 1, 2, Kuultu_sana, "", 90}, Kierros{1, 1, 3, Kirjoitettu, "s", 90},
         Kierros{1, 1, 4, Yhdistely, "m", 80}, Kierros{1, 1, 5, Valittu, "tuuli", 75}, Kierros{1, 1, 6, Kuva, "", 91},
-        Kierros{1, 1, 7, Kuva, "", 86}, Kierros{1, 1, 9, Piilosana, "", 89}, Kierros{1, 1, 10, Kumpi, "", 93},
-        Kierros{1, 1, 11, Kuultu_sana, "", 90}, Kierros{1, 1, 13, Valittu, "t", 83},
+        Kierros{1, 1, 7, Kuva, "", 86}, Kierros{1, 1, 8, Kuva, "", 92}, Kierros{1, 1, 9, Piilosana, "", 89},
+        Kierros{1, 1, 10, Kumpi, "", 93}, Kierros{1, 1, 11, Kuultu_sana, "", 90}, Kierros{1, 1, 13, Valittu, "t", 83},
         Kierros{1, 1, 14, Yhdistely, "i", 83}, Kierros{1, 1, 15, Piilosana, "", 88}, Kierros{1, 1, 16, Kumpi, "", 83},
         Kierros{1, 1, 17, Kirjoitettu, "o", 92}, Kierros{1, 1, 18, Kuultu_sana, "", 90},
         Kierros{1, 1, 19, Kuva, "", 90}, Kierros{1, 1, 20, Laatikko, "Alkaa s-kirjaimella", 88},
