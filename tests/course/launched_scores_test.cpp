@@ -38,7 +38,7 @@ bool chosenInMettiset(const QString& type, int subtype)
     static const QStringList types{"Sijoittelu",       "Yhdistely",  "Valinta",  "Piilosana", "Kumman kuulet",
                                    "L/K ymmärtäminen", "Luokittelu", "Poiminta", "Dialogi"};
     return types.contains(type) || (type == u"Kuvasana" && subtype <= 3) || (type == u"Keskustelu" && subtype >= 2) ||
-           (type == u"Sanelu" && subtype == 3);
+           (type == u"Sanelu" && subtype == 3) || (type == u"Isokuva" && subtype >= 2);
 }
 
 /// The open exercise's items as a teacher counts them, and the first one that the pupil answers.

@@ -276,11 +276,11 @@ INSTANTIATE_TEST_SUITE_P(
         Kierros{1, 1, 14, Yhdistely, "i", 83}, Kierros{1, 1, 15, Piilosana, "", 88}, Kierros{1, 1, 16, Kumpi, "", 83},
         Kierros{1, 1, 17, Kirjoitettu, "o", 92}, Kierros{1, 1, 18, Kuultu_sana, "", 90},
         Kierros{1, 1, 19, Kuva, "", 90}, Kierros{1, 1, 20, Laatikko, "Alkaa s-kirjaimella", 88},
-        // Syllables and words: a big picture has seven spots. In 25 and 26 a card is placed on its spot, and the big
-        // picture keeps one price for all its variants: the wrong card costs half of its item.
+        // Syllables and words: a big picture has seven spots. In 25 and 26 a card is placed on its spot, a chosen
+        // answer.
         Kierros{1, 2, 21, Kirjoitettu, "tal-o", 90}, Kierros{1, 2, 23, Kuultu_sana, "", 90},
-        Kierros{1, 2, 24, Kirjoitettu, "kala", 93}, Kierros{1, 2, 25, Kirjoitettu, "", 93},
-        Kierros{1, 2, 26, Kirjoitettu, "", 93}, Kierros{1, 2, 27, Kuva, "", 86},
+        Kierros{1, 2, 24, Kirjoitettu, "kala", 93}, Kierros{1, 2, 25, Kirjoitettu, "", 86},
+        Kierros{1, 2, 26, Kirjoitettu, "", 86}, Kierros{1, 2, 27, Kuva, "", 86},
         Kierros{1, 2, 28, Valittu, "kaksi tavua", 83}, Kierros{1, 2, 29, Yhdistely, "me", 83},
         Kierros{1, 2, 30, Piilosana, "", 83}, Kierros{1, 2, 31, Kuultu_sana, "", 90},
         Kierros{1, 2, 32, Kirjoitettu, "ko-ira", 90}, Kierros{1, 2, 33, Valittu, "kaksi tavua", 80},

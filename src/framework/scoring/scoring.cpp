@@ -29,7 +29,7 @@ mPisteytys::Säännöt mPisteytys::Ohjelman_säännöt(Ohjelma ohjelma)
     case Ohjelma::Tarinvo:
         return {};
     case Ohjelma::Mettiset:
-        return {.Aiheet_ja_ryhmät = false, .Yhden_alatyypin_tyyppi = Mettisten_tyyppi::Isokuva};
+        return {.Aiheet_ja_ryhmät = false};
     }
     Q_UNREACHABLE();
 }
@@ -161,11 +161,7 @@ float mPisteytys::Anna_vähennyskerroin(Tapahtuma tapahtuma) const
     if (tapahtuma >= Tapahtuma::Oikein)
         return 0;
     const int tyyppi = m_harjoitus.Harjoitustyyppi;
-    int alatyyppi = m_harjoitus.Harjoituksen_alatyyppi;
-    if (tyyppi == m_säännöt.Yhden_alatyypin_tyyppi)
-        alatyyppi = 1;
-    else
-        alatyyppi = Pankin_perusalatyyppi(alatyyppi);
+    const int alatyyppi = Pankin_perusalatyyppi(m_harjoitus.Harjoituksen_alatyyppi);
     const int sarake = static_cast<int>(tapahtuma) - static_cast<int>(Tapahtuma::Väärin);
     return m_taulukko.Prosentit(tyyppi, alatyyppi, m_harjoitus.Harjoituksen_taso)[sarake] / 100.0f;
 }

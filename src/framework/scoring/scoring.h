@@ -84,8 +84,7 @@ public:
 private:
     /// How the programs' scoring differs.
     struct Säännöt {
-        bool Aiheet_ja_ryhmät = true;   ///< answers are counted by topic and by group; otherwise runs by section
-        int Yhden_alatyypin_tyyppi = 0; ///< a type whose sub-types all cost the same
+        bool Aiheet_ja_ryhmät = true; ///< answers are counted by topic and by group; otherwise runs by section
     };
     static Säännöt Ohjelman_säännöt(Ohjelma ohjelma);
 

@@ -14,7 +14,8 @@ struct Harjoitus {
         : pisteytys(ohjelma, nykyinen, aiheet, oppilas, tiukkuus)
     {
         pisteytys.Aseta_taulukko(Pisteytystaulukko::Jäsennä(
-            {"6;1;1;20;40;10;30", "", "7;2;1;50;0;0;0", "16;1;1;60;0;0;0", "13;1;1;100;50;0;0"}, "taulu"));
+            {"6;1;1;20;40;10;30", "", "7;2;1;50;0;0;0", "16;1;1;60;0;0;0", "16;3;1;100;0;0;0", "13;1;1;100;50;0;0"},
+            "taulu"));
         Aloita();
     }
 
@@ -83,7 +84,9 @@ TEST(Scoring, TheFactorFollowsTheTypeThatRunsAndItsSubType)
         {Ohjelma::Mettiset, 4, 1, Aukkolaji::Sijoittelu, 0},
         // A wrong box costs what the sorting's row says, whatever the number of boxes.
         {Ohjelma::Tarinvo, 13, 1, Aukkolaji::Luokittelu, 1},
-        {Ohjelma::Mettiset, 16, 3, Aukkolaji::Tavallinen, 0.6f},
+        // A big picture's variant has its own row: a card dropped on a number is a chosen answer, a name typed is not.
+        {Ohjelma::Mettiset, 16, 1, Aukkolaji::Tavallinen, 0.6f},
+        {Ohjelma::Mettiset, 16, 3, Aukkolaji::Tavallinen, 1},
     };
     for (const auto& tapaus : tapaukset) {
         Harjoitus h(tapaus.ohjelma);

@@ -59,7 +59,8 @@ TEST(BigPictureJourney, TypingNamesTheSpotsOfTheYard)
 }
 
 // The classroom's card list and the kitchen's one card at a time: a wrong drop turns card and number red for a
-// second, a right one marks both green; the player then solves the rest for the full score.
+// second, a right one marks both green; the player then solves the rest. The wrong card, a chosen answer, costs its
+// whole item.
 TEST(BigPictureJourney, CardsGoOntoTheirNumbers)
 {
     BoardJourney journey;
@@ -89,7 +90,7 @@ TEST(BigPictureJourney, CardsGoOntoTheirNumbers)
         journey.screenshot(QString("bigpicture-%1-done").arg(numero));
         journey.wait(3000);
         ASSERT_TRUE(journey.returnToBoard());
-        EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(numero), 100 - 100.0 / 7 / 2, 0.01);
+        EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(numero), 100 - 100.0 / 7, 0.01);
     }
 }
 
