@@ -200,9 +200,9 @@ void Tee_virhe(BoardJourney& journey, const Kierros& k)
 
 class MistakeRound : public testing::TestWithParam<Kierros> {};
 
-// One exercise of each kind in each of grades 3 to 6, played with one mistake a child makes and then solved: the
-// result kept and shown on the board is the manual's price of that mistake, and the feedback does not praise it as
-// all right.
+// Every exercise of grades 1 and 2 and one of each kind in each of grades 3 to 6, played with one mistake a child
+// makes and then solved: the result kept and shown on the board is the manual's price of that mistake, and the
+// feedback does not praise it as all right.
 TEST_P(MistakeRound, OneMistakeCostsWhatTheManualSays)
 {
     const Kierros& k = GetParam();
