@@ -24,15 +24,21 @@ std::vector<int> heardRows(BoardJourney& journey, const Sanelu& malli)
     return rivit;
 }
 
+/// Signs a new pupil in and opens a board's dictation, with nothing heard yet.
+DictationPlayer openDictation(BoardJourney& journey, int grade, int section, int number)
+{
+    journey.signIn();
+    journey.openNumbered(grade, section, number);
+    journey.speakers.takeClips();
+    return DictationPlayer(journey);
+}
+
 // Grade 3's sentence dictation says the sentence asked, and after each right one that sentence again and then the
 // next: every sentence on its rows is heard, in the order asked, and nothing else.
 TEST(HeardTexts, TheSentenceDictationSaysEachSentenceAsked)
 {
     BoardJourney journey;
-    journey.signIn();
-    journey.openNumbered(3, 2, 236);
-    journey.speakers.takeClips();
-    DictationPlayer pelaaja(journey);
+    DictationPlayer pelaaja = openDictation(journey, 3, 2, 236);
     const Sanelu& malli = pelaaja.model();
     ASSERT_EQ(malli.Sanelurivien_määrä(), 5);
     std::vector<int> kysytyt;
@@ -59,10 +65,7 @@ TEST(HeardTexts, TheSentenceDictationSaysEachSentenceAsked)
 TEST(HeardTexts, ThePlaceWordIsHeardThreeTimes)
 {
     BoardJourney journey;
-    journey.signIn();
-    journey.openNumbered(5, 1, 304);
-    journey.speakers.takeClips();
-    DictationPlayer pelaaja(journey);
+    DictationPlayer pelaaja = openDictation(journey, 5, 1, 304);
     ASSERT_NE(pelaaja.window().Kuvat(), nullptr);
     const Kuvasanelu& kuvat = *pelaaja.window().Kuvat();
     const int kysytty = kuvat.Kysyttävä_kohta();

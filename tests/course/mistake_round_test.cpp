@@ -228,6 +228,12 @@ TEST_P(MistakeRound, OneMistakeCostsWhatTheManualSays)
     EXPECT_FALSE(palaute.contains("kaikki oikein")) << palaute.toStdString();
 }
 
+/// Each row is named by its exercise's number.
+std::string Numerona(const testing::TestParamInfo<Kierros>& k)
+{
+    return std::to_string(k.param.numero);
+}
+
 using enum Virhe;
 INSTANTIATE_TEST_SUITE_P(
     Grades3To6, MistakeRound,
@@ -258,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
         Kierros{6, 1, 334, Laatikko, "Osaobjekti", 88}, Kierros{6, 1, 333, Yhdistely, "kirjaa", 80},
         Kierros{6, 1, 342, Kirjoitettu, "eilin", 83}, Kierros{6, 2, 366, Pieni_alku, "", 90},
         Kierros{6, 1, 349, Vaihtoehto, "", 80}, Kierros{6, 2, 367, Vaihtoehto, "", 75}),
-    [](const testing::TestParamInfo<Kierros>& k) { return std::to_string(k.param.numero); });
+    Numerona);
 
 // Grades 1 and 2, every exercise but the crosswords. A typed gap, a heard word or sentence, a big picture's spot,
 // a typed conversation line and a picture that leads to a typed word cost half of their item; a choice, a box, a
@@ -297,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
         Kierros{1, 3, 53, Valittu, "haukkuu", 80}, Kierros{1, 3, 54, Kirjoitettu, "kuu", 90},
         Kierros{1, 3, 55, Valittu, ".", 83}, Kierros{1, 3, 57, Laatikko, "Muut sanat", 88},
         Kierros{1, 3, 58, Poimittu, "pihalla", 80}, Kierros{1, 3, 59, Kuva, "", 88}, Kierros{1, 3, 60, Kuva, "", 88}),
-    [](const testing::TestParamInfo<Kierros>& k) { return std::to_string(k.param.numero); });
+    Numerona);
 
 INSTANTIATE_TEST_SUITE_P(
     Grade2, MistakeRound,
@@ -326,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
         Kierros{2, 5, 154, Yhdistely, "Huomenna.", 80}, Kierros{2, 5, 156, Valittu, "ja", 88},
         Kierros{2, 5, 157, Piilosana, "", 86}, Kierros{2, 5, 158, Poimittu, "eteisessä", 75},
         Kierros{2, 5, 159, Kirjoitettu, "Hyvää iltaa, Aino!", 90}, Kierros{2, 5, 160, Valittu, "?", 80}),
-    [](const testing::TestParamInfo<Kierros>& k) { return std::to_string(k.param.numero); });
+    Numerona);
 
 // The crosswords of grades 1 and 2: the first word, the one a pupil starts in, written with a wrong letter in a
 // cell that no other word crosses costs half of that word alone.
@@ -338,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Kierros{2, 1, 74, Kirjoitettu, "kemkä", 92}, Kierros{2, 2, 89, Kirjoitettu, "soari", 93},
                     Kierros{2, 2, 95, Kirjoitettu, "seili", 92}, Kierros{2, 5, 148, Kirjoitettu, "mokä", 92},
                     Kierros{2, 5, 155, Kirjoitettu, "paste", 88}),
-    [](const testing::TestParamInfo<Kierros>& k) { return std::to_string(k.param.numero); });
+    Numerona);
 
 } // namespace
 } // namespace orvi
