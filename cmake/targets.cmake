@@ -18,9 +18,73 @@ function(orvi_library name)
     set_property(GLOBAL APPEND PROPERTY ORVI_LIBRARIES ${name})
 endfunction()
 
+# orvi_exercise_window(<library> <type> <window> <header> <programs>...): the window <window> of this folder's
+# library, declared in <header> (from src), shows the exercises of the type that the table of types names <type>.
+# Each program named links the library and registers the window when it starts; its build refuses a type that the
+# table does not give it.
+function(orvi_exercise_window library type window header)
+    foreach(program ${ARGN})
+        set_property(GLOBAL APPEND PROPERTY ORVI_WINDOWS_${program} "${header}|${window}|${type}")
+        set_property(GLOBAL APPEND PROPERTY ORVI_WINDOW_LIBRARIES_${program} ${library})
+    endforeach()
+endfunction()
+
+# orvi_exercise_step(<type> <function> <sources>...): the content compiler compiles the exercises of the type that the
+# table of types names <type> with `void <function>(Course&)`, defined in these sources of this folder, for every
+# program whose column of the table has the type.
+function(orvi_exercise_step type function)
+    list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    set_property(GLOBAL APPEND PROPERTY ORVI_EXERCISE_STEPS "${function}|${type}")
+    set_property(GLOBAL APPEND PROPERTY ORVI_EXERCISE_STEP_SOURCES ${ARGN})
+endfunction()
+
+# The registrations of the windows that the types' folders declare for the program, made once every folder has been
+# read: `Tyyppien_ikkunat::<Program>` (src/framework/exercise/type_windows.h).
+function(orvi_program_windows name)
+    string(SUBSTRING ${name} 0 1 first)
+    string(TOUPPER ${first} first)
+    string(SUBSTRING ${name} 1 -1 rest)
+    set(program ${first}${rest})
+    get_property(windows GLOBAL PROPERTY ORVI_WINDOWS_${name})
+    get_property(libraries GLOBAL PROPERTY ORVI_WINDOW_LIBRARIES_${name})
+    set(includes "#include \"framework/exercise/type_windows.h\"\n")
+    set(checks "")
+    set(calls "")
+    foreach(entry ${windows})
+        string(REPLACE "|" ";" parts "${entry}")
+        list(GET parts 0 header)
+        list(GET parts 1 window)
+        list(GET parts 2 type)
+        string(APPEND includes "#include \"${header}\"\n")
+        string(APPEND checks "static_assert(Tyyppinumero(\"${type}\", Ohjelma::${program}) > 0, "
+            "\"the table of types gives ${program} no type \\\"${type}\\\"\");\n")
+        string(APPEND calls "    Rekisteröi_harjoitus<${window}>(ympäristö, \"${type}\");\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/${name}_windows.cpp @ONLY CONTENT
+"// Made by the build from the exercise types' folders (orvi_exercise_window in cmake/targets.cmake).
+${includes}
+namespace orvi {
+
+${checks}
+void Tyyppien_ikkunat::${program}([[maybe_unused]] Harjoitusympäristö& ympäristö)
+{
+${calls}}
+
+} // namespace orvi
+")
+    target_sources(${name}_lib PRIVATE ${CMAKE_BINARY_DIR}/generated/${name}_windows.cpp)
+    if(libraries)
+        list(REMOVE_DUPLICATES libraries)
+        target_link_libraries(${name}_lib PUBLIC ${libraries})
+    endif()
+endfunction()
+
 # orvi_program(<name> <dependencies>...): this folder as the library <name>_lib, and main/main.cpp as the program.
+# The library also holds the registrations of the types' windows that name the program.
 function(orvi_program name)
     orvi_library(${name}_lib ${ARGN})
+    # A deferred call reads its arguments when it runs, so the name is written into it now.
+    cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL orvi_program_windows [[${name}]])")
     add_executable(${name} main/main.cpp)
     target_link_libraries(${name} PRIVATE ${name}_lib Qt6::Widgets)
     target_precompile_headers(${name} REUSE_FROM orvi_pch)

@@ -4,6 +4,8 @@
 #include "pack/steps.h"
 
 #include "framework/content/exercise_record.h"
+#include "framework/content/menu_files.h"
+#include "framework/content/program_file.h"
 
 #include "platform/base/files.h"
 
@@ -88,19 +90,28 @@ TEST(CourseTypes, AnExerciseOfATypeThatTheProgramLacksIsRefusedAtItsType)
         else
             EXPECT_NO_THROW(open());
     }
-    // Each type that a program's menu shows has its mark there.
+    // Every type of the program marks its rows with its first letter, a menu's own name runs as the type it names, and
+    // the menu may give a row another mark.
     {
         QTemporaryDir dir;
         Luo_kansiopolku(dir.filePath("kielivo/exercises"));
         Luo_kansiopolku(dir.filePath("kielivo/menu"));
         QFile::link(sources + "/common", dir.filePath("common"));
         saveFile(dir.filePath("kielivo/topics.txt"), "1 Verbit\n");
-        saveFile(dir.filePath("kielivo/menu/menu.yaml"), "tyypit:\n  - {nimi: Osuma, merkki: O}\nasteikot: []\n");
-        saveFile(dir.filePath("kielivo/exercises/a.yaml"),
-                 "numero: 1\notsikko: A\ntyyppi: Aukko\ntaso: A\nvalikko: Verbit\n");
+        saveFile(dir.filePath("kielivo/menu/menu.yaml"),
+                 "tyypit:\n  - {nimi: Osuma, merkki: X}\n  - {nimi: Harjoitus, tyyppi: Aukko}\nasteikot: []\n");
         Course course(Aseta_tuotetiedot(Ohjelma::Kielivo), dir.path(), dir.filePath("out"), dir.filePath("cache"));
-        EXPECT_THAT([&] { packMenus(course); }, testing::ThrowsMessage<SourceError>(testing::HasSubstr(
-                                                    "a.yaml:3: menu/menu.yaml gives this type no mark")));
+        packMenus(course);
+        const QString path = dir.filePath("out/sisalto/kielivo/Data/") + Tyyppivastaavuudet::Tiedosto(course.product);
+        const auto types = Tyyppivastaavuudet::Jäsennä(Lue_ohjelmatiedosto(path), path);
+        const auto row = [&types](const char* name) {
+            const Tyyppivastaavuus row = types.Hae(name);
+            return (row.Tyyppi + " " + row.Rivimerkki).toStdString();
+        };
+        EXPECT_EQ(row("Sääntö"), "Sääntö S");
+        EXPECT_EQ(row("Osuma"), "Osuma X");
+        EXPECT_EQ(row("Harjoitus"), "Aukko H");
+        EXPECT_EQ(row("Luetun ymmärtäminen"), "Luetun ymmärtäminen  ") << "a type that Kielivo lacks has no row";
     }
     // Tarinvo runs the same menu name as its analysis.
     QTemporaryDir dir;

@@ -56,7 +56,7 @@ PackRules packRulesOf(Ohjelma program)
 {
     switch (program) {
     case Ohjelma::Kielivo:
-        return {.hitExercises = true, .wordBook = true};
+        return {.wordBook = true};
     case Ohjelma::Tarinvo:
         return {.notebookAndTerms = true, .itemsSpoken = false, .literatureLook = true};
     case Ohjelma::Mettiset:

@@ -25,7 +25,6 @@ struct ExerciseSource {
 
 /// What the compiler makes differently for each program.
 struct PackRules {
-    bool hitExercises = false;
     bool wordBook = false;
     /// The literature workbook's notebook and list of terms.
     bool notebookAndTerms = false;

@@ -1,3 +1,4 @@
+#include "framework/content/exercise_types.h"
 #include "framework/content/menu_files.h"
 #include "pack/steps.h"
 #include "pack/tints.h"
@@ -94,20 +95,24 @@ void packMenusOfLevels(Course& course, const QString& levels)
     course.writeLines(Folder::Data, Tasotiedot::Tiedosto(course.product, levels), topics.Rivit());
 }
 
-void packTypes(Course& course, const Source& types)
+/// The rows of the program's types and of the menu's own names for them: a row's mark, which tells the pupil the kind
+/// of the exercise, is its name's first letter unless the menu gives it another.
+void packTypes(Course& course, const Source& names)
 {
+    const auto mark = [](const QString& name) { return name.left(1).toUpper(); };
     Tyyppivastaavuudet table;
-    QStringList names;
-    for (const Source& type : types.list()) {
-        table.Vastaavuudet.push_back(
-            {type.text("tyyppi", type["nimi"].text()), type["nimi"].text(), type["merkki"].text()});
-        names << type["nimi"].text();
+    for (const Harjoitustyypin_rivi& type : Harjoitustyyppien_taulu)
+        if (type.Numero(course.product.ohjelma) > 0)
+            table.Vastaavuudet.push_back({type.Nimiteksti(), type.Nimiteksti(), mark(type.Nimiteksti())});
+    for (const Source& name : names.list()) {
+        const QString own = name["nimi"].text();
+        const Tyyppivastaavuus row{name.text("tyyppi", own), own, name.text("merkki", mark(own))};
+        const auto listed = std::ranges::find(table.Vastaavuudet, own, &Tyyppivastaavuus::Nimi);
+        if (listed == table.Vastaavuudet.end())
+            table.Vastaavuudet.push_back(row);
+        else
+            *listed = row;
     }
-    // A row's mark tells the pupil the kind of the exercise; the boards of a program without menus show none.
-    if (course.product.Valikkotiedoston_numero != 0)
-        for (const ExerciseSource& exercise : course.exercises())
-            if (!names.contains(exercise.row.Tyyppinimi))
-                exercise.source["tyyppi"].fail("menu/menu.yaml gives this type no mark under \"tyypit\"");
     course.writeLines(Folder::Data, Tyyppivastaavuudet::Tiedosto(course.product), table.Rivit());
 }
 

@@ -1,5 +1,8 @@
 #include "pack/steps.h"
 
+#include "framework/content/exercise_types.h"
+#include "pack/exercise_steps.h"
+
 namespace orvi {
 
 void compileCourse(Course& course)
@@ -24,8 +27,10 @@ void compileCourse(Course& course)
 
     packCrosswords(course);
 
-    if (course.rules.hitExercises)
-        packHitExercises(course);
+    // The steps that the types' own folders declare, for the types that the program has.
+    for (const ExerciseStep& step : exerciseSteps())
+        if (Tyyppinumero(step.type, course.product.ohjelma) > 0)
+            step.pack(course);
 
     if (course.rules.notebookAndTerms) {
         packNotebookTemplate(course);

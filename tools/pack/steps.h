@@ -42,9 +42,6 @@ void packProgramPictures(Course& course);
 
 void packCrosswords(Course& course);
 
-/// The hit exercises and the pictures of their device.
-void packHitExercises(Course& course);
-
 /// These two are for the literature workbook alone.
 void packNotebookTemplate(Course& course);
 void packTerms(Course& course);

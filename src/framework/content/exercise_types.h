@@ -69,6 +69,16 @@ inline constexpr auto Harjoitustyyppien_taulu = std::to_array<Harjoitustyypin_ri
     {"Keskustelu", 0, 0, Mettisten_tyyppi::Keskustelu, std::nullopt},
 });
 
+/// The number in the program of the type that the table names `nimi`; 0 where the program has no such type. A type
+/// that no code but its own folder's treats apart is named by its row, and needs no constant of its own.
+constexpr int Tyyppinumero(std::string_view nimi, Ohjelma ohjelma)
+{
+    for (const Harjoitustyypin_rivi& rivi : Harjoitustyyppien_taulu)
+        if (rivi.Nimi == nimi)
+            return rivi.Numero(ohjelma);
+    return 0;
+}
+
 /// One line of a type's screen help: the messages shown after the exercise's own text, in the programs it names,
 /// for one sub-type. A type's first line that fits is the one shown; a type with none has no screen help.
 struct Näytön_ohjeen_rivi {

@@ -1,11 +1,8 @@
 #include "programs/kielivo/kielivo.h"
 
-#include "exercises/crossword/window/window.h"
-#include "exercises/dictation/window.h"
 #include "exercises/gapfill/window/extras.h"
-#include "exercises/matching/window.h"
+#include "framework/exercise/type_windows.h"
 #include "framework/start/workbook.h"
-#include "programs/kielivo/hit/window.h"
 #include "programs/kielivo/wordbook/install.h"
 
 namespace orvi {
@@ -14,11 +11,8 @@ namespace {
 std::shared_ptr<void> Asenna(Työkirja& työkirja)
 {
     Rekisteröi_aukkoharjoitukset(työkirja.harjoitukset());
-    Rekisteröi_harjoitus<frmOsuma>(työkirja.harjoitukset(), "Osuma");
-    Rekisteröi_harjoitus<frmYhdistely>(työkirja.harjoitukset(), "Yhdistely");
-    Rekisteröi_harjoitus<frmIsoristikko>(työkirja.harjoitukset(), "Ristikko");
+    Tyyppien_ikkunat::Kielivo(työkirja.harjoitukset());
     Asenna_sanasto(työkirja);
-    Rekisteröi_harjoitus<frmSanelu>(työkirja.harjoitukset(), "Kuuntelu");
     return nullptr;
 }
 

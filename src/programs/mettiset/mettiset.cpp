@@ -1,10 +1,11 @@
 #include "programs/mettiset/mettiset.h"
 
+#include "exercises/dictation/window.h"
 #include "exercises/gapfill/window/extras.h"
+#include "framework/exercise/type_windows.h"
 #include "framework/start/workbook.h"
 #include "programs/mettiset/controls/button.h"
 #include "programs/mettiset/controls/package_loader.h"
-#include "programs/mettiset/exercise_windows.h"
 #include "programs/mettiset/main_window.h"
 
 namespace orvi {
@@ -54,20 +55,14 @@ private:
 std::shared_ptr<void> Asenna(Työkirja& työkirja)
 {
     auto& ympäristö = työkirja.harjoitukset();
-    Mettisten_ikkunat([&ympäristö]<typename Lomake>(std::type_identity<Lomake>, const char* tyyppi) {
-        if constexpr (std::is_same_v<Lomake, FrmAukko>) {
-            Rekisteröi_aukkoharjoitukset(ympäristö);
-        } else if constexpr (std::is_same_v<Lomake, frmSanelu>) {
-            ympäristö.tyypit.Rekisteröi(tyyppi, [&ympäristö](QWidget* valikko) {
-                frmSanelu(ympäristö, valikko, [&ympäristö](QWidget* vanhempi) {
-                    return std::make_unique<Näppäin_kuuntelupainikkeena>(ympäristö.palvelut.kuvat, vanhempi);
-                }).Suorita();
-            });
-            Lisää_tyyppien_ohjeet(ympäristö, &frmSanelu::Lisää_ohjeet);
-        } else {
-            Rekisteröi_harjoitus<Lomake>(ympäristö, tyyppi);
-        }
+    Rekisteröi_aukkoharjoitukset(ympäristö);
+    ympäristö.tyypit.Rekisteröi("Sanelu", [&ympäristö](QWidget* valikko) {
+        frmSanelu(ympäristö, valikko, [&ympäristö](QWidget* vanhempi) {
+            return std::make_unique<Näppäin_kuuntelupainikkeena>(ympäristö.palvelut.kuvat, vanhempi);
+        }).Suorita();
     });
+    Lisää_tyyppien_ohjeet(ympäristö, &frmSanelu::Lisää_ohjeet);
+    Tyyppien_ikkunat::Mettiset(ympäristö);
 
     auto osat = std::make_shared<Mettisten_osat>();
     työkirja.Aseta_kuori({.Lataa =

@@ -1,8 +1,7 @@
 #include "programs/tarinvo/tarinvo.h"
 
-#include "exercises/crossword/window/window.h"
 #include "exercises/gapfill/window/extras.h"
-#include "exercises/matching/window.h"
+#include "framework/exercise/type_windows.h"
 #include "framework/start/workbook.h"
 #include "programs/tarinvo/additions.h"
 
@@ -13,8 +12,7 @@ std::shared_ptr<void> Asenna(Työkirja& työkirja)
 {
     const auto lisät = std::make_shared<Tarinvon_lisät>(työkirja);
     Rekisteröi_aukkoharjoitukset(työkirja.harjoitukset(), lisät->Aukkoikkunalle());
-    Rekisteröi_harjoitus<frmYhdistely>(työkirja.harjoitukset(), "Yhdistely");
-    Rekisteröi_harjoitus<frmIsoristikko>(työkirja.harjoitukset(), "Ristikko");
+    Tyyppien_ikkunat::Tarinvo(työkirja.harjoitukset());
     return lisät;
 }
 

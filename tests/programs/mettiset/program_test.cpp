@@ -2,7 +2,6 @@
 #include "platform/base/files.h"
 #include "platform/richtext/text_view.h"
 #include "platform/ui/units.h"
-#include "programs/mettiset/exercise_windows.h"
 #include "programs/mettiset/games/hidden_window.h"
 #include "programs/mettiset/games/memory_window.h"
 #include "programs/mettiset/games/which_one_window.h"
@@ -22,21 +21,18 @@
 namespace orvi {
 namespace {
 
-// A window registered under a name that the table of types does not give Mettiset would never open.
-TEST(MettisetStart, EveryWindowOpensATypeThatMettisetNumbers)
+// A type of Mettiset's column of the table without a window opens nothing. The triple and the dialogue run as the
+// types of their rows, and the introduction has none of its own: they are the only ones.
+TEST(MettisetStart, EachTypeOfTheProgramOpensByTheNameOfItsRow)
 {
-    QStringList tyypit;
-    Mettisten_ikkunat([&tyypit]<typename Lomake>(std::type_identity<Lomake>, const char* tyyppi) {
-        if (tyyppi)
-            tyypit << tyyppi;
-    });
-    ASSERT_EQ(tyypit.size(), 9);
-    for (const QString& tyyppi : tyypit) {
-        const auto* rivi = Hae_harjoitustyyppi(tyyppi);
-        ASSERT_TRUE(rivi) << tyyppi.toStdString();
-        EXPECT_GT(rivi->Mettiset, 0) << tyyppi.toStdString();
-        EXPECT_FALSE(rivi->Aukkoikkuna) << tyyppi.toStdString();
-    }
+    BoardJourney journey;
+    journey.signIn();
+    const Harjoitustyypit& ikkunat = journey.workbook().harjoitukset().tyypit;
+    QStringList ilman_ikkunaa;
+    for (const auto& rivi : Harjoitustyyppien_taulu)
+        if (rivi.Mettiset > 0 && !ikkunat.Hae(rivi.Nimiteksti()))
+            ilman_ikkunaa << rivi.Nimiteksti();
+    EXPECT_EQ(ilman_ikkunaa, QStringList({"Tripla", "Tutustuminen", "Dialogi"}));
 }
 
 TEST(MettisetStart, AMissingOrDamagedTableEndsTheStartNamingIt)

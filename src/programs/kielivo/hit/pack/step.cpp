@@ -1,6 +1,6 @@
 #include "pack/drawing.h"
 #include "pack/exercise_file.h"
-#include "pack/steps.h"
+#include "pack/exercise_steps.h"
 
 #include <set>
 
@@ -50,6 +50,7 @@ Harjoitustietue readExercise(Course& course, const ExerciseSource& exercise)
 
 } // namespace
 
+// The hit exercises and the pictures of their device.
 void packHitExercises(Course& course)
 {
     packDevice(course);
