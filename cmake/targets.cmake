@@ -21,8 +21,9 @@ endfunction()
 # orvi_exercise_window(<library> <type> <window> <header> <programs>...): the window <window> of this folder's
 # library, declared in <header> (from src), shows the exercises of the type that the table of types names <type>.
 # Each program named links the library and registers the window when it starts; its build refuses a type that the
-# table does not give it.
+# table does not give it. The tests' `solveExercise` plays the window with its player (tests/CMakeLists.txt).
 function(orvi_exercise_window library type window header)
+    set_property(GLOBAL APPEND PROPERTY ORVI_WINDOWS "${header}|${window}")
     foreach(program ${ARGN})
         set_property(GLOBAL APPEND PROPERTY ORVI_WINDOWS_${program} "${header}|${window}|${type}")
         set_property(GLOBAL APPEND PROPERTY ORVI_WINDOW_LIBRARIES_${program} ${library})

@@ -4,7 +4,7 @@
 #include "programs/mettiset/menu/word_tests.h"
 #include "support/any_exercise.h"
 #include "support/board_journey.h"
-#include "support/word_games_player.h"
+#include "support/mettiset/word_games_player.h"
 
 #include <gtest/gtest.h>
 

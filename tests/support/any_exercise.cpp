@@ -3,18 +3,8 @@
 #include "framework/assessment/feedback_window.h"
 #include "framework/menu/menu_window.h"
 #include "platform/richtext/document.h"
-#include "programs/mettiset/games/conversation_window.h"
-#include "programs/mettiset/games/hidden_window.h"
-#include "programs/mettiset/games/which_one_window.h"
-#include "support/big_picture_player.h"
-#include "support/comprehension_player.h"
-#include "support/crossword_player.h"
-#include "support/dictation_player.h"
 #include "support/gap_player.h"
-#include "support/hit_player.h"
-#include "support/matching_player.h"
-#include "support/picture_word_player.h"
-#include "support/word_games_player.h"
+#include "support/players.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -52,30 +42,9 @@ void openPastHelp(Journey& journey, const MenuExercise& exercise)
 void solveExercise(Journey& journey)
 {
     journey.wait(1);
-    if (journey.find<frmIsokuva>())
-        return solveBigPicture(journey);
-    if (journey.find<frmKuvasana>())
-        return solvePictureWords(journey);
-    if (journey.find<frmPiilosana>())
-        return solveHiddenWords(journey);
-    if (journey.find<frmKummankuulet>())
-        return solveWhichOne(journey);
-    if (journey.find<frmTokaDialogi>())
-        return solveConversation(journey);
-    if (journey.find<frmYmmärtäminen>())
-        return solveComprehension(journey);
-    switch (journey.services().harjoitus.Harjoitustyyppi) {
-    case Tyyppi::Ristikko:
-        return solveCrossword(journey);
-    case Tyyppi::Osuma:
-        return solveHit(journey);
-    case Tyyppi::Kuuntelu:
-        return solveDictation(journey);
-    case Tyyppi::Yhdistely:
-        return solveMatching(journey);
-    default:
-        return solveGapExercise(journey);
-    }
+    // A window that a type's folder declares has its player; the rest are the gap family's.
+    if (!solveInDeclaredWindow(journey))
+        solveGapExercise(journey);
 }
 
 bool returnToMenu(Journey& journey, QString* feedback)

@@ -1,4 +1,5 @@
 #include "support/crossword_player.h"
+#include "support/players.h"
 
 #include "platform/base/text.h"
 
@@ -28,6 +29,11 @@ void CrosswordPlayer::solve()
     }
     if (!model().Valmis())
         throw std::runtime_error("the crossword did not get solved");
+}
+
+void solve(Journey& journey, std::type_identity<frmIsoristikko>)
+{
+    solveCrossword(journey);
 }
 
 } // namespace orvi

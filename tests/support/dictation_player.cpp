@@ -1,4 +1,5 @@
 #include "support/dictation_player.h"
+#include "support/players.h"
 
 namespace orvi {
 
@@ -35,6 +36,11 @@ void DictationPlayer::solvePictures(const Kuvasanelu& pictures)
         }
         m_journey.wait(3000);
     }
+}
+
+void solve(Journey& journey, std::type_identity<frmSanelu>)
+{
+    solveDictation(journey);
 }
 
 } // namespace orvi

@@ -1,4 +1,5 @@
 #include "support/hit_player.h"
+#include "support/players.h"
 
 namespace orvi {
 
@@ -54,6 +55,11 @@ void solveHit(Journey& journey)
     HitPlayer player(journey);
     player.chooseMode(HitPlayer::Kind::Tekstityyppi);
     player.solve();
+}
+
+void solve(Journey& journey, std::type_identity<frmOsuma>)
+{
+    solveHit(journey);
 }
 
 } // namespace orvi

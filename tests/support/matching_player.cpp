@@ -1,4 +1,5 @@
 #include "support/matching_player.h"
+#include "support/players.h"
 
 namespace orvi {
 
@@ -27,6 +28,11 @@ void MatchingPlayer::solve()
         if (!model().Lause_ratkaistu(row))
             drag(word(model().Yhdistelykohteet()[row].Vastausteksti.trimmed()), sentence(row));
     }
+}
+
+void solve(Journey& journey, std::type_identity<frmYhdistely>)
+{
+    solveMatching(journey);
 }
 
 } // namespace orvi

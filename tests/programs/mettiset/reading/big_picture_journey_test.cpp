@@ -1,5 +1,5 @@
-#include "support/big_picture_player.h"
 #include "support/board_journey.h"
+#include "support/mettiset/big_picture_player.h"
 
 #include <gtest/gtest.h>
 

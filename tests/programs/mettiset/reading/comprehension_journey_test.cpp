@@ -1,5 +1,5 @@
 #include "support/board_journey.h"
-#include "support/comprehension_player.h"
+#include "support/mettiset/comprehension_player.h"
 
 #include "framework/assessment/help_window.h"
 #include "framework/start/workbook.h"

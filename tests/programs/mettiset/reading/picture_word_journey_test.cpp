@@ -1,5 +1,5 @@
 #include "support/board_journey.h"
-#include "support/picture_word_player.h"
+#include "support/mettiset/picture_word_player.h"
 
 #include "platform/ui/units.h"
 

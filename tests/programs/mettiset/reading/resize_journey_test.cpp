@@ -1,10 +1,10 @@
 #include "exercises/dictation/answer_box.h"
 #include "platform/ui/units.h"
 #include "programs/mettiset/menu/word_tests.h"
-#include "support/big_picture_player.h"
 #include "support/board_journey.h"
-#include "support/comprehension_player.h"
-#include "support/picture_word_player.h"
+#include "support/mettiset/big_picture_player.h"
+#include "support/mettiset/comprehension_player.h"
+#include "support/mettiset/picture_word_player.h"
 
 #include <QTextBlock>
 

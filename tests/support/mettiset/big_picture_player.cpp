@@ -1,4 +1,5 @@
-#include "support/big_picture_player.h"
+#include "support/mettiset/big_picture_player.h"
+#include "support/players.h"
 
 namespace orvi {
 
@@ -26,6 +27,11 @@ void solveBigPicture(Journey& journey, int atMost)
         // The clip, and in variant 3 the second before the next card.
         journey.wait(3000);
     }
+}
+
+void solve(Journey& journey, std::type_identity<frmIsokuva>)
+{
+    solveBigPicture(journey);
 }
 
 } // namespace orvi

@@ -1,4 +1,5 @@
-#include "support/word_games_player.h"
+#include "support/mettiset/word_games_player.h"
+#include "support/players.h"
 
 #include "programs/mettiset/games/conversation_window.h"
 #include "programs/mettiset/games/hidden_window.h"
@@ -77,6 +78,21 @@ void solveMemoryGame(Journey& journey)
         journey.wait(Muistipeli::Tauko);
     }
     journey.key(Qt::Key_Return);
+}
+
+void solve(Journey& journey, std::type_identity<frmPiilosana>)
+{
+    solveHiddenWords(journey);
+}
+
+void solve(Journey& journey, std::type_identity<frmKummankuulet>)
+{
+    solveWhichOne(journey);
+}
+
+void solve(Journey& journey, std::type_identity<frmTokaDialogi>)
+{
+    solveConversation(journey);
 }
 
 } // namespace orvi

@@ -1,4 +1,5 @@
-#include "support/picture_word_player.h"
+#include "support/mettiset/picture_word_player.h"
+#include "support/players.h"
 
 namespace orvi {
 
@@ -58,6 +59,11 @@ void solvePictureWords(Journey& journey, int atMost)
     case Kuvasana::Vaihe::Kuuntelu:
         return;
     }
+}
+
+void solve(Journey& journey, std::type_identity<frmKuvasana>)
+{
+    solvePictureWords(journey);
 }
 
 } // namespace orvi

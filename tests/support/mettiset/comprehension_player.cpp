@@ -1,4 +1,5 @@
-#include "support/comprehension_player.h"
+#include "support/mettiset/comprehension_player.h"
+#include "support/players.h"
 
 namespace orvi {
 
@@ -16,6 +17,11 @@ void solveComprehension(Journey& journey, int atMost)
         // The next open question comes after the lock.
         journey.wait(1600);
     }
+}
+
+void solve(Journey& journey, std::type_identity<frmYmmärtäminen>)
+{
+    solveComprehension(journey);
 }
 
 } // namespace orvi
