@@ -39,6 +39,23 @@ function(orvi_exercise_step type function)
     set_property(GLOBAL APPEND PROPERTY ORVI_EXERCISE_STEP_SOURCES ${ARGN})
 endfunction()
 
+# orvi_format_entries(<variable> <template> <entries>...): the template once for each entry, "<1>|<2>|…", with @1@,
+# @2@, … replaced by the entry's parts; for the files that the build makes from the types' declarations.
+function(orvi_format_entries variable template)
+    set(text "")
+    foreach(entry ${ARGN})
+        string(REPLACE "|" ";" parts "${entry}")
+        set(line "${template}")
+        set(index 1)
+        foreach(part ${parts})
+            string(REPLACE "@${index}@" "${part}" line "${line}")
+            math(EXPR index "${index} + 1")
+        endforeach()
+        string(APPEND text "${line}")
+    endforeach()
+    set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
+
 # The registrations of the windows that the types' folders declare for the program, made once every folder has been
 # read: `Tyyppien_ikkunat::<Program>` (src/framework/exercise/type_windows.h).
 function(orvi_program_windows name)
@@ -48,21 +65,13 @@ function(orvi_program_windows name)
     set(program ${first}${rest})
     get_property(windows GLOBAL PROPERTY ORVI_WINDOWS_${name})
     get_property(libraries GLOBAL PROPERTY ORVI_WINDOW_LIBRARIES_${name})
-    set(includes "#include \"framework/exercise/type_windows.h\"\n")
-    set(checks "")
-    set(calls "")
-    foreach(entry ${windows})
-        string(REPLACE "|" ";" parts "${entry}")
-        list(GET parts 0 header)
-        list(GET parts 1 window)
-        list(GET parts 2 type)
-        string(APPEND includes "#include \"${header}\"\n")
-        string(APPEND checks "static_assert(Tyyppinumero(\"${type}\", Ohjelma::${program}) > 0, "
-            "\"the table of types gives ${program} no type \\\"${type}\\\"\");\n")
-        string(APPEND calls "    Rekisteröi_harjoitus<${window}>(ympäristö, \"${type}\");\n")
-    endforeach()
+    orvi_format_entries(includes "#include \"@1@\"\n" ${windows})
+    orvi_format_entries(checks "static_assert(Tyyppinumero(\"@3@\", Ohjelma::${program}) > 0,
+              \"the table of types gives ${program} no type \\\"@3@\\\"\");\n" ${windows})
+    orvi_format_entries(calls "    Rekisteröi_harjoitus<@2@>(ympäristö, \"@3@\");\n" ${windows})
     file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/${name}_windows.cpp @ONLY CONTENT
 "// Made by the build from the exercise types' folders (orvi_exercise_window in cmake/targets.cmake).
+#include \"framework/exercise/type_windows.h\"
 ${includes}
 namespace orvi {
 
