@@ -145,6 +145,19 @@ TEST_F(CourseTest, AnExerciseThatNoStepReadIsToldSo)
                 testing::ThrowsMessage<SourceError>(testing::EndsWith("unknown key \"vihjee\"")));
 }
 
+// The pupil's grid has every word that the author listed: a word that crosses none of the others is refused.
+TEST_F(CourseTest, ACrosswordWordWithoutAPlaceInTheGridIsRefused)
+{
+    const QByteArray words = "numero: 1\nvalikko: Verbit\nkohdat:\n  - {sana: talo, vihje: Rakennus}\n"
+                             "  - {sana: kala, vihje: Ui vedessä}\n  - {sana: lato, vihje: Heinien suoja}\n"
+                             "  - {sana: koti, vihje: Siellä asutaan}\n";
+    Course whole = open(words, "Ristikko");
+    EXPECT_NO_THROW(packCrosswords(whole));
+    Course apart = open(words + "  - {sana: hyvä, vihje: Ei huono}\n", "Ristikko");
+    EXPECT_THAT([&] { packCrosswords(apart); },
+                testing::ThrowsMessage<SourceError>(testing::HasSubstr("a.yaml:7: the grid finds no place for hyvä")));
+}
+
 TEST_F(CourseTest, UnchangedOutputIsLeftAloneAndStaleOutputRemoved)
 {
     const QString data = dir.filePath("out/sisalto/kielivo/Data/");

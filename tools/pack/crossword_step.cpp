@@ -63,9 +63,19 @@ Harjoitustietue readCrossword(Course& course, const ExerciseSource& exercise)
     if (sizeOf(record.Harjoituskohteet) > mostWords)
         items.fail(QString("a crossword has %1 words at most").arg(mostWords));
 
-    const Sijoitetut_sanat layout = bestLayout(Lataa_ristikkotehtävä(record, {}).Ristikkosanat);
+    const std::vector<Ristikkosana> words = Lataa_ristikkotehtävä(record, {}).Ristikkosanat;
+    const Sijoitetut_sanat layout = bestLayout(words);
     if (layout.empty())
         items.fail("too few of these words cross one another");
+    // A word left out of the grid would leave the pupil a shorter exercise than its author wrote.
+    if (sizeOf(layout) < sizeOf(words)) {
+        QStringList missing;
+        for (int index = 0; index < sizeOf(words); ++index)
+            if (std::ranges::none_of(layout,
+                                     [index](const Sijoitettu_sana& word) { return word.Listanumero == index; }))
+                missing << words[index].Sana;
+        items.fail("the grid finds no place for " + missing.join(", ") + ": give them letters that cross the others");
+    }
     record.Ristikon_asettelu = Kirjoita_asettelu(layout);
     return record;
 }
