@@ -444,6 +444,21 @@ TEST_F(MettisetContent, EveryHiddenWordFitsItsGradesGrid)
     EXPECT_THAT(plain(checker.faults), testing::IsEmpty());
 }
 
+// The report and the boards name an exercise by its title, so no two of one grade share one.
+TEST_F(MettisetContent, NoTwoExercisesOfAGradeShareATitle)
+{
+    std::map<std::pair<QString, QString>, int> titles;
+    QStringList faults;
+    for (const ExerciseSource& exercise : course.exercises()) {
+        const auto [first, added] =
+            titles.emplace(std::pair{exercise.row.Pääaihe, exercise.row.Otsikko}, exercise.row.Numero);
+        if (!added)
+            faults
+                << QString("%1 and %2: \"%3\"").arg(first->second).arg(exercise.row.Numero).arg(exercise.row.Otsikko);
+    }
+    EXPECT_THAT(plain(faults), testing::IsEmpty());
+}
+
 /// How far apart two columns of a picture lie, in the mean of their pixels' differences.
 double columnDistance(const QImage& picture, int a, int b)
 {
