@@ -140,6 +140,20 @@ TEST(CrosswordGenerator, EachProgramHasItsRuleOfWhatIsEnough)
     }
 }
 
+// Every attempt of a run draws from all the words: an attempt after a poor one would otherwise have none left, and
+// Mettiset, which takes any layout, would give a pupil two of these eight pronouns.
+TEST(CrosswordGenerator, AnotherAttemptFollowsAPoorOne)
+{
+    const auto pronouns = exercise({"minä", "sinä", "hän", "me", "te", "he", "se", "ne"}).Ristikkosanat;
+    int fewest = sizeOf(pronouns);
+    for (quint32 seed = 1; seed <= 200; ++seed) {
+        Random random(seed);
+        fewest = std::min(fewest,
+                          sizeOf(Luo_ristikko(pronouns, Valitse_laadintasäännöt(Ohjelma::Mettiset), random).value()));
+    }
+    EXPECT_GE(10 * fewest, 7 * sizeOf(pronouns));
+}
+
 TEST(CrosswordLayout, StoredLayoutsAreShiftedCheckedAndWrittenBack)
 {
     const auto layout = Lue_asettelu(exercise({"iso", "Talo"}, "0; talo ;0;4;5;1;0;1\nunfinished line")).value();

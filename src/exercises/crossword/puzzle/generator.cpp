@@ -22,7 +22,7 @@ bool Riittää(int sijoitettuja, int sanoja)
     return 10 * sijoitettuja >= 7 * sanoja;
 }
 
-/// Hands out each word once a run, so a later attempt has only what the earlier ones left.
+/// Hands out each word once an attempt; one that it passed over as unusable stays passed over for the run.
 class Sanapussi {
 public:
     Sanapussi(const std::vector<Ristikkosana>& sanat, const Laadintasäännöt& säännöt, Random& random) : m_random(random)
@@ -46,11 +46,22 @@ public:
                 break;
             Arpa& arpa = m_arvat[*seuraava];
             arpa.Arvottu = true;
-            if (Kelpaa(arpa.Sana, sijoitetut))
+            if (Kelpaa(arpa.Sana, sijoitetut)) {
+                arpa.Annettu = true;
                 return arpa.Sana;
+            }
             paikka = *seuraava + 1;
         }
         return std::nullopt;
+    }
+
+    /// A new attempt may draw again every word that the earlier ones drew, so that it is not left only those that no
+    /// earlier attempt wanted.
+    void Uusi_yritys()
+    {
+        for (Arpa& arpa : m_arvat)
+            if (std::exchange(arpa.Annettu, false))
+                arpa.Arvottu = false;
     }
 
 private:
@@ -58,6 +69,7 @@ private:
         Sijoitettu_sana Sana;
         bool Pitkä = false; ///< with its remark; such a word waits until nothing else is left
         bool Arvottu = false;
+        bool Annettu = false; ///< drawn in this attempt
     };
 
     std::optional<int> Seuraava_arpa(int alku) const
@@ -124,6 +136,7 @@ std::optional<Sijoitetut_sanat> Luo_ristikko(const std::vector<Ristikkosana>& sa
     int yrityksiä = 0;
     while (yrityksiä < Yrityksiä && !Riittää(sizeOf(paras), std::min(sizeOf(sanat), Sanoja_yrityksessä))) {
         ++yrityksiä;
+        pussi.Uusi_yritys();
         if (Sijoitetut_sanat asettelu = Yritä(pussi); asettelu.size() > paras.size())
             paras = std::move(asettelu);
     }
