@@ -30,13 +30,17 @@ function(orvi_exercise_window library type window header)
     endforeach()
 endfunction()
 
-# orvi_exercise_step(<type> <function> <sources>...): the content compiler compiles the exercises of the type that the
-# table of types names <type> with `void <function>(Course&)`, defined in these sources of this folder, for every
-# program whose column of the table has the type.
-function(orvi_exercise_step type function)
-    list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
-    set_property(GLOBAL APPEND PROPERTY ORVI_EXERCISE_STEPS "${function}|${type}")
-    set_property(GLOBAL APPEND PROPERTY ORVI_EXERCISE_STEP_SOURCES ${ARGN})
+# orvi_exercise_step(<function> SOURCES <sources>... TYPES <types>...): the content compiler compiles the exercises of
+# the types that the table of types names <types> with `void <function>(Course&)`, defined in these sources of this
+# folder, for every program whose column of the table has one of them.
+function(orvi_exercise_step function)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;TYPES")
+    list(TRANSFORM arg_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    list(TRANSFORM arg_TYPES PREPEND "\"")
+    list(TRANSFORM arg_TYPES APPEND "\"")
+    list(JOIN arg_TYPES ", " types)
+    set_property(GLOBAL APPEND PROPERTY ORVI_EXERCISE_STEPS "${function}|${types}")
+    set_property(GLOBAL APPEND PROPERTY ORVI_EXERCISE_STEP_SOURCES ${arg_SOURCES})
 endfunction()
 
 # orvi_format_entries(<variable> <template> <entries>...): the template once for each entry, "<1>|<2>|…", with @1@,

@@ -1,4 +1,5 @@
 #include "framework/content/messages.h"
+#include "framework/content/program_file.h"
 #include "pack/steps.h"
 #include "platform/base/files.h"
 
@@ -44,6 +45,9 @@ void packStartupFiles(Course& course)
     if (!course.rules.boards)
         course.write(Folder::Data, code + ".KT", Kirjoita_harjoitustietokanta(course.database()));
     course.write(Folder::Data, code + Viestitiedosto, Kirjoita_viestit(readMessages(course)));
+    // The words that a sentence of a matching or a hit exercise may begin with.
+    course.writeLines(Folder::Data, Alkusanatiedosto,
+                      readSourceText(course.sourcePath("leading_words.txt")).simplified().split(u' '));
     packTopics(course);
 }
 

@@ -18,19 +18,9 @@ void compileCourse(Course& course)
     packTemplates(course);
     packAboutBox(course);
 
-    packMatching(course);
-
     packGapExercises(course);
 
-    packDictations(course);
     packProgramPictures(course);
-
-    packCrosswords(course);
-
-    // The steps that the types' own folders declare, for the types that the program has.
-    for (const ExerciseStep& step : exerciseSteps())
-        if (Tyyppinumero(step.type, course.product.ohjelma) > 0)
-            step.pack(course);
 
     if (course.rules.notebookAndTerms) {
         packNotebookTemplate(course);
@@ -38,12 +28,14 @@ void compileCourse(Course& course)
     }
     if (course.rules.wordBook)
         packWordBook(course);
-    if (course.rules.boards) {
+    if (course.rules.boards)
         packMettiset(course);
-        packBigPictures(course);
-        packPictureWords(course);
-        packWordGames(course);
-    }
+
+    // The steps that the types' own folders declare, for the types that the program has.
+    for (const ExerciseStep& step : exerciseSteps())
+        if (std::ranges::any_of(step.types,
+                                [&](std::string_view type) { return Tyyppinumero(type, course.product.ohjelma) > 0; }))
+            step.pack(course);
 
     // The reader's book is the textbook of the workbooks that have one.
     if (course.product.Oppikirja) {

@@ -12,7 +12,7 @@ namespace orvi {
 /// Runs every step and finishes the course. Throws SourceError or FileError.
 void compileCourse(Course& course);
 
-/// INI files, database, topic index, disc list and messages.
+/// INI files, database, topic index, disc list, messages and the leading words of sentences.
 void packStartupFiles(Course& course);
 /// The numbered texts of the program, from its messages folder and the common one.
 Viestitaulu readMessages(const Course& course);
@@ -30,17 +30,12 @@ void packScoring(Course& course);
 void packTemplates(Course& course);
 void packAboutBox(Course& course);
 
-void packMatching(Course& course);
-
 /// Exercise files, book texts, their clips and the gap settings.
 void packGapExercises(Course& course);
 void packGapPictures(Course& course);
 
-void packDictations(Course& course);
 /// "Sovellus.KIZ": the headphones, at rest and pressed.
 void packProgramPictures(Course& course);
-
-void packCrosswords(Course& course);
 
 /// These two are for the literature workbook alone.
 void packNotebookTemplate(Course& course);
@@ -60,13 +55,6 @@ std::vector<Ohjelmapaketti::Member> Lukijan_olemus(const QColor& ylä, const QCo
 std::vector<Ohjelmapaketti::Member> Sisällyksen_kuva(const Course& course);
 /// Mettiset's grades, sections and exercise table, its vocabulary and topic groups, and the menu's pictures.
 void packMettiset(Course& course);
-
-/// Mettiset's picture words, each with its picture in PW.KIZ and its clip.
-void packPictureWords(Course& course);
-/// The hidden-word puzzles and the which-one exercises.
-void packWordGames(Course& course);
-/// Mettiset's big pictures: the exercise files, the spot files and the scenes, all from one source.
-void packBigPictures(Course& course);
 
 /// The word list and the translation files, for the grammar workbook alone.
 void packWordBook(Course& course);

@@ -1,6 +1,6 @@
 #include "pack/drawing.h"
 #include "pack/exercise_file.h"
-#include "pack/steps.h"
+#include "pack/exercise_steps.h"
 #include "platform/base/files.h"
 #include "platform/base/numbers.h"
 #include "platform/ui/pictures.h"
@@ -49,6 +49,7 @@ Harjoitustietue readDictation(Course& course, const ExerciseSource& exercise)
 
 } // namespace
 
+// The dictations, each with the picture that its exercise names.
 void packDictations(Course& course)
 {
     for (const ExerciseSource& exercise : course.exercises()) {

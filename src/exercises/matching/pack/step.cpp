@@ -1,6 +1,5 @@
-#include "framework/content/program_file.h"
 #include "pack/exercise_file.h"
-#include "pack/steps.h"
+#include "pack/exercise_steps.h"
 #include "platform/base/numbers.h"
 
 #include <QRegularExpression>
@@ -46,10 +45,9 @@ Harjoituskohde readItem(Course& course, const Source& source)
 
 } // namespace
 
+// The matching exercises.
 void packMatching(Course& course)
 {
-    course.writeLines(Folder::Data, Alkusanatiedosto,
-                      readSourceText(course.sourcePath("leading_words.txt")).simplified().split(u' '));
     for (const ExerciseSource& exercise : course.exercises()) {
         if (exercise.row.Tyyppinimi != "Yhdistely")
             continue;

@@ -1,6 +1,6 @@
 #include "pack/drawing.h"
 #include "pack/exercise_file.h"
-#include "pack/steps.h"
+#include "pack/exercise_steps.h"
 #include "platform/base/files.h"
 #include "platform/ui/pictures.h"
 #include "programs/mettiset/reading/big_picture.h"
@@ -54,6 +54,7 @@ QImage Piirrä_näkymä(const Course& course, const Source& tausta,
 
 } // namespace
 
+// Mettiset's big pictures: the exercise files, the spot files and the scenes, all from one source.
 void packBigPictures(Course& course)
 {
     for (const ExerciseSource& exercise : course.exercises()) {

@@ -1,7 +1,7 @@
 #include "exercises/crossword/puzzle/generator.h"
 #include "exercises/crossword/puzzle/stored_layout.h"
 #include "pack/exercise_file.h"
-#include "pack/steps.h"
+#include "pack/exercise_steps.h"
 #include "platform/base/numbers.h"
 #include "platform/base/text.h"
 
@@ -82,6 +82,7 @@ Harjoitustietue readCrossword(Course& course, const ExerciseSource& exercise)
 
 } // namespace
 
+// The crosswords, each with the best layout of all its words found.
 void packCrosswords(Course& course)
 {
     for (const ExerciseSource& exercise : course.exercises()) {

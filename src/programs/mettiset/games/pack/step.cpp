@@ -1,6 +1,6 @@
 #include "pack/drawing.h"
 #include "pack/exercise_file.h"
-#include "pack/steps.h"
+#include "pack/exercise_steps.h"
 #include "platform/base/files.h"
 #include "platform/ui/pictures.h"
 
@@ -166,6 +166,7 @@ Harjoitustietue readWordGame(Course& course, const ExerciseSource& exercise)
 
 } // namespace
 
+// The hidden-word puzzles, the which-one exercises and the conversations with their speakers.
 void packWordGames(Course& course)
 {
     for (const ExerciseSource& exercise : course.exercises()) {

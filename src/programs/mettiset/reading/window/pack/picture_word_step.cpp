@@ -1,5 +1,5 @@
 #include "pack/exercise_file.h"
-#include "pack/steps.h"
+#include "pack/exercise_steps.h"
 
 namespace orvi {
 namespace {
@@ -28,6 +28,7 @@ Harjoitustietue readPictureWords(Course& course, const ExerciseSource& exercise)
 
 } // namespace
 
+// Mettiset's picture words, each with its picture in PW.KIZ and its clip.
 void packPictureWords(Course& course)
 {
     for (const ExerciseSource& exercise : course.exercises())
