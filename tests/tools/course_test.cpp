@@ -1,7 +1,7 @@
 #include "pack/course.h"
 #include "pack/exercise_file.h"
-#include "pack/gap_markup.h"
 #include "pack/exercise_steps.h"
+#include "pack/gap_markup.h"
 #include "pack/steps.h"
 
 #include "framework/content/exercise_record.h"
