@@ -38,11 +38,15 @@ bool frmIsoristikko::Lataa()
     }
     m_paikat = {};
     m_vihjeen_sana = m_ristikko->Nykyinen_sana();
-
-    const QStringList& aiheet = m_ristikko->Ruudukko().Kohtien_aiheet();
-    m_ympäristö.pisteytys.Alusta_pisteytys(sizeOf(aiheet), aiheet);
+    Alusta_harjoitus_uudestaan();
     Näytä_ruudun_arvo();
     return true;
+}
+
+void frmIsoristikko::Alusta_harjoitus_uudestaan()
+{
+    const QStringList& aiheet = m_ristikko->Ruudukko().Kohtien_aiheet();
+    m_ympäristö.pisteytys.Alusta_pisteytys(sizeOf(aiheet), aiheet);
 }
 
 void frmIsoristikko::Ilmoita_latausvirhe(const Ristikkovirhe& virhe)

@@ -16,6 +16,9 @@ public:
     const mIsoristikko& Ristikko() const { return *m_ristikko; }
     const Kuvapaikat& Paikat() const { return m_paikat; }
     Ristikkotaulu& Taulu() const { return *m_taulu; }
+    /// Sets the scoring up for the grid's letter cells, an item each, with the topics of their words; the letters
+    /// typed, the colours and the counters stay as they are.
+    void Alusta_harjoitus_uudestaan();
 
     void ppOppikirja() override;
     void ppSanakirja() override;
