@@ -22,7 +22,8 @@ namespace orvi {
 namespace {
 
 // A type of Mettiset's column of the table without a window opens nothing. The triple and the dialogue run as the
-// types of their rows, and the introduction has none of its own: they are the only ones.
+// types of their rows, and the first word test, "Tutustuminen", opens the picture words' window from the word tests:
+// they are the only ones.
 TEST(MettisetStart, EachTypeOfTheProgramOpensByTheNameOfItsRow)
 {
     BoardJourney journey;
