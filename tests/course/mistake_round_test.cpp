@@ -1,4 +1,5 @@
 #include "framework/assessment/feedback_window.h"
+#include "platform/base/files.h"
 #include "platform/richtext/document.h"
 #include "platform/richtext/text_view.h"
 #include "programs/mettiset/games/conversation_window.h"
@@ -13,6 +14,8 @@
 #include "support/dictation_player.h"
 #include "support/gap_player.h"
 #include "support/matching_player.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -234,117 +237,50 @@ std::string Numerona(const testing::TestParamInfo<Kierros>& k)
     return std::to_string(k.param.numero);
 }
 
-using enum Virhe;
-INSTANTIATE_TEST_SUITE_P(
-    Grades3To6, MistakeRound,
-    testing::Values(
-        // Grade 3: 5 plurals, a partitive for the plural: 100 - 20 / 2. A crossword's wrong letter costs half of
-        // each word through its cell: "kynät" down "vihko", one of six words, crosses two more, 100 - 3 × 100 / 12.
-        Kierros{3, 1, 220, Kirjoitettu, "kissaa", 90}, Kierros{3, 1, 221, Valittu, "yleisnimi", 83},
-        Kierros{3, 1, 213, Laatikko, "Yleisnimet", 89}, Kierros{3, 1, 218, Yhdistely, "repun", 83},
-        Kierros{3, 1, 212, Kirjoitettu, "kynät", 75}, Kierros{3, 1, 227, Kirjoitettu, "kuusen", 93},
-        Kierros{3, 2, 236, Pieni_alku, "", 90}, Kierros{3, 2, 238, Kuva, "", 90},
-        Kierros{3, 1, 210, Kirjoitettu, "lapsia", 90}, Kierros{3, 1, 216, Kuultu_sana, "", 92},
-        Kierros{3, 1, 228, Kuva, "", 95}, Kierros{3, 3, 254, Poimittu, "lumiukko", 90},
-        Kierros{3, 1, 217, Piilosana, "", 88},
-        Kierros{3, 1, 214, Vaihtoehto, "Hei, eetu! Missä sinä olit kesällä?", 88},
-        // In 228 the picture leads to the typed word, one item of ten that a wrong try costs half of.
-        // Grade 4: "ajoi" down "leipoo" crosses two words, 100 - 3 × 100 / 12.
-        Kierros{4, 1, 276, Kirjoitettu, "rakentaa", 92}, Kierros{4, 1, 277, Valittu, "pelaa", 83},
-        Kierros{4, 1, 273, Laatikko, "Predikaatit", 91}, Kierros{4, 1, 274, Yhdistely, "Orava", 83},
-        Kierros{4, 1, 286, Kirjoitettu, "ajoi", 75}, Kierros{4, 1, 280, Pieni_alku, "", 90},
-        Kierros{4, 1, 289, Vaihtoehto, "", 80},
-        // Grade 5.
-        Kierros{5, 1, 290, Kirjoitettu, "talosta", 90}, Kierros{5, 2, 310, Valittu, "He", 80},
-        Kierros{5, 1, 295, Laatikko, "Ulkopaikallissija", 88}, Kierros{5, 1, 303, Yhdistely, "elatiivi", 83},
-        Kierros{5, 1, 296, Kirjoitettu, "mitkä", 92}, Kierros{5, 1, 304, Kuva, "", 88},
-        Kierros{5, 1, 306, Kuva, "", 83}, Kierros{5, 2, 329, Vaihtoehto, "", 75},
-        // Grade 6: "eilin" down "tänään" is wrong in a cell of one more word, 100 - 2 × 100 / 12.
-        Kierros{6, 1, 332, Kirjoitettu, "maidon", 90}, Kierros{6, 1, 331, Valittu, "potkaisee", 75},
-        Kierros{6, 1, 334, Laatikko, "Osaobjekti", 88}, Kierros{6, 1, 333, Yhdistely, "kirjaa", 80},
-        Kierros{6, 1, 342, Kirjoitettu, "eilin", 83}, Kierros{6, 2, 366, Pieni_alku, "", 90},
-        Kierros{6, 1, 349, Vaihtoehto, "", 80}, Kierros{6, 2, 367, Vaihtoehto, "", 75}),
-    Numerona);
+/// The rows of one suite in mistake_rounds.txt, beside this file. A line that cannot be read stops the tests, naming
+/// it.
+std::vector<Kierros> Kierrokset(const QString& sarja)
+{
+    static const std::map<QString, Virhe> virheet{{"Kirjoitettu", Virhe::Kirjoitettu},
+                                                  {"Valittu", Virhe::Valittu},
+                                                  {"Laatikko", Virhe::Laatikko},
+                                                  {"Yhdistely", Virhe::Yhdistely},
+                                                  {"Pieni_alku", Virhe::Pieni_alku},
+                                                  {"Kuultu_sana", Virhe::Kuultu_sana},
+                                                  {"Poimittu", Virhe::Poimittu},
+                                                  {"Piilosana", Virhe::Piilosana},
+                                                  {"Kuva", Virhe::Kuva},
+                                                  {"Vaihtoehto", Virhe::Vaihtoehto},
+                                                  {"Kumpi", Virhe::Kumpi}};
+    static const QRegularExpression rivi(R"re(^(\d+) (\d+) (\d+) (\w+) "([^"]*)" (\d+)$)re");
+    const QString polku = ORVI_SOURCE_DIR "/tests/course/mistake_rounds.txt";
+    std::vector<Kierros> kierrokset;
+    QString nykyinen;
+    int numero = 0;
+    for (const QString& teksti : QString::fromUtf8(readFile(polku)).split(u'\n')) {
+        ++numero;
+        if (teksti.isEmpty() || teksti.startsWith(u'#'))
+            continue;
+        if (teksti.startsWith(u'[')) {
+            nykyinen = teksti.mid(1, teksti.size() - 2);
+            continue;
+        }
+        const QRegularExpressionMatch osuma = rivi.match(teksti);
+        const auto virhe = virheet.find(osuma.captured(4));
+        if (!osuma.hasMatch() || virhe == virheet.end())
+            qFatal("%s:%d: no mistake round: %s", qPrintable(polku), numero, qPrintable(teksti));
+        if (nykyinen == sarja)
+            kierrokset.push_back({osuma.captured(1).toInt(), osuma.captured(2).toInt(), osuma.captured(3).toInt(),
+                                  virhe->second, osuma.captured(5), osuma.captured(6).toInt()});
+    }
+    return kierrokset;
+}
 
-// Grades 1 and 2, every exercise but the crosswords. A typed gap, a heard word or sentence, a big picture's spot,
-// a typed conversation line and a picture that leads to a typed word cost half of their item; a choice, a box, a
-// matched word, a picked word, a hidden word, a picture and a picked line or answer cost all of it. So a typed mistake
-// in n items leaves 100 - 50 / n, a chosen one 100 - 100 / n.
-INSTANTIATE_TEST_SUITE_P(
-    Grade1, MistakeRound,
-    testing::Values(
-        // Letters and sounds. 6 has eleven pictures, 10 fourteen pairs. In 8 the six words are worth half of the
-        // points when they are heard and found, half when they are placed: a wrong word clicked costs one twelfth.
-        Kierros{1, 1, 2, Kuultu_sana, "", 90}, Kierros{1, 1, 3, Kirjoitettu, "s", 90},
-        Kierros{1, 1, 4, Yhdistely, "m", 80}, Kierros{1, 1, 5, Valittu, "tuuli", 75}, Kierros{1, 1, 6, Kuva, "", 91},
-        Kierros{1, 1, 7, Kuva, "", 86}, Kierros{1, 1, 8, Kuva, "", 92}, Kierros{1, 1, 9, Piilosana, "", 89},
-        Kierros{1, 1, 10, Kumpi, "", 93}, Kierros{1, 1, 11, Kuultu_sana, "", 90}, Kierros{1, 1, 13, Valittu, "t", 83},
-        Kierros{1, 1, 14, Yhdistely, "i", 83}, Kierros{1, 1, 15, Piilosana, "", 88}, Kierros{1, 1, 16, Kumpi, "", 83},
-        Kierros{1, 1, 17, Kirjoitettu, "o", 92}, Kierros{1, 1, 18, Kuultu_sana, "", 90},
-        Kierros{1, 1, 19, Kuva, "", 90}, Kierros{1, 1, 20, Laatikko, "Alkaa s-kirjaimella", 88},
-        // Syllables and words: a big picture has seven spots. In 25 and 26 a card is placed on its spot, a chosen
-        // answer.
-        Kierros{1, 2, 21, Kirjoitettu, "tal-o", 90}, Kierros{1, 2, 23, Kuultu_sana, "", 90},
-        Kierros{1, 2, 24, Kirjoitettu, "kala", 93}, Kierros{1, 2, 25, Kirjoitettu, "", 86},
-        Kierros{1, 2, 26, Kirjoitettu, "", 86}, Kierros{1, 2, 27, Kuva, "", 86},
-        Kierros{1, 2, 28, Valittu, "kaksi tavua", 83}, Kierros{1, 2, 29, Yhdistely, "me", 83},
-        Kierros{1, 2, 30, Piilosana, "", 83}, Kierros{1, 2, 31, Kuultu_sana, "", 90},
-        Kierros{1, 2, 32, Kirjoitettu, "ko-ira", 90}, Kierros{1, 2, 33, Valittu, "kaksi tavua", 80},
-        Kierros{1, 2, 34, Yhdistely, "kuk", 80}, Kierros{1, 2, 35, Kuva, "", 83}, Kierros{1, 2, 37, Piilosana, "", 88},
-        Kierros{1, 2, 38, Laatikko, "Kolme tavua", 88}, Kierros{1, 2, 39, Kuultu_sana, "", 90},
-        Kierros{1, 2, 40, Valittu, "lota", 80},
-        // The sentence: a sentence that teaches its capital is wrong without it.
-        Kierros{1, 3, 41, Kirjoitettu, "kissa", 88}, Kierros{1, 3, 42, Yhdistely, "ui", 75},
-        Kierros{1, 3, 43, Valittu, ".", 75}, Kierros{1, 3, 44, Vaihtoehto, "", 86},
-        Kierros{1, 3, 45, Vaihtoehto, "", 75}, Kierros{1, 3, 46, Vaihtoehto, "", 83},
-        Kierros{1, 3, 47, Vaihtoehto, "", 80}, Kierros{1, 3, 48, Vaihtoehto, "", 75},
-        Kierros{1, 3, 49, Valittu, "koira", 75}, Kierros{1, 3, 50, Valittu, ".", 75},
-        Kierros{1, 3, 51, Kirjoitettu, "kissa", 95}, Kierros{1, 3, 52, Yhdistely, "Koira", 80},
-        Kierros{1, 3, 53, Valittu, "haukkuu", 80}, Kierros{1, 3, 54, Kirjoitettu, "kuu", 90},
-        Kierros{1, 3, 55, Valittu, ".", 83}, Kierros{1, 3, 57, Laatikko, "Muut sanat", 88},
-        Kierros{1, 3, 58, Poimittu, "pihalla", 80}, Kierros{1, 3, 59, Kuva, "", 88}, Kierros{1, 3, 60, Kuva, "", 88}),
-    Numerona);
-
-INSTANTIATE_TEST_SUITE_P(
-    Grade2, MistakeRound,
-    testing::Values(
-        // The alphabet. 69 sorts twelve words.
-        Kierros{2, 1, 61, Kirjoitettu, "d", 90}, Kierros{2, 1, 62, Valittu, "banaani", 75},
-        Kierros{2, 1, 64, Laatikko, "Alussa konsonantti", 92}, Kierros{2, 1, 65, Yhdistely, "l", 83},
-        Kierros{2, 1, 66, Valittu, "kuu", 83}, Kierros{2, 1, 67, Kuultu_sana, "", 92},
-        Kierros{2, 1, 68, Poimittu, "Mummo", 86}, Kierros{2, 1, 69, Kirjoitettu, "kissa", 96},
-        Kierros{2, 1, 70, Kumpi, "", 86}, Kierros{2, 1, 71, Kuultu_sana, "", 90}, Kierros{2, 1, 72, Valittu, "d", 83},
-        Kierros{2, 1, 73, Yhdistely, "p", 80}, Kierros{2, 1, 75, Piilosana, "", 88},
-        Kierros{2, 1, 76, Laatikko, "Alkaa kirjaimella n–ö", 88}, Kierros{2, 1, 77, Valittu, "h", 83},
-        Kierros{2, 1, 78, Kuva, "", 88}, Kierros{2, 1, 79, Kirjoitettu, "d", 90}, Kierros{2, 1, 80, Kumpi, "", 80},
-        // Long and short sounds: in 84 a wrong picture costs half of one of fourteen words.
-        Kierros{2, 2, 81, Valittu, "meehiläinen", 80}, Kierros{2, 2, 82, Kuultu_sana, "", 90},
-        Kierros{2, 2, 83, Kuva, "", 88}, Kierros{2, 2, 84, Kuva, "", 96}, Kierros{2, 2, 85, Pieni_alku, "", 88},
-        Kierros{2, 2, 86, Kumpi, "", 80}, Kierros{2, 2, 87, Kirjoitettu, "u", 93}, Kierros{2, 2, 88, Kuva, "", 86},
-        Kierros{2, 2, 90, Yhdistely, "tuuli", 83}, Kierros{2, 2, 91, Kuultu_sana, "", 90},
-        Kierros{2, 2, 92, Valittu, "justoa", 80}, Kierros{2, 2, 93, Kirjoitettu, "u", 92},
-        Kierros{2, 2, 94, Yhdistely, "kisa", 83}, Kierros{2, 2, 96, Piilosana, "", 88},
-        // Sentences and marks: a mark that the exercise teaches is judged.
-        Kierros{2, 5, 145, Kirjoitettu, "Sataa", 90}, Kierros{2, 5, 146, Vaihtoehto, "", 75},
-        Kierros{2, 5, 147, Kirjoitettu, "?", 92}, Kierros{2, 5, 149, Vaihtoehto, "", 80},
-        Kierros{2, 5, 150, Valittu, "?", 83}, Kierros{2, 5, 151, Vaihtoehto, "", 80},
-        Kierros{2, 5, 152, Valittu, ".", 83}, Kierros{2, 5, 153, Kirjoitettu, ".", 92},
-        Kierros{2, 5, 154, Yhdistely, "Huomenna.", 80}, Kierros{2, 5, 156, Valittu, "ja", 88},
-        Kierros{2, 5, 157, Piilosana, "", 86}, Kierros{2, 5, 158, Poimittu, "eteisessä", 75},
-        Kierros{2, 5, 159, Kirjoitettu, "Hyvää iltaa, Aino!", 90}, Kierros{2, 5, 160, Valittu, "?", 80}),
-    Numerona);
-
-// The crosswords of grades 1 and 2: the first word, the one a pupil starts in, written with a wrong letter in a
-// cell that no other word crosses costs half of that word alone.
-INSTANTIATE_TEST_SUITE_P(
-    Grades1To2Crosswords, MistakeRound,
-    testing::Values(Kierros{1, 1, 1, Kirjoitettu, "keira", 92}, Kierros{1, 1, 12, Kirjoitettu, "bamaani", 90},
-                    Kierros{1, 2, 22, Kirjoitettu, "siani", 90}, Kierros{1, 2, 36, Kirjoitettu, "kaka", 92},
-                    Kierros{1, 3, 56, Kirjoitettu, "leulaa", 90}, Kierros{2, 1, 63, Kirjoitettu, "kottu", 92},
-                    Kierros{2, 1, 74, Kirjoitettu, "kemkä", 92}, Kierros{2, 2, 89, Kirjoitettu, "soari", 93},
-                    Kierros{2, 2, 95, Kirjoitettu, "seili", 92}, Kierros{2, 5, 148, Kirjoitettu, "mokä", 92},
-                    Kierros{2, 5, 155, Kirjoitettu, "paste", 88}),
-    Numerona);
+INSTANTIATE_TEST_SUITE_P(Grades3To6, MistakeRound, testing::ValuesIn(Kierrokset("Grades3To6")), Numerona);
+INSTANTIATE_TEST_SUITE_P(Grade1, MistakeRound, testing::ValuesIn(Kierrokset("Grade1")), Numerona);
+INSTANTIATE_TEST_SUITE_P(Grade2, MistakeRound, testing::ValuesIn(Kierrokset("Grade2")), Numerona);
+INSTANTIATE_TEST_SUITE_P(Grades1To2Crosswords, MistakeRound, testing::ValuesIn(Kierrokset("Grades1To2Crosswords")),
+                         Numerona);
 
 } // namespace
 } // namespace orvi
