@@ -91,29 +91,6 @@ TEST(CourseTypes, AnExerciseOfATypeThatTheProgramLacksIsRefusedAtItsType)
         else
             EXPECT_NO_THROW(open());
     }
-    // Every type of the program marks its rows with its first letter, a menu's own name runs as the type it names, and
-    // the menu may give a row another mark.
-    {
-        QTemporaryDir dir;
-        Luo_kansiopolku(dir.filePath("kielivo/exercises"));
-        Luo_kansiopolku(dir.filePath("kielivo/menu"));
-        QFile::link(sources + "/common", dir.filePath("common"));
-        saveFile(dir.filePath("kielivo/topics.txt"), "1 Verbit\n");
-        saveFile(dir.filePath("kielivo/menu/menu.yaml"),
-                 "tyypit:\n  - {nimi: Osuma, merkki: X}\n  - {nimi: Harjoitus, tyyppi: Aukko}\nasteikot: []\n");
-        Course course(Aseta_tuotetiedot(Ohjelma::Kielivo), dir.path(), dir.filePath("out"), dir.filePath("cache"));
-        packMenus(course);
-        const QString path = dir.filePath("out/sisalto/kielivo/Data/") + Tyyppivastaavuudet::Tiedosto(course.product);
-        const auto types = Tyyppivastaavuudet::Jäsennä(Lue_ohjelmatiedosto(path), path);
-        const auto row = [&types](const char* name) {
-            const Tyyppivastaavuus row = types.Hae(name);
-            return (row.Tyyppi + " " + row.Rivimerkki).toStdString();
-        };
-        EXPECT_EQ(row("Sääntö"), "Sääntö S");
-        EXPECT_EQ(row("Osuma"), "Osuma X");
-        EXPECT_EQ(row("Harjoitus"), "Aukko H");
-        EXPECT_EQ(row("Luetun ymmärtäminen"), "Luetun ymmärtäminen  ") << "a type that Kielivo lacks has no row";
-    }
     // Tarinvo runs the same menu name as its analysis.
     QTemporaryDir dir;
     Luo_kansiopolku(dir.filePath("tarinvo/exercises"));
@@ -123,6 +100,32 @@ TEST(CourseTypes, AnExerciseOfATypeThatTheProgramLacksIsRefusedAtItsType)
              "numero: 1\notsikko: A\ntyyppi: Analyysi\ntaso: A\nvalikko: Runot\n");
     EXPECT_NO_THROW(
         Course(Aseta_tuotetiedot(Ohjelma::Tarinvo), dir.path(), dir.filePath("out"), dir.filePath("cache")));
+}
+
+// Every type of the program marks its rows with its first letter, a menu's own name runs as the type it names, and
+// the menu may give a row another mark.
+TEST(CourseTypes, EachTypeMarksItsRowsWithItsFirstLetterUnlessTheMenuSaysOtherwise)
+{
+    const QString sources = QStringLiteral(ORVI_SOURCE_DIR "/content");
+    QTemporaryDir dir;
+    Luo_kansiopolku(dir.filePath("kielivo/exercises"));
+    Luo_kansiopolku(dir.filePath("kielivo/menu"));
+    QFile::link(sources + "/common", dir.filePath("common"));
+    saveFile(dir.filePath("kielivo/topics.txt"), "1 Verbit\n");
+    saveFile(dir.filePath("kielivo/menu/menu.yaml"),
+             "tyypit:\n  - {nimi: Osuma, merkki: X}\n  - {nimi: Harjoitus, tyyppi: Aukko}\nasteikot: []\n");
+    Course course(Aseta_tuotetiedot(Ohjelma::Kielivo), dir.path(), dir.filePath("out"), dir.filePath("cache"));
+    packMenus(course);
+    const QString path = dir.filePath("out/sisalto/kielivo/Data/") + Tyyppivastaavuudet::Tiedosto(course.product);
+    const auto types = Tyyppivastaavuudet::Jäsennä(Lue_ohjelmatiedosto(path), path);
+    const auto row = [&types](const char* name) {
+        const Tyyppivastaavuus row = types.Hae(name);
+        return (row.Tyyppi + " " + row.Rivimerkki).toStdString();
+    };
+    EXPECT_EQ(row("Sääntö"), "Sääntö S");
+    EXPECT_EQ(row("Osuma"), "Osuma X");
+    EXPECT_EQ(row("Harjoitus"), "Aukko H");
+    EXPECT_EQ(row("Luetun ymmärtäminen"), "Luetun ymmärtäminen  ") << "a type that Kielivo lacks has no row";
 }
 
 // Versions for book series are read from exercise files alone, so a type whose step writes none refuses them.
