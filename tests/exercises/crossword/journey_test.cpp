@@ -144,6 +144,37 @@ TEST_F(Crossword, FromTheFirstLetterToTheStoredResult)
     EXPECT_NEAR(best(81), 75, 0.01) << "one wrong try of a written word costs half of its 50";
 }
 
+/// TALO across, with TIE and LUU down from its first and third letters.
+Harjoitustietue comb()
+{
+    const auto word = [](const char* text, const char* clue) {
+        return Harjoituskohde{.Osat = {{.Sana = text, .Selite = clue}}};
+    };
+    return {.Tyyppi = "Ristikko",
+            .Ristikon_asettelu = "0;TALO;0;1;1;0;0;0\n1;TIE;0;1;1;1;0;1\n2;LUU;0;3;1;1;0;2\n",
+            .Kielioppiaiheet = {{"6.3"}},
+            .Harjoituskohteet = {word("talo", "koti"), word("tie", "kulkureitti"), word("luu", "koiran herkku")}};
+}
+
+TEST_F(Crossword, AWrongWordCostsItselfAndNotTheWordsThatCrossIt)
+{
+    openInKielivo(comb());
+    const auto itemOf = [this](int word) { return score(model().Ruudukko().Sanan_kohta(word)); };
+    journey->type("qqqq\n");
+    EXPECT_THAT(info(), StartsWith("Tulos: 0,0   Paras tulos: 0,0   Yritykset: 0   1"));
+    EXPECT_EQ(itemOf(0).Virheet, 1);
+    EXPECT_EQ(itemOf(1).Virheet, 0) << "TIE was never tried";
+    EXPECT_EQ(itemOf(2).Virheet, 0) << "LUU was never tried";
+
+    journey->type("talo\n");
+    pupil->solve();
+    EXPECT_THAT(info(), HasSubstr("Yritykset: 3   1"));
+    journey->clickBar(Palkkiosa::Palaa);
+    closeFront();
+    journey->wait(10'000);
+    EXPECT_NEAR(best(81), 100 - 50.0 / 3, 0.01) << "one wrong try of one written word of three costs half of its share";
+}
+
 TEST_F(Crossword, KeysReachTheGrid)
 {
     openInKielivo(corner());
@@ -179,7 +210,7 @@ TEST_F(Crossword, KeysReachTheGrid)
     journey->key(Qt::Key_Delete);
     EXPECT_EQ(model().Ruudukko().Kirjoitettu(0), "ßŒ");
     journey->key(Qt::Key_M, Qt::ControlModifier);
-    EXPECT_EQ(model().Väärät_vastaukset(), 2) << "the words through the wrong letters";
+    EXPECT_EQ(model().Väärät_vastaukset(), 1) << "the word that the wrong letters were typed along";
 }
 
 TEST_F(Crossword, PicturesChooseWordsAndEveryOpeningIsNew)

@@ -116,8 +116,11 @@ void mIsoristikko::Kirjoita(QChar merkki)
     const bool tyhjä = merkki == u' ';
     if (!m_ruudukko[m_paikka].Valmis()) {
         m_kirjaimia_tarkistamatta |= !tyhjä;
-        if (std::ranges::find(m_käydyt_ruudut, m_paikka) == m_käydyt_ruudut.end())
-            m_käydyt_ruudut.push_back(m_paikka);
+        const auto käyty = std::ranges::find(m_käydyt_ruudut, m_paikka, &Käyty_ruutu::paikka);
+        if (käyty == m_käydyt_ruudut.end())
+            m_käydyt_ruudut.push_back({m_paikka, m_suunta});
+        else
+            käyty->suunta = m_suunta;
     }
     Aseta_kirjain(tyhjä ? QChar() : upper(merkki).front());
     Liiku(Askel(m_suunta));
@@ -143,8 +146,8 @@ std::optional<mIsoristikko::Tarkistus> mIsoristikko::Tarkista_valmiit_sanat()
     Tarkistus tarkistus;
     const bool yksi_linja = Kirjoitettu_yhteen_linjaan();
     std::vector<std::pair<int, bool>> sanat; // each word of a judged cell, and whether a letter of it was wrong
-    for (const QPoint paikka : std::exchange(m_käydyt_ruudut, {}))
-        Tuomitse(m_ruudukko[paikka], sanat);
+    for (const Käyty_ruutu käyty : std::exchange(m_käydyt_ruudut, {}))
+        Tuomitse(käyty, sanat);
     for (const auto& [sana, väärin] : sanat)
         Tuomitse_sana(sana, väärin, tarkistus.tuomiot);
 
@@ -170,25 +173,30 @@ void mIsoristikko::Merkitse_ratkaistut_sanat()
 bool mIsoristikko::Kirjoitettu_yhteen_linjaan() const
 {
     const auto linja = [this](QPoint paikka) { return m_suunta == Vaaka ? paikka.y() : paikka.x(); };
-    return std::ranges::all_of(m_käydyt_ruudut,
-                               [&](QPoint paikka) { return linja(paikka) == linja(m_käydyt_ruudut.front()); });
+    return std::ranges::all_of(m_käydyt_ruudut, [&](const Käyty_ruutu& käyty) {
+        return linja(käyty.paikka) == linja(m_käydyt_ruudut.front().paikka);
+    });
 }
 
-void mIsoristikko::Tuomitse(Ristikkoruutu& ruutu, std::vector<std::pair<int, bool>>& sanat)
+/// A wrong letter is the pupil's try at the word it was typed along, not at the word that crosses it there, which the
+/// pupil may not have begun; a right letter may finish either.
+void mIsoristikko::Tuomitse(Käyty_ruutu käyty, std::vector<std::pair<int, bool>>& sanat)
 {
+    Ristikkoruutu& ruutu = m_ruudukko[käyty.paikka];
     if (ruutu.Kirjoitettu.isNull())
         return;
     const bool oikein = ruutu.Kirjoitettu == ruutu.Ratkaisu;
     ruutu.Tila = oikein ? Kirjaimen_tila::Valmis : Kirjaimen_tila::Väärin;
-    for (const Sanan_suunta suunta : {m_suunta, Poikittain(m_suunta)}) {
+    for (const Sanan_suunta suunta : {käyty.suunta, Poikittain(käyty.suunta)}) {
         const auto sana = ruutu.Sana(suunta);
         if (!sana)
             continue;
+        const bool väärin = !oikein && suunta == käyty.suunta;
         const auto kirjattu = std::ranges::find(sanat, *sana, &std::pair<int, bool>::first);
         if (kirjattu == sanat.end())
-            sanat.emplace_back(*sana, !oikein);
+            sanat.emplace_back(*sana, väärin);
         else
-            kirjattu->second = kirjattu->second || !oikein;
+            kirjattu->second = kirjattu->second || väärin;
     }
 }
 

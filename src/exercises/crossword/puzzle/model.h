@@ -62,7 +62,11 @@ private:
     void Aseta_kirjain(QChar kirjain);
     void Merkitse_ratkaistut_sanat();
     bool Kirjoitettu_yhteen_linjaan() const;
-    void Tuomitse(Ristikkoruutu& ruutu, std::vector<std::pair<int, bool>>& sanat);
+    struct Käyty_ruutu {
+        QPoint paikka;
+        Sanan_suunta suunta; ///< the word it was typed along
+    };
+    void Tuomitse(Käyty_ruutu käyty, std::vector<std::pair<int, bool>>& sanat);
     void Tuomitse_sana(int sana, bool väärin, std::vector<Tuomio>& tuomiot);
 
     Ristikkoruudukko m_ruudukko;
@@ -70,7 +74,7 @@ private:
     std::vector<bool> m_kirjatut_sanat; ///< booked right
     QPoint m_paikka;
     Sanan_suunta m_suunta = Sanan_suunta::Vaaka;
-    std::vector<QPoint> m_käydyt_ruudut; ///< typed into since the last check, each once
+    std::vector<Käyty_ruutu> m_käydyt_ruudut; ///< typed into since the last check, each once
     bool m_kirjaimia_tarkistamatta = false;
     /// The finished letters in front of the cell that the cursor jumped to, which a pupil may type again.
     QString m_annetut_edellä;
