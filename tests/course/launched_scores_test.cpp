@@ -27,8 +27,9 @@ using enum Tapahtuma;
 /// written, and costs half. Written from the manual's rule, not from the prices.
 bool chosen(const QString& type, int subtype)
 {
-    static const QStringList types{"Osuma",      "Yhdistely", "Valinta",     "Sijoittelu",
-                                   "Luokittelu", "Poiminta",  "Analysointi", "Luetun ymmärtäminen"};
+    static const QStringList types{"Osuma",    "Yhdistely",   "Valinta",
+                                   "Sääntö",   "Sijoittelu",  "Luokittelu",
+                                   "Poiminta", "Analysointi", "Luetun ymmärtäminen"};
     return types.contains(type) || (type == u"Cloze" && (subtype == 2 || subtype == 21));
 }
 

@@ -38,6 +38,7 @@ enum Grammar {
     Sorting = 16,
     Picking = 18,
     Stops = 20,
+    CapitalRule = 14,
     School = 22,
     Shop = 23
 };
@@ -288,6 +289,25 @@ TEST_F(GapWindow, ChoicesAreMadeByKeyClickAndDrag)
     EXPECT_TRUE(shows(inText.page(), colours.Väärä_väri));
     journey().wait(1000);
     EXPECT_FALSE(shows(inText.page(), colours.Väärä_väri));
+}
+
+TEST_F(GapWindow, AWrongWordOfTheRulesBankCostsItsWholeShare)
+{
+    // Six gaps from a bank: five right, then a wrong word dragged into the last, 100 - 100 / 6.
+    GapPlayer pupil = open(CapitalRule);
+    const std::vector<int> order = pupil.model().Teksti().Aukkojärjestys();
+    ASSERT_EQ(order.size(), 6U);
+    journey().wait(400);
+    for (const int gap : order) {
+        if (gap == order.back())
+            break;
+        pupil.dragLabel(Mallisana(pupil.model().Kohta(gap)), pupil.gapPoint(gap));
+    }
+    EXPECT_NEAR(score().Tulos(), 100 - 100.0 / 6, 0.01);
+    pupil.dragLabel("verbit", pupil.gapPoint(order.back()));
+    EXPECT_EQ(score().Kohtatulokset()[0].Virheet, 1);
+    pupil.dragLabel("pienellä", pupil.gapPoint(order.back()));
+    EXPECT_NEAR(score().Tulos(), 100 - 100.0 / 6, 0.01) << "a wrong word of a bank is a wrong choice";
 }
 
 TEST_F(GapWindow, ADoubleClickConfirmsItsOptionThoughTheListMoves)
