@@ -83,7 +83,10 @@ Sanelutuomio Vertaa_lähimpään(const QStringList& lauseet, const QString& vast
     const Lausevertailu vertailu = Vertaa_välimerkeittä(lähin, vastaus);
     if (täydet > 0 && vertailu.pisteet == täydet)
         return {Tulos::Oikein_vertailussa, lauseet.front()};
-    return {Tulos::Väärin, vertailu.merkitty, Lauseen_värit(vertailu), Virheprosentti(täydet, vertailu.pisteet)};
+    std::vector<QColor> värit = Lauseen_värit(vertailu);
+    const QString näytettävä = vertailu.Näytettävä();
+    värit.resize(näytettävä.size());
+    return {Tulos::Väärin, näytettävä, std::move(värit), Virheprosentti(täydet, vertailu.pisteet)};
 }
 
 /// The answer begins with the small form of the model's capital.

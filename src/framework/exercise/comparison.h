@@ -40,6 +40,10 @@ struct Lausevertailu {
     QString luokat;
     /// How many words the model has beyond the answer's count.
     int puuttuvat = 0;
+
+    /// `merkitty` as an answer box shows it: without the space after its last word, so that what the pupil types on
+    /// at its end joins the last word, as it would have in the answer.
+    QString Näytettävä() const { return merkitty.endsWith(u' ') ? merkitty.chopped(1) : merkitty; }
 };
 
 /// A wrong word as its answer box shows it: each character in its colour, a red blank as "_", and a red "*" at the

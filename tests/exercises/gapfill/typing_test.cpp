@@ -38,7 +38,7 @@ TEST(GapTyping, JudgesTheCleanedAnswer)
     };
     const Case cases[] = {{"  vaa´an*  alla ", "vaa'an alla", {"1:7:100"}},
                           {"pöydällä", "pöydällä", {"1:7:100"}},
-                          {"Vaa'an alla", "_Vaa'an alla _", {"1:3:10"}},
+                          {"Vaa'an alla", "_Vaa'an alla_", {"1:3:10"}},
                           {"xyz", {}, {"1:3:100"}},
                           {"tuolla", {}, {}, true},
                           {" ", QString(14, '_'), {}}};

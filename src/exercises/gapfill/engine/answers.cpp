@@ -72,7 +72,7 @@ Lähin_vastaus Vertaa_väärä_vastaus(const Tehtäväkohta& kohta, const QStrin
     int vähennys = 100;
     if (vertailu.pisteet > 0 && täydet > 0)
         vähennys = roundToEven(100 - 100.0 * vertailu.pisteet / täydet);
-    return {vertailu.merkitty, vertailu.luokat, vähennys > Suurin_osavähennys ? 100 : vähennys};
+    return {vertailu.Näytettävä(), vertailu.luokat, vähennys > Suurin_osavähennys ? 100 : vähennys};
 }
 
 int Vastauksen_osa(const Tehtäväkohta& kohta, QString vastaus)

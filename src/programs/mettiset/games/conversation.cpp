@@ -126,7 +126,7 @@ Vastauksen_tuomio Tuomitse_vastaus(const Keskustelu& keskustelu, Keskusteluvuoro
         if (vertailu.pisteet > paras.pisteet)
             paras = std::move(vertailu);
     }
-    return {false, paras.merkitty, paras.luokat};
+    return {false, paras.Näytettävä(), paras.luokat.left(paras.Näytettävä().size())};
 }
 
 } // namespace orvi
