@@ -35,13 +35,24 @@ const Pykälän_merkinnät& Merkinnät_tai_ei(const Kielen_tilatietue& tila, siz
 
 } // namespace
 
-Kielen_tilatietue Yhdistä_kielen_tilat(const Kielen_tilatietue& luettu, const Kielen_tilatietue& oma,
+Kielen_tilatietue Yhdistä_kielen_tilat(const Kielen_tilatietue& luettu, Kielen_tilatietue oma,
                                        const Kielen_tilatietue& levyllä)
 {
-    Kielen_tilatietue tulos = oma;
+    const size_t pykäliä = std::max(oma.Pykälien_merkinnät.size(), levyllä.Pykälien_merkinnät.size());
+    std::vector<Pykälän_merkinnät> merkinnät(pykäliä);
+    for (size_t i = 0; i < pykäliä; ++i) {
+        const Pykälän_merkinnät& ennen = Merkinnät_tai_ei(luettu, i);
+        const Pykälän_merkinnät& täällä = Merkinnät_tai_ei(oma, i);
+        const Pykälän_merkinnät& muualla = Merkinnät_tai_ei(levyllä, i);
+        merkinnät[i] = {Yhdistä_lista(ennen.Muistilaput, täällä.Muistilaput, muualla.Muistilaput),
+                        Yhdistä_lista(ennen.Väritykset, täällä.Väritykset, muualla.Väritykset)};
+    }
+    oma.Pykälien_merkinnät = std::move(merkinnät);
+    oma.Kokoelmalista = Yhdistä_lista(luettu.Kokoelmalista, oma.Kokoelmalista, levyllä.Kokoelmalista);
+
     const auto ota = [&](auto Kielen_tilatietue::*kenttä) {
         if (oma.*kenttä == luettu.*kenttä)
-            tulos.*kenttä = levyllä.*kenttä;
+            oma.*kenttä = levyllä.*kenttä;
     };
     ota(&Kielen_tilatietue::Numerointi_näkyvissä);
     ota(&Kielen_tilatietue::Kohteet_näkyvissä);
@@ -56,19 +67,8 @@ Kielen_tilatietue Yhdistä_kielen_tilat(const Kielen_tilatietue& luettu, const K
     ota(&Kielen_tilatietue::Varattu_3);
     ota(&Kielen_tilatietue::Muistilapun_leveys);
     ota(&Kielen_tilatietue::Muistilapun_korkeus);
-    tulos.Viimeksi_käytetty = std::max(oma.Viimeksi_käytetty, levyllä.Viimeksi_käytetty);
-
-    const size_t pykäliä = std::max(oma.Pykälien_merkinnät.size(), levyllä.Pykälien_merkinnät.size());
-    tulos.Pykälien_merkinnät.resize(pykäliä);
-    for (size_t i = 0; i < pykäliä; ++i) {
-        const Pykälän_merkinnät& ennen = Merkinnät_tai_ei(luettu, i);
-        const Pykälän_merkinnät& täällä = Merkinnät_tai_ei(oma, i);
-        const Pykälän_merkinnät& muualla = Merkinnät_tai_ei(levyllä, i);
-        tulos.Pykälien_merkinnät[i] = {Yhdistä_lista(ennen.Muistilaput, täällä.Muistilaput, muualla.Muistilaput),
-                                       Yhdistä_lista(ennen.Väritykset, täällä.Väritykset, muualla.Väritykset)};
-    }
-    tulos.Kokoelmalista = Yhdistä_lista(luettu.Kokoelmalista, oma.Kokoelmalista, levyllä.Kokoelmalista);
-    return tulos;
+    oma.Viimeksi_käytetty = std::max(oma.Viimeksi_käytetty, levyllä.Viimeksi_käytetty);
+    return oma;
 }
 
 } // namespace orvi

@@ -10,7 +10,7 @@ namespace orvi {
 /// in this reader's order and then the other's, and what either side deleted goes, so a note edited on both sides
 /// is kept in both forms. Any other setting keeps this reader's value where it changed it and the file's where it
 /// did not; the trees' state and the page histories are this reader's own, and the date of use the later one.
-Kielen_tilatietue Yhdistä_kielen_tilat(const Kielen_tilatietue& luettu, const Kielen_tilatietue& oma,
+Kielen_tilatietue Yhdistä_kielen_tilat(const Kielen_tilatietue& luettu, Kielen_tilatietue oma,
                                        const Kielen_tilatietue& levyllä);
 
 } // namespace orvi
