@@ -31,11 +31,12 @@ QString runtimeFolder(const Desktop& desktop)
 /// The reader of the suomi edition started hidden for Maija, her password on its standard input, and connected to.
 /// The test holds the input open, as the workbook that starts a reader does while it runs.
 struct StartedReader {
-    explicit StartedReader(const Desktop& desktop, const QString& folder = ORVI_BUILD_DIR "/bin")
+    explicit StartedReader(const Desktop& desktop, const QString& folder = ORVI_BUILD_DIR "/bin",
+                           const QByteArray& password = "kuu")
         : program(desktop.start(folder + "/lukumo", {Oppikirjan_komentorivi("Maija", "suomi")})),
           channel(Oppikirjan_kanava(runtimeFolder(desktop), "suomi", "Maija"))
     {
-        program->write("kuu\n");
+        program->write(password + '\n');
         program->waitForBytesWritten();
     }
 
@@ -83,6 +84,37 @@ TEST_P(ALogout, KeepsTheHistoryAndTheContentsSelectionAsTheQuitCommandDoes)
 
 INSTANTIATE_TEST_SUITE_P(, ALogout, testing::Values(SIGTERM, SIGHUP),
                          [](const auto& test) { return test.param == SIGTERM ? "Terminated" : "HungUp"; });
+
+bool listens(const QString& channel)
+{
+    LocalConnection probe;
+    return probe.connectTo(channel);
+}
+
+// A reader started for a pupil with a wrong password serves nobody: the pupil's own reader starts beside it, and the
+// pupil's workbook reaches that one.
+TEST(AWrongPassword, LeavesThePupilsLockAndChannelToTheirOwnReader)
+{
+    const Desktop desktop(QSize(1024, 768));
+    {
+        StartedReader first(desktop); // Maija's account, with her password
+        first.send({"quit"});
+        ASSERT_TRUE(first.program->waitForFinished(30'000));
+    }
+    StartedReader wrong(desktop, ORVI_BUILD_DIR "/bin", "väärä");
+    const QString nobody = Oppikirjan_kanava(runtimeFolder(desktop), "suomi", {});
+    Desktop::waitUntil([&] { return listens(wrong.channel) || listens(nobody); }, "the first reader's channel");
+
+    StartedReader own(desktop);
+    own.send({"visible=true"});
+    desktop.await(reader);
+    EXPECT_EQ(desktop.running("lukumo").size(), 2) << "Maija's reader runs beside the other";
+    own.send({"quit"});
+    ASSERT_TRUE(own.program->waitForFinished(30'000));
+    EXPECT_EQ(own.program->exitCode(), 0);
+    EXPECT_EQ(desktop.running("lukumo").size(), 1) << "Maija's workbook reached her own reader alone";
+    EXPECT_FALSE(wrong.program->waitForFinished(0));
+}
 
 /// A book that a workbook's reader cannot open, and what spoils it in a copy of the program folder.
 struct Unopenable {

@@ -1,9 +1,11 @@
 #include "reader/services/state_file.h"
+#include "reader/services/state_merge.h"
 
 #include "framework/content/edition.h"
 #include "framework/signin/profile.h"
 #include "platform/base/binary.h"
 #include "platform/base/files.h"
+#include "platform/base/numbers.h"
 #include "recorded_messages.h"
 #include "support/full_disk.h"
 #include "support/manual_clock.h"
@@ -252,6 +254,88 @@ TEST_F(StateFile, AnUnreadableFileIsToldAndNeverWrittenOver)
     QFile::setPermissions(polku, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(readFile(polku), vanha);
     EXPECT_EQ(ilmoitukset.näytetyt.size(), 1) << "told once";
+}
+
+TEST(StateMerge, KeepsWhatEitherSideAddedAndDropsWhatEitherDeleted)
+{
+    Kielen_tilatietue luettu = Täysi_tila();
+    luettu.Merkinnät(3).Väritykset.push_back({40, 45, 0x0000FF});
+    const Muistilappu_tietue lappu = luettu.Merkinnät(2).Muistilaput[0];
+
+    Kielen_tilatietue oma = luettu;
+    oma.Merkinnät(3).Väritykset.erase(oma.Merkinnät(3).Väritykset.begin()); // {10, 25} erased here
+    oma.Merkinnät(3).Väritykset.push_back({50, 60, 0x00FF00});
+    oma.Merkinnät(5).Muistilaput.push_back({.Teksti = "täällä"});
+    oma.Numerointi_näkyvissä = false;
+    oma.Tallennetut_sivuhistoriat[0] = {{"", "5.2", "2.7"}, 2};
+
+    Kielen_tilatietue levyllä = luettu;
+    levyllä.Merkinnät(3).Väritykset.pop_back(); // {40, 45} erased there
+    levyllä.Merkinnät(3).Väritykset.push_back({70, 80, 0xFF0000});
+    levyllä.Merkinnät(3).Väritykset.push_back({50, 60, 0x00FF00}); // the same stroke on both sides counts once
+    levyllä.Merkinnät(2).Muistilaput[0].Teksti = "muokattu muualla";
+    levyllä.Merkinnät(7).Muistilaput.push_back({.Teksti = "muualla"});
+    levyllä.Kokoelmalista.push_back({.Teksti = "2.1 Runo", .Avain = "key2.1"});
+    levyllä.Olemuksen_nimi = "bsuomi.ozp";
+    levyllä.Kohteet_näkyvissä = false;
+    levyllä.Viimeksi_käytetty = luettu.Viimeksi_käytetty.addDays(1);
+
+    const Kielen_tilatietue tulos = Yhdistä_kielen_tilat(luettu, oma, levyllä);
+    EXPECT_EQ(tulos.Merkinnät(3)->Väritykset,
+              (std::vector<Väritys>{{30, 31, 0xFF0000}, {50, 60, 0x00FF00}, {70, 80, 0xFF0000}}));
+    Muistilappu_tietue muokattu = lappu;
+    muokattu.Teksti = "muokattu muualla";
+    EXPECT_EQ(tulos.Merkinnät(2)->Muistilaput, std::vector{muokattu});
+    EXPECT_EQ(tulos.Merkinnät(5)->Muistilaput.at(0).Teksti, "täällä");
+    EXPECT_EQ(tulos.Merkinnät(7)->Muistilaput.at(0).Teksti, "muualla");
+    EXPECT_EQ(tulos.Kokoelmalista, levyllä.Kokoelmalista);
+    EXPECT_FALSE(tulos.Numerointi_näkyvissä) << "changed here";
+    EXPECT_FALSE(tulos.Kohteet_näkyvissä) << "changed there";
+    EXPECT_EQ(tulos.Olemuksen_nimi, "bsuomi.ozp");
+    EXPECT_EQ(tulos.Viimeksi_käytetty, levyllä.Viimeksi_käytetty);
+    EXPECT_EQ(tulos.Tallennetut_sivuhistoriat, oma.Tallennetut_sivuhistoriat);
+    EXPECT_EQ(tulos.Sisällyspuun_tila, oma.Sisällyspuun_tila);
+
+    // A note edited on both sides is kept in both forms.
+    oma.Merkinnät(2).Muistilaput[0].Teksti = "muokattu täällä";
+    EXPECT_EQ(sizeOf(Yhdistä_kielen_tilat(luettu, oma, levyllä).Merkinnät(2).Muistilaput), 2);
+}
+
+// Two readers of one pupil, on two machines, on one state file.
+TEST_F(StateFile, AnIdleReaderWritesNothingAndABusyOneMergesWhatTheOtherSaved)
+{
+    tila.tila = Täysi_tila();
+    ASSERT_TRUE(tila.Tallenna_kielen_tila());
+    mKielen_tila toinen{ilmoitukset, kello};
+    toinen.Aseta_paikka(dir.path(), true, profiili, *Hae_painos("ranska"));
+    ASSERT_TRUE(toinen.Lue_kielen_tila());
+    int näytetty_uudelleen = 0;
+    toinen.Muuttui_muualla = [&] { ++näytetty_uudelleen; };
+
+    auto& väritykset = tila.tila.Merkinnät(3).Väritykset;
+    väritykset.push_back({40, 45, 0x0000FF});
+    väritykset.push_back({50, 55, 0x00FF00});
+    ASSERT_TRUE(tila.Tallenna_kielen_tila());
+    const auto levyllä = [&]() -> const Kielen_tilatietue { return Pura_kielen_tila(readFile(tila.Polku()), "x"); };
+    const QByteArray kahdella = readFile(tila.Polku());
+
+    EXPECT_TRUE(toinen.Tallenna_kielen_tila());
+    EXPECT_TRUE(readFile(tila.Polku()) == kahdella) << "the idle reader wrote nothing";
+    EXPECT_EQ(näytetty_uudelleen, 0);
+
+    toinen.tila.Merkinnät(4).Muistilaput.push_back({.Teksti = "toisella koneella"});
+    ASSERT_TRUE(toinen.Tallenna_kielen_tila());
+    EXPECT_EQ(sizeOf(levyllä().Merkinnät(3)->Väritykset), 4);
+    EXPECT_EQ(levyllä().Merkinnät(4)->Muistilaput.at(0).Teksti, "toisella koneella");
+    EXPECT_EQ(toinen.tila, levyllä()) << "the second reader shows what the first saved";
+    EXPECT_EQ(näytetty_uudelleen, 1);
+
+    // The first reader takes one of its strokes away: the other machine's note stays.
+    väritykset.pop_back();
+    ASSERT_TRUE(tila.Tallenna_kielen_tila());
+    EXPECT_EQ(sizeOf(levyllä().Merkinnät(3)->Väritykset), 3);
+    EXPECT_EQ(sizeOf(levyllä().Merkinnät(4)->Muistilaput), 1);
+    EXPECT_TRUE(ilmoitukset.näytetyt.isEmpty());
 }
 
 } // namespace

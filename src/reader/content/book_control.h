@@ -80,6 +80,9 @@ public:
     virtual void Muistilaput_muuttuivat() = 0;
     /// The key of the contents tree's chosen row, a heading's row among them; empty when none is chosen.
     virtual QString Valittu_sisällysavain() const = 0;
+    /// The pupil's state took in notes, highlights or collection rows that another machine saved: the note list and
+    /// the collection show the record anew.
+    virtual void Merkinnät_muuttuivat() {}
     /// The pupil's state is about to be written, the last time when the reader ends: trees that exist only on
     /// demand are made now, so that what they give the state follows the sections opened.
     virtual void Ennen_tallennusta(bool /*lopussa*/) {}

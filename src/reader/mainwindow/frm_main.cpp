@@ -58,6 +58,16 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
         for (size_t i = 0; i < tila.Tallennetut_sivuhistoriat.size(); ++i)
             tila.Tallennetut_sivuhistoriat[i] = m_välilehdet.Sivuhistoriat[i].Tila();
     };
+    // A save that took in another machine's notes, highlights or collection: what shows follows the record.
+    m_tila.Muuttui_muualla = [this] {
+        if (m_lopetettu)
+            return; // the last save, and nothing more shows
+        m_muistilaput.Näytä_uudelleen();
+        if (m_rakennettu && m_tekstit[m_välilehdet.Aktiivinen_TX])
+            Näytä_korostukset();
+        if (m_navigointi)
+            m_navigointi->Merkinnät_muuttuivat();
+    };
     const QString otsikko = asetukset.painos ? asetukset.painos->Otsikko : QString("Lukumo");
     setWindowTitle(otsikko.trimmed());
     m_otsikko->setText(otsikko);

@@ -66,4 +66,11 @@ void Välilehtien_muistilaput::Muuttuneet()
             taso->Näytä_uudelleen();
 }
 
+void Välilehtien_muistilaput::Näytä_uudelleen()
+{
+    for (const auto& taso : m_tasot)
+        if (taso)
+            taso->Näytä_uudelleen();
+}
+
 } // namespace orvi

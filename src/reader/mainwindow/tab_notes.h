@@ -46,6 +46,8 @@ public:
     /// The notes changed elsewhere (the list deleted some): stored, and the other tabs show theirs as the record now
     /// has them; the active tab's are then shown by `Näytä`.
     void Muuttuneet();
+    /// The record changed under every layer (another machine's notes came in): each shows its section's notes anew.
+    void Näytä_uudelleen();
 
 private:
     Muistilappukerros& Aktiivinen();

@@ -65,6 +65,7 @@ public:
     void Kohdista_hakuun() override;
     void Välilehti_vaihtui() override;
     void Muistilaput_muuttuivat() override;
+    void Merkinnät_muuttuivat() override;
     QString Valittu_sisällysavain() const override;
 
     void Aseta_olemus(const Paneelin_olemus& olemus);

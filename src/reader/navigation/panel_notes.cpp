@@ -8,6 +8,8 @@
 #include "reader/services/notes.h"
 #include "reader/services/state_file.h"
 
+#include <QTimer>
+
 // The note list: a section's notes under it, each opened by a double click, and its whole text shown on hovering.
 
 namespace orvi {
@@ -73,6 +75,15 @@ void frmNavigointi::Muistilaput_muuttuivat()
         Täytä_muistilaput();
     else
         m_muistilaput_vanhat = true;
+}
+
+void frmNavigointi::Merkinnät_muuttuivat()
+{
+    // The save that brought them may have come from a click in one of these trees: they are filled once it is over.
+    QTimer::singleShot(0, this, [this] {
+        Muistilaput_muuttuivat();
+        Täytä_kokoelma();
+    });
 }
 
 void frmNavigointi::Täytä_muistilaput()

@@ -34,6 +34,11 @@ Oppikirja::Oppikirja(const Ympäristö& ympäristö, Lukumon_asetukset& asetukse
     if (m_tapa.Lue_salasanarivi)
         m_tapa.komentorivi.salasana = readInputLine().value_or(QString());
     Avaa_tili();
+    // Only a pupil whose password opened the account holds their lock and, later, their channel: a reader started
+    // with a wrong or no password would keep that pupil's own reader from starting and take their workbook's
+    // commands.
+    m_lukko = std::make_unique<InstanceLock>(
+        Oppikirjan_lukko(m_ympäristö.Ajokansio, m_asetukset.painos->Paikka, Palveltava()));
 }
 
 Oppikirja::~Oppikirja() = default;
@@ -49,6 +54,11 @@ void Oppikirja::Avaa_tili()
         m_ilmoitukset.Näytä_viesti("Virhe!", "Käyttäjätietoja ei voitu tallentaa. Ohjelmaa käytetään ilman käyttäjää.",
                                    Viestikuvake::Huomio, Viestipainikkeet::OK);
     m_käyttäjä = tili == Lukijan_tili::Avattu;
+}
+
+QString Oppikirja::Palveltava() const
+{
+    return m_käyttäjä ? m_tapa.komentorivi.käyttäjä : QString();
 }
 
 bool Oppikirja::Olemuksia_ei_ole(const Olemuslistaus& listaus)
@@ -74,7 +84,7 @@ int Oppikirja::Suorita()
         return Lataa_dialogikuvat(*paketit);
     });
     // The workbook's commands: kept while the splash runs, then held by the window until its first view is up.
-    Kuuntele(m_tapa.komentorivi.käyttäjä);
+    Kuuntele(Palveltava());
 
     if (!m_tapa.Alkukuva) {
         Avaa_kirja();
@@ -286,6 +296,12 @@ void Navigointi_tarvittaessa::Muistilaput_muuttuivat()
         m_paneeli->Muistilaput_muuttuivat();
 }
 
+void Navigointi_tarvittaessa::Merkinnät_muuttuivat()
+{
+    if (m_paneeli)
+        m_paneeli->Merkinnät_muuttuivat();
+}
+
 QString Navigointi_tarvittaessa::Valittu_sisällysavain() const
 {
     // Without a panel the window starts from the section shown, which the contents tree would have followed.
@@ -297,7 +313,7 @@ QString Navigointi_tarvittaessa::Valittu_sisällysavain() const
 bool Oppikirja::Palvele_oppilasta(const QString& nimi)
 {
     const QString lukko = Oppikirjan_lukko(m_ympäristö.Ajokansio, m_asetukset.painos->Paikka, nimi);
-    if (lukko != Oppikirjan_lukko(m_ympäristö.Ajokansio, m_asetukset.painos->Paikka, m_tapa.komentorivi.käyttäjä)) {
+    if (lukko != Oppikirjan_lukko(m_ympäristö.Ajokansio, m_asetukset.painos->Paikka, Palveltava())) {
         m_oppilaan_lukko = std::make_unique<InstanceLock>(lukko);
         if (m_oppilaan_lukko->heldElsewhere()) {
             LocalConnection kirja;
@@ -377,23 +393,18 @@ int Käynnistä_oppikirja(const Ympäristö& ympäristö)
     const ToolTipStyle vihjeet(300, 5000); // the reader's tips wrap at 300 pixels and stay up five seconds
     applyTheme(QColor("#C0762B"));
 
-    // One reader a pupil and state file: a second for the same pupil in an edition of the same slot ends at once and
-    // says nothing, since the workbook finds the first. Another pupil's reader, left behind as it ends, is no
-    // obstacle, and neither is a book of another slot: each edition's workbook gets its own book.
-    // Without a private folder there is no lock, rather than one in a folder that others can write.
-    const QString komentorivi = ympäristö.Argumentit.join(u' ');
-    const Käynnistystapa tapa = Päätä_käynnistys(komentorivi, false);
-    const Painos* painos = Hae_painos(Käynnistyksen_kieli(Lue_komentorivi(komentorivi)));
-    const InstanceLock lukko(
-        Oppikirjan_lukko(ympäristö.Ajokansio, painos ? painos->Paikka : -1, tapa.komentorivi.käyttäjä));
-    if (lukko.heldElsewhere())
-        return 0;
-
+    const Käynnistystapa tapa = Päätä_käynnistys(ympäristö.Argumentit.join(u' '), false);
     Kuvailmoitukset ilmoitukset;
     std::optional<Lukumon_asetukset> asetukset = Lue_asetukset(ympäristö, ilmoitukset);
     if (!asetukset)
         return 1;
+    // One reader a pupil and state file: a second for the same pupil in an edition of the same slot ends at once and
+    // says nothing, since the workbook finds the first. Another pupil's reader, left behind as it ends, is no
+    // obstacle, and neither is a book of another slot: each edition's workbook gets its own book.
+    // Without a private folder there is no lock, rather than one in a folder that others can write.
     Oppikirja oppikirja(ympäristö, *asetukset, ilmoitukset);
+    if (oppikirja.Toinen_palvelee())
+        return 0;
     const TerminationWatch uloskirjautuminen([&oppikirja] { oppikirja.Lopeta_pyynnöstä(); });
     // A workbook that has gone, killed or not, ends its reader as a logout does.
     std::optional<InputEndWatch> työkirja;

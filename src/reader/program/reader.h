@@ -48,6 +48,7 @@ public:
     void Kohdista_historiaan() override;
     bool Kokoelma_näkyvissä() const override;
     void Muistilaput_muuttuivat() override;
+    void Merkinnät_muuttuivat() override;
     QString Valittu_sisällysavain() const override;
     void Ennen_tallennusta(bool lopussa) override;
 
@@ -70,6 +71,9 @@ public:
     Oppikirja(const Ympäristö& ympäristö, Lukumon_asetukset& asetukset, Kuvailmoitukset& ilmoitukset);
     ~Oppikirja();
 
+    /// True when another reader serves the pupil of this one already, or the reader of no pupil runs for a start
+    /// without one: this one then ends at once and says nothing, since the workbook finds the first.
+    bool Toinen_palvelee() const { return m_lukko && m_lukko->heldElsewhere(); }
     /// Returns when the reader ends, with its exit code.
     int Suorita();
     /// A logout or a shutdown ends the reader as the quit command does, asking nothing: the window stores the notes,
@@ -78,6 +82,8 @@ public:
 
 private:
     void Avaa_tili();
+    /// The pupil that the command line named, once their password has opened the account; empty for none.
+    QString Palveltava() const;
     bool Olemuksia_ei_ole(const Olemuslistaus& listaus);
     void Avaa_kirja();
     /// The navigation panel, skinned and with its trees as the pupil left them, at its first need.
@@ -114,6 +120,7 @@ private:
     bool m_avattu_ennen_paneelia = false;
     std::optional<Timer> m_paneelin_rakennus;
     std::unique_ptr<Komentokuuntelija> m_kuuntelija;
+    std::unique_ptr<InstanceLock> m_lukko;          ///< of the pupil that `Palveltava` gives
     std::unique_ptr<InstanceLock> m_oppilaan_lukko; ///< of the pupil signed in on the form
     QStringList m_odottavat;
     Connection m_komennot;

@@ -6,6 +6,7 @@
 #include "platform/base/files.h"
 #include "reader/services/messages.h"
 #include "reader/services/resource_texts.h"
+#include "reader/services/state_merge.h"
 
 #include <QDir>
 
@@ -44,6 +45,7 @@ void mKielen_tila::Unohda_paikka()
     m_kansio.clear();
     m_polku.clear();
     m_hylätty_nimi.clear();
+    m_levyllä.reset();
 }
 
 void mKielen_tila::Hylkää(Resurssiteksti otsikko, const QString& syy)
@@ -74,6 +76,9 @@ bool mKielen_tila::Tallenna_kielen_tila()
             Kerää(tila);
         tila.Viimeksi_käytetty = m_kello.now().date();
         tila.Salausmerkki = 1;
+        // An idle reader writes nothing, so that it never puts back what another machine has changed since.
+        if (tila == m_levyllä)
+            return true;
         try {
             Tarkista_linkit(FileError::Kind::Unwritable);
         } catch (const FileError& virhe) {
@@ -87,7 +92,21 @@ bool mKielen_tila::Tallenna_kielen_tila()
             return false;
         }
         try {
-            SharedFolder(m_käyttäjäkansio).save(m_polku, Koodaa_kielen_tila(tila), Tilatiedoston_enimmäiskoko);
+            // Another machine of the pupil's may have saved since: what it added is merged in, not written over.
+            Kielen_tilatietue kirjoitettava = tila;
+            if (const std::optional<Kielen_tilatietue> nyt = Lue_levyltä(); nyt && nyt != m_levyllä)
+                kirjoitettava = Yhdistä_kielen_tilat(m_levyllä.value_or(Kielen_tilatietue{}), tila, *nyt);
+            if (m_polku.isEmpty())
+                return false;
+            const QByteArray tavut = Koodaa_kielen_tila(kirjoitettava);
+            SharedFolder(m_käyttäjäkansio).save(m_polku, tavut, Tilatiedoston_enimmäiskoko);
+            // As the file holds it: a text that the file's code page cannot hold is not a change made elsewhere.
+            m_levyllä = Pura_kielen_tila(tavut, m_polku);
+            if (kirjoitettava != tila) {
+                tila = std::move(kirjoitettava);
+                if (Muuttui_muualla)
+                    Muuttui_muualla();
+            }
             return true;
         } catch (const FileError& virhe) {
             if (!virhe.ownMessage.isEmpty())
@@ -115,41 +134,59 @@ bool mKielen_tila::Lue_kielen_tila()
         return false;
     const QString tiedosto = QDir::toNativeSeparators(m_polku);
     try {
-        Tarkista_linkit(FileError::Kind::Unreadable);
-        const SharedFolder kansio(m_käyttäjäkansio);
-        if (!kansio.contains(m_polku))
+        std::optional<Kielen_tilatietue> luettu = Lue_levyltä();
+        m_levyllä = luettu;
+        if (!luettu)
             return false;
-        tila = Pura_kielen_tila(kansio.read(m_polku, Tilatiedoston_enimmäiskoko), m_polku);
+        tila = *std::move(luettu);
         return true;
     } catch (const FileError& virhe) {
         if (!virhe.ownMessage.isEmpty()) {
             Hylkää(Resurssiteksti::Tilan_luku_epäonnistui, tiedosto + "\n" + virhe.ownMessage + "\n\n" + Ei_tallenneta);
             return false;
         }
-        if (virhe.kind() != FileError::Kind::Damaged) {
-            // A file that could not be read this time may be whole: it is not written over.
-            Hylkää(Resurssiteksti::Tilan_luku_epäonnistui,
-                   "Tiedostoa " + tiedosto + " ei voitu lukea: " + virhe.detail() + "\n\n" + Ei_tallenneta +
-                       " Jos tämä toistuu, kerro asiasta opettajalle.");
-            return false;
-        }
-        try {
-            const QString sivuun = QDir::toNativeSeparators(setAside(m_polku, m_käyttäjäkansio));
-            m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Tilan_virhe),
-                                       Lataa_resurssiteksti(Resurssiteksti::Tilan_luku_epäonnistui) + "\n\nTiedosto " +
-                                           tiedosto +
-                                           " on vioittunut, joten aiempia muistilappujasi ja muita merkintöjäsi ei "
-                                           "saatu luettua. Tiedosto on siirretty nimelle " +
-                                           sivuun +
-                                           ", ja uudet merkintäsi tallennetaan alusta. "
-                                           "Kerro asiasta opettajalle.",
-                                       Viestikuvake::Huomio, Viestipainikkeet::OK);
-        } catch (const FileError& siirto) {
-            Hylkää(Resurssiteksti::Tilan_luku_epäonnistui,
-                   "Tiedosto " + tiedosto + " on vioittunut, eikä sitä voitu siirtää sivuun: " + siirto.detail() +
-                       "\n\n" + Ei_tallenneta + " Kerro asiasta opettajalle.");
-        }
+        // A file that could not be read this time may be whole: it is not written over.
+        Hylkää(Resurssiteksti::Tilan_luku_epäonnistui, "Tiedostoa " + tiedosto + " ei voitu lukea: " + virhe.detail() +
+                                                           "\n\n" + Ei_tallenneta +
+                                                           " Jos tämä toistuu, kerro asiasta opettajalle.");
         return false;
+    }
+}
+
+std::optional<Kielen_tilatietue> mKielen_tila::Lue_levyltä()
+{
+    Tarkista_linkit(FileError::Kind::Unreadable);
+    const SharedFolder kansio(m_käyttäjäkansio);
+    if (!kansio.contains(m_polku))
+        return std::nullopt;
+    try {
+        return Pura_kielen_tila(kansio.read(m_polku, Tilatiedoston_enimmäiskoko), m_polku);
+    } catch (const FileError& virhe) {
+        if (!virhe.ownMessage.isEmpty() || virhe.kind() != FileError::Kind::Damaged)
+            throw;
+    }
+    Siirrä_sivuun();
+    return std::nullopt;
+}
+
+void mKielen_tila::Siirrä_sivuun()
+{
+    const QString tiedosto = QDir::toNativeSeparators(m_polku);
+    try {
+        const QString sivuun = QDir::toNativeSeparators(setAside(m_polku, m_käyttäjäkansio));
+        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Tilan_virhe),
+                                   Lataa_resurssiteksti(Resurssiteksti::Tilan_luku_epäonnistui) + "\n\nTiedosto " +
+                                       tiedosto +
+                                       " on vioittunut, joten aiempia muistilappujasi ja muita merkintöjäsi ei "
+                                       "saatu luettua. Tiedosto on siirretty nimelle " +
+                                       sivuun +
+                                       ", ja uudet merkintäsi tallennetaan alusta. "
+                                       "Kerro asiasta opettajalle.",
+                                   Viestikuvake::Huomio, Viestipainikkeet::OK);
+    } catch (const FileError& siirto) {
+        Hylkää(Resurssiteksti::Tilan_luku_epäonnistui,
+               "Tiedosto " + tiedosto + " on vioittunut, eikä sitä voitu siirtää sivuun: " + siirto.detail() + "\n\n" +
+                   Ei_tallenneta + " Kerro asiasta opettajalle.");
     }
 }
 

@@ -32,8 +32,14 @@ public:
 
     /// Called before every write, so that the views can put what they hold back into the record.
     std::function<void(Kielen_tilatietue&)> Kerää;
+    /// Called after a write that took in what another machine had saved meanwhile: the record holds more, or less,
+    /// than the views show.
+    std::function<void()> Muuttui_muualla;
 
     /// Writes the record, offering to try again after a failure. The old file stays whole until the new one is in.
+    /// A record that has not changed since it was last read or written is not written: true. One that has is
+    /// merged with the file, when another machine has saved the pupil's state since (`Yhdistä_kielen_tilat`), and the
+    /// record becomes what was written.
     /// A link on the way, or a file with a second name, is refused and told once; nothing is written after that.
     bool Tallenna_kielen_tila();
     /// Reads the file into a fresh record. A missing file keeps the record as it is; a damaged one is told, set
@@ -46,6 +52,10 @@ public:
 private:
     /// Tells why the file is not used, and uses it no more.
     void Hylkää(Resurssiteksti otsikko, const QString& syy);
+    /// Sets a damaged file aside and tells the pupil, or stops using it when that cannot be done.
+    void Siirrä_sivuun();
+    /// What the file holds now, nothing for none; a damaged one is set aside. Throws FileError as `SharedFolder`.
+    std::optional<Kielen_tilatietue> Lue_levyltä();
     /// Throws FileError for a link on the way from the users folder or a file with another name elsewhere.
     void Tarkista_linkit(FileError::Kind laji) const;
 
@@ -55,6 +65,8 @@ private:
     QString m_kansio;
     QString m_polku;
     QString m_hylätty_nimi; ///< a name from the profile that is not used
+    /// The record as the file held it when this reader last read or wrote it; nothing before either.
+    std::optional<Kielen_tilatietue> m_levyllä;
 };
 
 } // namespace orvi
