@@ -13,8 +13,6 @@ using namespace mLausetarkastus;
 using Tulos = Sanelutuomio::Tulos;
 
 constexpr QChar Puuttuvan_merkki = u'*';
-/// An error above this share of a sentence costs as much as a wholly wrong one.
-constexpr float Pienen_virheen_raja = 15;
 
 bool Sana_Kelpaa_Muuten(const Sanelurivi& rivi, const QString& vastaus)
 {
@@ -72,8 +70,7 @@ double Virheprosentti(int täydet, int saadut)
 {
     if (täydet <= 0)
         return 100;
-    const auto prosentti = float(100.0 * (täydet - saadut) / täydet);
-    return prosentti > Pienen_virheen_raja ? 100 : std::max(prosentti, 0.0F);
+    return Läheisen_vastauksen_hinta(float(100.0 * (täydet - saadut) / täydet));
 }
 
 Sanelutuomio Vertaa_lähimpään(const QStringList& lauseet, const QString& vastaus)

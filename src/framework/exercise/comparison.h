@@ -57,6 +57,11 @@ Merkitty_vastaus Merkitse_sana(const QString& malli, const QString& vastaus,
 
 Lausevertailu Vertaa_lauseet(const QString& malli, const QString& vastaus);
 
+/// What a wrong written answer costs, in per cent of a wrong answer's price, when it lost `prosentti` per cent of the
+/// points of its model: a near miss (at most 15 %, such as a letter short in a sentence) costs only that share, and
+/// anything further off all of it.
+double Läheisen_vastauksen_hinta(double prosentti);
+
 /// Inserts `sana` after space number `väli` (0 = in front), spaces counted in the trimmed text.
 QString Lisää_sana_välin_jälkeen(const QString& teksti, int väli, const QString& sana);
 

@@ -222,4 +222,10 @@ QString Poista_merkkijono(QString teksti, QChar poistettava)
     return teksti.remove(poistettava);
 }
 
+double Läheisen_vastauksen_hinta(double prosentti)
+{
+    constexpr double Suurin_osa = 15;
+    return prosentti > Suurin_osa ? 100 : std::max(prosentti, 0.0);
+}
+
 } // namespace orvi::mLausetarkastus

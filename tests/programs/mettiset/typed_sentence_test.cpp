@@ -6,21 +6,63 @@
 namespace orvi {
 namespace {
 
-/// A sentence written without its end mark is marked where the mark is missing; the pupil types the mark after the
-/// sign, as the sign shows, and the sign is not part of the answer.
-TEST(TypedSentence, TheMarkOfAMissingCharacterIsNotPartOfTheNextAnswer)
-{
+/// Five sentences to write from hints in small letters without their end marks, each a fifth of the score.
+class TypedSentence : public testing::Test {
+protected:
+    TypedSentence()
+    {
+        journey.signIn();
+        journey.openNumbered(2, 5, 143);
+        pupil.emplace(journey);
+    }
+    int gap(int n) const { return pupil->model().Teksti().Aukkojärjestys().at(n); }
+    float worth(int n) const
+    {
+        return journey.workbook()
+            .arviointi()
+            .pisteytys.Kohtatulokset()
+            .at(pupil->model().Aukko(gap(n)).Kohdan_numero)
+            .Arvo;
+    }
+
     BoardJourney journey;
-    journey.signIn();
-    journey.openNumbered(2, 5, 143);
-    GapPlayer pupil(journey);
-    const int gap = pupil.model().Teksti().Aukkojärjestys().front();
-    pupil.type(gap, "Koulu alkaa kahdeksalta\n");
-    EXPECT_FALSE(pupil.model().Aukko(gap).Ratkaistu);
+    std::optional<GapPlayer> pupil;
+};
+
+/// The mark of a missing character stands where the character is missing, and the pupil types on after it: the mark
+/// is not part of the next answer.
+TEST_F(TypedSentence, TheMarkOfAMissingCharacterIsNotPartOfTheNextAnswer)
+{
+    pupil->type(gap(0), "Koulu alkaa kahdeksalta\n");
+    EXPECT_FALSE(pupil->model().Aukko(gap(0)).Ratkaistu);
     journey.key(Qt::Key_End);
     journey.type(".\n");
-    EXPECT_TRUE(pupil.model().Aukko(gap).Ratkaistu) << pupil.gapText(gap).toStdString();
-    EXPECT_EQ(pupil.gapText(gap), "Koulu alkaa kahdeksalta.");
+    EXPECT_TRUE(pupil->model().Aukko(gap(0)).Ratkaistu) << pupil->gapText(gap(0)).toStdString();
+    EXPECT_EQ(pupil->gapText(gap(0)), "Koulu alkaa kahdeksalta.");
+}
+
+/// The exercise teaches the end marks, so a missing or wrong one costs what a wrong answer does; a slip elsewhere in
+/// the sentence costs only its share.
+TEST_F(TypedSentence, AMissingOrWrongEndMarkThatTheItemAsksForIsNoSlip)
+{
+    const float share = worth(0);
+    ASSERT_NEAR(share, 20, 0.01);
+    const struct {
+        int item;
+        const char* typed;
+        bool slip;
+    } cases[] = {
+        {0, "Koulu alkaa kahdeksalta", false}, {2, "Varo autoa.", false}, {3, "Minulla on kynä ja kumii.", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        pupil->type(gap(c.item), QString(c.typed) + u'\n');
+        EXPECT_FALSE(pupil->model().Aukko(gap(c.item)).Ratkaistu);
+        if (c.slip) {
+            EXPECT_GT(worth(c.item), share * 0.9);
+        } else {
+            EXPECT_NEAR(worth(c.item), share / 2, 0.01) << "a wrong written answer costs half";
+        }
+    }
 }
 
 } // namespace

@@ -11,8 +11,16 @@ namespace orvi {
 
 namespace {
 
-/// A slip costs its share of an error; anything further off costs all of it.
-constexpr int Suurin_osavähennys = 15;
+constexpr QStringView Lopetusmerkit = u".!?";
+
+/// An item whose model ends in an end mark that its hint leaves out asks the pupil for the mark: a sentence written
+/// right from a hint in small letters without its mark.
+bool Kysyy_lopetusmerkkiä(const Tehtäväkohta& kohta, const QString& malli)
+{
+    const QString vihje = kohta.Vihje.trimmed();
+    return !malli.isEmpty() && Lopetusmerkit.contains(malli.back()) && !vihje.isEmpty() &&
+           !Lopetusmerkit.contains(vihje.back());
+}
 
 Arvio Hae_hyväksytty_vaihtoehto(const Tehtäväkohta& kohta, const QString& vastaus)
 {
@@ -72,7 +80,12 @@ Lähin_vastaus Vertaa_väärä_vastaus(const Tehtäväkohta& kohta, const QStrin
     int vähennys = 100;
     if (vertailu.pisteet > 0 && täydet > 0)
         vähennys = roundToEven(100 - 100.0 * vertailu.pisteet / täydet);
-    return {vertailu.Näytettävä(), vertailu.luokat, vähennys > Suurin_osavähennys ? 100 : vähennys};
+    // Where the item teaches the end mark, a missing or wrong one is no slip.
+    const QString rajattu = malli.trimmed();
+    const bool merkki_väärin = vastaus.isEmpty() || rajattu.isEmpty() || vastaus.back() != rajattu.back();
+    if (Kysyy_lopetusmerkkiä(kohta, rajattu) && merkki_väärin)
+        vähennys = 100;
+    return {vertailu.Näytettävä(), vertailu.luokat, int(mLausetarkastus::Läheisen_vastauksen_hinta(vähennys))};
 }
 
 int Vastauksen_osa(const Tehtäväkohta& kohta, QString vastaus)
