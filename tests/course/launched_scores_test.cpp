@@ -105,7 +105,7 @@ std::vector<MenuExercise> oneOfEachType(const Journey& journey)
 }
 
 struct Attempt {
-    QStringList topics; ///< the items' topic keys
+    QStringList topics; ///< the judged items' topic keys: a passage or a free answer is the teacher's
     double stored = 0;
     QString menuText; ///< "bar" where the menu shows a bar
     QString feedback;
@@ -124,7 +124,7 @@ Attempt play(Journey& journey, const MenuExercise& exercise, bool wrongFirst, in
     journey.wait(3000);
     Attempt attempt;
     for (const Kohtatulos& item : journey.workbook().arviointi().pisteytys.Kohtatulokset())
-        if (!item.Aihe.isEmpty() && !attempt.topics.contains(item.Aihe))
+        if (!item.Aihe.isEmpty() && !item.Opettajalle && !attempt.topics.contains(item.Aihe))
             attempt.topics << item.Aihe;
     EXPECT_TRUE(returnToMenu(journey, &attempt.feedback));
     attempt.stored = journey.services().oppilas.Tiedot().Pura_tulos(exercise.number, exercise.part);

@@ -57,6 +57,9 @@ Suoritus Palaute::Päättynyt_suoritus() const
     if (const int osa = m_palvelut.harjoitus.Triplan_rivi; osa != 0)
         suoritus.Osan_paras = oppilas.Pura_tulos(numero, osa);
     suoritus.Kesken = !m_pisteytys.Valmis();
+    if (m_pisteytys.Opettajan_kohtia() > 0)
+        suoritus.Vapaat =
+            m_pisteytys.Arvioitavia_kohtia() > 0 ? Suoritus::Opettajalle::Osa : Suoritus::Opettajalle::Kaikki;
 
     if (m_palvelut.asetukset.Valinnat().Tuloksen_esitystapa == Tulostapa::Arvosana) {
         try {
@@ -78,8 +81,10 @@ std::vector<Aiheen_tulos> Palaute::Muodosta_aiheyhteenveto() const
         if (numero == 0 || vastauksia == 0)
             continue;
         const Aiheindeksi::Aihe& aihe = indeksi[numero];
-        aiheet.push_back(
-            {aihe.Avain, aihe.Otsikko, vastauksia, roundToEven(100.0 * laskuri.Oikeat_harjoituksessa / vastauksia)});
+        // The topic is judged by the points of its items, as the score is, so that a help screen costs there too.
+        const double osuus =
+            m_pisteytys.Aiheen_osuus(numero).value_or(100.0 * laskuri.Oikeat_harjoituksessa / vastauksia);
+        aiheet.push_back({aihe.Avain, aihe.Otsikko, vastauksia, roundToEven(osuus)});
     }
     return aiheet;
 }

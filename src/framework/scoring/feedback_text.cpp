@@ -201,6 +201,9 @@ std::vector<Tekstipala> Muodosta_loppupalaute(const Suoritus& suoritus, const st
                                               const Kumupalautetiedosto& kumupalautteet, const Palautesäännöt& säännöt,
                                               Random& random)
 {
+    // What no one has judged earns no score, sentence or verdict.
+    if (suoritus.Vapaat == Suoritus::Opettajalle::Kaikki)
+        return {{QString(suoritus.Kesken ? "Harjoitus jäi kesken.\n\n" : "") + Opettaja_lukee_kaikki + u'\n'}};
     std::vector<Tekstipala> palat{{Historia(suoritus, säännöt) + u'\n'}};
     const Palauteteksti* lause = Arvo_palauteteksti(palautetekstit, Pisteet(suoritus), random);
     if (lause && !lause->Äänilinkki.isEmpty()) {
@@ -211,6 +214,8 @@ std::vector<Tekstipala> Muodosta_loppupalaute(const Suoritus& suoritus, const st
             palat.push_back({"\n"});
         palat.push_back({lause->Teksti, Tekstipala::Tyyli::Vihreä});
     }
+    if (suoritus.Vapaat == Suoritus::Opettajalle::Osa)
+        palat.push_back({QString("\n\n") + Opettaja_lukee_vapaat});
     // Without an answer on any topic a heading would stand over nothing.
     const std::vector<Aiheen_tulos> valitut = Valitse_aiheet(aiheet);
     if (säännöt.Aiheiden_otsikko.isEmpty() || valitut.empty())

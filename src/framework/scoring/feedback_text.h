@@ -42,7 +42,13 @@ struct Suoritus {
     std::optional<double> Osan_paras;          ///< for a part of a triple
     std::optional<Arvosteluasteikko> Asteikko; ///< when grades are shown
     bool Kesken = false;                       ///< left before its end: no attempt to compare
+    /// Answers that only the teacher judges: none, some beside those that the run judges, or every one.
+    enum class Opettajalle { Ei, Osa, Kaikki } Vapaat = Opettajalle::Ei;
 };
+
+/// Said where a run holds answers that only the teacher judges.
+inline constexpr char Opettaja_lukee_vapaat[] = "Opettaja lukee vapaat vastauksesi ja poimimasi kohdat.";
+inline constexpr char Opettaja_lukee_kaikki[] = "Opettaja lukee vastauksesi. Tästä harjoituksesta ei anneta pisteitä.";
 
 /// The answers given on one topic.
 struct Aiheen_tulos {

@@ -94,18 +94,20 @@ std::vector<Aiheen_osaaminen> Järjestä_aiheet(const Oppilastiedosto& oppilas, 
 }
 
 /// Each topic stands in one list only, so that the report never tells the pupil to review what it calls their best.
-/// The better half goes among the best and the rest among the ones to review, the weakest first; a topic without a
-/// wrong answer is always among the best, and one without a right answer always among the ones to review.
+/// The better half goes among the best and the rest among the ones to review, the weakest first; topics as good as
+/// the last of the better half go with it, a topic without a wrong answer is always among the best, and one without a
+/// right answer always among the ones to review.
 void Laske_aiheet(Raporttitiedot& tiedot, const Raportin_lähteet& lähteet)
 {
     const std::vector<Aiheen_osaaminen> järjestys = Järjestä_aiheet(lähteet.oppilas, lähteet.aiheet.Määrä());
     const int parempi_puoli = (sizeOf(järjestys) + 1) / 2;
-    for (int sija = 0; sija < sizeOf(järjestys); ++sija) {
-        const Aiheen_osaaminen& osaaminen = järjestys[sija];
+    // Compared as shown, so that two topics that the report writes alike stand in one list.
+    const int raja = järjestys.empty() ? 0 : Näytettävät_pisteet(järjestys[parempi_puoli - 1].Prosentti);
+    for (const Aiheen_osaaminen& osaaminen : järjestys) {
         const Aiheindeksi::Aihe& aihe = lähteet.aiheet[osaaminen.Numero];
         const Raporttitiedot::Aiherivi rivi{
             osaaminen.Prosentti, u'(' + lähteet.aiheet.Otsikko(aihe.Avain.left(1)) + ")   " + aihe.Otsikko, aihe.Avain};
-        if (osaaminen.Prosentti >= 100 || (osaaminen.Prosentti > 0 && sija < parempi_puoli))
+        if (osaaminen.Prosentti >= 100 || (osaaminen.Prosentti > 0 && Näytettävät_pisteet(osaaminen.Prosentti) >= raja))
             tiedot.Parhaat.push_back(rivi);
         else
             tiedot.Heikoimmat.insert(tiedot.Heikoimmat.begin(), rivi);

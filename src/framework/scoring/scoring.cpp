@@ -54,6 +54,7 @@ void mPisteytys::Alusta_pisteytys(int kohtia, const QStringList& aiheet)
         Aseta_kohdan_aihe(kohta, aiheet.value(kohta - 1));
     for (auto& [aihe, laskuri] : m_aihelaskurit)
         laskuri.Oikeat_harjoituksessa = laskuri.Väärät_harjoituksessa = 0;
+    m_ajon_vastaukset = {};
     Loppupalaute_annettu = false;
     m_vähennys_ratkaistusta = false;
     m_valmis = false;
@@ -68,6 +69,40 @@ void mPisteytys::Aseta_kohdan_aihe(int kohta, const QString& aihe)
 {
     if (Kohtatulos* tulos = Kohta(kohta))
         tulos->Aihe = aihe;
+}
+
+void mPisteytys::Jätä_opettajalle(const std::vector<int>& kohdat)
+{
+    for (const int kohta : kohdat)
+        if (Kohtatulos* tulos = Kohta(kohta))
+            tulos->Opettajalle = true;
+    const int arvioitavia = Arvioitavia_kohtia();
+    if (arvioitavia <= 0 || arvioitavia == sizeOf(m_kohdat) - 1)
+        return;
+    for (Kohtatulos& tulos : m_kohdat)
+        tulos.Arvo = tulos.Opettajalle ? 0 : 100.0f / static_cast<float>(arvioitavia);
+}
+
+int mPisteytys::Opettajan_kohtia() const
+{
+    return static_cast<int>(std::ranges::count(m_kohdat, true, &Kohtatulos::Opettajalle));
+}
+
+std::optional<double> mPisteytys::Aiheen_osuus(int aihe) const
+{
+    double ansaittu = 0;
+    int vastattuja = 0;
+    for (auto kohta = m_kohdat.begin() + 1; kohta != m_kohdat.end(); ++kohta) {
+        const bool vastattu = kohta->Ansaittu > 0 || kohta->Virheet > 0;
+        if (kohta->Opettajalle || !vastattu || m_aiheet.Jäsennä_vihjeavain(kohta->Aihe) != aihe)
+            continue;
+        ansaittu += kohta->Ansaittu;
+        ++vastattuja;
+    }
+    const double täysi = m_kohdat.front().Arvo;
+    if (vastattuja == 0 || täysi <= 0)
+        return {};
+    return std::min(100.0 * ansaittu / (vastattuja * täysi), 100.0);
 }
 
 void mPisteytys::Kirjaa_tapahtuma(int kohta, Tapahtuma tapahtuma, bool vähennä, double prosentti)
@@ -127,9 +162,10 @@ void mPisteytys::Laske_tapahtuma(Kohtatulos* kohta, Tapahtuma tapahtuma)
     }
 }
 
+/// What only the teacher judges counts in no topic or group.
 void mPisteytys::Laske_vastaus(const Kohtatulos* kohta, bool oikein)
 {
-    if (!m_säännöt.Aiheet_ja_ryhmät)
+    if (!m_säännöt.Aiheet_ja_ryhmät || (kohta && kohta->Opettajalle))
         return;
     const int virhe = oikein ? 0 : 1;
     if (kohta) {
@@ -137,13 +173,25 @@ void mPisteytys::Laske_vastaus(const Kohtatulos* kohta, bool oikein)
         Aihelaskuri& laskuri = m_aihelaskurit[aihe];
         ++(oikein ? laskuri.Oikeat_yhteensä : laskuri.Väärät_yhteensä);
         ++(oikein ? laskuri.Oikeat_harjoituksessa : laskuri.Väärät_harjoituksessa);
-        ++m_oppilas.Aihevastaukset[aihe];
-        m_oppilas.Aihevirheet[aihe] += virhe;
+        ++m_ajon_vastaukset.Aihevastaukset[aihe];
+        m_ajon_vastaukset.Aihevirheet[aihe] += virhe;
+    }
+    ++m_ajon_vastaukset.Ryhmävastaukset;
+    m_ajon_vastaukset.Ryhmävirheet += virhe;
+}
+
+/// A run left before its end counts in no topic or group of the report.
+void mPisteytys::Kirjaa_vastaukset_oppilaalle()
+{
+    for (const auto& [aihe, vastauksia] : m_ajon_vastaukset.Aihevastaukset) {
+        m_oppilas.Aihevastaukset[aihe] += vastauksia;
+        m_oppilas.Aihevirheet[aihe] += m_ajon_vastaukset.Aihevirheet[aihe];
     }
     if (const int ryhmä = m_harjoitus.Harjoituksen_aihe; Onko_ryhmä(ryhmä)) {
-        ++m_oppilas.Ryhmävastaukset[ryhmä];
-        m_oppilas.Ryhmävirheet[ryhmä] += virhe;
+        m_oppilas.Ryhmävastaukset[ryhmä] += m_ajon_vastaukset.Ryhmävastaukset;
+        m_oppilas.Ryhmävirheet[ryhmä] += m_ajon_vastaukset.Ryhmävirheet;
     }
+    m_ajon_vastaukset = {};
 }
 
 void mPisteytys::Vähennä(Kohtatulos& kohta, Tapahtuma tapahtuma, double prosentti)
@@ -186,6 +234,7 @@ void mPisteytys::Tallenna_tulos(const Harjoitustietokanta& tietokanta)
             m_oppilas.Harjoitustulokset.erase(numero);
         ++m_oppilas.Suorituskerrat[numero];
         const bool uusi_ennätys = Tallenna_paras();
+        Kirjaa_vastaukset_oppilaalle();
         if (m_säännöt.Aiheet_ja_ryhmät)
             Päivitä_ryhmä(tietokanta);
         else

@@ -8,6 +8,8 @@
 #include "framework/signin/pupil_record.h"
 #include "platform/base/signal.h"
 
+#include <optional>
+
 namespace orvi {
 
 enum class Tapahtuma { Väärin = 3, Apu = 4, Sanakirja = 5, Kuuntelu = 6, Oikein = 7, Peruttu = 8 };
@@ -19,9 +21,10 @@ struct Kohtatulos {
     int Apunäytöt = 0;
     int Kuuntelut = 0;
     int Virheet = 0;
-    float Ansaittu = 0; ///< 0 until the item is solved, then its value at that moment
-    float Arvo = 0;     ///< what the deductions have left of the full value
-    QString Aihe;       ///< a key of the topic index
+    float Ansaittu = 0;       ///< 0 until the item is solved, then its value at that moment
+    float Arvo = 0;           ///< what the deductions have left of the full value
+    QString Aihe;             ///< a key of the topic index
+    bool Opettajalle = false; ///< a passage or a free answer, which only the teacher judges
 };
 
 /// The answers on one topic, since the program started and in the running exercise.
@@ -46,6 +49,17 @@ public:
     /// short. With no items nothing is scored or stored.
     void Alusta_pisteytys(int kohtia, const QStringList& aiheet = {});
     void Aseta_kohdan_aihe(int kohta, const QString& aihe);
+    /// Leaves items 1 to n that only the teacher can judge (an analysis's passages and free answers) out of the
+    /// score and out of every topic and group: they earn nothing, and the judged items share the 100. Where every item
+    /// is the teacher's, as in a composition, their shares stay, so that a run with every item done shows as done.
+    void Jätä_opettajalle(const std::vector<int>& kohdat);
+    /// How many of the run's items the teacher judges, and how many the run judges itself.
+    int Opettajan_kohtia() const;
+    int Arvioitavia_kohtia() const { return static_cast<int>(m_kohdat.size()) - 1 - Opettajan_kohtia(); }
+    /// The share in percent of the worth of a topic's judged items that the run has earned, over the items that the
+    /// pupil has answered, so that what the feedback says of a topic agrees with the points: a help screen or a near
+    /// miss costs there as in the score. Empty while no judged item of the topic is answered.
+    std::optional<double> Aiheen_osuus(int aihe) const;
     /// Lets events cost also on a solved item, until the next `Alusta_pisteytys`.
     void Vähennys_ratkaistusta(bool päällä) { m_vähennys_ratkaistusta = päällä; }
 
@@ -91,6 +105,7 @@ private:
     Kohtatulos* Kohta(int kohta);
     void Laske_tapahtuma(Kohtatulos* kohta, Tapahtuma tapahtuma);
     void Laske_vastaus(const Kohtatulos* kohta, bool oikein);
+    void Kirjaa_vastaukset_oppilaalle();
     void Vähennä(Kohtatulos& kohta, Tapahtuma tapahtuma, double prosentti);
     bool Tallenna_paras();
     void Päivitä_ryhmä(const Harjoitustietokanta& tietokanta);
@@ -105,6 +120,11 @@ private:
 
     std::vector<Kohtatulos> m_kohdat{1};
     std::map<int, Aihelaskuri> m_aihelaskurit;
+    /// The run's answers by topic and on its group, which reach the pupil's record only when the run is finished.
+    struct Ajon_vastaukset {
+        std::map<int, int> Aihevastaukset, Aihevirheet;
+        int Ryhmävastaukset = 0, Ryhmävirheet = 0;
+    } m_ajon_vastaukset;
     bool m_käynnissä = false;
     bool m_vähennys_ratkaistusta = false;
     bool m_valmis = false;

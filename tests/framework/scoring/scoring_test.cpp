@@ -100,16 +100,58 @@ TEST(Scoring, TheFactorFollowsTheTypeThatRunsAndItsSubType)
 TEST(Scoring, AnswersAreCountedByTopicAndGroup)
 {
     Harjoitus h;
-    for (const auto& [kohta, tapahtuma] : {std::pair{1, Väärin}, {1, Oikein}, {2, Oikein}, {4, Väärin}, {99, Apu}})
-        h.pisteytys.Kirjaa_tapahtuma(kohta, tapahtuma);
+    const auto vastaa = [&h] {
+        for (const auto& [kohta, tapahtuma] : {std::pair{1, Väärin}, {1, Oikein}, {2, Oikein}, {4, Väärin}, {99, Apu}})
+            h.pisteytys.Kirjaa_tapahtuma(kohta, tapahtuma);
+    };
+    vastaa();
     EXPECT_FLOAT_EQ(h.pisteytys.Tulos(), 45);
+    EXPECT_EQ(h.oppilas.Apunäyttökerrat, 1);
+    EXPECT_EQ(h.pisteytys.Aihelaskurit().at(2).Väärät_harjoituksessa, 1);
+    // A run left before its end counts in no topic or group of the pupil's; a finished one does.
+    h.pisteytys.Tallenna_tulos(h.tietokanta);
+    EXPECT_TRUE(h.oppilas.Aihevastaukset.empty());
+    EXPECT_EQ(h.oppilas.Ryhmävastaukset[2], 0);
+    h.Aloita();
+    vastaa();
+    h.pisteytys.Merkitse_valmiiksi();
+    h.pisteytys.Tallenna_tulos(h.tietokanta);
     EXPECT_EQ(h.oppilas.Aihevastaukset, (std::map<int, int>{{0, 1}, {2, 3}}));
     EXPECT_EQ(h.oppilas.Ryhmävirheet[2], 2);
-    EXPECT_EQ(h.oppilas.Apunäyttökerrat, 1);
+    EXPECT_EQ(h.oppilas.Ryhmävastaukset[2], 4);
 
     h.Aloita();
     EXPECT_EQ(h.pisteytys.Aihelaskurit().at(2).Oikeat_harjoituksessa, 0);
-    EXPECT_EQ(h.pisteytys.Aihelaskurit().at(2).Oikeat_yhteensä, 2);
+    EXPECT_EQ(h.pisteytys.Aihelaskurit().at(2).Oikeat_yhteensä, 4);
+}
+
+TEST(Scoring, WhatTheTeacherJudgesEarnsNothingAndCountsInNoTopic)
+{
+    Harjoitus h;
+    h.pisteytys.Jätä_opettajalle({2, 4});
+    EXPECT_EQ(h.pisteytys.Arvioitavia_kohtia(), 2);
+    for (const int kohta : {2, 4, 1})
+        h.pisteytys.Kirjaa_tapahtuma(kohta, Oikein);
+    h.pisteytys.Kirjaa_tapahtuma(3, Väärin);
+    EXPECT_FLOAT_EQ(h.pisteytys.Tulos(), 50);
+    EXPECT_EQ(h.pisteytys.Aihelaskurit().at(2).Oikeat_harjoituksessa, 1) << "item 2 is the teacher's";
+    EXPECT_FALSE(h.pisteytys.Aihelaskurit().contains(0)) << "item 4 is the teacher's";
+    EXPECT_EQ(h.pisteytys.Aiheen_osuus(2), 100);
+    EXPECT_EQ(h.pisteytys.Aiheen_osuus(3), 0);
+    EXPECT_EQ(h.pisteytys.Aiheen_osuus(0), std::nullopt);
+
+    // A help screen costs the topic what it costs the score.
+    h.Aloita();
+    h.pisteytys.Kirjaa_tapahtuma(1, Apu);
+    h.pisteytys.Kirjaa_tapahtuma(1, Oikein);
+    h.pisteytys.Kirjaa_tapahtuma(2, Oikein);
+    EXPECT_EQ(h.pisteytys.Aiheen_osuus(2), 80);
+
+    // Where every item is the teacher's, the items keep their shares, so that a finished run shows as done.
+    h.Aloita();
+    h.pisteytys.Jätä_opettajalle({1, 2, 3, 4});
+    EXPECT_EQ(h.pisteytys.Arvioitavia_kohtia(), 0);
+    EXPECT_FLOAT_EQ(h.pisteytys.Kohtatulokset()[1].Arvo, 25);
 }
 
 TEST(Scoring, OnlyARunThatWasWorkedOnIsStoredAndTheBestStays)

@@ -132,10 +132,10 @@ TEST(Report, TopicsAreRankedAndGroupsReadByTheirTopic)
                             .Aihevirheet = {{2, 4}, {3, 3}, {4, 3}, {5, 2}}};
     oppilas.Ryhmävastaukset = {0, 11, 22, 33};
     Raporttitiedot tiedot = Raportti(Kielivo, oppilas);
-    // 80, 70, 70 and 60 per cent: the better half are the best, the rest to review with the weakest first, and no
-    // topic in both lists.
-    EXPECT_EQ(Avaimet(tiedot.Parhaat), "1.4 1.3");
-    EXPECT_EQ(Avaimet(tiedot.Heikoimmat), "1.1 1.2");
+    // 80, 70, 70 and 60 per cent: the better half are the best, the rest to review with the weakest first, no topic
+    // in both lists, and no share either: the second 70 goes with the first.
+    EXPECT_EQ(Avaimet(tiedot.Parhaat), "1.4 1.3 1.2");
+    EXPECT_EQ(Avaimet(tiedot.Heikoimmat), "1.1");
     EXPECT_EQ(tiedot.Parhaat[0].Teksti, "(Sanat)   Luvut");
     EXPECT_EQ(tiedot.Ryhmät[0].Y, 33);
 

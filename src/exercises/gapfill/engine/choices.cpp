@@ -33,9 +33,8 @@ void Vahvista_tekstin_vaihtoehto(Aukkoharjoitus& harjoitus, int aukko)
     if (tietue.Ratkaistu) {
         harjoitus.Tarkkailija().Toista_ratkaisu(aukko);
     } else if (tietue.Vaihtoehto != 0) {
-        // An analysis lets the pupil try the alternatives for free.
-        if (harjoitus.Kuvaus().Laji != Aukkolaji::Analysointi)
-            harjoitus.Kirjaa(aukko, Tapahtuma::Väärin);
+        // A wrong alternative costs in an analysis too: tried for free, every choice would end at full points.
+        harjoitus.Kirjaa(aukko, Tapahtuma::Väärin);
         harjoitus.Merkitse_hetkeksi(Väärän_tekstissä_ms,
                                     Korostus{tietue.Väli(), harjoitus.Ajo().Värit.Väärä_väri, Qt::white});
     } else {

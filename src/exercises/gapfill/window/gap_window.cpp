@@ -1,5 +1,6 @@
 #include "exercises/gapfill/window/gap_window.h"
 
+#include "exercises/gapfill/engine/kinds.h"
 #include "exercises/gapfill/engine/layout.h"
 #include "exercises/gapfill/engine/single_item_score.h"
 #include "exercises/gapfill/window/panels.h"
@@ -152,29 +153,21 @@ void FrmAukko::Alusta_pisteytys()
     const int kohtia = Harjoitus().Kohtia_yhteensä();
     m_ympäristö.pisteytys.Alusta_pisteytys(Ajo().Kuvaus.Piilotetut_aukot() ? std::min(kohtia, 1) : kohtia,
                                            Harjoitus().Aihetunnukset());
-    if (Ajo().Kuvaus.Analyysi())
+    if (Ajo().Kuvaus.Kirjateksti())
         Jätä_vapaat_opettajalle();
 }
 
-/// An analysis takes any passage picked from the book and any free answer, which only the teacher can judge: they
-/// earn no points, and the answers that the window judges share the score.
+/// An analysis takes any passage picked from the book and any free answer, and a composition any text: only the
+/// teacher can judge them.
 void FrmAukko::Jätä_vapaat_opettajalle()
 {
-    std::vector<Kohtatulos>& tulokset = m_ympäristö.pisteytys.Kohtatulokset();
     std::vector<int> vapaat;
     for (const int aukko : Harjoitus().Teksti().Aukkojärjestys()) {
         const Aukkotietue& tietue = Harjoitus().Aukko(aukko);
-        if (tietue.Tyyppi == Aukkotyyppi::Katkelmat || tietue.Tyyppi == Aukkotyyppi::Vapaa)
+        if (Vapaamuotoinen(tietue.Tyyppi))
             vapaat.push_back(tietue.Kohdan_numero);
     }
-    const int arvioitavia = sizeOf(tulokset) - 1 - sizeOf(vapaat);
-    if (vapaat.empty() || arvioitavia <= 0)
-        return;
-    for (Kohtatulos& tulos : tulokset)
-        tulos.Arvo = 100.0f / static_cast<float>(arvioitavia);
-    for (const int kohta : vapaat)
-        if (kohta >= 1 && kohta < sizeOf(tulokset))
-            tulokset[kohta].Arvo = 0;
+    m_ympäristö.pisteytys.Jätä_opettajalle(vapaat);
 }
 
 void FrmAukko::Luo_tekstinäkymä()

@@ -1,0 +1,146 @@
+#include "framework/assessment/report_window.h"
+#include "framework/menu/menu_window.h"
+#include "platform/richtext/document.h"
+#include "platform/richtext/text_view.h"
+#include "support/any_exercise.h"
+#include "support/gap_player.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace orvi {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+QString report(Journey& journey)
+{
+    journey.act([&] { journey.workbook().palkki().Kutsut().Näytä_raportti(); });
+    QString text = documentText(journey.get<frmRaportti>().findChild<TextView*>()->document());
+    journey.act([&] { journey.window()->close(); });
+    return text;
+}
+
+/// Opens the gap's help screen from its menu, and closes it.
+void openHelp(Journey& journey, GapPlayer& pupil, int gap)
+{
+    pupil.clickGap(gap, Qt::RightButton);
+    journey.choosePopupEntry("Apunäyttö");
+    journey.act([&] { journey.window()->close(); });
+}
+
+/// The text of the menu's row of the exercise last left.
+QString menuText(Journey& journey)
+{
+    const auto& rows = journey.get<frmPäävalikko>().Laatikot().back().Rivit;
+    const auto row = std::ranges::find_if(rows, &Rivin_ulkoasu::Valittu);
+    return row != rows.end() && row->Harjoitus ? row->Harjoitus->Tulosteksti : QString();
+}
+
+/// Tarinvo's "Viimeinen lautta": two questions answered by a choice, two by passages picked from the book and one
+/// free answer. A wrong choice costs its question, and no topic that only a passage or a free answer covers is judged.
+TEST(JudgedAnswers, AnAnalysisScoresItsChoicesAndLeavesItsPassagesToTheTeacher)
+{
+    Journey journey(Ohjelma::Tarinvo);
+    journey.signIn();
+    journey.openExercise(7);
+    GapPlayer pupil(journey);
+    journey.doubleClick(pupil.page(), pupil.wordPoint("vaarin"));
+    journey.wait(1500);
+    pupil.solve();
+    journey.wait(3000);
+    EXPECT_THAT(journey.infoText().toStdString(), HasSubstr("Tulos: 50,0"));
+    QString feedback;
+    ASSERT_TRUE(returnToMenu(journey, &feedback));
+
+    EXPECT_DOUBLE_EQ(journey.services().oppilas.Tiedot().Pura_tulos(7), 50);
+    EXPECT_EQ(menuText(journey), "50%");
+    const std::string shown = feedback.toStdString();
+    EXPECT_THAT(shown, HasSubstr("Pisteet: 50\n"));
+    EXPECT_THAT(shown, HasSubstr("Opettaja lukee vapaat vastauksesi ja poimimasi kohdat."));
+    // Questions 1 and 5 are judged: the point of view, and the theme.
+    EXPECT_THAT(shown, HasSubstr("\n2.4 Kertoja ja näkökulma"));
+    EXPECT_THAT(shown, HasSubstr("\n2.5 Aihe ja teema"));
+    for (const char* passage : {"2.2 ", "2.3 ", "4.4 "})
+        EXPECT_THAT(shown, Not(HasSubstr(std::string("\n") + passage)));
+
+    const std::string printed = report(journey).toStdString();
+    EXPECT_THAT(printed, HasSubstr("Aihe ja teema"));
+    for (const char* topic : {"Henkilöt", "Miljöö", "Symboli"})
+        EXPECT_THAT(printed, Not(HasSubstr(topic)));
+}
+
+/// A composition has nothing that the program can judge: it is done when it is written, and the pupil is told that
+/// the teacher reads it, with no score, no praise and no topic.
+TEST(JudgedAnswers, ACompositionIsTheTeachersToRead)
+{
+    Journey journey(Ohjelma::Tarinvo);
+    journey.signIn();
+    journey.openExercise(19);
+    GapPlayer(journey).solve();
+    QString feedback;
+    ASSERT_TRUE(returnToMenu(journey, &feedback));
+    const std::string shown = feedback.toStdString();
+    EXPECT_THAT(shown, HasSubstr("Opettaja lukee vastauksesi. Tästä harjoituksesta ei anneta pisteitä."));
+    EXPECT_THAT(shown, Not(HasSubstr("Pisteet")));
+    EXPECT_THAT(shown, Not(HasSubstr("Hallitset")));
+    EXPECT_THAT(shown, Not(HasSubstr("Osaamisesi")));
+    EXPECT_EQ(journey.services().oppilas.Tiedot().Suoritukset(19), 1);
+    EXPECT_THAT(report(journey).toStdString(), Not(HasSubstr("Henkilöt")));
+}
+
+/// Kielivo's report holds finished runs alone: a run left "kesken" counts in no topic, no group and no average.
+TEST(JudgedAnswers, TheReportLeavesOutARunLeftBeforeItsEnd)
+{
+    Journey journey(Ohjelma::Kielivo);
+    journey.signIn();
+    // "Minun koulupäiväni", of the vocabulary, left with two right answers.
+    journey.openExercise(22);
+    GapPlayer left(journey);
+    left.type(1, "asun\n");
+    left.type(2, "syön\n");
+    ASSERT_TRUE(returnToMenu(journey));
+    EXPECT_EQ(menuText(journey), "kesken");
+
+    // "Talkoot passiivissa" finished, with the help screen on its first item: 90.
+    journey.openExercise(12);
+    GapPlayer done(journey);
+    openHelp(journey, done, 1);
+    done.solve();
+    journey.wait(3000);
+    ASSERT_TRUE(returnToMenu(journey));
+
+    const std::string printed = report(journey).toStdString();
+    EXPECT_THAT(printed, HasSubstr("Tehtyjä harjoituksia\n1 / "));
+    EXPECT_THAT(printed, HasSubstr("Tehtyjen harjoitusten keskiarvo\n90,00"));
+    EXPECT_THAT(printed, HasSubstr("Passiivi"));
+    EXPECT_THAT(printed, Not(HasSubstr("Koti ja koulu")));
+    EXPECT_THAT(printed, Not(HasSubstr("6. Sanasto")));
+}
+
+/// What the feedback says of a topic agrees with the points: in "Talkoot passiivissa" a help screen before every
+/// answer leaves the passive at half of its points with no wrong answer, and the sentence on it is one for half.
+TEST(JudgedAnswers, ATopicsSentenceIsTrueForItsPoints)
+{
+    Journey journey(Ohjelma::Kielivo);
+    journey.signIn();
+    journey.openExercise(12);
+    GapPlayer pupil(journey);
+    for (int gap = 1; gap <= 5; ++gap)
+        openHelp(journey, pupil, gap);
+    pupil.solve();
+    journey.wait(3000);
+    QString feedback;
+    ASSERT_TRUE(returnToMenu(journey, &feedback));
+    EXPECT_DOUBLE_EQ(journey.services().oppilas.Tiedot().Pura_tulos(12), 50);
+    const std::string shown = feedback.toStdString();
+    EXPECT_THAT(shown, HasSubstr("Pisteet: 50\n"));
+    const auto line = feedback.section("\n3.4 Passiivi", 1).section(u'\n', 1, 1);
+    EXPECT_TRUE(line == "Noin puolet meni oikein. Jatka harjoittelua." ||
+                line == "Olet jo jyvällä, mutta varmuus puuttuu vielä.")
+        << shown;
+}
+
+} // namespace
+} // namespace orvi
