@@ -237,6 +237,29 @@ TEST_F(StateFile, ADamagedFileIsToldAndSetAsideAndTheRecordKept)
     EXPECT_TRUE(fileExists(tila.Polku() + ".vioittunut"));
 }
 
+// Saved, such a state could never be read again, and every note would vanish from view.
+TEST_F(StateFile, AStateTooLargeForItsFileIsToldUnsavedAndTheNextSmallerSaveGoesThrough)
+{
+    tila.tila.Merkinnät(1).Muistilaput.push_back({.Teksti = "vanha"});
+    ASSERT_TRUE(tila.Tallenna_kielen_tila());
+    const QByteArray vanha = readFile(tila.Polku());
+    tila.tila.Merkinnät(2).Muistilaput.push_back({.Teksti = QString(Tilatiedoston_enimmäiskoko + 1, u'a')});
+    EXPECT_FALSE(tila.Tallenna_kielen_tila());
+    ASSERT_EQ(ilmoitukset.näytetyt.size(), 1);
+    EXPECT_TRUE(ilmoitukset.näytetyt[0].startsWith("Virhe!: Käyttäjätietojen tallennus epäonnistui!\n\n"
+                                                   "Muistilappujasi, korostuksiasi ja muita merkintöjäsi on enemmän"))
+        << ilmoitukset.näytetyt[0].toStdString();
+    EXPECT_TRUE(ilmoitukset.näytetyt[0].contains("Aiemmin tallennettu on ennallaan."));
+    EXPECT_EQ(readFile(tila.Polku()), vanha);
+
+    tila.tila.Merkinnät(2).Muistilaput.clear();
+    tila.tila.Merkinnät(2).Muistilaput.push_back({.Teksti = "lyhyt"});
+    EXPECT_TRUE(tila.Tallenna_kielen_tila());
+    EXPECT_TRUE(tila.Lue_kielen_tila());
+    EXPECT_EQ(tila.tila.Merkinnät(2).Muistilaput[0].Teksti, "lyhyt");
+    EXPECT_EQ(ilmoitukset.näytetyt.size(), 1);
+}
+
 // A file that cannot be read this time may be whole: it is told and left as it is, and the session writes nothing.
 TEST_F(StateFile, AnUnreadableFileIsToldAndNeverWrittenOver)
 {

@@ -36,12 +36,13 @@ std::optional<Profiilitietue> Käyttäjärekisteri::Lue_käyttäjätiedosto(cons
 
 void Käyttäjärekisteri::Tallenna_käyttäjätiedosto(const QString& nimi, const Profiilitietue& profiili) const
 {
-    SharedFolder(m_kansio).save(Polku(nimi), Koodaa_profiili(profiili), Käyttäjätiedoston_enimmäiskoko);
+    // The file holds the password's hash: with logins of their own, other pupils' programs cannot read it.
+    SharedFolder(m_kansio).save(Polku(nimi), Koodaa_profiili(profiili), Käyttäjätiedoston_enimmäiskoko, Readers::Owner);
 }
 
 bool Käyttäjärekisteri::Luo_käyttäjä(const QString& nimi, const Profiilitietue& profiili) const
 {
-    return createFile(Polku(nimi), Koodaa_profiili(profiili), m_kansio);
+    return createFile(Polku(nimi), Koodaa_profiili(profiili), m_kansio, Readers::Owner);
 }
 
 bool Käyttäjärekisteri::Muuta_käyttäjä(const QString& vanha_nimi, const QString& nimi,

@@ -24,6 +24,9 @@ public:
 
     /// What the pupil is told in place of the usual message, when the file has a message of its own.
     QString ownMessage;
+    /// A save refused before anything was written, since the new bytes pass the file's limit: the old file is whole,
+    /// and a smaller save may pass.
+    bool tooLarge = false;
 
 private:
     Kind m_kind;

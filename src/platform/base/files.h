@@ -60,9 +60,14 @@ QByteArray readFile(const QString& path);
 /// regular file in the file's place is refused, and drafts that an earlier save of the file left behind when it was
 /// cut short are removed. Throws FileError.
 void saveFile(const QString& path, const QByteArray& bytes);
+/// Who may read a pupil's file in a shared folder besides the pupil's own programs: the class's group, where the
+/// folder gives it any rights, or nobody.
+enum class Readers { Class, Owner };
+
 /// Like saveFile, but returns false and changes nothing when anything lies at the name. A file of a shared `folder`
-/// is made there as SharedFolder uses its files, with the missing folders on the way.
-bool createFile(const QString& path, const QByteArray& bytes, const QString& folder = {});
+/// is made there as SharedFolder::save makes it, with the missing folders on the way.
+bool createFile(const QString& path, const QByteArray& bytes, const QString& folder = {},
+                Readers readers = Readers::Class);
 /// The first line of the standard input, as UTF-8, when another program gives it; nothing from a terminal, so that
 /// a start by hand never waits for a line.
 std::optional<QString> readInputLine();
@@ -84,6 +89,11 @@ inline constexpr qint64 anySize = std::numeric_limits<qint64>::max();
 /// The folder itself may be reached through a link, as the settings name it. A file that does not lie below it has
 /// only its own name guarded. The files' paths are located as `locate` does. createFile and setAside take the
 /// shared folder too.
+///
+/// A class whose pupils have logins of their own shares the folder through a group: what is made here takes the
+/// folder's group, and rights that do not hang on the pupil's umask. A folder gets the rights of the folder it is made
+/// in, its set-group-ID and sticky bits too; a pupil's file is written by the pupil alone (in a sticky folder nobody
+/// else can rename over it or remove it); a file that the class adds to is as writable as its folder.
 class SharedFolder {
 public:
     explicit SharedFolder(QString folder) : m_folder(std::move(folder)) {}
@@ -92,11 +102,15 @@ public:
     bool contains(const QString& path, FileError::Kind kind = FileError::Kind::Unreadable) const;
     /// The whole file. Throws, Missing for nothing there.
     QByteArray read(const QString& path, qint64 limit, FileError::Kind kind = FileError::Kind::Unreadable) const;
-    /// As saveFile does, making the missing folders on the way.
-    void save(const QString& path, const QByteArray& bytes, qint64 limit) const;
-    /// Adds the bytes to the end of the file, made if need be, whole or not at all: on a full disk a cut line, or a
-    /// file left empty, tells nobody anything.
+    /// As saveFile does, making the missing folders on the way, as one pupil's file. Bytes larger than the limit
+    /// are refused before anything is written, with a message for the pupil and `tooLarge`, and the old file stays.
+    void save(const QString& path, const QByteArray& bytes, qint64 limit, Readers readers = Readers::Class) const;
+    /// Adds the bytes to the end of the file, a file of the whole class, made if need be, whole or not at all: on a
+    /// full disk a cut line, or a file left empty, tells nobody anything. Nothing is added that would take the file
+    /// past its limit.
     void append(const QString& path, const QByteArray& bytes, qint64 limit) const;
+    /// Makes the folder, and the missing ones on the way, as save makes them; nothing when it is there.
+    void makeFolder(const QString& path) const;
     /// Removes the file; false when nothing was there.
     bool remove(const QString& path) const;
 

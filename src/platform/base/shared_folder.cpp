@@ -181,6 +181,59 @@ struct Place {
     }
 };
 
+/// The mode of an open folder, 0 when it cannot be had.
+mode_t folderMode(int folder)
+{
+    struct stat info {};
+    return fstat(folder, &info) == 0 ? info.st_mode : 0;
+}
+
+/// What a folder made in the folder gets: its rights, its set-group-ID bit, which keeps the class's group on all
+/// below, and its sticky bit, which keeps each pupil's files the pupil's own.
+mode_t folderRights(int folder)
+{
+    const mode_t mode = folderMode(folder) & 07777;
+    return mode ? mode : 0700;
+}
+
+/// Gives what the program has just made in the folder the folder's group and the rights asked for, whatever the
+/// pupil's umask. A set-group-ID folder has given the group already; elsewhere a pupil of the class's group can give
+/// it, and one who cannot keeps their own group, as before. Returns whether it has the folder's group.
+bool takeFolderRights(int made, int folder, mode_t rights)
+{
+    struct stat around {};
+    struct stat own {};
+    const bool grouped = fstat(folder, &around) == 0 && fstat(made, &own) == 0 &&
+                         (own.st_gid == around.st_gid || fchown(made, static_cast<uid_t>(-1), around.st_gid) == 0);
+    fchmod(made, rights);
+    return grouped;
+}
+
+/// A file of one pupil: the pupil's programs write it, the class's group may read it where the folder lets it (so
+/// that a teacher of the group can copy the folder), and nobody else has it. The user file, which holds the
+/// password's hash, is the pupil's alone.
+mode_t pupilFileRights(int folder, Readers readers)
+{
+    return readers == Readers::Owner ? 0600 : 0640 & (folderMode(folder) | 0600);
+}
+
+/// A file that the whole class adds to, such as the error log: as writable as the folder it lies in.
+mode_t classFileRights(int folder)
+{
+    return 0666 & (folderMode(folder) | 0600);
+}
+
+/// Makes the folder with the rights of the one it is made in and opens it; -1 with errno set when it cannot.
+int makeFolderIn(int folder, const QByteArray& name)
+{
+    if (mkdirat(folder, name.constData(), 0700) != 0)
+        return -1;
+    const int made = openat(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (made >= 0)
+        takeFolderRights(made, folder, folderRights(folder));
+    return made;
+}
+
 /// Opens the folder that holds the path, stepping from `root` down through each folder on the way without following a
 /// link, and making the missing ones when asked to.
 Place placeOf(const QString& root, const QString& path, FileError::Kind kind, bool makeFolders)
@@ -202,8 +255,8 @@ Place placeOf(const QString& root, const QString& path, FileError::Kind kind, bo
         const QByteArray native = QFile::encodeName(part);
         const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
         int next = openat(folder.get(), native.constData(), flags);
-        if (next < 0 && errno == ENOENT && makeFolders && mkdirat(folder.get(), native.constData(), 0777) == 0)
-            next = openat(folder.get(), native.constData(), flags);
+        if (next < 0 && errno == ENOENT && makeFolders)
+            next = makeFolderIn(folder.get(), native);
         if (next < 0) {
             const QString error = systemError();
             const bool missing = errno == ENOENT;
@@ -250,8 +303,9 @@ bool renameUnlessTaken(int folder, const QByteArray& from, const QByteArray& to)
 }
 
 /// Writes the bytes to a new draft beside the file and renames it to the file's name, over the file or only when the
-/// name is free. Returns false when it was not free.
-bool writeInPlace(const Place& place, const QByteArray& bytes, bool replace)
+/// name is free. Returns false when it was not free. The draft is the saving pupil's and gets the rights given, or
+/// without them the old file's. In a sticky folder nobody but the file's owner can rename over it or remove it.
+bool writeInPlace(const Place& place, const QByteArray& bytes, bool replace, std::optional<mode_t> rights = {})
 {
     removeStaleDrafts(place);
     static constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -261,13 +315,15 @@ bool writeInPlace(const Place& place, const QByteArray& bytes, bool replace)
         draft = place.name + '.';
         for (int n = 0; n < 6; ++n)
             draft += letters[QRandomGenerator::global()->bounded(static_cast<int>(letters.size()))];
-        file = Descriptor(
-            openat(place.folder.get(), draft.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        file = Descriptor(openat(place.folder.get(), draft.constData(),
+                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, rights ? 0600 : 0666));
         if (!file && errno != EEXIST)
             throw FileError(FileError::Kind::Unwritable, place.path, systemError());
     }
     const auto old = place.status();
-    if (old && S_ISREG(old->st_mode))
+    if (rights)
+        takeFolderRights(file.get(), place.folder.get(), *rights);
+    else if (old && S_ISREG(old->st_mode))
         fchmod(file.get(), old->st_mode & 07777);
     const bool written = writeAll(file.get(), bytes) && fsync(file.get()) == 0;
     const int closed = close(file.release());
@@ -358,19 +414,29 @@ QByteArray SharedFolder::read(const QString& path, qint64 limit, FileError::Kind
     return readAll(file.get(), limit, kind, place.path);
 }
 
-void SharedFolder::save(const QString& path, const QByteArray& bytes, qint64 limit) const
+void SharedFolder::save(const QString& path, const QByteArray& bytes, qint64 limit, Readers readers) const
 {
+    // Written, such a file could be neither read nor saved over again.
+    if (bytes.size() > limit) {
+        FileError error(FileError::Kind::Unwritable, locate(path),
+                        "Tallennettavaa on " + QString::number(bytes.size()) + " tavua, enemmän kuin tiedostoon " +
+                            "mahtuu (" + QString::number(limit) +
+                            " tavua), joten sitä ei tallennettu. Aiemmin tallennettu on ennallaan.");
+        error.ownMessage = error.detail();
+        error.tooLarge = true;
+        throw error;
+    }
     const Place place = placeOf(m_folder, path, FileError::Kind::Unwritable, true);
     place.refuseOther(limit, FileError::Kind::Unwritable);
-    writeInPlace(place, bytes, true);
+    writeInPlace(place, bytes, true, pupilFileRights(place.folder.get(), readers));
 }
 
-bool createFile(const QString& path, const QByteArray& bytes, const QString& folder)
+bool createFile(const QString& path, const QByteArray& bytes, const QString& folder, Readers readers)
 {
     // A rename that replaces nothing: the name appears with all its bytes or not at all.
     const Place place = placeOf(folder, path, FileError::Kind::Unwritable, true);
     place.refuseOther(anySize, FileError::Kind::Unwritable);
-    return !place.status() && writeInPlace(place, bytes, false);
+    return !place.status() && writeInPlace(place, bytes, false, pupilFileRights(place.folder.get(), readers));
 }
 
 QString setAside(const QString& path, const QString& folder)
@@ -389,19 +455,44 @@ void SharedFolder::append(const QString& path, const QByteArray& bytes, qint64 l
 {
     const Place place = placeOf(m_folder, path, FileError::Kind::Unwritable, true);
     place.refuseOther(limit, FileError::Kind::Unwritable);
-    const bool existed = place.status().has_value();
-    const Descriptor file = openRegular(place.folder.get(), place.name, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW,
-                                        FileError::Kind::Unwritable, place.path);
+    // The file is the class's: whoever made it, the others add to it. An existing one is opened without O_CREAT,
+    // which a sticky folder may refuse for another's file, and a new one made so that it is known to be new.
+    bool made = false;
+    Descriptor file;
+    while (!file) {
+        try {
+            file = openRegular(place.folder.get(), place.name, O_WRONLY | O_APPEND | O_NOFOLLOW,
+                               FileError::Kind::Unwritable, place.path);
+        } catch (const FileError& error) {
+            if (error.kind() != FileError::Kind::Missing)
+                throw;
+            file = Descriptor(openat(place.folder.get(), place.name.constData(),
+                                     O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+            if (!file && errno != EEXIST)
+                throw FileError(FileError::Kind::Unwritable, place.path, systemError());
+            made = bool(file);
+            if (made)
+                takeFolderRights(file.get(), place.folder.get(), classFileRights(place.folder.get()));
+        }
+    }
     struct stat info {};
     if (fstat(file.get(), &info) != 0)
         throw FileError(FileError::Kind::Unwritable, place.path, systemError());
-    refuseBySize(info, limit, FileError::Kind::Unwritable, place.path);
+    refuseBySize(info, limit - bytes.size(), FileError::Kind::Unwritable, place.path);
     if (writeAll(file.get(), bytes))
         return;
     const QString error = systemError();
-    const bool undone = existed ? ftruncate(file.get(), info.st_size) == 0
-                                : unlinkat(place.folder.get(), place.name.constData(), 0) == 0;
+    const bool undone =
+        made ? unlinkat(place.folder.get(), place.name.constData(), 0) == 0 : ftruncate(file.get(), info.st_size) == 0;
     throw FileError(FileError::Kind::Unwritable, place.path, undone ? error : error + ", and a part was left");
+}
+
+void SharedFolder::makeFolder(const QString& path) const
+{
+    const Place place = placeOf(m_folder, path, FileError::Kind::Unwritable, true);
+    const Descriptor made(makeFolderIn(place.folder.get(), place.name));
+    if (!made && errno != EEXIST)
+        throw FileError(FileError::Kind::Unwritable, place.path, systemError());
 }
 
 bool SharedFolder::remove(const QString& path) const

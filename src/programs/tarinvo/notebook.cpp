@@ -92,8 +92,15 @@ void mVihko::Tallenna_vihko()
             .save(m_tiedosto, Kirjoita_vihkotiedosto(m_vihko), Vihkotiedoston_enimmäiskoko);
         m_muutettu = false;
     } catch (const FileError& virhe) {
-        Ilmoita(Virheilmoitus(virhe, Tiedoston_kirjoitus,
-                              "tallennettaessa käyttäjän vihkoa. Vihkon mahdollisia muutoksia ei tallenneta."));
+        Ilmoitus ilmoitus = Virheilmoitus(virhe, Tiedoston_kirjoitus,
+                                          "tallennettaessa käyttäjän vihkoa. Vihkon mahdollisia muutoksia ei "
+                                          "tallenneta.");
+        // The pupil can mend this one: the notebook is whole, and the next save after a cut goes through.
+        if (virhe.tooLarge)
+            ilmoitus.Teksti = "Vihkoa ei voitu tallentaa, koska siihen on tullut liian paljon tekstiä ja kuvia. " +
+                              virhe.ownMessage +
+                              " Poista vihkosta jotakin, esimerkiksi suuria kuvia, niin muutokset tallennetaan.";
+        Ilmoita(ilmoitus);
     }
 }
 

@@ -62,6 +62,16 @@ void mKielen_tila::Tarkista_linkit(FileError::Kind laji) const
     refuseHardLinks(m_polku, laji);
 }
 
+bool mKielen_tila::Tee_kansio() const
+{
+    try {
+        SharedFolder(m_käyttäjäkansio).makeFolder(m_kansio);
+        return true;
+    } catch (const FileError&) {
+        return false; // told as a folder that cannot be made
+    }
+}
+
 bool mKielen_tila::Tallenna_kielen_tila()
 {
     if (m_polku.isEmpty())
@@ -84,7 +94,7 @@ bool mKielen_tila::Tallenna_kielen_tila()
         } catch (const FileError& virhe) {
             return linkki(virhe);
         }
-        if (!folderExists(m_kansio) && !Luo_kansiopolku(m_kansio)) {
+        if (!folderExists(m_kansio) && !Tee_kansio()) {
             m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Tilan_virhe),
                                        Lataa_resurssiteksti(Resurssiteksti::Kansiota_ei_voi_luoda) + u'\r' +
                                            QDir::toNativeSeparators(m_kansio),
@@ -109,6 +119,18 @@ bool mKielen_tila::Tallenna_kielen_tila()
             }
             return true;
         } catch (const FileError& virhe) {
+            if (virhe.tooLarge) {
+                // The place is kept: once the pupil removes something, the next save goes through.
+                m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Tilan_virhe),
+                                           Lataa_resurssiteksti(Resurssiteksti::Tilan_tallennus_epäonnistui) +
+                                               "\n\nMuistilappujasi, korostuksiasi ja muita merkintöjäsi on enemmän "
+                                               "kuin yhteen tiedostoon mahtuu. " +
+                                               virhe.ownMessage +
+                                               "\n\nPoista joitakin muistilappuja tai lyhennä pitkiä, niin "
+                                               "merkintäsi tallennetaan taas.",
+                                           Viestikuvake::Huomio, Viestipainikkeet::OK);
+                return false;
+            }
             if (!virhe.ownMessage.isEmpty())
                 return linkki(virhe);
             if (m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Tilan_virhe),

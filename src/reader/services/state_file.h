@@ -58,6 +58,8 @@ private:
     std::optional<Kielen_tilatietue> Lue_levyltä();
     /// Throws FileError for a link on the way from the users folder or a file with another name elsewhere.
     void Tarkista_linkit(FileError::Kind laji) const;
+    /// Makes the edition's folder in the users folder as the class's folders are made; false when it cannot be made.
+    bool Tee_kansio() const;
 
     Lukijan_ilmoitukset& m_ilmoitukset;
     const Clock& m_kello;

@@ -128,6 +128,42 @@ TEST(SharedFolder, AFileLargerThanItsLimitIsRefusedUnreadAndNeverWrittenOver)
     }
 }
 
+// Written, a file past its limit could be neither read nor saved over again.
+TEST(SharedFolder, ASaveOrAnAppendThatWouldPassTheLimitIsRefusedBeforeAnythingIsWritten)
+{
+    const Folders folders;
+    constexpr qint64 limit = 1000;
+    const SharedFolder shared(folders.users.path());
+    const QString fresh = folders.users.filePath("Kielivo/UUSI.RSG");
+    const struct {
+        const char* what;
+        QString file;
+        std::function<void()> use;
+        const char* told;
+    } tooLarge[] = {
+        {"save over a file", folders.file(), [&] { shared.save(folders.file(), QByteArray(limit + 1, 'x'), limit); },
+         "Tallennettavaa on 1001 tavua"},
+        {"save of a new file", fresh, [&] { shared.save(fresh, QByteArray(limit + 1000, 'x'), limit); },
+         "Tallennettavaa on 2000 tavua"},
+        {"append", folders.file(), [&] { shared.append(folders.file(), QByteArray(limit - 2, 'x'), limit); }, ""},
+    };
+    for (const auto& [what, file, use, told] : tooLarge) {
+        try {
+            use();
+            ADD_FAILURE() << what << " was not refused";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.path(), file) << what;
+            EXPECT_THAT(error.ownMessage.toStdString(), HasSubstr(told)) << what;
+        }
+        EXPECT_EQ(QFile::exists(file), file == folders.file()) << what;
+    }
+    EXPECT_EQ(shared.read(folders.file(), limit), "oma");
+    EXPECT_EQ(QDir(folders.pupils()).entryList(QDir::Files | QDir::Hidden), QStringList{"TULOS.RSG"});
+
+    shared.save(folders.file(), QByteArray(limit, 'y'), limit);
+    EXPECT_EQ(shared.read(folders.file(), limit), QByteArray(limit, 'y'));
+}
+
 TEST(SharedFolder, ALinkSwappedInWhileAFileIsUsedSendsNothingElsewhere)
 {
     for (const bool folderSwapped : {false, true}) {

@@ -1,0 +1,147 @@
+// A pupil of a class at a login of their own, which the class tests start as another user of the class's group:
+//   orvi-class-pupil work <class folder> <name>     signs a new pupil in and saves in every program
+//   orvi-class-pupil try <class folder> <file>...   tries to read, save over, remove, rename and write each file
+// Each step is a line on the standard output; a failed step of work ends the run with 1.
+
+#include "exercises/gapfill/engine/saved_answers.h"
+#include "framework/content/edition.h"
+#include "framework/signin/error_log.h"
+#include "framework/signin/pupil_data.h"
+#include "framework/signin/workbook_account.h"
+#include "platform/base/clock.h"
+#include "platform/base/files.h"
+#include "programs/tarinvo/notebook.h"
+#include "reader/recorded_messages.h"
+#include "reader/services/state_file.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <functional>
+#include <unistd.h>
+
+namespace orvi {
+namespace {
+
+const QString password = "kuu";
+
+void say(const QString& line)
+{
+    std::fputs(qPrintable(line + u'\n'), stdout);
+    std::fflush(stdout);
+}
+
+/// One step of the pupil's work, told as done or failed.
+bool step(const QString& what, const std::function<bool()>& work)
+{
+    try {
+        if (work()) {
+            say(what + ": ok");
+            return true;
+        }
+        say(what + ": failed");
+    } catch (const FileError& error) {
+        say(what + ": " + QString::fromUtf8(error.what()));
+    }
+    return false;
+}
+
+int work(const QString& folder, const QString& name)
+{
+    const QString users = pathIn(folder, "users");
+    SystemClock clock;
+    Random random(static_cast<quint32>(getuid()));
+    const Käyttäjärekisteri register_(users, ".usf", random);
+    QString tunnus;
+    bool done = step("new pupil", [&] { return register_.Luo_käyttäjä(name, Alusta_käyttäjätiedot(name, password)); });
+    for (const Ohjelma program : {Ohjelma::Kielivo, Ohjelma::Tarinvo, Ohjelma::Mettiset}) {
+        mAsetukset settings(Aseta_tuotetiedot(program), {.Käyttäjäkansio = users, .VirheLogi = true});
+        const Virheloki log(settings, clock, {});
+        mOppilastiedot results(settings, log, clock);
+        done &= step(settings.tuote.Ohjelman_otsikko + " results", [&] {
+            const Kirjautunut pupil = Avaa_tili(register_, settings, name, password);
+            tunnus = pupil.Tiedostotunnus;
+            results.Avaa(pupil);
+            results.Tiedot().Harjoitustulokset[1][0] = 7;
+            return results.Tallenna_oppilastiedot();
+        });
+        log.Kirjaa(name, settings.tuote.Ohjelman_otsikko, "kirjoitti lokiin");
+    }
+
+    done &= step("reader's notes", [&] {
+        const Painos& edition = *Hae_painos("suomi");
+        Profiilitietue profile;
+        if (Avaa_lukijan_tili(register_, edition, name, password, false, profile) != Lukijan_tili::Avattu)
+            return false;
+        Kirjatut_ilmoitukset messages;
+        mKielen_tila state(messages, clock);
+        state.Aseta_paikka(users, true, profile, edition);
+        state.Lue_kielen_tila();
+        state.tila.Merkinnät(1).Muistilaput.push_back({.Tyyppi = 2, .Otsikko = "Muista", .Teksti = name});
+        return state.Tallenna_kielen_tila() && messages.näytetyt.isEmpty();
+    });
+
+    done &= step("notebook", [&] {
+        const Käynnistysasetukset settings{.Vihkokansio = pathIn(folder, "vihkot")};
+        const Harjoitustietokanta exercises(
+            std::vector<Tietokantarivi>{{.Numero = 1, .Otsikko = "Kirjoitelma", .Ryhmä = "Kirjoitelmat"}});
+        mVihko notebook(settings, exercises, clock);
+        bool told = false;
+        const Connection failure = notebook.Ilmoita.connect([&](const Ilmoitus&) { told = true; });
+        notebook.Alusta_vihko(name, tunnus);
+        notebook.Lisää_teksti_vihkoon(1, name + " kirjoitti vihkoon.", {});
+        return !told && notebook.Vihko_käytettävissä();
+    });
+
+    done &= step("unfinished composition", [&] {
+        Tallenna_tulkinta(Tulkinnan_polku(pathIn(folder, "tulkinta"), tunnus, 1), {name + " kirjoittaa vielä."});
+        return true;
+    });
+    return done ? 0 : 1;
+}
+
+/// Whether the use went through.
+bool went(const std::function<void()>& use)
+{
+    try {
+        use();
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+int tryFiles(const QString& folder, const QStringList& files)
+{
+    const SharedFolder shared(folder);
+    for (const QString& file : files) {
+        const int writable = open(QFile::encodeName(file).constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+        if (writable >= 0)
+            close(writable);
+        say(file + '\t' +
+            QString("read %1 save %2 remove %3 rename %4 write %5")
+                .arg(went([&] { shared.read(file, anySize); }))
+                .arg(went([&] { shared.save(file, "toisen oppilaan", anySize); }))
+                .arg(went([&] { shared.remove(file); }))
+                .arg(went([&] { setAside(file, folder); }))
+                .arg(writable >= 0));
+    }
+    return 0;
+}
+
+} // namespace
+} // namespace orvi
+
+int main(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() >= 4 && arguments[1] == "work")
+        return orvi::work(arguments[2], arguments[3]);
+    if (arguments.size() >= 3 && arguments[1] == "try")
+        return orvi::tryFiles(arguments[2], arguments.mid(3));
+    std::fputs("usage: orvi-class-pupil work <folder> <name> | try <folder> <file>...\n", stderr);
+    return 2;
+}
