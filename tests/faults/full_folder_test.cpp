@@ -65,6 +65,7 @@ TEST(AFullFolder, AtTheEndThePupilMayTryTheSaveAgain)
                 journey.act([] { raise(SIGTERM); });
         }
         if (c.answer) {
+            journey.screenshot(QString("faults-end-save-") + (c.earlier ? "earlier" : "new"));
             const std::string message = journey.messageText().toStdString();
             EXPECT_THAT(message, HasSubstr("Yritetäänkö uudestaan?"));
             EXPECT_EQ(message.find("Aiemmat tuloksesi ovat tallessa") != std::string::npos, c.earlier) << message;
