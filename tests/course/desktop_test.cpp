@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstring>
+#include <map>
 #include <sys/stat.h>
 
 namespace orvi {
@@ -87,6 +90,67 @@ TEST(RealDesktop, AMettisetPupilSolvesABoardExerciseAndGetsItsFeedback)
     const QStringList pupils = listFiles(desktop.dataPath("Orvi/Users/Mettiset"), "*");
     ASSERT_EQ(pupils.size(), 1) << desktop.dataPath("Orvi/Users/Mettiset").toStdString();
     EXPECT_NEAR(Lue_oppilastiedosto(pupils[0]).Pura_tulos(exercise), 100, 0.01);
+}
+
+/// Solves an exercise from the keyboard, and waits for its final feedback.
+using Solving = std::function<void(const DesktopPupil&)>;
+
+/// A logout (SIGTERM) or a crash (SIGKILL) while the final feedback of a solved exercise is up keeps its result, stored
+/// once, for the pupil who signs in again: each pupil at the desktop ends in one way.
+void endDuringTheFeedback(Ohjelma program, int exercise, const Solving& solve)
+{
+    const DesktopPupil pupil(program);
+    const Desktop& desktop = pupil.desktop;
+    const std::pair<QString, int> ends[] = {{"Maija", SIGTERM}, {"Pekka", SIGKILL}};
+    for (const auto& [name, signal] : ends) {
+        auto running = pupil.start();
+        pupil.signIn(true, name);
+        solve(pupil);
+        desktop.await("Loppupalaute");
+        kill(pid_t(running->processId()), signal);
+        ASSERT_TRUE(running->waitForFinished());
+
+        running = pupil.start();
+        pupil.signIn(false, name);
+        running->terminate();
+        ASSERT_TRUE(running->waitForFinished());
+    }
+    const QString folder = desktop.dataPath("Orvi/Users/" + Aseta_tuotetiedot(program).Ohjelman_otsikko);
+    std::map<QString, Oppilastiedosto> stored;
+    for (const QString& file : listFiles(folder, "*"))
+        if (const Oppilastiedosto pupilsOwn = Lue_oppilastiedosto(file); !pupilsOwn.Oppilaan_nimi.isEmpty())
+            stored[pupilsOwn.Oppilaan_nimi] = pupilsOwn;
+    for (const auto& [name, signal] : ends) {
+        ASSERT_TRUE(stored.contains(name)) << name.toStdString() << " in " << folder.toStdString();
+        EXPECT_NEAR(stored[name].Pura_tulos(exercise), 100, 0.01) << strsignal(signal);
+        EXPECT_EQ(stored[name].Suoritukset(exercise), 1) << strsignal(signal);
+    }
+}
+
+TEST(RealDesktop, AKielivoResultOutlivesAnEndDuringItsFeedback)
+{
+    endDuringTheFeedback(Ohjelma::Kielivo, 1, [](const DesktopPupil& pupil) {
+        pupil.openExercise(1);
+        pupil.desktop.type(" "); // takes the caret into the first gap
+        pupil.desktop.type("talossa\nkorissa\npesässä\nmetsässä\n");
+    });
+}
+
+TEST(RealDesktop, ATarinvoResultOutlivesAnEndDuringItsFeedback)
+{
+    endDuringTheFeedback(Ohjelma::Tarinvo, 1, [](const DesktopPupil& pupil) {
+        pupil.openExercise(1);
+        pupil.desktop.type(" ");
+        pupil.desktop.type("epiikka\nnovelli\nlyriikka\ndraama\n");
+    });
+}
+
+TEST(RealDesktop, AMettisetResultOutlivesAnEndDuringItsFeedback)
+{
+    endDuringTheFeedback(Ohjelma::Mettiset, 3, [](const DesktopPupil& pupil) {
+        pupil.openBoardExercise(1, 1, 3);
+        pupil.desktop.type("k\nk\nr\nu\nl\n");
+    });
 }
 
 /// When the stretches of sound in a recording begin, in milliseconds after `from`: a stretch begins after more than

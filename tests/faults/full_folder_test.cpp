@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 
+#include <csignal>
 #include <gmock/gmock.h>
 
 namespace orvi {
@@ -31,6 +32,49 @@ TEST(AFullFolder, ThePupilIsToldAndTheEarlierResultsStay)
     }
     EXPECT_THAT(journey.messageText().toStdString(), HasSubstr("Oppilastietoja ei voitu tallentaa"));
     EXPECT_EQ(Lue_oppilastiedosto(pupil.Käyttäjä().Tulostiedosto).Pura_tulos(1), 70);
+}
+
+// No later save makes up for one that fails at the end: the pupil may try again rather than lose the sitting, and
+// is told of earlier results only when there are some. A logout asks nothing, as nobody is there to answer.
+TEST(AFullFolder, AtTheEndThePupilMayTryTheSaveAgain)
+{
+    struct Case {
+        const char* what;
+        bool earlier;
+        const char* answer; ///< none: a logout
+        double stored;
+    };
+    for (const Case& c : {Case{"a new pupil tries again", false, "Kyllä", 90}, Case{"gives up", true, "Ei", 70},
+                          Case{"logs out", true, nullptr, 70}}) {
+        SCOPED_TRACE(c.what);
+        Journey journey;
+        journey.signIn();
+        mOppilastiedot& pupil = journey.services().oppilas;
+        const QString file = pupil.Käyttäjä().Tulostiedosto;
+        ASSERT_FALSE(fileExists(file));
+        if (c.earlier) {
+            pupil.Tiedot().Harjoitustulokset[1][0] = 70;
+            ASSERT_TRUE(pupil.Tallenna_oppilastiedot());
+        }
+        pupil.Tiedot().Harjoitustulokset[1][0] = 90;
+        {
+            const FullDisk full;
+            if (c.answer)
+                journey.act([&] { journey.services().lopetus.Lopeta_ohjelma(); });
+            else
+                journey.act([] { raise(SIGTERM); });
+        }
+        if (c.answer) {
+            journey.screenshot(QString("faults-end-save-") + (c.earlier ? "earlier" : "new"));
+            const std::string message = journey.messageText().toStdString();
+            EXPECT_THAT(message, HasSubstr("Yritetäänkö uudestaan?"));
+            EXPECT_EQ(message.find("Aiemmat tuloksesi ovat tallessa") != std::string::npos, c.earlier) << message;
+            EXPECT_FALSE(journey.exitCode().has_value());
+            journey.clickButton(c.answer);
+        }
+        EXPECT_TRUE(journey.exitCode().has_value());
+        EXPECT_EQ(Lue_oppilastiedosto(file).Pura_tulos(1), c.stored);
+    }
 }
 
 TEST(AFullFolder, AnUnfinishedCompositionThatCannotBeSavedLeavesTheEarlierOne)

@@ -42,10 +42,7 @@ void Arviointi::Lue_pisteytystaulukko()
 void Arviointi::Muodosta_raportti()
 {
     ikkunat.Varaa([this] {
-        // An exercise whose final feedback the pupil has seen is done, though its window is still open.
-        if (pisteytys.Loppupalaute_annettu)
-            pisteytys.Tallenna_tulos(m_palvelut.tietokanta);
-        // Saving brings the time of use up to date.
+        // A finished run was stored as its last item was solved. Saving brings the time of use up to date.
         m_palvelut.oppilas.Tallenna_oppilastiedot();
         const mAsetukset& asetukset = m_palvelut.asetukset;
         const Raporttitiedot tiedot = Laske_raportin_tiedot(

@@ -50,12 +50,11 @@ void Palaute::Lue_palautetekstit()
 
 Suoritus Palaute::Päättynyt_suoritus() const
 {
-    const Oppilastiedosto& oppilas = m_palvelut.oppilas.Tiedot();
-    const int numero = m_palvelut.harjoitus.Harjoituksen_numero;
-    Suoritus suoritus{oppilas.Oppilaan_nimi, m_pisteytys.Tulos(), oppilas.Suoritukset(numero),
-                      oppilas.Pura_tulos(numero)};
-    if (const int osa = m_palvelut.harjoitus.Triplan_rivi; osa != 0)
-        suoritus.Osan_paras = oppilas.Pura_tulos(numero, osa);
+    const mPisteytys::Aiemmat_tulokset aiemmat = m_pisteytys.Aiemmat();
+    Suoritus suoritus{m_palvelut.oppilas.Tiedot().Oppilaan_nimi, m_pisteytys.Tulos(), aiemmat.Suorituskerrat,
+                      aiemmat.Paras};
+    if (m_palvelut.harjoitus.Triplan_rivi != 0)
+        suoritus.Osan_paras = aiemmat.Osan_paras;
     suoritus.Kesken = !m_pisteytys.Valmis();
     if (m_pisteytys.Opettajan_kohtia() > 0)
         suoritus.Vapaat =
@@ -118,9 +117,18 @@ void Palaute::Näytä_loppupalaute()
     });
 }
 
+void Palaute::Suoritus_valmis()
+{
+    m_pisteytys.Merkitse_valmiiksi();
+    if (!m_pisteytys.Tulos_odottaa())
+        return;
+    m_pisteytys.Tallenna_tulos(m_palvelut.tietokanta);
+    m_palvelut.oppilas.Tallenna_oppilastiedot();
+}
+
 void Palaute::Päätä_harjoitus()
 {
-    if (m_pisteytys.Tulos_odottaa())
+    if (m_pisteytys.Tulos_odottaa() || m_pisteytys.Valmis_tallennettu())
         Näytä_loppupalaute();
     m_pisteytys.Tallenna_tulos(m_palvelut.tietokanta);
     m_palvelut.oppilas.Tallenna_oppilastiedot();

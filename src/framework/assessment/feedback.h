@@ -18,10 +18,13 @@ public:
     /// Reads the feedback sentences and the sentences on topics. Throws FileError.
     void Lue_palautetekstit();
 
-    /// Shows the final feedback, once a run. It tells of the earlier runs, so it comes before the storing.
+    /// The run's last item is solved: the run is stored and the pupil's data saved at once, before any feedback or
+    /// message, so that a logout or a crash from then on keeps it. A second call stores nothing more.
+    void Suoritus_valmis();
+    /// Shows the final feedback, once a run. It compares the run with the runs before it.
     void Näytä_loppupalaute();
-    /// If the pupil has worked on the exercise, shows the final feedback and stores the result. In any case saves the
-    /// pupil's data and resets the exercise's type and the progress meter. A second call stores nothing more.
+    /// If the pupil has worked on the exercise, shows the final feedback and stores a result not stored yet. In any
+    /// case saves the pupil's data and resets the exercise's type and the progress meter.
     void Päätä_harjoitus();
 
     /// Filled by the dispatch, which alone writes the running exercise: leaves it without its type, sub-type and row.

@@ -235,9 +235,14 @@ void Harjoituslomake::Kirjaa(int kohta, Tapahtuma tapahtuma, double prosentti)
     AsetaINFO();
 }
 
+void Harjoituslomake::Tallenna_valmis_suoritus()
+{
+    m_ympäristö.palaute.Suoritus_valmis();
+}
+
 void Harjoituslomake::Harjoitus_valmis()
 {
-    m_ympäristö.pisteytys.Merkitse_valmiiksi();
+    Tallenna_valmis_suoritus();
     m_lopetuskello.Käynnistä();
     Palkki().Tila().Palaute();
 }

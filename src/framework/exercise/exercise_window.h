@@ -54,8 +54,11 @@ protected:
 
     /// Books an event on item 1 to n, and brings the info line up to date.
     void Kirjaa(int kohta, Tapahtuma tapahtuma, double prosentti = 100);
-    /// The last item is solved: only the way back is left on the toolbar, and the feedback follows after a pause.
+    /// The last item is solved: the run is stored at once, only the way back is left on the toolbar, and the feedback
+    /// follows after a pause.
     void Harjoitus_valmis();
+    /// Stores the finished run at once, before any message that the window shows after its last item.
+    void Tallenna_valmis_suoritus();
     Lopetuskello& Loppukello() { return m_lopetuskello; }
 
     /// Shows the help screen with these topics and the exercise's own added.

@@ -58,6 +58,7 @@ void mPisteytys::Alusta_pisteytys(int kohtia, const QStringList& aiheet)
     Loppupalaute_annettu = false;
     m_vähennys_ratkaistusta = false;
     m_valmis = false;
+    m_aiemmat.reset();
 }
 
 Kohtatulos* mPisteytys::Kohta(int kohta)
@@ -229,6 +230,7 @@ void mPisteytys::Tallenna_tulos(const Harjoitustietokanta& tietokanta)
         if (!tehty_ennen)
             Tallenna_paras();
     } else if (Tulos_odottaa()) {
+        m_aiemmat = Aiemmat();
         // The first finished run replaces what runs left before their end stored.
         if (!tehty_ennen)
             m_oppilas.Harjoitustulokset.erase(numero);
@@ -241,6 +243,16 @@ void mPisteytys::Tallenna_tulos(const Harjoitustietokanta& tietokanta)
             Päivitä_jakso(uusi_ennätys);
     }
     m_käynnissä = false;
+}
+
+mPisteytys::Aiemmat_tulokset mPisteytys::Aiemmat() const
+{
+    if (m_aiemmat)
+        return *m_aiemmat;
+    const int numero = m_harjoitus.Harjoituksen_numero;
+    return {.Suorituskerrat = m_oppilas.Suoritukset(numero),
+            .Paras = m_oppilas.Pura_tulos(numero),
+            .Osan_paras = m_oppilas.Pura_tulos(numero, m_harjoitus.Triplan_rivi)};
 }
 
 /// A triple keeps the best of each part, and their mean as its own result. Returns whether the run beat the best.

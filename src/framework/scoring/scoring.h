@@ -90,6 +90,17 @@ public:
     /// keeps the best result. A run left before its end keeps its result only while the exercise has never been
     /// finished, and not as an attempt, so that it shows as left, not done, and no section, group or grade counts it.
     void Tallenna_tulos(const Harjoitustietokanta& tietokanta);
+    /// What the pupil's record held for the exercise before a finished run was stored.
+    struct Aiemmat_tulokset {
+        int Suorituskerrat = 0;
+        double Paras = 0;
+        double Osan_paras = 0; ///< of the running part of a triple
+    };
+    /// The record's values, or once the finished run is stored those before it, so that the feedback compares the run
+    /// with the runs before it however soon the run was stored.
+    Aiemmat_tulokset Aiemmat() const;
+    /// Whether the finished run has been put into the pupil's record.
+    bool Valmis_tallennettu() const { return m_aiemmat.has_value(); }
     /// Set by the final feedback, which is shown once a run.
     bool Loppupalaute_annettu = false;
     /// Filled in by the menu of Mettiset: the number of exercise 1 to 20 of the chosen section.
@@ -128,6 +139,7 @@ private:
     bool m_käynnissä = false;
     bool m_vähennys_ratkaistusta = false;
     bool m_valmis = false;
+    std::optional<Aiemmat_tulokset> m_aiemmat;
 };
 
 } // namespace orvi

@@ -17,10 +17,12 @@ mOppilastiedot::Avaus mOppilastiedot::Avaa(Kirjautunut käyttäjä)
 {
     Oppilastiedosto tiedot = Uudet_tiedot();
     Avaus tulos = Avaus::Luettu;
+    bool tallessa = false;
     m_talteen_pantu.clear();
     try {
         if (!käyttäjä.Tulostiedosto.isEmpty()) {
             tiedot = Lue_oppilastiedosto(käyttäjä.Tulostiedosto, m_asetukset.Käyttäjäkansio);
+            tallessa = true;
         }
     } catch (const FileError& virhe) {
         if (virhe.kind() != FileError::Kind::Missing) {
@@ -32,6 +34,7 @@ mOppilastiedot::Avaus mOppilastiedot::Avaa(Kirjautunut käyttäjä)
         }
     }
     Aloita(std::move(käyttäjä), std::move(tiedot));
+    m_tallessa = tallessa;
     m_asetukset.Aseta_valinnat(m_tiedot.Valinnat);
     return tulos;
 }
@@ -54,6 +57,7 @@ bool mOppilastiedot::Tallenna_oppilastiedot()
             Tallenna_oppilastiedosto(m_käyttäjä.Tulostiedosto, m_tiedot, m_asetukset.Käyttäjäkansio);
             if (yritys > 1)
                 kirjaa("Oppilastietojen uudelleentallennus onnistui.");
+            m_tallessa = true;
             return true;
         } catch (const FileError& virhe) {
             kirjaa(virhe.what());
@@ -71,6 +75,7 @@ void mOppilastiedot::Aloita(Kirjautunut käyttäjä, Oppilastiedosto tiedot)
     m_käyttäjä = std::move(käyttäjä);
     m_tiedot = std::move(tiedot);
     m_tiedot.Oppilaan_nimi = m_käyttäjä.Nimi;
+    m_tallessa = false;
     ++m_tiedot.Käyttökerrat;
     m_leimattu_ms = m_clock.elapsedMs();
 }

@@ -35,6 +35,8 @@ public:
 
     /// Brings the time of use up to date and saves results and options, trying three times.
     bool Tallenna_oppilastiedot();
+    /// Whether the pupil has results on disk: a file read at sign-in, or a save since.
+    bool Tallessa() const { return m_tallessa; }
     /// Sent when all three attempts failed.
     Signal<> Tallennus_epäonnistui; ///< the file is `Käyttäjä().Tulostiedosto`
     /// For the sign-in, whose errors go to the same log.
@@ -55,6 +57,7 @@ private:
     QString m_talteen_pantu;
     Oppilastiedosto m_tiedot;
     qint64 m_leimattu_ms = 0;
+    bool m_tallessa = false;
 };
 
 } // namespace orvi

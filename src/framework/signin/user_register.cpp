@@ -72,13 +72,14 @@ bool Käyttäjärekisteri::Täydennä(Kielipaikka& paikka, const QString& kansio
     if (paikka.Kielikansio.isEmpty())
         paikka.Kielikansio = kansio + u'\\';
     if (paikka.Tilatiedosto.isEmpty())
-        paikka.Tilatiedosto = Arvo_käyttäjätiedoston_nimi();
+        paikka.Tilatiedosto = Arvo_käyttäjätiedoston_nimi(paikka.Kansio());
     if (paikka.Tilatiedosto.isEmpty())
         throw FileError(FileError::Kind::Unwritable, m_kansio, "no free file name");
     return paikka != ennen;
 }
 
-QString Käyttäjärekisteri::Arvo_käyttäjätiedoston_nimi(int kirjaimia, int päätteessä, int uusintoja) const
+QString Käyttäjärekisteri::Arvo_käyttäjätiedoston_nimi(const QString& kansio, int kirjaimia, int päätteessä,
+                                                       int uusintoja) const
 {
     const auto kirjaimet = [this](int määrä) {
         QString teksti;
@@ -86,9 +87,11 @@ QString Käyttäjärekisteri::Arvo_käyttäjätiedoston_nimi(int kirjaimia, int 
             teksti += QChar(u'A' + std::max(roundToEven(m_random.next() * 26), 1) - 1);
         return teksti;
     };
-    const auto vapaa = [this](const QString& nimi) {
+    // The file lies in the slot's own folder, so that is where the name must be free.
+    const auto vapaa = [this, &kansio](const QString& nimi) {
         try {
-            return !SharedFolder(m_kansio).contains(pathIn(m_kansio, nimi), FileError::Kind::Unwritable);
+            return !SharedFolder(m_kansio).contains(pathIn(pathIn(m_kansio, kansio), nimi),
+                                                    FileError::Kind::Unwritable);
         } catch (const FileError&) {
             return false; // a link or a pipe takes the name as well as a file
         }

@@ -25,8 +25,9 @@ public:
 
     /// Gives a slot whatever it lacks of its folder and file name. True when it lacked something.
     bool Täydennä(Kielipaikka& paikka, const QString& kansio) const;
-    /// A random name that no file of the users folder has; empty when the retries run out.
-    QString Arvo_käyttäjätiedoston_nimi(int kirjaimia = 25, int päätteessä = 3, int uusintoja = 10) const;
+    /// A random name that no file of the users folder's `kansio` has; empty when the retries run out.
+    QString Arvo_käyttäjätiedoston_nimi(const QString& kansio, int kirjaimia = 25, int päätteessä = 3,
+                                        int uusintoja = 10) const;
 
 private:
     QString m_kansio;

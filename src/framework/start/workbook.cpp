@@ -20,6 +20,22 @@ std::vector<Harjoitusryhmä> Päävalikon_ryhmät(const Valikkotiedot& valikko)
     return ryhmät;
 }
 
+/// What a failed save of the results tells the pupil. What is safe must be true also for a pupil who has nothing
+/// saved yet; at the end it says what is lost if the program ends.
+QString Tallennusvirheen_teksti(const mOppilastiedot& oppilas, bool lopussa)
+{
+    const bool tallessa = oppilas.Tallessa();
+    QString teksti = "Oppilastietoja ei voitu tallentaa kolmen yrityskerran jälkeen.\n\n";
+    teksti += tallessa ? "Aiemmat tuloksesi ovat tallessa." : "Tuloksiasi ei ole tallennettu vielä kertaakaan.";
+    if (lopussa)
+        teksti += tallessa ? " Jos ohjelma lopetetaan nyt, uusimmat tuloksesi jäävät tallentamatta."
+                           : " Jos ohjelma lopetetaan nyt, tuloksesi jäävät tallentamatta.";
+    teksti += " Kerro asiasta opettajalle.\n\nTiedosto: " + QDir::toNativeSeparators(oppilas.Käyttäjä().Tulostiedosto);
+    if (lopussa)
+        teksti += "\n\nYritetäänkö uudestaan?";
+    return teksti;
+}
+
 } // namespace
 
 Työkirja::Työkirja(const Ympäristö& ympäristö, mAsetukset& asetukset)
@@ -64,9 +80,9 @@ Työkirja::Työkirja(const Ympäristö& ympäristö, mAsetukset& asetukset)
                 m_palkki, m_harjoitustyypit)
 {
     m_yhteydet.push_back(m_oppilas.Tallennus_epäonnistui.connect([this] {
-        showError("Virhe", "Oppilastietoja ei voitu tallentaa kolmen yrityskerran jälkeen.\n\nAiemmat tuloksesi ovat "
-                           "tallessa. Kerro asiasta opettajalle.\n\nTiedosto: " +
-                               QDir::toNativeSeparators(m_oppilas.Käyttäjä().Tulostiedosto));
+        // The end's save asks for itself, and a logout has nobody to tell.
+        if (!m_lopussa && !m_uloskirjautuminen)
+            showError("Virhe", Tallennusvirheen_teksti(m_oppilas, false));
     }));
     m_yhteydet.push_back(m_äänet.Ohjelmatiedosto_puuttuu.connect(m_lopetus.Lopeta_virheeseen));
     m_palkki.Toiminnot().Asetukset = [this] { Näytä_asetukset(); };
@@ -186,14 +202,26 @@ void Työkirja::Poistu_päävalikosta()
 {
     m_äänet.Pysäytä_äänet();
     m_äänet.Lopeta_äänitys();
-    m_oppilas.Tallenna_oppilastiedot();
+    Tallenna_lopuksi();
     m_oppikirja.Sulje_oppikirja();
     m_päävalikko.reset();
     m_oppilas.Sulje();
 }
 
+/// No later save makes up for the end's: rather than lose the sitting, the pupil may try again, once the teacher has
+/// made room for instance. A logout asks nothing, as nobody is there to answer.
+void Työkirja::Tallenna_lopuksi()
+{
+    m_lopussa = true;
+    while (!m_oppilas.Tallenna_oppilastiedot() && !m_uloskirjautuminen &&
+           askYesNo("Virhe", Tallennusvirheen_teksti(m_oppilas, true))) {
+    }
+    m_lopussa = false;
+}
+
 void Työkirja::Lopeta_pyynnöstä()
 {
+    m_uloskirjautuminen = true;
     m_istunto_päättyy();
     Päätä_istunto(Lopeta);
 }

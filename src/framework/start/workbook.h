@@ -64,6 +64,7 @@ private:
     bool Avaa_kirjautuminen();
     void Siirry_päävalikkoon();
     void Poistu_päävalikosta();
+    void Tallenna_lopuksi();
     void Päätä_istunto(Jatko jatko);
     void Lopeta_virheeseen(const FileError& virhe);
 
@@ -93,6 +94,8 @@ private:
     std::vector<Connection> m_yhteydet;
     QEventLoop m_istunto;
     std::optional<Jatko> m_jatko;
+    bool m_lopussa = false;           ///< the end's save is under way
+    bool m_uloskirjautuminen = false; ///< a logout or a shutdown ends the program
 };
 
 } // namespace orvi

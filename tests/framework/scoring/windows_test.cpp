@@ -63,8 +63,11 @@ public:
             arviointi().pisteytys.Kirjaa_tapahtuma(1, Tapahtuma::Väärin);
         for (int item = 1; item <= 4; ++item)
             arviointi().pisteytys.Kirjaa_tapahtuma(item, Tapahtuma::Oikein);
-        arviointi().pisteytys.Merkitse_valmiiksi();
-        act([this] { arviointi().palaute.Päätä_harjoitus(); });
+        act([this] {
+            // As a window does: its last item solved, and later left.
+            arviointi().palaute.Suoritus_valmis();
+            arviointi().palaute.Päätä_harjoitus();
+        });
     }
 
     void screenHelp(bool automatic = false)
@@ -150,6 +153,9 @@ TEST(FinalFeedback, ComparesWithEarlierRunsAndLinksTheTopics)
     s.solve(1);
     s.screenshot("scoring-feedback");
     EXPECT_EQ(s.window()->windowTitle(), "Loppupalaute");
+    const QString results = s.services().oppilas.Käyttäjä().Tulostiedosto;
+    EXPECT_EQ(Lue_oppilastiedosto(results).Pura_tulos(60), 87.5) << "stored before the feedback";
+    EXPECT_EQ(Lue_oppilastiedosto(results).Suoritukset(60), 1);
     EXPECT_TRUE(s.text().startsWith("Teit tämän harjoituksen ensimmäisen kerran.\nPisteet: 88\n"));
     EXPECT_TRUE(s.shows("Osaamisesi kielioppiasioittain:"));
     EXPECT_GE(formatAt(s.view().document(), 0).fontPointSize(), 12);
@@ -163,7 +169,8 @@ TEST(FinalFeedback, ComparesWithEarlierRunsAndLinksTheTopics)
     EXPECT_TRUE(s.takeReaderCommands().contains("open=2.2"));
     s.close();
     EXPECT_FALSE(s.barIsEmpty());
-    EXPECT_EQ(Lue_oppilastiedosto(s.services().oppilas.Käyttäjä().Tulostiedosto).Pura_tulos(60), 87.5);
+    EXPECT_EQ(Lue_oppilastiedosto(results).Pura_tulos(60), 87.5);
+    EXPECT_EQ(Lue_oppilastiedosto(results).Suoritukset(60), 1) << "stored once";
 
     s.changeOptions([](Oppilasasetukset& options) { options.Tuloksen_esitystapa = Tulostapa::Arvosana; });
     s.solve(0);
@@ -396,15 +403,17 @@ TEST(ReportWindow, HasRowsOnlyForWhatThePupilHasDone)
     EXPECT_TRUE(s.takeReaderCommands().contains("open=2.2"));
 }
 
-TEST(ReportWindow, CountsAnExerciseAsSoonAsItsFeedbackIsSeen)
+TEST(ReportWindow, CountsAnExerciseAsSoonAsItIsSolved)
 {
     Session s;
     s.signIn();
     s.begin(Tyyppi::Aukko);
     for (int item = 1; item <= 4; ++item)
         s.arviointi().pisteytys.Kirjaa_tapahtuma(item, Tapahtuma::Oikein);
-    s.arviointi().pisteytys.Merkitse_valmiiksi();
-    s.act([&] { s.arviointi().palaute.Näytä_loppupalaute(); });
+    s.act([&] {
+        s.arviointi().palaute.Suoritus_valmis();
+        s.arviointi().palaute.Näytä_loppupalaute();
+    });
     s.close();
     s.report();
     EXPECT_TRUE(s.shows("Tehtyjä harjoituksia\n1 / ")) << s.text().toStdString();

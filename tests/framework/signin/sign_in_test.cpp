@@ -4,7 +4,10 @@
 #include "framework/signin/profile.h"
 #include "framework/signin/user_name.h"
 #include "platform/base/files.h"
+#include "support/scripted_random.h"
 #include "support/special_files.h"
+
+#include <QDir>
 
 #include <QTemporaryDir>
 
@@ -73,6 +76,24 @@ TEST(Profile, TheReadersStateFileIsTheSlotOfTheEditionsLanguageWhoeverFilledIt)
                                                                       .Kielikansio = "Englanti\\"};
     EXPECT_EQ(profiili.Valitse_kielen_kansio("suomi"), "Englanti\\ABC.DAT");
     EXPECT_EQ(profiili.Valitse_kielen_kansio("klingon"), "") << "a word outside the table";
+}
+
+// A results file lies in its program's folder under the users folder: a name taken there is never handed out again,
+// or two pupils would share one file.
+TEST(UserRegister, DrawsANameThatIsFreeInTheSlotsOwnFolder)
+{
+    const QTemporaryDir dir;
+    std::vector<double> draws(28, 0.0);      // "AAA…A.AAA"
+    draws.insert(draws.end(), 28, 2.0 / 26); // "BBB…B.BBB"
+    ScriptedRandom random(draws);
+    const Käyttäjärekisteri rekisteri(dir.path(), ".usf", random);
+    ASSERT_TRUE(QDir(dir.path()).mkpath("Kielivo"));
+    saveFile(dir.filePath("Kielivo/" + QString(25, u'A') + ".AAA"), "toisen oppilaan tulokset");
+
+    Kielipaikka paikka;
+    EXPECT_TRUE(rekisteri.Täydennä(paikka, "Kielivo"));
+    EXPECT_EQ(paikka.Kielikansio, "Kielivo\\");
+    EXPECT_EQ(paikka.Tilatiedosto, QString(25, u'B') + ".BBB");
 }
 
 TEST_F(SignIn, AKnownUserNeedsTheirPasswordUnlessItIsEmpty)

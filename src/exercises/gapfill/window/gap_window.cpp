@@ -373,7 +373,7 @@ void FrmAukko::Lopeta()
     const int kohtia = Harjoitus().Kohtia_yhteensä();
     if ((Ajo().Kuvaus.Kirjoitelma() || Ajo().Kuvaus.Analyysi()) && kohtia > 0 &&
         Harjoitus().Ratkaistut_kohdat() == kohtia)
-        m_ympäristö.pisteytys.Merkitse_valmiiksi();
+        Tallenna_valmis_suoritus();
 }
 
 void FrmAukko::ppPalaa()

@@ -278,10 +278,13 @@ void frmPiilosana::Päivitä()
 
 void frmPiilosana::Toteuta(const Piilosanan_vaikutus& vaikutus)
 {
-    if (!vaikutus.viesti.isEmpty())
-        showInformation("Löysit oikean sanan!", vaikutus.viesti);
     for (const auto& kirjaus : vaikutus.tapahtumat)
         Kirjaa(kirjaus.kohta, kirjaus.tapahtuma);
+    // The last word's message comes once the run is stored.
+    if (vaikutus.valmis)
+        Tallenna_valmis_suoritus();
+    if (!vaikutus.viesti.isEmpty())
+        showInformation("Löysit oikean sanan!", vaikutus.viesti);
     if (vaikutus.leike) {
         m_palvelut.äänet.Pysäytä_äänet();
         m_palvelut.äänet.Soita_leike(*vaikutus.leike);
