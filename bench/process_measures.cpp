@@ -204,13 +204,18 @@ struct MettisetPlaces {
     QTemporaryDir users;
 };
 
-/// Ten good results on the first section's board, and plays of its memory game left.
+/// The first section's first ten exercises solved on its board as a pupil solves them: the results that open its
+/// memory game, and the plays that a new best result earns.
 void earnMemoryGame(BoardJourney& journey)
 {
-    auto& pupil = journey.services().oppilas.Tiedot();
-    for (int number = 1; number <= 10; ++number)
-        pupil.Harjoitustulokset[number][0] = 80;
-    pupil.Muistipelejä_jäljellä[Laske_osion_indeksi(journey.menu().Luokat(), 1, 1)] = 3;
+    journey.openSection(1, 1);
+    for (int k = 1; k <= 10; ++k) {
+        journey.openBoardExercise(k);
+        solveExercise(journey);
+        if (!journey.returnToBoard())
+            throw std::runtime_error("exercise " + std::to_string(k) + " of the first board does not lead back");
+    }
+    journey.clickBar(Palkkiosa::Palaa);
 }
 
 void rehearseMettiset(MettisetPlaces& places)
@@ -250,9 +255,8 @@ void rehearseMettiset(MettisetPlaces& places)
     journey.click(memory);
     journey.wait(0);
     places.games.push_back({"Muistipeli", 1, button, journey.window()->windowTitle()});
-    journey.returnToBoard();
+    journey.returnToBoard(); // closed before a pair is found, the game keeps its plays for the desktop's run
     journey.clickBar(Palkkiosa::Palaa);
-    earnMemoryGame(journey);
     journey.quit();
     std::filesystem::copy(journey.path("oppilaat/Users").toStdString(), places.users.filePath("Users").toStdString(),
                           std::filesystem::copy_options::recursive);
