@@ -4,12 +4,12 @@ include(GNUInstallDirs)
 
 set(ORVI_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/orvi)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/ DESTINATION ${ORVI_INSTALL_DIR} USE_SOURCE_PERMISSIONS
-    PATTERN OrviVR.ini EXCLUDE PATTERN OrviLM.ini EXCLUDE)
+    PATTERN OrviVR.ini EXCLUDE PATTERN OrviLM.ini EXCLUDE PATTERN Extra.ini EXCLUDE)
 
 # The settings files are the school's: an install puts the shipped ones in place only where there are none, so an
 # update keeps the class folders that a school named there. The manifest names them either way, so that removing what
 # it lists takes away the whole install.
-foreach(ini OrviVR.ini OrviLM.ini)
+foreach(ini OrviVR.ini OrviLM.ini Extra.ini)
     install(CODE "set(orvi_ini \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ORVI_INSTALL_DIR}/${ini}\")
         if(EXISTS \"\${orvi_ini}\" OR IS_SYMLINK \"\${orvi_ini}\")
             message(STATUS \"Kept: \${orvi_ini}\")
