@@ -27,17 +27,20 @@ double boardAfterSectionClick(BoardJourney& journey)
     // Every board once at least, in their order: the grades' boards differ in their pictures and buttons.
     std::size_t next = 0;
     std::set<std::pair<int, int>> opened;
-    const double figure = median(std::max(samples, sizeOf(boards)), [&] {
-        const auto [grade, section] = boards[next++ % boards.size()];
-        opened.emplace(grade, section);
-        if (journey.menu().Valittu_luokka() != grade)
-            journey.click(journey.menu().Aloitus().Luokkanappi(grade));
-        const double time = milliseconds([&] { journey.click(journey.menu().Aloitus().Jaksonappi(section)); });
-        if (!journey.menu().Jakso().isVisible())
-            throw std::runtime_error("no board");
-        journey.clickBar(Palkkiosa::Palaa);
-        return time;
-    });
+    const double figure = median(
+        samples,
+        [&] {
+            const auto [grade, section] = boards[next++ % boards.size()];
+            opened.emplace(grade, section);
+            if (journey.menu().Valittu_luokka() != grade)
+                journey.click(journey.menu().Aloitus().Luokkanappi(grade));
+            const double time = milliseconds([&] { journey.click(journey.menu().Aloitus().Jaksonappi(section)); });
+            if (!journey.menu().Jakso().isVisible())
+                throw std::runtime_error("no board");
+            journey.clickBar(Palkkiosa::Palaa);
+            return time;
+        },
+        sizeOf(boards));
     if (opened.size() != boards.size())
         throw std::runtime_error("boards left unmeasured");
     return figure;

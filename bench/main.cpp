@@ -42,7 +42,9 @@ int main(int argc, char** argv)
                                                        {"display", measureWorkbookOnDisplay},
                                                        {"mettiset-display", measureMettisetOnDisplay},
                                                        {"sound", measureSound}};
+    QStringList chosen = QApplication::arguments().mid(1);
+    chosen.removeAll("--once");
     for (const auto& [name, measure] : measures)
-        if (argc == 1 || QApplication::arguments().contains(name))
+        if (chosen.isEmpty() || chosen.contains(name))
             measure();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QString>
 
@@ -23,9 +24,22 @@ inline double milliseconds(const std::function<void()>& work)
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
-inline double median(int samples, const std::function<double()>& sample)
+/// `--once` runs every measure through with one sample of each, as a check that it runs; its figures are noise.
+inline bool runOnce()
 {
-    std::vector<double> values(samples);
+    return QCoreApplication::arguments().contains("--once");
+}
+
+/// `wanted`, or one in a run that only checks the measures.
+inline int repeats(int wanted)
+{
+    return runOnce() ? 1 : wanted;
+}
+
+/// The median of `samples` samples, and never fewer than `atLeast`, which a measure that visits each of a set needs.
+inline double median(int samples, const std::function<double()>& sample, int atLeast = 1)
+{
+    std::vector<double> values(std::max(repeats(samples), atLeast));
     std::ranges::generate(values, sample);
     std::ranges::sort(values);
     return values[values.size() / 2];
@@ -33,7 +47,7 @@ inline double median(int samples, const std::function<double()>& sample)
 
 double residentMegabytes(qint64 pid);
 
-/// Repeats `step` (given its count) and reports how much this process's resident peak still grows between two
+/// Repeats `step` (given its count) and reports how much the peak of this process's heap in use still grows between two
 /// rounds of `round` steps, once a first round of `filling` steps has filled the caches.
 void reportGrowth(const QString& measure, const QString& what, int filling, int round,
                   const std::function<void(int)>& step);

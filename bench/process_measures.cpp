@@ -15,6 +15,7 @@
 
 #include <filesystem>
 
+#include <malloc.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -58,7 +59,7 @@ QStringList processStatistics(qint64 pid, const QString& file)
 
 double idlePercent(qint64 pid)
 {
-    constexpr int seconds = 5;
+    const int seconds = repeats(5);
     const auto ticks = [pid] {
         const QStringList fields = processStatistics(pid, "stat");
         return fields.at(13).toDouble() + fields.at(14).toDouble();
@@ -69,29 +70,41 @@ double idlePercent(qint64 pid)
     return 100 * (ticks() - before) / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
 }
 
+/// What the process's own allocations hold. Its resident size also counts the freed blocks that the allocator keeps for
+/// later, and those depend on all that the process did before, the earlier measures included, and swing by several
+/// megabytes from one round to the next.
+double heapInUseMegabytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
 } // namespace
 
 void reportGrowth(const QString& measure, const QString& what, int filling, int round,
                   const std::function<void(int)>& step)
 {
+    double resident = 0;
     const auto peakOver = [&](int count) {
         double peak = 0;
         for (int i = 0; i < count; ++i) {
             step(i);
-            peak = std::max(peak, residentMegabytes(QCoreApplication::applicationPid()));
+            peak = std::max(peak, heapInUseMegabytes());
+            resident = std::max(resident, residentMegabytes(QCoreApplication::applicationPid()));
         }
         return peak;
     };
-    const int first = qRound(peakOver(filling));
-    const double warm = peakOver(round);
-    const double later = peakOver(round);
+    const int first = qRound(peakOver(repeats(filling)));
+    const double warm = peakOver(repeats(round));
+    const double later = peakOver(repeats(round));
     report(measure, later - warm, 1, "MB",
-           QString("peaks: %1 MB in the first %2 %3, then %4 and %5 MB")
+           QString("peaks in use: %1 MB in the first %2 %3, then %4 and %5 MB; %6 MB resident at most")
                .arg(first)
                .arg(filling)
                .arg(what)
                .arg(qRound(warm))
-               .arg(qRound(later)));
+               .arg(qRound(later))
+               .arg(qRound(resident)));
 }
 
 double residentMegabytes(qint64 pid)
@@ -125,7 +138,7 @@ void measureStart()
     // quieter during the run moves both alike.
     const Desktop desktop({1280, 1024});
     std::vector<double> bare;
-    for (int round = 0; round < 21; ++round)
+    for (int round = 0; round < repeats(21); ++round)
         for (Start& start : starts) {
             bare.push_back(timeToWindow(desktop, bareWindow(), 1, {}));
             start.ms.push_back(timeToWindow(desktop, start.program, start.nth, start.arguments));
@@ -204,13 +217,18 @@ struct MettisetPlaces {
     QTemporaryDir users;
 };
 
-/// Ten good results on the first section's board, and plays of its memory game left.
+/// The first section's first ten exercises solved on its board as a pupil solves them: the results that open its
+/// memory game, and the plays that a new best result earns.
 void earnMemoryGame(BoardJourney& journey)
 {
-    auto& pupil = journey.services().oppilas.Tiedot();
-    for (int number = 1; number <= 10; ++number)
-        pupil.Harjoitustulokset[number][0] = 80;
-    pupil.Muistipelejä_jäljellä[Laske_osion_indeksi(journey.menu().Luokat(), 1, 1)] = 3;
+    journey.openSection(1, 1);
+    for (int k = 1; k <= 10; ++k) {
+        journey.openBoardExercise(k);
+        solveExercise(journey);
+        if (!journey.returnToBoard())
+            throw std::runtime_error("exercise " + std::to_string(k) + " of the first board does not lead back");
+    }
+    journey.clickBar(Palkkiosa::Palaa);
 }
 
 void rehearseMettiset(MettisetPlaces& places)
@@ -250,9 +268,8 @@ void rehearseMettiset(MettisetPlaces& places)
     journey.click(memory);
     journey.wait(0);
     places.games.push_back({"Muistipeli", 1, button, journey.window()->windowTitle()});
-    journey.returnToBoard();
+    journey.returnToBoard(); // closed before a pair is found, the game keeps its plays for the desktop's run
     journey.clickBar(Palkkiosa::Palaa);
-    earnMemoryGame(journey);
     journey.quit();
     std::filesystem::copy(journey.path("oppilaat/Users").toStdString(), places.users.filePath("Users").toStdString(),
                           std::filesystem::copy_options::recursive);
@@ -411,11 +428,15 @@ void measureMettisetOnDisplay()
 
     // Every board of the first grade in its turn.
     std::size_t next = 0;
-    const double board = median(std::max<int>(displaySamples, int(places.sections.size())), [&] {
-        const double time = screen.timeToFrame([&] { screen.click(places.sections[next++ % places.sections.size()]); });
-        screen.timeToFrame([&] { screen.click(places.back); });
-        return time;
-    });
+    const double board = median(
+        displaySamples,
+        [&] {
+            const double time =
+                screen.timeToFrame([&] { screen.click(places.sections[next++ % places.sections.size()]); });
+            screen.timeToFrame([&] { screen.click(places.back); });
+            return time;
+        },
+        int(places.sections.size()));
 
     screen.timeToFrame([&] { screen.click(places.sections.front()); });
     const double hover = median(

@@ -34,7 +34,7 @@ void measureSound()
     }
 
     std::vector<double> fromClosed, fromOpen, gaps, drifts;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < repeats(5); ++round) {
         const std::unique_ptr<AudioOutput> output = makeSystemAudioOutput();
         for (std::vector<double>* latencies : {&fromClosed, &fromOpen}) {
             const size_t from = monitor.samples().size();

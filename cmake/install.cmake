@@ -3,7 +3,22 @@
 include(GNUInstallDirs)
 
 set(ORVI_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/orvi)
-install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/ DESTINATION ${ORVI_INSTALL_DIR} USE_SOURCE_PERMISSIONS)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/ DESTINATION ${ORVI_INSTALL_DIR} USE_SOURCE_PERMISSIONS
+    PATTERN OrviVR.ini EXCLUDE PATTERN OrviLM.ini EXCLUDE PATTERN Extra.ini EXCLUDE)
+
+# The settings files are the school's: an install puts the shipped ones in place only where there are none, so an
+# update keeps the class folders that a school named there. The manifest names them either way, so that removing what
+# it lists takes away the whole install.
+foreach(ini OrviVR.ini OrviLM.ini Extra.ini)
+    install(CODE "set(orvi_ini \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ORVI_INSTALL_DIR}/${ini}\")
+        if(EXISTS \"\${orvi_ini}\" OR IS_SYMLINK \"\${orvi_ini}\")
+            message(STATUS \"Kept: \${orvi_ini}\")
+            list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${orvi_ini}\")
+        else()
+            file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${ORVI_INSTALL_DIR}\" TYPE FILE
+                 FILES \"${CMAKE_BINARY_DIR}/bin/${ini}\")
+        endif()")
+endforeach()
 
 # name;command line;title;comment
 set(ORVI_DESKTOP_ENTRIES
@@ -13,10 +28,11 @@ set(ORVI_DESKTOP_ENTRIES
     "lukumo|lukumo kieli=suomi|Lukumo – kielioppi|Kieliopin oppikirja"
     "lukumo-kirjallisuus|lukumo kieli=suomikir|Lukumo – kirjallisuus|Kirjallisuuden oppikirja")
 
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/commands)
 foreach(program kielivo tarinvo mettiset lukumo)
-    install(CODE "file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
-        file(CREATE_LINK ../${ORVI_INSTALL_DIR}/${program}
-             \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\" SYMBOLIC)")
+    # The command is a link made here and installed as a link, so that the manifest lists it.
+    file(CREATE_LINK ../${ORVI_INSTALL_DIR}/${program} ${CMAKE_BINARY_DIR}/commands/${program} SYMBOLIC)
+    install(FILES ${CMAKE_BINARY_DIR}/commands/${program} DESTINATION ${CMAKE_INSTALL_BINDIR})
     install(FILES ${PROJECT_SOURCE_DIR}/content/common/icons/${program}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME orvi-${program}.svg)
 endforeach()

@@ -1,6 +1,6 @@
 # Installs the build into a scratch prefix and checks that what a desktop offers leads somewhere: every entry's
 # command is a program in bin, every icon is there, and every program in bin is the built one with its content and
-# its sound module.
+# its sound module. Then that an update keeps the school's settings, and that the manifest lists all the install made.
 set(prefix ${BUILD}/install-check)
 file(REMOVE_RECURSE ${prefix})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix} OUTPUT_QUIET RESULT_VARIABLE result)
@@ -39,5 +39,28 @@ string(REGEX REPLACE "^Users=" "" workbooks "${workbooks}")
 string(REGEX REPLACE "^Käyttäjätiedot=" "" reader "${reader}")
 if(NOT workbooks OR NOT workbooks STREQUAL reader)
     message(FATAL_ERROR "OrviVR.ini's users folder \"${workbooks}\" is not OrviLM.ini's \"${reader}\"")
+endif()
+
+# A school names its class folders in both files; installing the next version over them keeps them.
+foreach(ini OrviVR.ini OrviLM.ini Extra.ini)
+    file(APPEND ${folder}/${ini} "\n; koulun oma\n")
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix} OUTPUT_QUIET RESULT_VARIABLE result)
+if(result)
+    message(FATAL_ERROR "the second cmake --install failed: ${result}")
+endif()
+foreach(ini OrviVR.ini OrviLM.ini Extra.ini)
+    file(STRINGS ${folder}/${ini} edited REGEX "^; koulun oma$")
+    if(NOT edited)
+        message(FATAL_ERROR "installing again replaced the school's ${ini}")
+    endif()
+endforeach()
+
+# Removing what the manifest lists leaves no file behind: no command that leads nowhere, no entry, no icon.
+file(STRINGS ${BUILD}/install_manifest.txt installed ENCODING UTF-8)
+file(REMOVE ${installed})
+file(GLOB_RECURSE left LIST_DIRECTORIES false ${prefix}/*)
+if(left)
+    message(FATAL_ERROR "the manifest does not list what the install made: ${left}")
 endif()
 file(REMOVE_RECURSE ${prefix})

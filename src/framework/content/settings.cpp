@@ -19,8 +19,9 @@ namespace {
 
 class Inilukija {
 public:
-    Inilukija(const QString& polku, QString osio, QString omat_tiedot)
-        : m_ini(IniFile::read(polku)), m_kansio(QFileInfo(locate(polku)).absoluteDir()), m_osio(std::move(osio)),
+    /// Relative folders count from the programs' folder, so a class's own copy of the file may lie anywhere.
+    Inilukija(const QString& polku, const QString& ohjelmakansio, QString osio, QString omat_tiedot)
+        : m_ini(IniFile::read(polku)), m_kansio(ohjelmakansio), m_osio(std::move(osio)),
           m_omat_tiedot(std::move(omat_tiedot))
     {
     }
@@ -146,7 +147,7 @@ std::optional<QString> Omat_tiedot_kansio(const QString& teksti, const QString& 
 Käynnistysasetukset Lue_käynnistysasetukset(const Tuote& tuote, const QString& ini_polku, const QString& ohjelmakansio,
                                             const QString& omat_tiedot)
 {
-    const Inilukija ini(ini_polku, tuote.Tuoteosio, omat_tiedot);
+    const Inilukija ini(ini_polku, ohjelmakansio, tuote.Tuoteosio, omat_tiedot);
     Käynnistysasetukset asetukset{.Ini_polku = ini_polku, .Ohjelmakansio = ohjelmakansio};
     Lue_kansiot(asetukset, ini);
     Lue_kytkimet(asetukset, ini);

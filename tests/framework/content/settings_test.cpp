@@ -14,10 +14,12 @@
 namespace orvi {
 namespace {
 
-TEST(Settings, CommonSectionComesFirstAndFoldersCountFromTheFile)
+TEST(Settings, CommonSectionComesFirstAndFoldersCountFromThePrograms)
 {
+    // A class's own file lies apart from the programs, and the content folders it names are still theirs.
     const QTemporaryDir dir;
-    Luo_kansiopolku(dir.filePath("koulu/Sisältö"));
+    Luo_kansiopolku(dir.filePath("Sisältö"));
+    Luo_kansiopolku(dir.filePath("koulu"));
     saveFile(dir.filePath("koulu/a.ini"), "[suomi]\nTulostus=1\nÄäni=0\nData=sisältö\\\n[suomikir]\nOppikirja=0\n"
                                           "[Yhteiset]\nTulostus=0\nArvostelutiukkuus=0,5\nTaustavaalennus=0\n"
                                           "Users=$(USERDATA)\\U\nVihkot=0\n");
@@ -28,7 +30,7 @@ TEST(Settings, CommonSectionComesFirstAndFoldersCountFromTheFile)
     EXPECT_FALSE(settings.Tulostus || settings.Valinnat().Äänet_käytössä);
     EXPECT_TRUE(settings.Oppikirja);
     EXPECT_EQ(settings.Arvostelutiukkuus, 0.5);
-    EXPECT_EQ(settings.Datakansio, dir.filePath("koulu/Sisältö"));
+    EXPECT_EQ(settings.Datakansio, dir.filePath("Sisältö"));
     EXPECT_TRUE(folderExists(dir.filePath("oma/U")));
     EXPECT_EQ(settings.Vihkokansio, "");
     EXPECT_FALSE(settings.Rekisteri) << "the key Tulkinta is missing";
