@@ -83,7 +83,9 @@ void solveMemoryGame(Journey& journey)
 void markHiddenWordShort(Journey& journey)
 {
     auto& window = journey.get<frmPiilosana>();
-    const auto& word = window.Peli().Sanat().front();
+    // A word of two letters marked one short is a single letter, which marks nothing.
+    const auto& words = window.Peli().Sanat();
+    const auto& word = *std::ranges::find_if(words, [](const auto& w) { return w.Sana.size() > 2; });
     const QPoint start = word.Alkuruutu(), end = word.Loppuruutu();
     const QPoint shorter =
         end - QPoint((end.x() > start.x()) - (end.x() < start.x()), (end.y() > start.y()) - (end.y() < start.y()));

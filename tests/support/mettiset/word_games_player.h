@@ -7,7 +7,7 @@ namespace orvi {
 
 /// Solves the open hidden-word puzzle: clicks each unfound word's first and last letter.
 void solveHiddenWords(Journey& journey);
-/// Marks the puzzle's first word one letter short.
+/// Marks the puzzle's first word of three letters or more one letter short.
 void markHiddenWordShort(Journey& journey);
 /// Waits for the alternatives and clicks the word that was not heard: its side.
 Kumman_kuulet::Puoli pickOtherWord(Journey& journey);
