@@ -1,6 +1,8 @@
+#include "exercises/dictation/window.h"
 #include "framework/assessment/feedback_window.h"
 #include "framework/assessment/report_window.h"
 #include "framework/menu/menu_window.h"
+#include "framework/toolbar/info_text.h"
 #include "platform/base/numbers.h"
 #include "platform/richtext/document.h"
 #include "programs/mettiset/games/conversation_window.h"
@@ -75,21 +77,19 @@ Items items(Journey& journey)
     return {scorer};
 }
 
-/// A wrong try at the first item, booked as the window books one: a gap exercise through its own model, which prices
-/// a picking or placing exercise's hidden gaps on one item.
-void bookWrongTry(Journey& journey, const Items& items)
+/// What the status line shows of the score and of the tries, where it shows them.
+void expectStatus(Journey& journey, std::optional<double> score, std::optional<int> wrong)
 {
-    if (journey.find<FrmAukko>()) {
-        Aukkoharjoitus& gaps = GapPlayer(journey).model();
-        const auto& results = journey.workbook().arviointi().pisteytys.Kohtatulokset();
-        const auto& order = gaps.Teksti().Aukkojärjestys();
-        const auto judged = std::ranges::find_if(order, [&](int gap) {
-            const int item = gaps.Aukko(gap).Kohdan_numero;
-            return item < sizeOf(results) && results[item].Arvo > 0;
-        });
-        gaps.Kirjaa(judged == order.end() ? gaps.Aktiivinen_aukko() : *judged, Väärin);
-    } else {
-        journey.workbook().arviointi().pisteytys.Kirjaa_tapahtuma(items.first, Väärin);
+    // A workbook dictation's line waits for the pointer to move, by its rules.
+    if (journey.find<frmSanelu>())
+        return;
+    const QString line = Poista_muotoilukoodit(journey.toolbar().Pysyvä_infoteksti());
+    static const QRegularExpression tries("Yritykset: (\\d+) +(\\d+)"), result("Tulos: ([\\d,]+)");
+    if (const auto match = tries.match(line); wrong && match.hasMatch()) {
+        EXPECT_EQ(match.captured(2).toInt(), *wrong) << line.toStdString();
+    }
+    if (const auto match = result.match(line); score && match.hasMatch()) {
+        EXPECT_EQ(match.captured(1), formatFixed(*score, 1)) << line.toStdString();
     }
 }
 
@@ -111,16 +111,24 @@ struct Attempt {
     QString feedback;
 };
 
-/// Opens the exercise through the menu, as a pupil does, books a wrong first try on item 1 when asked, solves it
-/// through its window and goes back to the menu.
-Attempt play(Journey& journey, const MenuExercise& exercise, bool wrongFirst, int& count)
+/// The score that the rule gives one wrong first try among this many items, of a type whose answers are chosen or not.
+double expectedScore(bool wrong, int count, bool chosen)
+{
+    return wrong ? 100 - 100.0 / count * (chosen ? 1 : 0.5) : 100;
+}
+
+/// Opens the exercise through the menu, as a pupil does, gives a wrong first try through its window when asked,
+/// solves it there and goes back to the menu. The status line shows the one wrong try, and at the end the score.
+Attempt play(Journey& journey, const MenuExercise& exercise, bool wrongFirst, int& count, double& expected)
 {
     openPastHelp(journey, exercise);
     const Items counted = items(journey);
     count = counted.count;
-    if (wrongFirst)
-        bookWrongTry(journey, counted);
+    const bool wrong = wrongFirst && tryWrongFirst(journey);
+    expectStatus(journey, std::nullopt, wrong ? 1 : 0);
+    expected = expectedScore(wrong, count, chosen(exercise.type, exercise.subtype));
     solveExercise(journey);
+    expectStatus(journey, expected, std::nullopt);
     journey.wait(3000);
     Attempt attempt;
     for (const Kohtatulos& item : journey.workbook().arviointi().pisteytys.Kohtatulokset())
@@ -137,8 +145,9 @@ Attempt play(Journey& journey, const MenuExercise& exercise, bool wrongFirst, in
 
 class LaunchedScores : public testing::TestWithParam<std::tuple<Ohjelma, bool>> {};
 
-/// Every type as the menu launches it: all right is 100, and one wrong first try costs item 1 half of its share when
-/// written and all of it when chosen. The final feedback and the menu show the same score.
+/// Every type as the menu launches it: all right is 100, and one wrong first try, given through the window as a pupil
+/// gives it, costs one item half of its share when written and all of it when chosen. The status line, the final
+/// feedback, the menu and the report show the same score.
 TEST_P(LaunchedScores, EachTypeKeepsTheRule)
 {
     const auto [program, wrongFirst] = GetParam();
@@ -149,10 +158,9 @@ TEST_P(LaunchedScores, EachTypeKeepsTheRule)
     for (const MenuExercise& exercise : oneOfEachType(journey)) {
         SCOPED_TRACE(QString("%1 %2.%3").arg(exercise.number).arg(exercise.type).arg(exercise.subtype).toStdString());
         int count = 0;
-        const Attempt attempt = play(journey, exercise, wrongFirst, count);
+        double expected = 0;
+        const Attempt attempt = play(journey, exercise, wrongFirst, count, expected);
         ASSERT_GT(count, 0);
-        const double share = 100.0 / count;
-        const double expected = wrongFirst ? 100 - share * (chosen(exercise.type, exercise.subtype) ? 1 : 0.5) : 100;
         // A triple's part stands in the report as a third of the exercise.
         if (done.insert(exercise.number).second)
             sum += exercise.part > 0 ? expected / 3 : expected;
@@ -233,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(, LeftScores, testing::Values(Ohjelma::Kielivo, Ohjelma
 class LaunchedBoardScores : public testing::TestWithParam<bool> {};
 
 /// Mettiset's first exercise of each type and sub-type, opened from its board: the stored score, the feedback and the
-/// bar of its board button, all right and with one wrong first try.
+/// bar of its board button, all right and with one wrong first try given through its window.
 TEST_P(LaunchedBoardScores, EachTypeKeepsTheRule)
 {
     const bool wrongFirst = GetParam();
@@ -256,16 +264,15 @@ TEST_P(LaunchedBoardScores, EachTypeKeepsTheRule)
                 journey.openBoardExercise(k);
                 const Items counted = items(journey);
                 ASSERT_GT(counted.count, 0);
-                if (wrongFirst)
-                    bookWrongTry(journey, counted);
+                const bool wrong = wrongFirst && tryWrongFirst(journey);
                 solveExercise(journey);
                 journey.wait(3000);
                 QString feedback;
                 if (const auto* window = journey.find<frmPalaute>())
                     feedback = documentText(window->findChild<TextView*>()->document());
                 ASSERT_TRUE(journey.returnToBoard());
-                const double price = chosenInMettiset(row->Tyyppinimi, std::max(row->Alatyyppi, 1)) ? 1 : 0.5;
-                const double expected = wrongFirst ? 100 - price * 100 / counted.count : 100;
+                const double expected =
+                    expectedScore(wrong, counted.count, chosenInMettiset(row->Tyyppinimi, std::max(row->Alatyyppi, 1)));
                 EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(number), expected, 0.01) << counted.count;
                 const int shown = std::min(100, roundToEven(expected));
                 EXPECT_EQ(journey.menu().Jakso().Nappi(k).Malli().Ominaisuudet().ProgressBarValue, shown);

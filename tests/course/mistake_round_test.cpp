@@ -14,6 +14,10 @@
 #include "support/dictation_player.h"
 #include "support/gap_player.h"
 #include "support/matching_player.h"
+#include "support/mettiset/big_picture_player.h"
+#include "support/mettiset/comprehension_player.h"
+#include "support/mettiset/picture_word_player.h"
+#include "support/mettiset/word_games_player.h"
 
 #include <QRegularExpression>
 
@@ -49,43 +53,17 @@ void Tee_virhe(BoardJourney& journey, const Kierros& k)
     switch (k.virhe) {
     case Virhe::Kirjoitettu:
         if (journey.find<frmIsokuva>()) {
-            frmIsokuva& ikkuna = journey.get<frmIsokuva>();
-            const Isokuva& malli = ikkuna.Harjoitus();
-            if (malli.Sovellus() == 1) {
-                journey.click(ikkuna.Numero(1));
-                journey.type(k.väärin + '\n');
-                return;
-            }
-            // The card of the second spot dropped on the first.
-            const int kortti = malli.Vihjeen_paikka(2);
-            QLabel& vedettävä = malli.Sovellus() == 3 ? ikkuna.Ruutu(kortti) : ikkuna.Kortti(kortti);
-            journey.drag(vedettävä, vedettävä.rect().center(), ikkuna.Numero(1), ikkuna.Numero(1).rect().center());
-            journey.wait(3000);
+            tryWrongBigPicture(journey, k.väärin);
         } else if (journey.services().harjoitus.Harjoitustyyppi == Tyyppi::Ristikko) {
-            CrosswordPlayer pelaaja(journey);
-            journey.key(Qt::Key_Home);
-            journey.type(k.väärin + '\n');
+            CrosswordPlayer(journey).typeWord(k.väärin);
         } else {
             GapPlayer pelaaja(journey);
-            const int aukko = pelaaja.model().Teksti().Aukkojärjestys().front();
-            pelaaja.type(aukko, k.väärin + '\n');
-            // The wrong answer stays in the gap to be mended; the pupil selects it and writes it again.
-            pelaaja.clickGap(aukko);
-            journey.key(Qt::Key_A, Qt::ControlModifier);
-            journey.type(Mallisana(pelaaja.model().Kohta(aukko)) + '\n');
+            pelaaja.typeWrong(pelaaja.model().Teksti().Aukkojärjestys().front(), k.väärin);
         }
         return;
     case Virhe::Valittu: {
         GapPlayer pelaaja(journey);
-        const Aukkotietue& aukko = pelaaja.model().Aukko(pelaaja.model().Teksti().Aukkojärjestys().front());
-        const int alku = aukko.Aukon_alku - aukko.Vaihtoehdot_ennen;
-        const int kohta = static_cast<int>(pelaaja.text().indexOf(k.väärin, alku));
-        ASSERT_GE(kohta, alku);
-        ASSERT_LT(kohta, aukko.Aukon_loppu + aukko.Vaihtoehdot_jälkeen);
-        pelaaja.caretPoint(kohta);
-        const QPoint piste =
-            pelaaja.view().rangeRects(kohta, kohta + static_cast<int>(k.väärin.size())).at(0).center().toPoint();
-        journey.doubleClick(pelaaja.page(), piste);
+        pelaaja.chooseWrong(pelaaja.model().Teksti().Aukkojärjestys().front(), k.väärin);
         return;
     }
     case Virhe::Laatikko: {
@@ -113,41 +91,19 @@ void Tee_virhe(BoardJourney& journey, const Kierros& k)
     case Virhe::Poimittu: {
         GapPlayer pelaaja(journey);
         const int aukko = pelaaja.model().Teksti().Aukkojärjestys().front();
-        pelaaja.dragToBox(pelaaja.wordPoint(k.väärin), Laatikon_otsikko(pelaaja.model().Kohta(aukko).Laatikkoavain()));
+        pelaaja.pickWrong(aukko, static_cast<int>(pelaaja.text().indexOf(k.väärin) + k.väärin.size() / 2));
         return;
     }
-    case Virhe::Piilosana: {
-        auto& ikkuna = journey.get<frmPiilosana>();
-        const auto& sana = ikkuna.Peli().Sanat().front();
-        const QPoint alku = sana.Alkuruutu(), loppu = sana.Loppuruutu();
-        const QPoint lyhyt = loppu - QPoint((loppu.x() > alku.x()) - (loppu.x() < alku.x()),
-                                            (loppu.y() > alku.y()) - (loppu.y() < alku.y()));
-        journey.click(ikkuna, ikkuna.Ruudun_alue(alku).center());
-        journey.click(ikkuna, ikkuna.Ruudun_alue(lyhyt).center());
-        journey.wait(0);
+    case Virhe::Piilosana:
+        markHiddenWordShort(journey);
         return;
-    }
     case Virhe::Kuva:
-        if (auto* ikkuna = journey.find<frmKuvasana>()) {
-            const Kuvasana& malli = ikkuna->Harjoitus();
-            if (malli.Nykyinen_vaihe() == Kuvasana::Vaihe::Kuuntelu) {
-                // A word clicked for the one heard.
-                journey.click(ikkuna->Sana((malli.Nykyinen_kohta() + 1) % malli.Kohtia()));
-                journey.wait(0);
-                return;
-            }
-            for (int kuva = 0; kuva < malli.Kohtia(); ++kuva)
-                if (malli.Kohta(kuva).Sijoitettava != malli.Sanan_teksti(0)) {
-                    journey.drag(ikkuna->Sana(0), ikkuna->Sana(0).rect().center(), ikkuna->Kuva(kuva),
-                                 ikkuna->Kuva(kuva).rect().center());
-                    return;
-                }
+        if (journey.find<frmKuvasana>()) {
+            tryWrongPictureWord(journey);
         } else {
             DictationPlayer pelaaja(journey);
             const Kuvasanelu& kuvat = *pelaaja.window().Kuvat();
-            const int väärä = (kuvat.Kysyttävä_kohta() + 1) % kuvat.Kuvia();
-            journey.click(pelaaja.window().Kuvataulu(), pelaaja.window().Kuvataulu().Kuvan_alue(väärä).center());
-            journey.wait(200);
+            const int väärä = pelaaja.clickWrongPicture();
             // The cross is on the picture that was clicked.
             EXPECT_TRUE(kuvat.Väärin_valittu(väärä));
             EXPECT_FALSE(kuvat.Väärin_valittu(kuvat.Kysyttävä_kohta()));
@@ -156,46 +112,14 @@ void Tee_virhe(BoardJourney& journey, const Kierros& k)
         }
         return;
     case Virhe::Vaihtoehto:
-        if (auto* ikkuna = journey.find<frmYmmärtäminen>()) {
-            const Ymmärtäminen& malli = ikkuna->Harjoitus();
-            for (int j = 0; j < malli.Vaihtoehtopaikkoja(); ++j)
-                if (ikkuna->Vaihtoehto(j).isVisible() &&
-                    malli.Vaihtoehdon_teksti(j) != malli.Nykyinen().Vaihtoehdot.front()) {
-                    journey.doubleClick(ikkuna->Vaihtoehto(j), ikkuna->Vaihtoehto(j).rect().center());
-                    break;
-                }
-            journey.wait(1600);
-        } else {
-            auto& keskustelu = journey.get<frmTokaDialogi>();
-            const Keskustelun_kulku& kulku = keskustelu.Kulku();
-            for (int askel = 0; askel < 200 && (kulku.Vuoroajastin().käy || kulku.Nykyinen().Puhuja == 0); ++askel)
-                journey.wait(100);
-            if (kulku.Muoto() == Keskustelun_kulku::Muunnelma::Kirjoita) {
-                journey.type(k.väärin);
-                journey.key(Qt::Key_Return);
-                // The reply stays, marked, to be mended; the pupil selects it to write it again.
-                journey.key(Qt::Key_A, Qt::ControlModifier);
-                return;
-            }
-            const auto& vaihtoehdot = kulku.Vaihtoehdot();
-            for (size_t i = 0; i < vaihtoehdot.size(); ++i)
-                if (vaihtoehdot[i].Teksti != kulku.Nykyinen().Repliikki) {
-                    journey.doubleClick(keskustelu, keskustelu.Vaihtoehdon_alue(static_cast<int>(i)).center());
-                    break;
-                }
-        }
+        if (journey.find<frmYmmärtäminen>())
+            chooseWrongAnswer(journey);
+        else
+            answerConversationWrong(journey, k.väärin);
         return;
     case Virhe::Kumpi: {
-        auto& ikkuna = journey.get<frmKummankuulet>();
-        const Kumman_kuulet& peli = ikkuna.Peli();
-        for (int askel = 0; askel < 100 && !peli.Vaihtoehdot_käytössä(); ++askel)
-            journey.wait(100);
-        ASSERT_TRUE(peli.Vaihtoehdot_käytössä());
-        using enum Kumman_kuulet::Puoli;
-        const auto väärä = peli.Teksti(Vasen) == peli.Nykyinen_tehtävä().Sana1 ? Oikea : Vasen;
-        journey.click(ikkuna.Vaihtoehto(väärä));
-        journey.wait(0);
-        EXPECT_EQ(peli.Tekstin_väri(väärä), Kumman_kuulet::Väri::Punainen);
+        const auto väärä = pickOtherWord(journey);
+        EXPECT_EQ(journey.get<frmKummankuulet>().Peli().Tekstin_väri(väärä), Kumman_kuulet::Väri::Punainen);
         return;
     }
     }

@@ -47,6 +47,15 @@ void solveExercise(Journey& journey)
         solveGapExercise(journey);
 }
 
+bool tryWrongFirst(Journey& journey)
+{
+    journey.wait(1);
+    if (const std::optional<bool> given = tryWrongInDeclaredWindow(journey))
+        return *given;
+    tryWrongInGapExercise(journey);
+    return true;
+}
+
 bool returnToMenu(Journey& journey, QString* feedback)
 {
     for (int step = 0; step < 20; ++step) {

@@ -21,6 +21,10 @@ std::vector<MenuExercise> oneOfEachKind(const Journey& journey);
 void openPastHelp(Journey& journey, const MenuExercise& exercise);
 /// Solves the exercise that has just been opened, whatever its type, through its window.
 void solveExercise(Journey& journey);
+/// Gives the exercise that has just been opened one wrong first try, whatever its type, through its window: the keys,
+/// the drag or the click that a pupil gives, which leaves the exercise to be solved by `solveExercise`. False where
+/// the window has no wrong answer to give.
+bool tryWrongFirst(Journey& journey);
 /// Closes popups, answers questions, dismisses windows and presses Back. False when that never reaches the menu.
 /// `feedback`, if given, keeps the text of the final feedback when it shows on the way.
 bool returnToMenu(Journey& journey, QString* feedback = nullptr);

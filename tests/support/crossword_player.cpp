@@ -15,8 +15,13 @@ CrosswordPlayer::CrosswordPlayer(Journey& journey) : m_journey(journey)
 
 void CrosswordPlayer::solveWord()
 {
+    typeWord(lower(model().Sana(model().Nykyinen_sana()).Teksti));
+}
+
+void CrosswordPlayer::typeWord(const QString& text)
+{
     m_journey.key(Qt::Key_Home);
-    m_journey.type(lower(model().Sana(model().Nykyinen_sana()).Teksti) + u'\n');
+    m_journey.type(text + u'\n');
 }
 
 void CrosswordPlayer::solve()
@@ -34,6 +39,13 @@ void CrosswordPlayer::solve()
 void solve(Journey& journey, std::type_identity<frmIsoristikko>)
 {
     solveCrossword(journey);
+}
+
+bool tryWrong(Journey& journey, std::type_identity<frmIsoristikko>)
+{
+    CrosswordPlayer player(journey);
+    player.typeWord(QString(player.model().Sana(player.model().Nykyinen_sana()).Teksti.size(), u'q'));
+    return true;
 }
 
 } // namespace orvi

@@ -20,6 +20,8 @@ public:
 
     /// Types the active word from its first letter and has it checked.
     void solveWord();
+    /// Types this along the active word from its first letter and has it checked.
+    void typeWord(const QString& text);
     /// Solves every word. The end timer then runs.
     void solve();
 

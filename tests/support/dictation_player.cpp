@@ -38,9 +38,31 @@ void DictationPlayer::solvePictures(const Kuvasanelu& pictures)
     }
 }
 
+int DictationPlayer::clickWrongPicture()
+{
+    const Kuvasanelu& pictures = *window().Kuvat();
+    const int wrong = (pictures.Kysyttävä_kohta() + 1) % pictures.Kuvia();
+    m_journey.click(window().Kuvataulu(), window().Kuvataulu().Kuvan_alue(wrong).center());
+    m_journey.wait(200);
+    return wrong;
+}
+
 void solve(Journey& journey, std::type_identity<frmSanelu>)
 {
     solveDictation(journey);
+}
+
+bool tryWrong(Journey& journey, std::type_identity<frmSanelu>)
+{
+    DictationPlayer player(journey);
+    if (player.window().Kuvat()) {
+        player.clickWrongPicture();
+        // The next word is asked after the pause.
+        journey.wait(2800);
+    } else {
+        journey.type("Qqqq qqqq.\n");
+    }
+    return true;
 }
 
 } // namespace orvi

@@ -26,6 +26,8 @@ public:
     }
     /// Writes the model into every open box. The end timer then runs.
     void solve();
+    /// Clicks a picture that is not the one asked, and gives its cross a moment to show: the picture clicked.
+    int clickWrongPicture();
 
 private:
     /// Clicks each word's picture when it is asked, and types it when typing follows.

@@ -1,5 +1,6 @@
 #include "support/gap_player.h"
 
+#include <QRegularExpression>
 #include <QScrollBar>
 
 namespace orvi {
@@ -109,6 +110,91 @@ void GapPlayer::selectInBook(const QString& passage)
     m_journey.act([&] { reveal(book(), start); });
     const auto point = [&](qsizetype position) { return book().positionRect(int(position)).center().toPoint(); };
     m_journey.drag(*book().viewport(), point(start), *book().viewport(), point(start + passage.size()));
+}
+
+int GapPlayer::firstJudgedGap() const
+{
+    for (const int gap : model().Teksti().Aukkojärjestys()) {
+        const Aukkotyyppi kind = model().Aukko(gap).Tyyppi;
+        if (!model().Aukko(gap).Ratkaistu && kind != Aukkotyyppi::Vapaa && kind != Aukkotyyppi::Katkelmat)
+            return gap;
+    }
+    throw std::runtime_error("the exercise judges no open gap");
+}
+
+void GapPlayer::typeWrong(int gap, const QString& wrong)
+{
+    const bool book = model().Kuvaus().Kirjateksti();
+    type(gap, wrong + '\n');
+    // The wrong answer stays in the gap to be mended; the pupil selects it and writes it again.
+    clickGap(gap);
+    m_journey.key(Qt::Key_A, Qt::ControlModifier);
+    m_journey.type(book ? Mallisana(model().Kohta(gap)) : Mallisana(model().Kohta(gap)) + '\n');
+}
+
+void GapPlayer::chooseWrong(int gap, const QString& wrong)
+{
+    const Aukkotietue& place = model().Aukko(gap);
+    const int start = place.Aukon_alku - place.Vaihtoehdot_ennen;
+    const int at = found(text().indexOf(wrong, start), wrong);
+    if (at >= place.Aukon_loppu + place.Vaihtoehdot_jälkeen)
+        throw std::runtime_error("the gap has no option " + wrong.toStdString());
+    caretPoint(at);
+    m_journey.doubleClick(page(), view().rangeRects(at, at + int(wrong.size())).at(0).center().toPoint());
+}
+
+void GapPlayer::pickWrong(int gap, int position)
+{
+    dragToBox(characterPoint(position), Laatikon_otsikko(model().Kohta(gap).Laatikkoavain()));
+}
+
+int GapPlayer::wordOutsideGaps() const
+{
+    static const QRegularExpression word(R"(\w{3,})");
+    const Aukkoteksti& body = model().Teksti();
+    for (auto match = word.globalMatch(text(), body.Rungon_alku()); match.hasNext();) {
+        const QRegularExpressionMatch next = match.next();
+        const auto start = int(next.capturedStart()), end = int(next.capturedEnd());
+        if (body.Hae_aukko_kohdasta(start + 1) == 0 && body.Hae_aukko_kohdasta(end) == 0)
+            return start + (end - start) / 2;
+    }
+    throw std::runtime_error("every word of the text is a gap");
+}
+
+void GapPlayer::tryWrong()
+{
+    tryWrong(firstJudgedGap());
+    // The pupil sees the wrong mark go before going on.
+    m_journey.wait(1500);
+}
+
+void GapPlayer::tryWrong(int gap)
+{
+    const Tehtäväkohta& item = model().Kohta(gap);
+    const QString answer = Mallisana(item);
+    const Aukkotyyppi kind = model().Aukko(gap).Tyyppi;
+    if (model().Kuvaus().Poiminta()) {
+        pickWrong(gap, wordOutsideGaps());
+    } else if (model().Kuvaus().Luokittelu()) {
+        for (const Laatikkotietue& box : window().Ohjain().Laatikosto()->Laatikkolista())
+            if (box.Avain != item.Laatikkoavain())
+                return dragToBox(gapPoint(gap), box.Otsikko);
+    } else if (kind == Aukkotyyppi::Cloze2) {
+        m_journey.wait(settleMs);
+        for (const Sivupaneeli::Lappu& label : panel().Laput())
+            if (label.Teksti != answer && !label.Teksti.endsWith(") " + answer))
+                return dragLabel(label.Teksti, gapPoint(gap));
+        throw std::runtime_error("the bank has no wrong word");
+    } else if (kind == Aukkotyyppi::Valinta1) {
+        chooseWrong(gap, item.Vaihtoehdot.at(0).Teksti);
+    } else if (kind == Aukkotyyppi::Valinta2) {
+        clickGap(gap);
+        for (const Vaihtoehtolappu& option : window().Ohjain().Listat()->Laput())
+            if (option.Aukko == gap && option.Vaihtoehto.Numero != 0)
+                return m_journey.type(option.Otsikko().left(1) + '\n');
+    } else {
+        typeWrong(gap, "qqqq");
+    }
 }
 
 void GapPlayer::solve()

@@ -26,6 +26,7 @@ public:
     /// These scroll the place into view and give its point on `page()`.
     QPoint gapPoint(int gap);
     QPoint caretPoint(int position);
+    QPoint characterPoint(int position);
     QPoint wordPoint(const QString& word);
     QPoint linkPoint(Linkkilaji kind);
     /// The first label that ends in this text, on `panel()`.
@@ -38,13 +39,29 @@ public:
     void dragToBox(QPoint from, const QString& box) { m_journey.drag(page(), from, panel(), labelPoint(box)); }
     void selectInBook(const QString& passage);
 
+    /// The first gap in the order of the text that the program judges: no free answer or passage of an analysis.
+    int firstJudgedGap() const;
+    /// One wrong try, as a pupil makes it, at the gap: a wrong word typed and Enter, which the pupil then selects and
+    /// writes again rightly.
+    void typeWrong(int gap, const QString& wrong);
+    /// A wrong option of the gap's alternatives in the text double-clicked.
+    void chooseWrong(int gap, const QString& wrong);
+    /// A word of the text that is no answer picked into the box of the gap's word.
+    void pickWrong(int gap, int position);
+    /// A word of the text's body that is no gap: its position.
+    int wordOutsideGaps() const;
+    /// One wrong first try at the first judged gap, by the gap's kind: a wrong word typed and Enter, a wrong bank word
+    /// dragged to it or a wrong word to its place, a wrong option chosen, its word dragged to a wrong box, or a word
+    /// that is no answer picked.
+    void tryWrong();
+
     /// Gives every open gap its model answer. The end timer then runs, except in an analysis or a composition, which
     /// the pupil must leave.
     void solve();
 
 private:
     void solve(int gap);
-    QPoint characterPoint(int position);
+    void tryWrong(int gap);
 
     Journey& m_journey;
     FrmAukko* m_window = nullptr;
@@ -54,6 +71,12 @@ private:
 inline void solveGapExercise(Journey& journey)
 {
     GapPlayer(journey).solve();
+}
+
+/// Gives the gap exercise that has just been opened one wrong first try.
+inline void tryWrongInGapExercise(Journey& journey)
+{
+    GapPlayer(journey).tryWrong();
 }
 
 } // namespace orvi

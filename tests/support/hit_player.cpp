@@ -41,9 +41,26 @@ int HitPlayer::labelWithPicture() const
     throw std::runtime_error("no word has a picture");
 }
 
+void HitPlayer::hitWrong()
+{
+    speedUp();
+    const int label = labelWithPicture();
+    const int sought = *model().Tekstit()[label];
+    for (int round = 0; round < 200; ++round) {
+        for (int picture = 0; picture < sizeOf(model().Kuvat()); ++picture) {
+            const Osuma::Kuva& shown = model().Kuvat()[picture];
+            if (shown.Paikka != sought && shown.Vaihdettava.value_or(shown.Paikka) != sought &&
+                shows({Kind::Kuva, picture}))
+                return drag({Kind::Teksti, label}, {Kind::Kuva, picture});
+        }
+        m_journey.wait(100);
+    }
+    throw std::runtime_error("no other picture came");
+}
+
 void HitPlayer::solve()
 {
-    m_journey.drag(panel(), centre({Kind::Liuku}), panel(), centre({Kind::Plus}));
+    speedUp();
     for (int left = model().Osumapaikkojen_määrä() - model().Ratkaistut(); left > 0; --left) {
         const int label = labelWithPicture();
         drag({Kind::Teksti, label}, awaitPicture(*model().Tekstit()[label]));
@@ -60,6 +77,14 @@ void solveHit(Journey& journey)
 void solve(Journey& journey, std::type_identity<frmOsuma>)
 {
     solveHit(journey);
+}
+
+bool tryWrong(Journey& journey, std::type_identity<frmOsuma>)
+{
+    HitPlayer player(journey);
+    player.chooseMode(HitPlayer::Kind::Tekstityyppi);
+    player.hitWrong();
+    return true;
 }
 
 } // namespace orvi

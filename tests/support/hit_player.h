@@ -30,9 +30,12 @@ public:
     Part awaitPicture(int slot);
     /// Hits the right picture for every word in the text mode. The end timer then runs.
     void solve();
+    /// Drags a word that has its picture in the band onto another picture.
+    void hitWrong();
 
 private:
     int labelWithPicture() const;
+    void speedUp() { m_journey.drag(panel(), centre({Kind::Liuku}), panel(), centre({Kind::Plus})); }
 
     Journey& m_journey;
     frmOsuma* m_window = nullptr;

@@ -35,4 +35,17 @@ void solve(Journey& journey, std::type_identity<frmYhdistely>)
     solveMatching(journey);
 }
 
+bool tryWrong(Journey& journey, std::type_identity<frmYhdistely>)
+{
+    MatchingPlayer player(journey);
+    const QString right = player.model().Yhdistelykohteet()[0].Vastausteksti.trimmed();
+    for (int row = 0; row < player.model().Yhdistelykohteiden_määrä(); ++row) {
+        if (player.model().Sanan_teksti(row) != right) {
+            player.drag({true, row}, MatchingPlayer::sentence(0));
+            return true;
+        }
+    }
+    throw std::runtime_error("every word fits the first sentence");
+}
+
 } // namespace orvi

@@ -352,26 +352,49 @@ TEST_F(GapWindow, AGapInABoxIsHelpedFromTheBoxesTemplate)
 
 TEST_F(GapWindow, PickingIsScoredAsOneItemAlsoWhenLeftEarly)
 {
-    // Seven words, and a word picked into the wrong box costs its whole share: 2 x 100 / 7 - 100 / 7.
+    // Seven words, and a word picked that is no answer costs the exercise one word's share at once; each word found
+    // earns its part of what is left, as the status line shows: 2 / 7 x (100 - 100 / 7).
     GapPlayer pupil = open(Picking);
+    const auto status = [&] { return Poista_muotoilukoodit(journey().toolbar().Pysyvä_infoteksti()); };
     EXPECT_EQ(format(pupil, 1).foreground(), format(pupil, 1, -2).foreground());
     pupil.dragToBox(pupil.wordPoint("teltta"), "Adjektiivit");
     journey().hover(pupil.page(), pupil.wordPoint("pelle"));
     journey().screenshot("gapfill-picking");
     journey().doubleClick(pupil.page(), pupil.gapPoint(1));
+    EXPECT_THAT(status(), Has("Tulos: 12,2 "));
     pupil.dragToBox(pupil.gapPoint(2), "Numeraalit");
+    EXPECT_THAT(status(), Has("Tulos: 24,5 "));
     journey().clickBar(Palkkiosa::Palaa);
     closeFront();
-    EXPECT_NEAR(journey().services().oppilas.Tiedot().Pura_tulos(Picking), 14.3, 0.1);
+    EXPECT_NEAR(journey().services().oppilas.Tiedot().Pura_tulos(Picking), 24.5, 0.1);
 
-    // Five lines, one found and one wrong pick: the error costs once, 20 - 20.
+    // Five lines, one wrong pick and one found: 1 / 5 x (100 - 20).
     m_journey.reset();
     GapPlayer reader = open(Figures, Ohjelma::Tarinvo);
     reader.dragToBox(reader.wordPoint("traktori"), "Vertaukset");
     reader.dragToBox(reader.gapPoint(2), "Vertaukset");
     journey().clickBar(Palkkiosa::Palaa);
     closeFront();
-    EXPECT_NEAR(journey().services().oppilas.Tiedot().Pura_tulos(Figures), 0, 0.1);
+    EXPECT_NEAR(journey().services().oppilas.Tiedot().Pura_tulos(Figures), 16, 0.1);
+}
+
+TEST_F(GapWindow, EveryRightPickEarnsAfterWrongOnes)
+{
+    // Six words picked that are no answers leave 100 - 6 x 100 / 7 of the seven words' exercise, and each of them
+    // found then earns a seventh of it.
+    GapPlayer pupil = open(Picking);
+    for (const QString word : {"Kentälle", "teltta", "Ostimme", "lippua", "menimme", "sisään"})
+        pupil.dragToBox(pupil.wordPoint(word), "Adjektiivit");
+    Aukkoharjoitus& gaps = pupil.model();
+    double before = score().Tulos();
+    EXPECT_EQ(before, 0);
+    for (const int gap : std::vector<int>(gaps.Teksti().Aukkojärjestys())) {
+        pupil.dragToBox(pupil.gapPoint(gap), Laatikon_otsikko(gaps.Kohta(gap).Laatikkoavain()));
+        const double now = score().Tulos();
+        EXPECT_NEAR(now - before, (100 - 600.0 / 7) / 7, 0.01) << gap;
+        before = now;
+    }
+    EXPECT_NEAR(before, 14.3, 0.1);
 }
 
 TEST_F(GapWindow, MarksArePlacedInRunningText)

@@ -29,9 +29,30 @@ void solveBigPicture(Journey& journey, int atMost)
     }
 }
 
+void tryWrongBigPicture(Journey& journey, const QString& typed)
+{
+    frmIsokuva& window = journey.get<frmIsokuva>();
+    const Isokuva& model = window.Harjoitus();
+    if (model.Sovellus() == 1) {
+        journey.click(window.Numero(1));
+        journey.type(typed + '\n');
+        return;
+    }
+    const int kortti = model.Vihjeen_paikka(2);
+    QLabel& vedettävä = model.Sovellus() == 3 ? window.Ruutu(kortti) : window.Kortti(kortti);
+    journey.drag(vedettävä, vedettävä.rect().center(), window.Numero(1), window.Numero(1).rect().center());
+    journey.wait(3000);
+}
+
 void solve(Journey& journey, std::type_identity<frmIsokuva>)
 {
     solveBigPicture(journey);
+}
+
+bool tryWrong(Journey& journey, std::type_identity<frmIsokuva>)
+{
+    tryWrongBigPicture(journey, "qqqq");
+    return true;
 }
 
 } // namespace orvi

@@ -19,9 +19,27 @@ void solveComprehension(Journey& journey, int atMost)
     }
 }
 
+void chooseWrongAnswer(Journey& journey)
+{
+    frmYmmärtäminen& window = journey.get<frmYmmärtäminen>();
+    const Ymmärtäminen& model = window.Harjoitus();
+    for (int j = 0; j < model.Vaihtoehtopaikkoja(); ++j)
+        if (window.Vaihtoehto(j).isVisible() && model.Vaihtoehdon_teksti(j) != model.Nykyinen().Vaihtoehdot.front()) {
+            journey.doubleClick(window.Vaihtoehto(j), window.Vaihtoehto(j).rect().center());
+            break;
+        }
+    journey.wait(1600);
+}
+
 void solve(Journey& journey, std::type_identity<frmYmmärtäminen>)
 {
     solveComprehension(journey);
+}
+
+bool tryWrong(Journey& journey, std::type_identity<frmYmmärtäminen>)
+{
+    chooseWrongAnswer(journey);
+    return true;
 }
 
 } // namespace orvi

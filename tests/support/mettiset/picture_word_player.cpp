@@ -61,9 +61,42 @@ void solvePictureWords(Journey& journey, int atMost)
     }
 }
 
+bool tryWrongPictureWord(Journey& journey)
+{
+    frmKuvasana& window = journey.get<frmKuvasana>();
+    const Kuvasana& model = window.Harjoitus();
+    switch (model.Nykyinen_vaihe()) {
+    case Kuvasana::Vaihe::Kuuntelu:
+        journey.click(window.Sana((model.Nykyinen_kohta() + 1) % model.Kohtia()));
+        journey.wait(0);
+        return true;
+    case Kuvasana::Vaihe::Yhdistely:
+        for (int kuva = 0; kuva < model.Kohtia(); ++kuva)
+            if (model.Kohta(kuva).Sijoitettava != model.Sanan_teksti(0)) {
+                journey.drag(window.Sana(0), window.Sana(0).rect().center(), window.Kuva(kuva),
+                             window.Kuva(kuva).rect().center());
+                return true;
+            }
+        throw std::runtime_error("every picture takes the first word");
+    case Kuvasana::Vaihe::Kirjoitus:
+        journey.click(window.Kuva(0));
+        journey.type("qqqq");
+        journey.key(Qt::Key_Return);
+        return true;
+    case Kuvasana::Vaihe::Paljastus:
+        return false;
+    }
+    return false;
+}
+
 void solve(Journey& journey, std::type_identity<frmKuvasana>)
 {
     solvePictureWords(journey);
+}
+
+bool tryWrong(Journey& journey, std::type_identity<frmKuvasana>)
+{
+    return tryWrongPictureWord(journey);
 }
 
 } // namespace orvi

@@ -80,9 +80,67 @@ void solveMemoryGame(Journey& journey)
     journey.key(Qt::Key_Return);
 }
 
+void markHiddenWordShort(Journey& journey)
+{
+    auto& window = journey.get<frmPiilosana>();
+    // A word of two letters marked one short is a single letter, which marks nothing.
+    const auto& words = window.Peli().Sanat();
+    const auto& word = *std::ranges::find_if(words, [](const auto& w) { return w.Sana.size() > 2; });
+    const QPoint start = word.Alkuruutu(), end = word.Loppuruutu();
+    const QPoint shorter =
+        end - QPoint((end.x() > start.x()) - (end.x() < start.x()), (end.y() > start.y()) - (end.y() < start.y()));
+    journey.click(window, window.Ruudun_alue(start).center());
+    journey.click(window, window.Ruudun_alue(shorter).center());
+    journey.wait(0);
+}
+
+Kumman_kuulet::Puoli pickOtherWord(Journey& journey)
+{
+    using enum Kumman_kuulet::Puoli;
+    auto& window = journey.get<frmKummankuulet>();
+    const Kumman_kuulet& game = window.Peli();
+    for (int step = 0; step < 100 && !game.Vaihtoehdot_käytössä(); ++step)
+        journey.wait(100);
+    if (!game.Vaihtoehdot_käytössä())
+        throw std::runtime_error("the alternatives never came");
+    const auto other = game.Teksti(Vasen) == game.Nykyinen_tehtävä().Sana1 ? Oikea : Vasen;
+    journey.click(window.Vaihtoehto(other));
+    journey.wait(0);
+    return other;
+}
+
+void answerConversationWrong(Journey& journey, const QString& typed)
+{
+    auto& window = journey.get<frmTokaDialogi>();
+    const Keskustelun_kulku& run = window.Kulku();
+    for (int step = 0; step < 200 && (run.Vuoroajastin().käy || run.Nykyinen().Puhuja == 0); ++step)
+        journey.wait(100);
+    if (run.Muoto() == Keskustelun_kulku::Muunnelma::Kirjoita) {
+        journey.type(typed);
+        journey.key(Qt::Key_Return);
+        // The reply stays, marked, to be mended; the pupil selects it to write it again.
+        journey.key(Qt::Key_A, Qt::ControlModifier);
+        return;
+    }
+    const auto& options = run.Vaihtoehdot();
+    for (size_t i = 0; i < options.size(); ++i)
+        if (options[i].Teksti != run.Nykyinen().Repliikki) {
+            journey.doubleClick(window, window.Vaihtoehdon_alue(static_cast<int>(i)).center());
+            return;
+        }
+}
+
 void solve(Journey& journey, std::type_identity<frmPiilosana>)
 {
     solveHiddenWords(journey);
+}
+
+bool tryWrong(Journey& journey, std::type_identity<frmPiilosana>)
+{
+    // The puzzle takes its first marks once it has been shown a while.
+    journey.wait(1000);
+    markHiddenWordShort(journey);
+    return true;
 }
 
 void solve(Journey& journey, std::type_identity<frmKummankuulet>)
@@ -90,9 +148,21 @@ void solve(Journey& journey, std::type_identity<frmKummankuulet>)
     solveWhichOne(journey);
 }
 
+bool tryWrong(Journey& journey, std::type_identity<frmKummankuulet>)
+{
+    pickOtherWord(journey);
+    return true;
+}
+
 void solve(Journey& journey, std::type_identity<frmTokaDialogi>)
 {
     solveConversation(journey);
+}
+
+bool tryWrong(Journey& journey, std::type_identity<frmTokaDialogi>)
+{
+    answerConversationWrong(journey, "Qqqq qqqq.");
+    return true;
 }
 
 } // namespace orvi

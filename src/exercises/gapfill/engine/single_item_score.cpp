@@ -8,9 +8,10 @@ void Laske_yhden_kohdan_tulos(mPisteytys& pisteytys, int ratkaistut, int yhteens
 {
     if (ratkaistut == 0)
         return;
+    // A wrong pick or place has already taken one item's share off what the whole exercise is worth; each right
+    // answer earns an equal part of what is left, so that every right answer shows, and the last one gives it all.
     std::vector<Kohtatulos>& tulokset = pisteytys.Kohtatulokset();
-    const double puuttuvat = 100.0 * (yhteensä - ratkaistut) / yhteensä;
-    tulokset[0].Ansaittu = static_cast<float>(std::max(0.0, tulokset.at(1).Arvo - puuttuvat));
+    tulokset[0].Ansaittu = static_cast<float>(tulokset.at(1).Arvo * ratkaistut / yhteensä);
 }
 
 void Päätä_yksi_kohta(mPisteytys& pisteytys)

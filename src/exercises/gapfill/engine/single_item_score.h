@@ -1,12 +1,13 @@
 #pragma once
 
-// Picking and placing are scored as one item: errors and help lower its value, and each gap found earns a share.
+// Picking and placing are scored as one item, the whole exercise: a wrong pick or place costs it one gap's share at
+// once, help as in a gap, and each gap found earns an equal part of what is left.
 
 namespace orvi {
 
 class mPisteytys;
 
-/// Sets the running result to what is left of the item's value, less the gaps not yet found.
+/// Sets the running result to the gaps found's part of what is left of the item's value.
 void Laske_yhden_kohdan_tulos(mPisteytys& pisteytys, int ratkaistut, int yhteensä);
 
 /// Books the item as solved with the running result.
