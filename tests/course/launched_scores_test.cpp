@@ -61,7 +61,7 @@ Items items(Journey& journey)
         // An analysis's passages and free answers are the teacher's to judge, and worth nothing here.
         const auto& results = journey.workbook().arviointi().pisteytys.Kohtatulokset();
         const auto judged =
-            std::count_if(results.begin() + 1, results.end(), [](const Kohtatulos& r) { return r.Arvo > 0; });
+            std::count_if(results.begin() + 1, results.end(), [](const Kohtatulos& r) { return !r.Opettajalle; });
         Aukkoharjoitus& gaps = GapPlayer(journey).model();
         return {gaps.Kuvaus().Piilotetut_aukot() ? gaps.Kohtia_yhteensä() : int(judged)};
     }
@@ -124,13 +124,18 @@ Attempt play(Journey& journey, const MenuExercise& exercise, bool wrongFirst, in
     openPastHelp(journey, exercise);
     const Items counted = items(journey);
     count = counted.count;
+    Attempt attempt;
+    // An exercise of free answers alone judges nothing: the teacher reads it, as a composition.
+    if (count == 0) {
+        EXPECT_TRUE(returnToMenu(journey));
+        return attempt;
+    }
     const bool wrong = wrongFirst && tryWrongFirst(journey);
     expectStatus(journey, std::nullopt, wrong ? 1 : 0);
     expected = expectedScore(wrong, count, chosen(exercise.type, exercise.subtype));
     solveExercise(journey);
     expectStatus(journey, expected, std::nullopt);
     journey.wait(3000);
-    Attempt attempt;
     for (const Kohtatulos& item : journey.workbook().arviointi().pisteytys.Kohtatulokset())
         if (!item.Aihe.isEmpty() && !item.Opettajalle && !attempt.topics.contains(item.Aihe))
             attempt.topics << item.Aihe;
@@ -160,7 +165,8 @@ TEST_P(LaunchedScores, EachTypeKeepsTheRule)
         int count = 0;
         double expected = 0;
         const Attempt attempt = play(journey, exercise, wrongFirst, count, expected);
-        ASSERT_GT(count, 0);
+        if (count == 0)
+            continue;
         // A triple's part stands in the report as a third of the exercise.
         if (done.insert(exercise.number).second)
             sum += exercise.part > 0 ? expected / 3 : expected;
@@ -211,7 +217,8 @@ TEST_P(LeftScores, EachTypeLeftBeforeItsEndShowsAsLeftNotDone)
     for (const MenuExercise& exercise : oneOfEachType(journey)) {
         SCOPED_TRACE(QString("%1 %2.%3").arg(exercise.number).arg(exercise.type).arg(exercise.subtype).toStdString());
         openPastHelp(journey, exercise);
-        answerFirst(journey, items(journey));
+        const Items counted = items(journey);
+        answerFirst(journey, counted);
         QString feedback;
         ASSERT_TRUE(returnToMenu(journey, &feedback));
         const Oppilastiedosto& pupil = journey.services().oppilas.Tiedot();
@@ -223,8 +230,10 @@ TEST_P(LeftScores, EachTypeLeftBeforeItsEndShowsAsLeftNotDone)
         ASSERT_TRUE(row != rows.end() && row->Harjoitus);
         EXPECT_EQ(row->Harjoitus->Tulosteksti, Kesken_teksti);
         EXPECT_FALSE(row->Harjoitus->Palkki);
-        EXPECT_TRUE(feedback.contains(QString("Pisteet: %1\n").arg(std::min(100, roundToEven(stored)))))
-            << feedback.toStdString();
+        // What only the teacher judges has no score to show.
+        const QString score =
+            counted.count > 0 ? QString("Pisteet: %1\n").arg(std::min(100, roundToEven(stored))) : "Opettaja lukee";
+        EXPECT_TRUE(feedback.contains(score)) << feedback.toStdString();
         EXPECT_TRUE(feedback.startsWith("Harjoitus jäi kesken.")) << "not an attempt: " << feedback.toStdString();
     }
     journey.screenshot("left-menu-" + journey.description.tuote.Tuotekoodi);

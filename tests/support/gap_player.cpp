@@ -179,6 +179,10 @@ void GapPlayer::tryWrong(int gap)
         for (const Laatikkotietue& box : window().Ohjain().Laatikosto()->Laatikkolista())
             if (box.Avain != item.Laatikkoavain())
                 return dragToBox(gapPoint(gap), box.Otsikko);
+    } else if (model().Kuvaus().Sijoittelu()) {
+        // A mark dropped into the middle of a word that is no place of it.
+        m_journey.wait(settleMs);
+        dragLabel(answer, characterPoint(wordOutsideGaps()));
     } else if (kind == Aukkotyyppi::Cloze2) {
         m_journey.wait(settleMs);
         for (const Sivupaneeli::Lappu& label : panel().Laput())

@@ -153,8 +153,7 @@ void FrmAukko::Alusta_pisteytys()
     const int kohtia = Harjoitus().Kohtia_yhteensä();
     m_ympäristö.pisteytys.Alusta_pisteytys(Ajo().Kuvaus.Piilotetut_aukot() ? std::min(kohtia, 1) : kohtia,
                                            Harjoitus().Aihetunnukset());
-    if (Ajo().Kuvaus.Kirjateksti())
-        Jätä_vapaat_opettajalle();
+    Jätä_vapaat_opettajalle();
 }
 
 /// An analysis takes any passage picked from the book and any free answer, and a composition any text: only the
