@@ -1,4 +1,5 @@
 #include "framework/assessment/feedback_window.h"
+#include "framework/toolbar/bar_window.h"
 #include "platform/base/files.h"
 #include "platform/richtext/document.h"
 #include "platform/richtext/text_view.h"
@@ -19,7 +20,10 @@
 #include "support/mettiset/picture_word_player.h"
 #include "support/mettiset/word_games_player.h"
 
+#include <QImage>
 #include <QRegularExpression>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +159,41 @@ TEST_P(MistakeRound, OneMistakeCostsWhatTheManualSays)
     EXPECT_FALSE(palaute.contains("kaikki oikein")) << palaute.toStdString();
 }
 
+/// The red of the work area, where a wrong answer is marked: the bars, whose info line counts the wrong answers in
+/// red, are left out.
+int Punaisia_työalueella(BoardJourney& journey)
+{
+    auto* ikkuna = dynamic_cast<Palkkilomake*>(journey.window());
+    if (!ikkuna)
+        return 0;
+    const QImage kuva = ikkuna->grab(ikkuna->Työalue()).toImage();
+    int määrä = 0;
+    for (int y = 0; y < kuva.height(); ++y)
+        for (int x = 0; x < kuva.width(); ++x) {
+            const QColor väri = kuva.pixelColor(x, y);
+            määrä += väri.red() >= 150 && väri.green() <= 70 && väri.blue() <= 70;
+        }
+    return määrä;
+}
+
+class WrongMark : public testing::TestWithParam<Kierros> {};
+
+// A wrong choice leaves its red mark on the work area, there three seconds later for a child who looked away, and it
+// goes with the next answer.
+TEST_P(WrongMark, StaysUntilTheNextAnswer)
+{
+    const Kierros& k = GetParam();
+    BoardJourney journey;
+    journey.signIn();
+    journey.openNumbered(k.luokka, k.jakso, k.numero);
+    journey.wait(1000);
+    const int ennen = Punaisia_työalueella(journey);
+    Tee_virhe(journey, k);
+    journey.wait(3000);
+    journey.screenshot(QString("wrong-mark-%1").arg(k.numero));
+    EXPECT_GT(Punaisia_työalueella(journey), ennen + 40) << "no red left on the work area";
+}
+
 /// Each row is named by its exercise's number.
 std::string Numerona(const testing::TestParamInfo<Kierros>& k)
 {
@@ -203,6 +242,22 @@ std::vector<Kierros> Kierrokset(const QString& sarja)
 INSTANTIATE_TEST_SUITE_P(Grades3To6, MistakeRound, testing::ValuesIn(Kierrokset("Grades3To6")), Numerona);
 INSTANTIATE_TEST_SUITE_P(Grade1, MistakeRound, testing::ValuesIn(Kierrokset("Grade1")), Numerona);
 INSTANTIATE_TEST_SUITE_P(Grade2, MistakeRound, testing::ValuesIn(Kierrokset("Grade2")), Numerona);
+/// The choices in which a child met a mark that went too soon: a pair heard, an option in the text, a picked word, a
+/// card on a big picture, a picture heard, a sorted word.
+std::vector<Kierros> Valintakierrokset()
+{
+    std::vector<Kierros> kierrokset;
+    for (const char* sarja : {"Grade1", "Grade2", "Grades3To6"})
+        for (const Kierros& k : Kierrokset(sarja))
+            if (std::set{10, 81, 92, 83, 304}.contains(k.numero))
+                kierrokset.push_back(k);
+    kierrokset.push_back({2, 2, 97, Virhe::Laatikko, "Pitkä vokaali", 0});
+    kierrokset.push_back({2, 6, 178, Virhe::Kirjoitettu, "", 0});
+    kierrokset.push_back({5, 1, 299, Virhe::Poimittu, "aamulla", 0});
+    return kierrokset;
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, WrongMark, testing::ValuesIn(Valintakierrokset()), Numerona);
 INSTANTIATE_TEST_SUITE_P(Grades1To2Crosswords, MistakeRound, testing::ValuesIn(Kierrokset("Grades1To2Crosswords")),
                          Numerona);
 

@@ -29,12 +29,6 @@ void Piirrä_väärin_merkki(QPainter& piirtäjä, const QRect& alue)
     piirtäjä.drawLine(risti.topRight(), risti.bottomLeft());
 }
 
-/// A failed picture is out of play until its pass ends: it pales, with no mark that could be read as its word's.
-void Himmennä(QPainter& piirtäjä, const QRect& alue)
-{
-    piirtäjä.fillRect(alue, QColor(250, 247, 240, 170));
-}
-
 void Piirrä_kehys(QPainter& piirtäjä, const QRect& alue, const QColor& väri)
 {
     // The frame lies inside the picture, as wide as the marks' pen.
@@ -75,16 +69,9 @@ void Kuvasanelutaulu::paintEvent(QPaintEvent*)
         piirtäjä.setPen(QPen(Qt::black, 1));
         piirtäjä.setBrush(Qt::NoBrush);
         piirtäjä.drawRect(alue.adjusted(0, 0, -1, -1));
-        switch (m_malli->Kuvan_tila(i)) {
-        case Kuvasanelu::Tila::Oikein:
+        // A failed picture is drawn as an open one: a mark on it would tell the missed word's picture.
+        if (m_malli->Kuvan_tila(i) == Kuvasanelu::Tila::Oikein)
             Piirrä_oikein_merkki(piirtäjä, alue);
-            break;
-        case Kuvasanelu::Tila::Epäonnistunut:
-            Himmennä(piirtäjä, alue);
-            break;
-        default:
-            break;
-        }
         if (m_malli->Väärin_valittu(i))
             Piirrä_väärin_merkki(piirtäjä, alue);
         if (const auto kehys = m_malli->Kuvan_kehys(i); kehys != Kuvasanelu::Kehys::Ei)

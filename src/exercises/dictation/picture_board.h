@@ -10,7 +10,7 @@
 namespace orvi {
 
 /// The pictures of a picture dictation round the work area, with their marks: a green ring on a picture found, a
-/// red cross on one asked and missed, and the frame of the picture last clicked.
+/// red cross on one clicked wrong, and the frame of the picture last clicked.
 class Kuvasanelutaulu : public QWidget {
 public:
     explicit Kuvasanelutaulu(QWidget* parent);

@@ -81,7 +81,6 @@ void Kuvasanelu::Palautustikki()
 {
     m_palautus.käy = false;
     m_kehys.reset();
-    m_risti.reset();
 }
 
 Kuvasanelu::Vaikutus Kuvasanelu::Kuuntele()
@@ -129,7 +128,8 @@ bool Kuvasanelu::Kierros_päättyi(Vaikutus& vaikutus)
 
 Kuvasanelu::Vaikutus Kuvasanelu::Napsauta(int kuva)
 {
-    if (m_valmis || kuva < 0 || kuva >= Kuvia() || Kuvan_tila(kuva) != Tila::Avoin)
+    // A picture missed in this pass still takes clicks: it looks like every open one, and a click on it is wrong.
+    if (m_valmis || kuva < 0 || kuva >= Kuvia() || Kuvan_tila(kuva) == Tila::Oikein)
         return {};
     Vaikutus vaikutus{.pysäytä_äänet = true};
     const int kohde = m_kysyttävä + 1;
@@ -145,7 +145,6 @@ Kuvasanelu::Vaikutus Kuvasanelu::Napsauta(int kuva)
             ++m_väärät;
             vaikutus.tapahtumat.push_back({kohde, Tapahtuma::Väärin});
             m_risti = kuva;
-            Käynnistä(m_palautus, Kehyksen_aika);
         }
         const bool oli_avoimia = std::ranges::find(m_tilat, Tila::Avoin) != m_tilat.end();
         if (Kierros_päättyi(vaikutus))

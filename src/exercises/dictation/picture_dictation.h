@@ -14,11 +14,13 @@ namespace orvi {
 /// and the typed word is the answer. Failed pictures are asked again, pass after pass, until all are right.
 ///
 /// Two window timers serve it, the listen timer (the word is said three times, 5 s apart, and the next task comes
-/// after an answer) and the restore timer (a wrong picture's red cross and frame go after 2 s). The window restarts a
-/// timer whenever its `kerta` changes and forwards the ticks.
+/// after an answer) and the restore timer (a wrong picture's red frame goes after 2 s). The window restarts a timer
+/// whenever its `kerta` changes and forwards the ticks.
 ///
-/// A wrong click crosses the picture that was clicked, not the one that was asked: a child who cannot read yet must
-/// not see the cross on the picture of the word. The task asked stays failed, and out of play, until the pass ends.
+/// A wrong click crosses the picture that was clicked, not the one that was asked, and the cross stays until the
+/// next click or listen: the screen never shows which picture the missed word had. The task asked is failed and not
+/// asked again until the pass ends, but its picture looks and answers as an open one: a click on it for another word
+/// is wrong.
 class Kuvasanelu {
 public:
     enum class Muunnelma { Napsauta, Napsauta_ja_kirjoita };

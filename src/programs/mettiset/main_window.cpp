@@ -475,6 +475,8 @@ void frmMettisetValikko::Avaa_muistipeli()
     auto& paikka = m_työkirja.arviointi().apu.Alakoulun_paikka;
     m_muistipeli_auki = true;
     paikka.Ikkuna = Ohjeen_ikkuna::Erikoisikkuna::Muistipeli;
+    // What the board said of the button last pointed at is not the game's.
+    Palkki().Tyhjennä_infoteksti();
     Päivitä_palkki();
     const bool pelattu = Pelaa_muistipeliä(
         {.clock = palvelut.clock, .random = palvelut.random, .kuvat = palvelut.kuvat, .oppilas = palvelut.oppilas},

@@ -462,10 +462,16 @@ TEST(MettisetMenu, TheBoardsMemoryGameUsesUpAPlayOnlyWhenAPairWasFound)
     auto& help = journey.workbook().arviointi().apu.Alakoulun_paikka;
     const auto menuState = [&] { return journey.toolbar().Toiminnot().Valikon_tila(); };
 
-    // Closed before a pair: the play is kept.
+    // Closed before a pair: the play is kept. The line under the game does not tell of the exercise last pointed at.
+    Näppäin& first = journey.menu().Jakso().Nappi(1);
+    journey.hover(first, first.rect().center());
+    ASSERT_TRUE(journey.toolbar().Nykyinen_infoteksti().contains("Harjoitus"));
     journey.click(journey.menu().Jakso().Muistipeli());
     auto* game = journey.find<frmMuistipeli>();
     ASSERT_TRUE(game);
+    EXPECT_FALSE(journey.toolbar().Nykyinen_infoteksti().contains("Harjoitus"))
+        << journey.toolbar().Nykyinen_infoteksti().toStdString();
+    journey.screenshot("mettiset-board-memory-start");
     EXPECT_TRUE(menuState().Muistipeli_auki);
     EXPECT_EQ(help.Ikkuna, Ohjeen_ikkuna::Erikoisikkuna::Muistipeli);
     EXPECT_EQ(game->Peli().Korttien_määrä(), 12) << "a block of six pairs of the section";

@@ -112,7 +112,7 @@ std::optional<Poimittu_sana> Laatikot::Poimi(int merkki) const
 
 void Laatikot::Näytä_tulos(bool oikein, std::optional<Korostus> korostus)
 {
-    m_harjoitus.Merkitse_hetkeksi(Tuloksen_ms, korostus, [this] { m_tulos.reset(); });
+    m_harjoitus.Merkitse_valinta(Tuloksen_ms, korostus, [this] { m_tulos.reset(); });
     m_tulos = oikein;
 }
 

@@ -35,8 +35,8 @@ void Vahvista_tekstin_vaihtoehto(Aukkoharjoitus& harjoitus, int aukko)
     } else if (tietue.Vaihtoehto != 0) {
         // A wrong alternative costs in an analysis too: tried for free, every choice would end at full points.
         harjoitus.Kirjaa(aukko, Tapahtuma::Väärin);
-        harjoitus.Merkitse_hetkeksi(Väärän_tekstissä_ms,
-                                    Korostus{tietue.Väli(), harjoitus.Ajo().Värit.Väärä_väri, Qt::white});
+        harjoitus.Merkitse_valinta(Väärän_tekstissä_ms,
+                                   Korostus{tietue.Väli(), harjoitus.Ajo().Värit.Väärä_väri, Qt::white});
     } else {
         harjoitus.Poista_merkki();
         Poista_lohko(harjoitus.Teksti(), aukko);
@@ -103,7 +103,7 @@ void Vaihtoehtolistat::Vahvista(int lappu)
     if (arvio == Arvio::Periaatteessa_oikein)
         m_harjoitus.Pyydä_toista_ilmaisua();
     m_harjoitus.Kirjaa(aukko, Tapahtuma::Väärin);
-    m_harjoitus.Merkitse_hetkeksi(Väärän_listassa_ms, {}, [this] { m_väärä.reset(); });
+    m_harjoitus.Merkitse_valinta(Väärän_listassa_ms, {}, [this] { m_väärä.reset(); });
     m_väärä = lappu;
 }
 

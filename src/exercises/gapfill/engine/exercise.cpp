@@ -215,6 +215,15 @@ void Aukkoharjoitus::Merkitse_hetkeksi(int ms, std::optional<Korostus> korostus,
     m_tarkkailija.Ajasta_merkin_poisto(ms);
 }
 
+void Aukkoharjoitus::Merkitse_valinta(int ms, std::optional<Korostus> korostus, std::function<void()> peru)
+{
+    if (!m_ajo.Säännöt.Valinnan_merkki_jää)
+        return Merkitse_hetkeksi(ms, korostus, std::move(peru));
+    Poista_merkki();
+    m_merkin_korostus = korostus;
+    m_merkin_peruutus = std::move(peru);
+}
+
 void Aukkoharjoitus::Poista_merkki()
 {
     m_merkin_korostus.reset();

@@ -106,6 +106,8 @@ public:
 
     /// Shows a passing mark, after undoing any earlier one. `peru` takes back what went with it.
     void Merkitse_hetkeksi(int ms, std::optional<Korostus> korostus, std::function<void()> peru = {});
+    /// The mark of a chosen answer: passing, or kept until the next answer where the rules say so.
+    void Merkitse_valinta(int ms, std::optional<Korostus> korostus, std::function<void()> peru = {});
     void Poista_merkki();
     /// The colours over the text, the lowest first.
     std::vector<Korostus> Korostukset() const;

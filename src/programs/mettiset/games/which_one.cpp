@@ -67,6 +67,8 @@ Kumman_kuulet::Väri Kumman_kuulet::Tekstin_väri(Puoli puoli) const
     case Vaihe::Katselu:
         return puoli == Oikea_puoli() ? Väri::Vihreä : Väri::Musta;
     case Vaihe::Väärin:
+    case Vaihe::Vastaa:
+        // The word chosen wrong stays red until the next choice, as a right word stays green.
         return puoli == m_valittu ? Väri::Punainen : Väri::Musta;
     default:
         return Väri::Musta;
@@ -92,10 +94,8 @@ void Kumman_kuulet::Jatkoaika()
     m_jatkamaan = false;
     if (m_vaihe == Vaihe::Oikein)
         Näytä_tehtävä(m_nykyinen);
-    else if (m_vaihe == Vaihe::Väärin) {
+    else if (m_vaihe == Vaihe::Väärin)
         m_vaihe = Vaihe::Vastaa;
-        m_valittu.reset();
-    }
 }
 
 void Kumman_kuulet::Vaihtoehtoa_painettu()

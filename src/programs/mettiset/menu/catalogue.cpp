@@ -140,6 +140,9 @@ Harjoitustietokanta Harjoituslistan_tietokanta(const std::vector<Luokkaharjoitus
     std::vector<Tietokantarivi> rivit;
     rivit.reserve(lista.size());
     for (const Luokkaharjoitus& h : lista) {
+        // An empty place of a section that is not full is no exercise: the board leaves it blank.
+        if (h.Numero == 0)
+            continue;
         Tietokantarivi rivi;
         rivi.Numero = h.Numero;
         rivi.Otsikko = h.Nimi;

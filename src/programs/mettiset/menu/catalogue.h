@@ -66,7 +66,8 @@ QByteArray Kirjoita_tehtävätaulukko(const Luokkaharjoitukset& taulukko);
 /// The exercises that the menu opens, in order: each grade's sections, but of grade 2's word-test section only
 /// items 1 to 8. A grade always gives its section 1.
 std::vector<Luokkaharjoitus> Harjoituslista(const Luokkaharjoitukset& taulukko, const Luokkataulu& luokat);
-/// The list as the menus' database, which finds an exercise by its number.
+/// The list as the menus' database, which finds an exercise by its number. The empty places of a section with
+/// fewer than twenty exercises, numbered 0, are left out.
 Harjoitustietokanta Harjoituslistan_tietokanta(const std::vector<Luokkaharjoitus>& lista);
 
 /// The number of an item: twenty a section through all grades, the word-test section taking only nine.

@@ -108,6 +108,7 @@ std::optional<Kirjoitustulos> Isokuva::Kirjoita(const QString& teksti)
 
 void Isokuva::Paina_numeroa(int kohde, bool kuvalla)
 {
+    Pyyhi_väärä();
     if (m_sovellus == 1) {
         if (Kohde_vastattu(kohde))
             m_toimet.Sano(kohde);
@@ -126,6 +127,7 @@ void Isokuva::Paina_numeroa(int kohde, bool kuvalla)
 
 void Isokuva::Kaksoisnapsauta_numeroa(int kohde)
 {
+    Pyyhi_väärä();
     if (Kohde_vastattu(kohde)) {
         m_toimet.Sano(kohde);
         return;
@@ -139,6 +141,7 @@ void Isokuva::Kaksoisnapsauta_numeroa(int kohde)
 
 void Isokuva::Pudota_numerolle(int kohde)
 {
+    Pyyhi_väärä();
     if (m_sovellus == 1 || Kohde_vastattu(kohde) || Lukittu() || m_valittu_vihje == 0 ||
         Kortti_vastattu(m_valittu_vihje))
         return;
@@ -148,6 +151,7 @@ void Isokuva::Pudota_numerolle(int kohde)
 
 void Isokuva::Enter()
 {
+    Pyyhi_väärä();
     if (m_sovellus == 1 || m_valittu_numero == 0 || m_valittu_vihje == 0 || Lukittu() ||
         Kohde_vastattu(m_valittu_numero) || Kortti_vastattu(m_valittu_vihje))
         return;
@@ -158,6 +162,7 @@ void Isokuva::Enter()
 
 bool Isokuva::Paina_korttia(int kortti)
 {
+    Pyyhi_väärä();
     if (m_sovellus == 1)
         return false;
     if (Kortti_vastattu(kortti) || Lukittu()) {
@@ -172,6 +177,7 @@ bool Isokuva::Paina_korttia(int kortti)
 
 bool Isokuva::Paina_ruutua(int ruutu)
 {
+    Pyyhi_väärä();
     if (m_sovellus != 3 || Lukittu())
         return false;
     const bool vastattu = Kortti_vastattu(ruutu);
@@ -187,6 +193,7 @@ bool Isokuva::Paina_ruutua(int ruutu)
 
 void Isokuva::Kaksoisnapsauta_korttia(int kortti)
 {
+    Pyyhi_väärä();
     if (m_sovellus != 2)
         return;
     if (m_valittu_numero != 0 && !Kohde_vastattu(m_valittu_numero) && !Kortti_vastattu(kortti) && !Lukittu()) {
@@ -239,11 +246,15 @@ void Isokuva::Ajastimen_tikitys()
 {
     if (!std::exchange(m_ajastin, false))
         return;
-    if (m_sovellus == 3 && m_seuraavaan) {
-        if (!Valmis())
-            m_näkyvä_kortti = m_valittu_vihje;
+    if (m_sovellus == 3 && m_seuraavaan && !Valmis())
+        m_näkyvä_kortti = m_valittu_vihje;
+}
+
+void Isokuva::Pyyhi_väärä()
+{
+    // The red of a wrong match stays through the locked second and after it, until the pupil tries again.
+    if (Lukittu())
         return;
-    }
     m_väärä_kortti = 0;
     m_väärä_numero = 0;
 }

@@ -51,6 +51,7 @@ public:
     bool Valmis() const { return m_oikeat == Kohtia(); }
 
     /// The second after an answer (the window's one-second timer), or the clip after a right match: no input counts.
+    /// A wrong match's red stays after it until the next press, drop or Enter.
     bool Lukittu() const { return m_ajastin || m_odottaa_leikettä; }
     bool Ajastin_käy() const { return m_ajastin; }
     bool Odottaa_leikettä() const { return m_odottaa_leikettä; }
@@ -94,6 +95,7 @@ public:
 private:
     void Avaa_kirjoitus(int kohde);
     void Tuomitse(int kohde);
+    void Pyyhi_väärä();
     int Ensimmäinen_avoin_kohde() const;
     int Ensimmäinen_avoin_kortti() const;
 

@@ -46,7 +46,8 @@ protected:
 };
 
 // The word is heard at once and twice more, 5 s apart. A wrong click crosses the picture clicked, never the one
-// asked, which pales and comes back after the rest; a right one rings it. Nothing is said after the last answer.
+// asked, which looks as the open ones do and is asked again after the rest; a right one rings it. Nothing is said after
+// the last answer.
 TEST_F(PictureDictationJourney, ClickingThePictureHeard)
 {
     frmSanelu& ikkuna = open(83);

@@ -90,7 +90,8 @@ TEST(Kumman_kuulet, the_word_is_spoken_before_the_alternatives_wake_and_a_wrong_
     EXPECT_FALSE(peli.Vaihtoehdot_käytössä());
     EXPECT_TRUE(peli.Jatkamaan_käynnissä());
     peli.Jatkoaika();
-    EXPECT_EQ(peli.Tekstin_väri(Puoli::Vasen), Väri::Musta);
+    EXPECT_TRUE(peli.Vaihtoehdot_käytössä());
+    EXPECT_EQ(peli.Tekstin_väri(Puoli::Vasen), Väri::Punainen) << "the wrong word stays red until the next choice";
     EXPECT_EQ(peli.Teksti(Puoli::Oikea), "tuli");
 
     const auto oikein = Valitse(peli, Puoli::Oikea);

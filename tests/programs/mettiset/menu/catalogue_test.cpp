@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace orvi {
 namespace {
 
@@ -97,6 +99,16 @@ TEST(Tehtävätaulukko, the_list_leaves_out_the_ninth_word_test_and_finds_by_num
     kaksoisnumero[5].Numero = kaksoisnumero[2].Numero;
     EXPECT_EQ(Harjoituslistan_tietokanta(kaksoisnumero).Harjoitusindeksi(kaksoisnumero[2].Numero), 6)
         << "of two exercises with one number, the later is found";
+
+    // A section of two exercises: its eighteen empty places are no exercises of the database.
+    auto vajaa = lista;
+    for (size_t i = 2; i < Kohtia_jaksossa; ++i)
+        vajaa[i] = {};
+    const Harjoitustietokanta vajaan_kanta = Harjoituslistan_tietokanta(vajaa);
+    EXPECT_EQ(vajaan_kanta.Määrä(), 368 - 18);
+    EXPECT_FALSE(vajaan_kanta.Etsi(0));
+    EXPECT_TRUE(std::ranges::none_of(vajaan_kanta.Tietokantarivit(),
+                                     [](const Tietokantarivi& rivi) { return rivi.Tyyppinimi.isEmpty(); }));
 
     Luokkataulu ilman = luokat;
     ilman[3].Jaksoja = 0;

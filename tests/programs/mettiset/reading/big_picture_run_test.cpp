@@ -69,13 +69,16 @@ TEST(Isokuva, a_card_list_scores_by_card_and_enter_judges_the_chosen_number)
     EXPECT_EQ(m.Valittu_vihje(), 1);
     m.Paina_numeroa(2);
     EXPECT_TRUE(m.Paina_korttia(3));
-    m.Pudota_numerolle(1); // "kuppi" on the table: wrong, red for a second
+    m.Pudota_numerolle(1); // "kuppi" on the table: wrong, red until the pupil tries again
     EXPECT_EQ(m.Kortin_ilme(3), Isokuva::Ilme::Väärin);
     EXPECT_EQ(m.Numeron_ilme(1), Isokuva::Ilme::Väärin);
-    m.Paina_numeroa(3); // ignored while red
+    m.Paina_numeroa(3); // ignored in the locked second
     m.Enter();
     EXPECT_EQ(m.Valittu_numero(), 2);
     m.Ajastimen_tikitys();
+    EXPECT_EQ(m.Kortin_ilme(3), Isokuva::Ilme::Väärin);
+    EXPECT_EQ(m.Numeron_ilme(1), Isokuva::Ilme::Väärin);
+    EXPECT_TRUE(m.Paina_korttia(3));
     EXPECT_EQ(m.Kortin_ilme(3), Isokuva::Ilme::Valittu);
     EXPECT_EQ(m.Numeron_ilme(1), Isokuva::Ilme::Tavallinen);
 

@@ -293,8 +293,10 @@ void frmIsokuva::Näytä_osoitettu(QObject* kohde)
     } else {
         return;
     }
-    Palkki().Näytä_infoteksti(viesti == 0 ? QString()
-                                          : Muodosta_koodietuliite(u'c', 0) + m_palvelut.viestit.Hae_viesti(viesti));
+    // A box marked wrong has no pointing text of its own: the line keeps the count of right and wrong answers.
+    if (viesti == 0)
+        return AsetaINFO();
+    Palkki().Näytä_infoteksti(Muodosta_koodietuliite(u'c', 0) + m_palvelut.viestit.Hae_viesti(viesti));
 }
 
 bool frmIsokuva::eventFilter(QObject* kohde, QEvent* tapahtuma)
