@@ -80,7 +80,7 @@ TEST(BigPictureJourney, CardsGoOntoTheirNumbers)
         EXPECT_EQ(model.Numeron_ilme(väärä), Isokuva::Ilme::Väärin);
         journey.screenshot(QString("bigpicture-%1-wrong").arg(numero));
         journey.wait(1000);
-        EXPECT_EQ(model.Numeron_ilme(väärä), Isokuva::Ilme::Tavallinen);
+        EXPECT_EQ(model.Numeron_ilme(väärä), Isokuva::Ilme::Väärin) << "the red stays after the locked second";
 
         solveBigPicture(journey);
         EXPECT_TRUE(model.Valmis());
