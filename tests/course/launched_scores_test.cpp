@@ -1,6 +1,7 @@
 #include "exercises/dictation/window.h"
 #include "framework/assessment/feedback_window.h"
 #include "framework/assessment/report_window.h"
+#include "framework/content/exercise_types.h"
 #include "framework/menu/menu_window.h"
 #include "framework/toolbar/info_text.h"
 #include "platform/base/numbers.h"
@@ -26,22 +27,12 @@ namespace {
 using enum Tapahtuma;
 
 /// Whether an answer of this type is chosen among given ones, so that a wrong try costs the whole item; else it is
-/// written, and costs half. Written from the manual's rule, not from the prices.
+/// written, and costs half. The table of types says it, and the manual's rule gives the price: what the pupil pays
+/// comes from the compiled prices, which must agree.
 bool chosen(const QString& type, int subtype)
 {
-    static const QStringList types{"Osuma",    "Yhdistely",   "Valinta",
-                                   "Sääntö",   "Sijoittelu",  "Luokittelu",
-                                   "Poiminta", "Analysointi", "Luetun ymmärtäminen"};
-    return types.contains(type) || (type == u"Cloze" && (subtype == 2 || subtype == 21));
-}
-
-/// The same in Mettiset, whose types are its own.
-bool chosenInMettiset(const QString& type, int subtype)
-{
-    static const QStringList types{"Sijoittelu",       "Yhdistely",  "Valinta",  "Piilosana", "Kumman kuulet",
-                                   "L/K ymmärtäminen", "Luokittelu", "Poiminta", "Dialogi"};
-    return types.contains(type) || (type == u"Kuvasana" && subtype <= 3) || (type == u"Keskustelu" && subtype >= 2) ||
-           (type == u"Sanelu" && subtype == 3) || (type == u"Isokuva" && subtype >= 2);
+    const Harjoitustyypin_rivi* row = Hae_harjoitustyyppi(type);
+    return row && row->Valitut.Sisältää(subtype);
 }
 
 /// The open exercise's items as a teacher counts them, and the first one that the pupil answers.
@@ -281,7 +272,7 @@ TEST_P(LaunchedBoardScores, EachTypeKeepsTheRule)
                     feedback = documentText(window->findChild<TextView*>()->document());
                 ASSERT_TRUE(journey.returnToBoard());
                 const double expected =
-                    expectedScore(wrong, counted.count, chosenInMettiset(row->Tyyppinimi, std::max(row->Alatyyppi, 1)));
+                    expectedScore(wrong, counted.count, chosen(row->Tyyppinimi, std::max(row->Alatyyppi, 1)));
                 EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(number), expected, 0.01) << counted.count;
                 const int shown = std::min(100, roundToEven(expected));
                 EXPECT_EQ(journey.menu().Jakso().Nappi(k).Malli().Ominaisuudet().ProgressBarValue, shown);

@@ -1,6 +1,9 @@
+#include "framework/content/exercise_types.h"
 #include "framework/content/program_file.h"
+#include "framework/content/scoring_files.h"
 #include "framework/scoring/scoring.h"
 #include "platform/base/numbers.h"
+#include "platform/base/text.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +17,30 @@ QString compiled(const QString& program, const QString& file)
     return ORVI_BUILD_DIR "/bin/sisalto/" + program + "/Data/" + file;
 }
 
-/// The sample course's own prices and sentences: the score of an attempt must read as what the pupil knew.
+/// The manual's rule in the compiled prices of every program: a wrong answer costs an item whose answers the table of
+/// types marks chosen all of its share, and a written one half, at every level.
+TEST(SampleScores, AWrongChoiceCostsTheWholeItemAndAWrongWrittenAnswerHalf)
+{
+    for (const Ohjelma ohjelma : {Ohjelma::Kielivo, Ohjelma::Tarinvo, Ohjelma::Mettiset}) {
+        const Tuote tuote = Aseta_tuotetiedot(ohjelma);
+        const QString polku = compiled(lower(tuote.Ohjelman_otsikko), tuote.Pisteytystiedosto);
+        const Pisteytystaulukko hinnat = Pisteytystaulukko::Jäsennä(Lue_ohjelmatiedosto(polku), polku);
+        for (const Harjoitustyypin_rivi& rivi : Harjoitustyyppien_taulu) {
+            if (rivi.Numero(ohjelma) == 0)
+                continue;
+            for (int alatyyppi = 1; alatyyppi <= 5; ++alatyyppi)
+                for (int taso = 1; taso <= 3; ++taso)
+                    EXPECT_EQ(hinnat.Prosentit(rivi.Numero(ohjelma), alatyyppi, taso)[0],
+                              rivi.Valitut.Sisältää(alatyyppi) ? 100 : 50)
+                        << tuote.Ohjelman_otsikko.toStdString() << ' ' << rivi.Nimi << ' ' << alatyyppi << " level "
+                        << taso;
+        }
+    }
+}
+
+/// The sample course's own prices and sentences, with the sums worked out by hand: the score of an attempt must read
+/// as what the pupil knew. This and the rule above hold the prices; the tests of the windows take theirs from the
+/// compiled files.
 TEST(SampleScores, AWrongAnswerCostsEnoughForTheScoreToShowIt)
 {
     const struct {

@@ -1,3 +1,4 @@
+#include "framework/content/exercise_types.h"
 #include "framework/content/scoring_files.h"
 #include "pack/drawing.h"
 #include "pack/steps.h"
@@ -43,16 +44,42 @@ std::vector<int> readNumbers(const Source& value)
     return numbers;
 }
 
+/// The program's types of the table with these sub-types; only those whose answers the table marks chosen, or all.
+std::vector<std::pair<int, int>> tableTypes(Ohjelma program, const std::vector<int>& subtypes, bool chosenOnly)
+{
+    std::vector<std::pair<int, int>> types;
+    for (const Harjoitustyypin_rivi& row : Harjoitustyyppien_taulu)
+        for (const int subtype : subtypes)
+            if (row.Numero(program) > 0 && (!chosenOnly || row.Valitut.Sisältää(subtype)))
+                types.emplace_back(row.Numero(program), subtype);
+    return types;
+}
+
+/// A rule's types and sub-types: numbers, `valitut` for those whose answers are chosen, or `kaikki` for every type
+/// of the program.
+std::vector<std::pair<int, int>> readTypes(const Source& rule, Ohjelma program)
+{
+    const std::vector<int> subtypes = readNumbers(rule["alatyypit"]);
+    const Source named = rule["tyypit"];
+    if (!named.isList() && (named.text() == u"valitut" || named.text() == u"kaikki"))
+        return tableTypes(program, subtypes, named.text() == u"valitut");
+    std::vector<std::pair<int, int>> types;
+    for (const int type : readNumbers(named))
+        for (const int subtype : subtypes)
+            types.emplace_back(type, subtype);
+    return types;
+}
+
 void packDeductions(Course& course)
 {
     Pisteytystaulukko table;
     for (const Source& rule : Source::load(course.sourcePath("scoring/deductions.yaml")).list()) {
         const std::array percents{rule["väärin"].number(), rule["apu"].number(), rule["sanasto"].number(),
                                   rule["kuuntelu"].number()};
+        const std::vector<std::pair<int, int>> types = readTypes(rule, course.product.ohjelma);
         for (const int level : readNumbers(rule["taso"]))
-            for (const int type : readNumbers(rule["tyypit"]))
-                for (const int subtype : readNumbers(rule["alatyypit"]))
-                    table.Vähennykset.push_back({type, subtype, level, percents});
+            for (const auto& [type, subtype] : types)
+                table.Vähennykset.push_back({type, subtype, level, percents});
     }
     course.writeLines(Folder::Data, course.product.Pisteytystiedosto, table.Rivit());
 }

@@ -10,6 +10,34 @@
 
 namespace orvi {
 
+/// The sub-types of a type whose answers the pupil chooses among given ones (an option, a word of a bank, a box, a
+/// place, a picture, a match, a line, a word picked from the text); the rest are written. By the manual's scoring rule
+/// a wrong choice costs the whole item and a wrong written answer half of it.
+struct Valitut_alatyypit {
+    /// Bit n for sub-type n.
+    unsigned Bitit = 0;
+
+    static constexpr Valitut_alatyypit Kaikki() { return {~0u}; }
+    static constexpr Valitut_alatyypit Välillä(int alin, int ylin)
+    {
+        unsigned bitit = 0;
+        for (int alatyyppi = alin; alatyyppi <= ylin; ++alatyyppi)
+            bitit |= 1u << alatyyppi;
+        return {bitit};
+    }
+    static constexpr Valitut_alatyypit Alkaen(int alin) { return Välillä(alin, 31); }
+    template <typename... Alatyypit>
+    static constexpr Valitut_alatyypit Nämä(Alatyypit... alatyypit)
+    {
+        return {((1u << alatyypit) | ...)};
+    }
+
+    constexpr bool Sisältää(int alatyyppi) const
+    {
+        return alatyyppi >= 0 && alatyyppi < 32 && (Bitit >> alatyyppi & 1u) != 0;
+    }
+};
+
 /// One exercise type: the name that the exercise database, the menus and the window registry use, its number in
 /// each program (0 where the program has no such type), and the mode of the gap-filling window that shows it
 /// (none for a type with a window of its own).
@@ -19,6 +47,9 @@ struct Harjoitustyypin_rivi {
     int Tarinvo = 0;
     int Mettiset = 0;
     std::optional<Aukkolaji> Aukkoikkuna;
+    /// Where its answers are chosen rather than written: the pack prices those sub-types' wrong answers by the rule
+    /// of the chosen ones, and the tests expect the manual's rule by it.
+    Valitut_alatyypit Valitut;
     /// Runs as the gap type of the row that the pupil chose, and so has no window of its own.
     bool Rivin_tyyppinä = false;
 
@@ -41,32 +72,37 @@ struct Harjoitustyypin_rivi {
 /// The exercise types of all the workbooks, the one list of them. A program's `Harjoitustyyppitaulu` and the
 /// gap-filling family are made from it; the numbers are those that the results and the scoring files store.
 inline constexpr auto Harjoitustyyppien_taulu = std::to_array<Harjoitustyypin_rivi>({
-    {"Osuma", Tyyppi::Osuma, 0, 0, std::nullopt},
+    {"Osuma", Tyyppi::Osuma, 0, 0, std::nullopt, Valitut_alatyypit::Kaikki()},
     {"Ristikko", Tyyppi::Ristikko, Tyyppi::Ristikko, Tyyppi::Ristikko, std::nullopt},
     {"Kuuntelu", Tyyppi::Kuuntelu, 0, 0, std::nullopt},
-    {"Sanelu", 0, 0, Mettisten_tyyppi::Sanelu, std::nullopt},
+    {"Sanelu", 0, 0, Mettisten_tyyppi::Sanelu, std::nullopt, Valitut_alatyypit::Nämä(3)},
     {"Järjestys", Tyyppi::Järjestys, Tyyppi::Järjestys, 0, std::nullopt},
-    {"Yhdistely", Tyyppi::Yhdistely, Tyyppi::Yhdistely, Tyyppi::Yhdistely, std::nullopt},
+    {"Yhdistely", Tyyppi::Yhdistely, Tyyppi::Yhdistely, Tyyppi::Yhdistely, std::nullopt, Valitut_alatyypit::Kaikki()},
     {"Aukko", Tyyppi::Aukko, Tyyppi::Aukko, Tyyppi::Aukko, Aukkolaji::Tavallinen},
-    {"Cloze", Tyyppi::Cloze, Tyyppi::Cloze, Tyyppi::Cloze, Aukkolaji::Tavallinen},
-    {"Valinta", Tyyppi::Valinta, Tyyppi::Valinta, Tyyppi::Valinta, Aukkolaji::Tavallinen},
+    {"Cloze", Tyyppi::Cloze, Tyyppi::Cloze, Tyyppi::Cloze, Aukkolaji::Tavallinen,
+     Valitut_alatyypit::Nämä(Pankin_alatyyppi::Pankki, Pankin_alatyyppi::Sovellus_A, Pankin_alatyyppi::Sovellus_B)},
+    {"Valinta", Tyyppi::Valinta, Tyyppi::Valinta, Tyyppi::Valinta, Aukkolaji::Tavallinen, Valitut_alatyypit::Kaikki()},
     {"Muunnos", Tyyppi::Muunnos, Tyyppi::Muunnos, Tyyppi::Muunnos, Aukkolaji::Tavallinen},
-    {"Sääntö", Tyyppi::Sääntö, Tyyppi::Sääntö, Tyyppi::Sääntö, Aukkolaji::Tavallinen},
-    {"Tripla", Tyyppi::Tripla, Tyyppi::Tripla, Tyyppi::Tripla, Aukkolaji::Tavallinen, true},
-    {"Sijoittelu", Tyyppi::Sijoittelu, Tyyppi::Sijoittelu, Mettisten_tyyppi::Sijoittelu, Aukkolaji::Sijoittelu},
-    {"Luokittelu", Tyyppi::Luokittelu, Tyyppi::Luokittelu, Mettisten_tyyppi::Luokittelu, Aukkolaji::Luokittelu},
-    {"Poiminta", Tyyppi::Poiminta, Tyyppi::Poiminta, Mettisten_tyyppi::Poiminta, Aukkolaji::Poiminta},
-    {"Analysointi", 0, Tyyppi::Analysointi, 0, Aukkolaji::Analysointi},
+    {"Sääntö", Tyyppi::Sääntö, Tyyppi::Sääntö, Tyyppi::Sääntö, Aukkolaji::Tavallinen, Valitut_alatyypit::Kaikki()},
+    {"Tripla", Tyyppi::Tripla, Tyyppi::Tripla, Tyyppi::Tripla, Aukkolaji::Tavallinen, {}, true},
+    {"Sijoittelu", Tyyppi::Sijoittelu, Tyyppi::Sijoittelu, Mettisten_tyyppi::Sijoittelu, Aukkolaji::Sijoittelu,
+     Valitut_alatyypit::Kaikki()},
+    {"Luokittelu", Tyyppi::Luokittelu, Tyyppi::Luokittelu, Mettisten_tyyppi::Luokittelu, Aukkolaji::Luokittelu,
+     Valitut_alatyypit::Kaikki()},
+    {"Poiminta", Tyyppi::Poiminta, Tyyppi::Poiminta, Mettisten_tyyppi::Poiminta, Aukkolaji::Poiminta,
+     Valitut_alatyypit::Kaikki()},
+    {"Analysointi", 0, Tyyppi::Analysointi, 0, Aukkolaji::Analysointi, Valitut_alatyypit::Kaikki()},
     {"Tekstin tuottaminen", 0, Tyyppi::Tekstin_tuottaminen, 0, Aukkolaji::Tekstin_tuottaminen},
-    {"Luetun ymmärtäminen", 0, Tyyppi::Luetun_ymmärtäminen, 0, Aukkolaji::Luetun_ymmärtäminen},
-    {"Kuvasana", 0, 0, Mettisten_tyyppi::Kuvasana, std::nullopt},
-    {"Piilosana", 0, 0, Mettisten_tyyppi::Piilosana, std::nullopt},
-    {"Kumman kuulet", 0, 0, Mettisten_tyyppi::Kumman_kuulet, std::nullopt},
+    {"Luetun ymmärtäminen", 0, Tyyppi::Luetun_ymmärtäminen, 0, Aukkolaji::Luetun_ymmärtäminen,
+     Valitut_alatyypit::Kaikki()},
+    {"Kuvasana", 0, 0, Mettisten_tyyppi::Kuvasana, std::nullopt, Valitut_alatyypit::Välillä(0, 3)},
+    {"Piilosana", 0, 0, Mettisten_tyyppi::Piilosana, std::nullopt, Valitut_alatyypit::Kaikki()},
+    {"Kumman kuulet", 0, 0, Mettisten_tyyppi::Kumman_kuulet, std::nullopt, Valitut_alatyypit::Kaikki()},
     {"Tutustuminen", 0, 0, Mettisten_tyyppi::Tutustuminen, std::nullopt},
-    {"Isokuva", 0, 0, Mettisten_tyyppi::Isokuva, std::nullopt},
-    {"Dialogi", 0, 0, Mettisten_tyyppi::Dialogi, std::nullopt},
-    {"L/K ymmärtäminen", 0, 0, Mettisten_tyyppi::Ymmärtäminen, std::nullopt},
-    {"Keskustelu", 0, 0, Mettisten_tyyppi::Keskustelu, std::nullopt},
+    {"Isokuva", 0, 0, Mettisten_tyyppi::Isokuva, std::nullopt, Valitut_alatyypit::Alkaen(2)},
+    {"Dialogi", 0, 0, Mettisten_tyyppi::Dialogi, std::nullopt, Valitut_alatyypit::Alkaen(2)},
+    {"L/K ymmärtäminen", 0, 0, Mettisten_tyyppi::Ymmärtäminen, std::nullopt, Valitut_alatyypit::Kaikki()},
+    {"Keskustelu", 0, 0, Mettisten_tyyppi::Keskustelu, std::nullopt, Valitut_alatyypit::Alkaen(2)},
 });
 
 /// The number in the program of the type that the table names `nimi`; 0 where the program has no such type. A type

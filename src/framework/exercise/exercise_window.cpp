@@ -40,20 +40,26 @@ QStringList Pykälät(const std::vector<Kielioppiaihe>& aiheet)
     return pykälät;
 }
 
-/// The nearest exercise of the same type in a direction, going round once at most.
+/// The nearest exercise of the same type in a direction, going round once at most. The database knows each
+/// exercise's type, so only the file of the one found is read.
 std::optional<Harjoitustietue> Etsi_naapuri(const Harjoituspalvelut& palvelut, int suunta)
 {
+    const Tietokantarivi* oma = palvelut.tietokanta.Etsi(palvelut.harjoitus.Harjoituksen_numero);
+    if (!oma)
+        return std::nullopt;
     const int Suurin = palvelut.tietokanta.Suurin_numero();
     int numero = palvelut.harjoitus.Harjoituksen_numero;
     for (int askel = 0; askel < Suurin; ++askel) {
         numero = (numero - 1 + suunta + Suurin) % Suurin + 1;
+        const Tietokantarivi* rivi = palvelut.tietokanta.Etsi(numero);
+        if (!rivi || rivi->Tyyppinimi != oma->Tyyppinimi)
+            continue;
         const QString polku = palvelut.asetukset.Harjoituksen_polku(numero, ".eat");
-        if (!palvelut.tietokanta.Etsi(numero) || !fileExists(polku))
+        if (!fileExists(polku))
             continue;
         Harjoitustietue tietue = Lue_harjoitus(polku);
         tietue.Numero = numero;
-        if (equalsIgnoringCase(tietue.Tyyppi, palvelut.harjoitus.Tietue.Tyyppi))
-            return tietue;
+        return tietue;
     }
     return std::nullopt;
 }

@@ -76,6 +76,11 @@ protected:
         return journey->workbook().arviointi().pisteytys.Kohtatulokset().at(item);
     }
     double best(int number) const { return journey->services().oppilas.Tiedot().Pura_tulos(number); }
+    /// The share of an item that a wrong answer costs in the open exercise, by the compiled prices.
+    double wrongShare() const
+    {
+        return journey->workbook().arviointi().pisteytys.Anna_vähennyskerroin(Tapahtuma::Väärin);
+    }
 
     QImage picture(QPoint cell) const { return pupil->board().grab(layout().Ruudun_alue(cell)).toImage(); }
     QColor fill(QPoint cell) const { return picture(cell).pixelColor(2, 2); }
@@ -134,6 +139,7 @@ TEST_F(Crossword, FromTheFirstLetterToTheStoredResult)
     EXPECT_THAT(info(), StartsWith("Tulos: 50,0   Paras tulos: 0,0   Yritykset: 1   1"))
         << "the right letters of a wrong word earn nothing";
 
+    const double cost = 50 * wrongShare();
     journey->type("i\n");
     EXPECT_EQ(journey->toolbar().Tila().AnnaPalkkiTila(), cPalkkiTila::Tila::Palaute);
     journey->clickBar(Palkkiosa::Palaa);
@@ -141,7 +147,7 @@ TEST_F(Crossword, FromTheFirstLetterToTheStoredResult)
     closeFront();
     journey->wait(10'000);
     EXPECT_FALSE(journey->find<frmPalaute>());
-    EXPECT_NEAR(best(81), 75, 0.01) << "one wrong try of a written word costs half of its 50";
+    EXPECT_NEAR(best(81), 100 - cost, 0.01) << "one wrong try of a written word costs its price of its 50";
 }
 
 /// TALO across, with TIE and LUU down from its first and third letters.
@@ -166,13 +172,14 @@ TEST_F(Crossword, AWrongWordCostsItselfAndNotTheWordsThatCrossIt)
     EXPECT_EQ(itemOf(1).Virheet, 0) << "TIE was never tried";
     EXPECT_EQ(itemOf(2).Virheet, 0) << "LUU was never tried";
 
+    const double cost = 100.0 / 3 * wrongShare();
     journey->type("talo\n");
     pupil->solve();
     EXPECT_THAT(info(), HasSubstr("Yritykset: 3   1"));
     journey->clickBar(Palkkiosa::Palaa);
     closeFront();
     journey->wait(10'000);
-    EXPECT_NEAR(best(81), 100 - 50.0 / 3, 0.01) << "one wrong try of one written word of three costs half of its share";
+    EXPECT_NEAR(best(81), 100 - cost, 0.01) << "one wrong try of one written word of three costs only its own share";
 }
 
 TEST_F(Crossword, KeysReachTheGrid)

@@ -67,6 +67,7 @@ TEST_F(Dictation, WordsAreHeardMarkedAndSolved)
     journey->type("tuli\n");
     journey->screenshot("dictation-words");
 
+    const double cost = 2 * 20 * scoring().Anna_vähennyskerroin(Tapahtuma::Väärin);
     pupil.solve();
     EXPECT_FALSE(pupil.board().Korostettu());
     journey->wait(20'000);
@@ -74,7 +75,7 @@ TEST_F(Dictation, WordsAreHeardMarkedAndSolved)
     journey->key(Qt::Key_Escape);
     journey->clickBar(Palkkiosa::Palaa);
     EXPECT_TRUE(journey->find<frmPäävalikko>());
-    EXPECT_NEAR(journey->services().oppilas.Tiedot().Pura_tulos(70), 80, 0.01); // two errors of half of 20 points
+    EXPECT_NEAR(journey->services().oppilas.Tiedot().Pura_tulos(70), 100 - cost, 0.01); // two errors of 20 points
 }
 
 TEST_F(Dictation, OneEnterJudgesEveryChangedBoxAndTwinsApart)

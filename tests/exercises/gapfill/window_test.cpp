@@ -1,4 +1,4 @@
-#include "support/gap_player.h"
+#include "gap_window_fixture.h"
 
 #include "exercises/gapfill/window/book_view.h"
 #include "framework/assessment/feedback_window.h"
@@ -6,6 +6,7 @@
 #include "framework/start/workbook.h"
 #include "framework/toolbar/info_text.h"
 #include "platform/base/files.h"
+#include "platform/base/numbers.h"
 #include "support/pdf_printing.h"
 
 #include <QScrollBar>
@@ -20,86 +21,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 using testing::Not;
-
-MATCHER_P(Has, part, "")
-{
-    return QString(arg).contains(part);
-}
-
-const Aukkovärit colours;
-
-/// The sample lessons that the journeys use.
-enum Grammar {
-    Homes = 1,
-    Pancakes = 3,
-    Cottage = 6,
-    Wind = 9,
-    Market = 11,
-    Sorting = 16,
-    Picking = 18,
-    Stops = 20,
-    CapitalRule = 14,
-    School = 22,
-    Shop = 23
-};
-enum Literature { Concepts = 2, Analysis = 7, Figures = 14, Essay = 18 };
-
-class GapWindow : public testing::Test {
-protected:
-    GapPlayer open(int number, Ohjelma program = Ohjelma::Kielivo)
-    {
-        if (!m_journey)
-            start(program);
-        m_journey->openExercise(number);
-        GapPlayer pupil(*m_journey);
-        m_journey->takeReaderCommands();
-        m_journey->speakers.takeClips();
-        return pupil;
-    }
-
-    Journey& start(Ohjelma program)
-    {
-        m_journey = std::make_unique<Journey>(program);
-        m_journey->signIn();
-        return *m_journey;
-    }
-
-    Journey& journey() { return *m_journey; }
-    mPisteytys& score() { return m_journey->workbook().arviointi().pisteytys; }
-    float value(int item) { return score().Kohtatulokset().at(item).Arvo; }
-    void closeFront()
-    {
-        m_journey->act([this] { m_journey->window()->close(); });
-    }
-
-    /// The uppermost colour behind the gap; invalid when there is none.
-    static QColor background(const GapPlayer& pupil, int gap)
-    {
-        QColor colour;
-        for (const Korostus& highlight : pupil.window().Ohjain().Korostukset())
-            if (highlight.Väli.Alku <= pupil.model().Aukko(gap).Aukon_alku &&
-                pupil.model().Aukko(gap).Aukon_alku < highlight.Väli.Loppu)
-                colour = highlight.Tausta;
-        return colour;
-    }
-
-    static QTextCharFormat format(const GapPlayer& pupil, int gap, int offset = 0)
-    {
-        return pupil.model().Teksti().Muotoilu_kohdassa(pupil.model().Aukko(gap).Aukon_alku + offset);
-    }
-
-    static bool shows(QWidget& widget, const QColor& colour)
-    {
-        const QImage picture = widget.grab().toImage();
-        for (int y = 0; y < picture.height(); y += 2)
-            for (int x = 0; x < picture.width(); x += 2)
-                if (picture.pixel(x, y) == colour.rgb())
-                    return true;
-        return false;
-    }
-
-    std::unique_ptr<Journey> m_journey;
-};
 
 TEST_F(GapWindow, TypingByKeyboardEndsInFeedback)
 {
@@ -117,7 +38,10 @@ TEST_F(GapWindow, TypingByKeyboardEndsInFeedback)
     journey().type("ssa\n");
     EXPECT_EQ(pupil.gapText(1), "talossa");
     EXPECT_FALSE(format(pupil, 1).fontUnderline());
-    EXPECT_THAT(journey().infoText(), Has("Tulos: 12,5   Paras tulos: 0,0   Ratkaistu: 1 / 4"));
+    // One wrong answer in the first of four gaps.
+    const double cost = 25 * wrongShare();
+    EXPECT_THAT(journey().infoText(),
+                Has("Tulos: " + formatFixed(25 - cost, 1) + "   Paras tulos: 0,0   Ratkaistu: 1 / 4"));
 
     journey().type("korissa\npesässään\nkorvessa\n");
     EXPECT_THAT(journey().messageText(), Has("Hyvä, ratkaisusi on periaatteessa aivan oikein!"));
@@ -126,7 +50,7 @@ TEST_F(GapWindow, TypingByKeyboardEndsInFeedback)
     journey().key(Qt::Key_Return);
     journey().key(Qt::Key_Home, Qt::ShiftModifier);
     journey().type("metsässä\n");
-    EXPECT_THAT(journey().infoText(), Has("Tulos: 87,5"));
+    EXPECT_THAT(journey().infoText(), Has("Tulos: " + formatFixed(100 - cost, 1)));
     journey().wait(2900);
     EXPECT_FALSE(journey().find<frmPalaute>());
     journey().wait(200);
@@ -474,95 +398,6 @@ TEST_F(GapWindow, YoungPupilsGetNoHeadingButHearTheirAnswers)
     EXPECT_THAT(journey().speakers.takeClips(), ElementsAre(22'001'001));
     pupil.clickGap(2, Qt::RightButton);
     EXPECT_THAT(journey().popupEntries(), Not(Contains(testing::AnyOf(Has("Konteksti"), Has("Kielioppi")))));
-}
-
-TEST_F(GapWindow, AnAnalysisIsAnsweredFromTheBook)
-{
-    GapPlayer pupil = open(Analysis, Ohjelma::Tarinvo);
-    EXPECT_NEAR(pupil.book().width(), 0.4 * pupil.window().width(), 1);
-    pupil.clickGap(3);
-    pupil.selectInBook("lakki kädessä");
-    EXPECT_EQ(pupil.gapText(3), "lakki kädessä");
-    EXPECT_EQ(pupil.model().Ratkaistut_kohdat(), 1);
-    // Any passage is taken, for the teacher to read: it earns no points, and the two questions judged share them.
-    const auto& scores = journey().workbook().arviointi().pisteytys;
-    EXPECT_FLOAT_EQ(scores.Tulos(), 0);
-    EXPECT_FLOAT_EQ(scores.Kohtatulokset()[1].Arvo, 50);
-
-    EXPECT_FALSE(shows(pupil.book(), colours.Lähteen_väri));
-    journey().clickBar(Palkkiosa::Apuohje);
-    EXPECT_TRUE(shows(pupil.book(), colours.Lähteen_väri));
-    journey().screenshot("gapfill-analysis");
-    journey().clickBar(Palkkiosa::Apuohje);
-    EXPECT_FALSE(shows(pupil.book(), colours.Lähteen_väri));
-
-    const auto choose = [&](const QString& entry) {
-        journey().click(*pupil.book().viewport(), pupil.book().positionRect(60).center().toPoint(), Qt::RightButton);
-        journey().choosePopupEntry(entry);
-    };
-    choose("Kuuntele > Koko teksti");
-    journey().wait(6000);
-    choose("Pysäytä");
-    const FakeAudioOutput::Played reading = journey().speakers.played.back();
-    EXPECT_THAT(journey().speakers.takeClips(), ElementsAre(7'0001));
-    EXPECT_GT(reading.lengthMs, 30'000);
-    EXPECT_TRUE(reading.cutOff);
-}
-
-TEST_F(GapWindow, TheTermListOpensOnTheWordLastPressed)
-{
-    QStringList lookedUp;
-    start(Ohjelma::Tarinvo).workbook().harjoitukset().Sanahaku = [&](const QString& word) { lookedUp << word; };
-    journey().toolbar().Toiminnot().Termistö = [] {};
-    GapPlayer pupil = open(Analysis);
-    journey().clickBar(Palkkiosa::Termistö);
-    pupil.clickGap(3);
-    const int word = static_cast<int>(documentText(pupil.book().document()).indexOf("lakki"));
-    pupil.book().ensureVisible(word);
-    journey().click(*pupil.book().viewport(), pupil.book().positionRect(word + 2).center().toPoint(), Qt::RightButton);
-    journey().choosePopupEntry("Termistö");
-    EXPECT_THAT(lookedUp, ElementsAre("", "lakki"));
-    EXPECT_EQ(score().Kohtatulokset()[1].Sanakirjat, 1) << "booked on the gap, though an alternative was active";
-    EXPECT_EQ(score().Kohtatulokset()[3].Sanakirjat, 1);
-}
-
-TEST_F(GapWindow, ACompositionIsFiledAndCanBeContinued)
-{
-    QStringList filed;
-    const auto file = [&](int, const QString& text, const QStringList& references) { filed << text << references; };
-    Rekisteröi_aukkoharjoitukset(start(Ohjelma::Tarinvo).workbook().harjoitukset(), {file});
-    GapPlayer pupil = open(Essay);
-    pupil.type(1, "Venla lähtee.\nVaari jää.");
-    journey().click(pupil.page(), pupil.linkPoint(Linkkilaji::Valmis));
-    auto& composition = static_cast<TextView&>(journey().named("txtulkinta"));
-    journey().type("ei muutu");
-    journey().key(Qt::Key_Escape);
-    journey().screenshot("gapfill-composition");
-    const QString written = "Tulkintani novellista Viimeinen lautta\nVenla lähtee.\nVaari jää.";
-    EXPECT_THAT(documentText(composition.document()), Has(written));
-    const Field edit = fields(composition.document()).at(0);
-    journey().click(*composition.viewport(), composition.rangeRects(edit.start, edit.end).at(0).center().toPoint());
-    EXPECT_TRUE(pupil.view().isVisible());
-
-    journey().clickBar(Palkkiosa::Palaa);
-    closeFront();
-    EXPECT_THAT(filed, ElementsAre(written, "5.3", "TYHJÄ"));
-
-    journey().openExercise(Essay);
-    EXPECT_EQ(journey().messageText(), "Haluatko jatkaa aikaisempaa harjoitusta?");
-    journey().clickButton("Kyllä");
-    EXPECT_EQ(GapPlayer(journey()).gapText(1), "Venla lähtee.\nVaari jää.");
-    journey().clickBar(Palkkiosa::Palaa);
-    EXPECT_EQ(journey().messageText(), "Haluatko korvata aikaisemman harjoituksen?");
-}
-
-TEST_F(GapWindow, ACompositionThatCannotBeSavedIsReported)
-{
-    open(Essay, Ohjelma::Tarinvo).type(1, "Teksti");
-    const Harjoituspalvelut& services = journey().services();
-    saveFile(pathIn(services.asetukset.Tulkintakansio, services.oppilas.Käyttäjä().Tiedostotunnus), "not a folder");
-    journey().clickBar(Palkkiosa::Palaa);
-    EXPECT_THAT(journey().messageText(), Has("ei voitu tallentaa"));
 }
 
 TEST_F(GapWindow, PrintingGivesThePagesAndThenTheHints)

@@ -4,6 +4,7 @@
 #include "support/matching_player.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 #include <gmock/gmock.h>
 
@@ -216,6 +217,20 @@ TEST_F(Matching, SteppingWrapsRoundAndStoresUnderTheExerciseShown)
     closeFront();
     EXPECT_NEAR(best(63), 100, 0.01);
     EXPECT_EQ(best(60), 0);
+}
+
+// Stepping on goes by the database's types: a file of another type on the way, even one that cannot be read, is not
+// read.
+TEST_F(Matching, SteppingReadsOnlyTheFileOfTheExerciseItFinds)
+{
+    MatchingPlayer pupil = open(Ohjelma::Kielivo, 63);
+    // A file that opens, and whose first read fails.
+    const QString dictation = journey->services().asetukset.Harjoituksen_polku(70, ".eat");
+    ASSERT_TRUE(QFile::remove(dictation) && QFile::link("/proc/self/mem", dictation));
+    journey->act([&] { pupil.window().ppSeuraavaharjoitus(); });
+    EXPECT_EQ(journey->find<QMessageBox>(), nullptr);
+    EXPECT_EQ(journey->services().harjoitus.Harjoituksen_numero, 60) << "round past the dictations to the first match";
+    EXPECT_EQ(pupil.model().Yhdistelykohteiden_määrä(), 4);
 }
 
 TEST_F(Matching, TarinvoIsSilentAndOffersItsTerms)

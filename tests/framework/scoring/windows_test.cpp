@@ -56,6 +56,13 @@ public:
         arviointi().pisteytys.Alusta_pisteytys(4, {"2.1", "2.1", "2.1", "2.2"});
     }
 
+    /// What `solve(1)` leaves of the 100: one wrong answer in one of four gaps, at the compiled price.
+    double scoreWithOneWrong()
+    {
+        begin(Tyyppi::Aukko);
+        return 100 - 25 * arviointi().pisteytys.Anna_vähennyskerroin(Tapahtuma::Väärin);
+    }
+
     void solve(int wrongAnswers)
     {
         begin(Tyyppi::Aukko);
@@ -150,16 +157,20 @@ TEST(FinalFeedback, ComparesWithEarlierRunsAndLinksTheTopics)
     s.arviointi().pisteytys.Kirjaa_tapahtuma(1, Tapahtuma::Väärin);
     EXPECT_LT(s.workbook().palkki().Edistymisaskel(), full);
 
+    const double score = s.scoreWithOneWrong();
+    const QString shown = QString::number(roundToEven(score));
     s.solve(1);
     s.screenshot("scoring-feedback");
     EXPECT_EQ(s.window()->windowTitle(), "Loppupalaute");
     const QString results = s.services().oppilas.Käyttäjä().Tulostiedosto;
-    EXPECT_EQ(Lue_oppilastiedosto(results).Pura_tulos(60), 87.5) << "stored before the feedback";
+    EXPECT_NEAR(Lue_oppilastiedosto(results).Pura_tulos(60), score, 0.01) << "stored before the feedback";
     EXPECT_EQ(Lue_oppilastiedosto(results).Suoritukset(60), 1);
-    EXPECT_TRUE(s.text().startsWith("Teit tämän harjoituksen ensimmäisen kerran.\nPisteet: 88\n"));
+    EXPECT_TRUE(s.text().startsWith("Teit tämän harjoituksen ensimmäisen kerran.\nPisteet: " + shown + "\n"));
     EXPECT_TRUE(s.shows("Osaamisesi kielioppiasioittain:"));
     EXPECT_GE(formatAt(s.view().document(), 0).fontPointSize(), 12);
-    EXPECT_EQ(formatAt(s.view().document(), static_cast<int>(s.text().indexOf("88\n\n")) + 4).foreground().color(),
+    EXPECT_EQ(formatAt(s.view().document(), static_cast<int>(s.text().indexOf(shown + "\n\n") + shown.size()) + 2)
+                  .foreground()
+                  .color(),
               QColor(0, 128, 0));
     EXPECT_TRUE(s.barIsEmpty());
     s.screenHelp();
@@ -169,7 +180,7 @@ TEST(FinalFeedback, ComparesWithEarlierRunsAndLinksTheTopics)
     EXPECT_TRUE(s.takeReaderCommands().contains("open=2.2"));
     s.close();
     EXPECT_FALSE(s.barIsEmpty());
-    EXPECT_EQ(Lue_oppilastiedosto(results).Pura_tulos(60), 87.5);
+    EXPECT_NEAR(Lue_oppilastiedosto(results).Pura_tulos(60), score, 0.01);
     EXPECT_EQ(Lue_oppilastiedosto(results).Suoritukset(60), 1) << "stored once";
 
     s.changeOptions([](Oppilasasetukset& options) { options.Tuloksen_esitystapa = Tulostapa::Arvosana; });
@@ -392,12 +403,13 @@ TEST(ReportWindow, HasRowsOnlyForWhatThePupilHasDone)
     EXPECT_FALSE(s.shows("<") || s.shows("%") || s.shows("Sijamuodot"));
     s.close();
 
+    const double score = s.scoreWithOneWrong();
     s.solve(1);
     s.close();
     s.report();
     s.screenshot("scoring-report");
     EXPECT_TRUE(s.shows("(Sijamuodot)   Yksikkö ja monikko\n75 %"));
-    EXPECT_TRUE(s.shows("Sijamuodot\n5\n1\n88"));
+    EXPECT_TRUE(s.shows("Sijamuodot\n5\n1\n" + QString::number(roundToEven(score))));
     EXPECT_FALSE(s.view().horizontalScrollBar()->isVisible());
     s.clickText("Genetiivi");
     EXPECT_TRUE(s.takeReaderCommands().contains("open=2.2"));
