@@ -90,10 +90,13 @@ TEST(JudgedAnswers, ACompositionIsTheTeachersToRead)
     EXPECT_THAT(line(), HasSubstr("Vastattu: 1 / 4"));
     journey.clickBar(Palkkiosa::Palaa);
     ASSERT_TRUE(returnToMenu(journey));
+    EXPECT_EQ(menuText(journey), "kesken");
+    journey.screenshot("menu-kesken");
     journey.openExercise(19);
     EXPECT_EQ(journey.messageText(), "Haluatko jatkaa aikaisempaa harjoitusta?");
     journey.clickButton("Kyllä");
     EXPECT_THAT(line(), HasSubstr("Vastattu: 1 / 4"));
+    journey.screenshot("tarinvo-composition-continued");
 
     GapPlayer(journey).solve();
     EXPECT_THAT(line(), HasSubstr("Vastattu: 4 / 4"));
