@@ -169,11 +169,16 @@ TEST(BookText, ThePassagesReadAsTheTeacherWroteThem)
         // Spoken words among the examples, in the italics of all examples.
         {"suomi", "1.1", "kissa, ystävyys, Helsinki. Napsauta sanaa"},
         {"suomi", "6.2", "kasvikset (porkkana, kurkku, tomaatti)"},
+        // A list that holds a triple is not of pairs, and a diphthong that becomes a vowel does not shorten.
+        {"suomi", "5.1", "Lisää sanoja, joissa pituus muuttaa merkityksen:"},
+        {"suomi", "3.2", "syödä – söin (yö muuttuu ö:ksi)"},
         {"suomikir", "1.1", "Epiikan vanhimpia lajeja ovat myytit"},
         {"suomikir", "1.1", "Balladi on lyhyempi kertova runo, jonka tarina on usein synkkä."},
         {"suomikir", "1.4", "syntyy dialogi eli vuoropuhelu."},
         {"suomikir", "1.4", "Komedia eli huvinäytelmä naurattaa ja päättyy onnellisesti."},
+        {"suomikir", "1.2", "”Olipa kerran…”"},
         {"suomikir", "2.1", "ja usein siinä on käännekohta, jossa tapahtumien suunta muuttuu."},
+        {"suomikir", "2.2", "Kun opettaja kysyi Villeltä jotakin, Ville punastui ja painoi katseensa pulpettiin."},
         {"suomikir", "2.4",
          "Ulkopuolinen kertoja ei ole mukana tapahtumissa, eikä hän kerro, mitä henkilöt ajattelevat."},
         {"suomikir", "2.5", "Aihe ja teema on helppo sekoittaa toisiinsa."},

@@ -1,5 +1,6 @@
 #include "framework/assessment/report_window.h"
 #include "framework/menu/menu_window.h"
+#include "framework/toolbar/info_text.h"
 #include "platform/richtext/document.h"
 #include "platform/richtext/text_view.h"
 #include "support/any_exercise.h"
@@ -46,6 +47,8 @@ TEST(JudgedAnswers, AnAnalysisScoresItsChoicesAndLeavesItsPassagesToTheTeacher)
     journey.signIn();
     journey.openExercise(7);
     GapPlayer pupil(journey);
+    EXPECT_TRUE(documentText(pupil.view().document())
+                    .contains("Aikaa kuvaava virke on jo maalattu novelliin. Poimi virke, joka kuvaa paikkaa."));
     journey.doubleClick(pupil.page(), pupil.wordPoint("vaarin"));
     journey.wait(1500);
     pupil.solve();
@@ -72,13 +75,31 @@ TEST(JudgedAnswers, AnAnalysisScoresItsChoicesAndLeavesItsPassagesToTheTeacher)
 }
 
 /// A composition has nothing that the program can judge: it is done when it is written, and the pupil is told that
-/// the teacher reads it, with no score, no praise and no topic.
+/// the teacher reads it, with no score, no praise and no topic. The info line counts what is written as it is
+/// written, and what comes back from an earlier visit at once.
 TEST(JudgedAnswers, ACompositionIsTheTeachersToRead)
 {
     Journey journey(Ohjelma::Tarinvo);
     journey.signIn();
     journey.openExercise(19);
+    // The line that the bar shows again when the pointer leaves a gap.
+    const auto line = [&journey] { return Poista_muotoilukoodit(journey.toolbar().Pysyvä_infoteksti()).toStdString(); };
+    EXPECT_THAT(line(), HasSubstr("Vastattu: 0 / 4"));
+    EXPECT_THAT(line(), Not(HasSubstr("Tulos")));
+    GapPlayer(journey).type(1, "Orava ja etana asuivat kuusen juurella.");
+    EXPECT_THAT(line(), HasSubstr("Vastattu: 1 / 4"));
+    journey.clickBar(Palkkiosa::Palaa);
+    ASSERT_TRUE(returnToMenu(journey));
+    EXPECT_EQ(menuText(journey), "kesken");
+    journey.screenshot("menu-kesken");
+    journey.openExercise(19);
+    EXPECT_EQ(journey.messageText(), "Haluatko jatkaa aikaisempaa harjoitusta?");
+    journey.clickButton("Kyllä");
+    EXPECT_THAT(line(), HasSubstr("Vastattu: 1 / 4"));
+    journey.screenshot("tarinvo-composition-continued");
+
     GapPlayer(journey).solve();
+    EXPECT_THAT(line(), HasSubstr("Vastattu: 4 / 4"));
     QString feedback;
     ASSERT_TRUE(returnToMenu(journey, &feedback));
     const std::string shown = feedback.toStdString();

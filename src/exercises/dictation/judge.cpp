@@ -16,17 +16,22 @@ constexpr QChar Puuttuvan_merkki = u'*';
 
 bool Sana_Kelpaa_Muuten(const Sanelurivi& rivi, const QString& vastaus)
 {
-    return std::ranges::find(rivi.Vaihtoehdot, vastaus, &Hyväksytty_vaihtoehto::Teksti) != rivi.Vaihtoehdot.end();
+    return std::ranges::any_of(rivi.Vaihtoehdot, [&](const Hyväksytty_vaihtoehto& vaihtoehto) {
+        return Korjaa_heittomerkit(vaihtoehto.Teksti) == vastaus;
+    });
 }
 
+/// An apostrophe counts as one whichever key typed it, as in a sentence: ´ is the dead key of a Finnish keyboard.
 Sanelutuomio Tarkista_sana(const Sanelurivi& rivi, QString vastaus)
 {
+    const QString malli = Korjaa_heittomerkit(rivi.Malli);
+    vastaus = Korjaa_heittomerkit(vastaus);
     // The hyphen after the first part of a compound cannot be heard.
-    if (rivi.Malli.endsWith(u'-') && !vastaus.endsWith(u'-'))
+    if (malli.endsWith(u'-') && !vastaus.endsWith(u'-'))
         vastaus += u'-';
-    if (vastaus == rivi.Malli || Sana_Kelpaa_Muuten(rivi, vastaus))
+    if (vastaus == malli || Sana_Kelpaa_Muuten(rivi, vastaus))
         return {Tulos::Oikein, vastaus};
-    Merkitty_vastaus merkitty = Merkitse_sana(rivi.Malli, vastaus);
+    Merkitty_vastaus merkitty = Merkitse_sana(malli, vastaus);
     return {Tulos::Väärin, std::move(merkitty.Teksti), std::move(merkitty.Värit)};
 }
 

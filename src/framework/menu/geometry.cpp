@@ -46,7 +46,8 @@ Valikon_mitat Mitoita_valikko(const std::vector<Rivin_ulkoasu>& rivit, const Val
                               const TextMeasurer& mittaa)
 {
     const QFont fontti = Valikon_fontti(tyyli, tyyli.Mitataan_lihavana());
-    const QSize tulos = mittaa("100%", fontti, 0);
+    // The column holds the widest result that a row shows: "kesken" is wider than "100%".
+    const QSize tulos = mittaa("100%", fontti, 0).expandedTo(mittaa(Kesken_teksti, fontti, 0));
     QSize teksti(0, tulos.height());
     for (const auto& rivi : rivit)
         teksti = teksti.expandedTo(mittaa(rivi.Teksti, fontti, 0));

@@ -8,6 +8,9 @@
 
 namespace orvi {
 
+/// The result text of an exercise that was tried and left before its end.
+inline constexpr QLatin1StringView Kesken_teksti("kesken");
+
 struct Tulospalkki {
     int Prosentti = 0;
     int Pätkiä = 0; ///< The separators of the segmented bar.

@@ -17,9 +17,6 @@ struct Valikkotiedot {
     Valikkotyyli Tyyli;
 };
 
-/// The result text of an exercise that was tried and left before its end.
-inline constexpr QLatin1StringView Kesken_teksti("kesken");
-
 /// Tells how the rows of the menus look and what the info bar says of them, for one pupil.
 class mValikkoPiirto {
 public:

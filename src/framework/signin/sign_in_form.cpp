@@ -103,7 +103,8 @@ QLayout* frmKirjautuminen::Luo_käyttäjätiedot()
     m_opastus->setFont(sansFont(10));
     m_opastus->setWordWrap(true);
     m_opastus->setAlignment(Qt::AlignTop);
-    m_opastus->setFixedHeight(52);
+    // Three lines are kept for it, so that the fields do not move as the pupil types; a longer text takes more.
+    m_opastus->setMinimumHeight(52);
     pino->addSpacing(4);
     pino->addWidget(m_opastus);
 

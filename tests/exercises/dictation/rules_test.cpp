@@ -23,7 +23,12 @@ TEST(DictationJudge, WordsAreExactAndSentencesIgnorePunctuation)
         {Sanat, "talo", "", "ta lo", false, "ta_lo"},
         {Sanat, "linja-", "", "linja", true, "linja-"},
         {Sanat, "pizza", "pitsa", "pitsa", true, "pitsa"},
-        {Sanat, "vaa'an", "", "vaa’an", false, "vaa’an"},
+        // An apostrophe is one from any key, in the model and in an alternative too.
+        {Sanat, "Ville's", "", "Ville´s", true, "Ville's"},
+        {Sanat, "Ville's", "", "Ville’s", true, "Ville's"},
+        {Sanat, "vaa’an", "", "vaa'an", true, "vaa'an"},
+        {Sanat, "vaaka", "vaa’an", "vaa`an", true, "vaa'an"},
+        {Sanat, "vaa'an", "", "vaa´n", false, "vaa'n*"},
         {Lauseet, "Minä asun täällä.", "", "Minä  asun täällä", true, "Minä asun täällä."},
         {Lauseet, "Minä asun täällä.", "", "Minä täällä", false, "Minä * täällä"},
         {Lauseet, "Ostin teetä, kahvia.", "", "Ostin teetä kahvia!", true, "Ostin teetä, kahvia."},

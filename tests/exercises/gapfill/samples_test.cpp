@@ -28,7 +28,8 @@ TEST_P(GapSamples, EveryOneCanBeSolvedForFullMarks)
             pupil.solve();
 
             const bool writing = pupil.model().Kuvaus().Kirjoitelma();
-            EXPECT_EQ(pupil.model().Ratkaistut_kohdat(), writing ? 0 : pupil.model().Kohtia_yhteensä());
+            // A composition's answers count as they are written, though it ends only when the pupil leaves.
+            EXPECT_EQ(pupil.model().Ratkaistut_kohdat(), pupil.model().Kohtia_yhteensä());
             EXPECT_EQ(pupil.model().Päättynyt(), !writing && pupil.model().Kuvaus().Laji != Aukkolaji::Analysointi);
             const int row = services.harjoitus.Triplan_rivi;
             journey.clickBar(Palkkiosa::Palaa);

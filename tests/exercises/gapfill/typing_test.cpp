@@ -10,7 +10,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::Not;
 
 TEST(GapTable, OnlyTheItemsOfTheKindBecomeGaps)
@@ -179,10 +178,11 @@ TEST(GapWriting, CompositionLeavesOutScaffoldingAndLinkWords)
     Tehtävän_ohjeet instructions(run.model().Teksti(), run.model().Ajo(), sources);
     instructions.Vaihda_lisäohje();
     EXPECT_EQ(run.gap(2).size(), 30) << "a gap beyond the saved ones starts empty";
+    EXPECT_EQ(run.model().Ratkaistut_kohdat(), 1) << "the saved answer is answered at once";
     run.type(2, "uusi   rivi\nja toinen");
+    EXPECT_EQ(run.model().Ratkaistut_kohdat(), 2) << "as it is written, not when the pupil leaves";
 
     EXPECT_EQ(Anna_tulkinta_vihkoteksti(*instructions.Muodosta_tulkinta()), "Aihe\nVanha\nuusi rivi\nja toinen.");
-    EXPECT_THAT(run.booked, IsEmpty());
     run.controller().Vahvista_kirjoitelma();
     EXPECT_EQ(run.model().Ratkaistut_kohdat(), 2);
     EXPECT_FALSE(run.ended);

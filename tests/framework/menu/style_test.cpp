@@ -69,19 +69,21 @@ TEST(MenuGeometry, FitsTheFontBetweenEightAndFourteenPoints)
     }
 }
 
+// The result column holds the widest result a row can show, "kesken" wider than "100%".
 TEST(MenuGeometry, SizesBoxesAndKeepsThemInTheArea)
 {
     std::vector<Rivin_ulkoasu> rivit{{"Sanaluokat"}, {"Verbit"}};
-    EXPECT_EQ(Mitoita_valikko(rivit, Tyyli(), Mittaa).Koko(), QSize(154, 50));
+    EXPECT_EQ(Mitoita_valikko(rivit, Tyyli(), Mittaa).Koko(), QSize(174, 50));
     rivit[1].Harjoitus.emplace();
     const auto mitat = Mitoita_valikko(rivit, Tyyli(), Mittaa);
-    EXPECT_EQ(mitat.Koko(), QSize(180, 50));
+    EXPECT_EQ(mitat.Koko(), QSize(200, 50));
+    EXPECT_EQ(mitat.Tulosleveys, Mittaa("kesken", {}, 0).width());
     EXPECT_EQ(mitat.Rivi_korkeudella(49), 2);
 
     const QRect alue(0, 40, 600, 300);
     EXPECT_EQ(Sijoita_valikko(mitat, {4, 44, 200, 300}, 3, alue, false), QPoint(204, 92));
     EXPECT_EQ(Sijoita_valikko(mitat, {4, 44, 200, 300}, 3, alue, true), QPoint(104, 92));
-    EXPECT_EQ(Sijoita_valikko(mitat, {300, 44, 200, 300}, 12, alue, false), QPoint(420, 252));
+    EXPECT_EQ(Sijoita_valikko(mitat, {300, 44, 200, 300}, 12, alue, false), QPoint(400, 252));
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 
 namespace orvi {
@@ -133,6 +135,25 @@ TEST(SignInJourney, WithoutAWritableUsersFolderThePupilGoesOnUnnamed)
     journey.type("\n");
     EXPECT_FALSE(journey.find<frmKirjautuminen>());
     EXPECT_EQ(journey.services().oppilas.Tiedot().Oppilaan_nimi, "Oletus");
+}
+
+// The guidance under the fields is read whole, however long the file's name: an unreadable user file's message too.
+TEST(SignInJourney, TheMessageOfAnUnreadableUserFileIsShownWhole)
+{
+    Journey journey;
+    journey.signIn("Anna", "kuu");
+    Random random(1);
+    const mAsetukset& settings = journey.services().asetukset;
+    const QString path =
+        Käyttäjärekisteri(settings.Käyttäjäkansio, settings.tuote.Käyttäjätiedoston_pääte, random).Polku("Anna");
+    journey.quit();
+    ASSERT_EQ(truncate(QFile::encodeName(path).constData(), 5LL << 30), 0);
+    journey.start();
+    journey.type("Anna\nkuu\n");
+    const auto& guidance = dynamic_cast<QLabel&>(journey.named("lblViimeksiKäytetty"));
+    ASSERT_THAT(guidance.text().toStdString(), HasSubstr("Kerro asiasta opettajalle."));
+    journey.screenshot("signin-unreadable");
+    EXPECT_LE(guidance.heightForWidth(guidance.width()), guidance.height()) << guidance.text().toStdString();
 }
 
 TEST(SignInJourney, EscapeQuitsAfterAskingAndSilentLoadSkipsTheForm)

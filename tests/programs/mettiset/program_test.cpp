@@ -432,6 +432,21 @@ TEST(MettisetMenu, TheScreenHelpSaysNothingTwice)
     EXPECT_EQ(shown.count(journey.services().viestit.Hae_viesti(520)), 1) << shown.toStdString();
 }
 
+// The line that the screen help adds for a kind holds for every exercise of it: a syllable dragged into a word is
+// no word dragged onto a sentence.
+TEST(MettisetMenu, TheScreenHelpOfAKindIsTrueOfEachExercise)
+{
+    BoardJourney journey;
+    journey.signIn();
+    journey.openSection(1, 2);
+    journey.click(journey.menu().Jakso().Nappi(journey.boardButton(34)));
+    journey.wait(0);
+    ASSERT_EQ(journey.window()->windowTitle(), " Näytön ohje");
+    const QString shown = journey.window()->findChild<TextView*>()->document().toPlainText();
+    EXPECT_TRUE(shown.contains("Vedä tavu oikeaan sanaan")) << shown.toStdString();
+    EXPECT_FALSE(shown.contains("Vedä sana")) << shown.toStdString();
+}
+
 // A section's hover text counts the exercises tried, whether or not they have a result yet.
 TEST(MettisetMenu, ASectionsHoverTextCountsTheExercisesTried)
 {

@@ -39,6 +39,9 @@ void Aukko_ohjain::Aloita()
     // The first entry by position, which in a choice may be a wrong alternative: anything else would be a hint.
     // The caret starts in it, so that the pupil's first key goes into the gap.
     m_harjoitus.Siirry_seuraavaan(0);
+    // A composition brought back from an earlier visit is answered as far as it was written.
+    for (const int aukko : m_harjoitus.Teksti().Aukkojärjestys())
+        Päivitä_vapaa_vastaus(m_harjoitus, aukko);
 }
 
 void Aukko_ohjain::Paina_näppäintä(const Näppäily& näppäily)

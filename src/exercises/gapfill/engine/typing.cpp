@@ -86,7 +86,7 @@ void Vahvista_kirjoitetut(Aukkoharjoitus& harjoitus)
 
 void Päivitä_vapaa_vastaus(Aukkoharjoitus& harjoitus, int aukko)
 {
-    if (!harjoitus.Kuvaus().Analyysi() || !Vapaamuotoinen(harjoitus.Aukko(aukko).Tyyppi))
+    if (!harjoitus.Kuvaus().Kirjateksti() || !Vapaamuotoinen(harjoitus.Aukko(aukko).Tyyppi))
         return;
     const bool tyhjä = Tyhjä_vastaus(harjoitus.Teksti().Nykyinen_teksti(aukko));
     if (tyhjä && harjoitus.Aukko(aukko).Ratkaistu)

@@ -19,7 +19,7 @@ void Pyyhi_merkki(Aukkoharjoitus& harjoitus, int suunta);
 /// Enter: judges every gap that has changed since its last check, then moves on.
 void Vahvista_kirjoitetut(Aukkoharjoitus& harjoitus);
 
-/// In an analysis a free answer counts as solved for as long as there is something in it.
+/// In an analysis or a composition a free answer counts as solved for as long as there is something in it.
 void Päivitä_vapaa_vastaus(Aukkoharjoitus& harjoitus, int aukko);
 
 } // namespace orvi

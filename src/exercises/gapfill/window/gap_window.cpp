@@ -302,10 +302,15 @@ void FrmAukko::AsetaINFO()
         Laske_yhden_kohdan_tulos(pisteytys, ratkaistut, yhteensä);
     const Nykyinen_harjoitus& harjoitus = m_palvelut.harjoitus;
     const double paras = m_palvelut.oppilas.Tiedot().Pura_tulos(harjoitus.Harjoituksen_numero, harjoitus.Triplan_rivi);
+    // Where the teacher reads every answer, as in a composition, there is no score to show: only what is answered.
     const QString rivi =
-        QString("#n000Tulos: #v100%1#n000   Paras tulos: #V100%2#n000   Ratkaistu: #v100%3 / %4#n000   ¤Aihe: #K100%5¤")
-            .arg(formatFixed(pisteytys.Tulos(), 1), formatFixed(paras, 1), QString::number(ratkaistut),
-                 QString::number(yhteensä), harjoitus.Harjoituksen_nimi);
+        yhteensä > 0 && pisteytys.Arvioitavia_kohtia() == 0
+            ? QString("#n000Vastattu: #v100%1 / %2#n000   ¤Aihe: #K100%3¤")
+                  .arg(QString::number(ratkaistut), QString::number(yhteensä), harjoitus.Harjoituksen_nimi)
+            : QString("#n000Tulos: #v100%1#n000   Paras tulos: #V100%2#n000   Ratkaistu: #v100%3 / %4#n000   "
+                      "¤Aihe: #K100%5¤")
+                  .arg(formatFixed(pisteytys.Tulos(), 1), formatFixed(paras, 1), QString::number(ratkaistut),
+                       QString::number(yhteensä), harjoitus.Harjoituksen_nimi);
     // A passing message keeps the bar until its timer, but the line that returns after it, on the bar's own
     // hovers too, is the new one at once: waiting for the timer would show the old score meanwhile.
     if (TimerInfoPois.isActive())

@@ -163,7 +163,7 @@ void FrmAukko::Osoita_aukkoa(int aukko)
     if (const QString& lisävihje = Harjoitus().Kohta(aukko).Kohtateksti; !lisävihje.isEmpty())
         MuutaInforiviä(Muodosta_koodietuliite('@', 0) + lisävihje);
     else
-        Näytä_osoitus(*TXa, tietue.Ratkaistu ? Osoitusviestit{} : Aukon_viestit(tietue));
+        Näytä_osoitus(*TXa, tietue.Ratkaistu && !Ajo().Kuvaus.Kirjoitelma() ? Osoitusviestit{} : Aukon_viestit(tietue));
 }
 
 Osoitusviestit FrmAukko::Aukon_viestit(const Aukkotietue& aukko) const
