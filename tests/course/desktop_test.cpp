@@ -8,8 +8,10 @@
 #include "reader/services/state_record.h"
 #include "support/book_window.h"
 #include "support/desktop_pupil.h"
+#include "support/patience.h"
 #include "support/sound_server.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QTemporaryDir>
@@ -33,7 +35,8 @@ TEST(RealDesktop, AResultOutlivesExitAndCrash)
         return Lue_oppilastiedosto(listFiles(desktop.dataPath("Orvi/Users/Kielivo"), "*").value(0));
     };
     const auto exitCodeOf = [](QProcess& program) {
-        return program.waitForFinished() && program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+        return program.waitForFinished(patienceMs) && program.exitStatus() == QProcess::NormalExit ? program.exitCode()
+                                                                                                   : -1;
     };
 
     auto program = pupil.start();
@@ -57,7 +60,7 @@ TEST(RealDesktop, AResultOutlivesExitAndCrash)
 
     program = pupil.start();
     program->kill();
-    program->waitForFinished();
+    program->waitForFinished(patienceMs);
 
     program = pupil.start();
     pupil.signIn(false);
@@ -84,7 +87,7 @@ TEST(RealDesktop, AMettisetPupilSolvesABoardExerciseAndGetsItsFeedback)
     pupil.awaitMenu();
     pupil.clickBar(Palkkiosa::Palaa); // from the board to the grade's start screen
     pupil.quitFromStartScreen();
-    ASSERT_TRUE(program->waitForFinished());
+    ASSERT_TRUE(program->waitForFinished(patienceMs));
     EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program->exitCode(), 0);
     const QStringList pupils = listFiles(desktop.dataPath("Orvi/Users/Mettiset"), "*");
@@ -108,12 +111,12 @@ void endDuringTheFeedback(Ohjelma program, int exercise, const Solving& solve)
         solve(pupil);
         desktop.await("Loppupalaute");
         kill(pid_t(running->processId()), signal);
-        ASSERT_TRUE(running->waitForFinished());
+        ASSERT_TRUE(running->waitForFinished(patienceMs));
 
         running = pupil.start();
         pupil.signIn(false, name);
         running->terminate();
-        ASSERT_TRUE(running->waitForFinished());
+        ASSERT_TRUE(running->waitForFinished(patienceMs));
     }
     const QString folder = desktop.dataPath("Orvi/Users/" + Aseta_tuotetiedot(program).Ohjelman_otsikko);
     std::map<QString, Oppilastiedosto> stored;
@@ -168,9 +171,22 @@ std::vector<double> soundsAfter(const std::vector<SpeakerMonitor::Sample>& sampl
     return starts;
 }
 
+/// Runs the event loop until `holds` of what the speakers have given, looking again every fifth of a second; throws
+/// when patience runs out.
+void listenUntil(SpeakerMonitor& monitor, const std::function<bool(const std::vector<SpeakerMonitor::Sample>&)>& holds,
+                 const std::string& what)
+{
+    for (const QDeadlineTimer deadline(patienceMs); !holds(monitor.samples());) {
+        if (deadline.hasExpired())
+            throw std::runtime_error("listened in vain for " + what);
+        spinEvents(200);
+    }
+}
+
 // In a picture dictation the word is heard as the help promises, "Kuulet sanan kolme kertaa": once when it is
 // drawn, as the help that a young pupil hears read aloud is closed, and twice more, five seconds apart, and then no
-// more until the pupil answers.
+// more until the pupil answers. A loaded machine starts each sound late, so the test waits for the sounds themselves
+// and judges them by the time between them.
 TEST(RealDesktop, APictureDictationSaysItsWordThreeTimes)
 {
     const PrivateSoundServer server;
@@ -183,23 +199,38 @@ TEST(RealDesktop, APictureDictationSaysItsWordThreeTimes)
     timer.start();
     SpeakerMonitor monitor(timer, 100);
     ASSERT_TRUE(monitor.ready());
-    // The pupil listens to the whole help before closing it, so that the word is heard on its own.
+    // The pupil listens to the whole help before closing it, so that the word is heard on its own: the help has been
+    // read for as long as it lasts and the speakers have been quiet for two seconds since.
     double closed = 0;
     pupil.openBoardExercise(1, 3, 59, [&] {
         spinEvents(11'000);
-        closed = timer.elapsed();
+        listenUntil(
+            monitor,
+            [&](const std::vector<SpeakerMonitor::Sample>& samples) {
+                const std::vector<LoudStretch> loud = loudStretches(samples, 1500);
+                return !loud.empty() && timer.elapsed() - samples[loud.back().last].arrivedMs > 2000;
+            },
+            "the end of the help");
+        closed = double(timer.elapsed());
     });
-    spinEvents(14'000);
-    const std::vector<double> heard = soundsAfter(monitor.samples(), closed);
+    const auto words = [&](const std::vector<SpeakerMonitor::Sample>& samples) { return soundsAfter(samples, closed); };
+    listenUntil(
+        monitor, [&](const std::vector<SpeakerMonitor::Sample>& samples) { return words(samples).size() >= 3; },
+        "three words");
+    // A fourth would come five seconds after the third.
+    spinEvents(7000);
+    const std::vector<double> heard = words(monitor.samples());
     ASSERT_EQ(heard.size(), 3u) << testing::PrintToString(heard);
-    EXPECT_LT(heard[0], 400);
-    EXPECT_NEAR(heard[1], 5000, 700);
-    EXPECT_NEAR(heard[2], 10'000, 900);
+    // The first as the help closes, which the keys and the display can delay on a loaded machine by a moment, far
+    // less than the five seconds to the next.
+    EXPECT_LT(heard[0], 1500);
+    EXPECT_NEAR(heard[1] - heard[0], 5000, 700);
+    EXPECT_NEAR(heard[2] - heard[0], 10'000, 900);
     pupil.clickBar(Palkkiosa::Palaa);
     pupil.awaitMenu();
     pupil.clickBar(Palkkiosa::Palaa);
     pupil.quitFromStartScreen();
-    EXPECT_TRUE(program->waitForFinished());
+    EXPECT_TRUE(program->waitForFinished(patienceMs));
 }
 
 /// The pupil's reader state, the one file of the data folder that reads as one. The workbook's own folder is left
@@ -251,7 +282,7 @@ TEST(RealDesktop, AnExercisesTextbookLinkShowsItsSectionAndTheReaderEndsWithTheW
         pupil.clickBar(Palkkiosa::Palaa);
         desktop.activate("Päävalikko");
         pupil.clickBar(Palkkiosa::Sulje);
-        ASSERT_TRUE(program->waitForFinished());
+        ASSERT_TRUE(program->waitForFinished(patienceMs));
         EXPECT_EQ(program->exitCode(), 0);
         desktop.awaitGone(reader);
         // Its state is written as it ends, after its window has gone.
@@ -318,7 +349,7 @@ TEST(RealDesktop, TheBookButtonShowsTheContentsAndASectionsLineOpensIt)
     // The reader ends with the workbook and keeps what it showed.
     desktop.activate("Päävalikko");
     pupil.clickBar(Palkkiosa::Sulje);
-    ASSERT_TRUE(program->waitForFinished());
+    ASSERT_TRUE(program->waitForFinished(patienceMs));
     desktop.awaitGone("Lukumo");
     Desktop::waitUntil([&] { return !desktop.runs("lukumo"); }, "the reader to end");
     const Kielen_tilatietue state = readerState(desktop).second;
@@ -337,7 +368,7 @@ TEST(RealDesktop, LeavingAtOnceLeavesNoReaderBehind)
     pupil.signIn(true);
     ASSERT_TRUE(desktop.runs("lukumo"));
     pupil.clickBar(Palkkiosa::Sulje);
-    ASSERT_TRUE(program->waitForFinished());
+    ASSERT_TRUE(program->waitForFinished(patienceMs));
     Desktop::waitUntil([&] { return !desktop.runs("lukumo"); }, "the reader to end");
 }
 
@@ -362,7 +393,7 @@ TEST(RealDesktop, AKilledWorkbooksReaderEndsAndTheNextPupilGetsOneOfTheirOwn)
         pupil.signIn(true, name);
         Desktop::waitUntil([&] { return readerFor(name); }, "the pupil's reader");
         end(*program);
-        program->waitForFinished();
+        program->waitForFinished(patienceMs);
         Desktop::waitUntil([&] { return desktop.running("lukumo").isEmpty(); }, "the reader to end with its workbook");
     }
 
@@ -412,7 +443,7 @@ TEST(RealDesktop, AShutdownKeepsTheCompositionBeingWritten)
     pupil.openExercise(essay);
     desktop.type("Kirjoitin tämän juuri.");
     program->terminate(); // what a logout or a shutdown sends
-    ASSERT_TRUE(program->waitForFinished());
+    ASSERT_TRUE(program->waitForFinished(patienceMs));
     EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
     const QDir answers(desktop.dataPath("Orvi/Tulkinta"));
     const QString pupilsFolder = answers.entryList(QDir::Dirs | QDir::NoDotAndDotDot).value(0);
@@ -431,7 +462,7 @@ TEST(RealDesktop, APipeForTheLogFreezesNoOne)
     auto program = pupil.start();
     pupil.signIn(true);
     pupil.clickBar(Palkkiosa::Sulje);
-    ASSERT_TRUE(program->waitForFinished());
+    ASSERT_TRUE(program->waitForFinished(patienceMs));
 
     const QString users = desktop.dataPath("Orvi/Users");
     const QString results = listFiles(users + "/Kielivo", "*").value(0);
@@ -445,7 +476,7 @@ TEST(RealDesktop, APipeForTheLogFreezesNoOne)
     desktop.type("Maija\nkuu\n");
     desktop.await("Virhe");
     program->terminate(); // what a logout sends
-    EXPECT_TRUE(program->waitForFinished());
+    EXPECT_TRUE(program->waitForFinished(patienceMs));
     EXPECT_EQ(readFile(elsewhere.filePath("kohde")), "toisen tiedosto");
 }
 

@@ -7,6 +7,7 @@
 #include "reader/services/state_record.h"
 #include "support/book_window.h"
 #include "support/desktop.h"
+#include "support/patience.h"
 #include "support/program_folder.h"
 
 #include <QDir>
@@ -69,7 +70,7 @@ TEST_P(ALogout, KeepsTheHistoryAndTheContentsSelectionAsTheQuitCommandDoes)
     desktop.await(reader);
 
     ::kill(pid_t(started.program->processId()), GetParam());
-    ASSERT_TRUE(started.program->waitForFinished(30'000));
+    ASSERT_TRUE(started.program->waitForFinished(patienceMs));
     EXPECT_EQ(started.program->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(started.program->exitCode(), 0);
 
@@ -99,7 +100,7 @@ TEST(AWrongPassword, LeavesThePupilsLockAndChannelToTheirOwnReader)
     {
         StartedReader first(desktop); // Maija's account, with her password
         first.send({"quit"});
-        ASSERT_TRUE(first.program->waitForFinished(30'000));
+        ASSERT_TRUE(first.program->waitForFinished(patienceMs));
     }
     StartedReader wrong(desktop, ORVI_BUILD_DIR "/bin", "väärä");
     const QString nobody = Oppikirjan_kanava(runtimeFolder(desktop), "suomi", {});
@@ -110,7 +111,7 @@ TEST(AWrongPassword, LeavesThePupilsLockAndChannelToTheirOwnReader)
     desktop.await(reader);
     EXPECT_EQ(desktop.running("lukumo").size(), 2) << "Maija's reader runs beside the other";
     own.send({"quit"});
-    ASSERT_TRUE(own.program->waitForFinished(30'000));
+    ASSERT_TRUE(own.program->waitForFinished(patienceMs));
     EXPECT_EQ(own.program->exitCode(), 0);
     EXPECT_EQ(desktop.running("lukumo").size(), 1) << "Maija's workbook reached her own reader alone";
     EXPECT_FALSE(wrong.program->waitForFinished(0));
@@ -157,7 +158,7 @@ TEST_P(AnUnopenableBook, EndsAReaderThatAWorkbookStartedAndFreesItsLockAndChanne
     // the reader, so the box is looked for by its title.
     desktop.activate("Virhe!");
     desktop.key("Escape");
-    ASSERT_TRUE(started.program->waitForFinished(30'000)) << "the reader ends once the pupil has read the message";
+    ASSERT_TRUE(started.program->waitForFinished(patienceMs)) << "the reader ends once the pupil has read the message";
     EXPECT_EQ(started.program->exitCode(), 1);
     EXPECT_FALSE(
         InstanceLock(Oppikirjan_lukko(runtimeFolder(desktop), Hae_painos("suomi")->Paikka, "Maija")).heldElsewhere());

@@ -1,3 +1,5 @@
+#include "support/patience.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -37,7 +39,7 @@ QByteArray runAs(const Login& login, const QStringList& arguments)
         umask(login.umask);
     });
     process.start();
-    EXPECT_TRUE(process.waitForFinished(120'000));
+    EXPECT_TRUE(process.waitForFinished(patienceMs));
     const QByteArray told = process.readAllStandardOutput();
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0) << told.toStdString();

@@ -7,6 +7,7 @@
 #include "programs/tarinvo/notebook.h"
 #include "reader/recorded_messages.h"
 #include "reader/services/state_file.h"
+#include "support/patience.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -487,17 +488,18 @@ TEST(AClass, NoReaderOutlivesTheWorkbookThatStartedIt)
     for (int desktop = 0; desktop < desktops; ++desktop) {
         // Half of them are killed once their reader listens, the others while it still comes up.
         if (desktop % 2 == 0) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(channel(desktop, desktop)); }, 60'000))
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(channel(desktop, desktop)); }, patienceMs))
                 << desktop;
         }
         endWorkbook(first[desktop].first, ends[desktop % ends.size()]);
     }
     for (int desktop = 0; desktop < desktops; ++desktop)
-        EXPECT_TRUE(endsWithin(first[desktop].second, 30'000)) << "the reader at desktop " << desktop;
+        EXPECT_TRUE(endsWithin(first[desktop].second, patienceMs)) << "the reader at desktop " << desktop;
 
     for (int desktop = 0; desktop < desktops; ++desktop) {
         const auto [workbook, reader] = run(desktop, desktops + desktop);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(channel(desktop, desktops + desktop)); }, 60'000))
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return QFileInfo::exists(channel(desktop, desktops + desktop)); }, patienceMs))
             << desktop;
         LocalConnection earlier;
         EXPECT_FALSE(earlier.connectTo(channel(desktop, desktop))) << "the first pupil's reader at " << desktop;
@@ -507,10 +509,10 @@ TEST(AClass, NoReaderOutlivesTheWorkbookThatStartedIt)
                 LocalConnection own;
                 return own.connectTo(channel(desktop, desktops + desktop));
             },
-            60'000))
+            patienceMs))
             << desktop;
         endWorkbook(workbook, SIGKILL);
-        EXPECT_TRUE(endsWithin(reader, 30'000)) << "the second reader at desktop " << desktop;
+        EXPECT_TRUE(endsWithin(reader, patienceMs)) << "the second reader at desktop " << desktop;
     }
 }
 

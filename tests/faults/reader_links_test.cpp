@@ -7,6 +7,7 @@
 #include "platform/base/random.h"
 #include "reader/recorded_messages.h"
 #include "reader/services/state_file.h"
+#include "support/patience.h"
 #include "support/special_files.h"
 
 #include <QDir>
@@ -198,7 +199,7 @@ TEST(AReaderStateThatIsNoPupilsFile, IsRefusedAtOnceToldAndKept)
                 continue;
             }
             {
-                const Deadline deadline(10s, what);
+                const Deadline deadline(patience, what);
                 EXPECT_FALSE(reading ? pupil.state.Lue_kielen_tila() : pupil.state.Tallenna_kielen_tila());
             }
             ASSERT_EQ(pupil.messages.näytetyt.size(), 1);
@@ -224,7 +225,7 @@ TEST(AReaderProfileThatIsNoPupilsFile, GivesNoAccountAtOnce)
         const Käyttäjärekisteri register_(users.path(), ".usf", random);
         if (!makeSpecial(kind, register_.Polku("Maija")))
             continue; // only root can make a device
-        const Deadline deadline(10s, std::string("the profile as a ") + nameOf(kind));
+        const Deadline deadline(patience, std::string("the profile as a ") + nameOf(kind));
         Profiilitietue profile;
         EXPECT_EQ(Avaa_lukijan_tili(register_, *Hae_painos("suomi"), "Maija", "kuu", true, profile),
                   Lukijan_tili::Ilman_käyttäjää);

@@ -5,6 +5,7 @@
 #include "platform/base/random.h"
 #include "support/journey.h"
 #include "support/notebook_player.h"
+#include "support/patience.h"
 #include "support/special_files.h"
 
 #include <QDir>
@@ -94,7 +95,7 @@ TEST_P(ANonFileInASharedPlace, IsRefusedAtOnceToldAndLogged)
     }
 
     {
-        const Deadline deadline(60s, std::string(place.what) + " as a " + nameOf(kind));
+        const Deadline deadline(patience, std::string(place.what) + " as a " + nameOf(kind));
         place.use(journey);
     }
     if (*place.told) {

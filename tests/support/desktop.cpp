@@ -1,4 +1,5 @@
 #include "support/desktop.h"
+#include "support/patience.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -11,8 +12,6 @@
 
 namespace orvi {
 namespace {
-
-constexpr int patienceMs = 30'000;
 
 /// Nothing tells another process when the display has changed, so it has to ask until it has.
 void askUntil(const std::function<bool()>& holds, const QString& what)
@@ -41,7 +40,7 @@ bool waitsForInput(const QString& process)
 void Desktop::Kill::operator()(QProcess* process) const
 {
     process->terminate();
-    process->waitForFinished();
+    process->waitForFinished(patienceMs);
     delete process;
 }
 
@@ -51,7 +50,8 @@ Desktop::Desktop(QSize screen)
                               QString("%1x%2x24").arg(screen.width()).arg(screen.height())});
     askUntil([this] { return m_server->waitForReadyRead(1000) && m_server->canReadLine(); }, "Xvfb");
     m_display = u':' + QString(m_server->readLine().trimmed());
-    start("setxkbmap", {"fi"})->waitForFinished(); // xdotool types ä and ö reliably only with keys that have them
+    start("setxkbmap", {"fi"})
+        ->waitForFinished(patienceMs); // xdotool types ä and ö reliably only with keys that have them
     m_windowManager = start("openbox", {"--sm-disable"});
     askUntil([this] { return !xdotool({"get_num_desktops"}).isEmpty(); }, "the window manager");
 }
@@ -78,7 +78,7 @@ Desktop::Program Desktop::start(const QString& program, const QStringList& argum
 QString Desktop::xdotool(const QStringList& arguments) const
 {
     const Program process = start("xdotool", arguments);
-    process->waitForFinished();
+    process->waitForFinished(patienceMs);
     return process->readAllStandardOutput();
 }
 

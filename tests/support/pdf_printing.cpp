@@ -1,4 +1,5 @@
 #include "support/pdf_printing.h"
+#include "support/patience.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -26,7 +27,7 @@ QStringList pdfPages(const QString& path)
 {
     QProcess converter;
     converter.start("pdftotext", {"-layout", path, "-"});
-    converter.waitForFinished();
+    converter.waitForFinished(patienceMs);
     QStringList pages = QString::fromUtf8(converter.readAllStandardOutput()).split(u'\f');
     pages.removeLast();
     for (QString& page : pages)
@@ -39,7 +40,7 @@ QImage pdfPageImage(const QString& path, int page, int dpi)
     QProcess converter;
     const QString number = QString::number(page);
     converter.start("pdftoppm", {"-png", "-singlefile", "-r", QString::number(dpi), "-f", number, "-l", number, path});
-    converter.waitForFinished();
+    converter.waitForFinished(patienceMs);
     return QImage::fromData(converter.readAllStandardOutput(), "PNG");
 }
 

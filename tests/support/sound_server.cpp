@@ -1,4 +1,5 @@
 #include "support/sound_server.h"
+#include "support/patience.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -19,7 +20,7 @@ QString output(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(3000) || process.exitCode() != 0)
+    if (!process.waitForFinished(patienceMs) || process.exitCode() != 0)
         return {};
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
@@ -49,7 +50,7 @@ PrivateSoundServer::PrivateSoundServer()
 PrivateSoundServer::~PrivateSoundServer()
 {
     m_server.terminate();
-    m_server.waitForFinished(3000);
+    m_server.waitForFinished(patienceMs);
     if (m_previousServer.isEmpty())
         qunsetenv("PULSE_SERVER");
     else

@@ -60,10 +60,10 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
     };
     // A save that took in another machine's notes, highlights or collection: what shows follows the record.
     m_tila.Muuttui_muualla = [this] {
-        if (m_lopetettu)
+        if (Päättynyt())
             return; // the last save, and nothing more shows
         m_muistilaput.Näytä_uudelleen();
-        if (m_rakennettu && m_tekstit[m_välilehdet.Aktiivinen_TX])
+        if (m_vaihe != Vaihe::Uusi && m_tekstit[m_välilehdet.Aktiivinen_TX])
             Näytä_korostukset();
         if (m_navigointi)
             m_navigointi->Merkinnät_muuttuivat();
@@ -79,10 +79,21 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
         m_termit = Lue_termit(termit, ilmoitukset);
 }
 
+void FrmMain::Siirry(Vaihe vaihe)
+{
+    // Forward only; a sign-in before the start reads the skin's lines again, or finds no package to read them from.
+    const bool kirjautuminen = vaihe == Vaihe::Rakennettu || vaihe == Vaihe::Rivit_luettu;
+    const bool sallittu = vaihe > m_vaihe || (kirjautuminen && !Aloitettu());
+    Q_ASSERT_X(sallittu, "FrmMain::Siirry", "a phase of the window that goes back");
+    if (sallittu)
+        m_vaihe = vaihe;
+}
+
 void FrmMain::Rakenna()
 {
-    if (std::exchange(m_rakennettu, true))
+    if (m_vaihe != Vaihe::Uusi)
         return;
+    Siirry(Vaihe::Rakennettu);
     Luo_kontrollit();
     if (m_annettu_mikrofoni)
         m_äänitys->Aseta_mikrofoni(*m_annettu_mikrofoni);
@@ -155,18 +166,19 @@ void FrmMain::Kirjaudu(const Profiilitietue* profiili, const Olemusvalitsin::Val
     // The skin's lines are read and its full-screen pictures set decoding before the window's controls are built,
     // which the decoding then goes on beside; the start's pass takes those lines. A missing package is told by the
     // start's pass, as is any skin that a later sign-in replaces.
-    if (!m_aloitettu && fileExists(m_paketit.Paketin_polku(Paketin_tyyppi::Olemus, false))) {
+    const bool rivit_luettu = !Aloitettu() && fileExists(m_paketit.Paketin_polku(Paketin_tyyppi::Olemus, false));
+    if (rivit_luettu)
         Lue_olemuksen_rivit();
-        m_rivit_luettu = true;
-    }
     Rakenna();
+    if (!Aloitettu())
+        Siirry(rivit_luettu ? Vaihe::Rivit_luettu : Vaihe::Rakennettu);
 }
 
 void FrmMain::Lataa(const Ikkunan_aloitus& aloitus)
 {
+    const bool rivit_luettu = m_vaihe == Vaihe::Rivit_luettu;
     Rakenna();
-    m_lataus_käynnissä = true;
-    m_aloitettu = true;
+    Siirry(Vaihe::Ladataan);
     m_komennot.Aloita(aloitus.Ohjattu_tila, aloitus.Suora_käynnistys);
     const QRect ruutu = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
     QRect paikka(aloitus.vasen < 0 ? 0 : toPixels(aloitus.vasen), aloitus.ylä < 0 ? 0 : toPixels(aloitus.ylä),
@@ -180,12 +192,12 @@ void FrmMain::Lataa(const Ikkunan_aloitus& aloitus)
     }
     if (paikka.width() > 0 && paikka.height() > 0)
         setGeometry(paikka);
-    Alku_asetukset();
-    if (m_epäonnistui)
+    Alku_asetukset(rivit_luettu);
+    if (Päättynyt())
         return;
     for (Näkymätila& näkymä : m_välilehdet.Näkymätilat)
         näkymä = {};
-    m_lataus_käynnissä = false;
+    Siirry(Vaihe::Auki);
     if (aloitus.Näkyvä)
         showMaximized();
     else
@@ -194,7 +206,7 @@ void FrmMain::Lataa(const Ikkunan_aloitus& aloitus)
     m_käynnistys.start(100);
 }
 
-void FrmMain::Alku_asetukset()
+void FrmMain::Alku_asetukset(bool rivit_luettu)
 {
     // The pupil who signed in sees the steps of the start; a workbook's start runs without them.
     clOdotusDlg odotus;
@@ -223,7 +235,10 @@ void FrmMain::Alku_asetukset()
         m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Varoitus), Lataa_resurssiteksti(Suuret_fontit),
                                    Viestikuvake::Huomio, Viestipainikkeet::OK);
     vaihe(80, Työkaluvihjeet);
-    Lue_olemus(false);
+    if (!rivit_luettu)
+        Lue_olemuksen_rivit();
+    m_olemus.Siirrot.Tyhjennä();
+    Sovella_olemus(false);
     vaihe(100);
     odotus.Sulje();
 }
@@ -243,7 +258,7 @@ void FrmMain::Ajastin_käynnistys()
 void FrmMain::Tallenna_tila()
 {
     if (m_navigointi)
-        m_navigointi->Ennen_tallennusta(m_lopetettu);
+        m_navigointi->Ennen_tallennusta(Päättynyt());
     m_muistilaput.Tallenna_muistilaput();
     m_tila.Tallenna_kielen_tila();
 }
@@ -253,8 +268,8 @@ void FrmMain::Tallenna_tila()
 void FrmMain::Näytä_tietoja()
 {
     const Näkymätila paluu = Näkymä();
-    const bool työkalut = Kontrolli("Pic_Työkalut")->isVisible();
-    const bool äänitys = Kontrolli("Pic_Rec")->isVisible();
+    const bool työkalut = m_työkalualue->isVisible();
+    const bool äänitys = m_äänitysalue->isVisible();
     const bool navigointi = m_navigointi && m_navigointi->Näkyvissä();
     const int kohta = Aktiivinen_teksti() ? Aktiivinen_teksti()->verticalScrollBar()->value() : 0;
     if (!m_tiedot) {
@@ -276,8 +291,8 @@ void FrmMain::Näytä_tietoja()
     }
     // The box covers the book; whichever way it closes (its button, Enter, Space, Escape) the view comes back.
     Näytä_kuva();
-    Kontrolli("Pic_Työkalut")->hide();
-    Kontrolli("Pic_Rec")->hide();
+    m_työkalualue->hide();
+    m_äänitysalue->hide();
     if (m_navigointi)
         m_navigointi->Näytä(false);
     frmTietoja_ohjelmasta(*m_tiedot, this).exec();
@@ -289,8 +304,8 @@ void FrmMain::Näytä_tietoja()
         Näytä_muistilaput();
         m_tekstit[m_välilehdet.Aktiivinen_TX]->verticalScrollBar()->setValue(kohta);
     }
-    Kontrolli("Pic_Työkalut")->setVisible(työkalut && paluu.Pykälä_auki());
-    Kontrolli("Pic_Rec")->setVisible(äänitys && paluu.Pykälä_auki());
+    m_työkalualue->setVisible(työkalut && paluu.Pykälä_auki());
+    m_äänitysalue->setVisible(äänitys && paluu.Pykälä_auki());
     if (m_navigointi)
         m_navigointi->Näytä(navigointi);
 }

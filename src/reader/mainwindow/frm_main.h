@@ -47,6 +47,7 @@ class Työkalulaatikko;
 class Vierityspalkki;
 class Äänityspaneeli;
 class Olemusalue;
+class Olemuskuva;
 class frmNavigointi;
 class Olemusnappi;
 class Otsikkoteksti;
@@ -94,7 +95,7 @@ public:
     void Lopeta() override;
     /// When the window has ended; the program then ends, with a failure when the skin could not be applied.
     Signal<> Lopetettu;
-    bool Epäonnistui() const { return m_epäonnistui; }
+    bool Epäonnistui() const { return m_vaihe == Vaihe::Epäonnistui; }
 
     /// Started by a workbook, the reader prints only while the workbook allows it ("enable_print"); quit and
     /// minimize only hide it.
@@ -187,6 +188,22 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// The window's life, which goes one way but for the sign-ins before the start. Only the start's pass lays the
+    /// window out for its skin; after it the skin follows every size.
+    enum class Vaihe {
+        Uusi,         ///< no controls yet
+        Rakennettu,   ///< the controls are made, at the sign-in or at the start if that comes first
+        Rivit_luettu, ///< built, and the sign-in read the skin's lines, which the start's pass takes
+        Ladataan,     ///< the start's pass: placement, skin and the tabs' views
+        Auki,         ///< started: the skin applies at every size
+        Päättynyt,    ///< the state is stored and nothing more shows
+        Epäonnistui,  ///< the start could not apply the skin, and the program ends with a failure
+    };
+    /// Every change of phase goes through here, which refuses one that goes back.
+    void Siirry(Vaihe vaihe);
+    bool Aloitettu() const { return m_vaihe >= Vaihe::Ladataan; }
+    bool Päättynyt() const { return m_vaihe >= Vaihe::Päättynyt; }
+
     /// The kept lines applied to the controls; with `vain_koko` only those that the size changes.
     void Sovella_olemus(bool vain_koko);
     struct Kontrollitieto {
@@ -212,7 +229,8 @@ private:
     QString Sisällysnapin_kohde(int i) const;
     void Luo_työkalujen_paikat(Olemusalue* työkalut);
     void Luo_suunnittelijan_napit();
-    void Alku_asetukset();
+    /// The start's steps, the skin's pass the last of them; `rivit_luettu` when the sign-in read the lines for it.
+    void Alku_asetukset(bool rivit_luettu);
     void Näytä_sisällysluettelo(int n);
     void Otsikkopalkin_napit_päällimmäiseksi();
     void Etsi_toiminnon_labelit();
@@ -304,7 +322,15 @@ private:
 
     Olemusalue* m_tausta;
     Otsikkoteksti* m_otsikko;
+    // The window's own controls that its code reaches, made with the others (`Rakenna`). A skin places and paints
+    // them, and may hide them, but cannot take one away: they are held here and not looked up by name.
+    Olemusnappi* m_pienennä = nullptr;
     Olemusnappi* m_maksimoi = nullptr;
+    Olemusnappi* m_kokonuoli = nullptr;
+    Olemusalue* m_työkalualue = nullptr;   ///< the skin's tool box, in whose place the text's own stands
+    Olemusalue* m_äänitysalue = nullptr;   ///< the skin's recording panel, likewise
+    Olemuskuva* m_raide = nullptr;         ///< the scroll bar's track, which the text's own bar serves
+    Olemuskuva* m_peukalo = nullptr;       ///< the skin's thumb, composed of its pieces
     std::vector<Olemusnappi*> m_osionapit; ///< disabled in the contents and picture views
     QWidget* m_tekstikehys;                ///< holds the three texts
     Tussi m_tussi;
@@ -320,7 +346,7 @@ private:
     Sisällysnäkymä* m_sisällys;
     std::vector<Sisällysnapin_alue> m_sisällysalueet;
     Näkymäalue m_näkymäalue;
-    bool m_näkymäalue_luettu = false;
+    bool m_näkymäalue_luettu = false; ///< the contents view's area, read once the start has begun
     std::map<Kontrolliavain, Kontrollitieto> m_kontrollit;
     std::map<QWidget*, std::unique_ptr<Olemuskontrolli>> m_kohteet;
     Olemusten_lukija m_olemus;
@@ -332,18 +358,14 @@ private:
     Pykälän_tulostus m_tulostus;
     Välilehtinapit m_välilehtinapit;
     std::optional<Ohjelman_tiedot> m_tiedot; ///< read at the first showing of the about box
-    bool m_lataus_käynnissä = false;
+    Vaihe m_vaihe = Vaihe::Uusi;
+    // Work left for later and the skin's kind, which are no phases of the window.
     bool m_osat_leikkaamatta = false;   ///< the areas' button parts wait for the start's timer
     bool m_paneelit_kokoamatta = false; ///< the tool box's and recording panel's looks wait for the start's timer
     bool m_paneeli_uusi = false;        ///< the panel's first pass, which gives it the skin's size
-    bool m_aloitettu = false;           ///< the start has run: the skin applies
-    bool m_rakennettu = false;          ///< the controls are made
-    bool m_rivit_luettu = false;        ///< the sign-in read the skin's lines for the start's pass
-    bool m_lopetettu = false;
-    QString m_odottava_paikka; ///< the place of a section opened while the window was hidden
-    bool m_epäonnistui = false;
-    bool m_nykyinen_muoto = false;                ///< the skin is of the current format
-    QSize m_olemuksen_koko;                       ///< the window's size at the last pass over its skin
+    QString m_odottava_paikka;          ///< the place of a section opened while the window was hidden
+    bool m_nykyinen_muoto = false;      ///< the skin is of the current format
+    QSize m_olemuksen_koko;             ///< the window's size at the last pass over its skin
     std::array<bool, 3> m_skaalauksen_paneelit{}; ///< the panel, recording panel and tool box open at a resize
     Välilehtien_muistilaput m_muistilaput;
 };

@@ -39,12 +39,12 @@ void FrmMain::Näytä_kuva()
 {
     Näkymätila& näkymä = m_välilehdet.Näkymä();
     näkymä = {.Sisällysnäkymä = false, .Kuvanäkymä = true, .Pykälä = {}};
-    Kontrolli("Pic_Rec")->hide();
-    Kontrolli("Pic_Työkalut")->hide();
+    m_äänitysalue->hide();
+    m_työkalualue->hide();
     m_työkalut->Piilota_hetkeksi(true);
     m_äänityspaneeli->Piilota_hetkeksi(true);
     Estä_napit();
-    Kontrolli("Pic_Scrolli")->hide();
+    m_raide->hide();
     m_palkki->Palvele(nullptr);
     m_sisällys->hide();
     m_tekstikehys->hide();
@@ -90,8 +90,8 @@ void FrmMain::Näytä_tekstinäkymä()
     m_äänityspaneeli->Piilota_hetkeksi(false);
     m_työkalut->raise();
     m_äänityspaneeli->raise();
-    Kontrolli("Pic_Scrolli")->show();
-    m_palkki->setGeometry(Kontrolli("Pic_Scrolli")->rect());
+    m_raide->show();
+    m_palkki->setGeometry(m_raide->rect());
     m_palkki->Palvele(m_tekstit[m_välilehdet.Aktiivinen_TX]);
     Salli_napit();
     m_välilehtinapit.Päivitä();

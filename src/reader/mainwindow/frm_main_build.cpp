@@ -71,7 +71,7 @@ void FrmMain::Luo_otsikkopalkki()
     m_otsikko->Saa_siirtää = [this] { return !isMaximized(); };
 
     Nappi(m_tausta, "Pic_Info", [this] { Näytä_tietoja(); });
-    Nappi(m_tausta, "Pic_Minimize", [this] { Pienennä(); });
+    m_pienennä = Nappi(m_tausta, "Pic_Minimize", [this] { Pienennä(); });
     m_maksimoi = Nappi(m_tausta, "Pic_Maximize", [this] { Suurenna_tai_palauta(); });
     Olemusnappi* poistu = Nappi(m_tausta, "Pic_Poistu", [this] { Poistu(); });
     poistu->Kaikki_painikkeet(true);
@@ -91,7 +91,7 @@ void FrmMain::Luo_näkymänapit()
 
 Olemusalue* FrmMain::Luo_työkalulaatikko()
 {
-    auto* työkalut = new Olemusalue(this, "Pic_Työkalut", true);
+    auto* työkalut = m_työkalualue = new Olemusalue(this, "Pic_Työkalut", true);
     Rekisteröi(työkalut, "Pic_Työkalut", -1, Olemuskontrollin_laji::Kuva);
     työkalut->hide();
     // The skin's tool box and recording panel hold the pictures and places; the text's own panels stand in them.
@@ -127,7 +127,7 @@ Olemusalue* FrmMain::Luo_työkalulaatikko()
 
 void FrmMain::Luo_äänityspaneeli()
 {
-    auto* äänitys = new Olemusalue(this, "Pic_Rec", true);
+    auto* äänitys = m_äänitysalue = new Olemusalue(this, "Pic_Rec", true);
     Rekisteröi(äänitys, "Pic_Rec", -1, Olemuskontrollin_laji::Kuva);
     äänitys->hide();
     m_mikrofoni = makeSystemAudioInput();
@@ -151,9 +151,9 @@ void FrmMain::Luo_äänityspaneeli()
         Kokoa_paneelit_tarvittaessa();
         m_äänityspaneeli->Avaa_tai_sulje();
     });
-    for (const char* nimi : {"Pic_Rec_Exit", "Pic_Rec_Play", "Pic_Rec_Rec", "Pic_Rec_Stop", "Pic_Rec_OnOff"})
+    Nappi(äänitys, "Pic_Rec_Exit", [] {})->setToolTip(Lataa_resurssiteksti(Resurssiteksti::Sulje_navigointi_ikkuna));
+    for (const char* nimi : {"Pic_Rec_Play", "Pic_Rec_Rec", "Pic_Rec_Stop", "Pic_Rec_OnOff"})
         Nappi(äänitys, nimi, [] {});
-    Kontrolli("Pic_Rec_Exit")->setToolTip(Lataa_resurssiteksti(Resurssiteksti::Sulje_navigointi_ikkuna));
     // While either panel rolls, the recording panel and the window's size buttons rest.
     for (auto [paneeli, nimi] : {std::pair<Liikuteltava_paneeli*, QString>{m_työkalut, "Pic_Työkalut"},
                                  std::pair<Liikuteltava_paneeli*, QString>{m_äänityspaneeli, "Pic_Rec"}}) {
@@ -161,8 +161,8 @@ void FrmMain::Luo_äänityspaneeli()
             return Lue_paneelin_liike(m_olemus.Siirrot, nimi, Kohteen_haku(*this));
         };
         paneeli->Liikkeessä_muuttui = [this](bool liikkeessä) {
-            for (const char* nappi : {"Pic_Minimize", "Pic_Maximize", "Pic_KokoNuoli"})
-                Kontrolli(nappi)->setEnabled(!liikkeessä);
+            for (Olemusnappi* nappi : {m_pienennä, m_maksimoi, m_kokonuoli})
+                nappi->setEnabled(!liikkeessä);
             m_äänityspaneeli->setEnabled(!liikkeessä);
         };
     }
@@ -171,12 +171,12 @@ void FrmMain::Luo_äänityspaneeli()
 void FrmMain::Luo_vierityspalkki()
 {
     // The skin paints the track and the arrows, the text's own bar moves the thumb in the track.
-    auto* palkki = new Olemuskuva(m_tausta, "Pic_Scrolli");
-    Rekisteröi(palkki, "Pic_Scrolli", -1, Olemuskontrollin_laji::Kuva);
-    auto* peukalo = new Olemuskuva(palkki, "Pic_Scrolli_Palkki");
-    Rekisteröi(peukalo, "Pic_Scrolli_Palkki", -1, Olemuskontrollin_laji::Kuva);
-    peukalo->hide();
-    m_palkki = new Vierityspalkki(palkki);
+    m_raide = new Olemuskuva(m_tausta, "Pic_Scrolli");
+    Rekisteröi(m_raide, "Pic_Scrolli", -1, Olemuskontrollin_laji::Kuva);
+    m_peukalo = new Olemuskuva(m_raide, "Pic_Scrolli_Palkki");
+    Rekisteröi(m_peukalo, "Pic_Scrolli_Palkki", -1, Olemuskontrollin_laji::Kuva);
+    m_peukalo->hide();
+    m_palkki = new Vierityspalkki(m_raide);
     for (const auto& [nimi, alas] : {std::pair{"Pic_Scrolli_alas", true}, std::pair{"Pic_Scrolli_ylös", false}}) {
         Olemusnappi* nuoli = Nappi(m_tausta, nimi, [] {});
         m_osionapit.push_back(nuoli);
@@ -193,9 +193,9 @@ void FrmMain::Luo_vierityspalkki()
                 teksti->Lopeta_toisto();
         });
     }
-    Olemusnappi* kokonuoli = Nappi(m_tausta, "Pic_KokoNuoli", [] {});
-    kokonuoli->setCursor(Qt::SizeBDiagCursor);
-    kokonuoli->installEventFilter(this);
+    m_kokonuoli = Nappi(m_tausta, "Pic_KokoNuoli", [] {});
+    m_kokonuoli->setCursor(Qt::SizeBDiagCursor);
+    m_kokonuoli->installEventFilter(this);
 }
 
 void FrmMain::Luo_tekstit()
@@ -283,32 +283,37 @@ void FrmMain::Perusasettelu()
     m_tekstin_leveydet = {};
     const int w = width();
     const int h = height();
+    // Each of these the window has made itself; a name that none had would only leave its place unset.
+    const auto aseta = [this](const QString& nimi, int indeksi, QRect paikka) {
+        if (QWidget* kontrolli = Kontrolli(nimi, indeksi))
+            kontrolli->setGeometry(paikka);
+    };
     m_tausta->setGeometry(rect());
     m_otsikko->setGeometry(0, 0, w, 28);
     const char* oikealla[] = {"Pic_Poistu", "Pic_Maximize", "Pic_Minimize", "Pic_Info"};
     for (int i = 0; i < 4; ++i)
-        Kontrolli(oikealla[i])->setGeometry(w - 28 * (i + 1), 2, 25, 25);
+        aseta(oikealla[i], -1, {w - 28 * (i + 1), 2, 25, 25});
     const char* rivi[] = {"Pic_Tab1",        "Pic_Tab2",        "Pic_Tab3",       "Pic_NaviB_Vasen",
                           "Pic_NaviB_Keski", "Pic_NaviB_Oikea", "Pic_NaviB_Ylös", "Pic_NaviB_Alas",
                           "Pic_Nappi1",      "Pic_Nappi2",      "Pic_Nappi5",     "Pic_Nappi8"};
     for (int i = 0; i < 12; ++i)
-        Kontrolli(rivi[i])->setGeometry(8 + 44 * i, 32, 41, 33);
+        aseta(rivi[i], -1, {8 + 44 * i, 32, 41, 33});
     m_tekstikehys->setGeometry(8, 70, w - 40, h - 78);
-    Kontrolli("Pic_Scrolli")->setGeometry(w - 28, 96, 20, h - 130);
-    Kontrolli("Pic_Scrolli_ylös")->setGeometry(w - 28, 70, 20, 25);
-    Kontrolli("Pic_Scrolli_alas")->setGeometry(w - 28, h - 33, 20, 25);
-    Kontrolli("Pic_KokoNuoli")->setGeometry(w - 16, h - 16, 16, 16);
-    Kontrolli("Pic_Työkalut")->setGeometry(8, 70, 300, 60);
+    m_raide->setGeometry(w - 28, 96, 20, h - 130);
+    aseta("Pic_Scrolli_ylös", -1, {w - 28, 70, 20, 25});
+    aseta("Pic_Scrolli_alas", -1, {w - 28, h - 33, 20, 25});
+    m_kokonuoli->setGeometry(w - 16, h - 16, 16, 16);
+    m_työkalualue->setGeometry(8, 70, 300, 60);
     for (int i = 1; i <= 4; ++i)
-        Kontrolli("Pic_Muistilappu", i)->setGeometry(8 + 34 * (i - 1), 14, 32, 32);
-    Kontrolli("Pic_Tussin_Väri", 0)->setGeometry(150, 18, 24, 24);
+        aseta("Pic_Muistilappu", i, {8 + 34 * (i - 1), 14, 32, 32});
+    aseta("Pic_Tussin_Väri", 0, {150, 18, 24, 24});
     const char* työkalut[] = {"Pic_Työkalu_Kynä", "Pic_Työkalu_Muisti", "Pic_Työkalu_Nasta", "Pic_Työkalu_Exit"};
     for (int i = 0; i < 4; ++i)
-        Kontrolli(työkalut[i])->setGeometry(184 + 28 * i, 18, 24, 24);
+        aseta(työkalut[i], -1, {184 + 28 * i, 18, 24, 24});
     const char* äänitys[] = {"Pic_Rec_Exit", "Pic_Rec_Play", "Pic_Rec_Rec", "Pic_Rec_Stop", "Pic_Rec_OnOff"};
-    Kontrolli("Pic_Rec")->setGeometry(w - 200, 70, 160, 40);
+    m_äänitysalue->setGeometry(w - 200, 70, 160, 40);
     for (int i = 0; i < 5; ++i)
-        Kontrolli(äänitys[i])->setGeometry(6 + 30 * i, 8, 26, 24);
+        aseta(äänitys[i], -1, {6 + 30 * i, 8, 26, 24});
     m_sisällys->setGeometry(m_tekstikehys->geometry());
 }
 

@@ -165,7 +165,7 @@ bool FrmMain::Luo_elementit(Olemuslomake lomake, const QString& nimi, int määr
             Luo_paluunappi(i);
         } else if (avain == u"pic_muistilappu") {
             // Pads beyond the four kinds stand in the skin as placeholders.
-            auto* tyhjä = new Olemuskuva(Kontrolli("Pic_Työkalut"), QString("%1(%2)").arg(nimi).arg(i));
+            auto* tyhjä = new Olemuskuva(m_työkalualue, QString("%1(%2)").arg(nimi).arg(i));
             tyhjä->hide();
             Rekisteröi(tyhjä, nimi, i, Olemuskontrollin_laji::Kuva);
         } else if (auto* kuva = dynamic_cast<Olemuskuva*>(nolla)) {

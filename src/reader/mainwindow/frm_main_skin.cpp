@@ -33,8 +33,7 @@ void FrmMain::Btn_HaeIni_Click(int indeksi)
 
 void FrmMain::Lue_olemus(bool vain_ikkuna)
 {
-    if (!std::exchange(m_rivit_luettu, false))
-        Lue_olemuksen_rivit();
+    Lue_olemuksen_rivit();
     if (!vain_ikkuna)
         m_olemus.Siirrot.Tyhjennä();
     Sovella_olemus(false);
@@ -106,7 +105,8 @@ void FrmMain::Sovella_olemus(bool vain_koko)
                 // The panel's own size stays as the pupil left it, once the window is loaded.
                 const QString avain = orvi::lower(rivi.avain);
                 Olemuskontrolli* lomake = Hae(Olemuslomake::Paneeli, "frmNavigointi", -1);
-                if (lomake && (m_lataus_käynnissä || m_paneeli_uusi || (avain != u"width" && avain != u"height")))
+                if (lomake &&
+                    (m_vaihe == Vaihe::Ladataan || m_paneeli_uusi || (avain != u"width" && avain != u"height")))
                     m_olemus.Aseta_lomakkeen_ominaisuus(*this, *lomake, rivi);
                 continue;
             }
@@ -148,8 +148,7 @@ void FrmMain::Sovella_olemus(bool vain_koko)
                 ".\n\nValitse toinen olemus, kun seuraavan kerran kirjaudut kirjaan, tai kerro asiasta "
                 "opettajalle.",
             Viestikuvake::Huomio, Viestipainikkeet::OK);
-        m_epäonnistui = true;
-        m_lopetettu = true;
+        Siirry(Vaihe::Epäonnistui);
         hide();
         Lopetettu();
         return;
@@ -164,7 +163,7 @@ void FrmMain::Sovella_olemus(bool vain_koko)
         m_olemuksen_koko = size();
         // The start's pass leaves the cuts to the start's timer, after the first frame.
         if (!vain_koko)
-            m_osat_leikkaamatta = m_lataus_käynnissä;
+            m_osat_leikkaamatta = m_vaihe == Vaihe::Ladataan;
         if (!vain_koko && !m_osat_leikkaamatta)
             Pidä_nappien_osat();
     }
@@ -224,14 +223,14 @@ void FrmMain::Asettele()
     m_välilehtinapit.Päivitä();
     m_muistilaput.Asettele();
     // Skins of the current format carry the thumb's pieces.
-    if (QWidget* peukalo = Kontrolli("Pic_Scrolli_Palkki"); m_aloitettu && m_nykyinen_muoto && peukalo->height() > 0)
-        Piirrä_palkit(toTwips(peukalo->height()));
+    if (Aloitettu() && m_nykyinen_muoto && m_peukalo->height() > 0)
+        Piirrä_palkit(toTwips(m_peukalo->height()));
     Aseteltu();
 }
 
 void FrmMain::Asettele_sisällys()
 {
-    if (!m_näkymäalue_luettu && m_aloitettu) {
+    if (!m_näkymäalue_luettu && Aloitettu()) {
         Lue_ikkuna_alueet(m_näkymäalue, m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Olemus, "region.ini"));
         m_näkymäalue_luettu = true;
         const Sisällyksen_asettelu asettelu = Lue_sisällyksen_asettelu(
@@ -265,7 +264,8 @@ void FrmMain::Asettele_sisällys()
 void FrmMain::Otsikkopalkin_napit_päällimmäiseksi()
 {
     for (const char* nimi : {"Pic_Info", "Pic_Minimize", "Pic_Maximize", "Pic_Poistu"})
-        Kontrolli(nimi)->raise();
+        if (QWidget* nappi = Kontrolli(nimi))
+            nappi->raise();
 }
 
 void FrmMain::Etsi_toiminnon_labelit()
@@ -319,14 +319,11 @@ void FrmMain::TeeRegion(QWidget& kontrolli, const QString& nimi)
 
 void FrmMain::Piirrä_palkit(qint32 korkeus)
 {
-    auto* peukalo = dynamic_cast<Olemuskuva*>(Kontrolli("Pic_Scrolli_Palkki"));
-    if (!peukalo)
-        return;
     std::array<QImage, 3> palat;
     for (int i = 0; i < 3; ++i)
         palat[i] = m_kuvat.Hae(*this, Paketin_tyyppi::Olemus, QString("bar%1_1280x1024.bmp").arg(i + 1));
-    peukalo->resize(peukalo->width(), toPixels(korkeus));
-    peukalo->Aseta_kuva(Vierityspalkin_peukalo(palat, peukalo->size()));
+    m_peukalo->resize(m_peukalo->width(), toPixels(korkeus));
+    m_peukalo->Aseta_kuva(Vierityspalkin_peukalo(palat, m_peukalo->size()));
 }
 
 void FrmMain::Muotoile_ikkuna()

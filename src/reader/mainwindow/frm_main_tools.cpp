@@ -94,8 +94,8 @@ void FrmMain::Kokoa_työkalut()
     // The tool box's and the recording panel's button cuts are the most of the layout's work. They are closed while
     // the book starts, whose layout leaves them to the start's timer, after the first frame; a later layout while
     // both are closed leaves them until one opens.
-    m_paneelit_kokoamatta = m_lataus_käynnissä || m_paneelit_kokoamatta ||
-                            (m_aloitettu && !m_työkalut->Auki() && !m_äänityspaneeli->Auki());
+    m_paneelit_kokoamatta = m_vaihe == Vaihe::Ladataan || m_paneelit_kokoamatta ||
+                            (Aloitettu() && !m_työkalut->Auki() && !m_äänityspaneeli->Auki());
     if (!m_paneelit_kokoamatta)
         Kokoa_paneelit();
     Kokoa_vierityspalkki();
@@ -118,7 +118,7 @@ void FrmMain::Kokoa_paneelit()
         tulos.Vihje = kontrolli->toolTip();
         return tulos;
     };
-    auto* työkalut = static_cast<Olemusalue*>(Kontrolli("Pic_Työkalut"));
+    Olemusalue* työkalut = m_työkalualue;
     if (!työkalut->Kuva(Napin_tila::Normaali).isNull()) {
         Työkalulaatikon_ulkoasu ulkoasu;
         ulkoasu.Koko = työkalut->size();
@@ -146,7 +146,7 @@ void FrmMain::Kokoa_paneelit()
             ulkoasu.Värit = Oletustyökalut().Värit;
         m_työkalut->Aseta_ulkoasu(std::move(ulkoasu));
     }
-    auto* äänitys = static_cast<Olemusalue*>(Kontrolli("Pic_Rec"));
+    Olemusalue* äänitys = m_äänitysalue;
     if (!äänitys->Kuva(Napin_tila::Normaali).isNull()) {
         Äänityspaneelin_ulkoasu ulkoasu;
         ulkoasu.Koko = äänitys->size();
@@ -163,18 +163,17 @@ void FrmMain::Kokoa_paneelit()
 void FrmMain::Kokoa_vierityspalkki()
 {
     Vierityspalkin_ulkoasu palkki;
-    palkki.Raide = Kontrolli("Pic_Scrolli")->rect();
+    palkki.Raide = m_raide->rect();
     palkki.Ylös = palkki.Alas = QRect();
     palkki.Raide_läpinäkyvä = true;
     // The skin's thumb, once its pieces are read, is composed anew at each height of the thumb.
-    if (auto* peukalo = dynamic_cast<Olemuskuva*>(Kontrolli("Pic_Scrolli_Palkki"));
-        peukalo && !peukalo->Kuva().isNull()) {
+    if (!m_peukalo->Kuva().isNull()) {
         std::array<QImage, 3> palat;
         for (int i = 0; i < 3; ++i)
             palat[i] = m_kuvat.Hae(*this, Paketin_tyyppi::Olemus, QString("bar%1_1280x1024.bmp").arg(i + 1));
         palkki.Palkin_kokoaja = [palat](QSize koko) { return Vierityspalkin_peukalo(palat, koko); };
     }
-    m_palkki->setGeometry(Kontrolli("Pic_Scrolli")->rect());
+    m_palkki->setGeometry(m_raide->rect());
     m_palkki->Aseta_ulkoasu(std::move(palkki));
 }
 

@@ -16,8 +16,9 @@ namespace orvi {
 
 void FrmMain::Lopeta()
 {
-    if (std::exchange(m_lopetettu, true))
+    if (Päättynyt())
         return;
+    Siirry(Vaihe::Päättynyt);
     Tallenna_tila();
     hide();
     if (m_navigointi)
@@ -28,7 +29,7 @@ void FrmMain::Lopeta()
 void FrmMain::closeEvent(QCloseEvent* event)
 {
     // Closed by the desktop while a workbook steers the reader: hidden, as the quit button does.
-    if (m_komennot.Työkirjan_ohjaama() && !m_lopetettu) {
+    if (m_komennot.Työkirjan_ohjaama() && !Päättynyt()) {
         Poistu();
         event->ignore();
         return;
@@ -115,11 +116,12 @@ void FrmMain::changeEvent(QEvent* event)
 
 void FrmMain::resizeEvent(QResizeEvent*)
 {
-    if (m_lataus_käynnissä)
+    // The start lays the window out at its end; a window whose skin failed there has nothing to lay out.
+    if (m_vaihe == Vaihe::Ladataan || m_vaihe == Vaihe::Epäonnistui)
         return;
     if (!isMaximized() && (x() < 0 || y() < 0))
         move(std::max(0, x()), std::max(0, y()));
-    if (!m_aloitettu) {
+    if (!Aloitettu()) {
         // Not yet loaded: no skin to apply.
         Perusasettelu();
         Asettele();
@@ -131,7 +133,7 @@ void FrmMain::resizeEvent(QResizeEvent*)
 bool FrmMain::eventFilter(QObject* kohde, QEvent* event)
 {
     // The resize arrow: an outline follows the drag, and the window takes its place and is laid out once, on release.
-    if (kohde != Kontrolli("Pic_KokoNuoli"))
+    if (kohde != m_kokonuoli)
         return QWidget::eventFilter(kohde, event);
     const auto* hiiri = dynamic_cast<QMouseEvent*>(event);
     if (!hiiri)

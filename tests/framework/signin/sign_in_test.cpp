@@ -4,6 +4,7 @@
 #include "framework/signin/profile.h"
 #include "framework/signin/user_name.h"
 #include "platform/base/files.h"
+#include "support/patience.h"
 #include "support/scripted_random.h"
 #include "support/special_files.h"
 
@@ -201,7 +202,7 @@ TEST_F(SignIn, AProfileThatIsNoPupilsFileIsRefusedAtOnceAndKept)
             ASSERT_EQ(kind, Special::Device) << "only root can make a device";
             continue;
         }
-        const Deadline deadline(10s, what);
+        const Deadline deadline(patience, what);
         form.Peruuta();
         form.Aseta_nimi("Anna");
         EXPECT_EQ(enter("kuu"), Tulos::Kesken);

@@ -1,6 +1,7 @@
 #include "framework/start/splash.h"
 
 #include "platform/ui/colours.h"
+#include "support/patience.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -27,7 +28,7 @@ TEST(Splash, AProgramsPictureTakesThePlaceOfTheNamePlate)
     picture.fill(QColor(0x12, 0x80, 0x34));
     splash.Aseta_kuva([picture] { return picture; }, "versio 1.0");
     splash.Lisää_tilarivi("Ladataan sanastot...");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return paintedPicture(splash) == QColor(0x12, 0x80, 0x34); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paintedPicture(splash) == QColor(0x12, 0x80, 0x34); }, patienceMs));
 }
 
 TEST(Splash, TheLoadingNeverWaitsForThePicture)
@@ -43,24 +44,24 @@ TEST(Splash, TheLoadingNeverWaitsForThePicture)
         },
         "versio 1.0");
     splash.Lisää_tilarivi("Ladataan valikkotietokanta...");
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash, patienceMs));
     splash.Lisää_tilarivi("Ladataan harjoitustietokanta...");
     EXPECT_NE(paintedPicture(splash), QColor(Qt::red));
 
     release.set_value();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return paintedPicture(splash) == QColor(Qt::red); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paintedPicture(splash) == QColor(Qt::red); }, patienceMs));
 }
 
 TEST(Splash, APictureThatCannotBeMadeLeavesTheNamePlate)
 {
     frmKäynnistys plate(Aseta_tuotetiedot(Ohjelma::Mettiset));
     plate.Lisää_tilarivi("Ladataan sanastot...");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return paintedPicture(plate) != paperColour; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paintedPicture(plate) != paperColour; }, patienceMs));
 
     frmKäynnistys splash(Aseta_tuotetiedot(Ohjelma::Mettiset));
     splash.Aseta_kuva([] { return QImage(); }, "versio 1.0");
     splash.Lisää_tilarivi("Ladataan sanastot...");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return paintedPicture(splash) == paintedPicture(plate); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paintedPicture(splash) == paintedPicture(plate); }, patienceMs));
 }
 
 TEST(Splash, StaysUntilTheNextWindowIsUpAndThenGoes)
@@ -75,7 +76,7 @@ TEST(Splash, StaysUntilTheNextWindowIsUpAndThenGoes)
 
     QWidget next;
     next.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&next, patienceMs));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(splash);
     delete splash;

@@ -2,6 +2,7 @@
 #include "platform/base/files.h"
 #include "platform/base/instance_lock.h"
 #include "support/journey.h"
+#include "support/patience.h"
 
 #include <QFileInfo>
 #include <QTest>
@@ -80,7 +81,7 @@ TEST(ReaderLink, StartsTheReaderWithThePasswordOnItsInputAndQueuesCommandsMeanwh
 
     mSendMessage link(settings, pupil, clock, dir.path());
     EXPECT_TRUE(link.Lähetä_oppikirjalle(Oppikirjakomento::Avaa, "2.1"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(dir.filePath("lukumo.started")).size() > 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(dir.filePath("lukumo.started")).size() > 0; }, patienceMs));
     EXPECT_EQ(QString(readFile(dir.filePath("lukumo.started"))),
               "KUU käyttäjä=Maija|kieli=suomi|dialogi=false|visible=false|työkirja=true\n");
 
@@ -88,7 +89,7 @@ TEST(ReaderLink, StartsTheReaderWithThePasswordOnItsInputAndQueuesCommandsMeanwh
     QStringList commands;
     const Connection listening = reader.Komento_saapui.connect([&](const QString& command) { commands << command; });
     clock.advance(1000);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return commands.contains("open=2.1"); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return commands.contains("open=2.1"); }, patienceMs));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/audio/sound_file.h"
 #include "platform/audio/sound_module.h"
 #include "platform/base/error.h"
+#include "support/patience.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,7 +42,7 @@ std::pair<int, QString> runAlone(const QString& executable)
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(executable, {QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name())});
-    if (!child.waitForFinished(60'000))
+    if (!child.waitForFinished(patienceMs))
         return {-1, "did not end"};
     return {child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1, QString::fromUtf8(child.readAll())};
 }

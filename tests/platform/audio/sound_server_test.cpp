@@ -3,6 +3,7 @@
 // closely the player keeps time are measured by ./run-bench.
 
 #include "platform/audio/player.h"
+#include "support/patience.h"
 #include "support/sound_server.h"
 
 #include <gtest/gtest.h>
@@ -44,13 +45,13 @@ Heard heard(const std::vector<SpeakerMonitor::Sample>& samples, size_t from)
     return result;
 }
 
-/// Runs the event loop until the recording holds `loud` loud samples from `from` on, or five seconds have gone: the
+/// Runs the event loop until the recording holds `loud` loud samples from `from` on, or patience runs out: the
 /// recorder delivers late on a loaded machine.
 void spinUntilHeard(SpeakerMonitor& monitor, size_t from, qint64 loud)
 {
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 5000) {
+    while (waited.elapsed() < patienceMs) {
         const Heard now = heard(monitor.samples(), from);
         if (now.positive + now.negative >= loud)
             break;

@@ -1,4 +1,5 @@
 #include "platform/base/local_socket.h"
+#include "support/patience.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -33,7 +34,7 @@ struct Channel {
 
     bool waitFor(qsizetype count) const
     {
-        return QTest::qWaitFor([&] { return messages.size() >= count; });
+        return QTest::qWaitFor([&] { return messages.size() >= count; }, patienceMs);
     }
 };
 
@@ -75,7 +76,7 @@ TEST(LocalSocket, CarriesMessagesWrittenTogetherOrInPiecesInOrder)
     ASSERT_TRUE(channel.waitFor(4 + 20000));
     EXPECT_EQ(channel.messages.back(), QByteArray("19999").leftJustified(100, '.'));
     EXPECT_EQ(connection.pending(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return channel.listener->peers() == 0; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return channel.listener->peers() == 0; }, patienceMs));
 }
 
 TEST(LocalSocket, AListenerThatWaitsInADialogGetsTheNextMessageAfterwards)
@@ -104,18 +105,18 @@ TEST(LocalSocket, EitherEndNoticesThatTheOtherHasGone)
     Channel channel;
     LocalConnection connection;
     ASSERT_TRUE(connection.connectTo(channel.path));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return channel.listener->peers() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return channel.listener->peers() == 1; }, patienceMs));
     connection.write(bytes("last\0"));
     connection.disconnect();
     EXPECT_FALSE(connection.isConnected());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return channel.listener->peers() == 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return channel.listener->peers() == 0; }, patienceMs));
     EXPECT_EQ(channel.messages, QByteArrayList{"last"});
 
     // Seen while the window waits for events,
     ASSERT_TRUE(connection.connectTo(channel.path));
     channel.listener.reset();
     EXPECT_FALSE(QFile::exists(channel.path));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !connection.isConnected(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !connection.isConnected(); }, patienceMs));
     // or on writing, which raises no SIGPIPE.
     channel.listener = std::make_unique<LocalListener>(channel.path, '\0', longest);
     ASSERT_TRUE(connection.connectTo(channel.path));
@@ -170,7 +171,8 @@ TEST(LocalSocket, APeerThatNeverEndsItsMessageIsDropped)
         LocalConnection connection;
         ASSERT_TRUE(connection.connectTo(channel.path));
         connection.write(c.bytes);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !channel.messages.empty() || !connection.isConnected(); }));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !channel.messages.empty() || !connection.isConnected(); }, patienceMs));
         EXPECT_EQ(connection.isConnected(), c.kept);
         EXPECT_EQ(channel.listener->peers(), c.kept ? 1 : 0);
         EXPECT_EQ(channel.messages.size(), c.kept ? 1 : 0);

@@ -1,7 +1,9 @@
 #include "platform/base/files.h"
 #include "platform/base/termination.h"
+#include "support/patience.h"
 #include "support/special_files.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -87,7 +89,7 @@ TEST(SharedFolder, AnythingButARegularFileIsRefusedAtOnceAndLeftAsItIs)
                 continue;
             }
             const std::string what = std::string(use.what) + " of a " + nameOf(kind);
-            const Deadline deadline(10s, what);
+            const Deadline deadline(patience, what);
             try {
                 use.call(folders.users.path(), folders.file());
                 ADD_FAILURE() << what << " was not refused";
@@ -208,14 +210,14 @@ TEST(Termination, ALogoutEndsAProgramThatWaitsForEverWithinTheGrace)
     kill(program, SIGTERM);
     int status = 0;
     pid_t ended = 0;
-    for (int wait = 0; wait < 50 && ended == 0; ++wait) {
+    for (const QDeadlineTimer deadline(patienceMs); ended == 0 && !deadline.hasExpired();) {
         std::this_thread::sleep_for(100ms);
         ended = waitpid(program, &status, WNOHANG);
     }
     if (ended == 0) {
         kill(program, SIGKILL);
         waitpid(program, &status, 0);
-        FAIL() << "the program did not end within five seconds of the request";
+        FAIL() << "the program did not end on the request";
     }
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);

@@ -9,6 +9,7 @@
 #include "reader/services/packages.h"
 #include "reader/services/state_file.h"
 #include "support/manual_clock.h"
+#include "support/patience.h"
 
 #include <QApplication>
 #include <QDir>
@@ -164,7 +165,7 @@ struct PanelJourney : testing::Test {
     {
         QElapsedTimer aika;
         aika.start();
-        while (paneeli.Haku_käynnissä() && aika.elapsed() < 20'000)
+        while (paneeli.Haku_käynnissä() && aika.elapsed() < patienceMs)
             QCoreApplication::processEvents();
     }
 };
