@@ -170,36 +170,39 @@ std::vector<double> soundsAfter(const std::vector<SpeakerMonitor::Sample>& sampl
 
 // In a picture dictation the word is heard as the help promises, "Kuulet sanan kolme kertaa": once when it is
 // drawn, as the help that a young pupil hears read aloud is closed, and twice more, five seconds apart, and then no
-// more until the pupil answers.
+// more until the pupil answers. So it is for a pupil who listens to the whole help, and for one who closes it at once,
+// while it is still being read.
 TEST(RealDesktop, APictureDictationSaysItsWordThreeTimes)
 {
     const PrivateSoundServer server;
     if (!nullSinkIsDefault())
         GTEST_SKIP() << "no sound server with a null sink as its default output";
-    const DesktopPupil pupil(Ohjelma::Mettiset);
-    auto program = pupil.start();
-    pupil.signIn(true);
-    QElapsedTimer timer;
-    timer.start();
-    SpeakerMonitor monitor(timer, 100);
-    ASSERT_TRUE(monitor.ready());
-    // The pupil listens to the whole help before closing it, so that the word is heard on its own.
-    double closed = 0;
-    pupil.openBoardExercise(1, 3, 59, [&] {
-        spinEvents(11'000);
-        closed = timer.elapsed();
-    });
-    spinEvents(14'000);
-    const std::vector<double> heard = soundsAfter(monitor.samples(), closed);
-    ASSERT_EQ(heard.size(), 3u) << testing::PrintToString(heard);
-    EXPECT_LT(heard[0], 400);
-    EXPECT_NEAR(heard[1], 5000, 700);
-    EXPECT_NEAR(heard[2], 10'000, 900);
-    pupil.clickBar(Palkkiosa::Palaa);
-    pupil.awaitMenu();
-    pupil.clickBar(Palkkiosa::Palaa);
-    pupil.quitFromStartScreen();
-    EXPECT_TRUE(program->waitForFinished());
+    for (const int listened : {11'000, 0}) {
+        SCOPED_TRACE(listened);
+        const DesktopPupil pupil(Ohjelma::Mettiset);
+        auto program = pupil.start();
+        pupil.signIn(true);
+        QElapsedTimer timer;
+        timer.start();
+        SpeakerMonitor monitor(timer, 100);
+        ASSERT_TRUE(monitor.ready());
+        double closed = 0;
+        pupil.openBoardExercise(1, 3, 59, [&] {
+            spinEvents(listened);
+            closed = timer.elapsed();
+        });
+        spinEvents(14'000);
+        const std::vector<double> heard = soundsAfter(monitor.samples(), closed);
+        ASSERT_EQ(heard.size(), 3u) << testing::PrintToString(heard);
+        EXPECT_LT(heard[0], 400);
+        EXPECT_NEAR(heard[1], 5000, 700);
+        EXPECT_NEAR(heard[2], 10'000, 900);
+        pupil.clickBar(Palkkiosa::Palaa);
+        pupil.awaitMenu();
+        pupil.clickBar(Palkkiosa::Palaa);
+        pupil.quitFromStartScreen();
+        EXPECT_TRUE(program->waitForFinished());
+    }
 }
 
 /// The pupil's reader state, the one file of the data folder that reads as one. The workbook's own folder is left
