@@ -29,13 +29,20 @@ namespace {
 
 constexpr int Sanakoeluokka = 2;
 constexpr int Sanakoejakso = 8;
+/// The start boxes' tooltips are messages 580 + the box.
+constexpr int Ruutujen_vihjeet = 580;
 /// How long the start screen stands before Back or the close button on it ends the program.
 constexpr qint64 Lopetuksen_harkinta_ms = 1000;
 
 Sanakoesivun_vihjeet Vihjeet(const Viestitaulu& viestit)
 {
-    return {viestit.Hae_viesti(561), viestit.Hae_viesti(563), viestit.Hae_viesti(565), viestit.Hae_viesti(560),
-            viestit.Hae_viesti(562), viestit.Hae_viesti(564), viestit.Hae_viesti(566)};
+    Sanakoesivun_vihjeet vihjeet{viestit.Hae_viesti(561), viestit.Hae_viesti(563), viestit.Hae_viesti(565),
+                                 viestit.Hae_viesti(560), viestit.Hae_viesti(562), viestit.Hae_viesti(564),
+                                 viestit.Hae_viesti(566)};
+    for (int b = 0; b < 9; ++b)
+        if (b != 4)
+            vihjeet.ruutujen_vihjeet[b] = viestit.Hae_viesti(Ruutujen_vihjeet + b);
+    return vihjeet;
 }
 
 } // namespace

@@ -13,10 +13,15 @@
 #include "support/pdf_printing.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QRegularExpression>
 #include <QTextBlock>
+#include <QToolTip>
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace orvi {
 namespace {
@@ -151,6 +156,19 @@ TEST(MettisetMenu, AWordTestBoxRunsItsTestOnTheVocabularyAndBoxEightNotWithHyphe
     auto& page = journey.menu().Sanakokeet();
     ASSERT_TRUE(page.isVisible());
     EXPECT_EQ(journey.menu().Kulku().sanakoesivu, Valikon_kulku::Sanakoesivu::Aloitusruudut);
+    // Each box's tooltip tells what kind of test it starts.
+    std::set<QString> tooltips;
+    for (const int box : {0, 1, 2, 3, 5, 6, 7, 8}) {
+        const QPoint centre = toPixels(page.Ruutu(box)).center();
+        QHelpEvent asked(QEvent::ToolTip, centre, page.mapToGlobal(centre));
+        QApplication::sendEvent(&page, &asked);
+        ASSERT_TRUE(QToolTip::isVisible()) << box;
+        EXPECT_NE(QToolTip::text(), "Käynnistä harjoitus") << box;
+        tooltips.insert(QToolTip::text());
+    }
+    EXPECT_EQ(tooltips.size(), 8u);
+    EXPECT_FALSE(tooltips.contains(QString()));
+    QToolTip::hideText();
 
     journey.click(page, toPixels(page.Ruutu(5)).center());
     journey.wait(0);

@@ -46,6 +46,16 @@ int Tekstin_zoomi(int paneelin_leveys, int näkymän_leveys, double vasen_reunus
     return std::min(roundToEven(palstan_mukaan - vähennys), mahtuu);
 }
 
+Tekstin_mitat Tekstin_mitat_näkymään(int paneelin_leveys, int näkymän_leveys, double vasen_reunus, double vähennys,
+                                     int pienin_zoomi)
+{
+    const int zoomi = Tekstin_zoomi(paneelin_leveys, näkymän_leveys, vasen_reunus, vähennys);
+    if (zoomi >= pienin_zoomi)
+        return {zoomi, Aukkosivu.width()};
+    const double leveys = 100.0 * näkymän_leveys * twipsPerDocumentPixel / pienin_zoomi + Aukkosivun_reunus;
+    return {pienin_zoomi, std::min(Aukkosivu.width(), std::floor(leveys))};
+}
+
 std::vector<QRectF> Sijoita_vastauskenttä(const std::vector<Vihjepaikka>& vihjeet, double leveys, double väli,
                                           bool keskelle)
 {

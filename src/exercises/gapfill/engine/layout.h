@@ -28,6 +28,15 @@ Paneelit Jaa_paneelit(const QRect& alue, Paneelijako sivu, bool teksti_vasemmall
 /// the zoom never lets its lines grow wider than the view, which would cut them.
 int Tekstin_zoomi(int paneelin_leveys, int näkymän_leveys, double vasen_reunus, double vähennys);
 
+/// The text's zoom and the width of the page it is laid out on, in twips: at least `pienin_zoomi`, on a page narrowed
+/// so that its lines still fit the view.
+struct Tekstin_mitat {
+    int Zoomi = 100;
+    double Sivun_leveys = Aukkosivu.width();
+};
+Tekstin_mitat Tekstin_mitat_näkymään(int paneelin_leveys, int näkymän_leveys, double vasen_reunus, double vähennys,
+                                     int pienin_zoomi);
+
 struct Vihjepaikka {
     QRectF Aukko; ///< the gap on its first line
     QSizeF Koko;

@@ -53,6 +53,9 @@ Aukkosäännöt Mettiset()
     säännöt.Välimerkit = {";:\n\r\"()/\u00a0\t“”", lisäkirjaimet};
     säännöt.Lausekepoiminnat = {210, 211, 212, 218};
     säännöt.Pankin_rivit = 13;
+    // Young pupils read and drag the words of the text itself: on a screen of 1024 x 768 they stay as large as on a
+    // larger one.
+    säännöt.Pienin_zoomi = 125;
     säännöt.Virkevalinta = "Kirjain/Sana/Virke";
     säännöt.Osoitus = {502, 179, 179, 0, 508, 509};
     return säännöt;

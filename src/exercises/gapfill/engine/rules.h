@@ -42,6 +42,8 @@ struct Aukkosäännöt {
 
     double Zoomin_vähennys = 25;
     int Vasen_reunus = 1152; ///< twips
+    /// The text is never zoomed below this: on a small screen its lines are shorter instead. 0 lets it follow the view.
+    int Pienin_zoomi = 0;
 
     QString Oppikirjavalikko = "Kielioppi";
     QString Virkevalinta = "Virke";

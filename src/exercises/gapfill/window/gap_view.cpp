@@ -46,8 +46,16 @@ void Sivunäkymä::resizeEvent(QResizeEvent*)
 void Sivunäkymä::Sovita_zoomi()
 {
     const int näkymä = viewport()->width();
-    setZoom(
-        Tekstin_zoomi(m_paneelin_leveys.value_or(näkymä), näkymä, m_säännöt.Vasen_reunus, m_säännöt.Zoomin_vähennys));
+    const Tekstin_mitat mitat =
+        Tekstin_mitat_näkymään(m_paneelin_leveys.value_or(näkymä), näkymä, m_säännöt.Vasen_reunus,
+                               m_säännöt.Zoomin_vähennys, m_säännöt.Pienin_zoomi);
+    if (std::exchange(m_sivun_leveys, mitat.Sivun_leveys) != mitat.Sivun_leveys) {
+        PageSetup sivu = Sivu(m_säännöt);
+        sivu.size.setWidth(mitat.Sivun_leveys);
+        sivu.margins.setTop(0);
+        setPage(sivu);
+    }
+    setZoom(mitat.Zoomi);
 }
 
 Aukkonäkymä::Aukkonäkymä(Aukko_ohjain& ohjain, QWidget* parent)

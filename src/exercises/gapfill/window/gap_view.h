@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercises/gapfill/engine/controller.h"
+#include "exercises/gapfill/engine/layout.h"
 #include "platform/richtext/text_view.h"
 
 namespace orvi {
@@ -22,6 +23,7 @@ private:
 
     const Aukkosäännöt& m_säännöt;
     std::optional<int> m_paneelin_leveys;
+    double m_sivun_leveys = Aukkosivu.width();
 };
 
 /// The exercise text: paints what the controller says, with the hint boxes on top, and hands it the keys. The

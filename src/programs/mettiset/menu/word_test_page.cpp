@@ -156,16 +156,19 @@ const QString Piilosanat_ilman_tavuviivoja = QStringLiteral(
 
 bool Sanakokeiden_alku::event(QEvent* tapahtuma)
 {
-    // Every box that starts a test says so.
+    // Every box that starts a test tells what kind of test it is, for as long as the pointer stays on that box.
     if (tapahtuma->type() == QEvent::ToolTip) {
         const auto* vihje = static_cast<QHelpEvent*>(tapahtuma);
-        for (int b = 0; b < 9; ++b)
-            if (toPixels(m_ruudut[b]).contains(vihje->pos()) && Sanakoe_laatikossa(b, m_tavuviivat)) {
-                QToolTip::showText(vihje->globalPos(), QStringLiteral("Käynnistä harjoitus"), this);
-                return true;
-            }
-        if (m_tavuviivat && toPixels(m_ruudut[8]).contains(vihje->pos())) {
-            QToolTip::showText(vihje->globalPos(), Piilosanat_ilman_tavuviivoja, this);
+        for (int b = 0; b < 9; ++b) {
+            const QRect ruutu = toPixels(m_ruudut[b]);
+            if (!ruutu.contains(vihje->pos()))
+                continue;
+            const QString teksti = Sanakoe_laatikossa(b, m_tavuviivat) ? m_vihjeet.ruutujen_vihjeet[b]
+                                   : b == 8 && m_tavuviivat            ? Piilosanat_ilman_tavuviivoja
+                                                                       : QString();
+            if (teksti.isEmpty())
+                break;
+            QToolTip::showText(vihje->globalPos(), teksti, this, ruutu);
             return true;
         }
         QToolTip::hideText();

@@ -23,6 +23,8 @@ struct Sanakoesivun_vihjeet {
     QString ei_tavuviivoja; ///< over it while it is marked
     /// The info line's texts over a start box, the topic button and the check box clear and marked.
     QString ruudun_selite, aihepiirin_selite, tavuviivojen_selite, ei_tavuviivojen_selite;
+    /// Each start box's tooltip, what kind of test it starts; box 4's is the topic button's own.
+    std::array<QString, 9> ruutujen_vihjeet;
 };
 
 /// The start view of the word tests: eight picture boxes round the topic button and the hyphen check box. With

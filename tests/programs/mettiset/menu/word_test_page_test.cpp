@@ -6,8 +6,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QToolTip>
+#include <QtCore/qtestsupport_core.h>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +120,35 @@ TEST(Sanakokeiden_alku, the_keyboard_marks_a_box_and_enter_starts_its_test)
     näppäile(Qt::Key_4);
     näppäile(Qt::Key_Return);
     EXPECT_EQ(valitut, std::vector<int>({5, 3}));
+}
+
+// Each box's tooltip tells its own kind of test, and goes as the pointer leaves that box, so that the next box hovered
+// tells its own.
+TEST(Sanakokeiden_alku, a_boxs_tooltip_tells_its_test_and_leaves_with_the_pointer)
+{
+    Sanakoesivun_vihjeet vihjeet;
+    for (int b = 0; b < 9; ++b)
+        vihjeet.ruutujen_vihjeet[b] = "koe " + QString::number(b);
+    Sanakokeiden_alku sivu(Kuva, vihjeet);
+    sivu.resize(660, 600);
+    sivu.show();
+    const auto vihje = [&](int b) {
+        const QPoint kohta = toPixels(sivu.Ruutu(b)).center();
+        QHelpEvent tapahtuma(QEvent::ToolTip, kohta, sivu.mapToGlobal(kohta));
+        QApplication::sendEvent(&sivu, &tapahtuma);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(vihje(0), "koe 0");
+    EXPECT_EQ(vihje(6), "koe 6");
+    sivu.Aseta_tavuviivat(true);
+    EXPECT_TRUE(vihje(8).startsWith("Piilosanoja ei voi pelata tavuviivoin.")) << vihje(8).toStdString();
+
+    ASSERT_EQ(vihje(1), "koe 1");
+    const QPoint välissä = toPixels(sivu.Ruutu(1)).bottomLeft() + QPoint(0, 3);
+    QMouseEvent liike(QEvent::MouseMove, välissä, sivu.mapToGlobal(välissä), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&sivu, &liike);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000)) << "off its box";
 }
 
 } // namespace
