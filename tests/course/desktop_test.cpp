@@ -188,57 +188,64 @@ void listenUntil(SpeakerMonitor& monitor, const std::function<bool(const std::ve
 // more until the pupil answers. So it is for a pupil who listens to the whole help, and for one who closes it at once,
 // while it is still being read. A loaded machine starts each sound late, so the test waits for the sounds themselves
 // and judges them by the time between them.
-TEST(RealDesktop, APictureDictationSaysItsWordThreeTimes)
+/// Opens the picture dictation 59 as a pupil who listens to the whole help before closing it, or who closes it at
+/// once, and hears the word three times.
+void hearThreeWords(bool wholeHelp)
 {
     const PrivateSoundServer server;
     if (!nullSinkIsDefault())
         GTEST_SKIP() << "no sound server with a null sink as its default output";
-    for (const bool wholeHelp : {true, false}) {
-        SCOPED_TRACE(wholeHelp ? "the whole help heard" : "the help closed at once");
-        const DesktopPupil pupil(Ohjelma::Mettiset);
-        auto program = pupil.start();
-        pupil.signIn(true);
-        QElapsedTimer timer;
-        timer.start();
-        SpeakerMonitor monitor(timer, 100);
-        ASSERT_TRUE(monitor.ready());
-        // A pupil who listens to the whole help closes it once it has been read for as long as it lasts and the
-        // speakers have been quiet for two seconds since.
-        double closed = 0;
-        pupil.openBoardExercise(1, 3, 59, [&] {
-            if (wholeHelp) {
-                spinEvents(11'000);
-                listenUntil(
-                    monitor,
-                    [&](const std::vector<SpeakerMonitor::Sample>& samples) {
-                        const std::vector<LoudStretch> loud = loudStretches(samples, 1500);
-                        return !loud.empty() && timer.elapsed() - samples[loud.back().last].arrivedMs > 2000;
-                    },
-                    "the end of the help");
-            }
-            closed = double(timer.elapsed());
-        });
-        const auto words = [&](const std::vector<SpeakerMonitor::Sample>& samples) {
-            return soundsAfter(samples, closed);
-        };
-        listenUntil(
-            monitor, [&](const std::vector<SpeakerMonitor::Sample>& samples) { return words(samples).size() >= 3; },
-            "three words");
-        // A fourth would come five seconds after the third.
-        spinEvents(7000);
-        const std::vector<double> heard = words(monitor.samples());
-        ASSERT_EQ(heard.size(), 3u) << testing::PrintToString(heard);
-        // The first as the help closes, which the keys and the display can delay on a loaded machine by a moment,
-        // far less than the five seconds to the next.
-        EXPECT_LT(heard[0], 1500);
-        EXPECT_NEAR(heard[1] - heard[0], 5000, 700);
-        EXPECT_NEAR(heard[2] - heard[0], 10'000, 900);
-        pupil.clickBar(Palkkiosa::Palaa);
-        pupil.awaitMenu();
-        pupil.clickBar(Palkkiosa::Palaa);
-        pupil.quitFromStartScreen();
-        EXPECT_TRUE(program->waitForFinished(patienceMs));
-    }
+    const DesktopPupil pupil(Ohjelma::Mettiset);
+    auto program = pupil.start();
+    pupil.signIn(true);
+    QElapsedTimer timer;
+    timer.start();
+    SpeakerMonitor monitor(timer, 100);
+    ASSERT_TRUE(monitor.ready());
+    // A pupil who listens to the whole help closes it once it has been read for as long as it lasts and the
+    // speakers have been quiet for two seconds since.
+    double closed = 0;
+    pupil.openBoardExercise(1, 3, 59, [&] {
+        if (wholeHelp) {
+            spinEvents(11'000);
+            listenUntil(
+                monitor,
+                [&](const std::vector<SpeakerMonitor::Sample>& samples) {
+                    const std::vector<LoudStretch> loud = loudStretches(samples, 1500);
+                    return !loud.empty() && timer.elapsed() - samples[loud.back().last].arrivedMs > 2000;
+                },
+                "the end of the help");
+        }
+        closed = double(timer.elapsed());
+    });
+    const auto words = [&](const std::vector<SpeakerMonitor::Sample>& samples) { return soundsAfter(samples, closed); };
+    listenUntil(
+        monitor, [&](const std::vector<SpeakerMonitor::Sample>& samples) { return words(samples).size() >= 3; },
+        "three words");
+    // A fourth would come five seconds after the third.
+    spinEvents(7000);
+    const std::vector<double> heard = words(monitor.samples());
+    ASSERT_EQ(heard.size(), 3u) << testing::PrintToString(heard);
+    // The first as the help closes, which the keys and the display can delay on a loaded machine by a moment,
+    // far less than the five seconds to the next.
+    EXPECT_LT(heard[0], 1500);
+    EXPECT_NEAR(heard[1] - heard[0], 5000, 700);
+    EXPECT_NEAR(heard[2] - heard[0], 10'000, 900);
+    pupil.clickBar(Palkkiosa::Palaa);
+    pupil.awaitMenu();
+    pupil.clickBar(Palkkiosa::Palaa);
+    pupil.quitFromStartScreen();
+    EXPECT_TRUE(program->waitForFinished(patienceMs));
+}
+
+TEST(RealDesktop, APictureDictationSaysItsWordThreeTimes)
+{
+    hearThreeWords(true);
+}
+
+TEST(RealDesktop, APictureDictationSaysItsWordThreeTimesThoughTheHelpIsClosedAtOnce)
+{
+    hearThreeWords(false);
 }
 
 /// The pupil's reader state, the one file of the data folder that reads as one. The workbook's own folder is left

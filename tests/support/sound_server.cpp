@@ -2,6 +2,7 @@
 #include "support/patience.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -40,7 +41,7 @@ PrivateSoundServer::PrivateSoundServer()
                                   "--load=module-null-sink sink_name=speakers",
                                   "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket});
     // The server makes its socket when it is ready; it says so nowhere else.
-    for (int i = 0; i < 300 && !QFileInfo::exists(socket); ++i)
+    for (const QDeadlineTimer deadline(patienceMs); !QFileInfo::exists(socket) && !deadline.hasExpired();)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     m_previousServer = qgetenv("PULSE_SERVER");
     if (QFileInfo::exists(socket))
@@ -114,7 +115,7 @@ std::vector<SpeakerMonitor::Sample> SpeakerMonitor::samples()
 
 bool SpeakerMonitor::ready()
 {
-    for (int i = 0; i < 300 && samples().size() < MonitorRate / 20; ++i)
+    for (const QDeadlineTimer deadline(patienceMs); samples().size() < MonitorRate / 20 && !deadline.hasExpired();)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return samples().size() >= MonitorRate / 20;
 }
