@@ -148,6 +148,14 @@ void Sanakokeiden_alku::paintEvent(QPaintEvent*)
 
 namespace {
 
+// A box that starts a test says so, and then what kind of test it is.
+const QString Käynnistä_harjoitus = QStringLiteral("Käynnistä harjoitus");
+
+QString Ruudun_vihje(const QString& koe)
+{
+    return koe.isEmpty() ? Käynnistä_harjoitus : Käynnistä_harjoitus + u'\n' + koe;
+}
+
 // The faded box says why it starts nothing, and how to start it.
 const QString Piilosanat_ilman_tavuviivoja = QStringLiteral(
     "Piilosanoja ei voi pelata tavuviivoin. Poista merkki ruudusta Käytä tavuviivoja, niin voit pelata.");
@@ -163,7 +171,7 @@ bool Sanakokeiden_alku::event(QEvent* tapahtuma)
             const QRect ruutu = toPixels(m_ruudut[b]);
             if (!ruutu.contains(vihje->pos()))
                 continue;
-            const QString teksti = Sanakoe_laatikossa(b, m_tavuviivat) ? m_vihjeet.ruutujen_vihjeet[b]
+            const QString teksti = Sanakoe_laatikossa(b, m_tavuviivat) ? Ruudun_vihje(m_vihjeet.ruutujen_vihjeet[b])
                                    : b == 8 && m_tavuviivat            ? Piilosanat_ilman_tavuviivoja
                                                                        : QString();
             if (teksti.isEmpty())

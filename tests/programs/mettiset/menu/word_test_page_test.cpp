@@ -138,12 +138,12 @@ TEST(Sanakokeiden_alku, a_boxs_tooltip_tells_its_test_and_leaves_with_the_pointe
         QApplication::sendEvent(&sivu, &tapahtuma);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
-    EXPECT_EQ(vihje(0), "koe 0");
-    EXPECT_EQ(vihje(6), "koe 6");
+    EXPECT_EQ(vihje(0), "Käynnistä harjoitus\nkoe 0");
+    EXPECT_EQ(vihje(6), "Käynnistä harjoitus\nkoe 6");
     sivu.Aseta_tavuviivat(true);
     EXPECT_TRUE(vihje(8).startsWith("Piilosanoja ei voi pelata tavuviivoin.")) << vihje(8).toStdString();
 
-    ASSERT_EQ(vihje(1), "koe 1");
+    ASSERT_EQ(vihje(1), "Käynnistä harjoitus\nkoe 1");
     const QPoint välissä = toPixels(sivu.Ruutu(1)).bottomLeft() + QPoint(0, 3);
     QMouseEvent liike(QEvent::MouseMove, välissä, sivu.mapToGlobal(välissä), Qt::NoButton, Qt::NoButton,
                       Qt::NoModifier);
