@@ -20,7 +20,6 @@
 #include "support/mettiset/picture_word_player.h"
 #include "support/mettiset/word_games_player.h"
 
-#include <QImage>
 #include <QRegularExpression>
 
 #include <set>
@@ -159,23 +158,6 @@ TEST_P(MistakeRound, OneMistakeCostsWhatTheManualSays)
     EXPECT_FALSE(palaute.contains("kaikki oikein")) << palaute.toStdString();
 }
 
-/// The red of the work area, where a wrong answer is marked: the bars, whose info line counts the wrong answers in
-/// red, are left out.
-int Punaisia_työalueella(BoardJourney& journey)
-{
-    auto* ikkuna = dynamic_cast<Palkkilomake*>(journey.window());
-    if (!ikkuna)
-        return 0;
-    const QImage kuva = ikkuna->grab(ikkuna->Työalue()).toImage();
-    int määrä = 0;
-    for (int y = 0; y < kuva.height(); ++y)
-        for (int x = 0; x < kuva.width(); ++x) {
-            const QColor väri = kuva.pixelColor(x, y);
-            määrä += väri.red() >= 150 && väri.green() <= 70 && väri.blue() <= 70;
-        }
-    return määrä;
-}
-
 class WrongMark : public testing::TestWithParam<Kierros> {};
 
 // A wrong choice leaves its red mark on the work area, there three seconds later for a child who looked away, and it
@@ -187,11 +169,11 @@ TEST_P(WrongMark, StaysUntilTheNextAnswer)
     journey.signIn();
     journey.openNumbered(k.luokka, k.jakso, k.numero);
     journey.wait(1000);
-    const int ennen = Punaisia_työalueella(journey);
+    const int ennen = journey.redOnWorkArea();
     Tee_virhe(journey, k);
     journey.wait(3000);
     journey.screenshot(QString("wrong-mark-%1").arg(k.numero));
-    EXPECT_GT(Punaisia_työalueella(journey), ennen + 40) << "no red left on the work area";
+    EXPECT_GT(journey.redOnWorkArea(), ennen + 40) << "no red left on the work area";
 }
 
 /// Each row is named by its exercise's number.

@@ -52,8 +52,7 @@ bool tryWrongFirst(Journey& journey)
     journey.wait(1);
     if (const std::optional<bool> given = tryWrongInDeclaredWindow(journey))
         return *given;
-    tryWrongInGapExercise(journey);
-    return true;
+    return tryWrongInGapExercise(journey);
 }
 
 bool returnToMenu(Journey& journey, QString* feedback)

@@ -112,20 +112,37 @@ void GapPlayer::selectInBook(const QString& passage)
     m_journey.drag(*book().viewport(), point(start), *book().viewport(), point(start + passage.size()));
 }
 
-int GapPlayer::firstJudgedGap() const
+namespace {
+
+std::optional<int> judgedGap(const Aukkoharjoitus& exercise)
 {
-    for (const int gap : model().Teksti().Aukkojärjestys()) {
-        const Aukkotyyppi kind = model().Aukko(gap).Tyyppi;
-        if (!model().Aukko(gap).Ratkaistu && kind != Aukkotyyppi::Vapaa && kind != Aukkotyyppi::Katkelmat)
+    for (const int gap : exercise.Teksti().Aukkojärjestys()) {
+        const Aukkotyyppi kind = exercise.Aukko(gap).Tyyppi;
+        if (!exercise.Aukko(gap).Ratkaistu && kind != Aukkotyyppi::Vapaa && kind != Aukkotyyppi::Katkelmat)
             return gap;
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+int GapPlayer::firstJudgedGap() const
+{
+    if (const std::optional<int> gap = judgedGap(model()))
+        return *gap;
     throw std::runtime_error("the exercise judges no open gap");
+}
+
+bool GapPlayer::hasJudgedGap() const
+{
+    return judgedGap(model()).has_value();
 }
 
 void GapPlayer::typeWrong(int gap, const QString& wrong)
 {
     const bool book = model().Kuvaus().Kirjateksti();
     type(gap, wrong + '\n');
+    m_journey.mistakeMade();
     // The wrong answer stays in the gap to be mended; the pupil selects it and writes it again.
     clickGap(gap);
     m_journey.key(Qt::Key_A, Qt::ControlModifier);
@@ -161,11 +178,14 @@ int GapPlayer::wordOutsideGaps() const
     throw std::runtime_error("every word of the text is a gap");
 }
 
-void GapPlayer::tryWrong()
+bool GapPlayer::tryWrong()
 {
+    if (!hasJudgedGap())
+        return false;
     tryWrong(firstJudgedGap());
     // The pupil sees the wrong mark go before going on.
     m_journey.wait(1500);
+    return true;
 }
 
 void GapPlayer::tryWrong(int gap)

@@ -40,7 +40,9 @@ public:
     void selectInBook(const QString& passage);
 
     /// The first gap in the order of the text that the program judges: no free answer or passage of an analysis.
+    /// Throws where there is none.
     int firstJudgedGap() const;
+    bool hasJudgedGap() const;
     /// One wrong try, as a pupil makes it, at the gap: a wrong word typed and Enter, which the pupil then selects and
     /// writes again rightly.
     void typeWrong(int gap, const QString& wrong);
@@ -52,8 +54,8 @@ public:
     int wordOutsideGaps() const;
     /// One wrong first try at the first judged gap, by the gap's kind: a wrong word typed and Enter, a wrong bank word
     /// dragged to it or a wrong word to its place, a wrong option chosen, its word dragged to a wrong box, or a word
-    /// that is no answer picked.
-    void tryWrong();
+    /// that is no answer picked. False where the teacher judges every gap, so that no answer is wrong.
+    bool tryWrong();
 
     /// Gives every open gap its model answer. The end timer then runs, except in an analysis or a composition, which
     /// the pupil must leave.
@@ -73,10 +75,10 @@ inline void solveGapExercise(Journey& journey)
     GapPlayer(journey).solve();
 }
 
-/// Gives the gap exercise that has just been opened one wrong first try.
-inline void tryWrongInGapExercise(Journey& journey)
+/// Gives the gap exercise that has just been opened one wrong first try; false where it has no wrong answer.
+inline bool tryWrongInGapExercise(Journey& journey)
 {
-    GapPlayer(journey).tryWrong();
+    return GapPlayer(journey).tryWrong();
 }
 
 } // namespace orvi

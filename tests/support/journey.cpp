@@ -3,6 +3,7 @@
 #include "framework/common/reader_channel.h"
 #include "framework/menu/menu_window.h"
 #include "framework/signin/sign_in_form.h"
+#include "framework/toolbar/bar_window.h"
 #include "platform/base/files.h"
 #include "programs/kielivo/kielivo.h"
 #include "programs/tarinvo/tarinvo.h"
@@ -166,6 +167,21 @@ QStringList Journey::takeReaderCommands()
 {
     act([] {});
     return std::exchange(m_reader->commands, {});
+}
+
+int Journey::redOnWorkArea() const
+{
+    auto* front = dynamic_cast<Palkkilomake*>(window());
+    if (!front)
+        return 0;
+    const QImage picture = front->grab(front->Työalue()).toImage();
+    int red = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            red += colour.red() >= 120 && colour.green() <= 70 && colour.blue() <= 70;
+        }
+    return red;
 }
 
 } // namespace orvi

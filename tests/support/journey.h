@@ -69,6 +69,17 @@ public:
 
     /// What the textbook reader has been sent since the last call.
     QStringList takeReaderCommands();
+    /// Called by a player that mends its wrong try itself, the moment the try is given, so that a test can look at
+    /// what the pupil sees before it is mended.
+    std::function<void()> onMistake;
+    void mistakeMade() const
+    {
+        if (onMistake)
+            onMistake();
+    }
+    /// The pixels of the front window's work area that are plainly red, light or dark, as a wrong answer's mark is; 0
+    /// when the front window has no bars. The bars, whose info line counts the wrong answers in red, are left out.
+    int redOnWorkArea() const;
 
 private:
     struct Reader;

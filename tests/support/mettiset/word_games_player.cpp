@@ -118,6 +118,7 @@ void answerConversationWrong(Journey& journey, const QString& typed)
     if (run.Muoto() == Keskustelun_kulku::Muunnelma::Kirjoita) {
         journey.type(typed);
         journey.key(Qt::Key_Return);
+        journey.mistakeMade();
         // The reply stays, marked, to be mended; the pupil selects it to write it again.
         journey.key(Qt::Key_A, Qt::ControlModifier);
         return;
