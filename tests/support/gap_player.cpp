@@ -1,5 +1,6 @@
 #include "support/gap_player.h"
 
+#include <QApplication>
 #include <QRegularExpression>
 #include <QScrollBar>
 
@@ -221,6 +222,16 @@ void GapPlayer::tryWrong(int gap)
     }
 }
 
+void GapPlayer::dragLabelToGap(const QString& text, int gap)
+{
+    const QPoint start = labelPoint(text);
+    m_journey.press(panel(), start);
+    m_journey.hover(panel(), start + QPoint(0, 2 * QApplication::startDragDistance()));
+    const QPoint to = gapPoint(gap);
+    m_journey.hover(page(), to);
+    m_journey.release(page(), to);
+}
+
 void GapPlayer::solve()
 {
     for (const int gap : model().Teksti().Aukkojärjestys())
@@ -238,7 +249,7 @@ void GapPlayer::solve(int gap)
         dragToBox(point, Laatikon_otsikko(model().Kohta(gap).Laatikkoavain()));
     } else if (kind == Aukkotyyppi::Cloze2) {
         m_journey.wait(settleMs);
-        dragLabel(answer, point);
+        dragLabelToGap(answer, gap);
     } else if (kind == Aukkotyyppi::Valinta1) {
         m_journey.doubleClick(page(), point);
     } else if (kind == Aukkotyyppi::Valinta2) {

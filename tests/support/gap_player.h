@@ -36,6 +36,8 @@ public:
     /// Clicks the gap and types; "\n" is Enter.
     void type(int gap, const QString& text);
     void dragLabel(const QString& text, QPoint to) { m_journey.drag(panel(), labelPoint(text), page(), to); }
+    /// Takes up the label, which takes away the last answer's mark and may move the text, and then aims at the gap.
+    void dragLabelToGap(const QString& text, int gap);
     void dragToBox(QPoint from, const QString& box) { m_journey.drag(page(), from, panel(), labelPoint(box)); }
     void selectInBook(const QString& passage);
 

@@ -78,7 +78,6 @@ private:
     void Soita_aukon_ääni(int) override {}
     void Toista_ratkaisu(int) override {}
     void Ilmoita(const QString& text) override { notices << text; }
-    void Ajasta_merkin_poisto(int) override {}
     void Harjoitus_päättyi() override { ended = true; }
     Paikkaväli Näkyvät_aukot() override { return inView; }
 

@@ -176,12 +176,15 @@ TEST_F(GapWindow, TheBankFollowsScrolling)
     journey().screenshot("gapfill-dragging");
     journey().release(pupil.page(), gap);
     EXPECT_EQ(background(pupil, 2), colours.Väärä_väri);
-    journey().wait(500);
-    EXPECT_EQ(pupil.gapText(2), "");
+    // The wrong word stays, red, for a pupil who looked away, until the pupil takes up the next word.
+    journey().wait(3000);
+    EXPECT_EQ(pupil.gapText(2), "kirahvi");
+    EXPECT_EQ(background(pupil, 2), colours.Väärä_väri);
 
     journey().press(pupil.panel(), pupil.labelPoint("kirahvi"));
     const QPoint bottomEdge(20, pupil.page().height() - 5);
     journey().hover(pupil.page(), bottomEdge);
+    EXPECT_EQ(pupil.gapText(2), "");
     journey().wait(10'000);
     journey().release(pupil.page(), bottomEdge);
     journey().wait(300);
@@ -193,12 +196,11 @@ TEST_F(GapWindow, ChoicesAreMadeByKeyClickAndDrag)
     GapPlayer pupil = open(Market);
     const Vaihtoehtolistat& lists = *pupil.window().Ohjain().Listat();
     journey().doubleClick(pupil.panel(), pupil.labelPoint("torilta"));
-    journey().wait(1400);
-    EXPECT_TRUE(lists.Odottava_virhe());
-    journey().wait(100);
-    EXPECT_FALSE(lists.Odottava_virhe());
+    journey().wait(3000);
+    EXPECT_TRUE(lists.Odottava_virhe()) << "the wrong option stays marked until the next answer";
 
     pupil.dragLabel("torille", pupil.gapPoint(2));
+    EXPECT_FALSE(lists.Odottava_virhe());
     EXPECT_EQ(pupil.model().Ratkaistut_kohdat(), 0);
     pupil.dragLabel("torille", pupil.gapPoint(1));
     EXPECT_THAT(pupil.labels(), Not(Contains(Has("toril"))));
@@ -211,8 +213,10 @@ TEST_F(GapWindow, ChoicesAreMadeByKeyClickAndDrag)
     journey().doubleClick(inText.page(), inText.wordPoint("tulli"));
     EXPECT_EQ(score().Kohtatulokset()[0].Virheet, 1) << "one double click confirms once";
     EXPECT_TRUE(shows(inText.page(), colours.Väärä_väri));
-    journey().wait(1000);
-    EXPECT_FALSE(shows(inText.page(), colours.Väärä_väri));
+    journey().wait(3000);
+    EXPECT_TRUE(shows(inText.page(), colours.Väärä_väri));
+    journey().doubleClick(inText.page(), inText.wordPoint("takassa"));
+    EXPECT_FALSE(shows(inText.page(), colours.Väärä_väri)) << "the next answer takes the mark away";
 }
 
 TEST_F(GapWindow, AWrongWordOfTheRulesBankCostsItsWholeShare)
@@ -253,8 +257,8 @@ TEST_F(GapWindow, WordsGoToBoxesThreeWays)
     pupil.dragToBox(pupil.gapPoint(1), "Nominit");
     journey().screenshot("gapfill-wrong-box");
     EXPECT_TRUE(shows(pupil.panel(), colours.Väärä_väri));
-    journey().wait(1000);
-    EXPECT_FALSE(shows(pupil.panel(), colours.Väärä_väri));
+    journey().wait(3000);
+    EXPECT_TRUE(shows(pupil.panel(), colours.Väärä_väri));
 
     journey().key(Qt::Key_Down);
     journey().key(Qt::Key_Return);
@@ -328,8 +332,8 @@ TEST_F(GapWindow, MarksArePlacedInRunningText)
     pupil.dragLabel("?", pupil.wordPoint("kotiin"));
     EXPECT_THAT(pupil.text(), Has("?"));
     EXPECT_NE(pupil.text(), untouched);
-    journey().wait(500);
-    EXPECT_EQ(pupil.text(), untouched);
+    journey().wait(3000);
+    EXPECT_THAT(pupil.text(), Has("?")) << "the misplaced mark stays until the next one is taken up";
 
     pupil.dragLabel(".", pupil.gapPoint(1));
     EXPECT_THAT(pupil.text(), Has("Satoi. Menin kotiin missä"));

@@ -12,8 +12,6 @@ namespace orvi {
 
 namespace {
 
-constexpr int Tuloksen_ms = 1000;
-
 /// The key of a box that takes the words which belong nowhere else.
 const QString Muiden_avain = "VääräLoota";
 
@@ -112,7 +110,7 @@ std::optional<Poimittu_sana> Laatikot::Poimi(int merkki) const
 
 void Laatikot::Näytä_tulos(bool oikein, std::optional<Korostus> korostus)
 {
-    m_harjoitus.Merkitse_valinta(Tuloksen_ms, korostus, [this] { m_tulos.reset(); });
+    m_harjoitus.Merkitse(korostus, [this] { m_tulos.reset(); });
     m_tulos = oikein;
 }
 

@@ -6,9 +6,6 @@ namespace orvi {
 
 namespace {
 
-constexpr int Väärän_tekstissä_ms = 1000;
-constexpr int Väärän_listassa_ms = 1500;
-
 void Poista_lohko(Aukkoteksti& teksti, int aukko)
 {
     teksti.Poista_vaihtoehtokentät(aukko);
@@ -35,8 +32,7 @@ void Vahvista_tekstin_vaihtoehto(Aukkoharjoitus& harjoitus, int aukko)
     } else if (tietue.Vaihtoehto != 0) {
         // A wrong alternative costs in an analysis too: tried for free, every choice would end at full points.
         harjoitus.Kirjaa(aukko, Tapahtuma::Väärin);
-        harjoitus.Merkitse_valinta(Väärän_tekstissä_ms,
-                                   Korostus{tietue.Väli(), harjoitus.Ajo().Värit.Väärä_väri, Qt::white});
+        harjoitus.Merkitse(Korostus{tietue.Väli(), harjoitus.Ajo().Värit.Väärä_väri, Qt::white});
     } else {
         harjoitus.Poista_merkki();
         Poista_lohko(harjoitus.Teksti(), aukko);
@@ -103,7 +99,7 @@ void Vaihtoehtolistat::Vahvista(int lappu)
     if (arvio == Arvio::Periaatteessa_oikein)
         m_harjoitus.Pyydä_toista_ilmaisua();
     m_harjoitus.Kirjaa(aukko, Tapahtuma::Väärin);
-    m_harjoitus.Merkitse_valinta(Väärän_listassa_ms, {}, [this] { m_väärä.reset(); });
+    m_harjoitus.Merkitse({}, [this] { m_väärä.reset(); });
     m_väärä = lappu;
 }
 

@@ -207,18 +207,8 @@ void Aukkoharjoitus::Päätä_jos_valmis(bool valinnasta)
     m_tarkkailija.Harjoitus_päättyi();
 }
 
-void Aukkoharjoitus::Merkitse_hetkeksi(int ms, std::optional<Korostus> korostus, std::function<void()> peru)
+void Aukkoharjoitus::Merkitse(std::optional<Korostus> korostus, std::function<void()> peru)
 {
-    Poista_merkki();
-    m_merkin_korostus = korostus;
-    m_merkin_peruutus = std::move(peru);
-    m_tarkkailija.Ajasta_merkin_poisto(ms);
-}
-
-void Aukkoharjoitus::Merkitse_valinta(int ms, std::optional<Korostus> korostus, std::function<void()> peru)
-{
-    if (!m_ajo.Säännöt.Valinnan_merkki_jää)
-        return Merkitse_hetkeksi(ms, korostus, std::move(peru));
     Poista_merkki();
     m_merkin_korostus = korostus;
     m_merkin_peruutus = std::move(peru);

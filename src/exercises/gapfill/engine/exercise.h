@@ -24,8 +24,6 @@ public:
     /// The pupil asks to hear a solved gap again.
     virtual void Toista_ratkaisu(int aukko) = 0;
     virtual void Ilmoita(const QString& teksti) = 0;
-    /// `Aukkoharjoitus::Poista_merkki` is due after this long.
-    virtual void Ajasta_merkin_poisto(int ms) = 0;
     virtual void Harjoitus_päättyi() = 0;
     virtual Paikkaväli Näkyvät_aukot() = 0;
 };
@@ -104,10 +102,9 @@ public:
     /// comprehension ends on a choice.
     void Päätä_jos_valmis(bool valinnasta = false);
 
-    /// Shows a passing mark, after undoing any earlier one. `peru` takes back what went with it.
-    void Merkitse_hetkeksi(int ms, std::optional<Korostus> korostus, std::function<void()> peru = {});
-    /// The mark of a chosen answer: passing, or kept until the next answer where the rules say so.
-    void Merkitse_valinta(int ms, std::optional<Korostus> korostus, std::function<void()> peru = {});
+    /// Shows the mark of an answer, a wrong one above all, after undoing any earlier one. It stays until the pupil's
+    /// next action, so that a pupil who looked away for a second still sees it. `peru` takes back what went with it.
+    void Merkitse(std::optional<Korostus> korostus, std::function<void()> peru = {});
     void Poista_merkki();
     /// The colours over the text, the lowest first.
     std::vector<Korostus> Korostukset() const;

@@ -48,7 +48,6 @@ Aukkosäännöt Mettiset()
     säännöt.Pankki_alatyypistä = false;
     säännöt.Näytön_ohje_alussa = true;
     säännöt.Poimitaan_napsauttamalla = true;
-    säännöt.Valinnan_merkki_jää = true;
     säännöt.Sanat = {" .!?,;:\n\r\"()/\u00a0\t“”", lisäkirjaimet};
     säännöt.Välimerkit = {";:\n\r\"()/\u00a0\t“”", lisäkirjaimet};
     säännöt.Lausekepoiminnat = {210, 211, 212, 218};

@@ -30,9 +30,6 @@ struct Aukkosäännöt {
     /// In picking, a click puts the word into the only box, or into the box pressed next, where elsewhere it
     /// must be dragged there.
     bool Poimitaan_napsauttamalla = false;
-    /// The mark of a chosen answer, a wrong one above all, stays until the pupil answers again: a child who looks
-    /// away for a second must still see it. Elsewhere it goes after its moment.
-    bool Valinnan_merkki_jää = false;
 
     Sanaerottimet Sanat;
     Sanaerottimet Välimerkit;          ///< picks whole phrases

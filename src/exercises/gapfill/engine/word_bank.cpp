@@ -9,8 +9,6 @@ namespace orvi {
 
 namespace {
 
-constexpr int Väärän_sanan_ms = 500;
-
 bool Kukin_kerran(const Aukkoajo& ajo)
 {
     if (ajo.Kuvaus.Sijoittelu())
@@ -167,7 +165,7 @@ void Sanapankki::Pudota_sana_aukkoon(int lappu, int aukko)
         teksti.Kirjoita_aukkoon(aukko, sana, muotoilu);
         m_harjoitus.Kirjaa(aukko, Tapahtuma::Väärin);
         const Korostus punainen{teksti.Aukko(aukko).Väli(), m_harjoitus.Ajo().Värit.Väärä_väri, Qt::white};
-        m_harjoitus.Merkitse_hetkeksi(Väärän_sanan_ms, punainen, [this, &teksti, aukko, muotoilu] {
+        m_harjoitus.Merkitse(punainen, [this, &teksti, aukko, muotoilu] {
             teksti.Kirjoita_aukkoon(aukko, teksti.Aukko(aukko).Palautusteksti, muotoilu);
             m_väärä.reset();
         });
@@ -215,8 +213,8 @@ void Sanapankki::Pudota_sana_kohtaan(int lappu, int kohta)
     const Tekstiväli väli{kohta, kohta + sizeOf(sana)};
     teksti.Lisää(kohta, sana, teksti.Aukko(m_harjoitus.Aukko_paikalla(1)).Muotoilu);
     m_harjoitus.Kirjaa(0, Tapahtuma::Väärin);
-    m_harjoitus.Merkitse_hetkeksi(Väärän_sanan_ms, Korostus{väli, m_harjoitus.Ajo().Värit.Väärä_väri, Qt::white},
-                                  [&teksti, väli] { teksti.Poista(väli); });
+    m_harjoitus.Merkitse(Korostus{väli, m_harjoitus.Ajo().Värit.Väärä_väri, Qt::white},
+                         [&teksti, väli] { teksti.Poista(väli); });
 }
 
 } // namespace orvi

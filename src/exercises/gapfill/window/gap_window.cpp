@@ -70,11 +70,6 @@ void Rekisteröi_aukkoharjoitukset(Harjoitusympäristö& ympäristö, const Aukk
 
 FrmAukko::FrmAukko(Harjoitusympäristö& ympäristö, const Aukkolisät& lisät, Aukkotulostus& tulostus, QWidget* valikko)
     : Harjoituslomake(ympäristö, valikko), m_lisät(lisät), m_tulostus(tulostus), m_sisältö(m_palvelut),
-      m_merkin_poisto(m_palvelut.clock,
-                      [this] {
-                          Harjoitus().Poista_merkki();
-                          Päivitä();
-                      }),
       m_pankin_täyttö(m_palvelut.clock,
                       [this] {
                           // The label in the pupil's hand, or marked wrong, must stay what it is.
@@ -339,11 +334,6 @@ void FrmAukko::Ilmoita(const QString& teksti)
     showInformation(m_palvelut.asetukset.tuote.Ohjelman_otsikko, teksti);
 }
 
-void FrmAukko::Ajasta_merkin_poisto(int ms)
-{
-    m_merkin_poisto.start(ms);
-}
-
 Paikkaväli FrmAukko::Näkyvät_aukot()
 {
     return TXa->Hae_ensimmäinen_näkyvä_aukko();
@@ -367,7 +357,6 @@ void FrmAukko::Harjoitus_päättyi()
 
 void FrmAukko::Lopeta()
 {
-    m_merkin_poisto.stop();
     m_pankin_täyttö.stop();
     TimerInfoPois.stop();
     m_välitallennus.stop();

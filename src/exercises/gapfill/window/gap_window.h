@@ -50,7 +50,6 @@ private:
     void Soita_aukon_ääni(int aukko) override;
     void Toista_ratkaisu(int aukko) override;
     void Ilmoita(const QString& teksti) override;
-    void Ajasta_merkin_poisto(int ms) override;
     void Harjoitus_päättyi() override;
     Paikkaväli Näkyvät_aukot() override;
 
@@ -113,7 +112,6 @@ private:
     std::unique_ptr<Raahaus> m_raahaus;
     QAbstractButton* Pic_sääntö = nullptr;
 
-    Timer m_merkin_poisto;
     Timer m_pankin_täyttö;
     Timer TimerInfoPois;
     Timer m_välitallennus;
