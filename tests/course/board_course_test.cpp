@@ -122,12 +122,7 @@ std::pair<QString, int> kindOf(const BoardJourney& journey, int number)
 // each of its card modes until its plays are used up. A grade a test, and the longest grade's sections in two, so
 // that a large screen, where each step paints more, keeps each within its time and the tests run side by side in
 // about the same time; CI runs them on a small and on a large screen.
-struct Boards {
-    int grade;
-    int first = 1, last = Jaksoja_enintään; ///< of its sections
-};
-
-class SampleBoardGrade : public testing::TestWithParam<Boards> {};
+class SampleBoardGrade : public testing::TestWithParam<BoardGrade> {};
 
 TEST_P(SampleBoardGrade, EveryExerciseAndGameCanBeSolvedAndShowsItsResult)
 {
@@ -186,16 +181,8 @@ TEST_P(SampleBoardGrade, EveryExerciseAndGameCanBeSolvedAndShowsItsResult)
     EXPECT_TRUE(std::ranges::all_of(memoryModes, [](int mode) { return mode >= 1 && mode <= 3; }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Grades, SampleBoardGrade,
-                         testing::Values(Boards{1}, Boards{2, 1, 4}, Boards{2, 5}, Boards{3}, Boards{4}, Boards{5},
-                                         Boards{6}),
-                         [](const testing::TestParamInfo<Boards>& boards) {
-                             const Boards& b = boards.param;
-                             return std::to_string(b.grade) +
-                                    (b.first == 1 && b.last == Jaksoja_enintään
-                                         ? ""
-                                         : "Sections" + std::to_string(b.first) + "To" + std::to_string(b.last));
-                         });
+INSTANTIATE_TEST_SUITE_P(Grades, SampleBoardGrade, testing::ValuesIn(sampleBoardGrades()),
+                         [](const testing::TestParamInfo<BoardGrade>& info) { return boardGradeName(info.param); });
 
 // Every word test of grade 2's word-test page runs on the whole vocabulary, with hyphens and on each sub-topic alone.
 TEST(SampleBoards, EveryWordTestRunsOnTheVocabularyWithHyphensAndOnEachTopic)

@@ -112,17 +112,12 @@ TEST_P(WrongTryCourse, EveryExerciseMarksAWrongTryAndCountsIt)
 
 INSTANTIATE_TEST_SUITE_P(, WrongTryCourse, testing::Values(Ohjelma::Kielivo, Ohjelma::Tarinvo), programName);
 
-struct Grade {
-    int grade;
-    int first = 1, last = Jaksoja_enintään; ///< of its sections
-};
-
-class WrongTryBoards : public testing::TestWithParam<Grade> {};
+class WrongTryBoards : public testing::TestWithParam<BoardGrade> {};
 
 // Every exercise on a grade's boards of Mettiset's sample course, and on grade 2's page every word test.
 TEST_P(WrongTryBoards, EveryExerciseMarksAWrongTryAndCountsIt)
 {
-    const Grade& g = GetParam();
+    const BoardGrade& g = GetParam();
     BoardJourney journey;
     journey.signIn();
     WrongTryPass pass(journey, QString("mettiset-%1").arg(g.grade));
@@ -172,15 +167,8 @@ TEST_P(WrongTryBoards, EveryExerciseMarksAWrongTryAndCountsIt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Grades, WrongTryBoards,
-                         testing::Values(Grade{1}, Grade{2, 1, 4}, Grade{2, 5}, Grade{3}, Grade{4}, Grade{5}, Grade{6}),
-                         [](const testing::TestParamInfo<Grade>& info) {
-                             const Grade& g = info.param;
-                             return std::to_string(g.grade) +
-                                    (g.first == 1 && g.last == Jaksoja_enintään
-                                         ? ""
-                                         : "Sections" + std::to_string(g.first) + "To" + std::to_string(g.last));
-                         });
+INSTANTIATE_TEST_SUITE_P(Grades, WrongTryBoards, testing::ValuesIn(sampleBoardGrades()),
+                         [](const testing::TestParamInfo<BoardGrade>& info) { return boardGradeName(info.param); });
 
 } // namespace
 } // namespace orvi

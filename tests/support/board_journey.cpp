@@ -65,4 +65,16 @@ int BoardJourney::boardButton(int number) const
     return 0;
 }
 
+std::vector<BoardGrade> sampleBoardGrades()
+{
+    return {{1}, {2, 1, 4}, {2, 5}, {3}, {4}, {5}, {6}};
+}
+
+std::string boardGradeName(const BoardGrade& boards)
+{
+    const bool whole = boards.first == 1 && boards.last == Jaksoja_enintään;
+    return std::to_string(boards.grade) +
+           (whole ? "" : "Sections" + std::to_string(boards.first) + "To" + std::to_string(boards.last));
+}
+
 } // namespace orvi

@@ -1,9 +1,21 @@
 #pragma once
 
 #include "programs/mettiset/main_window.h"
+#include "programs/mettiset/menu/catalogue.h"
 #include "support/journey.h"
 
 namespace orvi {
+
+/// Some sections of one grade of the sample course, for a test that walks a grade's boards.
+struct BoardGrade {
+    int grade;
+    int first = 1, last = Jaksoja_enintään; ///< of its sections
+};
+/// The course's grades a test each, and the longest grade's sections in two, so that each keeps within its time and
+/// the tests run side by side in about the same time.
+std::vector<BoardGrade> sampleBoardGrades();
+/// "3", or "2Sections1To4".
+std::string boardGradeName(const BoardGrade& boards);
 
 /// Mettiset with its own sample course, driven through its grades, section boards and word tests.
 class BoardJourney : public Journey {
