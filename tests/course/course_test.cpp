@@ -26,12 +26,20 @@ TEST_P(SampleCourse, EveryExerciseCanBeSolvedForTheFullScore)
         journey.screenshot(screens + name);
         solveExercise(journey);
         journey.wait(3000);
+        const bool teachers = journey.workbook().arviointi().pisteytys.Kaikki_opettajalle();
         ASSERT_TRUE(returnToMenu(journey));
 
         const auto& rows = journey.get<frmPäävalikko>().Laatikot().back().Rivit;
         const auto row = std::ranges::find_if(rows, &Rivin_ulkoasu::Valittu);
         ASSERT_TRUE(row != rows.end() && row->Harjoitus);
-        EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(exercise.number, exercise.part), 100, 0.01);
+        const Oppilastiedosto& pupil = journey.services().oppilas.Tiedot();
+        // What only the teacher judges is done, with no score.
+        if (teachers) {
+            EXPECT_TRUE(pupil.Opettajan_luettava(exercise.number, exercise.part));
+            EXPECT_EQ(row->Harjoitus->Tulosteksti, Opettajalle_teksti);
+            continue;
+        }
+        EXPECT_NEAR(pupil.Pura_tulos(exercise.number, exercise.part), 100, 0.01);
         EXPECT_TRUE(row->Harjoitus->Tulosteksti == u"100%" || row->Harjoitus->Palkki);
     }
     journey.screenshot(screens + "menu");

@@ -1,5 +1,6 @@
 #include "framework/assessment/report_window.h"
 #include "framework/menu/menu_window.h"
+#include "framework/signin/pupil_record.h"
 #include "framework/toolbar/info_text.h"
 #include "platform/richtext/document.h"
 #include "platform/richtext/text_view.h"
@@ -37,6 +38,16 @@ QString menuText(Journey& journey)
     const auto& rows = journey.get<frmPäävalikko>().Laatikot().back().Rivit;
     const auto row = std::ranges::find_if(rows, &Rivin_ulkoasu::Valittu);
     return row != rows.end() && row->Harjoitus ? row->Harjoitus->Tulosteksti : QString();
+}
+
+/// What the info bar says of that row when the pointer is on it.
+QString menuInfo(Journey& journey)
+{
+    auto& menu = journey.get<frmPäävalikko>();
+    const Valikkolaatikko& box = menu.Laatikot().back();
+    const auto row = std::ranges::find_if(box.Rivit, &Rivin_ulkoasu::Valittu);
+    journey.hover(menu, box.Paikka + box.Mitat.Rivin_alue(int(row - box.Rivit.begin()) + 1).center());
+    return journey.infoText();
 }
 
 /// Tarinvo's "Viimeinen lautta": two questions answered by a choice, two by passages picked from the book and one
@@ -109,6 +120,52 @@ TEST(JudgedAnswers, ACompositionIsTheTeachersToRead)
     EXPECT_THAT(shown, Not(HasSubstr("Osaamisesi")));
     EXPECT_EQ(journey.services().oppilas.Tiedot().Suoritukset(19), 1);
     EXPECT_THAT(report(journey).toStdString(), Not(HasSubstr("Henkilöt")));
+}
+
+/// A run that only the teacher judges is done, with no score: "Määrittele itse", whose every gap is a free answer, and
+/// a composition. The pupil's file keeps them as the teacher's to read, their menu rows say "tehty", and the report
+/// counts them done and leaves them out of its average, as the group's result leaves them out of its own.
+TEST(JudgedAnswers, ARunThatOnlyTheTeacherReadsIsDoneWithNoScore)
+{
+    Journey journey(Ohjelma::Tarinvo);
+    journey.signIn();
+    for (const int number : {11, 19}) {
+        openPastHelp(journey, {.number = number});
+        GapPlayer(journey).solve();
+        QString feedback;
+        ASSERT_TRUE(returnToMenu(journey, &feedback));
+        EXPECT_THAT(feedback.toStdString(), HasSubstr("Opettaja lukee vastauksesi."));
+        EXPECT_EQ(menuText(journey), "tehty") << number;
+        const auto& rows = journey.get<frmPäävalikko>().Laatikot().back().Rivit;
+        EXPECT_FALSE(std::ranges::find_if(rows, &Rivin_ulkoasu::Valittu)->Harjoitus->Palkki) << number;
+        EXPECT_THAT(menuInfo(journey).toStdString(), HasSubstr("Tulos: tehty (opettaja lukee)"));
+    }
+    journey.screenshot("menu-teachers");
+
+    // "Viimeinen lautta", of the same group as the composition, with its first question wrong: 50.
+    journey.openExercise(7);
+    const int group = journey.services().harjoitus.Harjoituksen_aihe;
+    GapPlayer pupil(journey);
+    journey.doubleClick(pupil.page(), pupil.wordPoint("vaarin"));
+    journey.wait(1500);
+    pupil.solve();
+    journey.wait(3000);
+    ASSERT_TRUE(returnToMenu(journey));
+
+    const Oppilastiedosto stored = Lue_oppilastiedosto(journey.services().oppilas.Käyttäjä().Tulostiedosto);
+    for (const int number : {11, 19}) {
+        EXPECT_EQ(stored.Suoritukset(number), 1) << number;
+        EXPECT_TRUE(stored.Opettajan_luettava(number)) << number;
+        EXPECT_EQ(stored.Pura_tulos(number), 0) << number;
+    }
+    EXPECT_DOUBLE_EQ(stored.Pura_tulos(7), 50);
+    EXPECT_DOUBLE_EQ(stored.Ryhmätulokset[group], 50);
+    EXPECT_EQ(stored.Ryhmäsuoritukset[group], 2);
+
+    const std::string printed = report(journey).toStdString();
+    EXPECT_THAT(printed, HasSubstr("Tehtyjä harjoituksia\n3 / "));
+    EXPECT_THAT(printed, HasSubstr("Tehtyjen harjoitusten keskiarvo\n50,00"));
+    EXPECT_THAT(printed, HasSubstr("5. Lukeminen ja tulkinta\n3\n1\n50\n")) << "its answers, wrong ones, result";
 }
 
 /// Kielivo's report holds finished runs alone: a run left "kesken" counts in no topic, no group and no average.

@@ -57,8 +57,7 @@ Suoritus Palaute::Päättynyt_suoritus() const
         suoritus.Osan_paras = aiemmat.Osan_paras;
     suoritus.Kesken = !m_pisteytys.Valmis();
     if (m_pisteytys.Opettajan_kohtia() > 0)
-        suoritus.Vapaat =
-            m_pisteytys.Arvioitavia_kohtia() > 0 ? Suoritus::Opettajalle::Osa : Suoritus::Opettajalle::Kaikki;
+        suoritus.Vapaat = m_pisteytys.Kaikki_opettajalle() ? Suoritus::Opettajalle::Kaikki : Suoritus::Opettajalle::Osa;
 
     if (m_palvelut.asetukset.Valinnat().Tuloksen_esitystapa == Tulostapa::Arvosana) {
         try {

@@ -47,7 +47,9 @@ Valikon_mitat Mitoita_valikko(const std::vector<Rivin_ulkoasu>& rivit, const Val
 {
     const QFont fontti = Valikon_fontti(tyyli, tyyli.Mitataan_lihavana());
     // The column holds the widest result that a row shows: "kesken" is wider than "100%".
-    const QSize tulos = mittaa("100%", fontti, 0).expandedTo(mittaa(Kesken_teksti, fontti, 0));
+    QSize tulos = mittaa("100%", fontti, 0);
+    for (const QLatin1StringView sana : {Kesken_teksti, Opettajalle_teksti})
+        tulos = tulos.expandedTo(mittaa(sana, fontti, 0));
     QSize teksti(0, tulos.height());
     for (const auto& rivi : rivit)
         teksti = teksti.expandedTo(mittaa(rivi.Teksti, fontti, 0));

@@ -10,6 +10,9 @@ namespace orvi {
 
 /// The result text of an exercise that was tried and left before its end.
 inline constexpr QLatin1StringView Kesken_teksti("kesken");
+/// The result text of an exercise that is done and that the teacher reads, with no score; and the info bar's word.
+inline constexpr QLatin1StringView Opettajalle_teksti("tehty");
+inline constexpr QLatin1StringView Opettajalle_tietoteksti("tehty (opettaja lukee)");
 
 struct Tulospalkki {
     int Prosentti = 0;

@@ -31,6 +31,12 @@ Tulospalkki Palkki(int tulos, bool pätkitty)
             .Väri = tulos < Hyvän_tuloksen_raja ? Qt::yellow : Qt::green};
 }
 
+/// The result of a row, for a triple that of the row's part.
+int Osa(const Tietokantarivi& harjoitus, int rivi)
+{
+    return Moniosainen(harjoitus.Tyyppinimi) ? rivi : 0;
+}
+
 } // namespace
 
 mValikkoPiirto::mValikkoPiirto(const Valikkotiedot& tiedot, const Harjoitustietokanta& tietokanta,
@@ -47,7 +53,12 @@ const Tietokantarivi* mValikkoPiirto::Harjoitus(int valikko, int rivi) const
 
 int mValikkoPiirto::Tulos(const Tietokantarivi& harjoitus, int rivi) const
 {
-    return Näytettävät_pisteet(m_tulokset.Pura_tulos(harjoitus.Numero, Moniosainen(harjoitus.Tyyppinimi) ? rivi : 0));
+    return Näytettävät_pisteet(m_tulokset.Pura_tulos(harjoitus.Numero, Osa(harjoitus, rivi)));
+}
+
+bool mValikkoPiirto::Opettajan_luettava(const Tietokantarivi& harjoitus, int rivi) const
+{
+    return m_tulokset.Opettajan_luettava(harjoitus.Numero, Osa(harjoitus, rivi));
 }
 
 int mValikkoPiirto::Tasoluokka(const QString& tasokoodi, int edellinen) const
@@ -125,7 +136,10 @@ Harjoitusrivin_ulkoasu mValikkoPiirto::Harjoituksen_ulkoasu(const Tietokantarivi
                                    .Merkin_väri = Merkin_väri(harjoitus, rivi),
                                    .Alleviivattu = !säännöt.Alakoulu && harjoitus.Tasokoodi.contains(u'M'),
                                    .Palkkikenttä = tapa == Tulostapa::Palkki || tapa == Tulostapa::Jaettu_palkki};
-    if (tulos > 0 && m_tulokset.Suoritukset(harjoitus.Numero) == 0) {
+    if (Opettajan_luettava(harjoitus, rivi)) {
+        // Done, and the teacher reads it: there is no score to show as a percent, a grade or a bar.
+        ulkoasu.Tulosteksti = Opettajalle_teksti;
+    } else if (tulos > 0 && m_tulokset.Suoritukset(harjoitus.Numero) == 0) {
         // Tried and left before its end: its result so far is no grade, percent or bar of a done exercise.
         ulkoasu.Tulosteksti = Kesken_teksti;
     } else if (tapa == Tulostapa::Arvosana) {
@@ -148,10 +162,12 @@ QString mValikkoPiirto::Muodosta_rivin_tietoteksti(int valikko, int rivi) const
     if (const auto* harjoitus = Harjoitus(valikko, rivi)) {
         const int tulos = Tulos(*harjoitus, rivi);
         const bool kesken = tulos > 0 && m_tulokset.Suoritukset(harjoitus->Numero) == 0;
+        const QString tulosteksti = Opettajan_luettava(*harjoitus, rivi) ? Opettajalle_tietoteksti
+                                    : kesken ? QString::number(tulos) + " (" + Kesken_teksti + u')'
+                                             : QString::number(tulos);
         return QString("#n000Harjoitus: #K100¤%1¤#n000   Tyyppi: #o100%2#n000   Taso: #o100%3#n000   Tulos: #v100%4")
             .arg(kohta.Nimi, m_tiedot.Tyypit.Hae(harjoitus->Tyyppinimi).Tyyppi,
-                 QString(harjoitus->Tasokoodi).remove(u'V'),
-                 QString::number(tulos) + (kesken ? QString(" (") + Kesken_teksti + u')' : QString()));
+                 QString(harjoitus->Tasokoodi).remove(u'V'), tulosteksti);
     }
     const QString teksti = QString("#n000Valikko: #o100¤%1¤").arg(kohta.Nimi);
     return valikko == 0 && kohta.Alavalikkorivi() ? teksti + Ryhmän_tiedot(rivi) : teksti;

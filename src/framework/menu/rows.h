@@ -31,6 +31,7 @@ public:
 private:
     const Tietokantarivi* Harjoitus(int valikko, int rivi) const;
     int Tulos(const Tietokantarivi& harjoitus, int rivi) const;
+    bool Opettajan_luettava(const Tietokantarivi& harjoitus, int rivi) const;
     int Tasoluokka(const QString& tasokoodi, int edellinen) const;
     void Väritä(Rivin_ulkoasu& ulkoasu, int tasoluokka, bool aktiivinen) const;
     QColor Merkin_väri(const Tietokantarivi& harjoitus, int rivi) const;

@@ -48,20 +48,22 @@ void Laske_harjoitukset(Raporttitiedot& tiedot, const Raportin_lähteet& lähtee
     const QString koodit = tasoja >= 1 && tasoja <= 3 ? säännöt.Tasokoodit[tasoja - 1] : lähteet.tasosuodatin;
 
     // Both figures are taken from the results as they are stored, so that they round alike; an exercise left before
-    // its end counts in neither.
+    // its end counts in neither. One that the teacher reads is done, with no score to average.
     double tehtyjen_summa = 0;
+    int pisteytettyjä = 0;
     for (const Tietokantarivi& rivi : lähteet.tietokanta.Tietokantarivit()) {
         const bool tarjolla = Onko_sana_listassa(rivi.Tasokoodi, koodit);
         tiedot.Harjoitusmäärä += tarjolla;
         if (!tarjolla && säännöt.Vain_omat_tasot)
             continue;
-        if (lähteet.oppilas.Suoritukset(rivi.Numero) != 0) {
+        tiedot.TehdytHarjoitukset += lähteet.oppilas.Suoritukset(rivi.Numero) != 0;
+        if (lähteet.oppilas.Pisteytetty(rivi.Numero)) {
             tehtyjen_summa += lähteet.oppilas.Pura_tulos(rivi.Numero);
-            ++tiedot.TehdytHarjoitukset;
+            ++pisteytettyjä;
         }
     }
     tiedot.Kokonaispisteet = Osamäärä(tehtyjen_summa, tiedot.Harjoitusmäärä);
-    tiedot.Keskiarvo = Osamäärä(tehtyjen_summa, tiedot.TehdytHarjoitukset);
+    tiedot.Keskiarvo = Osamäärä(tehtyjen_summa, pisteytettyjä);
 }
 
 struct Aiheen_osaaminen {

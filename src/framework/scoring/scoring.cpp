@@ -10,7 +10,6 @@ namespace orvi {
 namespace {
 
 constexpr double Toistetun_avun_hinta = 0.1;
-constexpr int Triplan_osia = 3;
 constexpr int Jakson_harjoituksia = 20;
 constexpr double Muistipelin_raja = 70;
 constexpr int Muistipelejä_palkinnoksi = 3;
@@ -235,7 +234,11 @@ void mPisteytys::Tallenna_tulos(const Harjoitustietokanta& tietokanta)
         if (!tehty_ennen)
             m_oppilas.Harjoitustulokset.erase(numero);
         ++m_oppilas.Suorituskerrat[numero];
-        const bool uusi_ennätys = Tallenna_paras();
+        // What no one judged has no score: the run is done, and the teacher reads it.
+        const bool opettajalle = Kaikki_opettajalle();
+        if (opettajalle)
+            m_oppilas.Merkitse_opettajalle(numero, m_harjoitus.Triplan_rivi);
+        const bool uusi_ennätys = !opettajalle && Tallenna_paras();
         Kirjaa_vastaukset_oppilaalle();
         if (m_säännöt.Aiheet_ja_ryhmät)
             Päivitä_ryhmä(tietokanta);
@@ -258,16 +261,9 @@ mPisteytys::Aiemmat_tulokset mPisteytys::Aiemmat() const
 /// A triple keeps the best of each part, and their mean as its own result. Returns whether the run beat the best.
 bool mPisteytys::Tallenna_paras()
 {
-    auto& tulokset = m_oppilas.Harjoitustulokset[m_harjoitus.Harjoituksen_numero];
-    const int osa = std::clamp(m_harjoitus.Triplan_rivi, 0, Triplan_osia);
     // The items' values add up to a hair more or less than 100.
     const double tulos = std::min(roundToEven(Tulos() * 1000.0) / 1000.0, 100.0);
-    if (tulos <= tulokset[osa])
-        return false;
-    tulokset[osa] = tulos;
-    if (osa > 0)
-        tulokset[0] = (tulokset[1] + tulokset[2] + tulokset[3]) / Triplan_osia;
-    return true;
+    return m_oppilas.Tallenna_paras(m_harjoitus.Harjoituksen_numero, m_harjoitus.Triplan_rivi, tulos);
 }
 
 void mPisteytys::Päivitä_ryhmä(const Harjoitustietokanta& tietokanta)
@@ -278,15 +274,17 @@ void mPisteytys::Päivitä_ryhmä(const Harjoitustietokanta& tietokanta)
         return;
 
     double summa = 0;
-    int tehtyjä = 0;
+    int pisteytettyjä = 0;
     for (const Tietokantarivi& rivi : tietokanta.Tietokantarivit()) {
-        if (rivi.Pääaihe == oma->Pääaihe && m_oppilas.Suoritukset(rivi.Numero) > 0) {
+        if (rivi.Pääaihe == oma->Pääaihe && m_oppilas.Pisteytetty(rivi.Numero)) {
             summa += m_oppilas.Pura_tulos(rivi.Numero);
-            ++tehtyjä;
+            ++pisteytettyjä;
         }
     }
     ++m_oppilas.Ryhmäsuoritukset[ryhmä];
-    m_oppilas.Ryhmätulokset[ryhmä] = summa / tehtyjä;
+    // The group's result averages the scores: what the teacher reads has none.
+    if (pisteytettyjä > 0)
+        m_oppilas.Ryhmätulokset[ryhmä] = summa / pisteytettyjä;
 }
 
 /// The exercise's topic is its section's running index.

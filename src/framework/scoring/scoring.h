@@ -56,6 +56,8 @@ public:
     /// How many of the run's items the teacher judges, and how many the run judges itself.
     int Opettajan_kohtia() const;
     int Arvioitavia_kohtia() const { return static_cast<int>(m_kohdat.size()) - 1 - Opettajan_kohtia(); }
+    /// Whether the teacher judges every item, as in a composition: the run has no score.
+    bool Kaikki_opettajalle() const { return Opettajan_kohtia() > 0 && Arvioitavia_kohtia() == 0; }
     /// The share in percent of the worth of a topic's judged items that the run has earned, over the items that the
     /// pupil has answered, so that what the feedback says of a topic agrees with the points: a help screen or a near
     /// miss costs there as in the score. Empty while no judged item of the topic is answered.
@@ -87,8 +89,10 @@ public:
     void Merkitse_valmiiksi() { m_valmis = true; }
     bool Valmis() const { return m_valmis; }
     /// Ends the run, and puts a waiting result into the pupil's record. A finished run counts as an attempt and
-    /// keeps the best result. A run left before its end keeps its result only while the exercise has never been
-    /// finished, and not as an attempt, so that it shows as left, not done, and no section, group or grade counts it.
+    /// keeps the best result; one whose every item is the teacher's keeps no score, only that the teacher reads it
+    /// (`Oppilastiedosto::Opettajan_luettava`). A run left before its end keeps its result only while the exercise has
+    /// never been finished, and not as an attempt, so that it shows as left, not done, and no section, group or grade
+    /// counts it.
     void Tallenna_tulos(const Harjoitustietokanta& tietokanta);
     /// What the pupil's record held for the exercise before a finished run was stored.
     struct Aiemmat_tulokset {

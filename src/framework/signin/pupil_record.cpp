@@ -9,6 +9,8 @@ namespace orvi {
 namespace {
 const RecordFormat muoto{"OOPP"};
 
+constexpr int Triplan_osia = 3;
+
 /// Counters stop here, far enough below the largest int that a session's additions and the differences of two
 /// counters never wrap.
 constexpr int Laskurin_yläraja = 1'000'000'000;
@@ -43,12 +45,58 @@ void Rajaa_laskurit(Oppilastiedosto& tiedot)
         Rajaa(*laskurit);
 }
 
+/// A triple's whole is the mean of its parts; a part that the teacher reads has no score and is left out of it.
+void Laske_triplan_tulos(std::array<double, 4>& tulokset)
+{
+    double summa = 0;
+    int osia = 0;
+    for (int osa = 1; osa <= Triplan_osia; ++osa) {
+        if (tulokset[osa] == Opettajan_luettava_tulos)
+            continue;
+        summa += std::max(tulokset[osa], 0.0);
+        ++osia;
+    }
+    tulokset[0] = osia > 0 ? summa / osia : Opettajan_luettava_tulos;
+}
+
 } // namespace
 
 double Oppilastiedosto::Pura_tulos(int numero, int osa) const
 {
     const auto tulos = Harjoitustulokset.find(numero);
-    return tulos == Harjoitustulokset.end() || osa < 0 || osa > 3 ? 0 : tulos->second[osa];
+    if (tulos == Harjoitustulokset.end() || osa < 0 || osa > Triplan_osia)
+        return 0;
+    return std::max(tulos->second[osa], 0.0);
+}
+
+bool Oppilastiedosto::Opettajan_luettava(int numero, int osa) const
+{
+    const auto tulos = Harjoitustulokset.find(numero);
+    return Suoritukset(numero) > 0 && tulos != Harjoitustulokset.end() && osa >= 0 && osa <= Triplan_osia &&
+           tulos->second[osa] == Opettajan_luettava_tulos;
+}
+
+bool Oppilastiedosto::Tallenna_paras(int numero, int osa, double tulos)
+{
+    auto& tulokset = Harjoitustulokset[numero];
+    osa = std::clamp(osa, 0, Triplan_osia);
+    if (tulos <= tulokset[osa])
+        return false;
+    tulokset[osa] = tulos;
+    if (osa > 0)
+        Laske_triplan_tulos(tulokset);
+    return true;
+}
+
+void Oppilastiedosto::Merkitse_opettajalle(int numero, int osa)
+{
+    auto& tulokset = Harjoitustulokset[numero];
+    osa = std::clamp(osa, 0, Triplan_osia);
+    if (tulokset[osa] > 0)
+        return;
+    tulokset[osa] = Opettajan_luettava_tulos;
+    if (osa > 0)
+        Laske_triplan_tulos(tulokset);
 }
 
 int Oppilastiedosto::Suoritukset(int numero) const

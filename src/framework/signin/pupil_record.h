@@ -9,6 +9,9 @@ namespace orvi {
 
 inline constexpr QLatin1StringView Oletuskäyttäjä("Oletus");
 inline constexpr int Ryhmien_määrä = 20;
+/// The result stored for a finished run that the teacher reads, as a composition, which has no score. No score is
+/// below 0, so that nothing takes it for one; read it through `Oppilastiedosto`, whose `Pura_tulos` gives 0 for it.
+inline constexpr double Opettajan_luettava_tulos = -1;
 
 /// One pupil's results and options in one program.
 struct Oppilastiedosto {
@@ -27,7 +30,8 @@ struct Oppilastiedosto {
     std::map<int, int> Aihevastaukset; ///< by topic number
     std::map<int, int> Aihevirheet;
 
-    /// By exercise number: the best result at 0, a triple's three parts at 1 to 3.
+    /// By exercise number: the best result at 0, a triple's three parts at 1 to 3, or `Opettajan_luettava_tulos`.
+    /// Read and written through the functions below.
     std::map<int, std::array<double, 4>> Harjoitustulokset;
     std::map<int, int> Suorituskerrat;
 
@@ -42,9 +46,19 @@ struct Oppilastiedosto {
 
     Oppilasasetukset Valinnat;
 
-    /// 0 for what has not been done.
+    /// The stored score: 0 for what has not been done and for what the teacher reads.
     double Pura_tulos(int numero, int osa = 0) const;
+    /// The finished runs.
     int Suoritukset(int numero) const;
+    /// Whether the exercise, or the triple's part, is done and the teacher's to read: it has no score.
+    bool Opettajan_luettava(int numero, int osa = 0) const;
+    /// Whether the exercise is done with a score, which an average of scores takes.
+    bool Pisteytetty(int numero) const { return Suoritukset(numero) > 0 && !Opettajan_luettava(numero); }
+    /// Keeps a run's score where it beats the stored one, of a triple in its part's place with the mean of the parts
+    /// as the whole. Returns whether it did.
+    bool Tallenna_paras(int numero, int osa, double tulos);
+    /// Marks a finished run that the teacher reads where no score is stored; a score kept from before stays.
+    void Merkitse_opettajalle(int numero, int osa);
 
     int Käyttöaika_päivät() const { return Käyttöaika_sekunnit / (24 * 3600); }
     int Käyttöaika_tunnit() const { return Käyttöaika_sekunnit / 3600 % 24; }

@@ -32,9 +32,14 @@ TEST_P(GapSamples, EveryOneCanBeSolvedForFullMarks)
             EXPECT_EQ(pupil.model().Ratkaistut_kohdat(), pupil.model().Kohtia_yhteensä());
             EXPECT_EQ(pupil.model().Päättynyt(), !writing && pupil.model().Kuvaus().Laji != Aukkolaji::Analysointi);
             const int row = services.harjoitus.Triplan_rivi;
+            const bool teachers = journey.workbook().arviointi().pisteytys.Kaikki_opettajalle();
             journey.clickBar(Palkkiosa::Palaa);
             journey.act([&] { journey.window()->close(); });
-            EXPECT_NEAR(services.oppilas.Tiedot().Pura_tulos(number, row), 100, 0.1);
+            // What only the teacher judges is done, with no score.
+            if (teachers)
+                EXPECT_TRUE(services.oppilas.Tiedot().Opettajan_luettava(number, row));
+            else
+                EXPECT_NEAR(services.oppilas.Tiedot().Pura_tulos(number, row), 100, 0.1);
             ++solved;
         }
     }

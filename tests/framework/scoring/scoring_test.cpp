@@ -193,6 +193,50 @@ TEST(Scoring, ARunLeftBeforeItsEndKeepsItsResultOnlyUntilTheExerciseIsFinished)
     EXPECT_EQ(h.oppilas.Suoritukset(9), 1);
 }
 
+TEST(Scoring, ARunThatOnlyTheTeacherJudgesIsDoneWithNoScore)
+{
+    Harjoitus h;
+    const auto opettajan = [&h](int numero, int ratkaistuja, bool valmis) {
+        h.nykyinen.Harjoituksen_numero = numero;
+        h.Aloita();
+        h.pisteytys.Jätä_opettajalle({1, 2, 3, 4});
+        for (int kohta = 1; kohta <= ratkaistuja; ++kohta)
+            h.pisteytys.Kirjaa_tapahtuma(kohta, Oikein);
+        if (valmis)
+            h.pisteytys.Merkitse_valmiiksi();
+        h.pisteytys.Tallenna_tulos(h.tietokanta);
+    };
+    opettajan(9, 2, false);
+    EXPECT_EQ(h.oppilas.Pura_tulos(9), 50) << "left before its end, as any other";
+    EXPECT_FALSE(h.oppilas.Opettajan_luettava(9));
+
+    // Done, with no score: the group's result averages the scored run alone.
+    h.Suorita(5, 2);
+    opettajan(9, 4, true);
+    EXPECT_EQ(h.oppilas.Suoritukset(9), 1);
+    EXPECT_TRUE(h.oppilas.Opettajan_luettava(9));
+    EXPECT_FALSE(h.oppilas.Pisteytetty(9));
+    EXPECT_EQ(h.oppilas.Pura_tulos(9), 0);
+    EXPECT_EQ(h.oppilas.Ryhmäsuoritukset[2], 2);
+    EXPECT_EQ(h.oppilas.Ryhmätulokset[2], 50);
+
+    // An older file's score for it stays as it is.
+    h.oppilas.Harjoitustulokset[7] = {100};
+    h.oppilas.Suorituskerrat[7] = 1;
+    opettajan(7, 4, true);
+    EXPECT_EQ(h.oppilas.Pura_tulos(7), 100);
+    EXPECT_FALSE(h.oppilas.Opettajan_luettava(7));
+
+    // A triple's part that the teacher reads is left out of the mean of its parts.
+    h.nykyinen.Triplan_rivi = 2;
+    h.Suorita(3, 3);
+    h.nykyinen.Triplan_rivi = 1;
+    opettajan(3, 4, true);
+    EXPECT_EQ(h.oppilas.Harjoitustulokset[3], (std::array<double, 4>{37.5, Opettajan_luettava_tulos, 75, 0}));
+    EXPECT_TRUE(h.oppilas.Opettajan_luettava(3, 1));
+    EXPECT_EQ(h.oppilas.Pura_tulos(3, 1), 0);
+}
+
 TEST(Scoring, MettisetCountsTheSectionAndRewardsANewBestAbove70)
 {
     Harjoitus h(Ohjelma::Mettiset);

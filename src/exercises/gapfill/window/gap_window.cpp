@@ -299,7 +299,7 @@ void FrmAukko::AsetaINFO()
     const double paras = m_palvelut.oppilas.Tiedot().Pura_tulos(harjoitus.Harjoituksen_numero, harjoitus.Triplan_rivi);
     // Where the teacher reads every answer, as in a composition, there is no score to show: only what is answered.
     const QString rivi =
-        yhteensä > 0 && pisteytys.Arvioitavia_kohtia() == 0
+        pisteytys.Kaikki_opettajalle()
             ? QString("#n000Vastattu: #v100%1 / %2#n000   ¤Aihe: #K100%3¤")
                   .arg(QString::number(ratkaistut), QString::number(yhteensä), harjoitus.Harjoituksen_nimi)
             : QString("#n000Tulos: #v100%1#n000   Paras tulos: #V100%2#n000   Ratkaistu: #v100%3 / %4#n000   "

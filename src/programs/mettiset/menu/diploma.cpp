@@ -13,16 +13,19 @@ Todistus Laske_todistus(const QString& nimi, const Luokkataulu& luokat, const Lu
 {
     Todistus todistus{nimi};
     double summa = 0;
+    int pisteytettyjä = 0;
+    // What the teacher reads is done, with no score for the grade.
     for (int g = 1; g <= Luokkia; ++g)
         for (int c = 1; c <= std::min(luokat[g - 1].Jaksoja, Jaksoja_enintään); ++c)
             for (int k = 1; k <= Kohtia_jaksossa; ++k) {
                 const int numero = taulukko(g, c, k).Numero;
-                if (tulokset.Suoritukset(numero) != 0) {
-                    ++todistus.tehdyt;
+                todistus.tehdyt += tulokset.Suoritukset(numero) != 0;
+                if (tulokset.Pisteytetty(numero)) {
                     summa += tulokset.Pura_tulos(numero);
+                    ++pisteytettyjä;
                 }
             }
-    const int keskiarvo = todistus.tehdyt ? roundToEven(summa / todistus.tehdyt) : 0;
+    const int keskiarvo = pisteytettyjä ? roundToEven(summa / pisteytettyjä) : 0;
     todistus.arvosana = asteikko.Arvosana(keskiarvo);
     return todistus;
 }

@@ -21,20 +21,22 @@ TEST(Todistus, counts_every_tried_exercise_of_every_section_and_grades_the_avera
     taulukko(1, 1, 1).Numero = 1;
     taulukko(1, 1, 2).Numero = 2;
     taulukko(1, 1, 3).Numero = 3;
+    taulukko(1, 1, 4).Numero = 4;
     taulukko(3, 2, 5).Numero = 245;
     taulukko(3, 3, 1).Numero = 250; // grade 3 has two sections: not counted
     Oppilastiedosto tulokset;
-    tulokset.Suorituskerrat = {{1, 2}, {2, 1}, {245, 1}, {250, 1}};
+    tulokset.Suorituskerrat = {{1, 2}, {2, 1}, {4, 1}, {245, 1}, {250, 1}};
     tulokset.Harjoitustulokset[1][0] = 90;
     tulokset.Harjoitustulokset[2][0] = 0;  // tried, but no result: still counted
     tulokset.Harjoitustulokset[3][0] = 40; // left before its end: a result, but no attempt, so not done
+    tulokset.Harjoitustulokset[4][0] = Opettajan_luettava_tulos; // done, and the teacher's to read: no score
     tulokset.Harjoitustulokset[245][0] = 75;
     Arvosteluasteikko asteikko;
     asteikko.Portaat = {{49, "tyydyttävä"}, {79, "hyvä"}, {100, "kiitettävä"}};
     const Todistus todistus = Laske_todistus("Aino", luokat, taulukko, tulokset, asteikko);
-    EXPECT_EQ(todistus.tehdyt, 3);
+    EXPECT_EQ(todistus.tehdyt, 4);
     EXPECT_EQ(todistus.arvosana, "hyvä") << "the average of 90, 0 and 75 is 55";
-    EXPECT_EQ(Todistuksen_rivit(todistus)[2], "3 harjoitusta ja saanut ");
+    EXPECT_EQ(Todistuksen_rivit(todistus)[2], "4 harjoitusta ja saanut ");
     EXPECT_EQ(Todistuksen_rivit({"Aino", 0, ""})[0], "ei ole vielä suorittanut ohjelmasta ");
 }
 
