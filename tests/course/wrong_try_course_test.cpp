@@ -71,8 +71,10 @@ public:
 private:
     void picture(const QString& moment) const
     {
+        // A type's name such as "L/K ymmärtäminen" is no folder.
         if (m_pictured)
-            m_journey.screenshot(QString("wrong-try-%1-%2-%3").arg(m_name, m_exercise, moment));
+            m_journey.screenshot(
+                QString("wrong-try-%1-%2-%3").arg(m_name, QString(m_exercise).replace(u'/', u'-'), moment));
     }
 
     void log(const QString& line) const
