@@ -60,6 +60,8 @@ TEST(MettisetWording, TheUpperGradesSayWhatATeacherSays)
         {295, "päätteissä on s tai n", "kaksi s-kirjainta"}, // elatiivi -sta has one
         {298, "Maalla keskellä vettä.", "Veden keskellä maalla."},
         {302, "Maito on valkoista.", "Jääkaapissa"},
+        {293, "Tulen juuri kaupasta kotiin.", "Tulen juuri kaupasta."}, // "Tulen juuri kauppaan" is good Finnish too
+        {293, "Soudamme rannalta veneellä", "Soudamme veneellä"},
         {294, "Kirja on keittiön pöydällä.", "Kirja on pöydällä."},
         {294, "Lintu istuu talon katolla.", "Lintu istuu katolla."},
         {294, "Otan kirjan ylimmältä hyllyltä.", "Otan kirjan hyllyltä."},
