@@ -463,12 +463,13 @@ TEST_F(MettisetContent, NoTextOrPictureFoundMisleadingInPlayIsBack)
         {234, "lause", "pullaa"},          // beside the loaf of bread
         {279, "vihje", "monikossa"},       // the clue of "monikko"
     };
-    for (const auto& [number, key, text] : misleading) {
-        const auto exercise =
-            std::ranges::find(course.exercises(), number, [](const ExerciseSource& e) { return int(e.row.Numero); });
-        ASSERT_NE(exercise, course.exercises().end()) << number;
+    for (const auto& found : misleading) {
+        const auto exercise = std::ranges::find(course.exercises(), found.number,
+                                                [](const ExerciseSource& e) { return int(e.row.Numero); });
+        ASSERT_NE(exercise, course.exercises().end()) << found.number;
         walk(exercise->source, {}, [&](const QString& name, const Source& value) {
-            EXPECT_FALSE(name == key && value.text().contains(text)) << number << ": " << value.text().toStdString();
+            EXPECT_FALSE(name == found.key && value.text().contains(found.text))
+                << found.number << ": " << value.text().toStdString();
         });
     }
 }
