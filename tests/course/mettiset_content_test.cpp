@@ -316,6 +316,37 @@ public:
             faults << at(instruction, QString("\"%1\" but the text boxes %2").arg(match.captured()).arg(boxed));
     }
 
+    /// A crossword's clue and extra clue stand beside its grid: neither holds the word that it asks for, as a clue
+    /// that conjugates a verb from its base form does where the form asked is the base form.
+    void clues(const ExerciseSource& exercise)
+    {
+        if (exercise.row.Tyyppinimi != "Ristikko")
+            return;
+        std::vector<Source> versions{exercise.source};
+        for (const auto& [digit, series] : exercise.series)
+            versions.push_back(series);
+        for (const Source& version : versions)
+            for (const Source& item : version.has("kohdat") ? version.list("kohdat") : std::vector<Source>{})
+                for (const QString key : {"vihje", "lisävihje"})
+                    if (item.has(key))
+                        hint(item[key], item["sana"].text(), item[key].text(), Qt::CaseInsensitive);
+    }
+
+    /// A choice that asks for a word class shows no picture of its answer, which would name the word to pick.
+    void wordClassPictures(const ExerciseSource& exercise)
+    {
+        static const QRegularExpression asks("Valitse [^.]*(substantiivi|verbi|adjektiivi|subjekti|predikaatti)");
+        if (exercise.row.Tyyppinimi != "Valinta" || !exercise.source.has("tehtävä") ||
+            !asks.match(exercise.source["tehtävä"].text()).hasMatch())
+            return;
+        static const QRegularExpression picture(R"(\{@kuva\s+([^|}]+?)\s*[|}])");
+        const Source text = exercise.source["teksti"];
+        const QStringList right = answers(exercise.source);
+        for (const auto& match : picture.globalMatch(text.text()))
+            if (right.contains(match.captured(1), Qt::CaseInsensitive))
+                faults << at(text, "the picture \"" + match.captured(1) + "\" is an answer to pick");
+    }
+
     /// An instruction that asks for a case has every answer end as that case ends: a crossword "in the illative" holds
     /// no allative.
     void caseEndings(const Source& exercise)
@@ -411,8 +442,36 @@ TEST_F(MettisetContent, EveryExerciseSaysHowToAnswerAndShowsAndSaysWhatItMeans)
         checker.hints(exercise.source);
         checker.counts(exercise.source);
         checker.caseEndings(exercise.source);
+        checker.clues(exercise);
+        checker.wordClassPictures(exercise);
     }
     EXPECT_THAT(plain(checker.faults), testing::IsEmpty());
+}
+
+// What a pupil met on playing every exercise once with a mistake: a picture of the answer beside its sentence, a
+// clue that holds its word, a hint that tells to gather the poisonous mushroom drawn, a loaf beside a sentence of buns.
+TEST_F(MettisetContent, NoTextOrPictureFoundMisleadingInPlayIsBack)
+{
+    const struct {
+        int number;
+        const char* key;
+        QString text;
+    } misleading[] = {
+        {223, "kuva", "koulu"},            // "Opettaja työskentelee …" beside the school asked for
+        {223, "kuva", "🏥"},                // and the doctor's beside the hospital
+        {227, "käännös", "poimia koriin"}, // the fly agaric of the big picture
+        {234, "lause", "pullaa"},          // beside the loaf of bread
+        {279, "vihje", "monikossa"},       // the clue of "monikko"
+    };
+    for (const auto& found : misleading) {
+        const auto exercise = std::ranges::find(course.exercises(), found.number,
+                                                [](const ExerciseSource& e) { return int(e.row.Numero); });
+        ASSERT_NE(exercise, course.exercises().end()) << found.number;
+        walk(exercise->source, {}, [&](const QString& name, const Source& value) {
+            EXPECT_FALSE(name == found.key && value.text().contains(found.text))
+                << found.number << ": " << value.text().toStdString();
+        });
+    }
 }
 
 TEST_F(MettisetContent, TheSectionsInfoFlashesGamesAndVocabularyShowAndSayWhatTheyMean)
@@ -524,6 +583,26 @@ TEST_F(MettisetContent, TheChecksFindTheFaultsTheyLookFor)
     EXPECT_THAT(plain(matching.faults),
                 testing::ElementsAre(testing::HasSubstr("the hint \"Norsu on suuri eläin.\" gives the answer away"),
                                      testing::HasSubstr("the hint \"Sievä mekko on kaunis.\" gives the answer away")));
+    // A crossword clue that begins with its word or holds it, and one that conjugates around it; a choice of a word
+    // class that pictures its answer, and one that pictures a word of a wrong option.
+    saveFile(
+        output.filePath("clues.yaml"),
+        QByteArray("kohdat:\n  - {sana: ajaa, vihje: Isä … autoa., lisävihje: \"Ajaa, minä ajan, hän …\"}\n"
+                   "  - {sana: lukee, vihje: Aino lukee kirjaa., lisävihje: \"Minä luen, sinä luet, hän …\"}\n"
+                   "tehtävä: Valitse lauseeseen verbi.\n"
+                   "teksti: \"{@kuva sade}Ulkona {sataa | väärät=sade}. {@kuva lintu}Lintu {laulaa | väärät=lintu}."
+                   " {@kuva sataa}\"\n"));
+    Checker clues(course);
+    for (const QString type : {"Ristikko", "Valinta"}) {
+        ExerciseSource exercise{Source::load(output.filePath("clues.yaml")), {}};
+        exercise.row.Tyyppinimi = type;
+        clues.clues(exercise);
+        clues.wordClassPictures(exercise);
+    }
+    EXPECT_THAT(plain(clues.faults),
+                testing::ElementsAre(testing::HasSubstr("clues.yaml:2: the hint \"Ajaa, minä ajan, hän …\" gives"),
+                                     testing::HasSubstr("clues.yaml:3: the hint \"Aino lukee kirjaa.\" gives"),
+                                     testing::HasSubstr("clues.yaml:5: the picture \"sataa\" is an answer")));
     // The number that an instruction gives of the words to find, against those that its text boxes.
     for (const auto& [boxes, fault] : std::vector<std::pair<int, bool>>{{2, false}, {3, true}}) {
         QByteArray yaml = "tehtävä: Tekstissä on kaksi verbiä. Vedä ne laatikkoon.\nteksti: \"Kissa {nukkuu | "
