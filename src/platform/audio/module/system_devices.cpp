@@ -16,8 +16,9 @@ namespace {
 
 /// The input's buffer.
 constexpr int bufferMs = 200;
-/// The output's: what waits in it is what a new sound waits behind.
-constexpr int outputBufferMs = 15;
+/// The output's: what waits in it is what a new sound waits behind, and what carries it over a moment in which a busy
+/// machine leaves the feeder no time.
+constexpr int outputBufferMs = 60;
 /// How often the output is topped up; well below its buffer, so that it never runs dry.
 constexpr int feedMs = 2;
 /// How long the output stays open after its last sound, so that the tail is heard and the next starts at once.
