@@ -86,6 +86,7 @@ TEST(WorkbookPictures, ShowNoOptionOrAnswerOfTheirText)
         {Kielivo, "kuva8-1.png", "👯"},    // dancers in bunny ears for a tall girl and a short boy, twins
         {Kielivo, "kuva9-1.png", "🔥"},    // tuli, a wrong option of the first choice beside it
         {Tarinvo, "kuva6-1.png", "🦊"}, // kettu, the answer of the second gap beside it
+        {Tarinvo, "kuva13-1.png", "🌆"},   // a city at dusk beside a poem of its morning
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
