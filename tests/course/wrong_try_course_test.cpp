@@ -71,8 +71,9 @@ public:
 private:
     void picture(const QString& moment) const
     {
+        // A type's name may hold a slash ("L/K ymmärtäminen"), which is no part of a file name.
         if (m_pictured)
-            m_journey.screenshot(QString("wrong-try-%1-%2-%3").arg(m_name, m_exercise, moment));
+            m_journey.screenshot(QString("wrong-try-%1-%2-%3").arg(m_name, m_exercise, moment).replace(u'/', u'-'));
     }
 
     void log(const QString& line) const
