@@ -149,9 +149,8 @@ Keskustelun_kulku::Vaikutus Keskustelun_kulku::Tikki()
     if (m_muunnelma == Muunnelma::Lue_ja_valitse)
         m_ajastin.käy = false;
     if (!m_ratkaistu && puhujan_vuoro) {
-        // The pause after a wrong choice is over: the option is selected again.
-        if (m_valittu)
-            m_valintailmeet.at(static_cast<size_t>(*m_valittu)) = Valinta::Valittu;
+        // The pause after a wrong choice is over. The option stays red, still selected, until the pupil presses an
+        // option: a child who looked away still sees the mistake.
         if (m_muunnelma == Muunnelma::Kuuntele_ja_valitse)
             Aseta_väli(static_cast<int>(std::lround(m_vuoron_kesto + Lisäaika)));
     } else {

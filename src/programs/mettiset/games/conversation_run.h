@@ -82,7 +82,8 @@ public:
     /// After the screen help: the first turn.
     Vaikutus Aloita();
     Vaikutus Tikki();
-    /// A press on an option: it is selected, and listening plays it. False when it cannot be taken now.
+    /// A press on an option: it is selected, and listening plays it; the red of a wrong choice goes only now. False
+    /// when it cannot be taken now.
     bool Merkitse(int paikka);
     /// A double-click: the option is selected and judged.
     Vaikutus Valitse(int paikka);

@@ -65,7 +65,7 @@ Ymmärtäminen::Ilme Ymmärtäminen::Vaihtoehdon_ilme(int j) const
 {
     if (j < 0 || j >= sizeOf(m_järjestys))
         return Ilme::Piilossa;
-    if (m_lukittu && m_valittu == j && m_tila == Valinta::Väärä)
+    if (m_väärin_merkitty && m_valittu == j)
         return Ilme::Väärin;
     if (Nykyinen().Vastattu && On_oikea(j))
         return Ilme::Oikein;
@@ -78,6 +78,7 @@ void Ymmärtäminen::Näytä(int kysymys, bool pidä_järjestys)
 {
     m_nykyinen = kysymys;
     m_tila = Valinta::Ei;
+    m_väärin_merkitty = false;
     if (pidä_järjestys)
         return;
     m_järjestys.resize(Nykyinen().Vaihtoehdot.size());
@@ -92,12 +93,14 @@ void Ymmärtäminen::Valitse(int j)
         return;
     m_valittu = j;
     m_tila = On_oikea(j) ? Valinta::Oikea : Valinta::Väärä;
+    m_väärin_merkitty = false;
 }
 
 void Ymmärtäminen::Tuomitse(int j)
 {
     m_lukittu = true;
     m_valittu = j;
+    m_väärin_merkitty = false;
     Ymmärtämiskysymys& kysymys = m_kysymykset[m_nykyinen];
     if (kysymys.Vastattu)
         return;
@@ -108,6 +111,7 @@ void Ymmärtäminen::Tuomitse(int j)
         m_kirjaa(m_nykyinen + 1, Tapahtuma::Oikein);
     } else {
         m_tila = Valinta::Väärä;
+        m_väärin_merkitty = true;
         ++m_väärät;
         m_kirjaa(m_nykyinen + 1, Tapahtuma::Väärin);
     }

@@ -53,7 +53,8 @@ public:
     bool Nappi_vihreä(int kysymys) const { return m_kysymykset[kysymys].Vastattu; }
     Valinta Valinnan_tila() const { return m_tila; }
     std::optional<int> Valittu_vaihtoehto() const { return m_valittu; }
-    /// Between an answer and its tick nothing is taken.
+    /// Between an answer and its tick nothing is taken. A wrong answer's red stays past the tick, until the pupil
+    /// selects, answers or moves to a question.
     bool Lukittu() const { return m_lukittu; }
     bool Valmis() const { return m_valmis; }
     int Oikeat() const { return m_oikeat; }
@@ -81,6 +82,8 @@ private:
     std::vector<int> m_järjestys;
     Valinta m_tila = Valinta::Ei;
     std::optional<int> m_valittu;
+    /// The selected label was answered wrong, and nothing has been done since.
+    bool m_väärin_merkitty = false;
     bool m_lukittu = false;
     bool m_valmis = false;
     int m_oikeat = 0;

@@ -133,9 +133,10 @@ TEST_F(ConversationJourney, TypingShowsEachInstructionInOneSize)
     journey.screenshot("mettiset-conversation-typing-instruction");
 }
 
-// Listening and choosing: the opening narration speaks and passes by itself. A wrong option is dark red for a
-// second; turns are answered by double-click, by a drop on the open label, by a drop on the column and by a press
-// and Enter. From the sixth turn the scroll bar shows right of the labels. Narration at the end gives one feedback.
+// Listening and choosing: the opening narration speaks and passes by itself. A wrong option stays dark red, past
+// its second's pause, until an option is pressed again; turns are answered by double-click, by a drop on the open
+// label, by a drop on the column and by a press and Enter. From the sixth turn the scroll bar shows right of the
+// labels. Narration at the end gives one feedback.
 TEST_F(ConversationJourney, ChoosingWhatWasHeard)
 {
     frmTokaDialogi& ikkuna = open(1, 3, 46);
@@ -157,10 +158,11 @@ TEST_F(ConversationJourney, ChoosingWhatWasHeard)
     EXPECT_EQ(kulku.Väärät(), 1);
     journey.screenshot("mettiset-conversation-choosing-wrong");
     journey.wait(1000);
-    EXPECT_EQ(kulku.Vaihtoehdon_ilme(väärä), Kulku::Valinta::Valittu);
+    EXPECT_EQ(kulku.Vaihtoehdon_ilme(väärä), Kulku::Valinta::Väärin);
 
     journey.doubleClick(ikkuna, ikkuna.Vaihtoehdon_alue(rightOption(ikkuna)).center());
     EXPECT_EQ(kulku.Vuoron_ilme(2), Kulku::Ilme::Ratkaistu);
+    EXPECT_EQ(kulku.Vaihtoehdon_ilme(väärä), Kulku::Valinta::Tavallinen);
     awaitTurn(ikkuna);
     journey.drag(ikkuna, ikkuna.Vaihtoehdon_alue(rightOption(ikkuna)).center(), ikkuna, ikkuna.Vuoron_alue(3).center());
     EXPECT_EQ(kulku.Vuoron_ilme(3), Kulku::Ilme::Ratkaistu);

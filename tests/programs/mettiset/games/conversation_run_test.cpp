@@ -71,12 +71,14 @@ TEST_F(ConversationRun, a_wrong_choice_pauses_a_second_and_refuses_every_other_a
     EXPECT_FALSE(kulku.Merkitse(right(kulku)));
     kulku.Tikki();
     EXPECT_FALSE(kulku.Vuoroajastin().käy);
-    EXPECT_EQ(kulku.Vaihtoehdon_ilme(väärä), Kulku::Valinta::Valittu);
+    // The pause is over, and the option stays red and selected until the pupil acts.
+    EXPECT_EQ(kulku.Vaihtoehdon_ilme(väärä), Kulku::Valinta::Väärin);
     EXPECT_EQ(kulku.Nykyinen_vuoro(), 1);
     // The same wrong option counts again; the right one is answered by Enter, once.
     EXPECT_EQ(kulku.Enter().tapahtumat, std::vector{Tapahtuma::Väärin});
     kulku.Tikki();
     ASSERT_TRUE(kulku.Merkitse(right(kulku)));
+    EXPECT_EQ(kulku.Vaihtoehdon_ilme(väärä), Kulku::Valinta::Tavallinen);
     EXPECT_EQ(kulku.Enter().tapahtumat, std::vector{Tapahtuma::Oikein});
     EXPECT_TRUE(kulku.Enter().tapahtumat.empty());
     // After a wrong choice the next turn waits half a second longer.

@@ -63,7 +63,9 @@ TEST(ComprehensionJourney, QuestionsOnTheStory)
     journey.screenshot("comprehension-wrong");
     journey.wait(1500);
     EXPECT_EQ(model.Nykyinen_kysymys(), 0);
-    EXPECT_EQ(model.Vaihtoehdon_ilme(väärä), Ymmärtäminen::Ilme::Valittu);
+    // The red stays past the lock, for a child who looked away, until the next choice.
+    EXPECT_EQ(model.Vaihtoehdon_ilme(väärä), Ymmärtäminen::Ilme::Väärin);
+    EXPECT_TRUE(window.Vaihtoehto(väärä).styleSheet().contains("#C00000"));
     EXPECT_EQ(model.Väärät(), 1);
 
     int oikea = 0;
@@ -71,6 +73,7 @@ TEST(ComprehensionJourney, QuestionsOnTheStory)
         ++oikea;
     journey.doubleClick(window.Vaihtoehto(oikea), window.Vaihtoehto(oikea).rect().center());
     EXPECT_EQ(model.Vaihtoehdon_ilme(oikea), Ymmärtäminen::Ilme::Oikein);
+    EXPECT_EQ(model.Vaihtoehdon_ilme(väärä), Ymmärtäminen::Ilme::Tavallinen);
     EXPECT_TRUE(Vihreä(window.Numeronappi(0)));
     journey.screenshot("comprehension-right");
     journey.wait(1500);

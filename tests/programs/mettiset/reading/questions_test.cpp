@@ -75,11 +75,20 @@ TEST(Ymmärtäminen, a_wrong_answer_stays_on_its_question_and_the_tick_goes_to_t
     m.Paina(Ymmärtäminen::Näppäin::Oikea);
     EXPECT_EQ(m.Nykyinen_kysymys(), 1);
     EXPECT_EQ(m.Tikitys(), Ymmärtäminen::Siirto::Sama);
-    EXPECT_EQ(m.Vaihtoehdon_ilme(1), Ymmärtäminen::Ilme::Valittu);
+    // The red stays past the lock until the pupil acts; the selection holds.
+    EXPECT_EQ(m.Vaihtoehdon_ilme(1), Ymmärtäminen::Ilme::Väärin);
+    EXPECT_EQ(m.Valinnan_tila(), Ymmärtäminen::Valinta::Väärä);
 
     m.Vahvista(); // the same wrong option again
     m.Tikitys();
+    m.Mene_kysymykseen(1); // its own button keeps the order; the red goes with the selection
+    EXPECT_EQ(m.Vaihtoehdon_ilme(1), Ymmärtäminen::Ilme::Tavallinen);
+    m.Valitse(1);
+    EXPECT_EQ(m.Vaihtoehdon_ilme(1), Ymmärtäminen::Ilme::Valittu);
+    m.Vahvista();
+    m.Tikitys();
     m.Vastaa(2); // the option that reads like option 0
+    EXPECT_EQ(m.Vaihtoehdon_ilme(1), Ymmärtäminen::Ilme::Tavallinen);
     EXPECT_EQ(m.Vaihtoehdon_ilme(0), Ymmärtäminen::Ilme::Oikein);
     EXPECT_EQ(m.Vaihtoehdon_ilme(2), Ymmärtäminen::Ilme::Oikein);
     EXPECT_EQ(m.Vaihtoehdon_ilme(3), Ymmärtäminen::Ilme::Piilossa);
@@ -97,8 +106,9 @@ TEST(Ymmärtäminen, a_wrong_answer_stays_on_its_question_and_the_tick_goes_to_t
     EXPECT_EQ(m.Tikitys(), Ymmärtäminen::Siirto::Valmis);
     EXPECT_TRUE(m.Valmis());
     EXPECT_EQ(m.Oikeat(), 3);
-    EXPECT_EQ(m.Väärät(), 2);
+    EXPECT_EQ(m.Väärät(), 3);
     EXPECT_EQ(ajo.kirjatut, std::vector<Kirjattu>({{2, Tapahtuma::Väärin},
+                                                   {2, Tapahtuma::Väärin},
                                                    {2, Tapahtuma::Väärin},
                                                    {2, Tapahtuma::Oikein},
                                                    {1, Tapahtuma::Oikein},
