@@ -1,7 +1,9 @@
+#include "exercises/gapfill/engine/options.h"
 #include "framework/content/gap_record.h"
 #include "framework/content/product.h"
 #include "pack/course.h"
 #include "platform/base/files.h"
+#include "platform/base/random.h"
 #include "platform/richtext/rtf.h"
 #include "programs/mettiset/menu/progress.h"
 #include "programs/mettiset/reading/big_picture.h"
@@ -12,6 +14,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
+
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -299,6 +303,29 @@ public:
         }
     }
 
+    /// A choice between two is shown in sorted order, so a choice text whose right options all sort to one side
+    /// tells a child where the answer lies, whatever the words.
+    void sides(const ExerciseSource& exercise)
+    {
+        if (exercise.row.Tyyppinimi != "Valinta")
+            return;
+        const Aukkotehtävätietue record =
+            Lue_aukkotehtävä(Compiled + Aukkotehtävän_nimi(m_course.product.Tuotekoodi, exercise.row.Numero));
+        Random random(1);
+        std::set<bool> firsts;
+        int pairs = 0;
+        for (const Tehtäväkohta& item : record.Tehtäväkohdat)
+            if (const auto order = Järjestä_tekstiin(item, true, random); order.size() == 2) {
+                ++pairs;
+                firsts.insert(order.front().Numero == 0);
+            }
+        if (pairs >= 3 && firsts.size() == 1)
+            faults << at(exercise.source["teksti"], QString("the answer of each of its %1 choices between two is the "
+                                                            "%2 one")
+                                                        .arg(pairs)
+                                                        .arg(*firsts.begin() ? "first" : "second"));
+    }
+
     /// An instruction that tells how many words the text or story holds for the box tells the number to find there.
     void counts(const Source& exercise)
     {
@@ -411,6 +438,7 @@ TEST_F(MettisetContent, EveryExerciseSaysHowToAnswerAndShowsAndSaysWhatItMeans)
         checker.hints(exercise.source);
         checker.counts(exercise.source);
         checker.caseEndings(exercise.source);
+        checker.sides(exercise);
     }
     EXPECT_THAT(plain(checker.faults), testing::IsEmpty());
 }
