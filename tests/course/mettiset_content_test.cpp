@@ -126,6 +126,35 @@ public:
         });
     }
 
+    /// Emoji that show something else than the Finnish word they would stand for: a pancake stack is no oven pancake,
+    /// gloves with fingers are no mittens. An item or a line of text that holds such a word shows our drawing.
+    void emojiMeanings(const Source& value)
+    {
+        static const std::vector<std::pair<QString, QRegularExpression>> misleading{
+            {QString("🥞"), QRegularExpression("pannukak", QRegularExpression::CaseInsensitiveOption)},
+            {QString("🧤"),
+             QRegularExpression("(?<!\\p{L})lapa(nen|set|sia|siin|sista)", QRegularExpression::CaseInsensitiveOption)}};
+        const auto check = [&](const Source& where, const QString& text) {
+            for (const auto& [emoji, word] : misleading)
+                if (text.contains(emoji) && word.match(text).hasMatch())
+                    faults << at(where, emoji + " does not show \"" + word.match(text).captured() + "\"");
+        };
+        if (value.isMap() && value.has("kuva")) {
+            QString texts;
+            walk(value, {}, [&](const QString&, const Source& inner) { texts += inner.text() + u'\n'; });
+            check(value, texts);
+        } else if (value.isText()) {
+            for (const QString& line : value.text().split(u'\n'))
+                check(value, line);
+        }
+        if (value.isList())
+            for (const Source& element : value.list())
+                emojiMeanings(element);
+        else if (value.isMap() && !value.has("kuva"))
+            for (const auto& entry : value.entries())
+                emojiMeanings(entry.second);
+    }
+
     /// A letter with a case ending after a colon ("a:lla") is read as the letter and a syllable apart.
     void speech(const Source& source)
     {
@@ -430,6 +459,7 @@ TEST_F(MettisetContent, EveryExerciseSaysHowToAnswerAndShowsAndSaysWhatItMeans)
     for (const ExerciseSource& exercise : course.exercises()) {
         checker.instruction(exercise);
         checker.pictures(exercise.source);
+        checker.emojiMeanings(exercise.source);
         checker.speech(exercise.source);
         checker.lines(exercise);
         checker.frames(exercise);

@@ -72,7 +72,9 @@ private:
     void picture(const QString& moment) const
     {
         if (m_pictured)
-            m_journey.screenshot(QString("wrong-try-%1-%2-%3").arg(m_name, m_exercise, moment));
+            // A type such as "L/K ymmärtäminen" would name a folder.
+            m_journey.screenshot(
+                QString("wrong-try-%1-%2-%3").arg(m_name, QString(m_exercise).replace(u'/', u'-'), moment));
     }
 
     void log(const QString& line) const
