@@ -514,6 +514,26 @@ TEST_F(MettisetContent, NoTwoExercisesOfAGradeShareATitle)
     EXPECT_THAT(plain(faults), testing::IsEmpty());
 }
 
+// A comprehension's picture stays beside its questions, so no right answer is what the picture shows: by picture, the
+// things to be seen in it.
+TEST_F(MettisetContent, NoComprehensionQuestionIsAnsweredByItsPicture)
+{
+    const std::map<QString, QStringList> shown{
+        {"mirri", {"harmaa"}}, {"lumiukko", {"kolme", "porkkana", "villapipo"}}, {"🦒", {"kirahvi"}}};
+    QStringList faults;
+    for (const ExerciseSource& exercise : course.exercises()) {
+        if (exercise.row.Tyyppinimi != "L/K ymmärtäminen" || !shown.contains(exercise.source["kuva"].text()))
+            continue;
+        for (const Source& question : exercise.source["kysymykset"].list()) {
+            const QString answer = question["vaihtoehdot"].list().front().text();
+            for (const QString& seen : shown.at(exercise.source["kuva"].text()))
+                if (answer.startsWith(seen, Qt::CaseInsensitive))
+                    faults << at(question, "the picture answers \"" + question["kysymys"].text() + "\"");
+        }
+    }
+    EXPECT_THAT(plain(faults), testing::IsEmpty());
+}
+
 // The manual tells what opens the info flash and the memory game in the numbers that open them: so many results of
 // at least so many points, where one result fewer, or one point less on each, opens nothing.
 TEST_F(MettisetContent, TheManualTellsTheResultsThatOpenTheInfoFlashAndTheMemoryGame)
