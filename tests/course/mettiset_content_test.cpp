@@ -1,7 +1,9 @@
+#include "exercises/gapfill/engine/options.h"
 #include "framework/content/gap_record.h"
 #include "framework/content/product.h"
 #include "pack/course.h"
 #include "platform/base/files.h"
+#include "platform/base/random.h"
 #include "platform/richtext/rtf.h"
 #include "programs/mettiset/menu/progress.h"
 #include "programs/mettiset/reading/big_picture.h"
@@ -12,6 +14,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
+
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -120,6 +124,35 @@ public:
             if (key == "ääni")
                 fileBeside(value, value.text());
         });
+    }
+
+    /// Emoji that show something else than the Finnish word they would stand for: a pancake stack is no oven pancake,
+    /// gloves with fingers are no mittens. An item or a line of text that holds such a word shows our drawing.
+    void emojiMeanings(const Source& value)
+    {
+        static const std::vector<std::pair<QString, QRegularExpression>> misleading{
+            {QString("🥞"), QRegularExpression("pannukak", QRegularExpression::CaseInsensitiveOption)},
+            {QString("🧤"),
+             QRegularExpression("(?<!\\p{L})lapa(nen|set|sia|siin|sista)", QRegularExpression::CaseInsensitiveOption)}};
+        const auto check = [&](const Source& where, const QString& text) {
+            for (const auto& [emoji, word] : misleading)
+                if (text.contains(emoji) && word.match(text).hasMatch())
+                    faults << at(where, emoji + " does not show \"" + word.match(text).captured() + "\"");
+        };
+        if (value.isMap() && value.has("kuva")) {
+            QString texts;
+            walk(value, {}, [&](const QString&, const Source& inner) { texts += inner.text() + u'\n'; });
+            check(value, texts);
+        } else if (value.isText()) {
+            for (const QString& line : value.text().split(u'\n'))
+                check(value, line);
+        }
+        if (value.isList())
+            for (const Source& element : value.list())
+                emojiMeanings(element);
+        else if (value.isMap() && !value.has("kuva"))
+            for (const auto& entry : value.entries())
+                emojiMeanings(entry.second);
     }
 
     /// A letter with a case ending after a colon ("a:lla") is read as the letter and a syllable apart.
@@ -299,6 +332,29 @@ public:
         }
     }
 
+    /// A choice between two is shown in sorted order, so a choice text whose right options all sort to one side
+    /// tells a child where the answer lies, whatever the words.
+    void sides(const ExerciseSource& exercise)
+    {
+        if (exercise.row.Tyyppinimi != "Valinta")
+            return;
+        const Aukkotehtävätietue record =
+            Lue_aukkotehtävä(Compiled + Aukkotehtävän_nimi(m_course.product.Tuotekoodi, exercise.row.Numero));
+        Random random(1);
+        std::set<bool> firsts;
+        int pairs = 0;
+        for (const Tehtäväkohta& item : record.Tehtäväkohdat)
+            if (const auto order = Järjestä_tekstiin(item, true, random); order.size() == 2) {
+                ++pairs;
+                firsts.insert(order.front().Numero == 0);
+            }
+        if (pairs >= 3 && firsts.size() == 1)
+            faults << at(exercise.source["teksti"], QString("the answer of each of its %1 choices between two is the "
+                                                            "%2 one")
+                                                        .arg(pairs)
+                                                        .arg(*firsts.begin() ? "first" : "second"));
+    }
+
     /// An instruction that tells how many words the text or story holds for the box tells the number to find there.
     void counts(const Source& exercise)
     {
@@ -434,6 +490,7 @@ TEST_F(MettisetContent, EveryExerciseSaysHowToAnswerAndShowsAndSaysWhatItMeans)
     for (const ExerciseSource& exercise : course.exercises()) {
         checker.instruction(exercise);
         checker.pictures(exercise.source);
+        checker.emojiMeanings(exercise.source);
         checker.speech(exercise.source);
         checker.lines(exercise);
         checker.frames(exercise);
@@ -444,6 +501,7 @@ TEST_F(MettisetContent, EveryExerciseSaysHowToAnswerAndShowsAndSaysWhatItMeans)
         checker.caseEndings(exercise.source);
         checker.clues(exercise);
         checker.wordClassPictures(exercise);
+        checker.sides(exercise);
     }
     EXPECT_THAT(plain(checker.faults), testing::IsEmpty());
 }
@@ -511,6 +569,26 @@ TEST_F(MettisetContent, NoTwoExercisesOfAGradeShareATitle)
         if (!added)
             faults
                 << QString("%1 and %2: \"%3\"").arg(first->second).arg(exercise.row.Numero).arg(exercise.row.Otsikko);
+    }
+    EXPECT_THAT(plain(faults), testing::IsEmpty());
+}
+
+// A comprehension's picture stays beside its questions, so no right answer is what the picture shows: by picture, the
+// things to be seen in it.
+TEST_F(MettisetContent, NoComprehensionQuestionIsAnsweredByItsPicture)
+{
+    const std::map<QString, QStringList> shown{
+        {"mirri", {"harmaa"}}, {"lumiukko", {"kolme", "porkkana", "villapipo"}}, {"🦒", {"kirahvi"}}};
+    QStringList faults;
+    for (const ExerciseSource& exercise : course.exercises()) {
+        if (exercise.row.Tyyppinimi != "L/K ymmärtäminen" || !shown.contains(exercise.source["kuva"].text()))
+            continue;
+        for (const Source& question : exercise.source["kysymykset"].list()) {
+            const QString answer = question["vaihtoehdot"].list().front().text();
+            for (const QString& seen : shown.at(exercise.source["kuva"].text()))
+                if (answer.startsWith(seen, Qt::CaseInsensitive))
+                    faults << at(question, "the picture answers \"" + question["kysymys"].text() + "\"");
+        }
     }
     EXPECT_THAT(plain(faults), testing::IsEmpty());
 }

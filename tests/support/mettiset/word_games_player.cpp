@@ -83,12 +83,20 @@ void solveMemoryGame(Journey& journey)
 void markHiddenWordShort(Journey& journey)
 {
     auto& window = journey.get<frmPiilosana>();
-    // A word of two letters marked one short is a single letter, which marks nothing.
-    const auto& words = window.Peli().Sanat();
-    const auto& word = *std::ranges::find_if(words, [](const auto& w) { return w.Sana.size() > 2; });
-    const QPoint start = word.Alkuruutu(), end = word.Loppuruutu();
-    const QPoint shorter =
-        end - QPoint((end.x() > start.x()) - (end.x() < start.x()), (end.y() > start.y()) - (end.y() < start.y()));
+    const Piilosana& puzzle = window.Peli();
+    const auto oneShort = [](const auto& word) {
+        const QPoint start = word.Alkuruutu(), end = word.Loppuruutu();
+        return end -
+               QPoint((end.x() > start.x()) - (end.x() < start.x()), (end.y() > start.y()) - (end.y() < start.y()));
+    };
+    // A word of two letters marked one short is a single letter, which marks nothing; and a cell where another word
+    // begins starts a new mark there, as the pupil would mean it.
+    const auto& words = puzzle.Sanat();
+    const auto found = std::ranges::find_if(
+        words, [&](const auto& w) { return w.Sana.size() > 2 && puzzle.Ruutu(oneShort(w)).Alkubitit == 0; });
+    if (found == words.end())
+        throw std::runtime_error("no word to mark one short");
+    const QPoint start = found->Alkuruutu(), shorter = oneShort(*found);
     journey.click(window, window.Ruudun_alue(start).center());
     journey.click(window, window.Ruudun_alue(shorter).center());
     journey.wait(0);

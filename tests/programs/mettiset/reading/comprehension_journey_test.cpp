@@ -69,7 +69,7 @@ TEST(ComprehensionJourney, QuestionsOnTheStory)
     EXPECT_EQ(model.Väärät(), 1);
 
     int oikea = 0;
-    while (model.Vaihtoehdon_teksti(oikea) != "harmaa")
+    while (model.Vaihtoehdon_teksti(oikea) != "langankerällä")
         ++oikea;
     journey.doubleClick(window.Vaihtoehto(oikea), window.Vaihtoehto(oikea).rect().center());
     EXPECT_EQ(model.Vaihtoehdon_ilme(oikea), Ymmärtäminen::Ilme::Oikein);
