@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 
+#include <map>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -106,6 +107,23 @@ void walk(const Source& value, const QString& key, const std::function<void(cons
     else if (value.isMap())
         for (const auto& [name, inner] : value.entries())
             walk(inner, name.text(), visit);
+}
+
+/// The pictures that a course gives to a word: those of its vocabulary and of its memory games' pairs of a word and a
+/// picture.
+std::multimap<QString, QString> wordPictures(const Source& course)
+{
+    std::multimap<QString, QString> pictures;
+    for (const Source& game : course.list("muistipeli"))
+        for (const Source& block : game.list("lohkot"))
+            for (const Source& pair : block.list())
+                if (const auto sides = pair.list(); sides[0].isText() && sides[1].isMap() && sides[1].has("kuva"))
+                    pictures.emplace(sides[0].text().toLower(), sides[1].text("kuva"));
+    for (const Source& topic : course.list("sanasto"))
+        for (const Source& group : topic.list("aiheet"))
+            for (const Source& word : group.list("sanat"))
+                pictures.emplace(word.list()[0].text().remove(u'-'), word.list()[1].text());
+    return pictures;
 }
 
 /// Checks what a pupil sees and hears of one source, and returns its faults.
@@ -403,6 +421,33 @@ public:
                 faults << at(text, "the picture \"" + match.captured(1) + "\" is an answer to pick");
     }
 
+    /// A matching sentence shows no picture that the course gives to its answer, by which a pupil would drag the
+    /// label without reading the sentence: the answer's own drawing, or its picture in the vocabulary or in a memory
+    /// game's pair of a word and a picture. Either form of the answer counts, and a series' version too.
+    void answerPictures(const ExerciseSource& exercise, const std::multimap<QString, QString>& wordPictures)
+    {
+        if (exercise.row.Tyyppinimi != "Yhdistely")
+            return;
+        std::vector<Source> versions{exercise.source};
+        for (const auto& [digit, series] : exercise.series)
+            versions.push_back(series);
+        static const QRegularExpression answer(R"(\[([^|\]]+)(?:\|([^|\]]*))?)");
+        for (const Source& version : versions)
+            for (const Source& item : version.has("kohdat") ? version.list("kohdat") : std::vector<Source>{})
+                for (const auto& match : answer.globalMatch(item["lause"].text())) {
+                    const QString shown = item.text("kuva");
+                    const auto names = [&](const QString& form) {
+                        const auto [first, last] = wordPictures.equal_range(form);
+                        return form == shown ||
+                               std::any_of(first, last, [&](const auto& p) { return p.second == shown; });
+                    };
+                    if (const QString word = match.captured(1).trimmed().toLower(),
+                        base = match.captured(2).trimmed().toLower();
+                        names(word) || names(base))
+                        faults << at(item["kuva"], "the picture \"" + shown + "\" shows the answer \"" + word + "\"");
+                }
+    }
+
     /// An instruction that asks for a case has every answer end as that case ends: a crossword "in the illative" holds
     /// no allative.
     void caseEndings(const Source& exercise)
@@ -487,6 +532,7 @@ TEST_F(MettisetContent, EveryExerciseSaysHowToAnswerAndShowsAndSaysWhatItMeans)
 {
     Checker checker(course);
     ASSERT_FALSE(course.exercises().empty());
+    const auto pictures = wordPictures(Source::load(course.sourcePath("course.yaml")));
     for (const ExerciseSource& exercise : course.exercises()) {
         checker.instruction(exercise);
         checker.pictures(exercise.source);
@@ -502,6 +548,7 @@ TEST_F(MettisetContent, EveryExerciseSaysHowToAnswerAndShowsAndSaysWhatItMeans)
         checker.clues(exercise);
         checker.wordClassPictures(exercise);
         checker.sides(exercise);
+        checker.answerPictures(exercise, pictures);
     }
     EXPECT_THAT(plain(checker.faults), testing::IsEmpty());
 }
@@ -520,6 +567,15 @@ TEST_F(MettisetContent, NoTextOrPictureFoundMisleadingInPlayIsBack)
         {227, "käännös", "poimia koriin"}, // the fly agaric of the big picture
         {234, "lause", "pullaa"},          // beside the loaf of bread
         {279, "vihje", "monikossa"},       // the clue of "monikko"
+        {363, "kuva", "tuli"},             // a burning fire beside "… nuotio oli jo [sammunut]."
+        // and, beside a sentence to drag a word into, a picture of that word that no word of the course is given
+        {194, "kuva", "🇫🇮"},     // "Me asumme [Suomessa]."
+        {234, "kuva", "✍️"}, // "Eilen minä [kirjoitin] kirjeen …"
+        {234, "kuva", "⛷️"}, // "Me [hiihdimme] pitkän lenkin."
+        {234, "kuva", "🏆"},      // "Kalle [voitti] juoksukilpailun."
+        {251, "kuva", "😴"},      // series 1's "… illalla olen [väsynyt]."
+        {333, "kuva", "🎸"},      // "Musiikkitunnilla soitan [kitaraa]."
+        {333, "kuva", "🦷"},   // "… pesen [hampaat]."
     };
     for (const auto& found : misleading) {
         const auto exercise = std::ranges::find(course.exercises(), found.number,
@@ -661,6 +717,22 @@ TEST_F(MettisetContent, TheChecksFindTheFaultsTheyLookFor)
     EXPECT_THAT(plain(matching.faults),
                 testing::ElementsAre(testing::HasSubstr("the hint \"Norsu on suuri eläin.\" gives the answer away"),
                                      testing::HasSubstr("the hint \"Sievä mekko on kaunis.\" gives the answer away")));
+    // A matching sentence beside the drawing of its answer, of the answer's base form or of a picture that the course
+    // gives that word, in the exercise or in a book series' version of it; beside the drawing of its subject, none.
+    saveFile(output.filePath("pictured.yaml"),
+             QByteArray("kohdat:\n  - {lause: \"[Kissa] naukuu.\", kuva: kissa}\n"
+                        "  - {lause: \"Syön [puuroa|puuro|Aamulla.].\", kuva: puuro}\n"
+                        "  - {lause: \"Lintu [lentää|lentää].\", kuva: lintu}\n"));
+    saveFile(output.filePath("series.yaml"), QByteArray("kohdat:\n  - {lause: \"Te [lauloitte|laulaa].\", kuva: 🎤}\n"));
+    ExerciseSource pictured{
+        Source::load(output.filePath("pictured.yaml")), {}, {{1, Source::load(output.filePath("series.yaml"))}}};
+    pictured.row.Tyyppinimi = "Yhdistely";
+    Checker answers(course);
+    answers.answerPictures(pictured, {{"laulaa", "🎤"}});
+    EXPECT_THAT(plain(answers.faults),
+                testing::ElementsAre(testing::HasSubstr("pictured.yaml:2: the picture \"kissa\" shows the answer"),
+                                     testing::HasSubstr("pictured.yaml:3: the picture \"puuro\" shows the answer"),
+                                     testing::HasSubstr("series.yaml:2: the picture \"🎤\" shows the answer")));
     // A crossword clue that begins with its word or holds it, and one that conjugates around it; a choice of a word
     // class that pictures its answer, and one that pictures a word of a wrong option.
     saveFile(
