@@ -1,9 +1,5 @@
-#include "framework/content/exercise_record.h"
-#include "framework/content/gap_record.h"
-#include "framework/content/product.h"
-#include "platform/base/cipher.h"
+#include "compiled_text.h"
 #include "platform/base/files.h"
-#include "platform/richtext/rtf.h"
 
 #include <QDirIterator>
 
@@ -11,40 +7,6 @@
 
 namespace orvi {
 namespace {
-
-const QString Compiled = ORVI_BUILD_DIR "/bin/sisalto/mettiset/Tehtavat/";
-
-/// Everything that a pupil reads of one compiled exercise: its instruction and story, its text, and each item's
-/// words, options and hints, a line each.
-QString readText(int number)
-{
-    const QString code = Aseta_tuotetiedot(Ohjelma::Mettiset).Tuotekoodi;
-    const QString stem = Compiled + code + QString("%1").arg(number, 3, 10, QChar(u'0'));
-    QStringList lines;
-    for (const QString ending : {".sa2", ".sal"})
-        if (fileExists(stem + ending))
-            lines << rtfToText(PuraTekstinSalaus(stem + ending));
-    if (fileExists(stem + ".eat"))
-        for (const Harjoituskohde& item : Lue_harjoitus(stem + ".eat").Harjoituskohteet) {
-            lines << item.Lause << item.Vihje << item.Käännös;
-            for (const Kohteen_osa& part : item.Osat)
-                lines << part.Sana << part.Vihje << part.Selite;
-            for (const Hyväksytty_vaihtoehto& option : item.Vaihtoehdot)
-                lines << option.Teksti;
-        }
-    if (const QString gaps = Compiled + Aukkotehtävän_nimi(code, number); fileExists(gaps)) {
-        const Aukkotehtävätietue exercise = Lue_aukkotehtävä(gaps);
-        lines << rtfToText(exercise.Asiakirja);
-        for (const Tehtäväkohta& item : exercise.Tehtäväkohdat) {
-            lines << item.Kohtateksti << item.Vihje;
-            for (const Vastaus& answer : item.Vastaukset)
-                lines << answer.Teksti;
-            for (const Vaihtoehto& option : item.Vaihtoehdot)
-                lines << option.Teksti;
-        }
-    }
-    return lines.join(u'\n');
-}
 
 struct Wording {
     int exercise;
@@ -76,7 +38,7 @@ TEST(MettisetWording, TheUpperGradesSayWhatATeacherSays)
     };
     for (const Wording& w : wordings) {
         SCOPED_TRACE(w.exercise);
-        const QString text = readText(w.exercise);
+        const QString text = compiledExerciseText(Ohjelma::Mettiset, w.exercise);
         EXPECT_THAT(text.toStdString(), testing::HasSubstr(w.reads));
         EXPECT_THAT(text.toStdString(), testing::Not(testing::HasSubstr(w.readNot)));
     }

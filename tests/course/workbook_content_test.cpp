@@ -1,5 +1,6 @@
 // The sample texts and pictures of the two workbooks as their compiled course holds them.
 
+#include "compiled_text.h"
 #include "framework/content/exercise_record.h"
 #include "framework/content/gap_record.h"
 #include "pack/drawing.h"
@@ -18,35 +19,16 @@ namespace orvi {
 namespace {
 
 struct Workbook {
+    Ohjelma program;
     const char* folder; ///< under sisalto/
     const char* code;   ///< the product code that names its files
 };
 
-constexpr Workbook Kielivo{"kielivo", "FIN"}, Tarinvo{"tarinvo", "RUL"};
+constexpr Workbook Kielivo{Ohjelma::Kielivo, "kielivo", "FIN"}, Tarinvo{Ohjelma::Tarinvo, "tarinvo", "RUL"};
 
 QString compiled(const Workbook& book, const QString& path)
 {
     return ORVI_BUILD_DIR "/bin/sisalto/" + QString(book.folder) + u'/' + path;
-}
-
-/// What a pupil reads of an exercise: a gap text with its answers in place, or every sentence, hint and clue of an
-/// exercise of items.
-QString shownText(const Workbook& book, int number)
-{
-    const QString name = book.code + zeroPadded(number, 3);
-    const QString gaps = compiled(book, "Tehtavat/" + name + ".tht");
-    if (QFile::exists(gaps)) {
-        QTextDocument document;
-        readRtf(document, Lue_aukkotehtävä(gaps).Asiakirja);
-        return document.toPlainText();
-    }
-    QStringList texts;
-    for (const Harjoituskohde& item : Lue_harjoitus(compiled(book, "Tehtavat/" + name + ".eat")).Harjoituskohteet) {
-        texts << item.Lause << item.Vihje;
-        for (const Kohteen_osa& part : item.Osat)
-            texts << part.Sana << part.Vihje << part.Selite;
-    }
-    return texts.join(u'\n');
 }
 
 // Finnish as a teacher writes it, where the sample once had it otherwise.
@@ -64,7 +46,7 @@ TEST(WorkbookTexts, ReadAsATeacherWritesThem)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QString("%1 %2").arg(c.book.folder).arg(c.number).toStdString());
-        const QString text = shownText(c.book, c.number);
+        const QString text = compiledExerciseText(c.book.program, c.number);
         EXPECT_TRUE(text.contains(c.shown)) << text.toStdString();
         EXPECT_FALSE(text.contains(c.gone)) << text.toStdString();
     }
