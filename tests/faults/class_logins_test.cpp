@@ -1,3 +1,5 @@
+#include "framework/signin/pupil_record.h"
+#include "platform/base/error.h"
 #include "support/patience.h"
 
 #include <QDirIterator>
@@ -144,6 +146,22 @@ TEST(AClassOfLogins, EachPupilSavesEverythingAndNoneCanTouchAnothersFiles)
         return paths;
     };
     EXPECT_EQ(names(folder.entries()), names(before));
+
+    // Her results read back as her programs wrote them, a composition that the teacher reads among them.
+    int results = 0;
+    for (const QString& path : files) {
+        if (path.endsWith(".usf") || !path.startsWith(folder.top.filePath("users")))
+            continue;
+        try {
+            const Oppilastiedosto read = Lue_oppilastiedosto(path, folder.top.filePath("users"));
+            ++results;
+            EXPECT_EQ(read.Pura_tulos(1), 7) << path.toStdString();
+            EXPECT_TRUE(read.Opettajan_luettava(2)) << path.toStdString();
+        } catch (const FileError&) {
+            // her reader's state, which the reader's own tests read
+        }
+    }
+    EXPECT_EQ(results, 3);
 }
 
 } // namespace

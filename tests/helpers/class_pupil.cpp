@@ -65,6 +65,9 @@ int work(const QString& folder, const QString& name)
             tunnus = pupil.Tiedostotunnus;
             results.Avaa(pupil);
             results.Tiedot().Harjoitustulokset[1][0] = 7;
+            // and a composition done, which the teacher reads
+            results.Tiedot().Suorituskerrat[2] = 1;
+            results.Tiedot().Merkitse_opettajalle(2, 0);
             return results.Tallenna_oppilastiedot();
         });
         log.Kirjaa(name, settings.tuote.Ohjelman_otsikko, "kirjoitti lokiin");
