@@ -79,6 +79,34 @@ QString setAside(const QString& path, const QString& folder = {});
 /// No limit on a file's size, for the files whose format has none.
 inline constexpr qint64 anySize = std::numeric_limits<qint64>::max();
 
+/// A lock that one pupil's programs take around a read-merge-replace of the pupil's file, so that no save of another
+/// of them comes between. It is held while the object lives and let go by the system however the program ends, so
+/// a crash leaves nothing that stops the next one: a lock is one that is held, not a file that exists.
+///
+/// Only the pupil's own programs can hold it: its file is the pupil's alone (0600). A classmate may have made a file
+/// of their own at its name beforehand; such a file is never used, and never stops the pupil: the lock is then taken
+/// in the desktop user's private folder, which no classmate can write, and guards this machine alone.
+class HeldLock {
+public:
+    HeldLock() = default;
+    HeldLock(HeldLock&& other) noexcept;
+    HeldLock& operator=(HeldLock&& other) noexcept;
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+    ~HeldLock();
+
+    /// False when another of the pupil's programs held it for the whole wait.
+    bool held() const { return m_held; }
+    /// Why the lock beside the file was not used, naming the file and its owner, for the log; empty when it was.
+    const QString& refused() const { return m_refused; }
+
+private:
+    friend class SharedFolder;
+    int m_descriptor = -1;
+    bool m_held = false;
+    QString m_refused;
+};
+
 /// A folder that pupils share, such as the users folder, and the files below it. Another pupil may put a link, a pipe
 /// or a device in any place there, or swap one in while a file is used. So every use steps from this folder down one
 /// folder at a time and follows no link, and the name that was checked is the one that is read, written or renamed:
@@ -113,6 +141,10 @@ public:
     void makeFolder(const QString& path) const;
     /// Removes the file; false when nothing was there.
     bool remove(const QString& path) const;
+
+    /// Takes the lock `path`, a file of the pupil's own beside what it guards, so that another program of the same
+    /// pupil, on this machine or another on the share, waits until this one lets go (see HeldLock).
+    HeldLock hold(const QString& path, int waitMs) const;
 
 private:
     QString m_folder;

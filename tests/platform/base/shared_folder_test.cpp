@@ -194,6 +194,33 @@ TEST(SharedFolder, ALinkSwappedInWhileAFileIsUsedSendsNothingElsewhere)
     }
 }
 
+TEST(SharedFolder, ALockIsOneThatIsHeldAndAClassmatesFileAtItsNameStopsNobody)
+{
+    const QTemporaryDir folder;
+    const SharedFolder shared(folder.path());
+    const QString path = folder.filePath("pupil.usf.lock");
+    {
+        const HeldLock first = shared.hold(path, 0);
+        ASSERT_TRUE(first.held());
+        EXPECT_TRUE(first.refused().isEmpty()) << first.refused().toStdString();
+        // Another program of the pupil's waits, and gives up when the wait runs out.
+        EXPECT_FALSE(shared.hold(path, 30).held());
+    }
+    // Let go however the holder ended: the file left behind stops nobody.
+    ASSERT_TRUE(QFileInfo::exists(path));
+    EXPECT_TRUE(shared.hold(path, 0).held());
+
+    // A classmate's file at the name is not used; the lock is taken in the pupil's own folder instead.
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a classmate's file needs another owner";
+    ASSERT_EQ(chown(QFile::encodeName(path).constData(), 46199, 46199), 0);
+    const HeldLock instead = shared.hold(path, 0);
+    EXPECT_TRUE(instead.held());
+    EXPECT_THAT(instead.refused().toStdString(), HasSubstr("pupil.usf.lock"));
+    EXPECT_THAT(instead.refused().toStdString(), HasSubstr("46199"));
+    EXPECT_FALSE(shared.hold(path, 30).held());
+}
+
 TEST(Termination, ALogoutEndsAProgramThatWaitsForEverWithinTheGrace)
 {
     const QTemporaryDir dir;
