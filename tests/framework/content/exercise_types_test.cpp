@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace orvi {
 namespace {
 
@@ -32,9 +34,20 @@ TEST(ExerciseTypes, EachProgramNumbersItsTypesAsItsFilesStoreThem)
         EXPECT_EQ(Aseta_tuotetiedot(tapaus.ohjelma).Hae_harjoitustyypin_numero(tapaus.nimi), tapaus.numero)
             << tapaus.nimi.toStdString();
     }
-    EXPECT_EQ(Aseta_tuotetiedot(Ohjelma::Kielivo).Harjoitustyyppitaulu.size(), 14);
+    // Each program's list holds its types at their numbers, and nothing beyond its highest, whatever types come.
+    for (const Ohjelma ohjelma : {Ohjelma::Kielivo, Ohjelma::Tarinvo, Ohjelma::Mettiset}) {
+        const QStringList taulu = Aseta_tuotetiedot(ohjelma).Harjoitustyyppitaulu;
+        int suurin = 0;
+        for (const Harjoitustyypin_rivi& rivi : Harjoitustyyppien_taulu) {
+            const int numero = rivi.Numero(ohjelma);
+            suurin = std::max(suurin, numero);
+            if (numero > 0 && numero <= taulu.size()) {
+                EXPECT_EQ(taulu[numero - 1], rivi.Nimiteksti()) << numero;
+            }
+        }
+        EXPECT_EQ(taulu.size(), suurin);
+    }
     EXPECT_EQ(Aseta_tuotetiedot(Ohjelma::Tarinvo).Harjoitustyyppitaulu.first(), QString());
-    EXPECT_EQ(Aseta_tuotetiedot(Ohjelma::Mettiset).Harjoitustyyppitaulu.size(), 21);
 }
 
 TEST(ExerciseTypes, TheGapWindowShowsItsFamilyAndATripleRunsAsItsRow)
@@ -45,8 +58,11 @@ TEST(ExerciseTypes, TheGapWindowShowsItsFamilyAndATripleRunsAsItsRow)
     EXPECT_EQ(Aukkoharjoituksen_laji("Yhdistely"), std::nullopt);
     EXPECT_EQ(Aukkoharjoituksen_laji("Tuntematon"), std::nullopt);
 
-    const QStringList ikkunan = Aukkoikkunan_tyypit();
-    EXPECT_EQ(ikkunan.size(), 11);
+    // The window's own types, each once: a triple runs as the row it stands on.
+    QStringList ikkunan = Aukkoikkunan_tyypit();
+    EXPECT_EQ(ikkunan.removeDuplicates(), 0);
+    for (const QString& nimi : ikkunan)
+        EXPECT_TRUE(Aukkoharjoituksen_laji(nimi).has_value()) << nimi.toStdString();
     EXPECT_TRUE(ikkunan.contains("Sijoittelu"));
     EXPECT_FALSE(ikkunan.contains("Tripla"));
     EXPECT_FALSE(ikkunan.contains("Osuma"));
