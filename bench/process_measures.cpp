@@ -100,7 +100,7 @@ void reportGrowth(const QString& measure, const QString& what, int filling, int 
     report(measure, later - warm, 1, "MB",
            QString("peaks in use: %1 MB in the first %2 %3, then %4 and %5 MB; %6 MB resident at most")
                .arg(first)
-               .arg(filling)
+               .arg(repeats(filling))
                .arg(what)
                .arg(qRound(warm))
                .arg(qRound(later))
