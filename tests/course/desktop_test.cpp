@@ -227,10 +227,12 @@ void hearThreeWords(bool wholeHelp)
     const std::vector<double> heard = words(monitor.samples());
     ASSERT_EQ(heard.size(), 3u) << testing::PrintToString(heard);
     // The first as the help closes, which the keys and the display can delay on a loaded machine by a moment,
-    // far less than the five seconds to the next.
+    // far less than the five seconds to the next. The spacing itself is the program's clock's, which the journey
+    // on the manual clock holds to the millisecond (PictureDictationJourney); here the three are heard in turn, each
+    // whole word seconds after the one before, however busy the machine.
     EXPECT_LT(heard[0], 1500);
-    EXPECT_NEAR(heard[1] - heard[0], 5000, 700);
-    EXPECT_NEAR(heard[2] - heard[0], 10'000, 900);
+    EXPECT_NEAR(heard[1] - heard[0], 5000, 2000);
+    EXPECT_NEAR(heard[2] - heard[1], 5000, 2000);
     pupil.clickBar(Palkkiosa::Palaa);
     pupil.awaitMenu();
     pupil.clickBar(Palkkiosa::Palaa);

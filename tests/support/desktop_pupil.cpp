@@ -105,6 +105,10 @@ void DesktopPupil::awaitExercise(int number) const
 void DesktopPupil::quitFromStartScreen() const
 {
     desktop.awaitIdle();
+    // The start screen's close button ends the program only once the view has stood for a second by the program's
+    // own clock (`Lopetuksen_harkinta_ms` of Mettiset's main window), so that a child's run of quick clicks stops
+    // there. A real desktop's program shows no sign when that second is over, and its clock is not the test's: the
+    // pupil waits the second out, and a fifth more for the click's way through the display.
     QThread::msleep(1200);
     clickBar(Palkkiosa::Sulje);
 }

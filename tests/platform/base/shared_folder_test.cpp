@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -233,7 +234,15 @@ TEST(Termination, ALogoutEndsAProgramThatWaitsForEverWithinTheGrace)
         open(QFile::encodeName(pipe).constData(), O_RDONLY);
         _exit(0);
     }
-    std::this_thread::sleep_for(100ms);
+    // The request comes while the program waits in that call, which the system tells of the process.
+    const auto inOpen = [program] {
+        QFile call(QString("/proc/%1/syscall").arg(program));
+        return call.open(QIODevice::ReadOnly) &&
+               call.readAll().split(' ').value(0) == QByteArray::number(static_cast<int>(SYS_openat));
+    };
+    for (const QDeadlineTimer deadline(patienceMs); !inOpen() && !deadline.hasExpired();)
+        std::this_thread::sleep_for(5ms);
+    ASSERT_TRUE(inOpen());
     kill(program, SIGTERM);
     int status = 0;
     pid_t ended = 0;

@@ -60,8 +60,16 @@ TEST_F(PictureDictationJourney, ClickingThePictureHeard)
     const auto sanotut = saidRows(ikkuna);
     ASSERT_FALSE(sanotut.empty());
     EXPECT_EQ(sanotut.back(), ensimmäinen);
-    journey.wait(10'000);
-    EXPECT_EQ(saidRows(ikkuna), (std::vector{ensimmäinen, ensimmäinen}));
+    // Heard again 5 s and 10 s after the first, by the program's clock: a real desktop's test can only hear them.
+    std::vector<int> kuullut_ms;
+    for (int ms = 0; ms < 12'000; ms += 50) {
+        journey.wait(50);
+        for (const int rivi : saidRows(ikkuna)) {
+            EXPECT_EQ(rivi, ensimmäinen);
+            kuullut_ms.push_back(ms + 50);
+        }
+    }
+    EXPECT_EQ(kuullut_ms, (std::vector{5000, 10'000}));
     journey.screenshot("mettiset-picture-dictation");
 
     const int väärä = (ensimmäinen + 1) % 8;
