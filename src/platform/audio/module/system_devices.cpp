@@ -16,9 +16,11 @@ namespace {
 
 /// The input's buffer.
 constexpr int bufferMs = 200;
-/// The output's: what waits in it is what a new sound waits behind, and what carries it over a moment in which a busy
-/// machine leaves the feeder no time.
+/// The output's: what carries a sound over a moment in which a busy machine leaves the feeder no time.
 constexpr int outputBufferMs = 60;
+/// The silence kept in it while no sound plays: a new sound waits behind no more than this, and the stream never runs
+/// dry between sounds.
+constexpr int silenceLeadMs = 15;
 /// How often the output is topped up; well below its buffer, so that it never runs dry.
 constexpr int feedMs = 2;
 /// How long the output stays open after its last sound, so that the tail is heard and the next starts at once.
@@ -34,8 +36,8 @@ QAudioFormat formatOf(int sampleRate, int channels, QAudioFormat::SampleFormat s
 }
 
 /// Feeds the device from a thread of its own, so that a busy window never lets it run dry. It is given silence when
-/// no samples wait, since a stream that runs dry may swallow its tail; its buffer is short, so the silence never piles
-/// up in front of the next sound.
+/// no samples wait, since a stream that runs dry may swallow its tail; only a little, so that the silence never piles
+/// up in front of the next sound, while a sound fills the whole buffer.
 class OutputFeeder : public QObject {
 public:
     OutputFeeder() : m_feeder(this), m_closer(this)
@@ -109,7 +111,7 @@ private:
             m_feeder.start(feedMs);
     }
 
-    /// Fills the device's buffer, with silence after the samples.
+    /// Fills the device's buffer with the samples that wait, and keeps a short lead of silence after them.
     void feed()
     {
         if (!m_device)
@@ -119,8 +121,13 @@ private:
         const qint64 free = m_sink->bytesFree() / qint64(sizeof(qint16)) / channels * channels;
         if (free <= 0)
             return;
-        std::vector<qint16> block(free);
+        const qint64 queued = m_sink->bufferSize() / qint64(sizeof(qint16)) - free;
+        const qint64 lead = qint64(m_rate) * channels * silenceLeadMs / 1000 / channels * channels;
         const qint64 taken = std::min<qint64>(free, qint64(m_waiting.size()));
+        const qint64 silence = std::clamp<qint64>(lead - queued - taken, 0, free - taken);
+        if (taken + silence <= 0)
+            return;
+        std::vector<qint16> block(taken + silence);
         std::copy_n(m_waiting.begin(), taken, block.begin());
         const qint64 written = m_device->write(reinterpret_cast<const char*>(block.data()),
                                                qint64(block.size()) * qint64(sizeof(qint16))) /
