@@ -98,9 +98,15 @@ TEST(RealDesktop, AMettisetPupilSolvesABoardExerciseAndGetsItsFeedback)
 /// Solves an exercise from the keyboard, and waits for its final feedback.
 using Solving = std::function<void(const DesktopPupil&)>;
 
-/// A logout (SIGTERM) or a crash (SIGKILL) while the final feedback of a solved exercise is up keeps its result, stored
+/// What the pupil's record holds for the exercise after the run.
+struct Kept {
+    double score = 100;
+    int runs = 1;
+};
+
+/// A logout (SIGTERM) or a crash (SIGKILL) while the final feedback of an exercise is up keeps its result, stored
 /// once, for the pupil who signs in again: each pupil at the desktop ends in one way.
-void endDuringTheFeedback(Ohjelma program, int exercise, const Solving& solve)
+void endDuringTheFeedback(Ohjelma program, int exercise, const Solving& solve, Kept kept = {})
 {
     const DesktopPupil pupil(program);
     const Desktop& desktop = pupil.desktop;
@@ -125,8 +131,8 @@ void endDuringTheFeedback(Ohjelma program, int exercise, const Solving& solve)
             stored[pupilsOwn.Oppilaan_nimi] = pupilsOwn;
     for (const auto& [name, signal] : ends) {
         ASSERT_TRUE(stored.contains(name)) << name.toStdString() << " in " << folder.toStdString();
-        EXPECT_NEAR(stored[name].Pura_tulos(exercise), 100, 0.01) << strsignal(signal);
-        EXPECT_EQ(stored[name].Suoritukset(exercise), 1) << strsignal(signal);
+        EXPECT_NEAR(stored[name].Pura_tulos(exercise), kept.score, 0.01) << strsignal(signal);
+        EXPECT_EQ(stored[name].Suoritukset(exercise), kept.runs) << strsignal(signal);
     }
 }
 
@@ -154,6 +160,43 @@ TEST(RealDesktop, AMettisetResultOutlivesAnEndDuringItsFeedback)
         pupil.openBoardExercise(1, 1, 3);
         pupil.desktop.type("k\nk\nr\nu\nl\n");
     });
+}
+
+// A run left before its end, after one right answer of four or five, is no attempt but keeps its score while its
+// feedback, "Harjoitus jäi kesken", shows.
+TEST(RealDesktop, AKielivoRunLeftBeforeItsEndOutlivesAnEndDuringItsFeedback)
+{
+    endDuringTheFeedback(Ohjelma::Kielivo, 1,
+                         [](const DesktopPupil& pupil) {
+                             pupil.openExercise(1);
+                             pupil.desktop.type(" ");
+                             pupil.desktop.type("talossa\n");
+                             pupil.clickBar(Palkkiosa::Palaa);
+                         },
+                         {.score = 25, .runs = 0});
+}
+
+TEST(RealDesktop, ATarinvoRunLeftBeforeItsEndOutlivesAnEndDuringItsFeedback)
+{
+    endDuringTheFeedback(Ohjelma::Tarinvo, 1,
+                         [](const DesktopPupil& pupil) {
+                             pupil.openExercise(1);
+                             pupil.desktop.type(" ");
+                             pupil.desktop.type("epiikka\n");
+                             pupil.clickBar(Palkkiosa::Palaa);
+                         },
+                         {.score = 25, .runs = 0});
+}
+
+TEST(RealDesktop, AMettisetRunLeftBeforeItsEndOutlivesAnEndDuringItsFeedback)
+{
+    endDuringTheFeedback(Ohjelma::Mettiset, 3,
+                         [](const DesktopPupil& pupil) {
+                             pupil.openBoardExercise(1, 1, 3);
+                             pupil.desktop.type("k\n");
+                             pupil.clickBar(Palkkiosa::Palaa);
+                         },
+                         {.score = 20, .runs = 0});
 }
 
 /// When the stretches of sound in a recording begin, in milliseconds after `from`: a stretch begins after more than
@@ -448,7 +491,8 @@ TEST(RealDesktop, BothBooksOpenSideBySide)
     EXPECT_EQ(byHand->state(), QProcess::Running);
 }
 
-TEST(RealDesktop, AShutdownKeepsTheCompositionBeingWritten)
+/// The pupil types a composition, which is not saved yet, and the program is ended in this way.
+void endWhileWriting(const std::function<void(const DesktopPupil&, QProcess&)>& end)
 {
     constexpr int essay = 18;
     const DesktopPupil pupil(Ohjelma::Tarinvo);
@@ -457,7 +501,8 @@ TEST(RealDesktop, AShutdownKeepsTheCompositionBeingWritten)
     pupil.signIn(true);
     pupil.openExercise(essay);
     desktop.type("Kirjoitin tämän juuri.");
-    program->terminate(); // what a logout or a shutdown sends
+    desktop.awaitIdle();
+    end(pupil, *program);
     ASSERT_TRUE(program->waitForFinished(patienceMs));
     EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
     const QDir answers(desktop.dataPath("Orvi/Tulkinta"));
@@ -466,6 +511,18 @@ TEST(RealDesktop, AShutdownKeepsTheCompositionBeingWritten)
     ASSERT_EQ(saved.size(), 1) << "in " << answers.path().toStdString();
     const QString text = Lue_tulkinta(saved[0]).join(u'|');
     EXPECT_TRUE(text.contains("tämän juuri")) << text.toStdString();
+}
+
+TEST(RealDesktop, AShutdownKeepsTheCompositionBeingWritten)
+{
+    // what a logout or a shutdown sends
+    endWhileWriting([](const DesktopPupil&, QProcess& program) { program.terminate(); });
+}
+
+// A thin client's network drops: the display goes, and with it the program's connection to it.
+TEST(RealDesktop, ALostDisplayKeepsTheCompositionBeingWritten)
+{
+    endWhileWriting([](const DesktopPupil& pupil, QProcess&) { pupil.desktop.loseDisplay(); });
 }
 
 // A classmate's pipe in place of the shared error log freezes no one: a link at the pupil's results, which is logged

@@ -226,6 +226,13 @@ void Työkirja::Lopeta_pyynnöstä()
     Päätä_istunto(Lopeta);
 }
 
+void Työkirja::Tallenna_katkettaessa()
+{
+    m_uloskirjautuminen = true;
+    m_istunto_päättyy();
+    Tallenna_lopuksi();
+}
+
 void Työkirja::Päätä_istunto(Jatko jatko)
 {
     if (!m_jatko)
