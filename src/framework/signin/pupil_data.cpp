@@ -2,6 +2,9 @@
 
 #include "platform/base/files.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace orvi {
 namespace {
 constexpr int Tallennusyrityksiä = 3;
@@ -83,7 +86,10 @@ void mOppilastiedot::Kirjoita(const std::function<void(const QString&)>& kirjaa)
     const QString& polku = m_käyttäjä.Tulostiedosto;
     const QString& kansio = m_asetukset.Käyttäjäkansio;
     // The read, the merge and the replace are one step that no save of another of the pupil's programs comes between.
-    const HeldLock lukko = SharedFolder(kansio).hold(polku + ".lock", Lukon_odotus_ms);
+    // Hidden, so that the folder lists the pupils' results alone.
+    const QFileInfo tiedosto(polku);
+    const HeldLock lukko =
+        SharedFolder(kansio).hold(tiedosto.dir().filePath(u'.' + tiedosto.fileName() + ".lock"), Lukon_odotus_ms);
     if (!lukko.refused().isEmpty())
         kirjaa(lukko.refused());
     if (!lukko.held())
