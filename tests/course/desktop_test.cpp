@@ -21,6 +21,7 @@
 #include <csignal>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <sys/stat.h>
 
 namespace orvi {
@@ -95,20 +96,50 @@ TEST(RealDesktop, AMettisetPupilSolvesABoardExerciseAndGetsItsFeedback)
     EXPECT_NEAR(Lue_oppilastiedosto(pupils[0]).Pura_tulos(exercise), 100, 0.01);
 }
 
-/// Solves an exercise from the keyboard, and waits for its final feedback.
-using Solving = std::function<void(const DesktopPupil&)>;
+/// A sample exercise that a test answers from the keyboard, with its answers in order.
+struct Sample {
+    Ohjelma program;
+    int exercise;
+    QStringList answers;
+    bool onBoard = false; ///< opened from the board of grade 1's first section
+};
 
-/// A logout (SIGTERM) or a crash (SIGKILL) while the final feedback of a solved exercise is up keeps its result, stored
-/// once, for the pupil who signs in again: each pupil at the desktop ends in one way.
-void endDuringTheFeedback(Ohjelma program, int exercise, const Solving& solve)
+const Sample kielivoSample{Ohjelma::Kielivo, 1, {"talossa", "korissa", "pesässä", "metsässä"}};
+const Sample tarinvoSample{Ohjelma::Tarinvo, 1, {"epiikka", "novelli", "lyriikka", "draama"}};
+const Sample mettisetSample{Ohjelma::Mettiset, 3, {"k", "k", "r", "u", "l"}, true};
+
+/// Opens the sample and gives its answers, each with Enter: all of them, or the first `given` and then Back.
+void answer(const DesktopPupil& pupil, const Sample& sample, std::optional<qsizetype> given = {})
 {
-    const DesktopPupil pupil(program);
+    if (sample.onBoard) {
+        pupil.openBoardExercise(1, 1, sample.exercise);
+    } else {
+        pupil.openExercise(sample.exercise);
+        pupil.desktop.type(" "); // takes the caret into the first gap
+    }
+    for (const QString& word : sample.answers.first(given.value_or(sample.answers.size())))
+        pupil.desktop.type(word + "\n");
+    if (given)
+        pupil.clickBar(Palkkiosa::Palaa);
+}
+
+/// What the pupil's record holds for the exercise after the run.
+struct Kept {
+    double score = 100;
+    int runs = 1;
+};
+
+/// A logout (SIGTERM) or a crash (SIGKILL) while the final feedback of the sample is up keeps its result, stored
+/// once, for the pupil who signs in again: each pupil at the desktop ends in one way.
+void endDuringTheFeedback(const Sample& sample, std::optional<qsizetype> given = {}, Kept kept = {})
+{
+    const DesktopPupil pupil(sample.program);
     const Desktop& desktop = pupil.desktop;
     const std::pair<QString, int> ends[] = {{"Maija", SIGTERM}, {"Pekka", SIGKILL}};
     for (const auto& [name, signal] : ends) {
         auto running = pupil.start();
         pupil.signIn(true, name);
-        solve(pupil);
+        answer(pupil, sample, given);
         desktop.await("Loppupalaute");
         kill(pid_t(running->processId()), signal);
         ASSERT_TRUE(running->waitForFinished(patienceMs));
@@ -118,42 +149,93 @@ void endDuringTheFeedback(Ohjelma program, int exercise, const Solving& solve)
         running->terminate();
         ASSERT_TRUE(running->waitForFinished(patienceMs));
     }
-    const QString folder = desktop.dataPath("Orvi/Users/" + Aseta_tuotetiedot(program).Ohjelman_otsikko);
+    const QString folder = desktop.dataPath("Orvi/Users/" + Aseta_tuotetiedot(sample.program).Ohjelman_otsikko);
     std::map<QString, Oppilastiedosto> stored;
     for (const QString& file : listFiles(folder, "*"))
         if (const Oppilastiedosto pupilsOwn = Lue_oppilastiedosto(file); !pupilsOwn.Oppilaan_nimi.isEmpty())
             stored[pupilsOwn.Oppilaan_nimi] = pupilsOwn;
     for (const auto& [name, signal] : ends) {
         ASSERT_TRUE(stored.contains(name)) << name.toStdString() << " in " << folder.toStdString();
-        EXPECT_NEAR(stored[name].Pura_tulos(exercise), 100, 0.01) << strsignal(signal);
-        EXPECT_EQ(stored[name].Suoritukset(exercise), 1) << strsignal(signal);
+        EXPECT_NEAR(stored[name].Pura_tulos(sample.exercise), kept.score, 0.01) << strsignal(signal);
+        EXPECT_EQ(stored[name].Suoritukset(sample.exercise), kept.runs) << strsignal(signal);
     }
 }
 
 TEST(RealDesktop, AKielivoResultOutlivesAnEndDuringItsFeedback)
 {
-    endDuringTheFeedback(Ohjelma::Kielivo, 1, [](const DesktopPupil& pupil) {
-        pupil.openExercise(1);
-        pupil.desktop.type(" "); // takes the caret into the first gap
-        pupil.desktop.type("talossa\nkorissa\npesässä\nmetsässä\n");
-    });
+    endDuringTheFeedback(kielivoSample);
 }
 
 TEST(RealDesktop, ATarinvoResultOutlivesAnEndDuringItsFeedback)
 {
-    endDuringTheFeedback(Ohjelma::Tarinvo, 1, [](const DesktopPupil& pupil) {
-        pupil.openExercise(1);
-        pupil.desktop.type(" ");
-        pupil.desktop.type("epiikka\nnovelli\nlyriikka\ndraama\n");
-    });
+    endDuringTheFeedback(tarinvoSample);
 }
 
 TEST(RealDesktop, AMettisetResultOutlivesAnEndDuringItsFeedback)
 {
-    endDuringTheFeedback(Ohjelma::Mettiset, 3, [](const DesktopPupil& pupil) {
-        pupil.openBoardExercise(1, 1, 3);
-        pupil.desktop.type("k\nk\nr\nu\nl\n");
-    });
+    endDuringTheFeedback(mettisetSample);
+}
+
+// A run left before its end, after one right answer of four or five, is no attempt but keeps its score while its
+// feedback, "Harjoitus jäi kesken", shows.
+TEST(RealDesktop, AKielivoRunLeftBeforeItsEndOutlivesAnEndDuringItsFeedback)
+{
+    endDuringTheFeedback(kielivoSample, 1, {.score = 25, .runs = 0});
+}
+
+TEST(RealDesktop, ATarinvoRunLeftBeforeItsEndOutlivesAnEndDuringItsFeedback)
+{
+    endDuringTheFeedback(tarinvoSample, 1, {.score = 25, .runs = 0});
+}
+
+TEST(RealDesktop, AMettisetRunLeftBeforeItsEndOutlivesAnEndDuringItsFeedback)
+{
+    endDuringTheFeedback(mettisetSample, 1, {.score = 20, .runs = 0});
+}
+
+/// One pupil signed in on two machines that share the class folder: on the first they finish the sample, and that
+/// machine crashes while its feedback shows, its result saved; the second, idle all the while, is then logged out.
+/// The idle one's end writes nothing over the result, and both sittings count.
+void idleSecondMachine(const Sample& sample)
+{
+    const DesktopPupil first(sample.program), second(sample.program);
+    const QString classFolder = first.desktop.dataPath("Orvi");
+    ASSERT_TRUE(QDir().mkpath(classFolder) && QDir().mkpath(second.desktop.dataPath({})));
+    ASSERT_TRUE(QFile::link(classFolder, second.desktop.dataPath("Orvi")));
+
+    auto working = first.start();
+    first.signIn(true);
+    auto idle = second.start();
+    second.signIn(false);
+    answer(first, sample);
+    first.desktop.await("Loppupalaute");
+    kill(pid_t(working->processId()), SIGKILL);
+    ASSERT_TRUE(working->waitForFinished(patienceMs));
+    idle->terminate();
+    ASSERT_TRUE(idle->waitForFinished(patienceMs));
+
+    const QStringList files =
+        listFiles(classFolder + "/Users/" + Aseta_tuotetiedot(sample.program).Ohjelman_otsikko, "*");
+    ASSERT_EQ(files.size(), 1);
+    const Oppilastiedosto stored = Lue_oppilastiedosto(files[0]);
+    EXPECT_NEAR(stored.Pura_tulos(sample.exercise), 100, 0.01);
+    EXPECT_EQ(stored.Suoritukset(sample.exercise), 1);
+    EXPECT_EQ(stored.Käyttökerrat, 2);
+}
+
+TEST(RealDesktop, AnIdleKielivoOnASecondMachineKeepsTheOthersResult)
+{
+    idleSecondMachine(kielivoSample);
+}
+
+TEST(RealDesktop, AnIdleTarinvoOnASecondMachineKeepsTheOthersResult)
+{
+    idleSecondMachine(tarinvoSample);
+}
+
+TEST(RealDesktop, AnIdleMettisetOnASecondMachineKeepsTheOthersResult)
+{
+    idleSecondMachine(mettisetSample);
 }
 
 /// When the stretches of sound in a recording begin, in milliseconds after `from`: a stretch begins after more than
@@ -450,7 +532,8 @@ TEST(RealDesktop, BothBooksOpenSideBySide)
     EXPECT_EQ(byHand->state(), QProcess::Running);
 }
 
-TEST(RealDesktop, AShutdownKeepsTheCompositionBeingWritten)
+/// The pupil types a composition, which is not saved yet, and the program is ended in this way.
+void endWhileWriting(const std::function<void(const DesktopPupil&, QProcess&)>& end)
 {
     constexpr int essay = 18;
     const DesktopPupil pupil(Ohjelma::Tarinvo);
@@ -459,7 +542,8 @@ TEST(RealDesktop, AShutdownKeepsTheCompositionBeingWritten)
     pupil.signIn(true);
     pupil.openExercise(essay);
     desktop.type("Kirjoitin tämän juuri.");
-    program->terminate(); // what a logout or a shutdown sends
+    desktop.awaitIdle();
+    end(pupil, *program);
     ASSERT_TRUE(program->waitForFinished(patienceMs));
     EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
     const QDir answers(desktop.dataPath("Orvi/Tulkinta"));
@@ -468,6 +552,18 @@ TEST(RealDesktop, AShutdownKeepsTheCompositionBeingWritten)
     ASSERT_EQ(saved.size(), 1) << "in " << answers.path().toStdString();
     const QString text = Lue_tulkinta(saved[0]).join(u'|');
     EXPECT_TRUE(text.contains("tämän juuri")) << text.toStdString();
+}
+
+TEST(RealDesktop, AShutdownKeepsTheCompositionBeingWritten)
+{
+    // what a logout or a shutdown sends
+    endWhileWriting([](const DesktopPupil&, QProcess& program) { program.terminate(); });
+}
+
+// A thin client's network drops: the display goes, and with it the program's connection to it.
+TEST(RealDesktop, ALostDisplayKeepsTheCompositionBeingWritten)
+{
+    endWhileWriting([](const DesktopPupil& pupil, QProcess&) { pupil.desktop.loseDisplay(); });
 }
 
 // A classmate's pipe in place of the shared error log freezes no one: a link at the pupil's results, which is logged

@@ -17,9 +17,13 @@ inline QString unfinishedAnswers(const Journey& journey)
     return Tulkinnan_polku(services.asetukset.Tulkintakansio, services.oppilas.Käyttäjä().Tiedostotunnus, essay);
 }
 
+/// A save of the results after a change, as after a help screen: a save with nothing changed writes nothing.
 inline void saveResults(Journey& journey)
 {
-    journey.act([&] { journey.services().oppilas.Tallenna_oppilastiedot(); });
+    journey.act([&] {
+        ++journey.services().oppilas.Tiedot().Apunäyttökerrat;
+        journey.services().oppilas.Tallenna_oppilastiedot();
+    });
 }
 
 inline void signInAgain(Journey& journey)

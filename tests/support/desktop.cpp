@@ -58,6 +58,12 @@ Desktop::Desktop(QSize screen)
 
 Desktop::~Desktop() = default;
 
+void Desktop::loseDisplay()
+{
+    m_server->kill();
+    m_server->waitForFinished(patienceMs);
+}
+
 Desktop::Program Desktop::start(const QString& program, const QStringList& arguments) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

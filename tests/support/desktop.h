@@ -54,6 +54,9 @@ public:
     void type(const QString& text) const;
     void key(const QString& name) const;
     void click(QPoint point) const;
+    /// Ends the X server at once, as a thin client's lost network takes the display from its programs. Nothing can be
+    /// shown or asked of the desktop after it.
+    void loseDisplay();
 
 private:
     /// The process numbers of the programs that run for the desktop's user.

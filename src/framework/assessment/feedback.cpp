@@ -127,10 +127,13 @@ void Palaute::Suoritus_valmis()
 
 void Palaute::Päätä_harjoitus()
 {
-    if (m_pisteytys.Tulos_odottaa() || m_pisteytys.Valmis_tallennettu())
-        Näytä_loppupalaute();
+    const bool palaute = m_pisteytys.Tulos_odottaa() || m_pisteytys.Valmis_tallennettu();
+    // A run left before its end is stored before its feedback, as a finished one is, so that a crash or a logout
+    // while the feedback shows keeps it. The feedback compares with what the record held before the run.
     m_pisteytys.Tallenna_tulos(m_palvelut.tietokanta);
     m_palvelut.oppilas.Tallenna_oppilastiedot();
+    if (palaute)
+        Näytä_loppupalaute();
 
     Nollaa_harjoitus();
     m_ikkunat.palkki.Aseta_edistyminen(0, 1);

@@ -3,6 +3,9 @@
 #include "framework/signin/error_log.h"
 #include "framework/signin/pupil_record.h"
 
+#include <functional>
+#include <optional>
+
 namespace orvi {
 
 /// Who has signed in, and where their work is kept. The default user keeps nothing.
@@ -33,7 +36,9 @@ public:
     Oppilastiedosto& Tiedot() { return m_tiedot; }
     const Oppilastiedosto& Tiedot() const { return m_tiedot; }
 
-    /// Brings the time of use up to date and saves results and options, trying three times.
+    /// Brings the time of use up to date and saves results and options where they changed, trying three times. What
+    /// another program of the pupil's saved meanwhile, on this machine or another, is merged in
+    /// (`Yhdistä_oppilastiedot`) and then shown here too.
     bool Tallenna_oppilastiedot();
     /// Whether the pupil has results on disk: a file read at sign-in, or a save since.
     bool Tallessa() const { return m_tallessa; }
@@ -49,6 +54,10 @@ private:
     void Aloita(Kirjautunut käyttäjä, Oppilastiedosto tiedot);
     Oppilastiedosto Uudet_tiedot() const;
     void Leimaa();
+    /// One attempt: under the lock beside the file, merges what is there and replaces it. Throws FileError.
+    void Kirjoita(const std::function<void(const QString&)>& kirjaa);
+    /// The file as it is now; nothing for none, and nothing for a damaged one, which is set aside.
+    std::optional<Oppilastiedosto> Lue_levyltä(const std::function<void(const QString&)>& kirjaa);
 
     mAsetukset& m_asetukset;
     const Virheloki& m_loki;
@@ -56,6 +65,7 @@ private:
     Kirjautunut m_käyttäjä;
     QString m_talteen_pantu;
     Oppilastiedosto m_tiedot;
+    std::optional<Oppilastiedosto> m_levyllä; ///< as last read or written, without what this program did since
     qint64 m_leimattu_ms = 0;
     bool m_tallessa = false;
 };

@@ -3,7 +3,12 @@
 #include "platform/base/files.h"
 #include "platform/base/record.h"
 
+#include <QDate>
 #include <QFileInfo>
+
+#include <optional>
+#include <set>
+#include <utility>
 
 namespace orvi {
 namespace {
@@ -59,7 +64,136 @@ void Laske_triplan_tulos(std::array<double, 4>& tulokset)
     tulokset[0] = osia > 0 ? summa / osia : Opettajan_luettava_tulos;
 }
 
+/// What this side added to a counter since it was read, added to the file's. Every counter is bounded, so the sum
+/// cannot wrap.
+int Lisää_muutos(int ennen, int oma, int levyllä)
+{
+    return std::clamp(levyllä + (oma - ennen), 0, Laskurin_yläraja);
+}
+
+int Arvo(const std::map<int, int>& laskurit, int avain)
+{
+    const auto laskuri = laskurit.find(avain);
+    return laskuri == laskurit.end() ? 0 : laskuri->second;
+}
+
+void Lisää_muutokset(const std::map<int, int>& ennen, std::map<int, int>& oma, const std::map<int, int>& levyllä)
+{
+    std::map<int, int> yhdessä;
+    for (const std::map<int, int>* laskurit : {&std::as_const(oma), &levyllä})
+        for (const auto& [avain, laskuri] : *laskurit)
+            yhdessä[avain] = Lisää_muutos(Arvo(ennen, avain), Arvo(oma, avain), Arvo(levyllä, avain));
+    oma = std::move(yhdessä);
+}
+
+void Lisää_muutokset(const Oppilastiedosto::Ryhmittäin<int>& ennen, Oppilastiedosto::Ryhmittäin<int>& oma,
+                     const Oppilastiedosto::Ryhmittäin<int>& levyllä)
+{
+    for (size_t ryhmä = 0; ryhmä < oma.size(); ++ryhmä)
+        oma[ryhmä] = Lisää_muutos(ennen[ryhmä], oma[ryhmä], levyllä[ryhmä]);
+}
+
+using Harjoituksen_tulokset = std::array<double, 4>;
+
+std::optional<Harjoituksen_tulokset> Tulokset(const Oppilastiedosto& tiedot, int numero)
+{
+    const auto tulokset = tiedot.Harjoitustulokset.find(numero);
+    if (tulokset == tiedot.Harjoitustulokset.end())
+        return std::nullopt;
+    return tulokset->second;
+}
+
+/// Both sides changed the exercise: a finished run wins over one left before its end, and otherwise the better result
+/// of each part stays, as `Tallenna_paras` and `Merkitse_opettajalle` keep a run's.
+void Yhdistä_harjoitus(int numero, Oppilastiedosto& oma, const Oppilastiedosto& levyllä)
+{
+    const std::optional<Harjoituksen_tulokset> muualla = Tulokset(levyllä, numero);
+    const std::optional<Harjoituksen_tulokset> täällä = Tulokset(oma, numero);
+    const bool tehty_täällä = oma.Suoritukset(numero) > 0;
+    const bool tehty_muualla = levyllä.Suoritukset(numero) > 0;
+    if (!muualla || (tehty_täällä && !tehty_muualla))
+        return;
+    if (!täällä || tehty_muualla != tehty_täällä) {
+        oma.Harjoitustulokset[numero] = *muualla;
+        return;
+    }
+    const bool tripla =
+        std::ranges::any_of(std::array{1, 2, 3}, [&](int osa) { return (*täällä)[osa] != 0 || (*muualla)[osa] != 0; });
+    for (int osa = tripla ? 1 : 0; osa <= (tripla ? Triplan_osia : 0); ++osa) {
+        if ((*muualla)[osa] == Opettajan_luettava_tulos)
+            oma.Merkitse_opettajalle(numero, osa);
+        else
+            oma.Tallenna_paras(numero, osa, (*muualla)[osa]);
+    }
+}
+
+void Yhdistä_harjoitukset(const Oppilastiedosto& luettu, Oppilastiedosto& oma, const Oppilastiedosto& levyllä)
+{
+    const auto tila = [](const Oppilastiedosto& tiedot, int numero) {
+        return std::pair{Tulokset(tiedot, numero), tiedot.Suoritukset(numero)};
+    };
+    std::set<int> numerot;
+    for (const Oppilastiedosto* tiedot : {&luettu, &std::as_const(oma), &levyllä})
+        for (const auto& [numero, tulokset] : tiedot->Harjoitustulokset)
+            numerot.insert(numero);
+    for (const int numero : numerot) {
+        const auto ennen = tila(luettu, numero);
+        if (tila(levyllä, numero) == ennen)
+            continue;
+        if (tila(oma, numero) == ennen) {
+            if (const auto muualla = Tulokset(levyllä, numero))
+                oma.Harjoitustulokset[numero] = *muualla;
+            else
+                oma.Harjoitustulokset.erase(numero);
+        } else {
+            Yhdistä_harjoitus(numero, oma, levyllä);
+        }
+    }
+}
+
+/// The earlier or the later of two stored days; a day that does not read as one gives way to one that does.
+QString Päivä(const QString& oma, const QString& levyllä, bool myöhempi)
+{
+    const QDate täällä = QDate::fromString(oma, Tallennettu_päivämuoto);
+    const QDate muualla = QDate::fromString(levyllä, Tallennettu_päivämuoto);
+    if (!täällä.isValid() || !muualla.isValid())
+        return täällä.isValid() ? oma : levyllä;
+    return (muualla > täällä) == myöhempi ? levyllä : oma;
+}
+
 } // namespace
+
+Oppilastiedosto Yhdistä_oppilastiedot(const Oppilastiedosto& luettu, Oppilastiedosto oma,
+                                      const Oppilastiedosto& levyllä)
+{
+    // The results first, while each side's runs are still its own.
+    Yhdistä_harjoitukset(luettu, oma, levyllä);
+    Lisää_muutokset(luettu.Suorituskerrat, oma.Suorituskerrat, levyllä.Suorituskerrat);
+    for (auto laskuri : {&Oppilastiedosto::Käyttökerrat, &Oppilastiedosto::Käyttöaika_sekunnit,
+                         &Oppilastiedosto::Apunäyttökerrat, &Oppilastiedosto::Sanakirjakerrat})
+        oma.*laskuri = Lisää_muutos(luettu.*laskuri, oma.*laskuri, levyllä.*laskuri);
+    for (auto laskurit : {&Oppilastiedosto::Aihevastaukset, &Oppilastiedosto::Aihevirheet})
+        Lisää_muutokset(luettu.*laskurit, oma.*laskurit, levyllä.*laskurit);
+    for (auto laskurit :
+         {&Oppilastiedosto::Ryhmäsuoritukset, &Oppilastiedosto::Ryhmävirheet, &Oppilastiedosto::Ryhmävastaukset})
+        Lisää_muutokset(luettu.*laskurit, oma.*laskurit, levyllä.*laskurit);
+    // A count of the section's exercises tried, which only grows; the next run in the section counts it again.
+    for (const auto& [jakso, tehdyt] : levyllä.Jaksojen_tehdyt)
+        oma.Jaksojen_tehdyt[jakso] = std::max(Arvo(oma.Jaksojen_tehdyt, jakso), tehdyt);
+    oma.Aloituspäivä = Päivä(oma.Aloituspäivä, levyllä.Aloituspäivä, false);
+    oma.Viimeksi_käytetty = Päivä(oma.Viimeksi_käytetty, levyllä.Viimeksi_käytetty, true);
+
+    const auto ota = [&](auto Oppilastiedosto::*kenttä) {
+        if (oma.*kenttä == luettu.*kenttä)
+            oma.*kenttä = levyllä.*kenttä;
+    };
+    // A group's result is the mean over its exercises, which the next finished run of the group computes again.
+    ota(&Oppilastiedosto::Ryhmätulokset);
+    ota(&Oppilastiedosto::Oppilaan_luokka);
+    ota(&Oppilastiedosto::Muistipelejä_jäljellä);
+    ota(&Oppilastiedosto::Valinnat);
+    return oma;
+}
 
 double Oppilastiedosto::Pura_tulos(int numero, int osa) const
 {

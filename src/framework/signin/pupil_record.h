@@ -64,6 +64,8 @@ struct Oppilastiedosto {
     int Käyttöaika_tunnit() const { return Käyttöaika_sekunnit / 3600 % 24; }
     int Käyttöaika_minuutit() const { return Käyttöaika_sekunnit / 60 % 60; }
 
+    bool operator==(const Oppilastiedosto&) const = default;
+
     static auto fields(auto& s)
     {
         return std::tie(s.Oppilaan_nimi, s.Aloituspäivä, s.Viimeksi_käytetty, s.Käyttökerrat, s.Käyttöaika_sekunnit,
@@ -74,6 +76,16 @@ struct Oppilastiedosto {
 };
 
 inline constexpr QLatin1StringView Tallennettu_päivämuoto("dd.MM.yyyy");
+
+/// What a save writes when the file has changed since this program last read or wrote it, as when the pupil works on
+/// a second machine: `luettu` is the record as this program last read or wrote it (an empty one for a file that was
+/// not there), `oma` as it is now and `levyllä` the file as it is now. What one side alone changed is taken from that
+/// side. Where both changed an exercise, a finished run is never replaced by one left before its end, and a best
+/// result, of a triple's part too, never falls; a finished run that the teacher reads stays one. The counts add up
+/// what each side added, the exercises tried in a section never fall, and the dates are the first start and the last
+/// use. Any other value keeps this side's where it changed it and the file's where it did not.
+Oppilastiedosto Yhdistä_oppilastiedot(const Oppilastiedosto& luettu, Oppilastiedosto oma,
+                                      const Oppilastiedosto& levyllä);
 
 /// The most that a results file holds for a real pupil: some thousand exercises' results and counts with the options
 /// take tens of kilobytes. A larger file is refused unread and never written over.

@@ -43,7 +43,8 @@ int Lataa_ja_suorita(const Ohjelmakuvaus& ohjelma, const Ympäristö& ympärist�
     if (ohjelma.Oma_kuori)
         työkirja.Lataa(*käynnistys);
     käynnistys->Väistä_seuraavaa_ikkunaa();
-    const TerminationWatch lopetus([&työkirja] { työkirja.Lopeta_pyynnöstä(); });
+    const TerminationWatch lopetus([&työkirja] { työkirja.Lopeta_pyynnöstä(); },
+                                   [&työkirja] { työkirja.Tallenna_katkettaessa(); });
     const QObject istunto;
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &istunto, [&työkirja] { työkirja.Lopeta_pyynnöstä(); });
     return työkirja.Suorita();

@@ -226,6 +226,16 @@ void Työkirja::Lopeta_pyynnöstä()
     Päätä_istunto(Lopeta);
 }
 
+void Työkirja::Tallenna_katkettaessa()
+{
+    m_uloskirjautuminen = true;
+    m_istunto_päättyy();
+    // No window can close now, so a run under way keeps its score so far here, as leaving its window keeps it.
+    if (m_arviointi.pisteytys.Tulos_odottaa())
+        m_arviointi.pisteytys.Tallenna_tulos(m_tietokanta);
+    Tallenna_lopuksi();
+}
+
 void Työkirja::Päätä_istunto(Jatko jatko)
 {
     if (!m_jatko)

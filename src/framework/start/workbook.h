@@ -44,6 +44,9 @@ public:
     /// A logout or a shutdown: what the pupil has not saved is saved without questions, and the program ends as its
     /// exit command ends it. Returns at once.
     void Lopeta_pyynnöstä();
+    /// The program is ended from under its event loop, as when the display goes: what a logout saves is saved here
+    /// and now, without a window, as there is no display to show one on.
+    void Tallenna_katkettaessa();
 
     mRamoPalkkiKoodi& palkki() { return m_palkki; }
     Arviointi& arviointi() { return m_arviointi; }

@@ -4,8 +4,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace orvi {
 namespace {
@@ -30,6 +32,21 @@ void noteSignal(int)
     errno = saved;
 }
 
+/// What runs when exit() ends the program while a watch with a cut-off lives: atexit() takes no context.
+std::function<void()>* cutOffAtExit = nullptr;
+
+void runCutOff()
+{
+    std::function<void()>* const cutOff = std::exchange(cutOffAtExit, nullptr);
+    if (!cutOff)
+        return;
+    // Whatever the save waits for, the end comes within the grace, as after a logout's request.
+    if (const int grace = graceLeft; grace > 0)
+        alarm(static_cast<unsigned>(grace));
+    graceLeft = 0;
+    (*cutOff)();
+}
+
 /// The orderly end did not come: the program ends now, with the status that a shell shows for one that SIGTERM ended.
 void endNow(int)
 {
@@ -47,6 +64,18 @@ void handleWith(void (*handler)(int))
 }
 
 } // namespace
+
+TerminationWatch::TerminationWatch(std::function<void()> requested, std::function<void()> cutOff, unsigned grace)
+    : TerminationWatch(std::move(requested), grace)
+{
+    if (!m_notifier)
+        return;
+    m_cutOff = std::move(cutOff);
+    // Registered once: a handler cannot be taken back, so it finds the watch of the moment.
+    static const bool registered = std::atexit(runCutOff) == 0;
+    if (registered)
+        cutOffAtExit = &m_cutOff;
+}
 
 TerminationWatch::TerminationWatch(std::function<void()> requested, unsigned grace)
 {
@@ -74,6 +103,8 @@ TerminationWatch::~TerminationWatch()
 {
     if (!m_notifier)
         return;
+    if (cutOffAtExit == &m_cutOff)
+        cutOffAtExit = nullptr;
     handleWith(SIG_DFL);
     alarm(0);
     signal(SIGALRM, SIG_DFL);
