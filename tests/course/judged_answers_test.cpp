@@ -7,6 +7,8 @@
 #include "support/any_exercise.h"
 #include "support/gap_player.h"
 
+#include <QRegularExpression>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -195,6 +197,48 @@ TEST(JudgedAnswers, TheReportLeavesOutARunLeftBeforeItsEnd)
     EXPECT_THAT(printed, HasSubstr("Passiivi"));
     EXPECT_THAT(printed, Not(HasSubstr("Koti ja koulu")));
     EXPECT_THAT(printed, Not(HasSubstr("6. Sanasto")));
+}
+
+/// "Etsi adjektiivit ja numeraalit", all found after five picks of a word that is no answer: each pick costs the
+/// whole exercise, but no topic, for it belongs to no item; the adjectives, every one right, are not charged.
+TEST(JudgedAnswers, APickOfAWordThatIsNoAnswerChargesNoTopic)
+{
+    Journey journey(Ohjelma::Kielivo);
+    journey.signIn();
+    openPastHelp(journey, {.number = 18});
+    GapPlayer pupil(journey);
+    const int adjective = pupil.model().Aukko_paikalla(1);
+    for (int pick = 0; pick < 5; ++pick)
+        pupil.pickWrong(adjective, pupil.wordOutsideGaps());
+    pupil.solve();
+    journey.wait(3000);
+    ASSERT_TRUE(returnToMenu(journey));
+
+    const Oppilastiedosto stored = Lue_oppilastiedosto(journey.services().oppilas.Käyttäjä().Tulostiedosto);
+    const int adjectives = journey.services().aiheindeksi.Jäsennä_vihjeavain("1.2");
+    EXPECT_GT(stored.Aihevastaukset.at(adjectives), 0);
+    EXPECT_EQ(stored.Aihevirheet.contains(adjectives) ? stored.Aihevirheet.at(adjectives) : 0, 0);
+    EXPECT_LT(stored.Pura_tulos(18), 100) << "the picks still cost the exercise";
+    const QString printed = report(journey);
+    EXPECT_TRUE(printed.contains("Adjektiivit")) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QRegularExpression("\\b17\\b"))) << printed.toStdString();
+}
+
+/// "Hän polki täyttä vauhtia, jotta ehtisi ajoissa": a purpose takes "jotta". "että" is right in principle, and the
+/// pupil is asked for the word that the exercise teaches; the gap stays open and nothing is charged.
+TEST(JudgedAnswers, ThatIsNoAnswerWhereAPurposeIsAsked)
+{
+    Journey journey(Ohjelma::Kielivo);
+    journey.signIn();
+    journey.openExercise(5);
+    GapPlayer pupil(journey);
+    const int gap = 5;
+    ASSERT_EQ(pupil.model().Kohta(gap).Mallivastaus(), "jotta");
+    pupil.type(gap, "että\n");
+    EXPECT_THAT(journey.messageText().toStdString(), HasSubstr("periaatteessa aivan oikein"));
+    journey.clickButton("OK");
+    EXPECT_FALSE(pupil.model().Aukko(gap).Ratkaistu);
+    EXPECT_EQ(journey.workbook().arviointi().pisteytys.Tulos(), 0);
 }
 
 /// What the feedback says of a topic agrees with the points: in "Talkoot passiivissa" a help screen before every

@@ -3,6 +3,7 @@
 #include "framework/assessment/report_window.h"
 #include "framework/content/exercise_types.h"
 #include "framework/menu/menu_window.h"
+#include "framework/scoring/feedback_text.h"
 #include "framework/toolbar/info_text.h"
 #include "platform/base/numbers.h"
 #include "platform/richtext/document.h"
@@ -197,6 +198,31 @@ void answerFirst(Journey& journey, const Items& items)
     }
 }
 
+/// A run left half-way is told what was left, gets no sentence of the full score, and no topic with an item left
+/// unanswered is judged: its line says that it is not.
+void expectNoPraiseForWhatWasLeft(Journey& journey, const QString& feedback)
+{
+    EXPECT_FALSE(feedback.contains(QRegularExpression("Täydet pisteet[.!]"))) << feedback.toStdString();
+    const auto& results = journey.workbook().arviointi().pisteytys.Kohtatulokset();
+    bool left = false;
+    std::set<QString> unfinished;
+    for (auto item = results.begin() + 1; item != results.end(); ++item) {
+        if (!item->Opettajalle && item->Ansaittu == 0 && item->Virheet == 0) {
+            left = true;
+            unfinished.insert(item->Aihe);
+        }
+    }
+    if (left) {
+        EXPECT_TRUE(feedback.contains(Vastaamatta_jäi)) << feedback.toStdString();
+    }
+    for (const QString& topic : unfinished) {
+        const QString line = feedback.section("\n" + topic + u' ', 1).section(u'\n', 1, 1);
+        if (feedback.contains("\n" + topic + u' ')) {
+            EXPECT_EQ(line, Aihe_kesken) << topic.toStdString() << ": " << feedback.toStdString();
+        }
+    }
+}
+
 class LeftScores : public testing::TestWithParam<Ohjelma> {};
 
 /// Every type left after its first answer: the result so far is kept as "kesken", not as an attempt, and the report
@@ -226,6 +252,7 @@ TEST_P(LeftScores, EachTypeLeftBeforeItsEndShowsAsLeftNotDone)
             counted.count > 0 ? QString("Pisteet: %1\n").arg(std::min(100, roundToEven(stored))) : "Opettaja lukee";
         EXPECT_TRUE(feedback.contains(score)) << feedback.toStdString();
         EXPECT_TRUE(feedback.startsWith("Harjoitus jäi kesken.")) << "not an attempt: " << feedback.toStdString();
+        expectNoPraiseForWhatWasLeft(journey, feedback);
     }
     journey.screenshot("left-menu-" + journey.description.tuote.Tuotekoodi);
     journey.act([&] { journey.workbook().palkki().Kutsut().Näytä_raportti(); });

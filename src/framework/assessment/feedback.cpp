@@ -56,6 +56,7 @@ Suoritus Palaute::Päättynyt_suoritus() const
     if (m_palvelut.harjoitus.Triplan_rivi != 0)
         suoritus.Osan_paras = aiemmat.Osan_paras;
     suoritus.Kesken = !m_pisteytys.Valmis();
+    suoritus.Vastaamatta = suoritus.Kesken ? m_pisteytys.Vastaamatta() : 0;
     if (m_pisteytys.Opettajan_kohtia() > 0)
         suoritus.Vapaat = m_pisteytys.Kaikki_opettajalle() ? Suoritus::Opettajalle::Kaikki : Suoritus::Opettajalle::Osa;
 
@@ -74,6 +75,7 @@ std::vector<Aiheen_tulos> Palaute::Muodosta_aiheyhteenveto() const
 {
     const Aiheindeksi& indeksi = m_palvelut.aiheindeksi;
     std::vector<Aiheen_tulos> aiheet;
+    const bool kesken = !m_pisteytys.Valmis();
     for (const auto& [numero, laskuri] : m_pisteytys.Aihelaskurit()) {
         const int vastauksia = laskuri.Oikeat_harjoituksessa + laskuri.Väärät_harjoituksessa;
         if (numero == 0 || vastauksia == 0)
@@ -82,7 +84,8 @@ std::vector<Aiheen_tulos> Palaute::Muodosta_aiheyhteenveto() const
         // The topic is judged by the points of its items, as the score is, so that a help screen costs there too.
         const double osuus =
             m_pisteytys.Aiheen_osuus(numero).value_or(100.0 * laskuri.Oikeat_harjoituksessa / vastauksia);
-        aiheet.push_back({aihe.Avain, aihe.Otsikko, vastauksia, roundToEven(osuus)});
+        aiheet.push_back(
+            {aihe.Avain, aihe.Otsikko, vastauksia, roundToEven(osuus), kesken && m_pisteytys.Vastaamatta(numero) > 0});
     }
     return aiheet;
 }

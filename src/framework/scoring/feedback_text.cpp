@@ -151,8 +151,16 @@ void Lisää_aihe(std::vector<Tekstipala>& palat, const Aiheen_tulos& aihe, cons
 {
     // The key and the title name the topic; its place in the topic index would tell a pupil nothing.
     palat.push_back({aihe.Avain + u' ' + aihe.Otsikko, Tekstipala::Tyyli::Oppikirjalinkki, aihe.Avain});
-    if (!lauseet.isEmpty())
+    // A share of the items answered would praise the topic for what was left undone.
+    if (aihe.Kesken)
+        palat.push_back({u'\n' + QString(Aihe_kesken)});
+    else if (!lauseet.isEmpty())
         palat.push_back({u'\n' + lauseet[random.below(sizeOf(lauseet))]});
+}
+
+QString Keskeneräinen(const Suoritus& suoritus)
+{
+    return QString(Kesken_jäänyt) + (suoritus.Vastaamatta > 0 ? u' ' + QString(Vastaamatta_jäi) : QString()) + "\n\n";
 }
 
 } // namespace
@@ -176,7 +184,7 @@ QString Historia(const Suoritus& suoritus, const Palautesäännöt& säännöt)
     QString teksti;
     // A run left before its end is no attempt, so it is not compared with the earlier ones.
     if (suoritus.Kesken)
-        teksti = "Harjoitus jäi kesken.\n\n";
+        teksti = Keskeneräinen(suoritus);
     else if (suoritus.Osan_paras && säännöt.Triplan_historia)
         teksti = vertailu.Tripla(säännöt.Alakoulun_historia);
     else
@@ -203,9 +211,11 @@ std::vector<Tekstipala> Muodosta_loppupalaute(const Suoritus& suoritus, const st
 {
     // What no one has judged earns no score, sentence or verdict.
     if (suoritus.Vapaat == Suoritus::Opettajalle::Kaikki)
-        return {{QString(suoritus.Kesken ? "Harjoitus jäi kesken.\n\n" : "") + Opettaja_lukee_kaikki + u'\n'}};
+        return {{QString(suoritus.Kesken ? Kesken_jäänyt + QString("\n\n") : "") + Opettaja_lukee_kaikki + u'\n'}};
     std::vector<Tekstipala> palat{{Historia(suoritus, säännöt) + u'\n'}};
-    const Palauteteksti* lause = Arvo_palauteteksti(palautetekstit, Pisteet(suoritus), random);
+    // The sentences by score speak of the whole exercise, which a run left before its end has not done.
+    const Palauteteksti* lause =
+        suoritus.Kesken ? nullptr : Arvo_palauteteksti(palautetekstit, Pisteet(suoritus), random);
     if (lause && !lause->Äänilinkki.isEmpty()) {
         palat.push_back({lause->Äänilinkki, Tekstipala::Tyyli::Äänilinkki, QString::number(lause->Äänen_numero)});
         palat.push_back({u'\n' + lause->Teksti});

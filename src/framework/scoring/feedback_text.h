@@ -42,6 +42,7 @@ struct Suoritus {
     std::optional<double> Osan_paras;          ///< for a part of a triple
     std::optional<Arvosteluasteikko> Asteikko; ///< when grades are shown
     bool Kesken = false;                       ///< left before its end: no attempt to compare
+    int Vastaamatta = 0;                       ///< judged items left with no answer
     /// Answers that only the teacher judges: none, some beside those that the run judges, or every one.
     enum class Opettajalle { Ei, Osa, Kaikki } Vapaat = Opettajalle::Ei;
 };
@@ -56,13 +57,21 @@ struct Aiheen_tulos {
     QString Otsikko;
     int Aiheen_vastaukset = 0;
     int Aiheen_osaaminen = 0; ///< percent right
+    bool Kesken = false;      ///< some of its items have had no answer, so it is not judged
 };
+
+/// Said of a run left before its end, and of a topic of it, where items were left with no answer.
+inline constexpr char Kesken_jäänyt[] = "Harjoitus jäi kesken.";
+inline constexpr char Vastaamatta_jäi[] =
+    "Osa kohdista jäi vastaamatta, joten pisteet kertovat vain vastaamistasi kohdista.";
+inline constexpr char Aihe_kesken[] = "Osa tämän aiheen kohdista jäi vastaamatta, joten sitä ei vielä arvioida.";
 
 /// A result as the pupil is shown it, in the feedback, the menus and on the boards: rounded and at most 100, and
 /// below 100 while any of it was lost, so that a run with a mistake is never told that it got everything right.
 int Näytettävät_pisteet(double pisteet);
 
-/// The comparison with earlier runs and the score line.
+/// The comparison with earlier runs and the score line. A run left before its end is compared with nothing: it says
+/// what was left.
 QString Historia(const Suoritus& suoritus, const Palautesäännöt& säännöt);
 
 /// The topics to comment on: every one answered in the exercise, the one with most answers first, so that none that

@@ -88,13 +88,28 @@ int mPisteytys::Opettajan_kohtia() const
     return static_cast<int>(std::ranges::count(m_kohdat, true, &Kohtatulos::Opettajalle));
 }
 
+namespace {
+
+bool Vastattu(const Kohtatulos& kohta)
+{
+    return kohta.Ansaittu > 0 || kohta.Virheet > 0;
+}
+
+} // namespace
+
+int mPisteytys::Vastaamatta(std::optional<int> aihe) const
+{
+    return static_cast<int>(std::count_if(m_kohdat.begin() + 1, m_kohdat.end(), [&](const Kohtatulos& kohta) {
+        return !kohta.Opettajalle && !Vastattu(kohta) && (!aihe || m_aiheet.Jäsennä_vihjeavain(kohta.Aihe) == *aihe);
+    }));
+}
+
 std::optional<double> mPisteytys::Aiheen_osuus(int aihe) const
 {
     double ansaittu = 0;
     int vastattuja = 0;
     for (auto kohta = m_kohdat.begin() + 1; kohta != m_kohdat.end(); ++kohta) {
-        const bool vastattu = kohta->Ansaittu > 0 || kohta->Virheet > 0;
-        if (kohta->Opettajalle || !vastattu || m_aiheet.Jäsennä_vihjeavain(kohta->Aihe) != aihe)
+        if (kohta->Opettajalle || !Vastattu(*kohta) || m_aiheet.Jäsennä_vihjeavain(kohta->Aihe) != aihe)
             continue;
         ansaittu += kohta->Ansaittu;
         ++vastattuja;
@@ -107,11 +122,21 @@ std::optional<double> mPisteytys::Aiheen_osuus(int aihe) const
 
 void mPisteytys::Kirjaa_tapahtuma(int kohta, Tapahtuma tapahtuma, bool vähennä, double prosentti)
 {
-    Kohtatulos* tulos = Kohta(kohta);
-    Laske_tapahtuma(tulos, tapahtuma);
+    Kirjaa(Kohta(kohta), tapahtuma, vähennä, prosentti, true);
+    Näytä_kohdan_arvo(kohta);
+}
+
+void mPisteytys::Kirjaa_kokonaisuudelle(Tapahtuma tapahtuma, double prosentti)
+{
+    Kirjaa(Kohta(1), tapahtuma, true, prosentti, false);
+    Näytä_kohdan_arvo(1);
+}
+
+void mPisteytys::Kirjaa(Kohtatulos* tulos, Tapahtuma tapahtuma, bool vähennä, double prosentti, bool aiheen_vastaus)
+{
+    Laske_tapahtuma(tulos, tapahtuma, aiheen_vastaus);
     if (tulos && vähennä && tapahtuma < Tapahtuma::Oikein && (tulos->Ansaittu == 0 || m_vähennys_ratkaistusta))
         Vähennä(*tulos, tapahtuma, prosentti);
-    Näytä_kohdan_arvo(kohta);
 }
 
 void mPisteytys::Näytä_kohdan_arvo(int kohta) const
@@ -121,8 +146,9 @@ void mPisteytys::Näytä_kohdan_arvo(int kohta) const
 }
 
 /// An event on an item that does not exist still counts for the exercise and the pupil.
-void mPisteytys::Laske_tapahtuma(Kohtatulos* kohta, Tapahtuma tapahtuma)
+void mPisteytys::Laske_tapahtuma(Kohtatulos* kohta, Tapahtuma tapahtuma, bool aiheen_vastaus)
 {
+    const Kohtatulos* aiheen_kohta = aiheen_vastaus ? kohta : nullptr;
     Kohtatulos& kaikki = m_kohdat.front();
     const auto laske = [&](int Kohtatulos::*laskuri) {
         ++(kaikki.*laskuri);
@@ -133,7 +159,7 @@ void mPisteytys::Laske_tapahtuma(Kohtatulos* kohta, Tapahtuma tapahtuma)
     switch (tapahtuma) {
     case Tapahtuma::Väärin:
         laske(&Kohtatulos::Virheet);
-        Laske_vastaus(kohta, false);
+        Laske_vastaus(aiheen_kohta, false);
         break;
     case Tapahtuma::Apu:
         laske(&Kohtatulos::Apunäytöt);
@@ -151,7 +177,7 @@ void mPisteytys::Laske_tapahtuma(Kohtatulos* kohta, Tapahtuma tapahtuma)
             kohta->Ansaittu = kohta->Arvo;
             kaikki.Ansaittu += kohta->Arvo;
         }
-        Laske_vastaus(kohta, true);
+        Laske_vastaus(aiheen_kohta, true);
         break;
     case Tapahtuma::Peruttu:
         if (kohta) {

@@ -62,11 +62,18 @@ public:
     /// pupil has answered, so that what the feedback says of a topic agrees with the points: a help screen or a near
     /// miss costs there as in the score. Empty while no judged item of the topic is answered.
     std::optional<double> Aiheen_osuus(int aihe) const;
+    /// How many of the items that the run judges, of one topic or of every topic (`aihe` empty), have had no answer,
+    /// right or wrong: what a run left before its end leaves undone.
+    int Vastaamatta(std::optional<int> aihe = std::nullopt) const;
     /// Lets events cost also on a solved item, until the next `Alusta_pisteytys`.
     void Vähennys_ratkaistusta(bool päällä) { m_vähennys_ratkaistusta = päällä; }
 
     /// Books an event on item 1 to n. `prosentti` is the share of the table's deduction that applies.
     void Kirjaa_tapahtuma(int kohta, Tapahtuma tapahtuma, bool vähennä = true, double prosentti = 100);
+    /// Books an answer that belongs to no item, as a picked word that is no answer, in a run scored as one whole on
+    /// item 1: it costs that item's value as any wrong answer does, and counts for the exercise and its group but in
+    /// no topic, so that no topic whose items are all right is charged for it.
+    void Kirjaa_kokonaisuudelle(Tapahtuma tapahtuma, double prosentti = 100);
     /// A look-up in the word book that costs nothing still counts among the pupil's openings of it.
     void Laske_sanaston_avaus() { ++m_oppilas.Sanakirjakerrat; }
     /// The share of an item's full value that the event costs in the running exercise.
@@ -118,7 +125,9 @@ private:
     static Säännöt Ohjelman_säännöt(Ohjelma ohjelma);
 
     Kohtatulos* Kohta(int kohta);
-    void Laske_tapahtuma(Kohtatulos* kohta, Tapahtuma tapahtuma);
+    /// Without `aiheen_vastaus` an answer counts for the exercise and its group, in no topic.
+    void Kirjaa(Kohtatulos* tulos, Tapahtuma tapahtuma, bool vähennä, double prosentti, bool aiheen_vastaus);
+    void Laske_tapahtuma(Kohtatulos* kohta, Tapahtuma tapahtuma, bool aiheen_vastaus);
     void Laske_vastaus(const Kohtatulos* kohta, bool oikein);
     void Kirjaa_vastaukset_oppilaalle();
     void Vähennä(Kohtatulos& kohta, Tapahtuma tapahtuma, double prosentti);

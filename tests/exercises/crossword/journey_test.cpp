@@ -142,6 +142,9 @@ TEST_F(Crossword, FromTheFirstLetterToTheStoredResult)
     const double cost = 50 * wrongShare();
     journey->type("i\n");
     EXPECT_EQ(journey->toolbar().Tila().AnnaPalkkiTila(), cPalkkiTila::Tila::Palaute);
+    const QString result = formatFixed(100 - cost, 1);
+    EXPECT_THAT(info(), StartsWith(("Tulos: " + result + "   Paras tulos: " + result + "   ").toStdString()))
+        << "the best is the stored result, as the menu shows it";
     journey->clickBar(Palkkiosa::Palaa);
     ASSERT_TRUE(journey->find<frmPalaute>());
     closeFront();

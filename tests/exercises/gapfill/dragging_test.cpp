@@ -91,6 +91,16 @@ TEST(Placing, MarksShareAPointAndMisplacedWordsGoWhole)
     EXPECT_THAT(run.booked, ElementsAre("1:3:25"));
 }
 
+TEST(Placing, TheBlankBetweenTwoWordsIsOnePlace)
+{
+    GapRun run("Satoi [-]menin", Tyyppi::Sijoittelu, 1, Ohjelma::Tarinvo);
+    Sanapankki& bank = *run.start().Pankki();
+    bank.Aseta_rivit(10);
+    bank.Pudota_sana_kohtaan(label(bank, "-"), 5);
+    EXPECT_EQ(run.text(), "Satoi -menin");
+    EXPECT_TRUE(run.ended);
+}
+
 TEST(Placing, YoungPupilsPlaceSpaces)
 {
     GapRun run("iso[ ]talo", Tyyppi::Sijoittelu, 1, Ohjelma::Mettiset);
@@ -138,7 +148,8 @@ TEST(Boxes, AnyWordCanBePickedButOnlyGapsCount)
     boxes.Pane_laatikkoon(plain, 0);
     boxes.Pane_laatikkoon(plain, 1);
     boxes.Pane_laatikkoon(boxes.Poimi(22).value(), 0);
-    EXPECT_THAT(run.booked, ElementsAre("1:3:50"));
+    // The word that is no answer belongs to no item: it is booked for the exercise, item 0.
+    EXPECT_THAT(run.booked, ElementsAre("0:3:50"));
     EXPECT_EQ(run.model().Ratkaistut_kohdat(), 1);
 }
 

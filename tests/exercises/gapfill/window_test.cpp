@@ -345,6 +345,40 @@ TEST_F(GapWindow, MarksArePlacedInRunningText)
     EXPECT_EQ(pupil.model().Ratkaistut_kohdat(), 2) << "the chosen mark is taken up in the text";
 }
 
+/// Where a mark dropped at a point of "Satoi menin" goes: the pupil aims at the word, so the blank after it and its
+/// last letters are its end, and its first letters its start. A drop in the blank then places the sentence's end.
+TEST_F(GapWindow, AMarkDroppedInTheBlankOrOnTheLastLettersIsAtTheWordsEnd)
+{
+    GapPlayer pupil = open(Stops);
+    const int satoi = static_cast<int>(pupil.text().indexOf("Satoi"));
+    const int end = satoi + 5;
+    Sanapankki& bank = *pupil.window().Ohjain().Pankki();
+    const auto labels = bank.Laput();
+    const int stop = static_cast<int>(std::ranges::find(labels, QString("."), &Sanalappu::Sana) - labels.begin());
+    const struct {
+        const char* where;
+        QPoint point;
+        int place;
+    } cases[] = {
+        {"on the blank", pupil.characterPoint(end), end},
+        {"on the right edge of the blank", pupil.characterPoint(end) + QPoint(2, 0), end},
+        {"on the i", pupil.characterPoint(satoi + 4), end},
+        {"on the left of the i", pupil.characterPoint(satoi + 4) - QPoint(2, 0), end},
+        {"on the o", pupil.characterPoint(satoi + 3), end},
+        {"on the a", pupil.characterPoint(satoi + 1), satoi},
+        {"on the m of menin", pupil.characterPoint(end + 1), end + 1},
+        {"on the n of menin", pupil.characterPoint(end + 5), end + 6},
+    };
+    for (const auto& c : cases) {
+        const Tekstikohta at = pupil.view().Kohta(c.point);
+        EXPECT_EQ(bank.Sijoituskohta(stop, at.Kohta, at.Merkki), c.place) << c.where;
+    }
+    pupil.dragLabel(".", pupil.characterPoint(end) + QPoint(2, 0));
+    EXPECT_EQ(pupil.model().Ratkaistut_kohdat(), 1);
+    EXPECT_THAT(pupil.text(), Has("Satoi. Menin kotiin"));
+    EXPECT_EQ(score().Kohtatulokset().front().Virheet, 0);
+}
+
 TEST_F(GapWindow, ListeningCostsOnlyWhileTheGapIsOpen)
 {
     QString lookedUp;

@@ -34,6 +34,10 @@ TEST(FeedbackText, HistoryComparesTheRoundedScoreWithEarlierRuns)
         {Kielivo, {"Aino", 80, 10, 50}, "Hyvä Aino, teit harjoituksen 11. kerran", "Pisteet: 80\n"},
         {Kielivo, {"Aino", 20, 0, 0, {}, {}, true}, "Harjoitus jäi kesken.\n\n", "Pisteet: 20\n"},
         {Mettiset, {"Aino", 20, 1, 90, {}, {}, true}, "Harjoitus jäi kesken.\n\n", "Pisteet: 20\n"},
+        {Tarinvo,
+         {"Aino", 100, 0, 0, {}, {}, true, 2},
+         "Harjoitus jäi kesken. Osa kohdista jäi vastaamatta, joten pisteet kertovat vain vastaamistasi kohdista.\n\n",
+         "Pisteet: 100\n"},
         {Kielivo, {"Aino", 72, 1, 72.5}, "Sait saman", "Pisteet: 72\n"},
         {Kielivo, {"Aino", 10, 1, 60}, "Et yltänyt", "joka on 60.\n\nPisteet: 10\n"},
         {Kielivo, {"", 0, 2, 0}, "Tämä harjoitus on tehty aikaisemmin 2 kertaa, mutta", "Pisteet: 0\n"},
@@ -84,6 +88,31 @@ TEST(FeedbackText, ThePieceItselfIsStyledAndAnEmptyCategoryGivesNoSentence)
     const auto ilman_aiheita = Muodosta_loppupalaute({"Aino", 0, 1, 10}, {}, {{"", "Huono", 0, 49}}, kumu,
                                                      Palautesäännöt::Ohjelmalle(Tarinvo), random);
     EXPECT_EQ(ilman_aiheita.back(), (Tekstipala{"Huono", Vihreä})) << "no heading over an empty summary";
+}
+
+// A run left before its end gets no sentence of the whole exercise's score, not even of a full one, and a topic with
+// items left unanswered no verdict from those that were answered; a topic whose every item was answered has its own.
+TEST(FeedbackText, ARunLeftBeforeItsEndIsPraisedForNothingLeftUndone)
+{
+    using enum Tekstipala::Tyyli;
+    Random random(1);
+    const auto kumu = Kumupalautetiedosto::Laske_kumupalaute_ryhmät({"1heikko", "6erinomainen"});
+    Suoritus kesken{"Aino", 100, 0, 0};
+    kesken.Kesken = true;
+    kesken.Vastaamatta = 1;
+    const auto palat =
+        Muodosta_loppupalaute(kesken, {{"1.1", "Nominit", 1, 100, true}, {"1.2", "Verbit", 2, 100}},
+                              {{"", "Täydet pisteet.", 100, 100}}, kumu, Palautesäännöt::Ohjelmalle(Kielivo), random);
+    const std::vector<Tekstipala> loput{{"\n\nOsaamisesi kielioppiasioittain:"},
+                                        {"\n\n"},
+                                        {"1.2 Verbit", Oppikirjalinkki, "1.2"},
+                                        {"\nerinomainen"},
+                                        {"\n\n"},
+                                        {"1.1 Nominit", Oppikirjalinkki, "1.1"},
+                                        {"\n" + QString(Aihe_kesken)}};
+    EXPECT_EQ(std::vector(palat.begin() + 1, palat.end()), loput);
+    EXPECT_TRUE(palat.front().Teksti.startsWith("Harjoitus jäi kesken. Osa kohdista"))
+        << palat.front().Teksti.toStdString();
 }
 
 // The result shown in the feedback, the menus and on the boards.

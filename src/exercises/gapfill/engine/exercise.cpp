@@ -191,8 +191,9 @@ void Aukkoharjoitus::Muotoile_valinta(int aukko)
 
 void Aukkoharjoitus::Kirjaa(int aukko, Tapahtuma tapahtuma, double prosentti)
 {
+    // Where the gaps are hidden, the whole is one item: an answer of no gap is booked as item 0, the exercise's own.
     if (Kuvaus().Piilotetut_aukot() && Kohtia_yhteensä() > 0)
-        m_tarkkailija.Kirjaa_tapahtuma(1, tapahtuma, prosentti / Kohtia_yhteensä());
+        m_tarkkailija.Kirjaa_tapahtuma(m_teksti.Onko_aukko(aukko) ? 1 : 0, tapahtuma, prosentti / Kohtia_yhteensä());
     else if (m_teksti.Onko_aukko(aukko))
         m_tarkkailija.Kirjaa_tapahtuma(Aukko(aukko).Kohdan_numero, tapahtuma, prosentti);
 }

@@ -22,7 +22,44 @@ bool Sisältää(const std::vector<Sanalappu>& laput, const QString& sana)
     return std::ranges::find(laput, sana, &Sanalappu::Sana) != laput.end();
 }
 
+/// The run of blanks that holds position `kohta` or ends there, as [start, end); empty where letters meet.
+Tekstiväli Väli_kohdassa(const QString& teksti, int kohta)
+{
+    Tekstiväli väli{kohta, kohta};
+    while (väli.Alku > 0 && teksti[väli.Alku - 1].isSpace())
+        --väli.Alku;
+    while (väli.Loppu < teksti.size() && teksti[väli.Loppu].isSpace())
+        ++väli.Loppu;
+    return väli;
+}
+
 } // namespace
+
+int Sanapankki::Sijoituskohta(int lappu, int kohta, int merkki) const
+{
+    const QString teksti = m_harjoitus.Teksti().Teksti();
+    if (Välilyönti(lappu) || merkki < 0 || merkki >= teksti.size())
+        return kohta;
+    if (teksti[merkki].isSpace()) {
+        const Tekstiväli väli = Väli_kohdassa(teksti, merkki);
+        return väli.Alku > m_harjoitus.Teksti().Rungon_alku() ? väli.Alku : väli.Loppu;
+    }
+    // A picture beside a word is no letter of it.
+    const auto sanassa = [&teksti](qsizetype i) {
+        return !teksti[i].isSpace() && teksti[i] != QChar::ObjectReplacementCharacter;
+    };
+    int alku = merkki, loppu = merkki + 1;
+    while (alku > 0 && sanassa(alku - 1))
+        --alku;
+    while (loppu < teksti.size() && sanassa(loppu))
+        ++loppu;
+    return 2 * (merkki - alku) >= loppu - alku ? loppu : alku;
+}
+
+bool Sanapankki::Välilyönti(int lappu) const
+{
+    return m_laput[lappu].Sana.isEmpty() && m_harjoitus.Ajo().Säännöt.Välilyönti_sijoitetaan;
+}
 
 Sanapankki::Sanapankki(Aukkoharjoitus& harjoitus, Random& random)
     : m_harjoitus(harjoitus), m_random(random), m_kukin_kerran(Kukin_kerran(harjoitus.Ajo()))
@@ -196,10 +233,13 @@ void Sanapankki::Pudota_sana_kohtaan(int lappu, int kohta)
     kohta = paikka.position();
 
     m_valittu = lappu;
-    const bool välilyönti = m_laput[lappu].Sana.isEmpty() && m_harjoitus.Ajo().Säännöt.Välilyönti_sijoitetaan;
+    const bool välilyönti = Välilyönti(lappu);
     const QString sana = välilyönti ? " " : m_laput[lappu].Sana;
+    const Tekstiväli paikka_välissä = välilyönti ? Tekstiväli{kohta, kohta} : Väli_kohdassa(teksti.Teksti(), kohta);
     for (const int aukko : teksti.Aukkojärjestys()) {
-        if (teksti.Aukko(aukko).Aukon_alku != kohta || !teksti.Aukko(aukko).Avoin() || !Sopii(sana, aukko))
+        const int alku = teksti.Aukko(aukko).Aukon_alku;
+        const bool paikalla = paikka_välissä.Alku <= alku && alku <= paikka_välissä.Loppu;
+        if (!paikalla || !teksti.Aukko(aukko).Avoin() || !Sopii(sana, aukko))
             continue;
         m_harjoitus.Hyväksy(aukko, välilyönti ? sana : Siisti_vastaus(sana));
         Korjaa_iso_alkukirjain(teksti, aukko, m_harjoitus.Kohta(aukko), false);
@@ -212,7 +252,7 @@ void Sanapankki::Pudota_sana_kohtaan(int lappu, int kohta)
 
     const Tekstiväli väli{kohta, kohta + sizeOf(sana)};
     teksti.Lisää(kohta, sana, teksti.Aukko(m_harjoitus.Aukko_paikalla(1)).Muotoilu);
-    m_harjoitus.Kirjaa(0, Tapahtuma::Väärin);
+    m_harjoitus.Kirjaa(m_laput[lappu].Aukko, Tapahtuma::Väärin);
     m_harjoitus.Merkitse(Korostus{väli, m_harjoitus.Ajo().Värit.Väärä_väri, Qt::white},
                          [&teksti, väli] { teksti.Poista(väli); });
 }

@@ -31,13 +31,19 @@ public:
     void Askella(int suunta);
 
     void Pudota_sana_aukkoon(int lappu, int aukko);
-    /// Placing: right when an open gap at that very position expects the word.
+    /// Placing: right when an open gap at that place expects the word. The blank between two words is one place, so
+    /// that a mark before a word and one after the word before it are found alike.
     void Pudota_sana_kohtaan(int lappu, int kohta);
+    /// Placing: where a label dropped at caret position `kohta`, over character `merkki` (-1 beside the lines), goes.
+    /// A drop in the blank after a word, or on its last letters, is at that word's end, and one on its first letters at
+    /// its start: a pupil aims at a word, not at a pixel. A space goes between the very letters where it is dropped.
+    int Sijoituskohta(int lappu, int kohta, int merkki) const;
 
 private:
     Sanalappu Aukon_lappu(int aukko) const;
     std::vector<Sanalappu> Harhasanat() const;
     bool Sopii(const QString& sana, int aukko) const;
+    bool Välilyönti(int lappu) const;
     /// False when the bank is full.
     bool Lisää(const Sanalappu& lappu);
     bool Lisää_paikka(int paikka);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace orvi {
 
@@ -105,8 +106,12 @@ std::optional<int> Raahaus::Kohde() const
     if (!piste || harjoitus.Päättynyt())
         return {};
     const Tekstikohta kohta = m_teksti.Kohta(*piste);
-    if (harjoitus.Kuvaus().Sijoittelu())
-        return kohta.Kohta >= harjoitus.Teksti().Rungon_alku() ? std::optional(kohta.Kohta) : std::nullopt;
+    if (harjoitus.Kuvaus().Sijoittelu()) {
+        if (kohta.Kohta < harjoitus.Teksti().Rungon_alku())
+            return {};
+        return std::max(m_ohjain.Pankki()->Sijoituskohta(m_raahattava->Numero, kohta.Kohta, kohta.Merkki),
+                        harjoitus.Teksti().Rungon_alku());
+    }
 
     const int aukko = m_ohjain.Aukko_kohdassa(kohta);
     const bool sopii = m_raahattava->Mikä == Laji::Vaihtoehto

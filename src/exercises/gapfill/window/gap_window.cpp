@@ -316,7 +316,12 @@ void FrmAukko::AsetaINFO()
 
 void FrmAukko::Kirjaa_tapahtuma(int kohta, Tapahtuma tapahtuma, double prosentti)
 {
-    Kirjaa(kohta, tapahtuma, prosentti);
+    if (kohta != 0 || !Ajo().Kuvaus.Piilotetut_aukot()) {
+        Kirjaa(kohta, tapahtuma, prosentti);
+        return;
+    }
+    m_ympäristö.pisteytys.Kirjaa_kokonaisuudelle(tapahtuma, prosentti);
+    AsetaINFO();
 }
 
 void FrmAukko::Soita_aukon_ääni(int aukko)
