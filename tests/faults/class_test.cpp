@@ -428,14 +428,22 @@ TEST(AClass, TwoReadersOfOnePupilThatSaveAtOnceLoseNoNote)
     EXPECT_EQ(kept.size(), 2 * notesEach);
 }
 
+/// The users folder below the desktops' data folder where a workbook has signed the pupil in.
+QString classOf(const QString& data, const QString& pupil)
+{
+    const Machine workbook(pathIn(data, "luokka"), 0);
+    Luo_kansiopolku(pathIn(data, "luokka"));
+    workbook.users.Luo_käyttäjä(pupil, Alusta_käyttäjätiedot(pupil, "kuu"));
+    return pathIn(data, "luokka");
+}
+
 /// What a workbook at one desktop needs to start the real reader for its pupil: the reader's arguments and
 /// environment, made before the workbook's process is forked.
 struct ReaderStart {
     ReaderStart(const QString& desktop, const QString& data, const QString& pupil)
-        : argument(Oppikirjan_komentorivi(pupil, "suomi").toUtf8()), environment{"QT_QPA_PLATFORM=offscreen",
-                                                                                 "LC_ALL=C.UTF-8",
-                                                                                 "XDG_RUNTIME_DIR=" + desktop.toUtf8(),
-                                                                                 "XDG_DATA_HOME=" + data.toUtf8()}
+        : argument(Oppikirjan_komentorivi(pupil, "suomi", classOf(data, pupil)).toUtf8()),
+          environment{"QT_QPA_PLATFORM=offscreen", "LC_ALL=C.UTF-8", "XDG_RUNTIME_DIR=" + desktop.toUtf8(),
+                      "XDG_DATA_HOME=" + data.toUtf8()}
     {
     }
 
