@@ -112,7 +112,7 @@ TEST(AClassOfLogins, EachPupilSavesEverythingAndNoneCanTouchAnothersFiles)
             EXPECT_EQ(mode, 03770u) << name;
         else if (path.endsWith("virheet.log"))
             EXPECT_EQ(mode, 0660u) << name;
-        else if (path.endsWith(".usf"))
+        else if (path.endsWith(".usf") || path.endsWith(".lock")) // her password's and her locks, hers alone
             EXPECT_EQ(mode, 0600u) << name;
         else
             EXPECT_EQ(mode, 0640u) << name;
@@ -122,8 +122,9 @@ TEST(AClassOfLogins, EachPupilSavesEverythingAndNoneCanTouchAnothersFiles)
     QStringList files;
     for (const auto& [path, bytes] : maijasFiles)
         files << path;
-    // Her user file, her results in the three workbooks, her notes, notebook and composition.
-    EXPECT_EQ(files.size(), 7) << files.join('\n').toStdString();
+    // Her user file, her results in the three workbooks, her notes and the lock of their saves, notebook and
+    // composition.
+    EXPECT_EQ(files.size(), 8) << files.join('\n').toStdString();
     // Both pupils' programs add to the one log.
     const QByteArray log = bytesOf(folder.top.filePath("users/virheet.log"));
     EXPECT_EQ(log.count("Maija Meikäläinen"), 3) << log.toStdString();
@@ -133,7 +134,7 @@ TEST(AClassOfLogins, EachPupilSavesEverythingAndNoneCanTouchAnothersFiles)
     const auto before = folder.entries();
     const QByteArray told = runAs(pekka, QStringList{"try", folder.top.path()} + files);
     for (const QString& path : files) {
-        const QByteArray outcome = path.endsWith(".usf") ? "read 0" : "read 1";
+        const QByteArray outcome = path.endsWith(".usf") || path.endsWith(".lock") ? "read 0" : "read 1";
         EXPECT_TRUE(told.contains((path + '\t').toUtf8() + outcome + " save 0 remove 0 rename 0 write 0"))
             << told.toStdString();
         EXPECT_EQ(bytesOf(path), maijasFiles[path]) << path.toStdString();
