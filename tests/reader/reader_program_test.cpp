@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -39,8 +40,8 @@ struct ReaderProgram : testing::Test {
 
     /// By default as a workbook starts it: Maija's name and password on the command line, and the input the test's
     /// own, which no workbook holds.
-    void Käynnistä(QStringList argumentit = {Oppikirjan_komentorivi("Maija", "suomi", {}) +
-                                             "|salasana=kuu|visible=true|työkirja=false"})
+    void Käynnistä(const QStringList& argumentit = {Oppikirjan_komentorivi("Maija", "suomi", {}) +
+                                                    "|salasana=kuu|visible=true|työkirja=false"})
     {
         driver.act([this, argumentit] {
             loppukoodi = Käynnistä_oppikirja({.Ohjelmakansio = ORVI_BUILD_DIR "/bin",
