@@ -479,7 +479,8 @@ TEST(RealDesktop, AKilledWorkbooksReaderEndsAndTheNextPupilGetsOneOfTheirOwn)
     const Desktop& desktop = pupil.desktop;
     const QPoint link = pupil.textbookLink(1);
     const auto readerFor = [&](const QString& name) {
-        return desktop.running("lukumo") == QList<QStringList>{{Oppikirjan_komentorivi(name, "suomi")}};
+        return desktop.running("lukumo") ==
+               QList<QStringList>{{Oppikirjan_komentorivi(name, "suomi", desktop.dataPath("Orvi/Users"))}};
     };
     for (const auto& [name, end] : std::vector<std::pair<QString, std::function<void(QProcess&)>>>{
              {"Maija", [](QProcess& program) { program.kill(); }}, {"Pekka", [](QProcess& program) {

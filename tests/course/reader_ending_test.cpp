@@ -1,5 +1,7 @@
 #include "framework/common/reader_channel.h"
 #include "framework/content/edition.h"
+#include "framework/signin/profile.h"
+#include "framework/signin/user_register.h"
 #include "platform/base/files.h"
 #include "platform/base/instance_lock.h"
 #include "platform/base/package.h"
@@ -29,12 +31,22 @@ QString runtimeFolder(const Desktop& desktop)
     return QDir::cleanPath(desktop.dataPath({}) + "/..");
 }
 
+/// The users folder of the desktop user's own, where a workbook that signed Maija in has made her account.
+QString maijasClass(const Desktop& desktop)
+{
+    const QString users = desktop.dataPath("Orvi/Users");
+    Random random(1);
+    Luo_kansiopolku(users);
+    Käyttäjärekisteri(users, ".usf", random).Luo_käyttäjä("Maija", Alusta_käyttäjätiedot("Maija", "kuu"));
+    return users;
+}
+
 /// The reader of the suomi edition started hidden for Maija, her password on its standard input, and connected to.
 /// The test holds the input open, as the workbook that starts a reader does while it runs.
 struct StartedReader {
     explicit StartedReader(const Desktop& desktop, const QString& folder = ORVI_BUILD_DIR "/bin",
                            const QByteArray& password = "kuu")
-        : program(desktop.start(folder + "/lukumo", {Oppikirjan_komentorivi("Maija", "suomi")})),
+        : program(desktop.start(folder + "/lukumo", {Oppikirjan_komentorivi("Maija", "suomi", maijasClass(desktop))})),
           channel(Oppikirjan_kanava(runtimeFolder(desktop), "suomi", "Maija"))
     {
         program->write(password + '\n');
@@ -55,7 +67,7 @@ struct StartedReader {
 
 Kielen_tilatietue stateOf(const Desktop& desktop)
 {
-    const QString file = listFiles(desktop.dataPath("Orvi/Users/Suomi"), "*").value(0);
+    const QString file = listFiles(desktop.dataPath("Orvi/Users/Suomi"), "*.???").value(0);
     return Pura_kielen_tila(readFile(file), file);
 }
 

@@ -112,7 +112,7 @@ TEST(AClassOfLogins, EachPupilSavesEverythingAndNoneCanTouchAnothersFiles)
             EXPECT_EQ(mode, 03770u) << name;
         else if (path.endsWith("virheet.log"))
             EXPECT_EQ(mode, 0660u) << name;
-        else if (path.endsWith(".usf") || path.endsWith(".lock"))
+        else if (path.endsWith(".usf") || path.endsWith(".lock")) // her password's and her locks, hers alone
             EXPECT_EQ(mode, 0600u) << name;
         else
             EXPECT_EQ(mode, 0640u) << name;
@@ -122,9 +122,9 @@ TEST(AClassOfLogins, EachPupilSavesEverythingAndNoneCanTouchAnothersFiles)
     QStringList files;
     for (const auto& [path, bytes] : maijasFiles)
         files << path;
-    // Her user file, her results in the three workbooks with the locks of their saves, her notes, notebook and
-    // composition.
-    EXPECT_EQ(files.size(), 10) << files.join('\n').toStdString();
+    // Her user file, her results in the three workbooks and her notes, each with the lock of its saves, her notebook
+    // and composition.
+    EXPECT_EQ(files.size(), 11) << files.join('\n').toStdString();
     // Both pupils' programs add to the one log.
     const QByteArray log = bytesOf(folder.top.filePath("users/virheet.log"));
     EXPECT_EQ(log.count("Maija Meikäläinen"), 3) << log.toStdString();

@@ -340,6 +340,34 @@ QByteArray readAll(int pipe)
     return bytes;
 }
 
+/// Starts `count` processes that all begin `what` (machine 1 and up, the write end of its pipe) at once.
+template <typename Work>
+std::vector<Child> startTogether(int count, const Work& what)
+{
+    std::array<int, 2> start{};
+    if (pipe(start.data()) != 0)
+        throw std::runtime_error("no pipe");
+    std::vector<Child> children;
+    for (int machine = 1; machine <= count; ++machine) {
+        std::array<int, 2> ends{};
+        if (pipe(ends.data()) != 0)
+            throw std::runtime_error("no pipe");
+        const pid_t pid = fork();
+        if (pid == 0) {
+            char go = 0;
+            close(start[1]);
+            if (read(start[0], &go, 1) != 0) // all begin when the parent closes its end
+                _exit(1);
+            what(machine, ends[1]);
+        }
+        close(ends[1]);
+        children.push_back({pid, ends[0]});
+    }
+    close(start[0]);
+    close(start[1]);
+    return children;
+}
+
 TEST(AClass, MachinesThatSignOneNewPupilInAtOnceAllFindTheSameFiles)
 {
     constexpr int machines = 6;
@@ -348,27 +376,11 @@ TEST(AClass, MachinesThatSignOneNewPupilInAtOnceAllFindTheSameFiles)
     Machine teacher(folder.path(), 0);
     ASSERT_TRUE(teacher.users.Luo_käyttäjä(name, Alusta_käyttäjätiedot(name, "kuu")));
 
-    std::array<int, 2> start{};
-    ASSERT_EQ(pipe(start.data()), 0);
-    std::vector<Child> children;
-    for (int machine = 1; machine <= machines; ++machine) {
-        std::array<int, 2> ends{};
-        ASSERT_EQ(pipe(ends.data()), 0);
-        const pid_t pid = fork();
-        if (pid == 0) {
-            char go = 0;
-            close(start[1]);
-            if (read(start[0], &go, 1) != 0) // all begin when the parent closes its end
-                _exit(1);
-            Machine own(folder.path(), machine);
-            const QByteArray file = Avaa_tili(own.users, own.settings, name, "kuu").Tulostiedosto.toUtf8();
-            _exit(write(ends[1], file.data(), file.size()) == file.size() ? 0 : 1);
-        }
-        close(ends[1]);
-        children.push_back({pid, ends[0]});
-    }
-    close(start[0]);
-    close(start[1]);
+    std::vector<Child> children = startTogether(machines, [&](int machine, int pipe) {
+        Machine own(folder.path(), machine);
+        const QByteArray file = Avaa_tili(own.users, own.settings, name, "kuu").Tulostiedosto.toUtf8();
+        _exit(write(pipe, file.data(), file.size()) == file.size() ? 0 : 1);
+    });
 
     QStringList told;
     for (Child& child : children) {
@@ -381,14 +393,57 @@ TEST(AClass, MachinesThatSignOneNewPupilInAtOnceAllFindTheSameFiles)
     EXPECT_EQ(told, QStringList(machines, file));
 }
 
+// One pupil's readers on two machines, each adding a note and saving it at once, again and again: their saves meet,
+// and neither takes what the other wrote for deleted.
+TEST(AClass, TwoReadersOfOnePupilThatSaveAtOnceLoseNoNote)
+{
+    constexpr int notesEach = 200;
+    const QTemporaryDir folder;
+    std::vector<Child> readers = startTogether(2, [&](int machine, int) {
+        ReaderState reader(folder.path(), 0);
+        reader.state.Lue_kielen_tila();
+        for (int save = 1; save <= notesEach; ++save) {
+            reader.state.tila.Merkinnät(save % 20 + 1)
+                .Muistilaput.push_back({.Tyyppi = 2, .Otsikko = "Muista", .Teksti = noteOf(machine, save)});
+            if (!reader.state.Tallenna_kielen_tila())
+                _exit(1);
+        }
+        _exit(reader.messages.näytetyt.isEmpty() ? 0 : 2);
+    });
+    for (Child& reader : readers) {
+        close(reader.pipe);
+        int status = 0;
+        waitpid(reader.pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+    ReaderState teacher(folder.path(), 0);
+    ASSERT_TRUE(teacher.state.Lue_kielen_tila());
+    QStringList kept;
+    for (const Pykälän_merkinnät& section : teacher.state.tila.Pykälien_merkinnät)
+        for (const Muistilappu_tietue& note : section.Muistilaput)
+            kept << note.Teksti;
+    for (int machine : {1, 2})
+        for (int save = 1; save <= notesEach; ++save)
+            EXPECT_TRUE(kept.contains(noteOf(machine, save))) << machine << ' ' << save;
+    EXPECT_EQ(kept.size(), 2 * notesEach);
+}
+
+/// The users folder below the desktops' data folder where a workbook has signed the pupil in.
+QString classOf(const QString& data, const QString& pupil)
+{
+    const Machine workbook(pathIn(data, "luokka"), 0);
+    Luo_kansiopolku(pathIn(data, "luokka"));
+    workbook.users.Luo_käyttäjä(pupil, Alusta_käyttäjätiedot(pupil, "kuu"));
+    return pathIn(data, "luokka");
+}
+
 /// What a workbook at one desktop needs to start the real reader for its pupil: the reader's arguments and
 /// environment, made before the workbook's process is forked.
 struct ReaderStart {
     ReaderStart(const QString& desktop, const QString& data, const QString& pupil)
-        : argument(Oppikirjan_komentorivi(pupil, "suomi").toUtf8()), environment{"QT_QPA_PLATFORM=offscreen",
-                                                                                 "LC_ALL=C.UTF-8",
-                                                                                 "XDG_RUNTIME_DIR=" + desktop.toUtf8(),
-                                                                                 "XDG_DATA_HOME=" + data.toUtf8()}
+        : argument(Oppikirjan_komentorivi(pupil, "suomi", classOf(data, pupil)).toUtf8()),
+          environment{"QT_QPA_PLATFORM=offscreen", "LC_ALL=C.UTF-8", "XDG_RUNTIME_DIR=" + desktop.toUtf8(),
+                      "XDG_DATA_HOME=" + data.toUtf8()}
     {
     }
 

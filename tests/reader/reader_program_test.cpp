@@ -1,5 +1,7 @@
 #include "framework/common/reader_channel.h"
 #include "framework/content/edition.h"
+#include "framework/signin/profile.h"
+#include "framework/signin/user_register.h"
 #include "platform/base/files.h"
 #include "platform/base/instance_lock.h"
 #include "platform/base/local_socket.h"
@@ -16,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace orvi {
@@ -35,8 +40,8 @@ struct ReaderProgram : testing::Test {
 
     /// By default as a workbook starts it: Maija's name and password on the command line, and the input the test's
     /// own, which no workbook holds.
-    void Käynnistä(QStringList argumentit = {Oppikirjan_komentorivi("Maija", "suomi") +
-                                             "|salasana=kuu|visible=true|työkirja=false"})
+    void Käynnistä(const QStringList& argumentit = {Oppikirjan_komentorivi("Maija", "suomi", {}) +
+                                                    "|salasana=kuu|visible=true|työkirja=false"})
     {
         driver.act([this, argumentit] {
             loppukoodi = Käynnistä_oppikirja({.Ohjelmakansio = ORVI_BUILD_DIR "/bin",
@@ -100,7 +105,7 @@ TEST_F(ReaderProgram, RunsOnTheClockDevicesAndFoldersThatItIsGiven)
     Lähetä("quit");
     ASSERT_TRUE(Odota([&] { return loppukoodi.has_value(); }));
     EXPECT_EQ(*loppukoodi, 0);
-    EXPECT_EQ(listFiles(omat_tiedot.path() + "/Users/Suomi", "*").size(), 1) << "Maija's state";
+    EXPECT_EQ(listFiles(omat_tiedot.path() + "/Users/Suomi", "*.???").size(), 1) << "Maija's state";
 }
 
 // The panel is built after the book is up, not before it: it then chooses the section opened before it came, as its
@@ -139,7 +144,7 @@ TEST_F(ReaderProgram, AQuitBeforeThePanelIsBuiltStoresTheContentsFollowingTheSec
     ASSERT_TRUE(Odota([&] { return loppukoodi.has_value(); }));
     EXPECT_EQ(*loppukoodi, 0);
 
-    const QString tiedosto = listFiles(omat_tiedot.path() + "/Users/Suomi", "*").value(0);
+    const QString tiedosto = listFiles(omat_tiedot.path() + "/Users/Suomi", "*.???").value(0);
     const Kielen_tilatietue tila = Pura_kielen_tila(readFile(tiedosto), tiedosto);
     EXPECT_EQ(Valittu_sisällysavain(tila), "key1.1");
 }
@@ -203,6 +208,50 @@ TEST_F(ReaderProgram, APupilWhoseBookIsOpenGetsThatOneFromAStartByHand)
     EXPECT_EQ(toiselle, QStringList{"visible=true"});
     EXPECT_FALSE(LocalConnection().connectTo(Oppikirjan_kanava(ajokansio.path(), "suomi", {})))
         << "the reader started by hand is gone";
+}
+
+// A workbook started on another class's settings names that class's users folder: the reader signs its pupil in
+// there or nowhere, and never makes an account, nor anything else, in the users folder of its own settings.
+TEST_F(ReaderProgram, AWorkbooksPupilIsServedInTheWorkbooksClassOrNotAtAll)
+{
+    const QTemporaryDir luokka;
+    const QString käyttäjät = luokka.filePath("users");
+    const auto aloita = [&](const QString& kansio) {
+        Käynnistä({Oppikirjan_komentorivi("Maija", "suomi", kansio) + "|salasana=kuu|visible=true|työkirja=false"});
+    };
+    const auto lopeta = [&](const QString& käyttäjä) {
+        Lähetä("quit", "suomi", käyttäjä);
+        ASSERT_TRUE(Odota([&] { return loppukoodi.has_value(); }));
+        EXPECT_EQ(*loppukoodi, 0);
+        kanava.disconnect();
+        loppukoodi.reset();
+    };
+
+    // Signed in to that class by no workbook: served without an account, and none is made.
+    ASSERT_TRUE(QDir().mkpath(käyttäjät));
+    aloita(käyttäjät);
+    ASSERT_TRUE(Odota([&] { return driver.find<FrmMain>() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(lopeta({}));
+    EXPECT_TRUE(listFiles(käyttäjät, "*").isEmpty());
+
+    Random arpa(5);
+    ASSERT_TRUE(
+        Käyttäjärekisteri(käyttäjät, ".usf", arpa).Luo_käyttäjä("Maija", Alusta_käyttäjätiedot("Maija", "kuu")));
+    aloita(käyttäjät);
+    ASSERT_TRUE(Odota([&] { return driver.find<FrmMain>() != nullptr; }));
+    Lähetä("open=1.1");
+    ASSERT_NO_FATAL_FAILURE(lopeta("Maija"));
+    EXPECT_EQ(listFiles(käyttäjät + "/Suomi", "*.???").size(), 1) << "Maija's state in her class";
+
+    // A class folder that is not there is told, and the reader ends without a word to anyone else.
+    aloita(luokka.filePath("poistettu"));
+    ASSERT_TRUE(Odota([&] { return driver.messageText().contains("ei löydy"); }));
+    EXPECT_TRUE(driver.messageText().contains(luokka.filePath("poistettu"))) << driver.messageText().toStdString();
+    driver.key(Qt::Key_Return);
+    ASSERT_TRUE(Odota([&] { return loppukoodi.has_value(); }));
+    EXPECT_EQ(*loppukoodi, 1);
+    EXPECT_FALSE(QFileInfo::exists(luokka.filePath("poistettu")));
+    EXPECT_FALSE(QFileInfo::exists(omat_tiedot.filePath("Users"))) << "the reader's own users folder";
 }
 
 } // namespace

@@ -37,10 +37,17 @@ TEST(ReaderCommandLine, KeysAreCaseBlindAndValuesTrimmed)
     EXPECT_EQ(b.height, -1);
 
     // What a workbook writes, read back.
-    const Komentoriviasetukset c = Lue_komentorivi(Oppikirjan_komentorivi("Anna Maria", "suomi"));
+    const Komentoriviasetukset c =
+        Lue_komentorivi(Oppikirjan_komentorivi("Anna Maria", "suomi", "/mnt/luokka 7b=2/users "));
     EXPECT_EQ(c.käyttäjä, "Anna Maria");
     EXPECT_EQ(c.kieli, "suomi");
+    EXPECT_EQ(c.käyttäjäkansio, "/mnt/luokka 7b=2/users ");
+    EXPECT_TRUE(c.Työkirjan_oppilas());
     EXPECT_FALSE(c.dialogi || c.visible || c.salasana);
+    // A folder that the command line cannot carry is not named, and a pupil of nobody has none.
+    EXPECT_EQ(Lue_komentorivi(Oppikirjan_komentorivi("Anna", "suomi", "/mnt/a|b/users")).käyttäjäkansio, "");
+    EXPECT_EQ(Lue_komentorivi(Oppikirjan_komentorivi("", "suomi", "/mnt/luokka/users")).käyttäjäkansio, "");
+    EXPECT_FALSE(Lue_komentorivi(Oppikirjan_komentorivi("", "suomi", "/mnt/luokka/users")).Työkirjan_oppilas());
     EXPECT_EQ(Käynnistyksen_kieli(c), "suomi");
     EXPECT_EQ(Käynnistyksen_kieli(b), "suomikir");
 }

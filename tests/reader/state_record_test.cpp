@@ -361,5 +361,36 @@ TEST_F(StateFile, AnIdleReaderWritesNothingAndABusyOneMergesWhatTheOtherSaved)
     EXPECT_TRUE(ilmoitukset.näytetyt.isEmpty());
 }
 
+// Another reader of the pupil's saving meanwhile holds the lock: the pupil is asked, and nothing is lost. No box
+// waits under the lock, so the other reader's saves go on while one shows.
+TEST_F(StateFile, ASaveThatFindsTheLockHeldIsToldAndTriedAgainAndNoBoxWaitsUnderIt)
+{
+    ASSERT_TRUE(tila.Tallenna_kielen_tila());
+    const SharedFolder kansio(dir.path());
+    const QString lukko = tila.Polku() + ".lock";
+    std::optional<HeldLock> toinen = kansio.hold(lukko, 0);
+    ASSERT_TRUE(toinen->held());
+    tila.tila.Merkinnät(1).Muistilaput.push_back({.Teksti = "odotti"});
+    ilmoitukset.näytettäessä = [&] { toinen.reset(); };
+    ilmoitukset.vastaukset = {Viestin_vastaus::OK};
+    EXPECT_TRUE(tila.Tallenna_kielen_tila());
+    ASSERT_EQ(ilmoitukset.näytetyt.size(), 1);
+    EXPECT_TRUE(ilmoitukset.näytetyt[0].startsWith("Virhe!: Käyttäjätietojen tallennus epäonnistui!\n\n" +
+                                                   tila.Polku() + "\nOppikirjasi on auki myös"));
+    EXPECT_TRUE(ilmoitukset.näytetyt[0].endsWith("\n\nYritetäänkö uudestaan?"));
+    const auto levyllä = [&]() -> const Kielen_tilatietue { return Pura_kielen_tila(readFile(tila.Polku()), "x"); };
+    EXPECT_EQ(levyllä().Merkinnät(1)->Muistilaput.at(0).Teksti, "odotti");
+
+    saveFile(tila.Polku(), readFile(tila.Polku()).first(20));
+    tila.tila.Merkinnät(1).Muistilaput.push_back({.Teksti = "uusi"});
+    bool vapaana = false;
+    ilmoitukset.näytettäessä = [&] { vapaana = kansio.hold(lukko, 0).held(); };
+    EXPECT_TRUE(tila.Tallenna_kielen_tila());
+    ASSERT_EQ(ilmoitukset.näytetyt.size(), 2);
+    EXPECT_TRUE(ilmoitukset.näytetyt[1].contains(" on vioittunut")) << ilmoitukset.näytetyt[1].toStdString();
+    EXPECT_TRUE(vapaana) << "the damaged file was told under the lock";
+    EXPECT_EQ(sizeOf(levyllä().Merkinnät(1)->Muistilaput), 2);
+}
+
 } // namespace
 } // namespace orvi

@@ -50,6 +50,8 @@ Komentoriviasetukset Lue_komentorivi(const QString& komentorivi)
             asetukset.kieli = lower(arvo.trimmed());
         else if (avain == u"työkirja")
             asetukset.työkirja = Totuusarvo(arvo);
+        else if (avain == u"käyttäjäkansio")
+            asetukset.käyttäjäkansio = pala.section(u'=', 1); // as it is, "=" and blanks too
         else
             for (auto [nimi, kenttä] : {std::pair{"left", &asetukset.left}, std::pair{"top", &asetukset.top},
                                         std::pair{"width", &asetukset.width}, std::pair{"height", &asetukset.height}})
@@ -59,9 +61,11 @@ Komentoriviasetukset Lue_komentorivi(const QString& komentorivi)
     return asetukset;
 }
 
-QString Oppikirjan_komentorivi(const QString& käyttäjä, const QString& kieli)
+QString Oppikirjan_komentorivi(const QString& käyttäjä, const QString& kieli, const QString& käyttäjäkansio)
 {
-    return "käyttäjä=" + käyttäjä + "|kieli=" + kieli + "|dialogi=false|visible=false|työkirja=true";
+    const QString kansio = käyttäjä.isEmpty() || käyttäjäkansio.contains(u'|') ? QString() : käyttäjäkansio;
+    return "käyttäjä=" + käyttäjä + "|kieli=" + kieli + "|dialogi=false|visible=false|työkirja=true" +
+           (kansio.isEmpty() ? QString() : "|käyttäjäkansio=" + kansio);
 }
 
 QString Oppikirjan_kanava(const QString& ajokansio, const QString& kieli, const QString& käyttäjä)

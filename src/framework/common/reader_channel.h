@@ -25,6 +25,11 @@ struct Komentoriviasetukset {
     QString kieli;
     /// Started by a workbook, which holds the reader's standard input open for as long as it is to be served.
     bool työkirja = false;
+    /// The users folder of the class that the workbook signed the pupil in to, used in place of the reader's own.
+    QString käyttäjäkansio;
+
+    /// A pupil whom a workbook has signed in: the reader serves them in that class or not at all.
+    bool Työkirjan_oppilas() const { return !käyttäjä.isEmpty() && (työkirja || !käyttäjäkansio.isEmpty()); }
 };
 
 /// Splits the command line, its arguments joined by blanks, at "|" and each piece at "=". Keys are case-blind,
@@ -33,8 +38,9 @@ struct Komentoriviasetukset {
 Komentoriviasetukset Lue_komentorivi(const QString& komentorivi);
 
 /// The command line with which a workbook starts the reader for a pupil, hidden and without its splash, and ended when
-/// the workbook's end closes the reader's standard input.
-QString Oppikirjan_komentorivi(const QString& käyttäjä, const QString& kieli);
+/// the workbook's end closes the reader's standard input. It names the users folder that the workbook signed the pupil
+/// in to, unless it holds a "|", which the command line cannot carry: the reader then refuses to serve the pupil.
+QString Oppikirjan_komentorivi(const QString& käyttäjä, const QString& kieli, const QString& käyttäjäkansio);
 
 /// The socket of the reader that serves one pupil in one language edition, inside a folder that only this desktop
 /// user can reach; empty without one. A workbook reaches only the reader of its own pupil, so a reader left behind

@@ -116,8 +116,9 @@ bool mSendMessage::Käynnistä()
     });
     const Kirjautunut& käyttäjä = m_oppilas.Käyttäjä();
     lukija->setProcessChannelMode(QProcess::ForwardedChannels);
+    // The reader keeps its pupil's account and notes in the class that this workbook signed them in to.
     lukija->start(ohjelma, {Oppikirjan_komentorivi(m_oppilas.Nimetty() ? käyttäjä.Nimi : QString(),
-                                                   m_asetukset.tuote.Oppiaineen_tunnus)});
+                                                   m_asetukset.tuote.Oppiaineen_tunnus, m_asetukset.Käyttäjäkansio)});
     // Every user of the machine can read a command line, so the password goes through the standard input. The input
     // stays open while this workbook runs: its end, however the workbook ends, ends the reader, which therefore never
     // serves a pupil who signs in after this one.

@@ -130,7 +130,12 @@ Lukumon_asetukset Lue_ohjelman_asetukset(const Asetusten_lähde& lähde, Lukijan
     a.Olemuskansio = ini.Kansio("Polut", "Olemukset", "$(APPPATH)\\kuvat\\");
 
     const QString käyttäjät = ini.Teksti("Polut", "Käyttäjätiedot", "$(APPPATH)\\users\\");
-    if (Korvaa_polkumakrot(käyttäjät, {}, {}, false) != "0\\") {
+    if (!lähde.Luokan_käyttäjäkansio.isEmpty()) {
+        const QString& kansio = lähde.Luokan_käyttäjäkansio;
+        a.Käyttäjäkansio = QDir::isAbsolutePath(kansio) ? locate(QDir::cleanPath(kansio)) : QString();
+        a.Käyttäjäkansio_käytössä =
+            !a.Käyttäjäkansio.isEmpty() && folderExists(a.Käyttäjäkansio) && canWriteTo(a.Käyttäjäkansio);
+    } else if (Korvaa_polkumakrot(käyttäjät, {}, {}, false) != "0\\") {
         a.Käyttäjäkansio = ini.Kansio("Polut", "Käyttäjätiedot", "$(APPPATH)\\users\\");
         a.Käyttäjäkansio_käytössä = Käyttäjäkansio_kelpaa(a.Käyttäjäkansio, lähde.Hiljaa, ilmoitukset);
     }

@@ -55,10 +55,13 @@ struct Asetusten_lähde {
     QString Omat_tiedot; ///< what "$(USERDATA)" stands for
     QString Kieli;       ///< the edition's word
     bool Hiljaa = false; ///< started with a command line: no questions about the users folder
+    /// The users folder of the class that a workbook signed its pupil in to, in place of the INI's; empty for none.
+    QString Luokan_käyttäjäkansio;
 };
 
 /// A missing INI file gives the defaults. The users folder is created and tested, asking whether to try again
-/// when that fails, unless told to stay quiet.
+/// when that fails, unless told to stay quiet. A class's users folder is only tested: the workbook made it, and the
+/// INI's folder is left alone.
 Lukumon_asetukset Lue_ohjelman_asetukset(const Asetusten_lähde& lähde, Lukijan_ilmoitukset& ilmoitukset);
 
 } // namespace orvi

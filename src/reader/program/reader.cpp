@@ -48,8 +48,11 @@ void Oppikirja::Avaa_tili()
 {
     if (!m_tapa.Komentorivi_annettu || m_tapa.komentorivi.käyttäjä.isEmpty() || !m_asetukset.Käyttäjäkansio_käytössä)
         return;
-    const Lukijan_tili tili = Avaa_lukijan_tili(m_rekisteri, *m_asetukset.painos, m_tapa.komentorivi.käyttäjä,
-                                                m_tapa.komentorivi.salasana.value_or(QString()), true, m_profiili);
+    // A workbook has signed its pupil in to its class already: an account that is not there is made by nobody.
+    const bool uusi_sallittu = !m_tapa.komentorivi.Työkirjan_oppilas();
+    const Lukijan_tili tili =
+        Avaa_lukijan_tili(m_rekisteri, *m_asetukset.painos, m_tapa.komentorivi.käyttäjä,
+                          m_tapa.komentorivi.salasana.value_or(QString()), uusi_sallittu, m_profiili);
     if (tili == Lukijan_tili::Tallennus_epäonnistui)
         m_ilmoitukset.Näytä_viesti("Virhe!", "Käyttäjätietoja ei voitu tallentaa. Ohjelmaa käytetään ilman käyttäjää.",
                                    Viestikuvake::Huomio, Viestipainikkeet::OK);
@@ -369,15 +372,30 @@ namespace {
 std::optional<Lukumon_asetukset> Lue_asetukset(const Ympäristö& ympäristö, Kuvailmoitukset& ilmoitukset)
 {
     const QString komentorivi = ympäristö.Argumentit.join(u' ');
+    const Komentoriviasetukset annettu = Lue_komentorivi(komentorivi);
     Lukumon_asetukset asetukset = Lue_ohjelman_asetukset({.Ini_polku = pathIn(ympäristö.Ohjelmakansio, "OrviLM.ini"),
                                                           .Ohjelmakansio = ympäristö.Ohjelmakansio,
                                                           .Omat_tiedot = ympäristö.Omat_tiedot,
-                                                          .Kieli = Käynnistyksen_kieli(Lue_komentorivi(komentorivi)),
-                                                          .Hiljaa = !komentorivi.isEmpty()},
+                                                          .Kieli = Käynnistyksen_kieli(annettu),
+                                                          .Hiljaa = !komentorivi.isEmpty(),
+                                                          .Luokan_käyttäjäkansio = annettu.käyttäjäkansio},
                                                          ilmoitukset);
     if (!asetukset.painos) {
         ilmoitukset.Näytä_viesti("Virhe!", "Anna painos: kieli=suomi tai kieli=suomikir.", Viestikuvake::Huomio,
                                  Viestipainikkeet::OK);
+        return std::nullopt;
+    }
+    // Signed in anywhere else, the pupil would find none of their notes and get a second account.
+    if (annettu.Työkirjan_oppilas() && !asetukset.Käyttäjäkansio_käytössä) {
+        const QString kansio = QDir::toNativeSeparators(annettu.käyttäjäkansio);
+        ilmoitukset.Näytä_viesti("Virhe!",
+                                 (kansio.isEmpty()
+                                      ? QString("Oppikirjaa ei voida avata, koska työkirja ei kertonut sille luokkasi "
+                                                "käyttäjäkansiota.")
+                                      : "Oppikirjaa ei voida avata, koska luokkasi käyttäjäkansiota " + kansio +
+                                            ", johon kirjauduit työkirjassa, ei löydy tai siihen ei voi kirjoittaa.") +
+                                     " Kerro asiasta opettajalle.",
+                                 Viestikuvake::Huomio, Viestipainikkeet::OK);
         return std::nullopt;
     }
     asetukset.Kirjautuminen_pois |= Lue_ExtraIni(ympäristö.Ohjelmakansio);

@@ -8,6 +8,7 @@
 #include "reader/services/resource_texts.h"
 #include "reader/services/state_merge.h"
 
+#include <QDebug>
 #include <QDir>
 
 namespace orvi {
@@ -20,6 +21,9 @@ mKielen_tila::mKielen_tila(Lukijan_ilmoitukset& ilmoitukset, const Clock& kello)
 namespace {
 
 const QString Ei_tallenneta = "Muistilappujasi ja muita merkintöjäsi ei tallenneta tällä kerralla.";
+
+/// How long a save waits for another of the pupil's readers to finish its own, which takes milliseconds.
+constexpr int Lukon_odotus_ms = 5'000;
 
 } // namespace
 
@@ -101,24 +105,13 @@ bool mKielen_tila::Tallenna_kielen_tila()
                                        Viestikuvake::Huomio, Viestipainikkeet::OK);
             return false;
         }
+        std::function<void()> kerro;
+        Kirjoitus kirjoitus = Kirjoitus::Ei_käytetä;
         try {
-            // Another machine of the pupil's may have saved since: what it added is merged in, not written over.
-            Kielen_tilatietue kirjoitettava = tila;
-            if (const std::optional<Kielen_tilatietue> nyt = Lue_levyltä(); nyt && nyt != m_levyllä)
-                kirjoitettava = Yhdistä_kielen_tilat(m_levyllä.value_or(Kielen_tilatietue{}), tila, *nyt);
-            if (m_polku.isEmpty())
-                return false;
-            const QByteArray tavut = Koodaa_kielen_tila(kirjoitettava);
-            SharedFolder(m_käyttäjäkansio).save(m_polku, tavut, Tilatiedoston_enimmäiskoko);
-            // As the file holds it: a text that the file's code page cannot hold is not a change made elsewhere.
-            m_levyllä = Pura_kielen_tila(tavut, m_polku);
-            if (kirjoitettava != tila) {
-                tila = std::move(kirjoitettava);
-                if (Muuttui_muualla)
-                    Muuttui_muualla();
-            }
-            return true;
+            kirjoitus = Kirjoita_lukon_alla(kerro);
         } catch (const FileError& virhe) {
+            if (kerro)
+                kerro();
             if (virhe.tooLarge) {
                 // The place is kept: once the pupil removes something, the next save goes through.
                 m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Tilan_virhe),
@@ -139,8 +132,48 @@ bool mKielen_tila::Tallenna_kielen_tila()
                                                "\n\nYritetäänkö uudestaan?",
                                            Viestikuvake::Huomio, Viestipainikkeet::Kyllä_Ei) != Viestin_vastaus::OK)
                 return false;
+            continue;
         }
+        if (kerro)
+            kerro();
+        if (kirjoitus == Kirjoitus::Yhdistetty && Muuttui_muualla)
+            Muuttui_muualla();
+        // Not lost: the record stays unsaved, so a later save tries again unless this one does.
+        if (kirjoitus == Kirjoitus::Lukko_varattu &&
+            m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Tilan_virhe),
+                                       Lataa_resurssiteksti(Resurssiteksti::Tilan_tallennus_epäonnistui) + "\n\n" +
+                                           QDir::toNativeSeparators(m_polku) +
+                                           "\nOppikirjasi on auki myös toisessa ikkunassa tai toisella koneella, ja "
+                                           "se tallentaa parhaillaan samoja merkintöjä.\n\nYritetäänkö uudestaan?",
+                                       Viestikuvake::Huomio, Viestipainikkeet::Kyllä_Ei) == Viestin_vastaus::OK)
+            continue;
+        return kirjoitus == Kirjoitus::Kirjoitettu || kirjoitus == Kirjoitus::Yhdistetty;
     }
+}
+
+mKielen_tila::Kirjoitus mKielen_tila::Kirjoita_lukon_alla(std::function<void()>& kerro)
+{
+    const SharedFolder kansio(m_käyttäjäkansio);
+    // Let go when this returns, before the pupil is told anything: a box that waits would hold the others' saves.
+    const HeldLock lukko = kansio.hold(m_polku + ".lock", Lukon_odotus_ms);
+    if (!lukko.refused().isEmpty())
+        qWarning().noquote() << lukko.refused();
+    if (!lukko.held())
+        return Kirjoitus::Lukko_varattu;
+    // Another machine of the pupil's may have saved since: what it added is merged in, not written over.
+    Kielen_tilatietue kirjoitettava = tila;
+    if (const std::optional<Kielen_tilatietue> nyt = Lue_levyltä(kerro); nyt && nyt != m_levyllä)
+        kirjoitettava = Yhdistä_kielen_tilat(m_levyllä.value_or(Kielen_tilatietue{}), tila, *nyt);
+    if (m_polku.isEmpty())
+        return Kirjoitus::Ei_käytetä;
+    const QByteArray tavut = Koodaa_kielen_tila(kirjoitettava);
+    kansio.save(m_polku, tavut, Tilatiedoston_enimmäiskoko);
+    // As the file holds it: a text that the file's code page cannot hold is not a change made elsewhere.
+    m_levyllä = Pura_kielen_tila(tavut, m_polku);
+    if (kirjoitettava == tila)
+        return Kirjoitus::Kirjoitettu;
+    tila = std::move(kirjoitettava);
+    return Kirjoitus::Yhdistetty;
 }
 
 bool mKielen_tila::Lue_kielen_tila()
@@ -156,7 +189,10 @@ bool mKielen_tila::Lue_kielen_tila()
         return false;
     const QString tiedosto = QDir::toNativeSeparators(m_polku);
     try {
-        std::optional<Kielen_tilatietue> luettu = Lue_levyltä();
+        std::function<void()> kerro;
+        std::optional<Kielen_tilatietue> luettu = Lue_levyltä(kerro);
+        if (kerro)
+            kerro();
         m_levyllä = luettu;
         if (!luettu)
             return false;
@@ -175,7 +211,7 @@ bool mKielen_tila::Lue_kielen_tila()
     }
 }
 
-std::optional<Kielen_tilatietue> mKielen_tila::Lue_levyltä()
+std::optional<Kielen_tilatietue> mKielen_tila::Lue_levyltä(std::function<void()>& kerro)
 {
     Tarkista_linkit(FileError::Kind::Unreadable);
     const SharedFolder kansio(m_käyttäjäkansio);
@@ -187,28 +223,32 @@ std::optional<Kielen_tilatietue> mKielen_tila::Lue_levyltä()
         if (!virhe.ownMessage.isEmpty() || virhe.kind() != FileError::Kind::Damaged)
             throw;
     }
-    Siirrä_sivuun();
+    kerro = Siirrä_sivuun();
     return std::nullopt;
 }
 
-void mKielen_tila::Siirrä_sivuun()
+std::function<void()> mKielen_tila::Siirrä_sivuun()
 {
     const QString tiedosto = QDir::toNativeSeparators(m_polku);
     try {
         const QString sivuun = QDir::toNativeSeparators(setAside(m_polku, m_käyttäjäkansio));
-        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Tilan_virhe),
-                                   Lataa_resurssiteksti(Resurssiteksti::Tilan_luku_epäonnistui) + "\n\nTiedosto " +
-                                       tiedosto +
-                                       " on vioittunut, joten aiempia muistilappujasi ja muita merkintöjäsi ei "
-                                       "saatu luettua. Tiedosto on siirretty nimelle " +
-                                       sivuun +
-                                       ", ja uudet merkintäsi tallennetaan alusta. "
-                                       "Kerro asiasta opettajalle.",
-                                   Viestikuvake::Huomio, Viestipainikkeet::OK);
+        return [this, tiedosto, sivuun] {
+            m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Tilan_virhe),
+                                       Lataa_resurssiteksti(Resurssiteksti::Tilan_luku_epäonnistui) + "\n\nTiedosto " +
+                                           tiedosto +
+                                           " on vioittunut, joten aiempia muistilappujasi ja muita merkintöjäsi ei "
+                                           "saatu luettua. Tiedosto on siirretty nimelle " +
+                                           sivuun +
+                                           ", ja uudet merkintäsi tallennetaan alusta. "
+                                           "Kerro asiasta opettajalle.",
+                                       Viestikuvake::Huomio, Viestipainikkeet::OK);
+        };
     } catch (const FileError& siirto) {
-        Hylkää(Resurssiteksti::Tilan_luku_epäonnistui,
-               "Tiedosto " + tiedosto + " on vioittunut, eikä sitä voitu siirtää sivuun: " + siirto.detail() + "\n\n" +
-                   Ei_tallenneta + " Kerro asiasta opettajalle.");
+        // Not used from here on, and told once nothing waits on the pupil.
+        Unohda_paikka();
+        return [this, syy = "Tiedosto " + tiedosto + " on vioittunut, eikä sitä voitu siirtää sivuun: " +
+                            siirto.detail() + "\n\n" + Ei_tallenneta +
+                            " Kerro asiasta opettajalle."] { Hylkää(Resurssiteksti::Tilan_luku_epäonnistui, syy); };
     }
 }
 

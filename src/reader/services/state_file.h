@@ -50,12 +50,20 @@ public:
     std::optional<Kielen_tilatietue> Katso_kielen_tila() const;
 
 private:
+    /// How a read, merge and replace under the lock went.
+    enum class Kirjoitus { Kirjoitettu, Yhdistetty, Lukko_varattu, Ei_käytetä };
+
     /// Tells why the file is not used, and uses it no more.
     void Hylkää(Resurssiteksti otsikko, const QString& syy);
-    /// Sets a damaged file aside and tells the pupil, or stops using it when that cannot be done.
-    void Siirrä_sivuun();
-    /// What the file holds now, nothing for none; a damaged one is set aside. Throws FileError as `SharedFolder`.
-    std::optional<Kielen_tilatietue> Lue_levyltä();
+    /// Sets a damaged file aside, or stops using it when that cannot be done; gives what the pupil is told of it.
+    std::function<void()> Siirrä_sivuun();
+    /// What the file holds now, nothing for none; a damaged one is set aside and `kerro` set to tell the pupil.
+    /// Throws FileError as `SharedFolder`.
+    std::optional<Kielen_tilatietue> Lue_levyltä(std::function<void()>& kerro);
+    /// Reads the file, merges what another reader of the pupil saved since and replaces the file, all under the
+    /// lock of the pupil's readers, so that no save of another comes between. Nothing waits for the pupil meanwhile:
+    /// what is to be told is left in `kerro`. Throws FileError.
+    Kirjoitus Kirjoita_lukon_alla(std::function<void()>& kerro);
     /// Throws FileError for a link on the way from the users folder or a file with another name elsewhere.
     void Tarkista_linkit(FileError::Kind laji) const;
     /// Makes the edition's folder in the users folder as the class's folders are made; false when it cannot be made.

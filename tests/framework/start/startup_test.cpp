@@ -74,7 +74,8 @@ TEST(ReaderLink, StartsTheReaderWithThePasswordOnItsInputAndQueuesCommandsMeanwh
     saveFile(dir.filePath("lukumo"), "#!/bin/sh\nread password\necho \"$password $*\" > \"$0.started\"\n");
     QFile::setPermissions(dir.filePath("lukumo"), QFile::ReadOwner | QFile::ExeOwner);
     ManualClock clock;
-    mAsetukset settings(Aseta_tuotetiedot(Ohjelma::Kielivo), {.Oppikirjan_kansio = dir.path()});
+    mAsetukset settings(Aseta_tuotetiedot(Ohjelma::Kielivo),
+                        {.Oppikirjan_kansio = dir.path(), .Käyttäjäkansio = dir.filePath("luokka=3b/users")});
     const Virheloki log(settings, clock, dir.path());
     mOppilastiedot pupil(settings, log, clock);
     pupil.Avaa({"Maija", "KUU", dir.filePath("tulokset")});
@@ -83,7 +84,8 @@ TEST(ReaderLink, StartsTheReaderWithThePasswordOnItsInputAndQueuesCommandsMeanwh
     EXPECT_TRUE(link.Lähetä_oppikirjalle(Oppikirjakomento::Avaa, "2.1"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(dir.filePath("lukumo.started")).size() > 0; }, patienceMs));
     EXPECT_EQ(QString(readFile(dir.filePath("lukumo.started"))),
-              "KUU käyttäjä=Maija|kieli=suomi|dialogi=false|visible=false|työkirja=true\n");
+              "KUU käyttäjä=Maija|kieli=suomi|dialogi=false|visible=false|työkirja=true|käyttäjäkansio=" +
+                  dir.filePath("luokka=3b/users") + "\n");
 
     Komentokuuntelija reader(Oppikirjan_kanava(dir.path(), "suomi", "Maija"));
     QStringList commands;
