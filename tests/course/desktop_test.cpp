@@ -2,6 +2,7 @@
 #include "framework/common/reader_channel.h"
 #include "framework/content/edition.h"
 #include "framework/content/program_file.h"
+#include "framework/signin/error_log.h"
 #include "framework/signin/pupil_record.h"
 #include "platform/base/files.h"
 #include "reader/content/book.h"
@@ -584,7 +585,7 @@ TEST(RealDesktop, APipeForTheLogFreezesNoOne)
     saveFile(elsewhere.filePath("kohde"), "toisen tiedosto");
     ASSERT_TRUE(QFile::remove(results));
     ASSERT_TRUE(QFile::link(elsewhere.filePath("kohde"), results));
-    ASSERT_EQ(mkfifo(QFile::encodeName(users + "/virheet.log").constData(), 0666), 0);
+    ASSERT_EQ(mkfifo(QFile::encodeName(users + u'/' + Lokin_nimi()).constData(), 0666), 0);
 
     program = pupil.start();
     desktop.type("Maija\nkuu\n");

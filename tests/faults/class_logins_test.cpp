@@ -2,37 +2,58 @@
 #include "platform/base/error.h"
 #include "support/patience.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <gmock/gmock.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utime.h>
 
 namespace orvi {
 namespace {
 
+using testing::HasSubstr;
+
 constexpr gid_t classGroup = 46100;
 
-/// A login of the class: a user of their own, in a group of their own and in the class's group.
+/// A login of the class: a user of their own, in a group of their own and in the class's group. The system knows no
+/// name for it, so the programs name it by its number.
 struct Login {
     uid_t user;
     mode_t umask;
+
+    QString name() const { return QString::number(user); }
 };
 
-/// Runs the pupil's program as the login, with no more rights than the login has, and gives what it told. The child
-/// only makes system calls between the fork and the exec.
-QByteArray runAs(const Login& login, const QStringList& arguments)
+const Login maija{46101, 077};
+const Login pekka{46102, 022};
+const QString nameOf(const Login& login)
+{
+    return login.user == maija.user ? "Maija Meikäläinen" : "Pekka Virtanen";
+}
+
+/// What a run of the pupil's program told, and how it ended.
+struct Outcome {
+    QByteArray told;
+    int code = -1;
+};
+
+/// Runs the pupil's program as the login, with no more rights than the login has. The child only makes system calls
+/// between the fork and the exec.
+Outcome runAs(const Login& login, const QStringList& arguments)
 {
     QProcess process;
     process.setProgram(ORVI_CLASS_PUPIL);
     process.setArguments(arguments);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setProcessChannelMode(QProcess::MergedChannels);
     process.setChildProcessModifier([login] {
         const std::array<gid_t, 2> groups{login.user, classGroup};
         if (setgroups(groups.size(), groups.data()) != 0 || setresgid(login.user, login.user, login.user) != 0 ||
@@ -42,10 +63,16 @@ QByteArray runAs(const Login& login, const QStringList& arguments)
     });
     process.start();
     EXPECT_TRUE(process.waitForFinished(patienceMs));
-    const QByteArray told = process.readAllStandardOutput();
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 0) << told.toStdString();
-    return told;
+    return {.told = process.readAll(), .code = process.exitCode()};
+}
+
+/// A run of work that must go through whole.
+QByteArray work(const Login& login, const QString& folder)
+{
+    const Outcome run = runAs(login, {"work", folder, nameOf(login)});
+    EXPECT_EQ(run.code, 0) << run.told.toStdString();
+    return run.told;
 }
 
 QByteArray bytesOf(const QString& path)
@@ -55,26 +82,36 @@ QByteArray bytesOf(const QString& path)
     return file.readAll();
 }
 
-/// The class's folders as the set-up makes them: the class's group's, set-group-ID and sticky. The programs make the
-/// folders below them.
+const char* const classFolders[] = {"Kielivo", "Tarinvo", "Mettiset", "Suomi", "Suomikir"};
+
+/// The class's folders as the set-up makes them: the class's group's, set-group-ID and sticky, and the users
+/// folder's folders for the workbooks and books too when `whole`.
 struct ClassFolder {
-    ClassFolder()
+    explicit ClassFolder(bool whole = true)
     {
         EXPECT_EQ(chown(QFile::encodeName(top.path()).constData(), 0, classGroup), 0);
         EXPECT_EQ(chmod(QFile::encodeName(top.path()).constData(), 0750), 0);
-        for (const char* name : {"users", "vihkot", "tulkinta"}) {
-            const QByteArray path = QFile::encodeName(top.filePath(name));
-            EXPECT_EQ(mkdir(path.constData(), 0700), 0);
-            EXPECT_EQ(chown(path.constData(), 0, classGroup), 0);
-            EXPECT_EQ(chmod(path.constData(), 03770), 0);
-        }
+        QStringList folders{"users", "vihkot", "tulkinta"};
+        for (const char* name : classFolders)
+            if (whole)
+                folders << QString("users/") + name;
+        for (const QString& name : folders)
+            makeFolder(top.filePath(name), 0, 03770);
+    }
+
+    static void makeFolder(const QString& path, uid_t owner, mode_t mode)
+    {
+        const QByteArray native = QFile::encodeName(path);
+        EXPECT_EQ(mkdir(native.constData(), 0700), 0) << native.constData();
+        EXPECT_EQ(chown(native.constData(), owner, classGroup), 0);
+        EXPECT_EQ(chmod(native.constData(), mode), 0);
     }
 
     /// Every file and folder below, with what `stat` tells of it.
-    std::map<QString, struct stat> entries() const
+    std::map<QString, struct stat> entries(const QString& below = {}) const
     {
         std::map<QString, struct stat> found;
-        QDirIterator all(top.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+        QDirIterator all(top.filePath(below), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                          QDirIterator::Subdirectories);
         while (all.hasNext()) {
             const QString path = all.next();
@@ -85,84 +122,217 @@ struct ClassFolder {
         return found;
     }
 
+    /// The first entry right in the folder `below` that the login owns and whose name ends so.
+    QString ownedBy(const Login& login, const QString& below, const QString& ending = {}) const
+    {
+        for (const auto& [path, info] : entries(below))
+            if (info.st_uid == login.user && QFileInfo(path).path() == top.filePath(below) && path.endsWith(ending))
+                return path;
+        ADD_FAILURE() << "nothing of " << login.user << " in " << below.toStdString();
+        return {};
+    }
+
     QTemporaryDir top;
 };
+
+/// The log of the pupil's programs.
+QString logOf(const ClassFolder& folder, const Login& login)
+{
+    return folder.top.filePath("users/virheet-" + login.name() + ".log");
+}
+
+/// The other pupil of the two.
+const Login& otherThan(const Login& login)
+{
+    return login.user == maija.user ? pekka : maija;
+}
 
 TEST(AClassOfLogins, EachPupilSavesEverythingAndNoneCanTouchAnothersFiles)
 {
     const ClassFolder folder;
-    const Login maija{46101, 077};
-    const Login pekka{46102, 022};
-    for (const auto& [login, name] : {std::pair{maija, "Maija Meikäläinen"}, std::pair{pekka, "Pekka Virtanen"}}) {
-        const QByteArray told = runAs(login, {"work", folder.top.path(), name});
-        EXPECT_EQ(told.count(": ok"), 7) << told.toStdString();
-    }
+    for (const Login& login : {maija, pekka})
+        EXPECT_EQ(work(login, folder.top.path()).count(": ok"), 7);
 
     // What the programs made takes the class's group, and rights that hang on no pupil's umask.
-    std::map<QString, QByteArray> maijasFiles;
+    std::map<uid_t, QStringList> made;
+    std::map<uid_t, QStringList> locks;
     for (const auto& [path, info] : folder.entries()) {
         const std::string name = path.toStdString();
+        if (info.st_uid == 0)
+            continue; // the set-up's folders
         const mode_t mode = info.st_mode & 07777;
-        if (path == folder.top.filePath("users") || path == folder.top.filePath("vihkot") ||
-            path == folder.top.filePath("tulkinta"))
-            continue;
         EXPECT_EQ(info.st_gid, classGroup) << name;
         EXPECT_TRUE(info.st_uid == maija.user || info.st_uid == pekka.user) << name;
         if (S_ISDIR(info.st_mode))
-            EXPECT_EQ(mode, 03770u) << name;
-        else if (path.endsWith("virheet.log"))
-            EXPECT_EQ(mode, 0660u) << name;
-        else if (path.endsWith(".usf") || path.endsWith(".lock")) // her password's and her locks, hers alone
+            EXPECT_EQ(mode, 02750u) << name;                      // a pupil's own folder, which only the pupil adds to
+        else if (path.endsWith(".usf") || path.endsWith(".lock")) // the password's and the locks, the pupil's alone
             EXPECT_EQ(mode, 0600u) << name;
         else
             EXPECT_EQ(mode, 0640u) << name;
-        if (S_ISREG(info.st_mode) && info.st_uid == maija.user && !path.endsWith("virheet.log"))
-            maijasFiles[path] = bytesOf(path);
+        (path.endsWith(".lock") ? locks : made)[info.st_uid] << path;
     }
-    QStringList files;
-    for (const auto& [path, bytes] : maijasFiles)
-        files << path;
-    // Her user file, her results in the three workbooks and her notes, each with the lock of its saves, her notebook
-    // and composition.
-    EXPECT_EQ(files.size(), 11) << files.join('\n').toStdString();
-    // Both pupils' programs add to the one log.
-    const QByteArray log = bytesOf(folder.top.filePath("users/virheet.log"));
-    EXPECT_EQ(log.count("Maija Meikäläinen"), 3) << log.toStdString();
-    EXPECT_EQ(log.count("Pekka Virtanen"), 3) << log.toStdString();
+    // The user file, the results in the three workbooks, the notes, notebook and composition with their folder, the
+    // log and a report.
+    for (const Login& login : {maija, pekka})
+        EXPECT_EQ(made[login.user].size(), 10) << made[login.user].join('\n').toStdString();
 
-    // Pekka's program can read Maija's work, but for her password's file, and can change none of it.
-    const auto before = folder.entries();
-    const QByteArray told = runAs(pekka, QStringList{"try", folder.top.path()} + files);
-    for (const QString& path : files) {
-        const QByteArray outcome = path.endsWith(".usf") || path.endsWith(".lock") ? "read 0" : "read 1";
-        EXPECT_TRUE(told.contains((path + '\t').toUtf8() + outcome + " save 0 remove 0 rename 0 write 0"))
-            << told.toStdString();
-        EXPECT_EQ(bytesOf(path), maijasFiles[path]) << path.toStdString();
+    // Each pupil's programs log in a log of their own.
+    for (const Login& login : {maija, pekka}) {
+        const QByteArray log = bytesOf(logOf(folder, login));
+        EXPECT_EQ(log.count(nameOf(login).toUtf8()), 3) << log.toStdString();
+        EXPECT_EQ(log.count(nameOf(otherThan(login)).toUtf8()), 0) << log.toStdString();
     }
-    // Nor is anything of his left beside her files.
-    const auto names = [](const std::map<QString, struct stat>& entries) {
-        QStringList paths;
-        for (const auto& [path, info] : entries)
-            paths << path;
-        return paths;
-    };
-    EXPECT_EQ(names(folder.entries()), names(before));
+
+    // Each can read the other's work, but for the password's file, as a teacher of the group copies it, and can change
+    // nothing of it: neither save over, remove, rename, add to nor empty a file, nor add one to the other's folder.
+    for (const Login& login : {maija, pekka}) {
+        const QStringList files = made[otherThan(login).user] + locks[otherThan(login).user];
+        std::map<QString, QByteArray> before;
+        for (const QString& path : files)
+            if (QFileInfo(path).isFile())
+                before[path] = bytesOf(path);
+        const auto entries = folder.entries();
+        const QByteArray told = runAs(login, QStringList{"try", folder.top.path()} + files).told;
+        for (const QString& path : files) {
+            const QByteArray outcome = QFileInfo(path).isDir() ? "plant 0"
+                                       : path.endsWith(".usf") || path.endsWith(".lock")
+                                           ? "read 0 save 0 remove 0 rename 0 write 0 truncate 0"
+                                           : "read 1 save 0 remove 0 rename 0 write 0 truncate 0";
+            EXPECT_THAT(told.toStdString(), HasSubstr(((path + '\t').toUtf8() + outcome).toStdString()));
+        }
+        for (const auto& [path, bytes] : before)
+            EXPECT_EQ(bytesOf(path), bytes) << path.toStdString();
+        EXPECT_EQ(folder.entries().size(), entries.size()) << "nothing of the other's left beside the files";
+    }
 
     // Her results read back as her programs wrote them, a composition that the teacher reads among them.
     int results = 0;
-    for (const QString& path : files) {
-        if (path.endsWith(".usf") || !path.startsWith(folder.top.filePath("users")))
-            continue;
-        try {
-            const Oppilastiedosto read = Lue_oppilastiedosto(path, folder.top.filePath("users"));
-            ++results;
-            EXPECT_EQ(read.Pura_tulos(1), 7) << path.toStdString();
-            EXPECT_TRUE(read.Opettajan_luettava(2)) << path.toStdString();
-        } catch (const FileError&) {
-            // her reader's state, which the reader's own tests read
-        }
+    for (const char* workbook : {"Kielivo", "Tarinvo", "Mettiset"}) {
+        const QString path = folder.ownedBy(maija, QString("users/") + workbook);
+        const Oppilastiedosto read = Lue_oppilastiedosto(path); // as root, who is none of the class
+        ++results;
+        EXPECT_EQ(read.Pura_tulos(1), 7) << path.toStdString();
+        EXPECT_TRUE(read.Opettajan_luettava(2)) << path.toStdString();
     }
     EXPECT_EQ(results, 3);
+}
+
+/// A name that a pupil's programs use in the class folder, and what they tell when a classmate's file or folder lies
+/// there.
+struct Squat {
+    const char* what;
+    std::function<QString(const ClassFolder&, const Login&)> path;
+    const char* step; ///< the step of the work that tells it
+    const char* told; ///< what it tells, before the classmate's login
+    int done;         ///< the steps of the work that still go through
+};
+
+const Squat squats[] = {
+    {"UserFile", [](const ClassFolder& f, const Login& l) { return f.ownedBy(l, "users", ".usf"); }, "pupil",
+     "kuuluu käyttäjälle ", 0},
+    {"Results", [](const ClassFolder& f, const Login& l) { return f.ownedBy(l, "users/Kielivo"); }, "Kielivo results",
+     "kuuluu käyttäjälle ", 6},
+    {"ReadersState", [](const ClassFolder& f, const Login& l) { return f.ownedBy(l, "users/Suomi"); }, "reader told",
+     "kuuluu käyttäjälle ", 6},
+    {"Notebook", [](const ClassFolder& f, const Login& l) { return f.ownedBy(l, "vihkot", ".VHK"); }, "notebook told",
+     "kuuluu käyttäjälle ", 6},
+    {"CompositionFolder", [](const ClassFolder& f, const Login& l) { return f.ownedBy(l, "tulkinta"); },
+     "unfinished composition", "kuuluu käyttäjälle ", 6},
+    {"Log", [](const ClassFolder& f, const Login& l) { return f.ownedBy(l, "users", ".log"); }, "",
+     "kuuluu käyttäjälle ", 7},
+    {"SignInLock", [](const ClassFolder& f, const Login& l) { return f.ownedBy(l, "users", ".lock"); }, "lock",
+     "lukon paikalla on käyttäjän ", 7},
+};
+
+/// Puts the classmate's own copy of a file or a folder at the path, as the classmate's shell would have made it
+/// before the pupil's programs did, with an old date.
+void squat(const QString& own, const QString& path, const Login& classmate)
+{
+    ASSERT_TRUE(QProcess::execute("rm", {"-r", path}) == 0 && QProcess::execute("cp", {"-a", own, path}) == 0);
+    const QByteArray native = QFile::encodeName(path);
+    ASSERT_EQ(QProcess::execute("chown", {"-R", QString("%1:%2").arg(classmate.user).arg(classGroup), path}), 0);
+    const utimbuf old{.actime = 0, .modtime = 0};
+    ASSERT_EQ(utime(native.constData(), &old), 0);
+}
+
+class AClassmatesSquat : public testing::TestWithParam<Squat> {};
+
+TEST_P(AClassmatesSquat, IsRefusedAndToldByTheOwnersNameAndTheRestGoesOn)
+{
+    const Squat& row = GetParam();
+    for (const Login& pupil : {maija, pekka}) {
+        const Login& classmate = otherThan(pupil);
+        const ClassFolder folder;
+        work(classmate, folder.top.path());
+        work(pupil, folder.top.path());
+        const QString path = row.path(folder, pupil);
+        squat(row.path(folder, classmate), path, classmate);
+        const QString file = QFileInfo(path).isDir() ? QDir(path).entryInfoList(QDir::Files).value(0).filePath() : path;
+        const QByteArray before = bytesOf(file);
+
+        const Outcome run = runAs(pupil, {"work", folder.top.path(), nameOf(pupil)});
+        const std::string told = run.told.toStdString();
+        EXPECT_THAT(told, HasSubstr(std::string(row.step) + ": ")) << row.what;
+        EXPECT_THAT(told, HasSubstr((row.told + classmate.name()).toStdString())) << row.what;
+        EXPECT_EQ(run.told.count(": ok"), row.done) << told;
+        EXPECT_EQ(bytesOf(file), before) << "the classmate's file as it was";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, AClassmatesSquat, testing::ValuesIn(squats),
+                         [](const auto& test) { return std::string(test.param.what); });
+
+TEST(AClassmate, CannotPlantAFileInAPupilsFolderThatAnEarlierVersionLeftOpenToTheClass)
+{
+    for (const Login& pupil : {maija, pekka}) {
+        const ClassFolder folder;
+        work(pupil, folder.top.path());
+        const QString own = folder.ownedBy(pupil, "tulkinta");
+        ASSERT_EQ(chmod(QFile::encodeName(own).constData(), 03770), 0);
+
+        work(pupil, folder.top.path());
+        EXPECT_THAT(runAs(otherThan(pupil), {"try", folder.top.path(), own}).told.toStdString(),
+                    HasSubstr((own + "\tplant 0").toStdString()));
+    }
+}
+
+TEST(AClassFolder, ThatTheSetUpLeftOutIsNotMadeByAPupilsProgram)
+{
+    const ClassFolder folder(false);
+    for (const Login& pupil : {maija, pekka}) {
+        const Outcome run = runAs(pupil, {"work", folder.top.path(), nameOf(pupil)});
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(run.told.count(": ok"), 3) << run.told.toStdString(); // the pupil, the notebook and composition
+        EXPECT_THAT(run.told.toStdString(), HasSubstr(folder.top.filePath("users/Suomi").toStdString()));
+        // The pupil's log names each workbook's folder and the recipe that makes them.
+        const std::string log = bytesOf(logOf(folder, pupil)).toStdString();
+        for (const char* name : {"Kielivo", "Tarinvo", "Mettiset"})
+            EXPECT_THAT(
+                log, HasSubstr(("Luokan yhteistä kansiota " + folder.top.filePath(QString("users/") + name) + " ei ole")
+                                   .toStdString()));
+        EXPECT_THAT(log, HasSubstr("\"Setting up a class\""));
+        for (const char* name : classFolders)
+            EXPECT_FALSE(QFileInfo::exists(folder.top.filePath(QString("users/") + name))) << name;
+    }
+}
+
+TEST(AClassFolder, ThatAPupilOwnsIsRefusedToEveryone)
+{
+    for (const Login& owner : {maija, pekka}) {
+        const ClassFolder folder(false);
+        for (const char* name : classFolders)
+            ClassFolder::makeFolder(folder.top.filePath(QString("users/") + name),
+                                    std::string_view(name) == "Kielivo" ? owner.user : 0, 03770);
+        for (const Login& pupil : {maija, pekka}) {
+            const Outcome run = runAs(pupil, {"work", folder.top.path(), nameOf(pupil)});
+            EXPECT_EQ(run.told.count(": ok"), 6) << run.told.toStdString();
+            EXPECT_THAT(bytesOf(logOf(folder, pupil)).toStdString(),
+                        HasSubstr(("Luokan yhteinen kansio " + folder.top.filePath("users/Kielivo") +
+                                   " kuuluu käyttäjälle " + owner.name() + ", joka voisi poistaa")
+                                      .toStdString()));
+        }
+        EXPECT_TRUE(folder.entries("users/Kielivo").empty());
+    }
 }
 
 } // namespace

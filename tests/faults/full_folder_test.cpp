@@ -1,4 +1,5 @@
 #include "exercises/gapfill/engine/saved_answers.h"
+#include "framework/signin/error_log.h"
 #include "platform/base/files.h"
 #include "support/board_journey.h"
 #include "support/full_disk.h"
@@ -112,7 +113,7 @@ TEST(AFullFolder, AFailedSaveLeavesALogAndAReportWithoutThePassword)
                 HasSubstr("Tiedosto: " + journey.services().oppilas.Käyttäjä().Tulostiedosto.toStdString()));
     journey.clickButton("OK");
 
-    const QByteArray log = readFile(users + "/virheet.log");
+    const QByteArray log = readFile(users + u'/' + Lokin_nimi());
     const QByteArray report = readFile(listFiles(users, "*.ul").value(0));
     EXPECT_THAT(log.toStdString(), HasSubstr("\tMaija\tOppilastietojen tallennus\tOppilastietoja ei voitu tallentaa"));
     EXPECT_THAT(report.toStdString(), HasSubstr("[Virhe]\r\nTiedosto=" + users.toStdString()));
@@ -126,7 +127,7 @@ TEST(AFullFolder, LeavesNoEmptyOrCutLogOrReportBehind)
     const QString folder = journey.path("oppilaat");
     const auto logs = [&] {
         QStringList found;
-        QDirIterator files(folder, {"virheet.log", "*.ul"}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator files(folder, {"virheet*.log", "*.ul"}, QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext())
             found << files.next();
         return found;

@@ -1,4 +1,5 @@
 #include "faults/shared_places.h"
+#include "framework/signin/error_log.h"
 #include "platform/base/files.h"
 #include "support/gap_player.h"
 #include "support/journey.h"
@@ -73,7 +74,7 @@ TEST_P(ALinkInASharedFolder, IsRefusedToldAndLogged)
     }
     QByteArray log;
     for (const QString& folder : {journey.path("oppilaat/Users"), journey.path("oppilaat")})
-        if (const QString file = folder + "/virheet.log"; QFileInfo(file).isFile() && !QFileInfo(file).isSymLink())
+        if (const QString file = folder + u'/' + Lokin_nimi(); QFileInfo(file).isFile() && !QFileInfo(file).isSymLink())
             log += readFile(file);
     EXPECT_THAT(log.toStdString(), HasSubstr("linkki muualle"));
 }
@@ -81,8 +82,8 @@ TEST_P(ALinkInASharedFolder, IsRefusedToldAndLogged)
 INSTANTIATE_TEST_SUITE_P(
     , ALinkInASharedFolder,
     testing::Values(
-        Link{"TheLog", Ohjelma::Kielivo, [](Journey& j) { return j.path("oppilaat/Users/virheet.log"); }, false, false,
-             [](Journey& j) { j.services().loki.Kirjaa("Maija", "Koe", "Lokiin kirjoitettu rivi"); }, ""},
+        Link{"TheLog", Ohjelma::Kielivo, [](Journey& j) { return j.path("oppilaat/Users/" + Lokin_nimi()); }, false,
+             false, [](Journey& j) { j.services().loki.Kirjaa("Maija", "Koe", "Lokiin kirjoitettu rivi"); }, ""},
         Link{"TheResults", Ohjelma::Kielivo, [](Journey& j) { return j.services().oppilas.Käyttäjä().Tulostiedosto; },
              false, false, saveResults, "Oppilastietoja ei voitu tallentaa"},
         Link{"TheResultsRead", Ohjelma::Kielivo,

@@ -1,4 +1,5 @@
 #include "faults/shared_places.h"
+#include "framework/signin/error_log.h"
 #include "framework/signin/user_name.h"
 #include "framework/signin/user_register.h"
 #include "platform/base/files.h"
@@ -36,7 +37,7 @@ struct Place {
 };
 
 const Place places[] = {
-    {"TheLog", Ohjelma::Kielivo, [](Journey& j) { return j.path("oppilaat/Users/virheet.log"); },
+    {"TheLog", Ohjelma::Kielivo, [](Journey& j) { return j.path("oppilaat/Users/" + Lokin_nimi()); },
      [](Journey& j) { j.services().loki.Kirjaa("Maija", "Koe", "Lokiin kirjoitettu rivi"); }, "", true},
     {"TheResults", Ohjelma::Kielivo, [](Journey& j) { return j.services().oppilas.Käyttäjä().Tulostiedosto; },
      saveResults, "Oppilastietoja ei voitu tallentaa", true},
@@ -47,9 +48,9 @@ const Place places[] = {
     {"TheUserLock", Ohjelma::Kielivo,
      [](Journey& j) {
          Random random(1);
-         return Käyttäjärekisteri(j.services().asetukset.Käyttäjäkansio, ".usf", random).Lukon_polku("Maija");
+         return Käyttäjärekisteri(j.services().asetukset.Käyttäjäkansio, ".usf", random).Polku("Maija") + ".lock";
      },
-     signInAgain, "Oppilastietoja ei voitu avata", false},
+     signInAgain, "lukkoa ei käytetty", false},
     {"TheNotebookRead", Ohjelma::Tarinvo, [](Journey& j) { return NotebookPlayer(j).file(); }, signInAgain,
      "luettaessa käyttäjän vihkoa", true},
     {"TheAnswersRead", Ohjelma::Tarinvo, unfinishedAnswers,
@@ -77,7 +78,8 @@ std::string logs(const Journey& journey)
 {
     QByteArray log;
     for (const QString& folder : {journey.path("oppilaat/Users"), journey.path("oppilaat")})
-        if (const QFileInfo file(folder + "/virheet.log"); file.isFile() && !file.isSymLink() && file.size() < 1 << 20)
+        if (const QFileInfo file(folder + u'/' + Lokin_nimi());
+            file.isFile() && !file.isSymLink() && file.size() < 1 << 20)
             log += readFile(file.filePath());
     return log.toStdString();
 }

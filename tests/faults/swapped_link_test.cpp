@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    // refused while the link stood there
                                }
                            }},
-                    Writer{"TheLog", [](Classmate& c) { return c.users.filePath("virheet.log"); }, false,
+                    Writer{"TheLog", [](Classmate& c) { return c.users.filePath(Lokin_nimi()); }, false,
                            [](Classmate& c) { c.log.Kirjaa("Maija", "Koe", "Lokiin kirjoitettu rivi"); }},
                     Writer{"TheAnswers",
                            [](Classmate& c) {

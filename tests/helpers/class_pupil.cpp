@@ -1,6 +1,8 @@
 // A pupil of a class at a login of their own, which the class tests start as another user of the class's group:
-//   orvi-class-pupil work <class folder> <name>     signs a new pupil in and saves in every program
-//   orvi-class-pupil try <class folder> <file>...   tries to read, save over, remove, rename and write each file
+//   orvi-class-pupil work <class folder> <name>     signs a pupil in, new or not, and saves in every program
+//   orvi-class-pupil try <class folder> <path>...   tries to read, save over, remove, rename, append to and truncate
+//                                                   each file, and to add a file to each folder
+//   orvi-class-pupil save <folder> <file>           saves the file as a pupil's file of the shared folder
 // Each step is a line on the standard output; a failed step of work ends the run with 1.
 
 #include "exercises/gapfill/engine/saved_answers.h"
@@ -16,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -55,13 +58,18 @@ int work(const QString& folder, const QString& name)
     Random random(static_cast<quint32>(getuid()));
     const Käyttäjärekisteri register_(users, ".usf", random);
     QString tunnus;
-    bool done = step("new pupil", [&] { return register_.Luo_käyttäjä(name, Alusta_käyttäjätiedot(name, password)); });
+    bool done = step("pupil", [&] {
+        return register_.Luo_käyttäjä(name, Alusta_käyttäjätiedot(name, password)) ||
+               register_.Lue_käyttäjätiedosto(name).has_value();
+    });
     for (const Ohjelma program : {Ohjelma::Kielivo, Ohjelma::Tarinvo, Ohjelma::Mettiset}) {
         mAsetukset settings(Aseta_tuotetiedot(program), {.Käyttäjäkansio = users, .VirheLogi = true});
         const Virheloki log(settings, clock, {});
         mOppilastiedot results(settings, log, clock);
         done &= step(settings.tuote.Ohjelman_otsikko + " results", [&] {
             const Kirjautunut pupil = Avaa_tili(register_, settings, name, password);
+            if (!pupil.Ohitettu_lukko.isEmpty())
+                say("lock: " + pupil.Ohitettu_lukko);
             tunnus = pupil.Tiedostotunnus;
             results.Avaa(pupil);
             results.Tiedot().Harjoitustulokset[1][0] = 7;
@@ -71,6 +79,8 @@ int work(const QString& folder, const QString& name)
             return results.Tallenna_oppilastiedot();
         });
         log.Kirjaa(name, settings.tuote.Ohjelman_otsikko, "kirjoitti lokiin");
+        if (program == Ohjelma::Kielivo)
+            log.Kirjoita_raportti(name, FileError(FileError::Kind::Unwritable, users, "raportoitu"));
     }
 
     done &= step("reader's notes", [&] {
@@ -83,7 +93,10 @@ int work(const QString& folder, const QString& name)
         state.Aseta_paikka(users, true, profile, edition);
         state.Lue_kielen_tila();
         state.tila.Merkinnät(1).Muistilaput.push_back({.Tyyppi = 2, .Otsikko = "Muista", .Teksti = name});
-        return state.Tallenna_kielen_tila() && messages.näytetyt.isEmpty();
+        const bool saved = state.Tallenna_kielen_tila();
+        for (const auto& message : messages.näytetyt)
+            say("reader told: " + message);
+        return saved && messages.näytetyt.isEmpty();
     });
 
     done &= step("notebook", [&] {
@@ -92,7 +105,10 @@ int work(const QString& folder, const QString& name)
             std::vector<Tietokantarivi>{{.Numero = 1, .Otsikko = "Kirjoitelma", .Ryhmä = "Kirjoitelmat"}});
         mVihko notebook(settings, exercises, clock);
         bool told = false;
-        const Connection failure = notebook.Ilmoita.connect([&](const Ilmoitus&) { told = true; });
+        const Connection failure = notebook.Ilmoita.connect([&](const Ilmoitus& notice) {
+            say("notebook told: " + notice.Teksti);
+            told = true;
+        });
         notebook.Alusta_vihko(name, tunnus);
         notebook.Lisää_teksti_vihkoon(1, name + " kirjoitti vihkoon.", {});
         return !told && notebook.Vihko_käytettävissä();
@@ -116,20 +132,33 @@ bool went(const std::function<void()>& use)
     }
 }
 
-int tryFiles(const QString& folder, const QStringList& files)
+/// Whether the file opens so, as a shell's redirection opens it.
+bool opens(const QString& file, int flags)
+{
+    const int opened = open(QFile::encodeName(file).constData(), flags | O_NOFOLLOW | O_CLOEXEC);
+    if (opened >= 0)
+        close(opened);
+    return opened >= 0;
+}
+
+int tryFiles(const QString& folder, const QStringList& paths)
 {
     const SharedFolder shared(folder);
-    for (const QString& file : files) {
-        const int writable = open(QFile::encodeName(file).constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
-        if (writable >= 0)
-            close(writable);
-        say(file + '\t' +
-            QString("read %1 save %2 remove %3 rename %4 write %5")
-                .arg(went([&] { shared.read(file, anySize); }))
-                .arg(went([&] { shared.save(file, "toisen oppilaan", anySize); }))
-                .arg(went([&] { shared.remove(file); }))
-                .arg(went([&] { setAside(file, folder); }))
-                .arg(writable >= 0));
+    for (const QString& path : paths) {
+        if (QFileInfo(path).isDir()) {
+            const QString planted = path + "/planted";
+            say(path + '\t' + QString("plant %1").arg(opens(planted, O_WRONLY | O_CREAT | O_EXCL)));
+            continue;
+        }
+        // The system's rights first, which a shell has too; then what a program of the class does with them.
+        say(path + '\t' +
+            QString("read %1 save %2 remove %3 rename %4 write %5 truncate %6")
+                .arg(opens(path, O_RDONLY))
+                .arg(went([&] { shared.save(path, "toisen oppilaan", anySize); }))
+                .arg(went([&] { shared.remove(path); }))
+                .arg(went([&] { setAside(path, folder); }))
+                .arg(opens(path, O_WRONLY | O_APPEND))
+                .arg(opens(path, O_WRONLY | O_TRUNC)));
     }
     return 0;
 }
@@ -145,6 +174,15 @@ int main(int argc, char** argv)
         return orvi::work(arguments[2], arguments[3]);
     if (arguments.size() >= 3 && arguments[1] == "try")
         return orvi::tryFiles(arguments[2], arguments.mid(3));
-    std::fputs("usage: orvi-class-pupil work <folder> <name> | try <folder> <file>...\n", stderr);
+    if (arguments.size() == 4 && arguments[1] == "save")
+        return orvi::step("save",
+                          [&] {
+                              orvi::SharedFolder(arguments[2]).save(arguments[3], "tallennettu", orvi::anySize);
+                              return true;
+                          })
+                   ? 0
+                   : 1;
+    std::fputs("usage: orvi-class-pupil work <folder> <name> | try <folder> <path>... | save <folder> <file>\n",
+               stderr);
     return 2;
 }

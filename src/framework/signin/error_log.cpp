@@ -9,6 +9,11 @@
 
 namespace orvi {
 
+QString Lokin_nimi()
+{
+    return "virheet-" + ownLoginName() + ".log";
+}
+
 Virheloki::Virheloki(const mAsetukset& asetukset, const Clock& clock, QString varakansio)
     : m_asetukset(asetukset), m_clock(clock), m_varakansio(std::move(varakansio))
 {
@@ -21,7 +26,7 @@ void Virheloki::Kirjaa(const QString& käyttäjä, const QString& yhteys, const 
     const QDateTime nyt = m_clock.now();
     const QStringList kentät{nyt.toString("dd.MM.yyyy"), nyt.toString("HH:mm:ss"), käyttäjä, yhteys,
                              viesti.simplified()};
-    Lisää("virheet.log", kentät.join(u'\t'));
+    Lisää(Lokin_nimi(), kentät.join(u'\t'));
 }
 
 void Virheloki::Kirjoita_raportti(const QString& käyttäjä, const FileError& virhe) const
@@ -43,7 +48,7 @@ void Virheloki::Kirjoita_raportti(const QString& käyttäjä, const FileError& v
                             "Tiedosto=" + m_asetukset.Ini_polku,
                             "Data=" + m_asetukset.Datakansio,
                             "Users=" + m_asetukset.Käyttäjäkansio};
-    Lisää(nyt.toString("yyyy-MM-dd_HH-mm-ss") + ".ul", rivit.join(Rivinvaihto));
+    Lisää(nyt.toString("yyyy-MM-dd_HH-mm-ss") + u'_' + ownLoginName() + ".ul", rivit.join(Rivinvaihto));
 }
 
 namespace {

@@ -6,8 +6,12 @@
 
 namespace orvi {
 
-/// "virheet.log" and the ".ul" reports, for whoever looks after the school's machines. They go to the users folder
-/// or, when that takes no writing, to the spare folder.
+/// The log of the login that runs the program, "virheet-<login>.log". Each login's programs write their own log and
+/// reports, which the class's group reads, so that no pupil can erase or add to what another's programs logged.
+QString Lokin_nimi();
+
+/// The log and the ".ul" reports, for whoever looks after the school's machines. They go to the users folder or, when
+/// that takes no writing, to the spare folder.
 class Virheloki {
 public:
     Virheloki(const mAsetukset& asetukset, const Clock& clock, QString varakansio);

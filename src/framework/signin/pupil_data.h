@@ -14,6 +14,7 @@ struct Kirjautunut {
     QString Salasana;       ///< only for handing over to the reader
     QString Tulostiedosto;  ///< full path
     QString Tiedostotunnus; ///< 28 letters that name the pupil's notebook and folder of unfinished answers
+    QString Ohitettu_lukko; ///< why the sign-in's lock beside the user file was not used, for the pupil and the log
 };
 
 /// The results of the pupil who is signed in.
@@ -47,7 +48,11 @@ public:
     /// For the sign-in, whose errors go to the same log.
     void Kirjaa_virhe(const QString& käyttäjä, const QString& yhteys, const FileError& virhe) const
     {
-        m_loki.Kirjaa(käyttäjä, yhteys, virhe.what());
+        Kirjaa(käyttäjä, yhteys, virhe.what());
+    }
+    void Kirjaa(const QString& käyttäjä, const QString& yhteys, const QString& viesti) const
+    {
+        m_loki.Kirjaa(käyttäjä, yhteys, viesti);
     }
 
 private:

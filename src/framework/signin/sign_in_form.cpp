@@ -239,6 +239,12 @@ bool frmKirjautuminen::Avaa_oppilas()
     };
     try {
         const auto avaus = m_oppilas.Avaa(tili());
+        if (const QString& lukko = m_oppilas.Käyttäjä().Ohitettu_lukko; !lukko.isEmpty()) {
+            m_oppilas.Kirjaa(m_oppilas.Käyttäjä().Nimi, "Kirjautumisen lukko", lukko);
+            showWarning("Varoitus", "Kirjauduit sisään, mutta käyttäjätiedostosi lukkoa ei käytetty, joten kirjaudu "
+                                    "nyt vain yhdellä koneella kerrallaan. Kerro asiasta opettajalle.\n\n" +
+                                        lukko);
+        }
         if (avaus == mOppilastiedot::Avaus::Vioittunut)
             showWarning("Varoitus", "Tulostiedostosi oli vioittunut. Se on pantu talteen toisella nimellä, ja "
                                     "tuloksesi alkavat alusta. Kerro asiasta opettajalle.\n\nTiedosto: " +

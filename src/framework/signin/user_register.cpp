@@ -5,6 +5,7 @@
 #include "platform/base/numbers.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace orvi {
 
@@ -18,11 +19,9 @@ QString Käyttäjärekisteri::Polku(const QString& nimi) const
     return pathIn(m_kansio, Laske_Tunnusluku(nimi) + m_pääte);
 }
 
-QString Käyttäjärekisteri::Lukon_polku(const QString& nimi) const
+HeldLock Käyttäjärekisteri::Pidä_lukko(const QString& nimi, int odotus_ms) const
 {
-    const QString polku = Polku(nimi) + ".lock";
-    SharedFolder(m_kansio).contains(polku, FileError::Kind::Unwritable);
-    return polku;
+    return SharedFolder(m_kansio).hold(Polku(nimi) + ".lock", odotus_ms);
 }
 
 std::optional<Profiilitietue> Käyttäjärekisteri::Lue_käyttäjätiedosto(const QString& nimi) const
@@ -89,11 +88,14 @@ QString Käyttäjärekisteri::Arvo_käyttäjätiedoston_nimi(const QString& kans
     };
     // The file lies in the slot's own folder, so that is where the name must be free.
     const auto vapaa = [this, &kansio](const QString& nimi) {
+        const QString polku = pathIn(pathIn(m_kansio, kansio), nimi);
         try {
-            return !SharedFolder(m_kansio).contains(pathIn(pathIn(m_kansio, kansio), nimi),
-                                                    FileError::Kind::Unwritable);
+            return !SharedFolder(m_kansio).contains(polku, FileError::Kind::Unwritable);
         } catch (const FileError&) {
-            return false; // a link or a pipe takes the name as well as a file
+            // A link or a pipe takes the name as well as a file. A folder on the way that is refused is told where
+            // the results are read and saved.
+            const QFileInfo nimen_paikka(polku);
+            return !nimen_paikka.exists() && !nimen_paikka.isSymLink();
         }
     };
     for (int yritys = 0; yritys <= uusintoja; ++yritys) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/signin/profile.h"
+#include "platform/base/files.h"
 #include "platform/base/random.h"
 
 namespace orvi {
@@ -11,9 +12,9 @@ public:
     Käyttäjärekisteri(QString kansio, QString pääte, Random& random);
 
     QString Polku(const QString& nimi) const;
-    /// The lock that a sign-in holds while it fills in the user's names. Throws when something other than a file lies
-    /// there, which the lock would wait on for ever.
-    QString Lukon_polku(const QString& nimi) const;
+    /// Takes the lock that a sign-in holds while it fills in the user's names, waiting up to `odotus_ms` for another
+    /// sign-in of the user (see HeldLock).
+    HeldLock Pidä_lukko(const QString& nimi, int odotus_ms) const;
 
     /// Nothing when there is no such user; a file that is there but cannot be read is an error.
     std::optional<Profiilitietue> Lue_käyttäjätiedosto(const QString& nimi) const;

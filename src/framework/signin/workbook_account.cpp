@@ -7,15 +7,12 @@
 #include "platform/ui/dialogs.h"
 
 #include <QDir>
-#include <QLockFile>
 
 namespace orvi {
 namespace {
 
-/// The profile is changed in milliseconds. A lock older than this was left by a sign-in that was cut short, even one
-/// cut before it could write whose it is, so a sign-in waits long enough to see it go stale.
-constexpr int Lukon_vanhenemis_ms = 3'000;
-constexpr int Lukon_odotus_ms = 2 * Lukon_vanhenemis_ms;
+/// The profile is changed in milliseconds, so a sign-in that holds the lock longer than this is stuck.
+constexpr int Lukon_odotus_ms = 6'000;
 
 } // namespace
 
@@ -45,10 +42,10 @@ Kirjautunut Avaa_tili(const Käyttäjärekisteri& rekisteri, const mAsetukset& a
     if (!tarkistettu || !tarkistettu->Tunnukset_täsmäävät(nimi, salasana))
         throw FileError(FileError::Kind::Unreadable, rekisteri.Polku(nimi), "the user has just been changed");
 
-    // Several machines may sign one new pupil in at once: each must find the names that the others drew.
-    QLockFile lukko(rekisteri.Lukon_polku(nimi));
-    lukko.setStaleLockTime(Lukon_vanhenemis_ms);
-    if (!lukko.tryLock(Lukon_odotus_ms) && lukko.error() == QLockFile::LockFailedError)
+    // Several machines may sign one new pupil in at once: each must find the names that the others drew. A lock is
+    // one that another sign-in holds, which ends with it, so a file that a classmate left at its name stops nobody.
+    const HeldLock lukko = rekisteri.Pidä_lukko(nimi, Lukon_odotus_ms);
+    if (!lukko.held())
         throw FileError(FileError::Kind::Unwritable, rekisteri.Polku(nimi), "another sign-in holds the lock");
 
     auto profiili = rekisteri.Lue_käyttäjätiedosto(nimi);
@@ -67,7 +64,8 @@ Kirjautunut Avaa_tili(const Käyttäjärekisteri& rekisteri, const mAsetukset& a
     return {.Nimi = nimi.trimmed(),
             .Salasana = salasana,
             .Tulostiedosto = Tulostiedoston_polku(*profiili, asetukset),
-            .Tiedostotunnus = QString(profiili->Ainetiedostot[0][0].Tilatiedosto).remove(u'.')};
+            .Tiedostotunnus = QString(profiili->Ainetiedostot[0][0].Tilatiedosto).remove(u'.'),
+            .Ohitettu_lukko = lukko.refused()};
 }
 
 Lukijan_tili Avaa_lukijan_tili(const Käyttäjärekisteri& rekisteri, const Painos& painos, const QString& nimi,

@@ -76,6 +76,10 @@ std::optional<QString> readInputLine();
 /// its files. Throws FileError.
 QString setAside(const QString& path, const QString& folder = {});
 
+/// The name of the login that runs the program, fit to be one step of a path: its number where the system knows no
+/// such name.
+QString ownLoginName();
+
 /// No limit on a file's size, for the files whose format has none.
 inline constexpr qint64 anySize = std::numeric_limits<qint64>::max();
 
@@ -119,12 +123,26 @@ private:
 /// shared folder too.
 ///
 /// A class whose pupils have logins of their own shares the folder through a group: what is made here takes the
-/// folder's group, and rights that do not hang on the pupil's umask. A folder gets the rights of the folder it is made
-/// in, its set-group-ID and sticky bits too; a pupil's file is written by the pupil alone (in a sticky folder nobody
-/// else can rename over it or remove it); a file that the class adds to is as writable as its folder.
+/// folder's group, and rights that do not hang on the pupil's umask. A pupil's file is written by the pupil alone (in
+/// a sticky folder nobody else can rename over it or remove it).
+///
+/// Every file below the folder is one pupil's, so a file or a folder on the way that another login owns is refused,
+/// naming the owner: a classmate may have made it at the name that the pupil's program will use. The folder's own
+/// owner, who set the class up, is trusted, as is a folder of root's. The folders below are either the class's, which
+/// hold every pupil's files (users/Kielivo), or each one pupil's own (a composition folder):
+/// - a class's folder must be the folder's owner's or root's, as the set-up makes them: the owner of the folder that
+///   holds the others' files could remove them. Where the pupil's login owns the shared folder itself, as where a
+///   class shares one login, a missing one is made with the rights of the folder it is made in;
+/// - a pupil's own folder is the pupil's, made so that only the pupil adds to it.
 class SharedFolder {
 public:
-    explicit SharedFolder(QString folder) : m_folder(std::move(folder)) {}
+    /// Whose the folders below the shared folder are.
+    enum class Subfolders { Class, Pupil };
+
+    explicit SharedFolder(QString folder, Subfolders subfolders = Subfolders::Class)
+        : m_folder(std::move(folder)), m_subfolders(subfolders)
+    {
+    }
 
     /// Whether a regular file is there: false for nothing there, a throw for anything else.
     bool contains(const QString& path, FileError::Kind kind = FileError::Kind::Unreadable) const;
@@ -133,9 +151,8 @@ public:
     /// As saveFile does, making the missing folders on the way, as one pupil's file. Bytes larger than the limit
     /// are refused before anything is written, with a message for the pupil and `tooLarge`, and the old file stays.
     void save(const QString& path, const QByteArray& bytes, qint64 limit, Readers readers = Readers::Class) const;
-    /// Adds the bytes to the end of the file, a file of the whole class, made if need be, whole or not at all: on a
-    /// full disk a cut line, or a file left empty, tells nobody anything. Nothing is added that would take the file
-    /// past its limit.
+    /// Adds the bytes to the end of the pupil's file, made if need be, whole or not at all: on a full disk a cut line,
+    /// or a file left empty, tells nobody anything. Nothing is added that would take the file past its limit.
     void append(const QString& path, const QByteArray& bytes, qint64 limit) const;
     /// Makes the folder, and the missing ones on the way, as save makes them; nothing when it is there.
     void makeFolder(const QString& path) const;
@@ -148,6 +165,7 @@ public:
 
 private:
     QString m_folder;
+    Subfolders m_subfolders;
 };
 
 } // namespace orvi

@@ -2,18 +2,16 @@
 // regular file refused unopened, and a file written and renamed in the folder it lies in.
 
 #include "platform/base/files.h"
+#include "platform/base/shared_place.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
-#include <chrono>
 #include <optional>
 #include <string_view>
-#include <thread>
 #include <utility>
 
 #include <cerrno>
@@ -22,12 +20,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace orvi {
-namespace {
+namespace orvi::shared {
 
 /// A save that is cut short leaves its draft beside the file, "name.XXXXXX"; earlier saves also left "name.<uuid>".
 /// One that another machine is still writing is younger than this.
@@ -61,31 +57,6 @@ bool isLinkAt(int folder, const char* name)
     struct stat info {};
     return fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
 }
-
-/// A descriptor that closes itself.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : m_fd(fd) {}
-    Descriptor(Descriptor&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept
-    {
-        std::swap(m_fd, other.m_fd);
-        return *this;
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            close(m_fd);
-    }
-    int get() const { return m_fd; }
-    int release() { return std::exchange(m_fd, -1); }
-    explicit operator bool() const { return m_fd >= 0; }
-
-private:
-    int m_fd;
-};
 
 /// Whether the file's size is more than the limit, told as a refusal.
 void refuseBySize(const struct stat& info, qint64 limit, FileError::Kind kind, const QString& path)
@@ -159,32 +130,57 @@ bool writeAll(int file, const QByteArray& bytes)
     return true;
 }
 
-/// The folder that holds a file, opened, and the file's name in it.
-struct Place {
-    Descriptor folder;
-    QByteArray name;
-    QString path;
+/// The login's name, or its number where the system knows no name.
+QString loginName(uid_t user)
+{
+    std::array<char, 4096> buffer{};
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    if (getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QString::number(user);
+}
 
-    std::optional<struct stat> status() const
-    {
-        struct stat info {};
-        if (fstatat(folder.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0)
-            return info;
-        return std::nullopt;
-    }
+/// Throws when the file or folder is another login's than the pupil's, unless it is `trusted`'s.
+void refuseAnothers(const struct stat& info, uid_t trusted, FileError::Kind kind, const QString& path,
+                    const QString& what)
+{
+    if (info.st_uid != geteuid() && info.st_uid != trusted)
+        throw refusal(kind, path,
+                      what + " kuuluu käyttäjälle " + loginName(info.st_uid) + " eikä sinulle, joten sitä ei käytetä.");
+}
 
-    /// Throws unless nothing or a regular file no larger than the limit lies at the name.
-    void refuseOther(qint64 limit, FileError::Kind kind) const
-    {
-        const auto info = status();
-        if (info && S_ISLNK(info->st_mode))
-            throw linkRefusal(kind, path, "Tiedoston");
-        if (info && !S_ISREG(info->st_mode))
-            throw notAFileRefusal(kind, path);
-        if (info)
-            refuseBySize(*info, limit, kind, path);
-    }
-};
+std::optional<struct stat> Place::status() const
+{
+    struct stat info {};
+    if (fstatat(folder.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0)
+        return info;
+    return std::nullopt;
+}
+
+void Place::refuseStranger(const struct stat& info, FileError::Kind kind) const
+{
+    if (classOwner)
+        refuseAnothers(info, *classOwner, kind, path, "Tiedosto");
+}
+
+bool Place::pupils(const struct stat& info) const
+{
+    return !classOwner || info.st_uid == geteuid() || info.st_uid == *classOwner;
+}
+
+void Place::refuseOther(qint64 limit, FileError::Kind kind) const
+{
+    const auto info = status();
+    if (info && S_ISLNK(info->st_mode))
+        throw linkRefusal(kind, path, "Tiedoston");
+    if (info && !S_ISREG(info->st_mode))
+        throw notAFileRefusal(kind, path);
+    if (info)
+        refuseBySize(*info, limit, kind, path);
+    if (info)
+        refuseStranger(*info, kind);
+}
 
 /// The mode of an open folder, 0 when it cannot be had.
 mode_t folderMode(int folder)
@@ -222,26 +218,69 @@ mode_t pupilFileRights(int folder, Readers readers)
     return readers == Readers::Owner ? 0600 : 0640 & (folderMode(folder) | 0600);
 }
 
-/// A file that the whole class adds to, such as the error log: as writable as the folder it lies in.
-mode_t classFileRights(int folder)
+/// A pupil's own folder: the rights of the folder it is made in, but only the pupil adds to it.
+mode_t pupilFolderRights(int folder)
 {
-    return 0666 & (folderMode(folder) | 0600);
+    return (folderRights(folder) & 02750) | 0700;
 }
 
-/// Makes the folder with the rights of the one it is made in and opens it; -1 with errno set when it cannot.
-int makeFolderIn(int folder, const QByteArray& name)
+/// Makes the folder with the rights given and opens it; -1 with errno set when it cannot.
+int makeFolderIn(int folder, const QByteArray& name, mode_t rights)
 {
     if (mkdirat(folder, name.constData(), 0700) != 0)
         return -1;
     const int made = openat(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (made >= 0)
-        takeFolderRights(made, folder, folderRights(folder));
+        takeFolderRights(made, folder, rights);
     return made;
 }
 
-/// Opens the folder that holds the path, stepping from `root` down through each folder on the way without following a
-/// link, and making the missing ones when asked to.
-Place placeOf(const QString& root, const QString& path, FileError::Kind kind, bool makeFolders)
+/// The message that sends the one who set the class up to the recipe that makes the class's folders.
+const QString recipe = " Ylläpitäjä tekee luokan kansiot pääkäyttäjänä niin kuin Orvin README-tiedoston ohje "
+                       "\"Setting up a class\" neuvoo.";
+
+/// Opens the folder `name` in `folder`, a folder below the shared one whose owner is `classOwner`, making it when
+/// asked to and when it is missing, and throws unless it is whose it should be (see SharedFolder).
+Descriptor enterFolder(int folder, const QByteArray& name, const QString& step, uid_t classOwner,
+                       SharedFolder::Subfolders whose, bool make, FileError::Kind kind, const QString& path)
+{
+    const bool pupils = whose == SharedFolder::Subfolders::Pupil;
+    Descriptor next(openat(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!next && errno == ENOENT && make) {
+        // A pupil who made a folder of the whole class could remove the others' files from it.
+        if (!pupils && classOwner != geteuid())
+            throw refusal(kind, path,
+                          "Luokan yhteistä kansiota " + step +
+                              " ei ole. Oppilaan ohjelma ei tee sitä, sillä oppilas voisi silloin poistaa siitä "
+                              "muiden tiedostoja." +
+                              recipe);
+        next = Descriptor(makeFolderIn(folder, name, pupils ? pupilFolderRights(folder) : folderRights(folder)));
+    }
+    if (!next) {
+        const QString error = systemError();
+        const bool missing = errno == ENOENT;
+        if (isLinkAt(folder, name.constData()))
+            throw linkRefusal(kind, path, "Kansion " + step);
+        throw FileError(missing ? FileError::Kind::Missing : kind, path, error);
+    }
+    struct stat info {};
+    if (fstat(next.get(), &info) != 0)
+        throw FileError(kind, path, systemError());
+    if (pupils) {
+        refuseAnothers(info, classOwner, kind, path, "Kansio " + step);
+        // Made so by earlier versions, a pupil's folder let every classmate add to it.
+        if (info.st_uid == geteuid() && (info.st_mode & 022))
+            fchmod(next.get(), pupilFolderRights(folder));
+    } else if (info.st_uid != classOwner && info.st_uid != 0) {
+        throw refusal(kind, path,
+                      "Luokan yhteinen kansio " + step + " kuuluu käyttäjälle " + loginName(info.st_uid) +
+                          ", joka voisi poistaa siitä muiden tiedostoja, joten sitä ei käytetä." + recipe);
+    }
+    return next;
+}
+
+Place placeOf(const QString& root, const QString& path, FileError::Kind kind, bool makeFolders,
+              SharedFolder::Subfolders whose)
 {
     const QString file = locate(path);
     const QString top = root.isEmpty() ? QString() : locate(root);
@@ -253,41 +292,37 @@ Place placeOf(const QString& root, const QString& path, FileError::Kind kind, bo
     Descriptor folder(open(QFile::encodeName(step).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder)
         throw FileError(errno == ENOENT ? FileError::Kind::Missing : kind, path, systemError());
+    std::optional<uid_t> classOwner;
+    if (struct stat info{}; below && fstat(folder.get(), &info) == 0)
+        classOwner = info.st_uid;
     QStringList parts = below ? relative.split(u'/', Qt::SkipEmptyParts) : QStringList{QFileInfo(file).fileName()};
     const QString name = parts.takeLast();
     for (const QString& part : parts) {
         step += u'/' + part;
-        const QByteArray native = QFile::encodeName(part);
-        const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-        int next = openat(folder.get(), native.constData(), flags);
-        if (next < 0 && errno == ENOENT && makeFolders)
-            next = makeFolderIn(folder.get(), native);
-        if (next < 0) {
-            const QString error = systemError();
-            const bool missing = errno == ENOENT;
-            if (isLinkAt(folder.get(), native.constData()))
-                throw linkRefusal(kind, path, "Kansion " + step);
-            throw FileError(missing ? FileError::Kind::Missing : kind, path, error);
-        }
-        folder = Descriptor(next);
+        folder = enterFolder(folder.get(), QFile::encodeName(part), step, classOwner.value_or(geteuid()), whose,
+                             makeFolders, kind, path);
     }
-    return {.folder = std::move(folder), .name = QFile::encodeName(name), .path = file};
+    return {.folder = std::move(folder), .name = QFile::encodeName(name), .path = file, .classOwner = classOwner};
 }
 
-void removeStaleDrafts(const Place& place)
+/// Removes the pupil's drafts of the file that are older than `now` by the stale age, but `own`, the draft being
+/// written. `now` is the time that the disk gave a draft just made: a network share stamps its files by its own clock,
+/// which a machine whose clock runs ahead would misread as old.
+void removeStaleDrafts(const Place& place, const QByteArray& own, time_t now)
 {
     static const QRegularExpression draftSuffix("^(?:[A-Za-z0-9]{6}|[0-9a-f]{32})$");
     const QByteArray prefix = place.name + '.';
     DIR* listing = fdopendir(dup(place.folder.get()));
     if (!listing)
         return;
-    const time_t stale = time(nullptr) - staleDraftSeconds;
+    const time_t stale = now - staleDraftSeconds;
     while (const dirent* entry = readdir(listing)) {
         const QByteArray name(entry->d_name);
         struct stat info {};
-        if (name.startsWith(prefix) && draftSuffix.match(QString::fromLatin1(name.sliced(prefix.size()))).hasMatch() &&
+        if (name != own && name.startsWith(prefix) &&
+            draftSuffix.match(QString::fromLatin1(name.sliced(prefix.size()))).hasMatch() &&
             fstatat(place.folder.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
-            info.st_mtim.tv_sec < stale)
+            place.pupils(info) && info.st_mtim.tv_sec < stale)
             unlinkat(place.folder.get(), name.constData(), 0);
     }
     closedir(listing);
@@ -312,7 +347,6 @@ bool renameUnlessTaken(int folder, const QByteArray& from, const QByteArray& to)
 /// without them the old file's. In a sticky folder nobody but the file's owner can rename over it or remove it.
 bool writeInPlace(const Place& place, const QByteArray& bytes, bool replace, std::optional<mode_t> rights = {})
 {
-    removeStaleDrafts(place);
     static constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QByteArray draft;
     Descriptor file;
@@ -325,6 +359,8 @@ bool writeInPlace(const Place& place, const QByteArray& bytes, bool replace, std
         if (!file && errno != EEXIST)
             throw FileError(FileError::Kind::Unwritable, place.path, systemError());
     }
+    if (struct stat made{}; fstat(file.get(), &made) == 0)
+        removeStaleDrafts(place, draft, made.st_mtim.tv_sec);
     const auto old = place.status();
     if (rights)
         takeFolderRights(file.get(), place.folder.get(), *rights);
@@ -346,118 +382,16 @@ bool writeInPlace(const Place& place, const QByteArray& bytes, bool replace, std
     throw FileError(FileError::Kind::Unwritable, place.path, error);
 }
 
-/// The login's name, or its number where the system knows no name.
-QString loginName(uid_t user)
+} // namespace orvi::shared
+
+namespace orvi {
+
+using namespace shared;
+
+QString ownLoginName()
 {
-    std::array<char, 4096> buffer{};
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    if (getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
-        return QString::fromLocal8Bit(found->pw_name);
-    return QString::number(user);
-}
-
-/// Takes the open file's lock, waiting up to `waitMs` for the program that holds it. A program on another machine
-/// sends no word when it lets go, so the wait looks again every few milliseconds; the lock is held for a save only.
-/// Returns false with errno EWOULDBLOCK when the wait ran out, and with another errno where the file system has no
-/// locks.
-bool lockWithin(int file, int waitMs)
-{
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-    for (;;) {
-        if (flock(file, LOCK_EX | LOCK_NB) == 0)
-            return true;
-        if (errno == EINTR)
-            continue;
-        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-}
-
-/// A lock file opened, or why it was not: for the pupil and the log.
-struct OwnLock {
-    Descriptor file;
-    QString refused;
-};
-
-/// Opens the lock file at the place as the pupil's own, made if need be, unless what lies there is not the pupil's
-/// own regular file.
-OwnLock openOwnLock(const Place& place)
-{
-    Descriptor file(openat(place.folder.get(), place.name.constData(),
-                           O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
-    const int reason = errno;
-    struct stat info {};
-    const bool known = file ? fstat(file.get(), &info) == 0
-                            : fstatat(place.folder.get(), place.name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
-    if (known && S_ISLNK(info.st_mode))
-        return {.file = Descriptor(),
-                .refused = linkRefusal(FileError::Kind::Unwritable, place.path, "Lukon").detail()};
-    if (known && !S_ISREG(info.st_mode))
-        return {.file = Descriptor(), .refused = notAFileRefusal(FileError::Kind::Unwritable, place.path).detail()};
-    if (known && info.st_uid != geteuid())
-        return {.file = Descriptor(),
-                .refused = place.path + ": lukon paikalla on käyttäjän " + loginName(info.st_uid) +
-                           " tiedosto, joten sitä ei käytetä."};
-    if (!file)
-        return {.file = Descriptor(), .refused = place.path + ": " + QString::fromLocal8Bit(std::strerror(reason))};
-    fchmod(file.get(), 0600);
-    return {.file = std::move(file), .refused = {}};
-}
-
-} // namespace
-
-HeldLock::HeldLock(HeldLock&& other) noexcept
-    : m_descriptor(std::exchange(other.m_descriptor, -1)), m_held(std::exchange(other.m_held, false)),
-      m_refused(std::move(other.m_refused))
-{
-}
-
-HeldLock& HeldLock::operator=(HeldLock&& other) noexcept
-{
-    std::swap(m_descriptor, other.m_descriptor);
-    std::swap(m_held, other.m_held);
-    std::swap(m_refused, other.m_refused);
-    return *this;
-}
-
-HeldLock::~HeldLock()
-{
-    if (m_descriptor >= 0)
-        close(m_descriptor);
-}
-
-HeldLock SharedFolder::hold(const QString& path, int waitMs) const
-{
-    HeldLock lock;
-    try {
-        const Place place = placeOf(m_folder, path, FileError::Kind::Unwritable, true);
-        auto [file, refused] = openOwnLock(place);
-        if (file && lockWithin(file.get(), waitMs)) {
-            lock.m_descriptor = file.release();
-            lock.m_held = true;
-            return lock;
-        }
-        if (file && errno == EWOULDBLOCK)
-            return lock;
-        lock.m_refused = file ? place.path + ": " + systemError() : refused;
-    } catch (const FileError& error) {
-        lock.m_refused = QString::fromUtf8(error.what());
-    }
-    // A lock in the desktop user's own folder, by the guarded file's name, guards this machine at least.
-    const QString own = sessionRuntimeFolder();
-    const QByteArray name =
-        QCryptographicHash::hash(QFile::encodeName(locate(path)), QCryptographicHash::Sha256).toHex().left(32) +
-        ".lock";
-    Descriptor file(own.isEmpty() ? -1
-                                  : open(QFile::encodeName(own + u'/').append(name).constData(),
-                                         O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
-    // Where even that cannot be had, the pupil goes on unguarded rather than not at all.
-    lock.m_held = own.isEmpty() || !file || lockWithin(file.get(), waitMs) || errno != EWOULDBLOCK;
-    if (lock.m_held && file)
-        lock.m_descriptor = file.release();
-    return lock;
+    const QString name = loginName(geteuid());
+    return isPlainName(name) ? name : QString::number(geteuid());
 }
 
 void refuseLinks(const QString& folder, const QString& path, FileError::Kind kind)
@@ -513,7 +447,7 @@ void saveFile(const QString& path, const QByteArray& bytes)
 bool SharedFolder::contains(const QString& path, FileError::Kind kind) const
 {
     try {
-        const Place place = placeOf(m_folder, path, kind, false);
+        const Place place = placeOf(m_folder, path, kind, false, m_subfolders);
         place.refuseOther(anySize, kind);
         return place.status().has_value();
     } catch (const FileError& error) {
@@ -525,9 +459,12 @@ bool SharedFolder::contains(const QString& path, FileError::Kind kind) const
 
 QByteArray SharedFolder::read(const QString& path, qint64 limit, FileError::Kind kind) const
 {
-    const Place place = placeOf(m_folder, path, kind, false);
+    const Place place = placeOf(m_folder, path, kind, false, m_subfolders);
     place.refuseOther(limit, kind);
     const Descriptor file = openRegular(place.folder.get(), place.name, O_RDONLY | O_NOFOLLOW, kind, place.path);
+    // A classmate may have made a file at the name since it was looked at.
+    if (struct stat info{}; fstat(file.get(), &info) == 0)
+        place.refuseStranger(info, kind);
     return readAll(file.get(), limit, kind, place.path);
 }
 
@@ -543,7 +480,7 @@ void SharedFolder::save(const QString& path, const QByteArray& bytes, qint64 lim
         error.tooLarge = true;
         throw error;
     }
-    const Place place = placeOf(m_folder, path, FileError::Kind::Unwritable, true);
+    const Place place = placeOf(m_folder, path, FileError::Kind::Unwritable, true, m_subfolders);
     place.refuseOther(limit, FileError::Kind::Unwritable);
     writeInPlace(place, bytes, true, pupilFileRights(place.folder.get(), readers));
 }
@@ -559,6 +496,8 @@ bool createFile(const QString& path, const QByteArray& bytes, const QString& fol
 QString setAside(const QString& path, const QString& folder)
 {
     const Place place = placeOf(folder, path, FileError::Kind::Unwritable, false);
+    if (const auto info = place.status())
+        place.refuseStranger(*info, FileError::Kind::Unwritable);
     for (int n = 1;; ++n) {
         const QByteArray suffix = ".vioittunut" + (n > 1 ? QByteArray::number(n) : QByteArray());
         if (renameUnlessTaken(place.folder.get(), place.name, place.name + suffix))
@@ -570,10 +509,9 @@ QString setAside(const QString& path, const QString& folder)
 
 void SharedFolder::append(const QString& path, const QByteArray& bytes, qint64 limit) const
 {
-    const Place place = placeOf(m_folder, path, FileError::Kind::Unwritable, true);
+    const Place place = placeOf(m_folder, path, FileError::Kind::Unwritable, true, m_subfolders);
     place.refuseOther(limit, FileError::Kind::Unwritable);
-    // The file is the class's: whoever made it, the others add to it. An existing one is opened without O_CREAT,
-    // which a sticky folder may refuse for another's file, and a new one made so that it is known to be new.
+    // An existing file is opened without O_CREAT, and a new one made so that it is known to be new.
     bool made = false;
     Descriptor file;
     while (!file) {
@@ -589,12 +527,13 @@ void SharedFolder::append(const QString& path, const QByteArray& bytes, qint64 l
                 throw FileError(FileError::Kind::Unwritable, place.path, systemError());
             made = bool(file);
             if (made)
-                takeFolderRights(file.get(), place.folder.get(), classFileRights(place.folder.get()));
+                takeFolderRights(file.get(), place.folder.get(), pupilFileRights(place.folder.get(), Readers::Class));
         }
     }
     struct stat info {};
     if (fstat(file.get(), &info) != 0)
         throw FileError(FileError::Kind::Unwritable, place.path, systemError());
+    place.refuseStranger(info, FileError::Kind::Unwritable);
     refuseBySize(info, limit - bytes.size(), FileError::Kind::Unwritable, place.path);
     if (writeAll(file.get(), bytes))
         return;
@@ -606,9 +545,12 @@ void SharedFolder::append(const QString& path, const QByteArray& bytes, qint64 l
 
 void SharedFolder::makeFolder(const QString& path) const
 {
-    const Place place = placeOf(m_folder, path, FileError::Kind::Unwritable, true);
-    const Descriptor made(makeFolderIn(place.folder.get(), place.name));
-    if (!made && errno != EEXIST)
+    const Place place = placeOf(m_folder, path, FileError::Kind::Unwritable, true, m_subfolders);
+    if (place.classOwner)
+        enterFolder(place.folder.get(), place.name, place.path, *place.classOwner, m_subfolders, true,
+                    FileError::Kind::Unwritable, place.path);
+    else if (const Descriptor made(makeFolderIn(place.folder.get(), place.name, folderRights(place.folder.get())));
+             !made && errno != EEXIST)
         throw FileError(FileError::Kind::Unwritable, place.path, systemError());
 }
 
@@ -616,12 +558,14 @@ bool SharedFolder::remove(const QString& path) const
 {
     std::optional<Place> place;
     try {
-        place.emplace(placeOf(m_folder, path, FileError::Kind::Unwritable, false));
+        place.emplace(placeOf(m_folder, path, FileError::Kind::Unwritable, false, m_subfolders));
     } catch (const FileError& error) {
         if (error.kind() == FileError::Kind::Missing)
             return false;
         throw;
     }
+    if (const auto info = place->status())
+        place->refuseStranger(*info, FileError::Kind::Unwritable);
     if (unlinkat(place->folder.get(), place->name.constData(), 0) == 0)
         return true;
     if (errno == ENOENT)

@@ -20,6 +20,9 @@ Virheen_syy Anna_syy(const FileError& virhe)
 Ilmoitus Virheilmoitus(const FileError& virhe, int vaihe, const QString& yhteys)
 {
     Ilmoitus ilmoitus = Virheilmoitus(Anna_syy(virhe), vaihe, yhteys);
+    // A file that is refused has a message of its own, which says why and what to do.
+    if (!virhe.ownMessage.isEmpty())
+        ilmoitus.Teksti += "\n\n" + virhe.path() + ": " + virhe.ownMessage;
     ilmoitus.Syy = virhe.what();
     return ilmoitus;
 }

@@ -16,10 +16,10 @@ constexpr int Pisin_vastaus = 0xffff;
 /// An exercise has some dozens of gaps and a composition some pages: a larger file is no pupil's.
 constexpr qint64 Tulkinnan_enimmäiskoko = 32 * 1024 * 1024;
 
-/// The file and the pupil's folder above it are in the shared folder of unfinished answers.
+/// The file and the pupil's own folder above it are in the shared folder of unfinished answers.
 SharedFolder Tulkintakansio(const QString& polku)
 {
-    return SharedFolder(QFileInfo(QFileInfo(polku).path()).path());
+    return SharedFolder(QFileInfo(QFileInfo(polku).path()).path(), SharedFolder::Subfolders::Pupil);
 }
 
 } // namespace

@@ -107,7 +107,7 @@ QStringList Aukkosisältö::lataa_kesken_jäänyt_tulkinta_harjoitus() const
             return Lue_tulkinta(polku);
     } catch (const FileError& virhe) {
         m_palvelut.loki.Kirjaa(m_palvelut.oppilas.Käyttäjä().Nimi, "Keskeneräisen harjoituksen luku", virhe.what());
-        showError("Virhe", "Aikaisempaa harjoitusta ei voitu avata.\n\n" + virhe.path());
+        showError("Virhe", "Aikaisempaa harjoitusta ei voitu avata.\n\n" + virhe.path() + '\n' + virhe.ownMessage);
     }
     return {};
 }
