@@ -126,7 +126,9 @@ struct ClassFolder {
     QString ownedBy(const Login& login, const QString& below, const QString& ending = {}) const
     {
         for (const auto& [path, info] : entries(below))
-            if (info.st_uid == login.user && QFileInfo(path).path() == top.filePath(below) && path.endsWith(ending))
+            // A lock of a save lies beside each file; it is what was asked for only when asked by its ending.
+            if (info.st_uid == login.user && QFileInfo(path).path() == top.filePath(below) && path.endsWith(ending) &&
+                (ending == ".lock" || !path.endsWith(".lock")))
                 return path;
         ADD_FAILURE() << "nothing of " << login.user << " in " << below.toStdString();
         return {};
