@@ -3,8 +3,14 @@
 include(GNUInstallDirs)
 
 set(ORVI_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/orvi)
+set(ORVI_PROGRAMS kielivo tarinvo mettiset lukumo)
+# Only the programs of the folder: a test's helper that the build puts beside them, such as orvi-class-pupil, stays
+# out. Their content and the sound module are the files with a type, which no executable of the build has.
+foreach(program ${ORVI_PROGRAMS})
+    install(PROGRAMS $<TARGET_FILE:${program}> DESTINATION ${ORVI_INSTALL_DIR})
+endforeach()
 install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/ DESTINATION ${ORVI_INSTALL_DIR} USE_SOURCE_PERMISSIONS
-    PATTERN OrviVR.ini EXCLUDE PATTERN OrviLM.ini EXCLUDE PATTERN Extra.ini EXCLUDE)
+    FILES_MATCHING PATTERN "*.*" PATTERN OrviVR.ini EXCLUDE PATTERN OrviLM.ini EXCLUDE PATTERN Extra.ini EXCLUDE)
 
 # The settings files are the school's: an install puts the shipped ones in place only where there are none, so an
 # update keeps the class folders that a school named there. The manifest names them either way, so that removing what
@@ -29,7 +35,7 @@ set(ORVI_DESKTOP_ENTRIES
     "lukumo-kirjallisuus|lukumo kieli=suomikir|Lukumo – kirjallisuus|Kirjallisuuden oppikirja")
 
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/commands)
-foreach(program kielivo tarinvo mettiset lukumo)
+foreach(program ${ORVI_PROGRAMS})
     # The command is a link made here and installed as a link, so that the manifest lists it.
     file(CREATE_LINK ../${ORVI_INSTALL_DIR}/${program} ${CMAKE_BINARY_DIR}/commands/${program} SYMBOLIC)
     install(FILES ${CMAKE_BINARY_DIR}/commands/${program} DESTINATION ${CMAKE_INSTALL_BINDIR})

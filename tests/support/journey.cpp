@@ -8,6 +8,8 @@
 #include "programs/kielivo/kielivo.h"
 #include "programs/tarinvo/tarinvo.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 
 #include <filesystem>
@@ -161,6 +163,14 @@ void Journey::clickBar(Palkkiosa part)
 QString Journey::infoText() const
 {
     return Poista_muotoilukoodit(toolbar().Nykyinen_infoteksti());
+}
+
+QStringList Journey::logLines() const
+{
+    QFile log(QDir(services().asetukset.Käyttäjäkansio).filePath("virheet.log"));
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
 QStringList Journey::takeReaderCommands()

@@ -66,6 +66,14 @@ public:
     mRamoPalkkiKoodi& toolbar() const { return workbook().palkki(); }
     /// What the info bar reads, without its style codes.
     QString infoText() const;
+    /// The lines of the error log in the users folder; none when there is no log.
+    QStringList logLines() const;
+    /// Whether the log holds one line, and that line holds the text.
+    bool loggedOnce(const QString& text) const
+    {
+        const QStringList lines = logLines();
+        return lines.size() == 1 && lines.front().contains(text);
+    }
 
     /// What the textbook reader has been sent since the last call.
     QStringList takeReaderCommands();

@@ -60,8 +60,7 @@ bool frmSanelu::Lataa()
     m_säännöt = Valitse_sanelusäännöt(m_palvelut.asetukset.tuote.ohjelma, nykyinen.Harjoituksen_alatyyppi);
     Sanelutehtävä tehtävä = Lataa_sanelutehtävä(nykyinen.Tietue, m_säännöt, m_palvelut.random);
     if (tehtävä.Sanelurivit.empty()) {
-        showWarning(Palkki().Ohjelman_otsikko(), "Saneluharjoitusta ei saatu ladattua.");
-        return false;
+        return Latausvirhe(Palkki().Ohjelman_otsikko(), "Saneluharjoitusta ei saatu ladattua.");
     }
 
     QStringList aiheet;

@@ -32,8 +32,7 @@ bool frmYhdistely::Lataa()
     auto kohteet =
         Lataa_yhdistelytehtävä(m_palvelut.harjoitus.Tietue, joukko, m_säännöt).value_or(std::vector<Yhdistelykohde>());
     if (kohteet.empty() && m_säännöt.Vaatii_kohteita) {
-        showWarning(Palkki().Ohjelman_otsikko(), "Yhdistelyharjoitusta ei saatu ladattua.");
-        return false;
+        return Latausvirhe(Palkki().Ohjelman_otsikko(), "Yhdistelyharjoitusta ei saatu ladattua.");
     }
     m_alkusanat = Alkusanat();
 

@@ -9,6 +9,7 @@
 #include "framework/content/topic_index.h"
 #include "framework/media/package_pictures.h"
 #include "framework/media/sounds.h"
+#include "framework/signin/failure_notice.h"
 #include "framework/signin/pupil_data.h"
 #include "platform/base/clock.h"
 #include "platform/base/random.h"
@@ -62,6 +63,10 @@ struct Valikon_palvelut {
     Nykyinen_harjoitus& harjoitus;
     mSounds& äänet;
     mOppilastiedot& oppilas;
+    const Virheloki& loki;
+
+    /// Tells the pupil of a failure and logs it under the pupil's name.
+    void Ilmoita_virhe(const Failure& virhe) const { orvi::Ilmoita_virhe(loki, oppilas.Käyttäjä().Nimi, virhe); }
 };
 
 /// What the workbooks' main menu window works with.
@@ -79,6 +84,8 @@ struct Päävalikon_palvelut {
 /// log and the session's end. A window steps to another exercise through `Harjoitustyypit::Aseta_nykyinen`.
 struct Harjoituspalvelut : Arvioinnin_palvelut {
     const Virheloki& loki;
+    /// Tells the pupil of a failure and logs it under the pupil's name.
+    void Ilmoita_virhe(const Failure& virhe) const { orvi::Ilmoita_virhe(loki, oppilas.Käyttäjä().Nimi, virhe); }
     /// Sent when a logout or a shutdown ends the program: save what the pupil has not saved, asking nothing.
     const Signal<>& Istunto_päättyy;
     const Istunnon_lopetus& lopetus;

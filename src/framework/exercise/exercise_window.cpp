@@ -207,18 +207,35 @@ bool Harjoituslomake::Rakenna()
         m_palvelut.odotus.Avaa("Avataan harjoitus...", "Odota hetki...");
         const auto sulje = qScopeGuard([this] { m_palvelut.odotus.Sulje(); });
         m_palvelut.odotus.Vaihda(5);
-        if (!Lataa())
+        m_latausvirhe_kerrottu = false;
+        if (!Lataa()) {
+            if (!m_latausvirhe_kerrottu)
+                Latausvirhe("Virhe", "Harjoitusta ei saatu ladattua.");
             return false;
+        }
         m_palvelut.odotus.Vaihda(90);
         Asettele_näkymä();
         m_aseteltu = size();
         m_palvelut.odotus.Vaihda(100);
     } catch (const FileError& virhe) {
-        showError("Virhe", Ohjelmatiedoston_virheteksti(virhe));
+        m_palvelut.Ilmoita_virhe(
+            Tiedoston_virhe("Virhe", Ohjelmatiedoston_virheteksti(virhe), "Harjoituksen lataus", virhe));
         return false;
     }
     AsetaINFO();
     return true;
+}
+
+bool Harjoituslomake::Latausvirhe(const QString& otsikko, const QString& teksti, Failure::Box laatikko)
+{
+    m_latausvirhe_kerrottu = true;
+    m_palvelut.Ilmoita_virhe(
+        {.title = otsikko,
+         .text = teksti,
+         .doing = "Harjoituksen lataus",
+         .reason = "Harjoitus " + QString::number(m_palvelut.harjoitus.Harjoituksen_numero) + ": " + teksti,
+         .box = laatikko});
+    return false;
 }
 
 void Harjoituslomake::Asettele()
@@ -302,7 +319,8 @@ void Harjoituslomake::Askella(int suunta)
         m_palvelut.äänet.Pysäytä_äänet();
         m_ympäristö.tyypit.Aseta_nykyinen(std::move(*tietue));
     } catch (const FileError& virhe) {
-        showError("Virhe", Ohjelmatiedoston_virheteksti(virhe));
+        m_palvelut.Ilmoita_virhe(
+            Tiedoston_virhe("Virhe", Ohjelmatiedoston_virheteksti(virhe), "Harjoituksen vaihto", virhe));
         return;
     }
     Palkki().Aseta_harjoitusnumero(

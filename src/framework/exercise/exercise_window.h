@@ -32,8 +32,11 @@ public:
 
 protected:
     /// Builds the model of the running exercise and starts its scoring; again after a step to another exercise.
-    /// False closes the window. It may throw FileError, which the pupil is then told about.
+    /// False closes the window, after the pupil is told why: through `Latausvirhe` in the type's own words, or else
+    /// in the window's. It may throw FileError, which the pupil is then told about.
     virtual bool Lataa() = 0;
+    /// For `Lataa`: tells the pupil, and the log, that the exercise cannot be shown, and returns false.
+    bool Latausvirhe(const QString& otsikko, const QString& teksti, Failure::Box laatikko = Failure::Box::Warning);
     /// Lays the loaded exercise out in `Työalue()`: after `Lataa`, and at every resize and change of options.
     virtual void Asettele_näkymä() = 0;
     /// How long, in milliseconds, the window is on show before the screen help and `Aloita`.
@@ -131,6 +134,7 @@ private:
     /// The size of the present layout; none until an exercise is loaded.
     std::optional<QSize> m_aseteltu;
     bool m_päätetty = false;
+    bool m_latausvirhe_kerrottu = false;
 };
 
 /// Adds what a window's types bring to the help and the info line, in the running program.

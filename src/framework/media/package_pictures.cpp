@@ -132,8 +132,11 @@ void mKuvaPaketti::Ilmoita(const QString& paketti, const FileError& virhe)
     qWarning() << virhe.what();
     if (!m_ilmoitetut.contains(paketti)) {
         m_ilmoitetut << paketti;
-        showError("Virhe", "Kuvan lataaminen epäonnistui.\n\nKuvatiedosto " + QFileInfo(virhe.path()).fileName() +
-                               " puuttuu tai on vioittunut. Voit jatkaa ilman sen kuvia; kerro asiasta opettajalle.");
+        Virhe({.title = "Virhe",
+               .text = "Kuvan lataaminen epäonnistui.\n\nKuvatiedosto " + QFileInfo(virhe.path()).fileName() +
+                       " puuttuu tai on vioittunut. Voit jatkaa ilman sen kuvia; kerro asiasta opettajalle.",
+               .doing = "Kuvan lataus",
+               .reason = QString::fromUtf8(virhe.what())});
     }
 }
 

@@ -3,6 +3,8 @@
 #include "framework/content/settings.h"
 #include "platform/base/package.h"
 #include "platform/base/random.h"
+#include "platform/base/signal.h"
+#include "platform/ui/failure.h"
 
 #include <QCache>
 #include <QImage>
@@ -53,6 +55,9 @@ public:
     QImage Arvottu_pinta(const QString& paketti);
     /// A tile of "pin.kiz", for drawTiled.
     QPixmap Pinnoite(int numero);
+
+    /// A picture could not be loaded: what the pupil is to be told, once for each package.
+    Signal<const Failure&> Virhe;
 
 private:
     const Ohjelmapaketti& Paketti(const QString& nimi);

@@ -119,7 +119,10 @@ mSounds::Äänitiedosto* mSounds::Tiedosto(Leikelaji laji)
                               Lue_leikeindeksi(pathIn(*kansio, nimi + ".in2"))};
         return &m_tiedostot.emplace(nimi, std::move(tiedosto)).first->second;
     } catch (const FileError& virhe) {
-        showError("Virhe", "Äänitiedostoa ei voi lukea:\n" + virhe.path());
+        Virhe({.title = "Virhe",
+               .text = "Äänitiedostoa ei voi lukea:\n" + virhe.path(),
+               .doing = "Äänitiedoston luku",
+               .reason = QString::fromUtf8(virhe.what())});
         return nullptr;
     }
 }

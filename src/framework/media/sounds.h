@@ -4,6 +4,7 @@
 #include "framework/media/sound_folders.h"
 #include "platform/audio/player.h"
 #include "platform/audio/sound_file.h"
+#include "platform/ui/failure.h"
 
 #include <deque>
 
@@ -61,6 +62,8 @@ public:
 
     /// The product's list of sound files is missing or damaged, which ends the program.
     Signal<const FileError&> Ohjelmatiedosto_puuttuu;
+    /// A sound file could not be read: what the pupil is to be told.
+    Signal<const Failure&> Virhe;
 
 private:
     struct Äänitiedosto {

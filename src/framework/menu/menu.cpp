@@ -10,7 +10,6 @@
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
 
-#include <QDebug>
 #include <QFileInfo>
 #include <QScopeGuard>
 
@@ -81,8 +80,9 @@ void mValikkoMain::Lue_valikkotyyli(const QString& polku)
     try {
         m_tiedot.Tyyli = Jäsennä_valikkotyyli(rivit, !m_tiedot.Säännöt.Alakoulu, polku);
     } catch (const FileError& virhe) {
-        showError("Virhe",
-                  QString("Valikkotyyliä %1 ei voi käyttää.\n\n%2").arg(QFileInfo(polku).fileName(), virhe.detail()));
+        m_palvelut.Ilmoita_virhe(Tiedoston_virhe(
+            "Virhe", QString("Valikkotyyliä %1 ei voi käyttää.\n\n%2").arg(QFileInfo(polku).fileName(), virhe.detail()),
+            "Valikkotyylin luku", virhe));
     }
 }
 
@@ -122,8 +122,8 @@ bool mValikkoMain::Avaa_harjoitus(const Avauspyyntö& pyyntö)
         return true;
     }
     if (const auto virhe = Lataa_sisältö(avattava->Arvot, pyyntö.Luokka)) {
-        qWarning() << virhe->what();
-        showError(m_palkki.Ohjelman_otsikko(), Harjoitustiedoston_virheteksti(*virhe));
+        m_palvelut.Ilmoita_virhe(Tiedoston_virhe(m_palkki.Ohjelman_otsikko(), Harjoitustiedoston_virheteksti(*virhe),
+                                                 "Harjoituksen avaus", *virhe));
         Palaa_valikkoon();
         return true;
     }
@@ -170,9 +170,11 @@ void mValikkoMain::Aja_harjoitus(Avattava_harjoitus avattava)
     const auto* avaaja = m_rekisteri.Hae(avattava.Tyyppinimi);
     if (!avaaja) {
         // A course may name a type that this program has no window for; the pupil must not be left guessing.
-        qWarning().noquote() << "no window for exercise type" << avattava.Tyyppinimi << "of exercise"
-                             << avattava.Arvot.Harjoituksen_numero;
-        showError(m_palkki.Ohjelman_otsikko(), Ikkunattoman_tyypin_teksti(avattava));
+        m_palvelut.Ilmoita_virhe({.title = m_palkki.Ohjelman_otsikko(),
+                                  .text = Ikkunattoman_tyypin_teksti(avattava),
+                                  .doing = "Harjoituksen avaus",
+                                  .reason = "no window for exercise type " + avattava.Tyyppinimi + " of exercise " +
+                                            QString::number(avattava.Arvot.Harjoituksen_numero)});
         return;
     }
     auto& harjoitus = m_palvelut.harjoitus;

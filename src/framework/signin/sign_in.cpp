@@ -12,6 +12,16 @@ const QString luotu = "Uusi käyttäjätunnus luotu.";
 const QString muutettu = "Tiedot muutettu.";
 const QString lukukelvoton = "Käyttäjätietoja ei voi lukea!";
 
+/// The message with the file and the system's reason, so that whoever sets the class folder up can act on it.
+Failure Käyttäjätiedoston_virhe(const QString& otsikko, const QString& teksti, const QString& yhteys,
+                                const FileError& virhe)
+{
+    return {.title = otsikko,
+            .text = teksti + "\n\nTiedosto: " + virhe.path() + "\nSyy: " + virhe.detail(),
+            .doing = yhteys,
+            .reason = QString::fromUtf8(virhe.what())};
+}
+
 } // namespace
 
 using enum Kirjautuminen::Kirjautumistila;
@@ -153,8 +163,8 @@ void Kirjautuminen::Luo_käyttäjä()
         if (m_rekisteri.Luo_käyttäjä(m_nimi, profiili))
             return Valmis(std::move(profiili), luotu);
         Ilmoitus("TUNNUS OLEMASSA", "Antamasi tunnus on jo olemassa.");
-    } catch (const FileError&) {
-        Ilmoitus("VIRHE!", "Indeksitiedoston luominen epäonnistui!");
+    } catch (const FileError& virhe) {
+        Virhe(Käyttäjätiedoston_virhe("VIRHE!", "Indeksitiedoston luominen epäonnistui!", "Käyttäjän luonti", virhe));
     }
     Hae_käyttäjä();
     Kohdistus_siirtyy(Kenttä::Salasana);
@@ -188,8 +198,9 @@ void Kirjautuminen::Tallenna_muutos()
             Valmis(std::move(profiili), muutettu);
         else
             Ilmoitus("TUNNUS OLEMASSA", "Antamasi tunnus on jo olemassa, muutosta ei voida tehdä.");
-    } catch (const FileError&) {
-        Ilmoitus("Virhe!", "Käyttäjätietojen muuttaminen ei onnistunut!");
+    } catch (const FileError& virhe) {
+        Virhe(Käyttäjätiedoston_virhe("Virhe!", "Käyttäjätietojen muuttaminen ei onnistunut!",
+                                      "Käyttäjätietojen muutos", virhe));
     }
 }
 

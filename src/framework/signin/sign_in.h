@@ -2,6 +2,7 @@
 
 #include "framework/signin/user_register.h"
 #include "platform/base/signal.h"
+#include "platform/ui/failure.h"
 
 namespace orvi {
 
@@ -48,6 +49,8 @@ public:
 
     Signal<Kenttä> Kohdistus_siirtyy;
     Signal<const QString&, const QString&> Ilmoitus; ///< title and text of a message box
+    /// A user file that could not be written: told to the pupil with the file and the system's reason, and logged.
+    Signal<const Failure&> Virhe;
 
 private:
     void Hae_käyttäjä();

@@ -4,6 +4,7 @@
 
 #include "framework/signin/brand.h"
 #include "framework/signin/choices_panel.h"
+#include "framework/signin/failure_notice.h"
 #include "framework/signin/user_name.h"
 #include "framework/signin/workbook_account.h"
 #include "platform/base/files.h"
@@ -46,8 +47,8 @@ QLineEdit* Lisää_kenttä(QBoxLayout& pino, const QString& nimi, int pituus)
 
 } // namespace
 
-frmKirjautuminen::frmKirjautuminen(mAsetukset& asetukset, mOppilastiedot& oppilas, mKuvaPaketti& kuvat, Clock& clock,
-                                   Random& random)
+frmKirjautuminen::frmKirjautuminen(mAsetukset& asetukset, mOppilastiedot& oppilas, const Virheloki& loki,
+                                   mKuvaPaketti& kuvat, Clock& clock, Random& random)
     : m_asetukset(asetukset), m_oppilas(oppilas), m_clock(clock),
       m_rekisteri(asetukset.Käyttäjäkansio, asetukset.tuote.Käyttäjätiedoston_pääte, random),
       m_kirjautuminen(m_rekisteri), m_otsikkoajastin(clock, [this] {
@@ -69,6 +70,8 @@ frmKirjautuminen::frmKirjautuminen(mAsetukset& asetukset, mOppilastiedot& oppila
     pino->addLayout(Luo_alarivi());
 
     m_yhteydet.push_back(m_kirjautuminen.Ilmoitus.connect(showWarning));
+    m_yhteydet.push_back(m_kirjautuminen.Virhe.connect(
+        [this, &loki](const Failure& virhe) { Ilmoita_virhe(loki, m_kirjautuminen.Nimi(), virhe); }));
     m_yhteydet.push_back(m_kirjautuminen.Kohdistus_siirtyy.connect([this](Kirjautuminen::Kenttä kenttä) {
         QLineEdit* kohde = kenttä == Kirjautuminen::Kenttä::Nimi ? m_nimi : m_salasana;
         kohde->setFocus();

@@ -17,7 +17,8 @@ class Valintapaneeli;
 /// when it is rejected they have chosen to quit.
 class frmKirjautuminen : public QDialog {
 public:
-    frmKirjautuminen(mAsetukset& asetukset, mOppilastiedot& oppilas, mKuvaPaketti& kuvat, Clock& clock, Random& random);
+    frmKirjautuminen(mAsetukset& asetukset, mOppilastiedot& oppilas, const Virheloki& loki, mKuvaPaketti& kuvat,
+                     Clock& clock, Random& random);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -76,7 +76,8 @@ Työkirja::Työkirja(const Ympäristö& ympäristö, mAsetukset& asetukset)
                  .levyluettelo = m_levyluettelo,
                  .harjoitus = m_harjoitus,
                  .äänet = m_äänet,
-                 .oppilas = m_oppilas},
+                 .oppilas = m_oppilas,
+                 .loki = m_loki},
                 m_palkki, m_harjoitustyypit)
 {
     m_yhteydet.push_back(m_oppilas.Tallennus_epäonnistui.connect([this] {
@@ -85,6 +86,9 @@ Työkirja::Työkirja(const Ympäristö& ympäristö, mAsetukset& asetukset)
             showError("Virhe", Tallennusvirheen_teksti(m_oppilas, false));
     }));
     m_yhteydet.push_back(m_äänet.Ohjelmatiedosto_puuttuu.connect(m_lopetus.Lopeta_virheeseen));
+    const auto ilmoita = [this](const Failure& virhe) { m_harjoitukset.palvelut.Ilmoita_virhe(virhe); };
+    m_yhteydet.push_back(m_äänet.Virhe.connect(ilmoita));
+    m_yhteydet.push_back(m_kuvat.Virhe.connect(ilmoita));
     m_palkki.Toiminnot().Asetukset = [this] { Näytä_asetukset(); };
     m_arviointi.Harjoitusryhmät = [this] { return Päävalikon_ryhmät(m_valikko.Tiedot()); };
     m_arviointi.palaute.Nollaa_harjoitus = [this] { m_valikko.Nollaa_harjoitus(); };
@@ -159,7 +163,7 @@ bool Työkirja::Avaa_kirjautuminen()
         m_oppilas.Avaa({});
         return true;
     }
-    frmKirjautuminen lomake(m_asetukset, m_oppilas, m_kuvat, m_ympäristö.clock, m_ympäristö.random);
+    frmKirjautuminen lomake(m_asetukset, m_oppilas, m_loki, m_kuvat, m_ympäristö.clock, m_ympäristö.random);
     return lomake.exec() == QDialog::Accepted;
 }
 
@@ -247,8 +251,8 @@ void Työkirja::Päätä_istunto(Jatko jatko)
 void Työkirja::Lopeta_virheeseen(const FileError& virhe)
 {
     m_odotus.Sulje();
-    m_loki.Kirjaa(m_oppilas.Käyttäjä().Nimi, "Ohjelmatiedoston luku", virhe.what());
-    showError("Virhe", Ohjelmatiedoston_virheteksti(virhe));
+    m_harjoitukset.palvelut.Ilmoita_virhe(
+        Tiedoston_virhe("Virhe", Ohjelmatiedoston_virheteksti(virhe), "Ohjelmatiedoston luku", virhe));
     Päätä_istunto(Virhe);
 }
 

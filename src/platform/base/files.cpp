@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -155,8 +156,22 @@ bool Luo_kansiopolku(const QString& polku)
 
 bool canWriteTo(const QString& folder)
 {
-    QTemporaryFile probe(QDir(locate(folder)).filePath("probe-XXXXXX"));
-    return folderExists(folder) && probe.open();
+    if (!folderExists(folder))
+        return false;
+    const QString path = locate(folder);
+    // A file without a name leaves nothing behind, whatever the folder lets its users remove.
+    const int unnamed = open(QFile::encodeName(path).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (unnamed >= 0) {
+        close(unnamed);
+        return true;
+    }
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without such files, as a network share may be, gets a named probe. Where that cannot be removed
+    // again, neither can a save's draft, and saving does not work there: one probe is left, and the folder refused.
+    QTemporaryFile probe(QDir(path).filePath("probe-XXXXXX"));
+    probe.setAutoRemove(false);
+    return probe.open() && probe.remove();
 }
 
 std::optional<QString> readInputLine()

@@ -47,7 +47,8 @@ QStringList listFiles(const QString& folder, const QString& pattern);
 /// Creates the folder with its missing parents.
 bool Luo_kansiopolku(const QString& polku);
 
-/// Whether a file can really be created in the folder.
+/// Whether a file can really be created in the folder, and removed again. Nothing is left there where the folder lets
+/// its files be removed.
 bool canWriteTo(const QString& folder);
 
 /// Opens the named file for reading. Throws FileError, telling a missing file from an unreadable one; anything but a

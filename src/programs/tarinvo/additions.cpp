@@ -11,9 +11,15 @@
 namespace orvi {
 namespace {
 
-void Näytä_ilmoitus(const Ilmoitus& ilmoitus)
+/// An error goes to the log too, with what went wrong with the file.
+void Näytä_ilmoitus(const Harjoituspalvelut& palvelut, const QString& yhteys, const Ilmoitus& ilmoitus)
 {
-    (ilmoitus.laji == Ilmoitus::Laji::Virhe ? showError : showInformation)(ilmoitus.Otsikko, ilmoitus.Teksti);
+    if (ilmoitus.laji != Ilmoitus::Laji::Virhe)
+        return showInformation(ilmoitus.Otsikko, ilmoitus.Teksti);
+    palvelut.Ilmoita_virhe({.title = ilmoitus.Otsikko,
+                            .text = ilmoitus.Teksti,
+                            .doing = yhteys,
+                            .reason = ilmoitus.Teksti + u' ' + ilmoitus.Syy});
 }
 
 } // namespace
@@ -24,11 +30,7 @@ Tarinvon_lisät::Tarinvon_lisät(Työkirja& työkirja)
               työkirja.harjoitukset().palvelut.clock),
       m_yhteydet{työkirja.Oppilas_kirjautui.connect([this] { Oppilas_kirjautui(); }),
                  m_vihko.Ilmoita.connect([this](const Ilmoitus& ilmoitus) {
-                     if (ilmoitus.laji == Ilmoitus::Laji::Virhe)
-                         m_työkirja.harjoitukset().palvelut.loki.Kirjaa(
-                             m_työkirja.harjoitukset().palvelut.oppilas.Käyttäjä().Nimi, "Tekstivihko",
-                             ilmoitus.Teksti + u' ' + ilmoitus.Syy);
-                     Näytä_ilmoitus(ilmoitus);
+                     Näytä_ilmoitus(m_työkirja.harjoitukset().palvelut, "Tekstivihko", ilmoitus);
                  })}
 {
     työkirja.harjoitukset().Sanahaku = [this](const QString& sana) { Avaa_termistö(sana); };
@@ -56,7 +58,7 @@ void Tarinvon_lisät::Oppilas_kirjautui()
 
     palvelut.odotus.Lisää(2, "Luetaan termistö");
     if (const auto virhe = m_termistö.Lue_termistö(palvelut.asetukset.Datapolku(Termistötiedosto)))
-        Näytä_ilmoitus(*virhe);
+        Näytä_ilmoitus(palvelut, "Termistö", *virhe);
     Päivitä_palkin_toiminnot();
 }
 

@@ -47,7 +47,7 @@ bool Saa_kirjoittaa(const QString& polku)
 
 } // namespace
 
-void Tallenna_teksti_tiedostoon(QWidget* parent, const QTextDocument& teksti)
+void Tallenna_teksti_tiedostoon(QWidget* parent, const QTextDocument& teksti, const Harjoituspalvelut& palvelut)
 {
     const QString asiakirjat = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QFileDialog valinta(parent, Tallennuksen_otsikko, folderExists(asiakirjat) ? asiakirjat : QDir::homePath());
@@ -71,8 +71,11 @@ void Tallenna_teksti_tiedostoon(QWidget* parent, const QTextDocument& teksti)
         saveFile(polku, sisältö.value());
     } catch (const FileError& virhe) {
         const Virheen_syy syy = Anna_syy(virhe);
-        showError("Virhe", QString("Virhe %1 - %2 tallennettaessa tekstiä tiedostoon %3")
-                               .arg(QString::number(syy.Numero), syy.Kuvaus, QDir::toNativeSeparators(polku)));
+        palvelut.Ilmoita_virhe(
+            Tiedoston_virhe("Virhe",
+                            QString("Virhe %1 - %2 tallennettaessa tekstiä tiedostoon %3")
+                                .arg(QString::number(syy.Numero), syy.Kuvaus, QDir::toNativeSeparators(polku)),
+                            "Tekstin tallennus", virhe));
     }
 }
 

@@ -104,7 +104,7 @@ QWidget* frmTekstivihko::Luo_painikepalkki()
     nauha->Lisää_väli(0.1);
     m_tekstipainikkeet = {
         nauha->Lisää(Kuvake::Tallenna, "Tallenna valittu teksti erilliseen tiedostoon",
-                     [this] { Tallenna_teksti_tiedostoon(this, m_editori->document()); }),
+                     [this] { Tallenna_teksti_tiedostoon(this, m_editori->document(), m_palvelut); }),
         nauha->Lisää(Kuvake::Tulostus, "Tulosta valittu teksti",
                      [this] { Tulosta_teksti(this, m_editori->document()); }),
         nauha->Lisää(Kuvake::Poistu, "Poista valittu teksti", [this] { Poista_valittu_teksti(); }),
@@ -174,7 +174,8 @@ bool frmTekstivihko::Näytä_teksti(int numero)
     if (!teksti.RTF_muoto) {
         m_editori->Kokoa(Lue_pohja(), Anna_sivun_tiedot(teksti));
     } else if (!m_editori->Lataa(encode(teksti.Teksti), teksti.Kohdistin)) {
-        showError("Virhe", "Vihkon sivulla on virhe ja sivu poistetaan vihkosta!");
+        m_palvelut.Ilmoita_virhe(
+            {.title = "Virhe", .text = "Vihkon sivulla on virhe ja sivu poistetaan vihkosta!", .doing = "Tekstivihko"});
         Poista_valittu_teksti();
         return false;
     }

@@ -107,6 +107,9 @@ fKirjautuminen::fKirjautuminen(const Käyttäjärekisteri& rekisteri, const Pain
     m_yhteydet.push_back(m_kirjautuminen.Ilmoitus.connect([this](const QString& otsikko, const QString& teksti) {
         m_ilmoitukset.Näytä_viesti(otsikko, teksti, Viestikuvake::Huomio, Viestipainikkeet::OK);
     }));
+    m_yhteydet.push_back(m_kirjautuminen.Virhe.connect([this](const Failure& virhe) {
+        m_ilmoitukset.Näytä_viesti(virhe.title, virhe.text, Viestikuvake::Huomio, Viestipainikkeet::OK);
+    }));
     m_yhteydet.push_back(m_kirjautuminen.Kohdistus_siirtyy.connect([this](Kirjautuminen::Kenttä kenttä) {
         QLineEdit* kohde = kenttä == Kirjautuminen::Kenttä::Nimi ? m_nimi : m_salasana;
         kohde->setFocus();

@@ -420,6 +420,8 @@ TEST_F(Crossword, MettisetTilesJoinsItsCluesAndHasNoTopics)
     replace(81, {});
     journey->openExercise(81);
     EXPECT_EQ(journey->messageText(), "Ristikkoharjoitusta ei saatu ladattua.");
+    EXPECT_TRUE(journey->loggedOnce("Ristikkoharjoitusta ei saatu ladattua."))
+        << journey->logLines().join(u'\n').toStdString();
 }
 
 } // namespace

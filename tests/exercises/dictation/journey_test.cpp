@@ -151,6 +151,8 @@ TEST_F(Dictation, WithoutRowsItSaysSoAndReturnsToTheMenu)
     journey->signIn();
     journey->openExercise(70);
     EXPECT_EQ(journey->messageText(), "Saneluharjoitusta ei saatu ladattua.");
+    EXPECT_TRUE(journey->loggedOnce("Saneluharjoitusta ei saatu ladattua."))
+        << journey->logLines().join(u'\n').toStdString();
     journey->clickButton("OK");
     EXPECT_TRUE(journey->find<frmPäävalikko>());
 }

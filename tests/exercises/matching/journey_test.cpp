@@ -283,6 +283,8 @@ TEST_F(Matching, MettisetTilesHasNoTopicsAndRefusesAnEmptyExercise)
 
     journey->openExercise(62);
     EXPECT_EQ(journey->messageText(), "Yhdistelyharjoitusta ei saatu ladattua.");
+    EXPECT_TRUE(journey->loggedOnce("Yhdistelyharjoitusta ei saatu ladattua."))
+        << journey->logLines().join(u'\n').toStdString();
     closeFront();
     EXPECT_FALSE(journey->services().harjoitus.Harjoitus_käynnissä);
 }

@@ -128,9 +128,12 @@ TEST_F(Sounds, AMissingFileAsksForTheDiscOnceAnExercise)
 TEST_F(Sounds, DamagedFilesAreReportedByName)
 {
     saveFile(folder.filePath("sounds/FIN_sk.in2"), Kirjoita_leikeindeksi({{{1, 0, 1000}}, {{7, {0, 5}}}}));
+    std::vector<Failure> told;
+    const Connection failed = sounds.Virhe.connect([&](const Failure& virhe) { told.push_back(virhe); });
     EXPECT_EQ(sounds.Soita_leike(1) + sounds.Soita_leike(1), 0);
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].contains("FIN_sk.in2"));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].text.contains("FIN_sk.in2"));
+    EXPECT_TRUE(told[0].reason.contains("FIN_sk.in2")) << "the log names the file too";
 
     QFile::remove(folder.filePath("FIN3SNDF.FLL"));
     QString missing;

@@ -86,6 +86,7 @@ TEST(MenuJourney, StaysInPlaceAfterAnExerciseWithoutAPathOrAFile)
     journey.openExercise(905);
     EXPECT_EQ(journey.messageText(), "Tehtävää ei saada ladattua!\n\nHarjoituksen tiedosto FIN905.eat puuttuu. "
                                      "Valitse toinen harjoitus ja kerro asiasta opettajalle.");
+    EXPECT_TRUE(journey.loggedOnce("FIN905.eat")) << journey.logLines().join(u'\n').toStdString();
     journey.key(Qt::Key_Return);
     EXPECT_EQ(journey.selection(), "3. Verbit > 5. Parit");
     EXPECT_EQ(journey.toolbar().Tila().AnnaPalkkiTila(), cPalkkiTila::Tila::Päävalikko);

@@ -4,16 +4,19 @@
 #include "framework/signin/profile.h"
 #include "framework/signin/user_name.h"
 #include "platform/base/files.h"
+#include "support/full_disk.h"
 #include "support/patience.h"
 #include "support/scripted_random.h"
 #include "support/special_files.h"
 
 #include <QDir>
-
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 namespace orvi {
@@ -67,6 +70,8 @@ protected:
     Kirjautuminen form{rekisteri};
     QString notice;
     Connection connection = form.Ilmoitus.connect([this](const QString&, const QString& text) { notice = text; });
+    Failure failure;
+    Connection failed = form.Virhe.connect([this](const Failure& told) { failure = told; });
 };
 
 TEST(Profile, TheReadersStateFileIsTheSlotOfTheEditionsLanguageWhoeverFilledIt)
@@ -166,8 +171,29 @@ TEST_F(SignIn, AFailedChangeIsReportedAndKeepsTheOldFile)
     form.Aseta_nimi("Anni");
     saveFile(rekisteri.Polku("Anna"), "x");
     form.OK();
-    EXPECT_EQ(notice, "Käyttäjätietojen muuttaminen ei onnistunut!");
+    EXPECT_TRUE(failure.text.startsWith(
+        "Käyttäjätietojen muuttaminen ei onnistunut!\n\nTiedosto: " + rekisteri.Polku("Anna") + "\nSyy: "))
+        << failure.text.toStdString();
     EXPECT_EQ(readFile(rekisteri.Polku("Anna")), "x");
+}
+
+// Whoever sets the class folder up must learn which file failed and why; the try leaves nothing behind.
+TEST_F(SignIn, AFailedNewUserNamesTheFileAndTheSystemsReasonAndLeavesNothing)
+{
+    form.Aseta_nimi("Aino");
+    enter("yksi");
+    {
+        const FullDisk full;
+        enter("yksi");
+    }
+    EXPECT_EQ(failure.title, "VIRHE!");
+    EXPECT_EQ(failure.text, "Indeksitiedoston luominen epäonnistui!\n\nTiedosto: " + rekisteri.Polku("Aino") +
+                                "\nSyy: " + QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_EQ(failure.doing, "Käyttäjän luonti");
+    EXPECT_FALSE(rekisteri.Lue_käyttäjätiedosto("Aino"));
+    const QString name = QFileInfo(rekisteri.Polku("Aino")).fileName();
+    for (const QString& left : QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        EXPECT_FALSE(left.startsWith(name)) << left.toStdString();
 }
 
 TEST_F(SignIn, AnUnreadableOrEscapingProfileIsNeitherUsedNorOfferedAsNew)

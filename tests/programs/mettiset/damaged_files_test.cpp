@@ -102,6 +102,7 @@ TEST(MettisetDamagedFiles, ADamagedPicturePackageIsNamedOnce)
     journey.openNumbered(1, 2, 24);
     EXPECT_THAT(journey.messageText().toStdString(),
                 HasSubstr("Kuvatiedosto isokuva.kiz puuttuu tai on vioittunut. Voit jatkaa ilman sen kuvia"));
+    EXPECT_TRUE(journey.loggedOnce("isokuva.kiz")) << journey.logLines().join(u'\n').toStdString();
     journey.clickButton("OK");
     EXPECT_FALSE(journey.find<QMessageBox>()) << "told once";
     EXPECT_TRUE(journey.returnToBoard());

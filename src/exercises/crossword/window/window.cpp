@@ -33,8 +33,7 @@ bool frmIsoristikko::Lataa()
         m_ristikko.emplace(Ristikkoruudukko(tehtävä, Valitse_asettelu(tehtävä, laadinta, m_palvelut.random), laadinta));
         m_tehtävän_aiheet = tehtävä.Kielioppiaiheet;
     } catch (const Ristikkovirhe& virhe) {
-        Ilmoita_latausvirhe(virhe);
-        return false;
+        return Ilmoita_latausvirhe(virhe);
     }
     m_paikat = {};
     m_vihjeen_sana = m_ristikko->Nykyinen_sana();
@@ -49,14 +48,13 @@ void frmIsoristikko::Alusta_harjoitus_uudestaan()
     m_ympäristö.pisteytys.Alusta_pisteytys(sizeOf(aiheet), aiheet);
 }
 
-void frmIsoristikko::Ilmoita_latausvirhe(const Ristikkovirhe& virhe)
+bool frmIsoristikko::Ilmoita_latausvirhe(const Ristikkovirhe& virhe)
 {
     m_palvelut.odotus.Sulje();
     if (m_säännöt.Latausvirheen_syy_kerrotaan)
-        showWarning("Virhe!", "Tehtävän latauksessa tapahtui virhe!\nTehtävää ei voida käynnistää.\n\nVirhe: " +
-                                  QString::fromUtf8(virhe.what()));
-    else
-        showWarning(Palkki().Ohjelman_otsikko(), "Ristikkoharjoitusta ei saatu ladattua.");
+        return Latausvirhe("Virhe!", "Tehtävän latauksessa tapahtui virhe!\nTehtävää ei voida käynnistää.\n\nVirhe: " +
+                                         QString::fromUtf8(virhe.what()));
+    return Latausvirhe(Palkki().Ohjelman_otsikko(), "Ristikkoharjoitusta ei saatu ladattua.");
 }
 
 void frmIsoristikko::Asettele_näkymä()

@@ -42,7 +42,8 @@ private:
     void Lopeta() override { m_lisävihjeen_kello.stop(); }
     void AsetaINFO() override;
 
-    void Ilmoita_latausvirhe(const Ristikkovirhe& virhe);
+    /// Returns false, for `Lataa`.
+    bool Ilmoita_latausvirhe(const Ristikkovirhe& virhe);
     QPixmap Tausta(const Ristikkonäkymä& näkymä);
     /// Brings the pictures, the grid and the extra hint up to date after the model has changed.
     void Päivitä();

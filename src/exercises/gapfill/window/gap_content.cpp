@@ -106,8 +106,10 @@ QStringList Aukkosisältö::lataa_kesken_jäänyt_tulkinta_harjoitus() const
         if (askYesNo(Aikaisempi_löytyi, "Haluatko jatkaa aikaisempaa harjoitusta?"))
             return Lue_tulkinta(polku);
     } catch (const FileError& virhe) {
-        m_palvelut.loki.Kirjaa(m_palvelut.oppilas.Käyttäjä().Nimi, "Keskeneräisen harjoituksen luku", virhe.what());
-        showError("Virhe", "Aikaisempaa harjoitusta ei voitu avata.\n\n" + virhe.path() + '\n' + virhe.ownMessage);
+        // A refused file has a message of its own, which names its owner.
+        m_palvelut.Ilmoita_virhe(Tiedoston_virhe(
+            "Virhe", "Aikaisempaa harjoitusta ei voitu avata.\n\n" + virhe.path() + '\n' + virhe.ownMessage,
+            "Keskeneräisen harjoituksen luku", virhe));
     }
     return {};
 }
@@ -122,9 +124,9 @@ void Aukkosisältö::tallenna_kesken_jäänyt_tulkinta_harjoitus(const QStringLi
             askYesNo(Aikaisempi_löytyi, "Haluatko korvata aikaisemman harjoituksen?"))
             Tallenna_tulkinta(polku, vastaukset);
     } catch (const FileError& virhe) {
-        m_palvelut.loki.Kirjaa(m_palvelut.oppilas.Käyttäjä().Nimi, "Keskeneräisen harjoituksen tallennus",
-                               virhe.what());
-        showError("Virhe", "Keskeneräistä harjoitusta ei voitu tallentaa.\n\n" + virhe.path() + '\n' + virhe.detail());
+        m_palvelut.Ilmoita_virhe(Tiedoston_virhe(
+            "Virhe", "Keskeneräistä harjoitusta ei voitu tallentaa.\n\n" + virhe.path() + '\n' + virhe.detail(),
+            "Keskeneräisen harjoituksen tallennus", virhe));
     }
 }
 

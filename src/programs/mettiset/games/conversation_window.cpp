@@ -19,7 +19,7 @@ namespace orvi {
 
 namespace {
 
-const QString Latausvirhe = QStringLiteral("Tehtävää ei saada ladattua!");
+const QString Latausvirheen_teksti = QStringLiteral("Tehtävää ei saada ladattua!");
 constexpr int Haalistus = 150;
 
 } // namespace
@@ -80,8 +80,7 @@ bool frmTokaDialogi::Lataa()
     const int puhujavuoroja = keskustelu.Puhujavuoroja();
     if (puhujavuoroja == 0) {
         m_palvelut.odotus.Sulje();
-        showInformation(Palkki().Ohjelman_otsikko(), Latausvirhe);
-        return false;
+        return Latausvirhe(Palkki().Ohjelman_otsikko(), Latausvirheen_teksti, Failure::Box::Information);
     }
     const int muunnelma = std::clamp(nykyinen.Harjoituksen_alatyyppi, 1, 3);
     m_kulku.emplace(std::move(keskustelu), static_cast<Keskustelun_kulku::Muunnelma>(muunnelma), m_palvelut.random,

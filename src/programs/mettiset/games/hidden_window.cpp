@@ -27,7 +27,7 @@ constexpr QColor Kursorin_väri(255, 128, 128);
 constexpr QColor Vihjeiden_tausta(255, 255, 224);
 constexpr QColor Löydetyn_palkki(0, 128, 0);
 
-const QString Latausvirhe = QStringLiteral("Tehtävää ei saada ladattua!");
+const QString Latausvirheen_teksti = QStringLiteral("Tehtävää ei saada ladattua!");
 
 /// The largest bold sans font whose "Äy" fits the box.
 QFont Sovitettu_fontti(const QString& teksti, QSize tila)
@@ -192,8 +192,7 @@ bool frmPiilosana::Lataa()
         Luo_ruudukko(Lue_sanat(m_palvelut.harjoitus.Tietue.Harjoituskohteet, koko), koko, koko, m_palvelut.random);
     if (sanat.empty()) {
         m_palvelut.odotus.Sulje();
-        showInformation(Palkki().Ohjelman_otsikko(), Latausvirhe);
-        return false;
+        return Latausvirhe(Palkki().Ohjelman_otsikko(), Latausvirheen_teksti, Failure::Box::Information);
     }
     m_peli.emplace(std::move(sanat), koko, m_palvelut.random);
     m_alkuperäinen_piilokuva = m_palvelut.kuvat.Harjoitustausta();

@@ -22,7 +22,7 @@ constexpr QColor Avoin_pinta(0, 0, 255);
 constexpr QColor Kehys(255, 128, 0);
 constexpr QColor Ratkaistu(0, 192, 0);
 constexpr QColor Väärin(255, 0, 0);
-const QString Latausvirhe = QStringLiteral("Tehtävää ei saada ladattua!");
+const QString Latausvirheen_teksti = QStringLiteral("Tehtävää ei saada ladattua!");
 
 QColor Tekstin_väri(Kumman_kuulet::Väri väri)
 {
@@ -124,8 +124,7 @@ bool frmKummankuulet::Lataa()
     auto tehtävät = Lue_kummankuulet_tehtävät(m_palvelut.harjoitus.Tietue.Harjoituskohteet);
     if (tehtävät.empty()) {
         m_palvelut.odotus.Sulje();
-        showInformation(Palkki().Ohjelman_otsikko(), Latausvirhe);
-        return false;
+        return Latausvirhe(Palkki().Ohjelman_otsikko(), Latausvirheen_teksti, Failure::Box::Information);
     }
     m_peli.emplace(std::move(tehtävät), m_palvelut.random);
     m_ympäristö.pisteytys.Alusta_pisteytys(m_peli->Tehtäviä());

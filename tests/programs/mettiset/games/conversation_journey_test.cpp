@@ -247,6 +247,7 @@ TEST(ConversationWindow, a_conversation_without_a_speaker_turn_is_refused)
     Harjoituskohde kertoja{.Osat = {{.Sana = "Oli kaunis aamu.", .Ääninumero = 1}}, .Kuvanumero = 1};
     Avaa_peli(journey, "Keskustelu", Mettisten_tyyppi::Keskustelu, {kertoja}, 1);
     EXPECT_EQ(journey.messageText(), "Tehtävää ei saada ladattua!");
+    EXPECT_TRUE(journey.loggedOnce("Tehtävää ei saada ladattua!")) << journey.logLines().join(u'\n').toStdString();
 }
 
 } // namespace

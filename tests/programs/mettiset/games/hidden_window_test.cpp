@@ -168,6 +168,7 @@ TEST_F(HiddenWords, without_a_word_that_fits_the_pupil_is_told_and_nothing_opens
 {
     Avaa_peli(journey, "Piilosana", Mettisten_tyyppi::Piilosana, {Sana("a", 1), Sana("liianpitkäsana", 2)}, 1);
     EXPECT_EQ(journey.messageText(), "Tehtävää ei saada ladattua!");
+    EXPECT_TRUE(journey.loggedOnce("Tehtävää ei saada ladattua!")) << journey.logLines().join(u'\n').toStdString();
 }
 
 } // namespace

@@ -114,6 +114,7 @@ TEST_F(WhichOne, one_row_leaves_no_task)
 {
     Avaa_peli(journey, "Kumman kuulet", Mettisten_tyyppi::Kumman_kuulet, {Rivi("tuli", 1)}, 3);
     EXPECT_EQ(journey.messageText(), "Tehtävää ei saada ladattua!");
+    EXPECT_TRUE(journey.loggedOnce("Tehtävää ei saada ladattua!")) << journey.logLines().join(u'\n').toStdString();
 }
 
 } // namespace

@@ -26,6 +26,7 @@ TEST(ComprehensionWindow, rows_without_a_question_leave_no_window)
     BoardJourney journey;
     Avaa(journey, {Rivi("kissa"), Rivi("koira")});
     EXPECT_EQ(journey.messageText(), "Tehtävää ei saada ladattua!");
+    EXPECT_TRUE(journey.loggedOnce("Tehtävää ei saada ladattua!")) << journey.logLines().join(u'\n').toStdString();
     EXPECT_EQ(journey.find<frmYmmärtäminen>(), nullptr);
 }
 

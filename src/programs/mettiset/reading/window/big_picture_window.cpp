@@ -78,8 +78,7 @@ bool frmIsokuva::Lataa()
 {
     std::vector<Isokuvakohde> kohteet = Lue_isokuvakohteet(m_palvelut.harjoitus.Tietue.Harjoituskohteet);
     if (kohteet.empty()) {
-        showWarning(Palkki().Ohjelman_otsikko(), "Tehtävää ei saada ladattua!");
-        return false;
+        return Latausvirhe(Palkki().Ohjelman_otsikko(), "Tehtävää ei saada ladattua!");
     }
     const int numero = m_palvelut.harjoitus.Harjoituksen_numero;
     // A missing, short or broken spot file is a damaged program file, named to the pupil.

@@ -108,8 +108,7 @@ bool frmYmmärtäminen::Lataa()
 {
     std::vector<Ymmärtämiskysymys> kysymykset = Lue_ymmärtämiskysymykset(m_palvelut.harjoitus.Tietue.Harjoituskohteet);
     if (kysymykset.empty()) {
-        showWarning(Palkki().Ohjelman_otsikko(), "Tehtävää ei saada ladattua!");
-        return false;
+        return Latausvirhe(Palkki().Ohjelman_otsikko(), "Tehtävää ei saada ladattua!");
     }
     m_uusi_kysymys.stop();
     m_ympäristö.pisteytys.Alusta_pisteytys(sizeOf(kysymykset));

@@ -98,8 +98,7 @@ bool frmKuvasana::Lataa()
     Sekoita_kohdat(kohdat, m_palvelut.random);
     std::vector<Kuvasanataulun_kohta> taulu = Muodosta_kuvasanat(kohdat, sovellus);
     if (taulu.empty()) {
-        showWarning(Palkki().Ohjelman_otsikko(), "Kuvasanaharjoitusta ei saatu ladattua.");
-        return false;
+        return Latausvirhe(Palkki().Ohjelman_otsikko(), "Kuvasanaharjoitusta ei saatu ladattua.");
     }
     const int n = sizeOf(taulu);
     m_ympäristö.pisteytys.Alusta_pisteytys(n);

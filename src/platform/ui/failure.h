@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace orvi {
+
+/// A failure that the pupil is told of: the message box, and for the log what was being done and why it failed. The
+/// programs tell every one through `Ilmoita_virhe` (framework/signin/failure_notice.h), which logs it first; a module
+/// below it hands its failures up through a signal of its own.
+struct Failure {
+    enum class Box { Error, Warning, Information };
+
+    QString title;
+    QString text;
+    /// What was being done, in the log's words, such as "Harjoituksen lataus".
+    QString doing;
+    /// For the log: the file and the system's words. The text stands there when this is empty.
+    QString reason;
+    Box box = Box::Error;
+};
+
+} // namespace orvi
