@@ -1,5 +1,7 @@
 #include "support/journey.h"
 
+#include "framework/signin/error_log.h"
+
 #include "framework/common/reader_channel.h"
 #include "framework/menu/menu_window.h"
 #include "framework/signin/sign_in_form.h"
@@ -167,7 +169,7 @@ QString Journey::infoText() const
 
 QStringList Journey::logLines() const
 {
-    QFile log(QDir(services().asetukset.Käyttäjäkansio).filePath("virheet.log"));
+    QFile log(QDir(services().asetukset.Käyttäjäkansio).filePath(Lokin_nimi()));
     if (!log.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
