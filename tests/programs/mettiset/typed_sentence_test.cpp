@@ -41,9 +41,9 @@ TEST_F(TypedSentence, TheMarkOfAMissingCharacterIsNotPartOfTheNextAnswer)
     EXPECT_EQ(pupil->gapText(gap(0)), "Koulu alkaa kahdeksalta.");
 }
 
-/// The exercise teaches the end marks, so a missing or wrong one costs what a wrong answer does; a slip elsewhere in
-/// the sentence costs only its share.
-TEST_F(TypedSentence, AMissingOrWrongEndMarkThatTheItemAsksForIsNoSlip)
+/// The exercise teaches the capitals and the end marks, so a missing capital or a missing or wrong end mark costs what
+/// a wrong answer does; a slip elsewhere in the sentence costs only its share.
+TEST_F(TypedSentence, AMissingCapitalOrEndMarkThatTheItemAsksForIsNoSlip)
 {
     const float share = worth(0);
     ASSERT_NEAR(share, 20, 0.01);
@@ -52,7 +52,11 @@ TEST_F(TypedSentence, AMissingOrWrongEndMarkThatTheItemAsksForIsNoSlip)
         const char* typed;
         bool slip;
     } cases[] = {
-        {0, "Koulu alkaa kahdeksalta", false}, {2, "Varo autoa.", false}, {3, "Minulla on kynä ja kumii.", true}};
+        {0, "Koulu alkaa kahdeksalta", false},
+        {1, "mihin sinä menet?", false},
+        {2, "Varo autoa.", false},
+        {3, "Minulla on kynä ja kumii.", true},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         pupil->type(gap(c.item), QString(c.typed) + u'\n');
