@@ -1,5 +1,10 @@
+#include "exercises/gapfill/engine/colours.h"
+#include "platform/richtext/document.h"
+#include "platform/richtext/text_view.h"
 #include "support/board_journey.h"
 #include "support/gap_player.h"
+
+#include <QTextDocument>
 
 #include <gmock/gmock.h>
 
@@ -67,6 +72,24 @@ TEST_F(TypedSentence, AMissingCapitalOrEndMarkThatTheItemAsksForIsNoSlip)
             EXPECT_NEAR(worth(c.item), share / 2, 0.01) << "a wrong written answer costs half";
         }
     }
+    journey.screenshot("mettiset-typed-sentences-marked");
+}
+
+/// A mostly green answer that is not yet right never reads as a solved one: its line is red, and its red characters
+/// are bold.
+TEST_F(TypedSentence, AWrongAnswerReadsAsWrongAtAGlance)
+{
+    pupil->type(gap(2), "Varo autoa.\n");
+    const QColor red = Aukkovärit{}.Väärä_väri;
+    const int start = pupil->model().Aukko(gap(2)).Aukon_alku + 1;
+    const QTextDocument& document = pupil->view().document();
+    ASSERT_EQ(document.toPlainText().mid(start, 11), "Varo autoa.");
+    for (int i = 0; i < 11; ++i) {
+        const QTextCharFormat format = formatAt(document, start + i);
+        EXPECT_TRUE(format.fontUnderline() && format.underlineColor() == red) << i;
+        EXPECT_EQ(format.fontWeight() == QFont::Bold, i == 10) << i;
+    }
+    journey.screenshot("mettiset-typed-sentence-wrong-mark");
 }
 
 } // namespace
