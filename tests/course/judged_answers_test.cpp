@@ -1,3 +1,4 @@
+#include "framework/assessment/feedback_window.h"
 #include "framework/assessment/report_window.h"
 #include "framework/menu/menu_window.h"
 #include "framework/signin/pupil_record.h"
@@ -6,6 +7,9 @@
 #include "platform/richtext/text_view.h"
 #include "support/any_exercise.h"
 #include "support/gap_player.h"
+#include "support/pdf_printing.h"
+
+#include <QAbstractButton>
 
 #include <QRegularExpression>
 
@@ -74,7 +78,8 @@ TEST(JudgedAnswers, AnAnalysisScoresItsChoicesAndLeavesItsPassagesToTheTeacher)
     EXPECT_EQ(menuText(journey), "50%");
     const std::string shown = feedback.toStdString();
     EXPECT_THAT(shown, HasSubstr("Pisteet: 50\n"));
-    EXPECT_THAT(shown, HasSubstr("Opettaja lukee vapaat vastauksesi ja poimimasi kohdat."));
+    EXPECT_THAT(shown,
+                HasSubstr(std::string("Opettaja lukee vapaat vastauksesi ja poimimasi kohdat. ") + Tulosta_vastaukset));
     // Questions 1 and 5 are judged: the point of view, and the theme.
     EXPECT_THAT(shown, HasSubstr("\n2.4 Kertoja ja näkökulma"));
     EXPECT_THAT(shown, HasSubstr("\n2.5 Aihe ja teema"));
@@ -116,7 +121,7 @@ TEST(JudgedAnswers, ACompositionIsTheTeachersToRead)
     QString feedback;
     ASSERT_TRUE(returnToMenu(journey, &feedback));
     const std::string shown = feedback.toStdString();
-    EXPECT_THAT(shown, HasSubstr("Opettaja lukee vastauksesi. Tästä harjoituksesta ei anneta pisteitä."));
+    EXPECT_THAT(shown, HasSubstr("Opettaja lukee vastauksesi. Tästä harjoituksesta ei anneta pisteitä.\n"));
     EXPECT_THAT(shown, Not(HasSubstr("Pisteet")));
     EXPECT_THAT(shown, Not(HasSubstr("Hallitset")));
     EXPECT_THAT(shown, Not(HasSubstr("Osaamisesi")));
@@ -140,7 +145,7 @@ TEST(JudgedAnswers, ARunThatOnlyTheTeacherReadsIsDoneWithNoScore)
         EXPECT_EQ(menuText(journey), "tehty") << number;
         const auto& rows = journey.get<frmPäävalikko>().Laatikot().back().Rivit;
         EXPECT_FALSE(std::ranges::find_if(rows, &Rivin_ulkoasu::Valittu)->Harjoitus->Palkki) << number;
-        EXPECT_THAT(menuInfo(journey).toStdString(), HasSubstr("Tulos: tehty (opettaja lukee)"));
+        EXPECT_THAT(menuInfo(journey).toStdString(), HasSubstr("Tulos: tehty (ei pisteitä)"));
     }
     journey.screenshot("menu-teachers");
 
@@ -168,6 +173,39 @@ TEST(JudgedAnswers, ARunThatOnlyTheTeacherReadsIsDoneWithNoScore)
     EXPECT_THAT(printed, HasSubstr("Tehtyjä harjoituksia\n3 / "));
     EXPECT_THAT(printed, HasSubstr("Tehtyjen harjoitusten keskiarvo\n50,00"));
     EXPECT_THAT(printed, HasSubstr("5. Lukeminen ja tulkinta\n3\n1\n50\n")) << "its answers, wrong ones, result";
+}
+
+/// Answers that only the teacher reads live in the exercise alone, so the feedback says so while the exercise is still
+/// open behind it, and prints it with them; where printing is off, the pupil is told to show them.
+TEST(JudgedAnswers, TheFeedbackPrintsTheAnswersThatNothingKeeps)
+{
+    for (const bool printing : {true, false}) {
+        SCOPED_TRACE(printing);
+        Journey journey(Ohjelma::Tarinvo);
+        journey.setIni("Tulostus", printing ? "1" : "0");
+        journey.signIn();
+        openPastHelp(journey, {.number = 11});
+        GapPlayer pupil(journey);
+        for (const int gap : pupil.model().Teksti().Aukkojärjestys())
+            pupil.type(gap, "en tieda\n");
+        journey.wait(3000);
+        const QString shown = documentText(journey.get<frmPalaute>().findChild<TextView*>()->document());
+        EXPECT_THAT(shown.toStdString(), HasSubstr(std::string(Opettaja_lukee_kaikki) + ' ' +
+                                                   (printing ? Tulosta_vastaukset : Näytä_vastaukset)));
+        if (printing) {
+            journey.screenshot("tarinvo-feedback-print");
+            journey.clickButton("Tulosta vastauksesi");
+            journey.key(Qt::Key_Return);
+            printToPdf(journey, journey.path("vastaukset.pdf"));
+            const QString printed = pdfPages(journey.path("vastaukset.pdf")).join(u' ');
+            EXPECT_EQ(printed.count("en tieda"), 3) << printed.toStdString();
+        } else {
+            const auto buttons = journey.get<frmPalaute>().findChildren<QAbstractButton*>();
+            EXPECT_TRUE(std::ranges::none_of(
+                buttons, [](const QAbstractButton* button) { return button->text() == "Tulosta vastauksesi"; }));
+        }
+        ASSERT_TRUE(returnToMenu(journey));
+    }
 }
 
 /// Kielivo's report holds finished runs alone: a run left "kesken" counts in no topic, no group and no average.

@@ -91,13 +91,6 @@ Sanelutuomio Vertaa_lähimpään(const QStringList& lauseet, const QString& vast
     return {Tulos::Väärin, näytettävä, std::move(värit), Virheprosentti(täydet, vertailu.pisteet)};
 }
 
-/// The answer begins with the small form of the model's capital.
-bool Iso_alkukirjain_puuttuu(const QString& malli, const QString& vastaus)
-{
-    return !malli.isEmpty() && !vastaus.isEmpty() && malli.front().isUpper() && vastaus.front().isLower() &&
-           vastaus.front().toUpper() == malli.front();
-}
-
 Sanelutuomio Tarkista_lause(const Sanelurivi& rivi, QString vastaus)
 {
     vastaus = Korjaa_heittomerkit(Korjaa_tuplavälit(vastaus));

@@ -2,6 +2,7 @@
 
 #include "framework/assessment/feedback_window.h"
 #include "framework/content/program_file.h"
+#include "framework/toolbar/bar_window.h"
 #include "platform/base/numbers.h"
 #include "platform/ui/dialogs.h"
 
@@ -59,6 +60,11 @@ Suoritus Palaute::Päättynyt_suoritus() const
     suoritus.Vastaamatta = suoritus.Kesken ? m_pisteytys.Vastaamatta() : 0;
     if (m_pisteytys.Opettajan_kohtia() > 0)
         suoritus.Vapaat = m_pisteytys.Kaikki_opettajalle() ? Suoritus::Opettajalle::Kaikki : Suoritus::Opettajalle::Osa;
+    // A composition's text goes to the notebook; other answers live only in the window behind the feedback.
+    if (m_palvelut.harjoitus.Aukkoharjoituksen_laji == Aukkolaji::Tekstin_tuottaminen)
+        suoritus.Tie = Suoritus::Opettajan_tie::Talletettu;
+    else if (!m_palvelut.asetukset.Tulostus)
+        suoritus.Tie = Suoritus::Opettajan_tie::Näytöltä;
 
     if (m_palvelut.asetukset.Valinnat().Tuloksen_esitystapa == Tulostapa::Arvosana) {
         try {
@@ -108,8 +114,14 @@ void Palaute::Näytä_loppupalaute()
     m_ikkunat.Varaa([this] {
         m_pisteytys.Loppupalaute_annettu = true;
         frmPalaute ikkuna(m_säännöt.Otsikko, m_ikkunat.palkki.Kuvat(), frontWindow());
-        ikkuna.Aseta_palaute(Muodosta_loppupalaute(Päättynyt_suoritus(), Muodosta_aiheyhteenveto(), Palautetekstit,
-                                                   Kumupalautteet, m_säännöt, m_palvelut.random));
+        const Suoritus suoritus = Päättynyt_suoritus();
+        ikkuna.Aseta_palaute(Muodosta_loppupalaute(suoritus, Muodosta_aiheyhteenveto(), Palautetekstit, Kumupalautteet,
+                                                   m_säännöt, m_palvelut.random));
+        // The exercise window, still open behind the feedback, prints the exercise with the answers.
+        Palkkilomake* harjoitus = m_ikkunat.palkki.Anna_aktiivinen_lomake();
+        if (suoritus.Vapaat != Suoritus::Opettajalle::Ei && suoritus.Tie == Suoritus::Opettajan_tie::Tulosteena &&
+            harjoitus)
+            ikkuna.Lisää_tulostus([harjoitus] { harjoitus->ppTulosta(); });
         const Leikelaji puhuja = m_palvelut.random.below(2) == 0 ? Leikelaji::Palaute1 : Leikelaji::Palaute2;
         const Leikelaji ääni = m_säännöt.Oma_äänitiedosto ? Leikelaji::Sana : puhuja;
         ikkuna.Aseta_linkin_käsittelijä([this, ääni](const Field& linkki) { Seuraa_linkkiä(linkki, ääni); });

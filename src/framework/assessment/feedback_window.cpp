@@ -62,6 +62,11 @@ void frmPalaute::Lisää_kaiutin(std::function<void()> lue_ääneen)
     Nauha().Lisää(Kuvake::Kuuntelu, "Kuuntele ohje", std::move(lue_ääneen));
 }
 
+void frmPalaute::Lisää_tulostus(std::function<void()> tulosta)
+{
+    Nauha().Lisää(Kuvake::Tulostus, "Tulosta vastauksesi", std::move(tulosta));
+}
+
 void frmPalaute::Asettele(QRect alue)
 {
     if (m_välilehdet) {

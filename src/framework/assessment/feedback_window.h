@@ -29,6 +29,7 @@ public:
     /// Puts the screen help on a tab, and the exercise's instruction, if any, on a second one.
     void Lisää_välilehdet(std::optional<Tehtävän_ohje> ohje, Välilehti avoin);
     void Lisää_kaiutin(std::function<void()> lue_ääneen);
+    void Lisää_tulostus(std::function<void()> tulosta);
 
 protected:
     void Asettele(QRect alue) override;

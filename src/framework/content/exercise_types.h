@@ -150,6 +150,8 @@ inline constexpr auto Näytön_ohjeiden_taulu = std::to_array<Näytön_ohjeen_ri
     {"Cloze", Näytön_ohjeen_rivi::Mettisissä, 2, {164}},
     {"Valinta", Näytön_ohjeen_rivi::Työkirjoissa, 1, {161, 165}},
     {"Valinta", Näytön_ohjeen_rivi::Työkirjoissa, 2, {161, 166}},
+    // An option in the text takes a double click, which a young pupil is told in words of their own.
+    {"Valinta", Näytön_ohjeen_rivi::Mettisissä, 1, {165}},
     {"Muunnos", Näytön_ohjeen_rivi::Työkirjoissa, 0, {161, 167}},
     {"Sääntö", Näytön_ohjeen_rivi::Työkirjoissa, 0, {169}},
     {"Sijoittelu", Näytön_ohjeen_rivi::Kielivossa, 0, {161, 252}},
@@ -167,7 +169,7 @@ inline constexpr auto Näytön_ohjeiden_taulu = std::to_array<Näytön_ohjeen_ri
     {"Kuvasana", Näytön_ohjeen_rivi::Mettisissä, 4, {320}},
     {"Kuvasana", Näytön_ohjeen_rivi::Mettisissä, 5, {440}},
     {"Tutustuminen", Näytön_ohjeen_rivi::Mettisissä, 0, {320}},
-    {"Isokuva", Näytön_ohjeen_rivi::Mettisissä, 1, {330}},
+    {"Isokuva", Näytön_ohjeen_rivi::Mettisissä, 1, {571}},
     {"Isokuva", Näytön_ohjeen_rivi::Mettisissä, 2, {330}},
     {"Isokuva", Näytön_ohjeen_rivi::Mettisissä, 3, {330}},
     {"L/K ymmärtäminen", Näytön_ohjeen_rivi::Mettisissä, 1, {360}},

@@ -57,6 +57,10 @@ Merkitty_vastaus Merkitse_sana(const QString& malli, const QString& vastaus,
 
 Lausevertailu Vertaa_lauseet(const QString& malli, const QString& vastaus);
 
+/// The answer begins with the small form of the model's capital. Where an exercise asks for the capital (a sentence
+/// dictation, or a gap whose hint is its sentence begun with a small letter), this is no slip of one letter.
+bool Iso_alkukirjain_puuttuu(const QString& malli, const QString& vastaus);
+
 /// What a wrong written answer costs, in per cent of a wrong answer's price, when it lost `prosentti` per cent of the
 /// points of its model: a near miss (at most 15 %, such as a letter short in a sentence) costs only that share, and
 /// anything further off all of it.

@@ -222,6 +222,12 @@ QString Poista_merkkijono(QString teksti, QChar poistettava)
     return teksti.remove(poistettava);
 }
 
+bool Iso_alkukirjain_puuttuu(const QString& malli, const QString& vastaus)
+{
+    return !malli.isEmpty() && !vastaus.isEmpty() && malli.front().isUpper() && vastaus.front().isLower() &&
+           vastaus.front().toUpper() == malli.front();
+}
+
 double Läheisen_vastauksen_hinta(double prosentti)
 {
     constexpr double Suurin_osa = 15;

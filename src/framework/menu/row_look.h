@@ -12,7 +12,7 @@ namespace orvi {
 inline constexpr QLatin1StringView Kesken_teksti("kesken");
 /// The result text of an exercise that is done and that the teacher reads, with no score; and the info bar's word.
 inline constexpr QLatin1StringView Opettajalle_teksti("tehty");
-inline constexpr QLatin1StringView Opettajalle_tietoteksti("tehty (opettaja lukee)");
+inline constexpr QStringView Opettajalle_tietoteksti(u"tehty (ei pisteitä)");
 
 struct Tulospalkki {
     int Prosentti = 0;

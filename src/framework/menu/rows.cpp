@@ -162,7 +162,7 @@ QString mValikkoPiirto::Muodosta_rivin_tietoteksti(int valikko, int rivi) const
     if (const auto* harjoitus = Harjoitus(valikko, rivi)) {
         const int tulos = Tulos(*harjoitus, rivi);
         const bool kesken = tulos > 0 && m_tulokset.Suoritukset(harjoitus->Numero) == 0;
-        const QString tulosteksti = Opettajan_luettava(*harjoitus, rivi) ? Opettajalle_tietoteksti
+        const QString tulosteksti = Opettajan_luettava(*harjoitus, rivi) ? Opettajalle_tietoteksti.toString()
                                     : kesken ? QString::number(tulos) + " (" + Kesken_teksti + u')'
                                              : QString::number(tulos);
         return QString("#n000Harjoitus: #K100¤%1¤#n000   Tyyppi: #o100%2#n000   Taso: #o100%3#n000   Tulos: #v100%4")

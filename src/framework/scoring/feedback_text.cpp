@@ -204,6 +204,24 @@ std::vector<Aiheen_tulos> Valitse_aiheet(const std::vector<Aiheen_tulos>& aiheet
     return valitut;
 }
 
+namespace {
+
+/// How the teacher gets the answers that are theirs to read, said after the sentence that they read them.
+QString Miten_opettaja_saa(const Suoritus& suoritus)
+{
+    switch (suoritus.Tie) {
+    case Suoritus::Opettajan_tie::Talletettu:
+        return {};
+    case Suoritus::Opettajan_tie::Tulosteena:
+        return QString(u' ') + Tulosta_vastaukset;
+    case Suoritus::Opettajan_tie::Näytöltä:
+        return QString(u' ') + Näytä_vastaukset;
+    }
+    return {};
+}
+
+} // namespace
+
 std::vector<Tekstipala> Muodosta_loppupalaute(const Suoritus& suoritus, const std::vector<Aiheen_tulos>& aiheet,
                                               const std::vector<Palauteteksti>& palautetekstit,
                                               const Kumupalautetiedosto& kumupalautteet, const Palautesäännöt& säännöt,
@@ -211,7 +229,8 @@ std::vector<Tekstipala> Muodosta_loppupalaute(const Suoritus& suoritus, const st
 {
     // What no one has judged earns no score, sentence or verdict.
     if (suoritus.Vapaat == Suoritus::Opettajalle::Kaikki)
-        return {{QString(suoritus.Kesken ? Kesken_jäänyt + QString("\n\n") : "") + Opettaja_lukee_kaikki + u'\n'}};
+        return {{QString(suoritus.Kesken ? Kesken_jäänyt + QString("\n\n") : "") + Opettaja_lukee_kaikki +
+                 Miten_opettaja_saa(suoritus) + u'\n'}};
     std::vector<Tekstipala> palat{{Historia(suoritus, säännöt) + u'\n'}};
     // The sentences by score speak of the whole exercise, which a run left before its end has not done.
     const Palauteteksti* lause =
@@ -225,7 +244,7 @@ std::vector<Tekstipala> Muodosta_loppupalaute(const Suoritus& suoritus, const st
         palat.push_back({lause->Teksti, Tekstipala::Tyyli::Vihreä});
     }
     if (suoritus.Vapaat == Suoritus::Opettajalle::Osa)
-        palat.push_back({QString("\n\n") + Opettaja_lukee_vapaat});
+        palat.push_back({QString("\n\n") + Opettaja_lukee_vapaat + Miten_opettaja_saa(suoritus)});
     // Without an answer on any topic a heading would stand over nothing.
     const std::vector<Aiheen_tulos> valitut = Valitse_aiheet(aiheet);
     if (säännöt.Aiheiden_otsikko.isEmpty() || valitut.empty())

@@ -45,11 +45,20 @@ struct Suoritus {
     int Vastaamatta = 0;                       ///< judged items left with no answer
     /// Answers that only the teacher judges: none, some beside those that the run judges, or every one.
     enum class Opettajalle { Ei, Osa, Kaikki } Vapaat = Opettajalle::Ei;
+    /// How the teacher gets those answers: kept as a composition's text is, or else printed or shown by the pupil
+    /// while the exercise, behind its feedback, still holds them.
+    enum class Opettajan_tie { Talletettu, Tulosteena, Näytöltä } Tie = Opettajan_tie::Tulosteena;
 };
 
 /// Said where a run holds answers that only the teacher judges.
 inline constexpr char Opettaja_lukee_vapaat[] = "Opettaja lukee vapaat vastauksesi ja poimimasi kohdat.";
 inline constexpr char Opettaja_lukee_kaikki[] = "Opettaja lukee vastauksesi. Tästä harjoituksesta ei anneta pisteitä.";
+/// Said after those where nothing keeps the answers.
+inline constexpr char Tulosta_vastaukset[] = "Ohjelma ei säilytä näitä vastauksia, joten tulosta ne opettajalle, ennen "
+                                             "kuin suljet tämän ikkunan: napsauta tulostinta.";
+inline constexpr char Näytä_vastaukset[] =
+    "Ohjelma ei säilytä näitä vastauksia, joten näytä ne opettajalle, ennen kuin "
+    "suljet tämän ikkunan.";
 
 /// The answers given on one topic.
 struct Aiheen_tulos {

@@ -1,5 +1,10 @@
+#include "exercises/gapfill/engine/colours.h"
+#include "platform/richtext/document.h"
+#include "platform/richtext/text_view.h"
 #include "support/board_journey.h"
 #include "support/gap_player.h"
+
+#include <QTextDocument>
 
 #include <gmock/gmock.h>
 
@@ -41,9 +46,9 @@ TEST_F(TypedSentence, TheMarkOfAMissingCharacterIsNotPartOfTheNextAnswer)
     EXPECT_EQ(pupil->gapText(gap(0)), "Koulu alkaa kahdeksalta.");
 }
 
-/// The exercise teaches the end marks, so a missing or wrong one costs what a wrong answer does; a slip elsewhere in
-/// the sentence costs only its share.
-TEST_F(TypedSentence, AMissingOrWrongEndMarkThatTheItemAsksForIsNoSlip)
+/// The exercise teaches the capitals and the end marks, so a missing capital or a missing or wrong end mark costs what
+/// a wrong answer does; a slip elsewhere in the sentence costs only its share.
+TEST_F(TypedSentence, AMissingCapitalOrEndMarkThatTheItemAsksForIsNoSlip)
 {
     const float share = worth(0);
     ASSERT_NEAR(share, 20, 0.01);
@@ -52,7 +57,11 @@ TEST_F(TypedSentence, AMissingOrWrongEndMarkThatTheItemAsksForIsNoSlip)
         const char* typed;
         bool slip;
     } cases[] = {
-        {0, "Koulu alkaa kahdeksalta", false}, {2, "Varo autoa.", false}, {3, "Minulla on kynä ja kumii.", true}};
+        {0, "Koulu alkaa kahdeksalta", false},
+        {1, "mihin sinä menet?", false},
+        {2, "Varo autoa.", false},
+        {3, "Minulla on kynä ja kumii.", true},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         pupil->type(gap(c.item), QString(c.typed) + u'\n');
@@ -63,6 +72,24 @@ TEST_F(TypedSentence, AMissingOrWrongEndMarkThatTheItemAsksForIsNoSlip)
             EXPECT_NEAR(worth(c.item), share / 2, 0.01) << "a wrong written answer costs half";
         }
     }
+    journey.screenshot("mettiset-typed-sentences-marked");
+}
+
+/// A mostly green answer that is not yet right never reads as a solved one: its line is red, and its red characters
+/// are bold.
+TEST_F(TypedSentence, AWrongAnswerReadsAsWrongAtAGlance)
+{
+    pupil->type(gap(2), "Varo autoa.\n");
+    const QColor red = Aukkovärit{}.Väärä_väri;
+    const int start = pupil->model().Aukko(gap(2)).Aukon_alku + 1;
+    const QTextDocument& document = pupil->view().document();
+    ASSERT_EQ(document.toPlainText().mid(start, 11), "Varo autoa.");
+    for (int i = 0; i < 11; ++i) {
+        const QTextCharFormat format = formatAt(document, start + i);
+        EXPECT_TRUE(format.fontUnderline() && format.underlineColor() == red) << i;
+        EXPECT_EQ(format.fontWeight() == QFont::Bold, i == 10) << i;
+    }
+    journey.screenshot("mettiset-typed-sentence-wrong-mark");
 }
 
 } // namespace

@@ -22,6 +22,16 @@ bool Kysyy_lopetusmerkkiä(const Tehtäväkohta& kohta, const QString& malli)
            !Lopetusmerkit.contains(vihje.back());
 }
 
+/// An item whose hint is its sentence begun with a small letter asks the pupil for the capital, as an item whose hint
+/// leaves out the end mark asks for the mark. A hint that is another word, such as a verb's base form, asks for none.
+bool Kysyy_isoa_alkukirjainta(const Tehtäväkohta& kohta, const QString& malli)
+{
+    const QString vihje = kohta.Vihje.trimmed();
+    const auto ensimmäinen_sana = [](const QString& teksti) { return teksti.section(u' ', 0, 0); };
+    return mLausetarkastus::Iso_alkukirjain_puuttuu(malli, vihje) &&
+           ensimmäinen_sana(vihje).compare(ensimmäinen_sana(malli), Qt::CaseInsensitive) == 0;
+}
+
 Arvio Hae_hyväksytty_vaihtoehto(const Tehtäväkohta& kohta, const QString& vastaus)
 {
     for (size_t i = 1; i < kohta.Vastaukset.size(); ++i) {
@@ -80,10 +90,12 @@ Lähin_vastaus Vertaa_väärä_vastaus(const Tehtäväkohta& kohta, const QStrin
     int vähennys = 100;
     if (vertailu.pisteet > 0 && täydet > 0)
         vähennys = roundToEven(100 - 100.0 * vertailu.pisteet / täydet);
-    // Where the item teaches the end mark, a missing or wrong one is no slip.
+    // Where the item teaches the end mark or the capital, a missing or wrong one is no slip.
     const QString rajattu = malli.trimmed();
     const bool merkki_väärin = vastaus.isEmpty() || rajattu.isEmpty() || vastaus.back() != rajattu.back();
     if (Kysyy_lopetusmerkkiä(kohta, rajattu) && merkki_väärin)
+        vähennys = 100;
+    if (Kysyy_isoa_alkukirjainta(kohta, rajattu) && mLausetarkastus::Iso_alkukirjain_puuttuu(rajattu, vastaus))
         vähennys = 100;
     return {vertailu.Näytettävä(), vertailu.luokat, int(mLausetarkastus::Läheisen_vastauksen_hinta(vähennys))};
 }

@@ -2,6 +2,8 @@
 
 #include "platform/base/numbers.h"
 
+#include <QTextCharFormat>
+
 #include <algorithm>
 
 namespace orvi {
@@ -130,6 +132,25 @@ void Aukkoharjoitus::Käsittele_väärä_vastaus(int aukko, const QString& vasta
         ++kohta;
         if (luokkien_värit.contains(luokka))
             m_teksti.Muotoile({kohta, kohta + 1}, Värillä(luokkien_värit.at(luokka)));
+    }
+    if (m_ajo.Säännöt.Virheet_korostetaan)
+        Korosta_virheet(aukko, lähin);
+}
+
+void Aukkoharjoitus::Korosta_virheet(int aukko, const Lähin_vastaus& lähin)
+{
+    const QColor& punainen = m_ajo.Värit.Väärä_väri;
+    const int alku = Aukko(aukko).Aukon_alku + 1;
+    QTextCharFormat viiva;
+    viiva.setUnderlineColor(punainen);
+    viiva.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+    m_teksti.Muotoile({alku - 1, alku + int(lähin.Merkitty.size()) + 1}, viiva);
+    for (int i = 0; i < std::min(int(lähin.Luokat.size()), int(lähin.Merkitty.size())); ++i) {
+        if (lähin.Luokat[i] != u'P')
+            continue;
+        QTextCharFormat lihava;
+        lihava.setFontWeight(QFont::Bold);
+        m_teksti.Muotoile({alku + i, alku + i + 1}, lihava);
     }
 }
 

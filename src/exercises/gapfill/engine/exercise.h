@@ -111,6 +111,7 @@ public:
 
 private:
     void Käsittele_väärä_vastaus(int aukko, const QString& vastaus);
+    void Korosta_virheet(int aukko, const Lähin_vastaus& lähin);
     void Siirrä_numero(int aukko);
 
     Aukkoajo m_ajo;

@@ -48,6 +48,7 @@ Aukkosäännöt Mettiset()
     säännöt.Pankki_alatyypistä = false;
     säännöt.Näytön_ohje_alussa = true;
     säännöt.Poimitaan_napsauttamalla = true;
+    säännöt.Virheet_korostetaan = true;
     säännöt.Sanat = {" .!?,;:\n\r\"()/\u00a0\t“”", lisäkirjaimet};
     säännöt.Välimerkit = {";:\n\r\"()/\u00a0\t“”", lisäkirjaimet};
     säännöt.Lausekepoiminnat = {210, 211, 212, 218};

@@ -30,6 +30,9 @@ struct Aukkosäännöt {
     /// In picking, a click puts the word into the only box, or into the box pressed next, where elsewhere it
     /// must be dragged there.
     bool Poimitaan_napsauttamalla = false;
+    /// A young pupil reads a marked answer as wrong at a glance: its red characters are bold and its line is red, so
+    /// that a mostly green answer never looks like a solved one.
+    bool Virheet_korostetaan = false;
 
     Sanaerottimet Sanat;
     Sanaerottimet Välimerkit;          ///< picks whole phrases
