@@ -255,6 +255,9 @@ Descriptor enterFolder(int folder, const QByteArray& name, const QString& step, 
                               "muiden tiedostoja." +
                               recipe);
         next = Descriptor(makeFolderIn(folder, name, pupils ? pupilFolderRights(folder) : folderRights(folder)));
+        // Another of the pupil's programs made it meanwhile: it is looked at as one that was there.
+        if (!next && errno == EEXIST)
+            next = Descriptor(openat(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     }
     if (!next) {
         const QString error = systemError();
