@@ -95,7 +95,7 @@ class HeldLock {
 public:
     HeldLock() = default;
     HeldLock(HeldLock&& other) noexcept;
-    HeldLock& operator=(HeldLock&& other) noexcept;
+    HeldLock& operator=(HeldLock&& other) = delete;
     HeldLock(const HeldLock&) = delete;
     HeldLock& operator=(const HeldLock&) = delete;
     ~HeldLock();
