@@ -39,7 +39,8 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
                  AudioOutput& kaiuttimet, Clock* kello)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_asetukset(asetukset), m_kirja(std::move(kirja)),
       m_ilmoitukset(ilmoitukset), m_kaiuttimet(kaiuttimet), m_paketit(asetukset.Kansiot(), ilmoitukset),
-      m_kello(kello ? *kello : m_järjestelmän_kello), m_tila(ilmoitukset, m_kello),
+      m_olemus(m_paketit, asetukset.Olemuskansio), m_kello(kello ? *kello : m_järjestelmän_kello),
+      m_tila(ilmoitukset, m_kello),
       m_lataus(asetukset.Anna_tiedostopolku("teksti"), m_kirja, m_paketit, m_tila, m_välilehdet, ilmoitukset,
                m_paketit.Pura_kuva_taustalla(Paketin_tyyppi::Yhteinen, "end.wmf"),
                asetukset.painos
@@ -53,6 +54,11 @@ FrmMain::FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_
       m_välilehtinapit(m_välilehdet, m_kirja, m_tila.tila), m_muistilaput(m_välilehdet, m_tila, ilmoitukset)
 {
     setObjectName("FrmMain");
+    // What a pass asks of the window: the return buttons that a skin adds, the maximize button's look, and the
+    // texts' widths.
+    m_olemus.Luo_nappi = [this](const QString&, int indeksi) { Luo_paluunappi(indeksi); };
+    m_olemus.Suurennusnapin_kuva = [this] { Päivitä_suurenna(); };
+    m_olemus.Rivi_sovellettu = [this](const Skinirivi& rivi) { Muista_tekstin_leveys(rivi); };
     // Every write of the pupil's state keeps a copy of the tabs' page histories, which nothing reads back.
     m_tila.Kerää = [this](Kielen_tilatietue& tila) {
         for (size_t i = 0; i < tila.Tallennetut_sivuhistoriat.size(); ++i)
@@ -162,13 +168,13 @@ void FrmMain::Kirjaudu(const Profiilitietue* profiili, const Olemusvalitsin::Val
         m_tila.tila.Olemuksen_nimi = Anna_oletusskini(m_asetukset.painos->Kieli, 1);
     }
     m_paketit.Olemuksen_nimi = m_tila.tila.Olemuksen_nimi;
-    m_kuvat.Unohda_olemus();
+    m_olemus.Olemus_vaihtui();
     // The skin's lines are read and its full-screen pictures set decoding before the window's controls are built,
     // which the decoding then goes on beside; the start's pass takes those lines. A missing package is told by the
     // start's pass, as is any skin that a later sign-in replaces.
     const bool rivit_luettu = !Aloitettu() && fileExists(m_paketit.Paketin_polku(Paketin_tyyppi::Olemus, false));
     if (rivit_luettu)
-        Lue_olemuksen_rivit();
+        m_olemus.Lue_rivit();
     Rakenna();
     if (!Aloitettu())
         Siirry(rivit_luettu ? Vaihe::Rivit_luettu : Vaihe::Rakennettu);
@@ -236,8 +242,8 @@ void FrmMain::Alku_asetukset(bool rivit_luettu)
                                    Viestikuvake::Huomio, Viestipainikkeet::OK);
     vaihe(80, Työkaluvihjeet);
     if (!rivit_luettu)
-        Lue_olemuksen_rivit();
-    m_olemus.Siirrot.Tyhjennä();
+        m_olemus.Lue_rivit();
+    m_olemus.Unohda_siirrot();
     Sovella_olemus(false);
     vaihe(100);
     odotus.Sulje();
@@ -246,7 +252,7 @@ void FrmMain::Alku_asetukset(bool rivit_luettu)
 void FrmMain::Ajastin_käynnistys()
 {
     if (std::exchange(m_osat_leikkaamatta, false))
-        Pidä_nappien_osat();
+        m_olemus.Pidä_nappien_osat();
     Kokoa_paneelit_tarvittaessa();
     // Always tab 1 in the contents view; then the commands that waited for it.
     m_välilehdet.Aktiivinen_TX = 0;

@@ -20,6 +20,7 @@
 #include "reader/mainwindow/skinned_area.h"
 #include "reader/mainwindow/tab_buttons.h"
 #include "reader/mainwindow/tab_notes.h"
+#include "reader/mainwindow/window_skin.h"
 #include "reader/mainwindow/workbook_commands.h"
 #include "reader/services/notes.h"
 #include "reader/services/packages.h"
@@ -27,13 +28,11 @@
 #include "reader/services/state_file.h"
 #include "reader/skins/skin_applier.h"
 #include "reader/skins/skin_chooser.h"
-#include "reader/skins/skin_file.h"
 #include "reader/text/pen.h"
 
 #include <QWidget>
 
 #include <array>
-#include <map>
 #include <optional>
 
 namespace orvi {
@@ -69,7 +68,7 @@ struct Ikkunan_aloitus {
 /// The reader's book window: one frameless window painted all over by the skin. It holds three tabs, each with its
 /// own section text, place and history, or the contents picture with its hot spots, or the picture view; the title
 /// bar and window buttons; the history and section buttons; and the named places where the text's tools sit.
-class FrmMain : public QWidget, public Kirjan_ohjaus, private Olemuskohde, private Komentojen_kohde {
+class FrmMain : public QWidget, public Kirjan_ohjaus, private Komentojen_kohde {
 public:
     /// Without a clock of its own, the system's.
     FrmMain(const Lukumon_asetukset& asetukset, orvi::Kirja kirja, Lukijan_ilmoitukset& ilmoitukset,
@@ -117,7 +116,7 @@ public:
     /// The panel's controls as the skin reaches them (its form by the name "frmNavigointi"); without them the skin's
     /// lines for the panel are passed over. Given after the start's pass, they are skinned at once from its lines,
     /// the panel's size among them.
-    void Aseta_paneelin_kohde(Olemuskohde* kohde);
+    void Aseta_paneelin_kohde(Olemuskohde* kohde) { m_olemus.Aseta_paneelin_kohde(kohde); }
     /// The panel's calls into the window: its close button, its drag and its corner resize.
     void Kytke_paneeli(frmNavigointi& paneeli);
     /// While the navigation panel is dragged the notes stay out of the way: stored and hidden, then shown again
@@ -154,7 +153,7 @@ public:
 
     /// The named places of the skin, for the widgets that sit in them: a control by name and element (-1 for a
     /// single one), or null. The text's own tools find their place here.
-    QWidget* Kontrolli(const QString& nimi, int indeksi = -1) const;
+    QWidget* Kontrolli(const QString& nimi, int indeksi = -1) const { return m_olemus.Kontrolli(nimi, indeksi); }
     /// After every layout, so that what sits in the skin's places can follow.
     Signal<> Aseteltu;
 
@@ -206,16 +205,11 @@ private:
 
     /// The kept lines applied to the controls; with `vain_koko` only those that the size changes.
     void Sovella_olemus(bool vain_koko);
-    struct Kontrollitieto {
-        QWidget* kontrolli = nullptr;
-        Olemuskontrollin_laji laji = Olemuskontrollin_laji::Kuva;
-    };
-    using Kontrolliavain = std::pair<QString, int>; ///< lower-case name and element
+    /// A skin that cannot be applied at the start, told with the line where it failed; the reader ends.
+    void Olemus_epäonnistui(const Skinirivi& virheellinen);
 
     /// The window's controls, once: at the sign-in, or at the start if that comes first.
     void Rakenna();
-    /// The skin's lines from its package, and its full-screen pictures set decoding.
-    void Lue_olemuksen_rivit();
     /// The controls area by area, in the order they stack.
     void Luo_kontrollit();
     void Luo_otsikkopalkki();
@@ -233,11 +227,8 @@ private:
     void Alku_asetukset(bool rivit_luettu);
     void Näytä_sisällysluettelo(int n);
     void Otsikkopalkin_napit_päällimmäiseksi();
-    void Etsi_toiminnon_labelit();
-    void Navi_labelit();
     void TeeRegion_FORM(const QString& nimi);
     void Poista_Region();
-    void Rekisteröi(QWidget* kontrolli, const QString& nimi, int indeksi, Olemuskontrollin_laji laji);
     /// A skin button of the area, with its tooltip from the reader's table of them.
     Olemusnappi* Nappi(Olemusalue* alue, const QString& nimi, std::function<void()> toiminto);
     void Perusasettelu();
@@ -245,8 +236,6 @@ private:
     void Asettele();
     void Asettele_sisällys();
     void ResizeAreas();
-    /// The skin's region file as a control's shape; a missing or empty file keeps the shape it has.
-    void TeeRegion(QWidget& kontrolli, const QString& nimi);
     void Estä_napit();
     void Salli_napit();
     void Näytä_tekstinäkymä();
@@ -281,7 +270,6 @@ private:
             Kokoa_paneelit();
     }
     void Kokoa_vierityspalkki();
-    void Pidä_nappien_osat();
     void Näytä_muistilaput();
     void Tallenna_tila();
     void Pienennä();
@@ -291,13 +279,6 @@ private:
     void Poistu();
     std::optional<int> Valittu_sisällysrivi(const std::vector<Puurivi>& rivit) const;
 
-    // The controls as the skin reaches them.
-    Olemuskontrolli* Hae(Olemuslomake lomake, const QString& nimi, int indeksi) override;
-    bool Luo_elementit(Olemuslomake lomake, const QString& nimi, int määrä) override;
-    QImage Pura_kuva(Paketin_tyyppi paketti, const QString& nimi) override;
-    QString Olemuskansion_tiedosto(const QString& nimi) override;
-    QString Olemuksen_tiedosto(const QString& nimi) override;
-    void Lue_irrallinen_olemus();
     /// Keeps the width that a key line just gave a text, for the layout that follows the pass.
     void Muista_tekstin_leveys(const Skinirivi& rivi);
 
@@ -306,6 +287,7 @@ private:
     Lukijan_ilmoitukset& m_ilmoitukset;
     AudioOutput& m_kaiuttimet;
     Lukijan_paketit m_paketit;
+    Ikkunan_olemus m_olemus; ///< the named controls, the skin's lines and pictures
     SystemClock m_järjestelmän_kello;
     Clock& m_kello;
     mKielen_tila m_tila; ///< without a signed-in pupil it keeps nothing
@@ -318,7 +300,6 @@ private:
     Timer m_käynnistys;                      ///< the first view, a moment after the load
     std::optional<QPoint> m_raahauksen_alku; ///< of the resize drag, set only by a press
     Navigoinnin_ohjaus* m_navigointi = nullptr;
-    Olemuskohde* m_paneelin_kohde = nullptr;
 
     Olemusalue* m_tausta;
     Otsikkoteksti* m_otsikko;
@@ -347,13 +328,6 @@ private:
     std::vector<Sisällysnapin_alue> m_sisällysalueet;
     Näkymäalue m_näkymäalue;
     bool m_näkymäalue_luettu = false; ///< the contents view's area, read once the start has begun
-    std::map<Kontrolliavain, Kontrollitieto> m_kontrollit;
-    std::map<QWidget*, std::unique_ptr<Olemuskontrolli>> m_kohteet;
-    Olemusten_lukija m_olemus;
-    Olemusmuoto m_muoto;
-    std::vector<Skinirivi> m_olemuksen_rivit; ///< the skin's lines as the last reading gave them
-    Olemuksen_kuvat m_kuvat;
-    QString m_ulkoalue; ///< the outer region file of the skin
 
     Pykälän_tulostus m_tulostus;
     Välilehtinapit m_välilehtinapit;
@@ -362,9 +336,7 @@ private:
     // Work left for later and the skin's kind, which are no phases of the window.
     bool m_osat_leikkaamatta = false;   ///< the areas' button parts wait for the start's timer
     bool m_paneelit_kokoamatta = false; ///< the tool box's and recording panel's looks wait for the start's timer
-    bool m_paneeli_uusi = false;        ///< the panel's first pass, which gives it the skin's size
     QString m_odottava_paikka;          ///< the place of a section opened while the window was hidden
-    bool m_nykyinen_muoto = false;      ///< the skin is of the current format
     QSize m_olemuksen_koko;             ///< the window's size at the last pass over its skin
     std::array<bool, 3> m_skaalauksen_paneelit{}; ///< the panel, recording panel and tool box open at a resize
     Välilehtien_muistilaput m_muistilaput;

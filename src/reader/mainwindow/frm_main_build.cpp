@@ -30,7 +30,7 @@ void FrmMain::Luo_paluunappi(int indeksi)
         if (m_työkalut)
             m_työkalut->Irrota_kynä();
     });
-    Rekisteröi(paluu, "Pic_Paluu", indeksi, Olemuskontrollin_laji::Kuva);
+    m_olemus.Rekisteröi(paluu, "Pic_Paluu", indeksi, Olemuskontrollin_laji::Kuva);
 }
 
 Olemusnappi* FrmMain::Nappi(Olemusalue* alue, const QString& nimi, std::function<void()> toiminto)
@@ -44,7 +44,7 @@ Olemusnappi* FrmMain::Nappi(Olemusalue* alue, const QString& nimi, std::function
                 m_työkalut->Irrota_kynä();
         });
     QObject::connect(nappi, &QAbstractButton::clicked, this, std::move(toiminto));
-    Rekisteröi(nappi, nimi, -1, Olemuskontrollin_laji::Nimiö);
+    m_olemus.Rekisteröi(nappi, nimi, -1, Olemuskontrollin_laji::Nimiö);
     return nappi;
 }
 
@@ -65,8 +65,8 @@ void FrmMain::Luo_kontrollit()
 
 void FrmMain::Luo_otsikkopalkki()
 {
-    Rekisteröi(m_tausta, "Tausta", -1, Olemuskontrollin_laji::Kuva);
-    Rekisteröi(m_otsikko, "LbL_Otsikko", -1, Olemuskontrollin_laji::Nimiö);
+    m_olemus.Rekisteröi(m_tausta, "Tausta", -1, Olemuskontrollin_laji::Kuva);
+    m_olemus.Rekisteröi(m_otsikko, "LbL_Otsikko", -1, Olemuskontrollin_laji::Nimiö);
     m_otsikko->Kaksoisnapsautus = [this] { Suurenna_tai_palauta(); };
     m_otsikko->Saa_siirtää = [this] { return !isMaximized(); };
 
@@ -92,7 +92,7 @@ void FrmMain::Luo_näkymänapit()
 Olemusalue* FrmMain::Luo_työkalulaatikko()
 {
     auto* työkalut = m_työkalualue = new Olemusalue(this, "Pic_Työkalut", true);
-    Rekisteröi(työkalut, "Pic_Työkalut", -1, Olemuskontrollin_laji::Kuva);
+    m_olemus.Rekisteröi(työkalut, "Pic_Työkalut", -1, Olemuskontrollin_laji::Kuva);
     työkalut->hide();
     // The skin's tool box and recording panel hold the pictures and places; the text's own panels stand in them.
     m_työkalut = new Työkalulaatikko(m_tussi, m_kello, this);
@@ -128,7 +128,7 @@ Olemusalue* FrmMain::Luo_työkalulaatikko()
 void FrmMain::Luo_äänityspaneeli()
 {
     auto* äänitys = m_äänitysalue = new Olemusalue(this, "Pic_Rec", true);
-    Rekisteröi(äänitys, "Pic_Rec", -1, Olemuskontrollin_laji::Kuva);
+    m_olemus.Rekisteröi(äänitys, "Pic_Rec", -1, Olemuskontrollin_laji::Kuva);
     äänitys->hide();
     m_mikrofoni = makeSystemAudioInput();
     m_äänitys = std::make_unique<Lukijan_äänitys>(*m_mikrofoni, m_kaiuttimet, m_soitin, m_ilmoitukset);
@@ -157,9 +157,7 @@ void FrmMain::Luo_äänityspaneeli()
     // While either panel rolls, the recording panel and the window's size buttons rest.
     for (auto [paneeli, nimi] : {std::pair<Liikuteltava_paneeli*, QString>{m_työkalut, "Pic_Työkalut"},
                                  std::pair<Liikuteltava_paneeli*, QString>{m_äänityspaneeli, "Pic_Rec"}}) {
-        paneeli->Liike = [this, nimi = nimi] {
-            return Lue_paneelin_liike(m_olemus.Siirrot, nimi, Kohteen_haku(*this));
-        };
+        paneeli->Liike = [this, nimi = nimi] { return m_olemus.Liike(nimi); };
         paneeli->Liikkeessä_muuttui = [this](bool liikkeessä) {
             for (Olemusnappi* nappi : {m_pienennä, m_maksimoi, m_kokonuoli})
                 nappi->setEnabled(!liikkeessä);
@@ -172,9 +170,9 @@ void FrmMain::Luo_vierityspalkki()
 {
     // The skin paints the track and the arrows, the text's own bar moves the thumb in the track.
     m_raide = new Olemuskuva(m_tausta, "Pic_Scrolli");
-    Rekisteröi(m_raide, "Pic_Scrolli", -1, Olemuskontrollin_laji::Kuva);
+    m_olemus.Rekisteröi(m_raide, "Pic_Scrolli", -1, Olemuskontrollin_laji::Kuva);
     m_peukalo = new Olemuskuva(m_raide, "Pic_Scrolli_Palkki");
-    Rekisteröi(m_peukalo, "Pic_Scrolli_Palkki", -1, Olemuskontrollin_laji::Kuva);
+    m_olemus.Rekisteröi(m_peukalo, "Pic_Scrolli_Palkki", -1, Olemuskontrollin_laji::Kuva);
     m_peukalo->hide();
     m_palkki = new Vierityspalkki(m_raide);
     for (const auto& [nimi, alas] : {std::pair{"Pic_Scrolli_alas", true}, std::pair{"Pic_Scrolli_ylös", false}}) {
@@ -200,7 +198,7 @@ void FrmMain::Luo_vierityspalkki()
 
 void FrmMain::Luo_tekstit()
 {
-    Rekisteröi(m_tekstikehys, "Picture1", -1, Olemuskontrollin_laji::Kuva);
+    m_olemus.Rekisteröi(m_tekstikehys, "Picture1", -1, Olemuskontrollin_laji::Kuva);
     m_tekstikehys->hide();
     m_muistilaput.Kuvakkeen_kuva = [this](int tyyppi) {
         Kokoa_paneelit_tarvittaessa();
@@ -221,7 +219,7 @@ void FrmMain::Luo_tekstit()
         teksti->setPage(m_tulostus.Sivu());
         teksti->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         teksti->Kehys()->hide();
-        Rekisteröi(teksti, "TX", i, Olemuskontrollin_laji::Kuva);
+        m_olemus.Rekisteröi(teksti, "TX", i, Olemuskontrollin_laji::Kuva);
         m_tekstit[i] = teksti;
         m_muistilaput.Luo(i, *teksti);
         teksti->Historia = [this, i]() -> const Välilehden_historia& { return m_välilehdet.Sivuhistoriat[i]; };
@@ -237,7 +235,7 @@ void FrmMain::Luo_tekstit()
 
 void FrmMain::Luo_sisällys()
 {
-    Rekisteröi(m_sisällys, "PicSisällysluettelo", -1, Olemuskontrollin_laji::Kuva);
+    m_olemus.Rekisteröi(m_sisällys, "PicSisällysluettelo", -1, Olemuskontrollin_laji::Kuva);
     m_sisällys->hide();
     m_sisällys->Vihje = [this](int i) { return m_kirja.Anna_kohteen_nimi(Sisällysnapin_kohde(i)); };
     m_sisällys->Napsautettu = [this](int i) { Avaa_pykälä(Sisällysnapin_kohde(i)); };
@@ -257,12 +255,12 @@ void FrmMain::Luo_työkalujen_paikat(Olemusalue* työkalut)
     // The skin's places and pictures of the note pads, one a kind, for the text's own tool box.
     for (int tyyppi = 0; tyyppi < 4; ++tyyppi) {
         auto* alusta = new Olemuskuva(työkalut, QString("Pic_Muistilappu(%1)").arg(tyyppi + 1));
-        Rekisteröi(alusta, "Pic_Muistilappu", tyyppi + 1, Olemuskontrollin_laji::Kuva);
+        m_olemus.Rekisteröi(alusta, "Pic_Muistilappu", tyyppi + 1, Olemuskontrollin_laji::Kuva);
     }
     for (const char* nimi : {"Pic_Työkalu_Kynä", "Pic_Työkalu_Muisti", "Pic_Työkalu_Nasta", "Pic_Työkalu_Exit"})
         Nappi(työkalut, nimi, [] {});
     auto* väri = new Olemuskuva(työkalut, "Pic_Tussin_Väri(0)");
-    Rekisteröi(väri, "Pic_Tussin_Väri", 0, Olemuskontrollin_laji::Kuva);
+    m_olemus.Rekisteröi(väri, "Pic_Tussin_Väri", 0, Olemuskontrollin_laji::Kuva);
 }
 
 void FrmMain::Luo_suunnittelijan_napit()
@@ -272,7 +270,7 @@ void FrmMain::Luo_suunnittelijan_napit()
         auto* nappi = new QPushButton(i == 0 ? "Hae INI" : "Hae INI2", m_tausta);
         nappi->setObjectName(QString("Btn_HaeIni(%1)").arg(i));
         nappi->hide();
-        Rekisteröi(nappi, "Btn_HaeIni", i, Olemuskontrollin_laji::Nimiö);
+        m_olemus.Rekisteröi(nappi, "Btn_HaeIni", i, Olemuskontrollin_laji::Nimiö);
         QObject::connect(nappi, &QPushButton::clicked, this, [this, i] { Btn_HaeIni_Click(i); });
     }
 }

@@ -19,13 +19,13 @@ namespace orvi {
 void FrmMain::Btn_HaeIni_Click(int indeksi)
 {
     if (indeksi == 0) {
-        Lue_irrallinen_olemus();
+        m_olemus.Lue_irrallinen_olemus();
         Asettele();
     } else if (indeksi == 2) {
         // After the panel's corner resize only the panel is skinned again, at its new size.
-        m_olemus.Vain_paneeli = true;
+        m_olemus.Aseta_vain_paneeli(true);
         Lue_olemus(true);
-        m_olemus.Vain_paneeli = false;
+        m_olemus.Aseta_vain_paneeli(false);
     } else {
         Lue_olemus(true);
     }
@@ -33,50 +33,15 @@ void FrmMain::Btn_HaeIni_Click(int indeksi)
 
 void FrmMain::Lue_olemus(bool vain_ikkuna)
 {
-    Lue_olemuksen_rivit();
+    m_olemus.Lue_rivit();
     if (!vain_ikkuna)
-        m_olemus.Siirrot.Tyhjennä();
+        m_olemus.Unohda_siirrot();
     Sovella_olemus(false);
-}
-
-void FrmMain::Lue_olemuksen_rivit()
-{
-    const QString teksti = m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Olemus, "skin.ini");
-    // The format carries over from one definition to the next, as a text without "[skini]" keeps the last one.
-    m_olemuksen_rivit = m_muoto.Lue(teksti);
-    m_nykyinen_muoto = m_muoto.Nykyinen();
-    if (m_nykyinen_muoto && !m_olemus.Vain_paneeli) {
-        // A panel not yet built takes its pictures when it is.
-        std::vector<Skinirivi> rivit;
-        std::ranges::copy_if(m_olemuksen_rivit, std::back_inserter(rivit), [this](const Skinirivi& rivi) {
-            return m_paneelin_kohde || Anna_kontrollin_lomake(rivi.osio) != Olemuslomake::Paneeli;
-        });
-        m_kuvat.Esihae([this](Paketin_tyyppi paketti,
-                              const QString& nimi) { return m_paketit.Pura_kuva_paketista(paketti, nimi); },
-                       rivit);
-    }
-}
-
-void FrmMain::Aseta_paneelin_kohde(Olemuskohde* kohde)
-{
-    m_paneelin_kohde = kohde;
-    if (!kohde || !m_olemus.Skini_luettu)
-        return;
-    if (!m_nykyinen_muoto) {
-        kohde->Olemus_luettu(*this); // an older skin has no panel of its own
-        return;
-    }
-    // The lines of the last reading, the panel's alone.
-    m_paneeli_uusi = true;
-    m_olemus.Vain_paneeli = true;
-    Sovella_olemus(false);
-    m_olemus.Vain_paneeli = false;
-    m_paneeli_uusi = false;
 }
 
 void FrmMain::Skaalaa_olemus()
 {
-    if (!m_olemus.Skini_luettu) {
+    if (!m_olemus.Luettu()) {
         Lue_olemus(true);
         return;
     }
@@ -90,73 +55,16 @@ void FrmMain::Skaalaa_olemus()
 
 void FrmMain::Sovella_olemus(bool vain_koko)
 {
-    if (!m_olemus.Vain_paneeli)
+    const bool vain_paneeli = m_olemus.Vain_paneeli();
+    if (!vain_paneeli)
         Perusasettelu();
-    bool virhe = false;
-    Skinirivi virheellinen;
-    // The full-screen pictures still decoding are given to their areas after the lines, which they do not change.
-    m_olemus.Kuvat_odottavat = !m_olemus.Vain_paneeli;
-    for (const Skinirivi& rivi : m_olemuksen_rivit) {
-        if (vain_koko && !Riippuu_koosta(rivi) && orvi::lower(rivi.osio) != u"pic_maximize")
-            continue;
-        Olemusten_lukija::Tulos tulos = Olemusten_lukija::Tulos::Ohitettu;
-        if (m_nykyinen_muoto) {
-            if (rivi.osio == u"frmNavigointi") {
-                // The panel's own size stays as the pupil left it, once the window is loaded.
-                const QString avain = orvi::lower(rivi.avain);
-                Olemuskontrolli* lomake = Hae(Olemuslomake::Paneeli, "frmNavigointi", -1);
-                if (lomake &&
-                    (m_vaihe == Vaihe::Ladataan || m_paneeli_uusi || (avain != u"width" && avain != u"height")))
-                    m_olemus.Aseta_lomakkeen_ominaisuus(*this, *lomake, rivi);
-                continue;
-            }
-            if (orvi::lower(rivi.osio) == u"pic_maximize" && orvi::lower(rivi.avain) == u"picture") {
-                Päivitä_suurenna();
-                continue;
-            }
-            if (Anna_kontrollin_lomake(rivi.osio) == Olemuslomake::Paneeli && !m_paneelin_kohde)
-                continue;
-            tulos = m_olemus.Lataa_skini_päälomakkeelle(*this, m_kuvat, rivi, true);
-        } else {
-            // An older skin has no panel of its own to place.
-            if (Anna_kontrollin_lomake(rivi.osio) == Olemuslomake::Paneeli || rivi.osio == u"frmNavigointi")
-                continue;
-            tulos = m_olemus.Aseta_kontrollin_ominaisuus(*this, rivi);
-        }
-        virhe = tulos == Olemusten_lukija::Tulos::Virhe;
-        if (virhe) {
-            virheellinen = rivi;
-            break;
-        }
-        if (tulos == Olemusten_lukija::Tulos::Sovellettu)
-            Muista_tekstin_leveys(rivi);
-    }
-    m_olemus.Kuvat_odottavat = false;
-    m_olemus.Anna_odottavat_kuvat();
-    if (virhe && !m_olemus.Skini_luettu) {
-        // A skin that cannot be applied at the start ends the reader; later passes only stop. The pupil is told
-        // which skin it was, and the teacher where in its definition.
-        const QString kohta = virheellinen.osio +
-                              (virheellinen.indeksi < 0 ? QString() : QString("(%1)").arg(virheellinen.indeksi)) +
-                              u'.' + virheellinen.avain + u'=' + virheellinen.arvo.left(80);
-        m_ilmoitukset.Näytä_viesti(
-            Lataa_resurssiteksti(Resurssiteksti::Virhe),
-            Lataa_resurssiteksti(Resurssiteksti::Lomakkeen_latausvirhe) + "\n\nKirjan olemusta \"" +
-                m_tila.tila.Olemuksen_otsikko + "\" ei voitu ottaa käyttöön, koska sen tiedostossa " +
-                QDir::toNativeSeparators(m_paketit.Paketin_polku(Paketin_tyyppi::Olemus)) + " on virhe kohdassa " +
-                kohta +
-                ".\n\nValitse toinen olemus, kun seuraavan kerran kirjaudut kirjaan, tai kerro asiasta "
-                "opettajalle.",
-            Viestikuvake::Huomio, Viestipainikkeet::OK);
-        Siirry(Vaihe::Epäonnistui);
-        hide();
-        Lopetettu();
+    if (const std::optional<Skinirivi> virhe = m_olemus.Sovella(vain_koko, m_vaihe == Vaihe::Ladataan);
+        virhe && !m_olemus.Luettu()) {
+        Olemus_epäonnistui(*virhe);
         return;
     }
-    m_olemus.Skini_luettu = true;
-    if (m_olemus.Vain_paneeli) {
-        Etsi_toiminnon_labelit();
-        Navi_labelit();
+    if (vain_paneeli) {
+        m_olemus.Sovita_paneelin_nimiöt();
     } else {
         Asettele();
         Muotoile_ikkuna();
@@ -165,35 +73,38 @@ void FrmMain::Sovella_olemus(bool vain_koko)
         if (!vain_koko)
             m_osat_leikkaamatta = m_vaihe == Vaihe::Ladataan;
         if (!vain_koko && !m_osat_leikkaamatta)
-            Pidä_nappien_osat();
+            m_olemus.Pidä_nappien_osat();
     }
-    // The panel takes its looks once its labels share their size; a new size of the window leaves the panel's
-    // lines and its own size as they were.
-    if (m_paneelin_kohde && !vain_koko)
-        m_paneelin_kohde->Olemus_luettu(*this);
-    // The panel keeps its looks at its own size: the skin's pictures of it are not kept besides.
-    if (m_olemus.Vain_paneeli)
-        m_kuvat.Unohda_alueiden_kuvat();
+    m_olemus.Päätä_kierros(vain_koko);
 }
 
-void FrmMain::Pidä_nappien_osat()
+void FrmMain::Olemus_epäonnistui(const Skinirivi& virheellinen)
 {
-    // Of the areas' pressed and disabled looks only what lies under their buttons stays, and the skin's pictures
-    // are no longer kept besides: a later reading of the skin decodes them again.
-    for (const char* nimi : {"Tausta", "Pic_Työkalut", "Pic_Rec"}) {
-        auto* alue = dynamic_cast<Olemusalue*>(Kontrolli(nimi));
-        Olemuskontrolli* kontrolli = Hae(Olemuslomake::Ikkuna, nimi, -1);
-        if (!alue || !kontrolli)
-            continue;
-        alue->Pidä_nappien_osat([this, numero = kontrolli->Kuvan_nimi()] {
-            std::array<QImage, 3> kuvat;
-            const std::optional<Kuvanumero> kuvanumero = Lue_kuvanumero(numero.trimmed());
-            for (std::size_t i = 0; kuvanumero && i < kuvat.size() && i < kuvanumero->nimet.size(); ++i)
-                kuvat[i] = m_paketit.Pura_kuva(kuvanumero->paketti, kuvanumero->nimet[i]);
-            return kuvat;
-        });
-    }
-    m_kuvat.Unohda_alueiden_kuvat();
+    // A skin that cannot be applied at the start ends the reader; later passes only stop. The pupil is told which
+    // skin it was, and the teacher where in its definition.
+    const QString kohta = virheellinen.osio +
+                          (virheellinen.indeksi < 0 ? QString() : QString("(%1)").arg(virheellinen.indeksi)) + u'.' +
+                          virheellinen.avain + u'=' + virheellinen.arvo.left(80);
+    m_ilmoitukset.Näytä_viesti(
+        Lataa_resurssiteksti(Resurssiteksti::Virhe),
+        Lataa_resurssiteksti(Resurssiteksti::Lomakkeen_latausvirhe) + "\n\nKirjan olemusta \"" +
+            m_tila.tila.Olemuksen_otsikko + "\" ei voitu ottaa käyttöön, koska sen tiedostossa " +
+            QDir::toNativeSeparators(m_paketit.Paketin_polku(Paketin_tyyppi::Olemus)) + " on virhe kohdassa " + kohta +
+            ".\n\nValitse toinen olemus, kun seuraavan kerran kirjaudut kirjaan, tai kerro asiasta "
+            "opettajalle.",
+        Viestikuvake::Huomio, Viestipainikkeet::OK);
+    Siirry(Vaihe::Epäonnistui);
+    hide();
+    Lopetettu();
+}
+
+void FrmMain::Muista_tekstin_leveys(const Skinirivi& rivi)
+{
+    if (orvi::lower(rivi.osio) != u"tx" || orvi::lower(rivi.avain) != u"width" || rivi.indeksi < 0 ||
+        rivi.indeksi >= int(m_tekstit.size()))
+        return;
+    if (QWidget* teksti = Kontrolli("TX", rivi.indeksi))
+        m_tekstin_leveydet[rivi.indeksi] = teksti->width();
 }
 
 void FrmMain::Asettele()
@@ -218,12 +129,11 @@ void FrmMain::Asettele()
     if (m_sisällys->isVisible())
         m_sisällys->raise();
     Otsikkopalkin_napit_päällimmäiseksi();
-    Etsi_toiminnon_labelit();
-    Navi_labelit();
+    m_olemus.Sovita_paneelin_nimiöt();
     m_välilehtinapit.Päivitä();
     m_muistilaput.Asettele();
     // Skins of the current format carry the thumb's pieces.
-    if (Aloitettu() && m_nykyinen_muoto && m_peukalo->height() > 0)
+    if (Aloitettu() && m_olemus.Nykyinen_muoto() && m_peukalo->height() > 0)
         Piirrä_palkit(toTwips(m_peukalo->height()));
     Aseteltu();
 }
@@ -238,9 +148,8 @@ void FrmMain::Asettele_sisällys()
         // The first spot is always there; the load line adds the ones after it.
         m_sisällys->Luo_napit(1 + asettelu.hotspotteja);
         for (int i = 0; i < m_sisällys->Nappeja(); ++i)
-            Rekisteröi(m_sisällys->Nappi(i), "ImageNappi", i, Olemuskontrollin_laji::Kuva);
-        for (const Skinirivi& rivi : asettelu.rivit)
-            m_olemus.Lataa_skini_päälomakkeelle(*this, m_kuvat, rivi, false);
+            m_olemus.Rekisteröi(m_sisällys->Nappi(i), "ImageNappi", i, Olemuskontrollin_laji::Kuva);
+        m_olemus.Sovella_asettelu(asettelu.rivit);
         // The hot spots as the layout placed them, in hundredths of the container.
         m_sisällysalueet.clear();
         for (int i = 0; i < m_sisällys->Nappeja(); ++i) {
@@ -268,36 +177,6 @@ void FrmMain::Otsikkopalkin_napit_päällimmäiseksi()
             nappi->raise();
 }
 
-void FrmMain::Etsi_toiminnon_labelit()
-{
-    // The search options' labels share the smallest of their sizes; the progress bar lies over the search box.
-    const char* const nimet[] = {"lblKokoKirjasta", "lblKokonaisetSanat", "lblSamaKirjainkoko",
-                                 "lblVainTästäPykälästä"};
-    int koko = 100;
-    for (const char* nimi : nimet)
-        if (Olemuskontrolli* nimiö = Hae(Olemuslomake::Paneeli, nimi, -1))
-            koko = std::min(koko, roundToEven(nimiö->Fontti().pointSizeF()));
-    for (const char* nimi : nimet)
-        if (Olemuskontrolli* nimiö = Hae(Olemuslomake::Paneeli, nimi, -1))
-            nimiö->Aseta_fonttikoko(koko);
-    Olemuskontrolli* palkki = Hae(Olemuslomake::Paneeli, "ProgressBAR", -1);
-    Olemuskontrolli* haku = Hae(Olemuslomake::Paneeli, "TB_Etsi", -1);
-    if (palkki && haku)
-        palkki->Aseta_sijainti(haku->Sijainti());
-}
-
-void FrmMain::Navi_labelit()
-{
-    // The panel's trees take the options' size, from 8 to 12 points.
-    Olemuskontrolli* malli = Hae(Olemuslomake::Paneeli, "lblKokoKirjasta", -1);
-    if (!malli)
-        return;
-    const int koko = std::clamp(roundToEven(malli->Fontti().pointSizeF()), 8, 12);
-    for (const char* nimi : {"TV_etsi", "TV_sisällys", "TV_historia", "TV_omakokoelma", "TV_muistilaput"})
-        if (Olemuskontrolli* puu = Hae(Olemuslomake::Paneeli, nimi, -1))
-            puu->Aseta_fonttikoko(koko);
-}
-
 void FrmMain::ResizeAreas()
 {
     for (int i = 0; i < m_sisällys->Nappeja() && i < int(m_sisällysalueet.size()); ++i)
@@ -305,25 +184,10 @@ void FrmMain::ResizeAreas()
             Sijoita_sisällysnappi(m_sisällysalueet[i], QSizeF(m_sisällys->size())).toRect());
 }
 
-void FrmMain::TeeRegion(QWidget& kontrolli, const QString& nimi)
-{
-    if (nimi.isEmpty())
-        return;
-    const std::optional<Aluetiedosto> alue =
-        Lue_aluetiedosto(m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Olemus, nimi));
-    if (!alue)
-        return;
-    if (const std::optional<QRegion> muoto = Skaalattu_alue(*alue, kontrolli.size(), Käänteinen_alue(nimi)))
-        kontrolli.setMask(*muoto);
-}
-
 void FrmMain::Piirrä_palkit(qint32 korkeus)
 {
-    std::array<QImage, 3> palat;
-    for (int i = 0; i < 3; ++i)
-        palat[i] = m_kuvat.Hae(*this, Paketin_tyyppi::Olemus, QString("bar%1_1280x1024.bmp").arg(i + 1));
     m_peukalo->resize(m_peukalo->width(), toPixels(korkeus));
-    m_peukalo->Aseta_kuva(Vierityspalkin_peukalo(palat, m_peukalo->size()));
+    m_peukalo->Aseta_kuva(Vierityspalkin_peukalo(m_olemus.Peukalon_palat(), m_peukalo->size()));
 }
 
 void FrmMain::Muotoile_ikkuna()
@@ -332,12 +196,12 @@ void FrmMain::Muotoile_ikkuna()
     if (isMaximized() || (width() >= ruutu.width() && height() >= ruutu.height()))
         Poista_Region();
     else
-        TeeRegion_FORM(m_olemus.Ikkunan_ulkoaluetiedosto);
+        TeeRegion_FORM(m_olemus.Ulkoaluetiedosto());
 }
 
 void FrmMain::TeeRegion_FORM(const QString& nimi)
 {
-    TeeRegion(*this, nimi);
+    m_olemus.Aseta_alue(*this, nimi);
 }
 
 void FrmMain::Poista_Region()

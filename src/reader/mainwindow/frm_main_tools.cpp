@@ -131,9 +131,10 @@ void FrmMain::Kokoa_paneelit()
             const QColor c = väri->palette().color(QPalette::Window);
             ulkoasu.Värit.push_back({väri->geometry(), Rgb_arvo(c.red(), c.green(), c.blue()), väri->toolTip()});
         }
-        if (m_olemus.Kumin_indeksi >= 0 && m_olemus.Kumin_indeksi < int(ulkoasu.Värit.size())) {
-            ulkoasu.Kumi = m_olemus.Kumin_indeksi;
-            if (auto* kumi = dynamic_cast<Olemuskuva*>(Kontrolli("Pic_Tussin_Väri", m_olemus.Kumin_indeksi)))
+        if (const int kumi_indeksi = m_olemus.Kumin_indeksi();
+            kumi_indeksi >= 0 && kumi_indeksi < int(ulkoasu.Värit.size())) {
+            ulkoasu.Kumi = kumi_indeksi;
+            if (auto* kumi = dynamic_cast<Olemuskuva*>(Kontrolli("Pic_Tussin_Väri", kumi_indeksi)))
                 ulkoasu.Kumin_kuva = colourKeyed(kumi->Kuva(), QColor(0, 255, 0));
         }
         for (int i = 1; QWidget* alusta = Kontrolli("Pic_Muistilappu", i); ++i) {
@@ -168,10 +169,9 @@ void FrmMain::Kokoa_vierityspalkki()
     palkki.Raide_läpinäkyvä = true;
     // The skin's thumb, once its pieces are read, is composed anew at each height of the thumb.
     if (!m_peukalo->Kuva().isNull()) {
-        std::array<QImage, 3> palat;
-        for (int i = 0; i < 3; ++i)
-            palat[i] = m_kuvat.Hae(*this, Paketin_tyyppi::Olemus, QString("bar%1_1280x1024.bmp").arg(i + 1));
-        palkki.Palkin_kokoaja = [palat](QSize koko) { return Vierityspalkin_peukalo(palat, koko); };
+        palkki.Palkin_kokoaja = [palat = m_olemus.Peukalon_palat()](QSize koko) {
+            return Vierityspalkin_peukalo(palat, koko);
+        };
     }
     m_palkki->setGeometry(m_raide->rect());
     m_palkki->Aseta_ulkoasu(std::move(palkki));

@@ -1,4 +1,4 @@
-#include "reader/mainwindow/frm_main.h"
+#include "reader/mainwindow/window_skin.h"
 
 #include "platform/base/error.h"
 #include "platform/base/files.h"
@@ -15,7 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-// The window's controls as the skin reaches them: each by its name and element, with what its lines may set.
+// The book window's controls as its skin reaches them: each by its name and element, with what its lines may set;
+// the files and pictures they name; and the designers' loose definition.
 
 namespace orvi {
 namespace {
@@ -124,19 +125,27 @@ private:
 
 } // namespace
 
-void FrmMain::Rekisteröi(QWidget* kontrolli, const QString& nimi, int indeksi, Olemuskontrollin_laji laji)
+Ikkunan_olemus::Ikkunan_olemus(Lukijan_paketit& paketit, QString olemuskansio)
+    : m_paketit(paketit), m_olemuskansio(std::move(olemuskansio))
+{
+}
+
+Ikkunan_olemus::~Ikkunan_olemus() = default;
+
+void Ikkunan_olemus::Rekisteröi(QWidget* kontrolli, const QString& nimi, int indeksi, Olemuskontrollin_laji laji)
 {
     if (kontrolli->objectName().isEmpty())
         kontrolli->setObjectName(indeksi < 0 ? nimi : QString("%1(%2)").arg(nimi).arg(indeksi));
     m_kontrollit[{orvi::lower(nimi), indeksi}] = {kontrolli, laji};
 }
 
-QWidget* FrmMain::Kontrolli(const QString& nimi, int indeksi) const
+QWidget* Ikkunan_olemus::Kontrolli(const QString& nimi, int indeksi) const
 {
     const auto löytö = m_kontrollit.find({orvi::lower(nimi), indeksi});
     return löytö == m_kontrollit.end() ? nullptr : löytö->second.kontrolli;
 }
-Olemuskontrolli* FrmMain::Hae(Olemuslomake lomake, const QString& nimi, int indeksi)
+
+Olemuskontrolli* Ikkunan_olemus::Hae(Olemuslomake lomake, const QString& nimi, int indeksi)
 {
     if (lomake != Olemuslomake::Ikkuna)
         return m_paneelin_kohde ? m_paneelin_kohde->Hae(lomake, nimi, indeksi) : nullptr;
@@ -146,29 +155,29 @@ Olemuskontrolli* FrmMain::Hae(Olemuslomake lomake, const QString& nimi, int inde
     std::unique_ptr<Olemuskontrolli>& kohde = m_kohteet[löytö->second.kontrolli];
     if (!kohde)
         kohde = std::make_unique<Ikkunan_kontrolli>(löytö->second.kontrolli, löytö->second.laji,
-                                                    [this](QWidget* w, const QString& nimi) { TeeRegion(*w, nimi); });
+                                                    [this](QWidget* w, const QString& nimi) { Aseta_alue(*w, nimi); });
     return kohde.get();
 }
 
-bool FrmMain::Luo_elementit(Olemuslomake lomake, const QString& nimi, int määrä)
+bool Ikkunan_olemus::Luo_elementit(Olemuslomake lomake, const QString& nimi, int määrä)
 {
     if (lomake != Olemuslomake::Ikkuna)
         return m_paneelin_kohde && m_paneelin_kohde->Luo_elementit(lomake, nimi, määrä);
-    const QString avain = orvi::lower(nimi);
-    QWidget* nolla = Kontrolli(nimi, 0);
-    if (!nolla && !Kontrolli(nimi, 1))
+    // The note pads' array begins at 1, the others at 0.
+    QWidget* malli = Kontrolli(nimi, 0);
+    if (!malli)
+        malli = Kontrolli(nimi, 1);
+    if (!malli)
         return false;
     for (int i = 1; i <= määrä; ++i) {
         if (Kontrolli(nimi, i))
             continue;
-        if (avain == u"pic_paluu") {
-            Luo_paluunappi(i);
-        } else if (avain == u"pic_muistilappu") {
-            // Pads beyond the four kinds stand in the skin as placeholders.
-            auto* tyhjä = new Olemuskuva(m_työkalualue, QString("%1(%2)").arg(nimi).arg(i));
-            tyhjä->hide();
-            Rekisteröi(tyhjä, nimi, i, Olemuskontrollin_laji::Kuva);
-        } else if (auto* kuva = dynamic_cast<Olemuskuva*>(nolla)) {
+        if (dynamic_cast<Olemusnappi*>(malli)) {
+            if (Luo_nappi)
+                Luo_nappi(nimi, i);
+        } else if (auto* kuva = dynamic_cast<Olemuskuva*>(malli)) {
+            // A picture beyond the window's own (a pad beyond the four kinds among them) stands in the skin as a
+            // placeholder beside the first.
             auto* uusi = new Olemuskuva(kuva->parentWidget(), QString("%1(%2)").arg(nimi).arg(i));
             uusi->hide();
             Rekisteröi(uusi, nimi, i, Olemuskontrollin_laji::Kuva);
@@ -177,34 +186,34 @@ bool FrmMain::Luo_elementit(Olemuslomake lomake, const QString& nimi, int määr
     return true;
 }
 
-QImage FrmMain::Pura_kuva(Paketin_tyyppi paketti, const QString& nimi)
+QImage Ikkunan_olemus::Pura_kuva(Paketin_tyyppi paketti, const QString& nimi)
 {
     return m_paketit.Pura_kuva(paketti, nimi);
 }
 
-QString FrmMain::Olemuksen_tiedosto(const QString& nimi)
+QString Ikkunan_olemus::Olemuksen_tiedosto(const QString& nimi)
 {
     return m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Olemus, nimi);
 }
 
-QString FrmMain::Olemuskansion_tiedosto(const QString& nimi)
+QString Ikkunan_olemus::Olemuskansion_tiedosto(const QString& nimi)
 {
     // Only files inside the skin folder; "..\" or an absolute path fails like a missing file.
     try {
-        const QString polku = pathIn(m_asetukset.Olemuskansio, QString(nimi).replace(u'\\', u'/'));
+        const QString polku = pathIn(m_olemuskansio, QString(nimi).replace(u'\\', u'/'));
         return QFileInfo(polku).isFile() ? polku : QString();
     } catch (const FileError&) {
         return {};
     }
 }
 
-void FrmMain::Lue_irrallinen_olemus()
+void Ikkunan_olemus::Lue_irrallinen_olemus()
 {
     // The designers' pass: every control takes the keys that the loose skin.ini of the skin folder gives it.
     static const char* const ominaisuudet[] = {"Left",     "Top",       "Width",   "Height",      "Picture", "Text",
                                                "Autosize", "Stretch",   "Visible", "ToolTipText", "Tag",     "Filename",
                                                "region",   "ForeColor", "Load",    "BackColor"};
-    const IniFile ini = IniFile::readIfPresent(pathIn(m_asetukset.Olemuskansio, "skin.ini"));
+    const IniFile ini = IniFile::readIfPresent(pathIn(m_olemuskansio, "skin.ini"));
     for (const auto& [avain, tieto] : std::map(m_kontrollit)) {
         if (orvi::lower(tieto.kontrolli->property("tag").toString()) == u"poistettu") {
             tieto.kontrolli->hide();
@@ -217,19 +226,11 @@ void FrmMain::Lue_irrallinen_olemus()
             if (!arvo || *arvo == u"unknown")
                 continue;
             const Skinirivi rivi{nimi, avain.second, ominaisuus, arvo->left(254)};
-            if (m_olemus.Aseta_kontrollin_ominaisuus(*this, rivi) == Olemusten_lukija::Tulos::Sovellettu)
-                Muista_tekstin_leveys(rivi);
+            if (m_lukija.Aseta_kontrollin_ominaisuus(*this, rivi) == Olemusten_lukija::Tulos::Sovellettu &&
+                Rivi_sovellettu)
+                Rivi_sovellettu(rivi);
         }
     }
-}
-
-void FrmMain::Muista_tekstin_leveys(const Skinirivi& rivi)
-{
-    if (orvi::lower(rivi.osio) != u"tx" || orvi::lower(rivi.avain) != u"width" || rivi.indeksi < 0 ||
-        rivi.indeksi >= int(m_tekstit.size()))
-        return;
-    if (QWidget* teksti = Kontrolli("TX", rivi.indeksi))
-        m_tekstin_leveydet[rivi.indeksi] = teksti->width();
 }
 
 } // namespace orvi
