@@ -100,7 +100,7 @@ namespace {
 
 bool Vastattu(const Kohtatulos& kohta)
 {
-    return kohta.Ansaittu > 0 || kohta.Virheet > 0;
+    return kohta.Vastattu || kohta.Ansaittu > 0 || kohta.Virheet > 0;
 }
 
 } // namespace
@@ -118,7 +118,7 @@ float mPisteytys::Vastattavan_arvo() const
 int mPisteytys::Vastaamatta(std::optional<int> aihe) const
 {
     return static_cast<int>(std::ranges::count_if(Vastattavat(), [&](const Kohtatulos& kohta) {
-        return !kohta.Opettajalle && !Vastattu(kohta) && (!aihe || m_aiheet.Jäsennä_vihjeavain(kohta.Aihe) == *aihe);
+        return !Vastattu(kohta) && (!aihe || (!kohta.Opettajalle && m_aiheet.Jäsennä_vihjeavain(kohta.Aihe) == *aihe));
     }));
 }
 
@@ -160,6 +160,8 @@ void mPisteytys::Kirjaa_sanalle(int sana, Tapahtuma tapahtuma, double prosentti)
             oma->Ansaittu = oma->Arvo;
         else if (tapahtuma == Tapahtuma::Peruttu)
             oma->Ansaittu = 0;
+        if (tapahtuma == Tapahtuma::Oikein || tapahtuma == Tapahtuma::Peruttu)
+            oma->Vastattu = tapahtuma == Tapahtuma::Oikein || oma->Virheet > 0;
         if (oma->Ansaittu == 0)
             oma->Arvo = std::max(static_cast<float>(oma->Arvo - hinta), 0.0f);
     }
@@ -210,12 +212,15 @@ void mPisteytys::Laske_tapahtuma(Kohtatulos* kohta, Tapahtuma tapahtuma)
         break;
     case Tapahtuma::Oikein:
         if (kohta) {
+            // An item that only the teacher judges earns nothing, but is answered.
+            kohta->Vastattu = true;
             kohta->Ansaittu = kohta->Arvo;
             kaikki.Ansaittu += kohta->Arvo;
         }
         break;
     case Tapahtuma::Peruttu:
         if (kohta) {
+            kohta->Vastattu = kohta->Virheet > 0;
             kohta->Ansaittu -= kohta->Arvo;
             kaikki.Ansaittu -= kohta->Arvo;
         }

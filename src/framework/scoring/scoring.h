@@ -26,6 +26,7 @@ struct Kohtatulos {
     float Arvo = 0;           ///< what the deductions have left of the full value
     QString Aihe;             ///< a key of the topic index
     bool Opettajalle = false; ///< a passage or a free answer, which only the teacher judges
+    bool Vastattu = false;    ///< has had an answer, right or wrong, whatever it earned
 };
 
 /// The answers on one topic, since the program started and in the running exercise.
@@ -70,8 +71,9 @@ public:
     /// whole is judged by its words, so that what belongs to no word, such as a pick of a word that is no answer,
     /// costs no topic.
     std::optional<double> Aiheen_osuus(int aihe) const;
-    /// How many of the items that the run judges, of one topic or of every topic (`aihe` empty), have had no answer,
-    /// right or wrong: what a run left before its end leaves undone. A run scored as one whole counts its words.
+    /// How many items have had no answer, right or wrong: what a run left before its end leaves undone. Of every
+    /// item, the teacher's too, with `aihe` empty; else of the items of one topic that the run judges. A run scored
+    /// as one whole counts its words.
     int Vastaamatta(std::optional<int> aihe = std::nullopt) const;
     /// Lets events cost also on a solved item, until the next `Alusta_pisteytys`.
     void Vähennys_ratkaistusta(bool päällä) { m_vähennys_ratkaistusta = päällä; }

@@ -165,9 +165,12 @@ TEST(Scoring, WhatTheTeacherJudgesEarnsNothingAndCountsInNoTopic)
     Harjoitus h;
     h.pisteytys.Jätä_opettajalle({2, 4});
     EXPECT_EQ(h.pisteytys.Arvioitavia_kohtia(), 2);
-    for (const int kohta : {2, 4, 1})
+    h.pisteytys.Kirjaa_tapahtuma(1, Oikein);
+    EXPECT_EQ(h.pisteytys.Vastaamatta(), 3) << "the teacher's items left are left too";
+    for (const int kohta : {2, 4})
         h.pisteytys.Kirjaa_tapahtuma(kohta, Oikein);
     h.pisteytys.Kirjaa_tapahtuma(3, Väärin);
+    EXPECT_EQ(h.pisteytys.Vastaamatta(), 0) << "an answer that earns nothing is answered";
     EXPECT_FLOAT_EQ(h.pisteytys.Tulos(), 50);
     EXPECT_EQ(h.pisteytys.Aihelaskurit().at(2).Oikeat_harjoituksessa, 1) << "item 2 is the teacher's";
     EXPECT_FALSE(h.pisteytys.Aihelaskurit().contains(0)) << "item 4 is the teacher's";
