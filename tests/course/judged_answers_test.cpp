@@ -1,6 +1,8 @@
+#include "exercises/gapfill/engine/boxes.h"
 #include "framework/assessment/feedback_window.h"
 #include "framework/assessment/report_window.h"
 #include "framework/menu/menu_window.h"
+#include "framework/scoring/feedback_text.h"
 #include "framework/signin/pupil_record.h"
 #include "framework/toolbar/info_text.h"
 #include "platform/richtext/document.h"
@@ -237,29 +239,78 @@ TEST(JudgedAnswers, TheReportLeavesOutARunLeftBeforeItsEnd)
     EXPECT_THAT(printed, Not(HasSubstr("6. Sanasto")));
 }
 
-/// "Etsi adjektiivit ja numeraalit", all found after five picks of a word that is no answer: each pick costs the
-/// whole exercise, but no topic, for it belongs to no item; the adjectives, every one right, are not charged.
-TEST(JudgedAnswers, APickOfAWordThatIsNoAnswerChargesNoTopic)
+/// The gaps of "Etsi adjektiivit ja numeraalit" whose word goes in this box.
+std::vector<int> gapsOfBox(GapPlayer& pupil, const QString& box)
+{
+    std::vector<int> gaps;
+    for (const int gap : pupil.model().Teksti().Aukkojärjestys())
+        if (Laatikon_otsikko(pupil.model().Kohta(gap).Laatikkoavain()) == box)
+            gaps.push_back(gap);
+    return gaps;
+}
+
+/// The line that the final feedback gives a topic, under its heading.
+QString topicLine(const QString& feedback, const QString& topic)
+{
+    return feedback.section("\n" + topic + u' ', 1).section(u'\n', 1, 1);
+}
+
+bool praised(const QString& line)
+{
+    return line == "Hallitset tämän erinomaisesti." || line == "Tämä asia on sinulla hienosti hallussa.";
+}
+
+/// "Etsi adjektiivit ja numeraalit", all found after five picks of a word that is no answer and a numeral put in the
+/// adjectives' box. Each pick costs the whole exercise, but only the numeral counts against a topic, its own: the
+/// adjectives, every one right, are not charged, neither in the report nor in the feedback.
+TEST(JudgedAnswers, APickChargesOnlyTheTopicOfItsOwnWord)
 {
     Journey journey(Ohjelma::Kielivo);
     journey.signIn();
     openPastHelp(journey, {.number = 18});
     GapPlayer pupil(journey);
-    const int adjective = pupil.model().Aukko_paikalla(1);
+    const int adjective = gapsOfBox(pupil, "Adjektiivit").front();
     for (int pick = 0; pick < 5; ++pick)
         pupil.pickWrong(adjective, pupil.wordOutsideGaps());
+    pupil.dragToBox(pupil.gapPoint(gapsOfBox(pupil, "Numeraalit").front()), "Adjektiivit");
+    journey.wait(1500);
     pupil.solve();
     journey.wait(3000);
-    ASSERT_TRUE(returnToMenu(journey));
+    QString feedback;
+    ASSERT_TRUE(returnToMenu(journey, &feedback));
 
     const Oppilastiedosto stored = Lue_oppilastiedosto(journey.services().oppilas.Käyttäjä().Tulostiedosto);
-    const int adjectives = journey.services().aiheindeksi.Jäsennä_vihjeavain("1.2");
-    EXPECT_GT(stored.Aihevastaukset.at(adjectives), 0);
+    const Aiheindeksi& topics = journey.services().aiheindeksi;
+    const int adjectives = topics.Jäsennä_vihjeavain("1.2"), numerals = topics.Jäsennä_vihjeavain("1.4");
+    EXPECT_EQ(stored.Aihevastaukset.at(adjectives), 4);
     EXPECT_EQ(stored.Aihevirheet.contains(adjectives) ? stored.Aihevirheet.at(adjectives) : 0, 0);
+    EXPECT_EQ(stored.Aihevastaukset.at(numerals), 4) << "three found and one in the wrong box";
+    EXPECT_EQ(stored.Aihevirheet.at(numerals), 1);
     EXPECT_LT(stored.Pura_tulos(18), 100) << "the picks still cost the exercise";
+    EXPECT_TRUE(praised(topicLine(feedback, "1.2"))) << feedback.toStdString();
+    EXPECT_FALSE(praised(topicLine(feedback, "1.4"))) << feedback.toStdString();
     const QString printed = report(journey);
     EXPECT_TRUE(printed.contains("Adjektiivit")) << printed.toStdString();
     EXPECT_FALSE(printed.contains(QRegularExpression("\\b17\\b"))) << printed.toStdString();
+}
+
+/// The same exercise left with the four adjectives found and no numeral: the adjectives are judged, every one right,
+/// and the numerals are the words told as left.
+TEST(JudgedAnswers, APickingRunLeftHalfWayJudgesTheTopicsWhoseWordsWereFound)
+{
+    Journey journey(Ohjelma::Kielivo);
+    journey.signIn();
+    openPastHelp(journey, {.number = 18});
+    GapPlayer pupil(journey);
+    for (const int gap : gapsOfBox(pupil, "Adjektiivit"))
+        pupil.dragToBox(pupil.gapPoint(gap), "Adjektiivit");
+    QString feedback;
+    ASSERT_TRUE(returnToMenu(journey, &feedback));
+    EXPECT_TRUE(feedback.startsWith("Harjoitus jäi kesken.")) << feedback.toStdString();
+    EXPECT_TRUE(praised(topicLine(feedback, "1.2"))) << feedback.toStdString();
+    const QString numerals = topicLine(feedback, "1.4");
+    EXPECT_TRUE(numerals.isEmpty() || numerals == Aihe_kesken) << feedback.toStdString();
+    EXPECT_EQ(journey.workbook().arviointi().pisteytys.Vastaamatta(), 3);
 }
 
 /// "Hän polki täyttä vauhtia, jotta ehtisi ajoissa": a purpose takes "jotta". "että" is right in principle, and the

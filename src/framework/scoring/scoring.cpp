@@ -51,6 +51,7 @@ void mPisteytys::Alusta_pisteytys(int kohtia, const QStringList& aiheet)
     m_kohdat.assign(std::max(kohtia, 0) + 1, {.Arvo = m_käynnissä ? 100.0f / kohtia : 0});
     for (int kohta = 1; kohta <= kohtia; ++kohta)
         Aseta_kohdan_aihe(kohta, aiheet.value(kohta - 1));
+    m_sanat.clear();
     for (auto& [aihe, laskuri] : m_aihelaskurit)
         laskuri.Oikeat_harjoituksessa = laskuri.Väärät_harjoituksessa = 0;
     m_ajon_vastaukset = {};
@@ -58,6 +59,13 @@ void mPisteytys::Alusta_pisteytys(int kohtia, const QStringList& aiheet)
     m_vähennys_ratkaistusta = false;
     m_valmis = false;
     m_aiemmat.reset();
+}
+
+void mPisteytys::Alusta_sanoittain(const QStringList& aiheet)
+{
+    Alusta_pisteytys(std::min(sizeOf(aiheet), 1), aiheet);
+    for (const QString& aihe : aiheet)
+        m_sanat.push_back({.Arvo = 100.0f / static_cast<float>(aiheet.size()), .Aihe = aihe});
 }
 
 Kohtatulos* mPisteytys::Kohta(int kohta)
@@ -92,15 +100,25 @@ namespace {
 
 bool Vastattu(const Kohtatulos& kohta)
 {
-    return kohta.Ansaittu > 0 || kohta.Virheet > 0;
+    return kohta.Vastattu || kohta.Ansaittu > 0 || kohta.Virheet > 0;
 }
 
 } // namespace
 
+std::span<const Kohtatulos> mPisteytys::Vastattavat() const
+{
+    return m_sanat.empty() ? std::span(m_kohdat).subspan(1) : std::span(m_sanat);
+}
+
+float mPisteytys::Vastattavan_arvo() const
+{
+    return m_sanat.empty() ? m_kohdat.front().Arvo : 100.0f / static_cast<float>(m_sanat.size());
+}
+
 int mPisteytys::Vastaamatta(std::optional<int> aihe) const
 {
-    return static_cast<int>(std::count_if(m_kohdat.begin() + 1, m_kohdat.end(), [&](const Kohtatulos& kohta) {
-        return !kohta.Opettajalle && !Vastattu(kohta) && (!aihe || m_aiheet.Jäsennä_vihjeavain(kohta.Aihe) == *aihe);
+    return static_cast<int>(std::ranges::count_if(Vastattavat(), [&](const Kohtatulos& kohta) {
+        return !Vastattu(kohta) && (!aihe || (!kohta.Opettajalle && m_aiheet.Jäsennä_vihjeavain(kohta.Aihe) == *aihe));
     }));
 }
 
@@ -108,13 +126,13 @@ std::optional<double> mPisteytys::Aiheen_osuus(int aihe) const
 {
     double ansaittu = 0;
     int vastattuja = 0;
-    for (auto kohta = m_kohdat.begin() + 1; kohta != m_kohdat.end(); ++kohta) {
-        if (kohta->Opettajalle || !Vastattu(*kohta) || m_aiheet.Jäsennä_vihjeavain(kohta->Aihe) != aihe)
+    for (const Kohtatulos& kohta : Vastattavat()) {
+        if (kohta.Opettajalle || !Vastattu(kohta) || m_aiheet.Jäsennä_vihjeavain(kohta.Aihe) != aihe)
             continue;
-        ansaittu += kohta->Ansaittu;
+        ansaittu += kohta.Ansaittu;
         ++vastattuja;
     }
-    const double täysi = m_kohdat.front().Arvo;
+    const double täysi = Vastattavan_arvo();
     if (vastattuja == 0 || täysi <= 0)
         return {};
     return std::min(100.0 * ansaittu / (vastattuja * täysi), 100.0);
@@ -122,21 +140,43 @@ std::optional<double> mPisteytys::Aiheen_osuus(int aihe) const
 
 void mPisteytys::Kirjaa_tapahtuma(int kohta, Tapahtuma tapahtuma, bool vähennä, double prosentti)
 {
-    Kirjaa(Kohta(kohta), tapahtuma, vähennä, prosentti, true);
+    Kohtatulos* tulos = Kohta(kohta);
+    Kirjaa(tulos, tapahtuma, vähennä, prosentti);
+    // Where the words are answered one by one, each has counted in its topic: the whole's end is no answer more.
+    if (m_sanat.empty() || kohta != 1)
+        Laske_vastaus(tulos, tapahtuma);
     Näytä_kohdan_arvo(kohta);
 }
 
-void mPisteytys::Kirjaa_kokonaisuudelle(Tapahtuma tapahtuma, double prosentti)
+void mPisteytys::Kirjaa_sanalle(int sana, Tapahtuma tapahtuma, double prosentti)
 {
-    Kirjaa(Kohta(1), tapahtuma, true, prosentti, false);
+    Kohtatulos* oma = sana >= 1 && sana <= sizeOf(m_sanat) ? &m_sanat[sana - 1] : nullptr;
+    // A right word earns by the window's running result, not by the whole's value.
+    const double hinta = tapahtuma == Tapahtuma::Oikein ? 0 : Kirjaa(Kohta(1), tapahtuma, true, prosentti);
+    if (oma) {
+        if (tapahtuma == Tapahtuma::Väärin)
+            ++oma->Virheet;
+        else if (tapahtuma == Tapahtuma::Oikein)
+            oma->Ansaittu = oma->Arvo;
+        else if (tapahtuma == Tapahtuma::Peruttu)
+            oma->Ansaittu = 0;
+        if (tapahtuma == Tapahtuma::Oikein || tapahtuma == Tapahtuma::Peruttu)
+            oma->Vastattu = tapahtuma == Tapahtuma::Oikein || oma->Virheet > 0;
+        if (oma->Ansaittu == 0)
+            oma->Arvo = std::max(static_cast<float>(oma->Arvo - hinta), 0.0f);
+    }
+    Laske_vastaus(oma, tapahtuma);
     Näytä_kohdan_arvo(1);
 }
 
-void mPisteytys::Kirjaa(Kohtatulos* tulos, Tapahtuma tapahtuma, bool vähennä, double prosentti, bool aiheen_vastaus)
+double mPisteytys::Kirjaa(Kohtatulos* tulos, Tapahtuma tapahtuma, bool vähennä, double prosentti)
 {
-    Laske_tapahtuma(tulos, tapahtuma, aiheen_vastaus);
-    if (tulos && vähennä && tapahtuma < Tapahtuma::Oikein && (tulos->Ansaittu == 0 || m_vähennys_ratkaistusta))
-        Vähennä(*tulos, tapahtuma, prosentti);
+    Laske_tapahtuma(tulos, tapahtuma);
+    if (!tulos || !vähennä || tapahtuma >= Tapahtuma::Oikein || (tulos->Ansaittu != 0 && !m_vähennys_ratkaistusta))
+        return 0;
+    const double hinta = Hinta(*tulos, tapahtuma, prosentti);
+    tulos->Arvo = std::max(static_cast<float>(tulos->Arvo - hinta), 0.0f);
+    return hinta;
 }
 
 void mPisteytys::Näytä_kohdan_arvo(int kohta) const
@@ -146,9 +186,8 @@ void mPisteytys::Näytä_kohdan_arvo(int kohta) const
 }
 
 /// An event on an item that does not exist still counts for the exercise and the pupil.
-void mPisteytys::Laske_tapahtuma(Kohtatulos* kohta, Tapahtuma tapahtuma, bool aiheen_vastaus)
+void mPisteytys::Laske_tapahtuma(Kohtatulos* kohta, Tapahtuma tapahtuma)
 {
-    const Kohtatulos* aiheen_kohta = aiheen_vastaus ? kohta : nullptr;
     Kohtatulos& kaikki = m_kohdat.front();
     const auto laske = [&](int Kohtatulos::*laskuri) {
         ++(kaikki.*laskuri);
@@ -159,7 +198,6 @@ void mPisteytys::Laske_tapahtuma(Kohtatulos* kohta, Tapahtuma tapahtuma, bool ai
     switch (tapahtuma) {
     case Tapahtuma::Väärin:
         laske(&Kohtatulos::Virheet);
-        Laske_vastaus(aiheen_kohta, false);
         break;
     case Tapahtuma::Apu:
         laske(&Kohtatulos::Apunäytöt);
@@ -174,13 +212,15 @@ void mPisteytys::Laske_tapahtuma(Kohtatulos* kohta, Tapahtuma tapahtuma, bool ai
         break;
     case Tapahtuma::Oikein:
         if (kohta) {
+            // An item that only the teacher judges earns nothing, but is answered.
+            kohta->Vastattu = true;
             kohta->Ansaittu = kohta->Arvo;
             kaikki.Ansaittu += kohta->Arvo;
         }
-        Laske_vastaus(aiheen_kohta, true);
         break;
     case Tapahtuma::Peruttu:
         if (kohta) {
+            kohta->Vastattu = kohta->Virheet > 0;
             kohta->Ansaittu -= kohta->Arvo;
             kaikki.Ansaittu -= kohta->Arvo;
         }
@@ -189,9 +229,10 @@ void mPisteytys::Laske_tapahtuma(Kohtatulos* kohta, Tapahtuma tapahtuma, bool ai
 }
 
 /// What only the teacher judges counts in no topic or group.
-void mPisteytys::Laske_vastaus(const Kohtatulos* kohta, bool oikein)
+void mPisteytys::Laske_vastaus(const Kohtatulos* kohta, Tapahtuma tapahtuma)
 {
-    if (!m_säännöt.Aiheet_ja_ryhmät || (kohta && kohta->Opettajalle))
+    const bool oikein = tapahtuma == Tapahtuma::Oikein;
+    if ((!oikein && tapahtuma != Tapahtuma::Väärin) || !m_säännöt.Aiheet_ja_ryhmät || (kohta && kohta->Opettajalle))
         return;
     const int virhe = oikein ? 0 : 1;
     if (kohta) {
@@ -220,12 +261,12 @@ void mPisteytys::Kirjaa_vastaukset_oppilaalle()
     m_ajon_vastaukset = {};
 }
 
-void mPisteytys::Vähennä(Kohtatulos& kohta, Tapahtuma tapahtuma, double prosentti)
+double mPisteytys::Hinta(const Kohtatulos& kohta, Tapahtuma tapahtuma, double prosentti) const
 {
     const bool toistettu_apu = tapahtuma == Tapahtuma::Apu && kohta.Apunäytöt >= 2;
     const double osuus =
         toistettu_apu ? Toistetun_avun_hinta : Anna_vähennyskerroin(tapahtuma) * m_tiukkuus * (prosentti / 100);
-    kohta.Arvo = std::max(static_cast<float>(kohta.Arvo - osuus * m_kohdat.front().Arvo), 0.0f);
+    return osuus * m_kohdat.front().Arvo;
 }
 
 /// Every exercise is priced by the type it runs as, from the table: a sorting, picking or placing exercise by its own

@@ -9,6 +9,7 @@
 #include "platform/base/signal.h"
 
 #include <optional>
+#include <span>
 
 namespace orvi {
 
@@ -25,6 +26,7 @@ struct Kohtatulos {
     float Arvo = 0;           ///< what the deductions have left of the full value
     QString Aihe;             ///< a key of the topic index
     bool Opettajalle = false; ///< a passage or a free answer, which only the teacher judges
+    bool Vastattu = false;    ///< has had an answer, right or wrong, whatever it earned
 };
 
 /// The answers on one topic, since the program started and in the running exercise.
@@ -48,6 +50,11 @@ public:
     /// Starts a run of n items, each worth 100 / n. `aiheet` holds their topic keys, that of item 1 first, and may be
     /// short. With no items nothing is scored or stored.
     void Alusta_pisteytys(int kohtia, const QStringList& aiheet = {});
+    /// Starts a run scored as one whole, item 1, as picking and placing are, whose words the pupil answers one by
+    /// one: `aiheet` holds the topic key of each word. The score is the whole's, but each word keeps what its own
+    /// answers cost (`Kirjaa_sanalle`), so that a topic is judged by its own words and a run left before its end
+    /// tells the words left.
+    void Alusta_sanoittain(const QStringList& aiheet);
     void Aseta_kohdan_aihe(int kohta, const QString& aihe);
     /// Leaves items 1 to n that only the teacher can judge (an analysis's passages and free answers) out of the
     /// score and out of every topic and group: they earn nothing, and the judged items share the 100. Where every item
@@ -60,20 +67,25 @@ public:
     bool Kaikki_opettajalle() const { return Opettajan_kohtia() > 0 && Arvioitavia_kohtia() == 0; }
     /// The share in percent of the worth of a topic's judged items that the run has earned, over the items that the
     /// pupil has answered, so that what the feedback says of a topic agrees with the points: a help screen or a near
-    /// miss costs there as in the score. Empty while no judged item of the topic is answered.
+    /// miss costs there as in the score. Empty while no judged item of the topic is answered. A run scored as one
+    /// whole is judged by its words, so that what belongs to no word, such as a pick of a word that is no answer,
+    /// costs no topic.
     std::optional<double> Aiheen_osuus(int aihe) const;
-    /// How many of the items that the run judges, of one topic or of every topic (`aihe` empty), have had no answer,
-    /// right or wrong: what a run left before its end leaves undone.
+    /// How many items have had no answer, right or wrong: what a run left before its end leaves undone. Of every
+    /// item, the teacher's too, with `aihe` empty; else of the items of one topic that the run judges. A run scored
+    /// as one whole counts its words.
     int Vastaamatta(std::optional<int> aihe = std::nullopt) const;
     /// Lets events cost also on a solved item, until the next `Alusta_pisteytys`.
     void Vähennys_ratkaistusta(bool päällä) { m_vähennys_ratkaistusta = päällä; }
 
     /// Books an event on item 1 to n. `prosentti` is the share of the table's deduction that applies.
     void Kirjaa_tapahtuma(int kohta, Tapahtuma tapahtuma, bool vähennä = true, double prosentti = 100);
-    /// Books an answer that belongs to no item, as a picked word that is no answer, in a run scored as one whole on
-    /// item 1: it costs that item's value as any wrong answer does, and counts for the exercise and its group but in
-    /// no topic, so that no topic whose items are all right is charged for it.
-    void Kirjaa_kokonaisuudelle(Tapahtuma tapahtuma, double prosentti = 100);
+    /// Books an event of word `sana` (1 to n) of a run scored as one whole, or of no word (0), as a pick of a word
+    /// that is no answer. What it costs falls on item 1, `prosentti` being the share of the deduction that the whole
+    /// pays, and the word loses as many points of its own worth. A right answer earns nothing here, as the window
+    /// keeps the running result, but counts as one. An answer counts for the exercise and its group, and in the topic
+    /// of its word alone: one of no word in no topic.
+    void Kirjaa_sanalle(int sana, Tapahtuma tapahtuma, double prosentti = 100);
     /// A look-up in the word book that costs nothing still counts among the pupil's openings of it.
     void Laske_sanaston_avaus() { ++m_oppilas.Sanakirjakerrat; }
     /// The share of an item's full value that the event costs in the running exercise.
@@ -125,12 +137,17 @@ private:
     static Säännöt Ohjelman_säännöt(Ohjelma ohjelma);
 
     Kohtatulos* Kohta(int kohta);
-    /// Without `aiheen_vastaus` an answer counts for the exercise and its group, in no topic.
-    void Kirjaa(Kohtatulos* tulos, Tapahtuma tapahtuma, bool vähennä, double prosentti, bool aiheen_vastaus);
-    void Laske_tapahtuma(Kohtatulos* kohta, Tapahtuma tapahtuma, bool aiheen_vastaus);
-    void Laske_vastaus(const Kohtatulos* kohta, bool oikein);
+    /// The records of what the pupil answers: the items, or the words of a run scored as one whole; and the full
+    /// value of one.
+    std::span<const Kohtatulos> Vastattavat() const;
+    float Vastattavan_arvo() const;
+    /// Counts the event and takes its price off the item; returns the price, in points of the exercise.
+    double Kirjaa(Kohtatulos* tulos, Tapahtuma tapahtuma, bool vähennä, double prosentti);
+    void Laske_tapahtuma(Kohtatulos* kohta, Tapahtuma tapahtuma);
+    /// An answer counts in the topic of `kohta`, or in none without it, and for the exercise's group.
+    void Laske_vastaus(const Kohtatulos* kohta, Tapahtuma tapahtuma);
     void Kirjaa_vastaukset_oppilaalle();
-    void Vähennä(Kohtatulos& kohta, Tapahtuma tapahtuma, double prosentti);
+    double Hinta(const Kohtatulos& kohta, Tapahtuma tapahtuma, double prosentti) const;
     bool Tallenna_paras();
     void Päivitä_ryhmä(const Harjoitustietokanta& tietokanta);
     void Päivitä_jakso(bool uusi_ennätys);
@@ -143,6 +160,8 @@ private:
     Pisteytystaulukko m_taulukko;
 
     std::vector<Kohtatulos> m_kohdat{1};
+    /// The words of a run scored as one whole; empty in any other run.
+    std::vector<Kohtatulos> m_sanat;
     std::map<int, Aihelaskuri> m_aihelaskurit;
     /// The run's answers by topic and on its group, which reach the pupil's record only when the run is finished.
     struct Ajon_vastaukset {

@@ -153,6 +153,19 @@ TEST_F(Crossword, FromTheFirstLetterToTheStoredResult)
     EXPECT_NEAR(best(81), 100 - cost, 0.01) << "one wrong try of a written word costs its price of its 50";
 }
 
+/// The last word moves the crossword to a word that has an extra hint, but a finished crossword has nothing left to
+/// hint at: its line shows the result.
+TEST_F(Crossword, TheEndShowsTheResultAndNoExtraHint)
+{
+    Harjoitustietue record = corner();
+    record.Harjoituskohteet[0].Osat[0].Vihje = "kehrää";
+    openInKielivo(record);
+    pupil->solveWord();
+    pupil->solveWord();
+    EXPECT_EQ(journey->toolbar().Tila().AnnaPalkkiTila(), cPalkkiTila::Tila::Palaute);
+    EXPECT_THAT(info(), StartsWith("Tulos: 100,0   Paras tulos: 100,0"));
+}
+
 /// TALO across, with TIE and LUU down from its first and third letters.
 Harjoitustietue comb()
 {

@@ -88,7 +88,8 @@ TEST(Placing, MarksShareAPointAndMisplacedWordsGoWhole)
     bank.Pudota_sana_kohtaan(label(bank, "..."), 8);
     bank.Pudota_sana_kohtaan(label(bank, "!"), 8);
     EXPECT_EQ(run.text(), "Satoi...! Menin kotiin loppu Nimi");
-    EXPECT_THAT(run.booked, ElementsAre("1:3:25"));
+    // Each event names the item of its mark's own gap, at that gap's share of the whole.
+    EXPECT_THAT(run.booked, ElementsAre("1:3:25", "1:7:25", "2:7:25"));
 }
 
 TEST(Placing, TheBlankBetweenTwoWordsIsOnePlace)
@@ -148,8 +149,9 @@ TEST(Boxes, AnyWordCanBePickedButOnlyGapsCount)
     boxes.Pane_laatikkoon(plain, 0);
     boxes.Pane_laatikkoon(plain, 1);
     boxes.Pane_laatikkoon(boxes.Poimi(22).value(), 0);
-    // The word that is no answer belongs to no item: it is booked for the exercise, item 0.
-    EXPECT_THAT(run.booked, ElementsAre("0:3:50"));
+    // The word that is no answer belongs to no item: it is booked for the exercise, item 0; the word found, for its
+    // own item.
+    EXPECT_THAT(run.booked, ElementsAre("0:3:50", "2:7:50"));
     EXPECT_EQ(run.model().Ratkaistut_kohdat(), 1);
 }
 

@@ -125,14 +125,52 @@ TEST(Scoring, AnswersAreCountedByTopicAndGroup)
     EXPECT_EQ(h.pisteytys.Aihelaskurit().at(2).Oikeat_yhteensä, 4);
 }
 
+/// Picking: four words scored as one whole, whose every wrong answer costs the whole its word's share of 20 % (5
+/// points), and the word as much. A pick of no word costs the whole alone, and counts in no topic; the end of the
+/// whole is no answer of its own.
+TEST(Scoring, AWholeAnsweredWordByWordJudgesEachTopicByItsOwnWords)
+{
+    Harjoitus h;
+    h.nykyinen.Harjoituksen_numero = 9;
+    h.pisteytys.Alusta_sanoittain({"1.1", "1.1", "1.2", "1.2"});
+    h.pisteytys.Kirjaa_sanalle(0, Väärin, 25);
+    h.pisteytys.Kirjaa_sanalle(3, Väärin, 25);
+    h.pisteytys.Kirjaa_sanalle(1, Oikein);
+    h.pisteytys.Kirjaa_sanalle(3, Oikein);
+    EXPECT_FLOAT_EQ(h.pisteytys.Kohtatulokset().at(1).Arvo, 90);
+    EXPECT_EQ(h.pisteytys.Kohtatulokset().at(1).Virheet, 2);
+    EXPECT_FLOAT_EQ(h.pisteytys.Tulos(), 0) << "the window keeps the running result";
+    EXPECT_EQ(h.pisteytys.Aiheen_osuus(2), 100);
+    EXPECT_EQ(h.pisteytys.Aiheen_osuus(3), 80);
+    EXPECT_EQ(h.pisteytys.Vastaamatta(), 2);
+    EXPECT_EQ(h.pisteytys.Vastaamatta(2), 1);
+    EXPECT_EQ(h.pisteytys.Vastaamatta(3), 1);
+
+    h.pisteytys.Kirjaa_tapahtuma(1, Oikein);
+    h.pisteytys.Merkitse_valmiiksi();
+    h.pisteytys.Tallenna_tulos(h.tietokanta);
+    EXPECT_EQ(h.oppilas.Aihevastaukset[2], 1);
+    EXPECT_EQ(h.oppilas.Aihevirheet[2], 0);
+    EXPECT_EQ(h.oppilas.Aihevastaukset[3], 2);
+    EXPECT_EQ(h.oppilas.Aihevirheet[3], 1);
+    EXPECT_EQ(h.oppilas.Ryhmävastaukset[2], 4);
+    EXPECT_EQ(h.oppilas.Ryhmävirheet[2], 2);
+
+    h.Aloita();
+    EXPECT_EQ(h.pisteytys.Vastaamatta(), 4) << "a new run has items again, not words";
+}
+
 TEST(Scoring, WhatTheTeacherJudgesEarnsNothingAndCountsInNoTopic)
 {
     Harjoitus h;
     h.pisteytys.Jätä_opettajalle({2, 4});
     EXPECT_EQ(h.pisteytys.Arvioitavia_kohtia(), 2);
-    for (const int kohta : {2, 4, 1})
+    h.pisteytys.Kirjaa_tapahtuma(1, Oikein);
+    EXPECT_EQ(h.pisteytys.Vastaamatta(), 3) << "the teacher's items left are left too";
+    for (const int kohta : {2, 4})
         h.pisteytys.Kirjaa_tapahtuma(kohta, Oikein);
     h.pisteytys.Kirjaa_tapahtuma(3, Väärin);
+    EXPECT_EQ(h.pisteytys.Vastaamatta(), 0) << "an answer that earns nothing is answered";
     EXPECT_FLOAT_EQ(h.pisteytys.Tulos(), 50);
     EXPECT_EQ(h.pisteytys.Aihelaskurit().at(2).Oikeat_harjoituksessa, 1) << "item 2 is the teacher's";
     EXPECT_FALSE(h.pisteytys.Aihelaskurit().contains(0)) << "item 4 is the teacher's";

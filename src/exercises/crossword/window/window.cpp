@@ -108,7 +108,8 @@ void frmIsoristikko::Päivitä()
 
 void frmIsoristikko::Näytä_lisävihje()
 {
-    if (Sana().Tiedot.Lisäteksti.isEmpty())
+    // A finished crossword has no word left to hint at: its line shows the result.
+    if (Sana().Tiedot.Lisäteksti.isEmpty() || m_ristikko->Valmis())
         return;
     Palkki().Näytä_infoteksti("#@000#n000  Lisävihje: #v100" + Sana().Tiedot.Lisäteksti);
     m_lisävihjeen_kello.start(Lisävihjeen_kesto);
@@ -118,8 +119,8 @@ void frmIsoristikko::Näytä_lisävihje()
 void frmIsoristikko::AsetaINFO()
 {
     const QString näkyvä = Palkki().Nykyinen_infoteksti();
-    const bool pidätetään =
-        m_säännöt.Lisävihje_pidättää && m_lisävihjeen_kello.isActive() && näkyvä != Palkki().Pysyvä_infoteksti();
+    const bool pidätetään = m_säännöt.Lisävihje_pidättää && m_lisävihjeen_kello.isActive() &&
+                            näkyvä != Palkki().Pysyvä_infoteksti() && !m_ristikko->Valmis();
     Näytä_pysyvä_inforivi(m_ristikko->Oikeat_vastaukset(), m_ristikko->Väärät_vastaukset());
     if (pidätetään)
         Palkki().Näytä_infoteksti(näkyvä);

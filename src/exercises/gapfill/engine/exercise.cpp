@@ -186,8 +186,7 @@ void Aukkoharjoitus::Merkitse_ratkaistuksi(int aukko)
 {
     m_teksti.Aukko(aukko).Ratkaistu = true;
     m_teksti.Aukko(aukko).Muokkaus_kesken = false;
-    if (!Kuvaus().Piilotetut_aukot())
-        Kirjaa(aukko, Tapahtuma::Oikein);
+    Kirjaa(aukko, Tapahtuma::Oikein);
 }
 
 void Aukkoharjoitus::Peru_ratkaisu(int aukko)
@@ -212,9 +211,11 @@ void Aukkoharjoitus::Muotoile_valinta(int aukko)
 
 void Aukkoharjoitus::Kirjaa(int aukko, Tapahtuma tapahtuma, double prosentti)
 {
-    // Where the gaps are hidden, the whole is one item: an answer of no gap is booked as item 0, the exercise's own.
+    // Where the gaps are hidden, the whole is one item, which each event costs its gap's share of: the event names its
+    // gap's item, so that an answer counts in that item's topic, and one of no gap item 0, the exercise's own.
     if (Kuvaus().Piilotetut_aukot() && Kohtia_yhteensä() > 0)
-        m_tarkkailija.Kirjaa_tapahtuma(m_teksti.Onko_aukko(aukko) ? 1 : 0, tapahtuma, prosentti / Kohtia_yhteensä());
+        m_tarkkailija.Kirjaa_tapahtuma(m_teksti.Onko_aukko(aukko) ? Aukko(aukko).Kohdan_numero : 0, tapahtuma,
+                                       prosentti / Kohtia_yhteensä());
     else if (m_teksti.Onko_aukko(aukko))
         m_tarkkailija.Kirjaa_tapahtuma(Aukko(aukko).Kohdan_numero, tapahtuma, prosentti);
 }

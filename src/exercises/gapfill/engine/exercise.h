@@ -18,6 +18,8 @@ class Aukkotarkkailija {
 public:
     virtual ~Aukkotarkkailija() = default;
 
+    /// An event of item `kohta`. Where the gaps are hidden the whole is scored as one, and `kohta` names the gap's
+    /// own item, 0 for an answer of no gap, with `prosentti` already the gap's share of the whole.
     virtual void Kirjaa_tapahtuma(int kohta, Tapahtuma tapahtuma, double prosentti) = 0;
     /// A gap was solved in a way that may be spoken.
     virtual void Soita_aukon_ääni(int aukko) = 0;

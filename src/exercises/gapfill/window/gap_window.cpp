@@ -145,9 +145,10 @@ void FrmAukko::Rakenna_harjoitus(Aukkoajo ajo)
 
 void FrmAukko::Alusta_pisteytys()
 {
-    const int kohtia = Harjoitus().Kohtia_yhteensä();
-    m_ympäristö.pisteytys.Alusta_pisteytys(Ajo().Kuvaus.Piilotetut_aukot() ? std::min(kohtia, 1) : kohtia,
-                                           Harjoitus().Aihetunnukset());
+    if (Ajo().Kuvaus.Piilotetut_aukot())
+        m_ympäristö.pisteytys.Alusta_sanoittain(Harjoitus().Aihetunnukset());
+    else
+        m_ympäristö.pisteytys.Alusta_pisteytys(Harjoitus().Kohtia_yhteensä(), Harjoitus().Aihetunnukset());
     Jätä_vapaat_opettajalle();
 }
 
@@ -316,11 +317,11 @@ void FrmAukko::AsetaINFO()
 
 void FrmAukko::Kirjaa_tapahtuma(int kohta, Tapahtuma tapahtuma, double prosentti)
 {
-    if (kohta != 0 || !Ajo().Kuvaus.Piilotetut_aukot()) {
+    if (!Ajo().Kuvaus.Piilotetut_aukot()) {
         Kirjaa(kohta, tapahtuma, prosentti);
         return;
     }
-    m_ympäristö.pisteytys.Kirjaa_kokonaisuudelle(tapahtuma, prosentti);
+    m_ympäristö.pisteytys.Kirjaa_sanalle(kohta, tapahtuma, prosentti);
     AsetaINFO();
 }
 
