@@ -71,8 +71,7 @@ struct Aiheen_tulos {
 
 /// Said of a run left before its end, and of a topic of it, where items were left with no answer.
 inline constexpr char Kesken_jäänyt[] = "Harjoitus jäi kesken.";
-inline constexpr char Vastaamatta_jäi[] =
-    "Osa kohdista jäi vastaamatta, joten pisteet kertovat vain vastaamistasi kohdista.";
+inline constexpr char Vastaamatta_jäi[] = "Osa kohdista jäi vastaamatta, eikä niistä saanut pisteitä.";
 inline constexpr char Aihe_kesken[] = "Osa tämän aiheen kohdista jäi vastaamatta, joten sitä ei vielä arvioida.";
 
 /// A result as the pupil is shown it, in the feedback, the menus and on the boards: rounded and at most 100, and

@@ -36,7 +36,7 @@ TEST(FeedbackText, HistoryComparesTheRoundedScoreWithEarlierRuns)
         {Mettiset, {"Aino", 20, 1, 90, {}, {}, true}, "Harjoitus jäi kesken.\n\n", "Pisteet: 20\n"},
         {Tarinvo,
          {"Aino", 100, 0, 0, {}, {}, true, 2},
-         "Harjoitus jäi kesken. Osa kohdista jäi vastaamatta, joten pisteet kertovat vain vastaamistasi kohdista.\n\n",
+         "Harjoitus jäi kesken. Osa kohdista jäi vastaamatta, eikä niistä saanut pisteitä.\n\n",
          "Pisteet: 100\n"},
         {Kielivo, {"Aino", 72, 1, 72.5}, "Sait saman", "Pisteet: 72\n"},
         {Kielivo, {"Aino", 10, 1, 60}, "Et yltänyt", "joka on 60.\n\nPisteet: 10\n"},
