@@ -290,6 +290,27 @@ TEST(BookSections, ALineOfTheTopicsWithoutItsTextIsRefusedAtThatLine)
                                                testing::HasSubstr("topics.txt:3: section 1 has no text in book/")));
 }
 
+// The book's own sections follow the workbooks' topics by their numbers, whatever the order of their files' names.
+TEST(BookSections, TheBooksOwnSectionsGoByTheirNumbers)
+{
+    QTemporaryDir dir;
+    Luo_kansiopolku(dir.filePath("kielivo/exercises"));
+    Luo_kansiopolku(dir.filePath("kielivo/book"));
+    saveFile(dir.filePath("kielivo/topics.txt"), "1 Verbit\n");
+    saveFile(dir.filePath("kielivo/book/1.md"), "# 1\nVerbi taipuu.\n# 90\n## Yhdeksänkymmenen\n");
+    saveFile(dir.filePath("kielivo/book/89.md"), "# 89\n## Kahdeksankymmentäyhdeksän\n# 9.10\n## Kymmenes\n");
+    saveFile(dir.filePath("kielivo/book/9.md"), "# 9\n## Yhdeksän\n# 9.2\n## Toinen\n");
+    Luo_kansiopolku(dir.filePath("common"));
+    saveFile(dir.filePath("common/OrviLM.ini"), "");
+    Course course{Aseta_tuotetiedot(Ohjelma::Kielivo), dir.path(), dir.filePath("out"), dir.filePath("cache")};
+    packBook(course);
+    QStringList numerot;
+    for (const QString& rivi : Lue_ohjelmatiedosto(dir.filePath("out/kirja/suomi/tekstit/index.fin")))
+        if (!rivi.isEmpty() && !rivi.startsWith(u';'))
+            numerot << rivi.section(u' ', 0, 0);
+    EXPECT_EQ(numerot.join(u','), "1,9,9.2,9.10,89,90");
+}
+
 // A picture word is shown as written, so a bar outside the kind that asks for a part, or a part without its
 // beginning and end, would reach the pupil as a stray "|".
 TEST(PictureWords, OnlyTheKindThatAsksForAPartMarksOneAndItMarksBeginningPartAndEnd)
