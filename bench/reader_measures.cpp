@@ -173,7 +173,11 @@ double searchWholeBook(Kirjaikkuna& book, const QString& words)
     panel.Valitse_laajuus(true);
     panel.Hakulaatikko().setText(words);
     return median(9, [&] {
-        const double time = milliseconds([&] { book.driver.act([&] { panel.Btn_Etsi_Click(); }); });
+        const double time = milliseconds([&] {
+            book.driver.act([&] { panel.Btn_Etsi_Click(); });
+            while (panel.Haku_käynnissä()) // its steps run between the window's events
+                book.driver.act([] {});
+        });
         if (panel.Haku_käynnissä() || panel.Puu(Paneelin_sivu::Etsi).topLevelItemCount() == 0)
             throw std::runtime_error("the search did not end with hits");
         return time;
@@ -215,6 +219,8 @@ std::pair<double, double> searchWithManyHits(Kirjaikkuna& book, const QString& w
         tree.viewport()->installEventFilter(&painted);
         clock.start();
         book.driver.act([&] { panel.Btn_Etsi_Click(); });
+        while (panel.Haku_käynnissä())
+            book.driver.act([] {});
         wholes.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
         tree.viewport()->removeEventFilter(&painted);
         if (panel.Haku_käynnissä() || !painted.milliseconds)
