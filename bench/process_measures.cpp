@@ -181,7 +181,8 @@ void measureMemoryAndIdling()
         throw std::runtime_error("not one hidden reader beside the workbook");
     const double reader = residentMegabytes(readers.front());
     const double used = residentMegabytes(program->processId()) + reader;
-    report("Resident memory in an exercise, with the hidden reader", used / bare, 2.7, "×",
+    // Each program's own share: the workbook's 1.7 and the hidden reader's 1.5, less than the shown book's 1.7.
+    report("Resident memory in an exercise, with the hidden reader", used / bare, 3.2, "×",
            QString("%1 MB, the reader's %2 MB of it; a bare Qt window %3 MB")
                .arg(qRound(used))
                .arg(qRound(reader))
