@@ -175,9 +175,18 @@ void measureMemoryAndIdling()
     report("Processor use, idle in the menu", idlePercent(program->processId()), 1, "%");
     pupil.openExercise(gapExercise);
     report("Processor use, idle in a gap exercise", idlePercent(program->processId()), 1, "%");
-    const double used = residentMegabytes(program->processId());
-    report("Resident memory in an exercise", used / bare, 1.7, "×",
-           QString("%1 MB; a bare Qt window %2 MB").arg(qRound(used)).arg(qRound(bare)));
+    // The main menu starts the reader hidden, and it waits beside the workbook from then on.
+    const QList<qint64> readers = pupil.desktop.processIds("lukumo");
+    if (readers.size() != 1)
+        throw std::runtime_error("not one hidden reader beside the workbook");
+    const double reader = residentMegabytes(readers.front());
+    const double used = residentMegabytes(program->processId()) + reader;
+    // Each program's own share: the workbook's 1.7 and the hidden reader's 1.5, less than the shown book's 1.7.
+    report("Resident memory in an exercise, with the hidden reader", used / bare, 3.2, "×",
+           QString("%1 MB, the reader's %2 MB of it; a bare Qt window %3 MB")
+               .arg(qRound(used))
+               .arg(qRound(reader))
+               .arg(qRound(bare)));
 }
 
 void measureReaderMemoryAndIdling()

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -172,11 +173,63 @@ double searchWholeBook(Kirjaikkuna& book, const QString& words)
     panel.Valitse_laajuus(true);
     panel.Hakulaatikko().setText(words);
     return median(9, [&] {
-        const double time = milliseconds([&] { book.driver.act([&] { panel.Btn_Etsi_Click(); }); });
+        const double time = milliseconds([&] {
+            book.driver.act([&] { panel.Btn_Etsi_Click(); });
+            while (panel.Haku_käynnissä()) // its steps run between the window's events
+                book.driver.act([] {});
+        });
         if (panel.Haku_käynnissä() || panel.Puu(Paneelin_sivu::Etsi).topLevelItemCount() == 0)
             throw std::runtime_error("the search did not end with hits");
         return time;
     });
+}
+
+/// Notes the moment that the search tree is first painted with a row in it.
+class FirstRowsPainted : public QObject {
+public:
+    FirstRowsPainted(const QTreeWidget& tree, const QElapsedTimer& clock) : m_tree(tree), m_clock(clock) {}
+    std::optional<double> milliseconds;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !milliseconds && m_tree.topLevelItemCount() > 0)
+            milliseconds = static_cast<double>(m_clock.nsecsElapsed()) / 1e6;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QTreeWidget& m_tree;
+    const QElapsedTimer& m_clock;
+};
+
+/// A search of many hits: the time from the click to its first hits painted, and to its end.
+std::pair<double, double> searchWithManyHits(Kirjaikkuna& book, const QString& words)
+{
+    frmNavigointi& panel = *book.navigointi;
+    panel.Näytä(true);
+    panel.Aktivoi_sivu(int(Paneelin_sivu::Etsi));
+    panel.Valitse_laajuus(true);
+    panel.Hakulaatikko().setText(words);
+    QTreeWidget& tree = panel.Puu(Paneelin_sivu::Etsi);
+    std::vector<double> firsts, wholes;
+    for (int i = 0; i < repeats(5); ++i) {
+        QElapsedTimer clock;
+        FirstRowsPainted painted(tree, clock);
+        tree.viewport()->installEventFilter(&painted);
+        clock.start();
+        book.driver.act([&] { panel.Btn_Etsi_Click(); });
+        while (panel.Haku_käynnissä())
+            book.driver.act([] {});
+        wholes.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        tree.viewport()->removeEventFilter(&painted);
+        if (panel.Haku_käynnissä() || !painted.milliseconds)
+            throw std::runtime_error("the search did not end with its hits painted");
+        firsts.push_back(*painted.milliseconds);
+    }
+    std::ranges::sort(firsts);
+    std::ranges::sort(wholes);
+    return {firsts[firsts.size() / 2], wholes[wholes.size() / 2]};
 }
 
 } // namespace
@@ -209,6 +262,24 @@ void measureReaderSearch()
                .arg(times[240], 0, 'f', 1)
                .arg(times[960], 0, 'f', 1));
     report("The same, 960 sections against 240", times[960] / times[240], 4.4, "×", "linear is 4");
+
+    const QString many = "a";
+    book.navigointi->Aseta_koko_kirja(*whole);
+    const auto [first, all] = searchWithManyHits(book, many);
+    const int hits = book.navigointi->Puu(Paneelin_sivu::Etsi).topLevelItemCount();
+    const int longBook = 16 * int(whole->Osat.size());
+    book.navigointi->Aseta_koko_kirja(longer(*whole, longBook));
+    const auto [firstLong, allLong] = searchWithManyHits(book, many);
+    report("Lukumo: a search of many hits, its first hits painted", std::max(first, firstLong), 16.7, "ms",
+           QString("\"%1\", the slower of the book (%2 ms, %3 ms to the end, hits in %4 sections) and of %5 sections "
+                   "(%6 ms, %7 ms to the end)")
+               .arg(many)
+               .arg(first, 0, 'f', 1)
+               .arg(qRound(all))
+               .arg(hits)
+               .arg(longBook)
+               .arg(firstLong, 0, 'f', 1)
+               .arg(qRound(allLong)));
 }
 
 void measureReaderRescale()

@@ -133,6 +133,33 @@ TEST_F(ReaderProgram, TheNavigationPanelComesAfterTheBookAndChoosesTheSectionOpe
     EXPECT_EQ(*loppukoodi, 0);
 }
 
+// A workbook starts its reader hidden at its main menu, where it may wait the whole lesson: the panel comes once the
+// window is first shown.
+TEST_F(ReaderProgram, AHiddenReadersPanelComesOnceTheWindowIsShown)
+{
+    Käynnistä({Oppikirjan_komentorivi("Maija", "suomi", {}) + "|salasana=kuu|työkirja=false"});
+    const auto paneeli = []() -> frmNavigointi* {
+        for (QWidget* osa : QApplication::allWidgets())
+            if (auto* löytyi = dynamic_cast<frmNavigointi*>(osa))
+                return löytyi;
+        return nullptr;
+    };
+    ASSERT_TRUE(Odota([&] { return kanava.connectTo(Oppikirjan_kanava(ajokansio.path(), "suomi", "Maija")); }));
+    for (int i = 0; i < 6; ++i) { // the book up, and the time that a shown window's panel takes
+        driver.act([] {});
+        driver.wait(500);
+    }
+    ASSERT_FALSE(loppukoodi);
+    EXPECT_EQ(paneeli(), nullptr) << "hidden, the reader builds no panel";
+
+    Lähetä("visible=true");
+    ASSERT_TRUE(Odota([&] { return driver.find<FrmMain>() != nullptr; }));
+    ASSERT_TRUE(Odota([&] { return paneeli() != nullptr; })) << "shown, the panel comes by itself";
+    Lähetä("quit");
+    ASSERT_TRUE(Odota([&] { return loppukoodi.has_value(); }));
+    EXPECT_EQ(*loppukoodi, 0);
+}
+
 // A quit that comes before the panel, as a logout at once after a workbook's link may, still leaves the contents tree
 // of the pupil's state following the section shown.
 TEST_F(ReaderProgram, AQuitBeforeThePanelIsBuiltStoresTheContentsFollowingTheSectionShown)

@@ -145,9 +145,9 @@ QStringList Desktop::processes() const
     return found;
 }
 
-QList<QStringList> Desktop::running(const QString& program) const
+std::vector<std::pair<qint64, QStringList>> Desktop::commandLines(const QString& program) const
 {
-    QList<QStringList> found;
+    std::vector<std::pair<qint64, QStringList>> found;
     for (const QString& process : processes()) {
         QFile command("/proc/" + process + "/cmdline");
         if (!command.open(QIODevice::ReadOnly))
@@ -156,8 +156,24 @@ QList<QStringList> Desktop::running(const QString& program) const
         for (const QByteArray& word : command.readAll().split('\0'))
             words << QString::fromUtf8(word);
         if (QFileInfo(words.value(0)).fileName() == program)
-            found << words.mid(1, words.size() - 2); // the command line ends in a NUL
+            found.emplace_back(process.toLongLong(), words.mid(0, words.size() - 1)); // it ends in a NUL
     }
+    return found;
+}
+
+QList<QStringList> Desktop::running(const QString& program) const
+{
+    QList<QStringList> found;
+    for (const auto& [process, words] : commandLines(program))
+        found << words.mid(1);
+    return found;
+}
+
+QList<qint64> Desktop::processIds(const QString& program) const
+{
+    QList<qint64> found;
+    for (const auto& [process, words] : commandLines(program))
+        found << process;
     return found;
 }
 

@@ -44,6 +44,8 @@ public:
     bool runs(const QString& program) const;
     /// The arguments of each process of this file name that runs for the desktop's user.
     QList<QStringList> running(const QString& program) const;
+    /// The process numbers of those processes.
+    QList<qint64> processIds(const QString& program) const;
     /// Waits until it holds; throws after a while.
     static void waitUntil(const std::function<bool()>& holds, const QString& what);
     /// Waits until no window, shown or hidden, has this in its title.
@@ -61,6 +63,8 @@ public:
 private:
     /// The process numbers of the programs that run for the desktop's user.
     QStringList processes() const;
+    /// Each process of this file name with its command line, the file name first.
+    std::vector<std::pair<qint64, QStringList>> commandLines(const QString& program) const;
     QString xdotool(const QStringList& arguments) const;
 
     QTemporaryDir m_home;

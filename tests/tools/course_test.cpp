@@ -277,17 +277,43 @@ TEST(ContentsPage, EverySectionHasItsLineOrTheBookIsRefused)
     }
 }
 
+/// A Kielivo course of these topics and book files, by name, in `dir`.
+Course Kirjan_kurssi(const QTemporaryDir& dir, const QByteArray& aiheet, const std::map<QString, QByteArray>& kirja)
+{
+    Luo_kansiopolku(dir.filePath("kielivo/exercises"));
+    Luo_kansiopolku(dir.filePath("kielivo/book"));
+    Luo_kansiopolku(dir.filePath("common"));
+    saveFile(dir.filePath("common/OrviLM.ini"), "");
+    saveFile(dir.filePath("kielivo/topics.txt"), aiheet);
+    for (const auto& [nimi, teksti] : kirja)
+        saveFile(dir.filePath("kielivo/book/" + nimi), teksti);
+    return {Aseta_tuotetiedot(Ohjelma::Kielivo), dir.path(), dir.filePath("out"), dir.filePath("cache")};
+}
+
 // Every line of topics.txt needs its text in the book; one without it is refused at its own line.
 TEST(BookSections, ALineOfTheTopicsWithoutItsTextIsRefusedAtThatLine)
 {
-    QTemporaryDir dir;
-    Luo_kansiopolku(dir.filePath("kielivo/exercises"));
-    Luo_kansiopolku(dir.filePath("kielivo/book"));
-    saveFile(dir.filePath("kielivo/topics.txt"), "; The outline.\n\n1 Verbit\n1.1 Aikamuodot\n");
-    saveFile(dir.filePath("kielivo/book/1.md"), "# 1.1\nVerbi taipuu aikamuodoissa.\n");
-    Course course{Aseta_tuotetiedot(Ohjelma::Kielivo), dir.path(), dir.filePath("out"), dir.filePath("cache")};
+    const QTemporaryDir dir;
+    Course course = Kirjan_kurssi(dir, "; The outline.\n\n1 Verbit\n1.1 Aikamuodot\n",
+                                  {{"1.md", "# 1.1\nVerbi taipuu aikamuodoissa.\n"}});
     EXPECT_THAT([&] { packBook(course); }, testing::ThrowsMessage<SourceError>(
                                                testing::HasSubstr("topics.txt:3: section 1 has no text in book/")));
+}
+
+// The book's own sections follow the workbooks' topics by their numbers, whatever the order of their files' names.
+TEST(BookSections, TheBooksOwnSectionsGoByTheirNumbers)
+{
+    const QTemporaryDir dir;
+    Course course = Kirjan_kurssi(dir, "1 Verbit\n",
+                                  {{"1.md", "# 1\nVerbi taipuu.\n# 90\n## Yhdeksänkymmenen\n"},
+                                   {"89.md", "# 89\n## Kahdeksankymmentäyhdeksän\n# 9.10\n## Kymmenes\n"},
+                                   {"9.md", "# 9\n## Yhdeksän\n# 9.2\n## Toinen\n"}});
+    packBook(course);
+    QStringList numerot;
+    for (const QString& rivi : Lue_ohjelmatiedosto(dir.filePath("out/kirja/suomi/tekstit/index.fin")))
+        if (!rivi.isEmpty() && !rivi.startsWith(u';'))
+            numerot << rivi.section(u' ', 0, 0);
+    EXPECT_EQ(numerot.join(u','), "1,9,9.2,9.10,89,90");
 }
 
 // A picture word is shown as written, so a bar outside the kind that asks for a part, or a part without its

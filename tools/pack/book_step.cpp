@@ -317,13 +317,23 @@ void packBook(Course& course)
         return rivi == aiherivit.end() ? 0 : int(rivi - aiherivit.begin()) + 1;
     };
     const std::vector<Pykälälähde> lähteet = Lue_lähteet(course);
-    // A section that the workbooks do not name goes last, so that no number of theirs moves.
+    // A section that the workbooks do not name goes last, so that no number of theirs moves; these go by their
+    // numbers, part by part, as the files that hold them are listed by name ("10.md" before "9.md").
     const Aiheindeksi aiheet(sisällys.join(u'\n'));
+    std::vector<const Pykälälähde*> omat;
     for (const Pykälälähde& lähde : lähteet)
-        if (aiheet.Etsi_listasta(lähde.numero) < 0) {
-            const qsizetype väli = lähde.teksti.indexOf(u'\n');
-            sisällys << lähde.numero + u' ' + lähde.teksti.left(väli).remove(u'#').trimmed();
-        }
+        if (aiheet.Etsi_listasta(lähde.numero) < 0)
+            omat.push_back(&lähde);
+    std::ranges::stable_sort(omat, std::ranges::lexicographical_compare, [](const Pykälälähde* lähde) {
+        std::vector<int> osat;
+        for (const QString& osa : lähde->numero.split(u'.'))
+            osat.push_back(osa.toInt());
+        return osat;
+    });
+    for (const Pykälälähde* lähde : omat) {
+        const qsizetype väli = lähde->teksti.indexOf(u'\n');
+        sisällys << lähde->numero + u' ' + lähde->teksti.left(väli).remove(u'#').trimmed();
+    }
     sisällys << "; Rivit ovat työkirjojen aiheet; viimeiset ovat vain kirjan omia.";
     const Aiheindeksi pykälät(sisällys.join(u'\n'));
 

@@ -165,6 +165,8 @@ private:
     void Täytä_sisällys(Numerointikierros kierros);
     void Täytä_historia();
     void Täytä_haku();
+    /// Adds the rows of the hits from `alku` on, under the section rows that the tree has or gets.
+    void Lisää_osumat(int alku);
     void Täytä_kokoelma();
     void Täytä_muistilaput();
     QTreeWidgetItem* Lisää_rivi(QTreeWidget& puu, const Puurivi& rivi, std::vector<QTreeWidgetItem*>& tehdyt);
@@ -209,7 +211,8 @@ private:
     std::optional<Koko_kirja> m_koko_kirja;
     std::unique_ptr<Kirjahaku> m_kirjahaku;
     QTimer m_hakuajastin;
-    std::vector<Hakuosuma> m_osumat;
+    std::vector<Hakuosuma> m_osumat; ///< a whole book's in the order found, as its search adds them to the tree
+    std::map<QString, QTreeWidgetItem*> m_osumien_pykälät; ///< the search tree's section rows
     bool m_kirjan_tulokset = false;
     bool m_haettu = false;
     QString m_haettu_pykälä;

@@ -153,8 +153,6 @@ void frmNavigointi::Vaihda_numerointi()
 {
     bool& numerointi = m_ikkuna.Tila().tila.Numerointi_näkyvissä;
     numerointi = !numerointi;
-    if (m_kirjahaku)
-        m_osumat = m_kirjahaku->Osumat();
     Päivitä_puut(Numerointikierros::Aina);
 }
 

@@ -23,6 +23,8 @@ namespace {
 
 using namespace paneeli;
 constexpr qsizetype Haun_viipale = 200'000; ///< characters a timer tick
+/// Hits a timer tick at most: their rows are the most of a step's work, and a frame has room for this many.
+constexpr int Viipaleen_osumat = 500;
 
 } // namespace
 
@@ -212,6 +214,8 @@ void frmNavigointi::Btn_Etsi_Click()
     }
     qApp->installEventFilter(this);
     m_hakuajastin.start();
+    // The first hits come with the click's own frame; the rest follow a step at a time.
+    Kirjahaun_askel();
 }
 
 void frmNavigointi::Kirjahaun_askel()
@@ -219,11 +223,10 @@ void frmNavigointi::Kirjahaun_askel()
     if (!m_kirjahaku)
         return;
     const int ennen = m_kirjahaku->Määrä();
-    const bool kesken = m_kirjahaku->Jatka(Haun_viipale);
-    if (m_kirjahaku->Määrä() != ennen) {
-        m_osumat = m_kirjahaku->Osumat();
-        Täytä_haku();
-    }
+    const bool kesken = m_kirjahaku->Jatka(Haun_viipale, Viipaleen_osumat);
+    const std::vector<Hakuosuma>& löydetyt = m_kirjahaku->Löydetyt();
+    m_osumat.insert(m_osumat.end(), löydetyt.begin() + ennen, löydetyt.end());
+    Lisää_osumat(ennen);
     m_edistyminen->setValue(int(m_kirjahaku->Edistyminen()));
     if (kesken) {
         if (m_sivu == Paneelin_sivu::Etsi)
@@ -244,9 +247,7 @@ void frmNavigointi::Haku_päättyi(bool keskeytetty)
     m_hakuajastin.stop();
     qApp->removeEventFilter(this);
     const QStringList sanat = m_kirjahaku->Sanat();
-    m_osumat = m_kirjahaku->Osumat();
-    m_kirjahaku.reset();
-    Täytä_haku();
+    m_kirjahaku.reset(); // its hits are in the tree already, each step's as it came
     Aseta_valinnat_käyttöön(true);
     m_edistyminen->hide();
     m_hakulaatikko->setVisible(m_sivu == Paneelin_sivu::Etsi);

@@ -189,17 +189,23 @@ void frmNavigointi::Täytä_historia()
 void frmNavigointi::Täytä_haku()
 {
     QTreeWidget& puu = *m_puut[Paneelin_sivu::Etsi];
-    const Kirja& kirja = m_ikkuna.Kirja();
-    const bool numerointi = m_ikkuna.Tila().tila.Numerointi_näkyvissä;
     puu.clear();
+    m_osumien_pykälät.clear();
     // A section's hits stand flat; the whole book's are grouped under their sections.
     puu.setRootIsDecorated(m_kirjan_tulokset);
-    std::map<QString, QTreeWidgetItem*> pykälät;
-    for (int i = 0; i < sizeOf(m_osumat); ++i) {
+    Lisää_osumat(0);
+}
+
+void frmNavigointi::Lisää_osumat(int alku)
+{
+    QTreeWidget& puu = *m_puut[Paneelin_sivu::Etsi];
+    const Kirja& kirja = m_ikkuna.Kirja();
+    const bool numerointi = m_ikkuna.Tila().tila.Numerointi_näkyvissä;
+    for (int i = alku; i < sizeOf(m_osumat); ++i) {
         const Hakuosuma& osuma = m_osumat[i];
         QTreeWidgetItem* isä = nullptr;
         if (m_kirjan_tulokset) {
-            auto& solmu = pykälät[osuma.Pykälä];
+            auto& solmu = m_osumien_pykälät[osuma.Pykälä];
             if (!solmu) {
                 solmu = new QTreeWidgetItem(&puu);
                 const Aiheindeksi::Aihe aihe{osuma.Pykälä, kirja.Anna_kohteen_nimi(osuma.Pykälä)};

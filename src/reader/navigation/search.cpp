@@ -82,10 +82,11 @@ QString Kirjahaku::Nykyinen_sana() const
     return Valmis() ? QString() : m_sanat[m_sana];
 }
 
-bool Kirjahaku::Jatka(qsizetype merkkejä)
+bool Kirjahaku::Jatka(qsizetype merkkejä, int osumia)
 {
     const QString& teksti = m_kirja.Teksti;
-    while (!Valmis() && merkkejä > 0) {
+    const int alussa = Määrä();
+    while (!Valmis() && merkkejä > 0 && Määrä() - alussa < osumia) {
         const QString& sana = m_sanat[m_sana];
         if (!m_seuraava)
             m_seuraava = sana.isEmpty() ? -1 : Seuraava(teksti, sana, m_kohta, m_ehdot, 2);
@@ -116,21 +117,24 @@ bool Kirjahaku::Jatka(qsizetype merkkejä)
 
 void Kirjahaku::Lisää(const Hakuindeksin_osa& osa, qsizetype kohta)
 {
-    auto pykälä = std::ranges::find(m_pykälät, osa.Indeksi, &std::pair<int, std::vector<Hakuosuma>>::first);
-    if (pykälä == m_pykälät.end())
-        pykälä = m_pykälät.insert(m_pykälät.end(), {osa.Indeksi, {}});
+    // Hits come section by section, so the section is nearly always the last one that got a hit.
+    auto pykälä =
+        std::ranges::find(m_pykälät.rbegin(), m_pykälät.rend(), osa.Indeksi, &std::pair<int, std::vector<int>>::first);
+    if (pykälä == m_pykälät.rend())
+        pykälä = std::make_reverse_iterator(m_pykälät.insert(m_pykälät.end(), {osa.Indeksi, {}}) + 1);
     Hakuosuma osuma{osa.Numero, kohta - osa.Alku, m_sanat[m_sana], Siivoa_pätkä(Anna_Pätkä(m_kirja.Teksti, kohta))};
-    if (std::ranges::any_of(pykälä->second, [&](const Hakuosuma& o) { return Sama_paikka(o, osuma); }))
+    if (std::ranges::any_of(pykälä->second, [&](int i) { return Sama_paikka(m_löydetyt[i], osuma); }))
         return;
-    pykälä->second.push_back(std::move(osuma));
-    ++m_määrä;
+    pykälä->second.push_back(Määrä());
+    m_löydetyt.push_back(std::move(osuma));
 }
 
 std::vector<Hakuosuma> Kirjahaku::Osumat() const
 {
     std::vector<Hakuosuma> osumat;
     for (const auto& [indeksi, pykälän] : m_pykälät)
-        osumat.insert(osumat.end(), pykälän.begin(), pykälän.end());
+        for (const int i : pykälän)
+            osumat.push_back(m_löydetyt[i]);
     return osumat;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/base/numbers.h"
 #include "reader/navigation/book_text.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -42,8 +44,9 @@ class Kirjahaku {
 public:
     Kirjahaku(const Koko_kirja& kirja, QStringList sanat, const Hakuehdot& ehdot);
 
-    /// Searches on for at most about `merkkejä` characters of text; whether there is more to do.
-    bool Jatka(qsizetype merkkejä);
+    /// Searches on for at most about `merkkejä` characters of text, stopping sooner once `osumia` new hits are found;
+    /// whether there is more to do.
+    bool Jatka(qsizetype merkkejä, int osumia = std::numeric_limits<int>::max());
     bool Valmis() const { return m_sana >= m_sanat.size(); }
 
     /// The word being searched, and how far the search is in the text (the last hit's place).
@@ -53,8 +56,10 @@ public:
     const QStringList& Sanat() const { return m_sanat; }
     /// The hits so far, by section in the order that each section got its first hit, and in each by word and place.
     std::vector<Hakuosuma> Osumat() const;
+    /// The hits so far in the order they were found, so that a step's new hits are those behind the count before it.
+    const std::vector<Hakuosuma>& Löydetyt() const { return m_löydetyt; }
     /// The number of hits so far.
-    int Määrä() const { return m_määrä; }
+    int Määrä() const { return sizeOf(m_löydetyt); }
 
 private:
     void Lisää(const Hakuindeksin_osa& osa, qsizetype kohta);
@@ -66,8 +71,8 @@ private:
     qsizetype m_kohta = 1;
     std::optional<qsizetype> m_seuraava; ///< the next hit of the word, once found
     qsizetype m_edistyminen = 0;
-    int m_määrä = 0;
-    std::vector<std::pair<int, std::vector<Hakuosuma>>> m_pykälät; ///< table index and its hits
+    std::vector<Hakuosuma> m_löydetyt;
+    std::vector<std::pair<int, std::vector<int>>> m_pykälät; ///< table index and its hits in `m_löydetyt`
 };
 
 } // namespace orvi

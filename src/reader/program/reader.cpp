@@ -152,11 +152,34 @@ namespace {
 /// How long after the book's start its panel is built: after the first frame, before a pupil's first click.
 constexpr int Paneelin_rakennusviive_ms = 150;
 
+/// Calls `näytetään` once, as the window is first shown.
+class Näyttövahti : public QObject {
+public:
+    Näyttövahti(QWidget& ikkuna, std::function<void()> näytetään) : m_näytetään(std::move(näytetään))
+    {
+        ikkuna.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override
+    {
+        if (tapahtuma->type() == QEvent::Show && m_näytetään) {
+            kohde->removeEventFilter(this);
+            std::exchange(m_näytetään, {})();
+        }
+        return QObject::eventFilter(kohde, tapahtuma);
+    }
+
+private:
+    std::function<void()> m_näytetään;
+};
+
 } // namespace
 
 void Oppikirja::Avaa_kirja()
 {
     m_paneelin_rakennus.reset();
+    m_näyttövahti.reset();
     m_paneelin_olemus.reset();
     m_navigointi.reset(); // a panel lives inside its window
     m_navigoinnin_paikka.reset();
@@ -183,10 +206,17 @@ void Oppikirja::Avaa_kirja()
     m_avattu_ennen_paneelia = false;
     m_avattu = m_ikkuna->Pykälä_avattu.connect([this] { m_avattu_ennen_paneelia = true; });
     m_paneelin_rakennus.emplace(m_ympäristö.clock, [this] { m_navigoinnin_paikka->Rakenna(); });
-    m_paneelin_rakennus->start(Paneelin_rakennusviive_ms);
     Ikkunan_aloitus aloitus{.Ohjattu_tila = m_tapa.Ohjattu_tila,
                             .Suora_käynnistys = m_tapa.Suora_käynnistys,
                             .Näkyvä = !m_tapa.Komentorivi_annettu || m_tapa.komentorivi.visible};
+    // A workbook's reader waits hidden beside its main menu, maybe for the whole lesson: its panel, with the trees,
+    // the pictures and the whole book for its search, comes once the window is first shown. A need of it before that
+    // (a search asked for, the state saved) builds it then, as it does for a shown window.
+    if (aloitus.Näkyvä)
+        m_paneelin_rakennus->start(Paneelin_rakennusviive_ms);
+    else
+        m_näyttövahti =
+            std::make_unique<Näyttövahti>(*m_ikkuna, [this] { m_paneelin_rakennus->start(Paneelin_rakennusviive_ms); });
     if (m_tapa.Komentorivi_annettu) {
         aloitus.vasen = m_tapa.komentorivi.left;
         aloitus.ylä = m_tapa.komentorivi.top;

@@ -119,6 +119,7 @@ private:
     Connection m_avattu;
     bool m_avattu_ennen_paneelia = false;
     std::optional<Timer> m_paneelin_rakennus;
+    std::unique_ptr<QObject> m_näyttövahti; ///< starts a hidden window's panel build at its first showing
     std::unique_ptr<Komentokuuntelija> m_kuuntelija;
     std::unique_ptr<InstanceLock> m_lukko;          ///< of the pupil that `Palveltava` gives
     std::unique_ptr<InstanceLock> m_oppilaan_lukko; ///< of the pupil signed in on the form

@@ -151,6 +151,21 @@ TEST(Search, AStoppedBookSearchKeepsWhatItFound)
     EXPECT_EQ(haku.Edistyminen(), 29);
 }
 
+TEST(Search, AStepEndsAtItsHitsAndTheHitsAlsoComeInTheOrderFound)
+{
+    Kirja_näytteeksi näyte;
+    Kirjahaku haku(näyte.kirja, Hakusanat("verbi; ja", true), {});
+    EXPECT_TRUE(haku.Jatka(1'000'000, 2));
+    EXPECT_EQ(haku.Määrä(), 2) << "the first step stops at its second hit, however far its characters reach";
+    while (haku.Jatka(1'000'000, 2)) {
+    }
+    const Hakuosuma v0{"1.1", 0, "verbi", "Verbit"}, v7{"1.1", 7, "verbi", "verbi ja apuverbi"},
+        v19{"1.1", 19, "verbi", "verbi ja apuverbi"}, v8{"1.2", 8, "verbi", "verbi"},
+        kirja{"1", 19, "ja", "Koko kirja"}, ja{"1.1", 13, "ja", "verbi ja apuverbi"};
+    EXPECT_EQ(haku.Löydetyt(), (std::vector{v0, v7, v19, v8, kirja, ja})) << "word by word through the book";
+    EXPECT_EQ(haku.Osumat(), (std::vector{v0, v7, v19, ja, v8, kirja})) << "section by section";
+}
+
 TEST(Search, TheIndexReadsBackAndMustFitTheContents)
 {
     Kirja_näytteeksi näyte;
