@@ -305,7 +305,12 @@ TEST(AClassFolder, ThatTheSetUpLeftOutIsNotMadeByAPupilsProgram)
         const Outcome run = runAs(pupil, {"work", folder.top.path(), nameOf(pupil)});
         EXPECT_EQ(run.code, 1);
         EXPECT_EQ(run.told.count(": ok"), 3) << run.told.toStdString(); // the pupil, the notebook and composition
-        EXPECT_THAT(run.told.toStdString(), HasSubstr(folder.top.filePath("users/Suomi").toStdString()));
+        // The reader names its folder with the recipe, as the workbooks do.
+        const QString suomi = folder.top.filePath("users/Suomi");
+        const qsizetype from = run.told.indexOf("reader told: ");
+        const std::string reader = run.told.mid(from, run.told.indexOf("reader's notes: ") - from).toStdString();
+        EXPECT_THAT(reader, HasSubstr((suomi + "\n\nLuokan yhteistä kansiota " + suomi + " ei ole.").toStdString()));
+        EXPECT_THAT(reader, HasSubstr("\"Setting up a class\" neuvoo."));
         // The pupil's log names each workbook's folder and the recipe that makes them.
         const std::string log = bytesOf(logOf(folder, pupil)).toStdString();
         for (const char* name : {"Kielivo", "Tarinvo", "Mettiset"})

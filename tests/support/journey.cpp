@@ -2,6 +2,7 @@
 
 #include "framework/common/reader_channel.h"
 #include "framework/menu/menu_window.h"
+#include "framework/signin/error_log.h"
 #include "framework/signin/sign_in_form.h"
 #include "framework/toolbar/bar_window.h"
 #include "platform/base/files.h"
@@ -167,7 +168,7 @@ QString Journey::infoText() const
 
 QStringList Journey::logLines() const
 {
-    QFile log(QDir(services().asetukset.Käyttäjäkansio).filePath("virheet.log"));
+    QFile log(QDir(services().asetukset.Käyttäjäkansio).filePath(Lokin_nimi()));
     if (!log.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
