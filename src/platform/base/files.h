@@ -97,7 +97,7 @@ class HeldLock {
 public:
     HeldLock() = default;
     HeldLock(HeldLock&& other) noexcept;
-    HeldLock& operator=(HeldLock&& other) noexcept;
+    HeldLock& operator=(HeldLock&&) = delete;
     HeldLock(const HeldLock&) = delete;
     HeldLock& operator=(const HeldLock&) = delete;
     ~HeldLock();

@@ -81,14 +81,6 @@ HeldLock::HeldLock(HeldLock&& other) noexcept
 {
 }
 
-HeldLock& HeldLock::operator=(HeldLock&& other) noexcept
-{
-    std::swap(m_descriptor, other.m_descriptor);
-    std::swap(m_held, other.m_held);
-    std::swap(m_refused, other.m_refused);
-    return *this;
-}
-
 HeldLock::~HeldLock()
 {
     if (m_descriptor >= 0)
