@@ -140,16 +140,23 @@ TEST(SignInJourney, WithoutAWritableUsersFolderThePupilGoesOnUnnamed)
     EXPECT_EQ(journey.services().oppilas.Tiedot().Oppilaan_nimi, "Oletus");
 }
 
-// The guidance under the fields is read whole, however long the file's name: an unreadable user file's message too.
-TEST(SignInJourney, TheMessageOfAnUnreadableUserFileIsShownWhole)
+/// Signs Anna in once, so that she has a user file, and gives its path.
+QString userFileOfAnna(Journey& journey)
 {
-    Journey journey;
     journey.signIn("Anna", "kuu");
     Random random(1);
     const mAsetukset& settings = journey.services().asetukset;
     const QString path =
         Käyttäjärekisteri(settings.Käyttäjäkansio, settings.tuote.Käyttäjätiedoston_pääte, random).Polku("Anna");
     journey.quit();
+    return path;
+}
+
+// The guidance under the fields is read whole, however long the file's name: an unreadable user file's message too.
+TEST(SignInJourney, TheMessageOfAnUnreadableUserFileIsShownWhole)
+{
+    Journey journey;
+    const QString path = userFileOfAnna(journey);
     ASSERT_EQ(truncate(QFile::encodeName(path).constData(), 5LL << 30), 0);
     journey.start();
     journey.type("Anna\nkuu\n");
@@ -165,12 +172,7 @@ TEST(SignInJourney, AClassmatesUserFileIsToldByItsOwnerAndLogged)
     if (geteuid() != 0)
         GTEST_SKIP() << "only root can give a file to another login";
     Journey journey;
-    journey.signIn("Anna", "kuu");
-    Random random(1);
-    const mAsetukset& settings = journey.services().asetukset;
-    const QString path =
-        Käyttäjärekisteri(settings.Käyttäjäkansio, settings.tuote.Käyttäjätiedoston_pääte, random).Polku("Anna");
-    journey.quit();
+    const QString path = userFileOfAnna(journey);
     ASSERT_EQ(chown(QFile::encodeName(path).constData(), 46102, static_cast<gid_t>(-1)), 0);
     journey.start();
     journey.type("Anna\n");
