@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -305,7 +306,12 @@ TEST(AClassFolder, ThatTheSetUpLeftOutIsNotMadeByAPupilsProgram)
         const Outcome run = runAs(pupil, {"work", folder.top.path(), nameOf(pupil)});
         EXPECT_EQ(run.code, 1);
         EXPECT_EQ(run.told.count(": ok"), 3) << run.told.toStdString(); // the pupil, the notebook and composition
-        EXPECT_THAT(run.told.toStdString(), HasSubstr(folder.top.filePath("users/Suomi").toStdString()));
+        // The reader names its folder with the recipe, as the workbooks do.
+        const QString suomi = folder.top.filePath("users/Suomi");
+        const qsizetype from = run.told.indexOf("reader told: ");
+        const std::string reader = run.told.mid(from, run.told.indexOf("reader's notes: ") - from).toStdString();
+        EXPECT_THAT(reader, HasSubstr((suomi + "\n\nLuokan yhteistä kansiota " + suomi + " ei ole.").toStdString()));
+        EXPECT_THAT(reader, HasSubstr("\"Setting up a class\" neuvoo."));
         // The pupil's log names each workbook's folder and the recipe that makes them.
         const std::string log = bytesOf(logOf(folder, pupil)).toStdString();
         for (const char* name : {"Kielivo", "Tarinvo", "Mettiset"})
@@ -336,6 +342,71 @@ TEST(AClassFolder, ThatAPupilOwnsIsRefusedToEveryone)
         EXPECT_TRUE(folder.entries("users/Kielivo").empty());
     }
 }
+
+#ifdef ORVI_REFUSING_MOUNT
+/// The class folder as a share mounted once for the whole machine shows it (see helpers/refusing_mount.cpp), for as
+/// long as this lives.
+struct MachineMount {
+    explicit MachineMount(const QString& shown)
+    {
+        // The mount goes to the background once it is there.
+        mounted = QProcess::execute(ORVI_REFUSING_MOUNT, {shown, point.path()}) == 0;
+    }
+    ~MachineMount()
+    {
+        if (mounted) {
+            EXPECT_EQ(QProcess::execute("fusermount3", {"-u", point.path()}), 0);
+        }
+    }
+
+    QTemporaryDir point;
+    bool mounted = false;
+};
+
+// Through such a mount every file is the mount's. In the recipe's sticky folders nothing made there can be renamed or
+// removed, so the sign-in refuses the users folder, naming it with the system's reason, before any save leaves a
+// draft. Without the sticky bit the probe goes, but a new file keeps the rights that the pupil's program gave its
+// draft, which only the mount could change: the first save names the file and the reason, and leaves nothing.
+TEST(AMachineWideMount, NamesThePathAndTheReasonAndLeavesNoDraft)
+{
+    if (!QFileInfo::exists("/dev/fuse") || QProcess::execute("fusermount3", {"-V"}) != 0)
+        GTEST_SKIP() << "no FUSE here";
+    for (const bool sticky : {true, false}) {
+        SCOPED_TRACE(sticky ? "sticky" : "not sticky");
+        const ClassFolder folder;
+        if (!sticky) {
+            for (const auto& [path, info] : folder.entries())
+                ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 02770), 0);
+        }
+        const MachineMount mount(folder.top.path());
+        ASSERT_TRUE(mount.mounted);
+
+        const Outcome run = runAs(maija, {"work", mount.point.path(), nameOf(maija)});
+        const std::string told = run.told.toStdString();
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(run.told.count(": ok"), 0) << told;
+        if (sticky) {
+            EXPECT_THAT(told,
+                        HasSubstr("users folder: " + mount.point.filePath("users").toStdString() +
+                                  ": Kansioon tehtyä tiedostoa " + mount.point.filePath("users/probe-").toStdString()));
+            EXPECT_THAT(told, HasSubstr(" ei voitu poistaa: Operation not permitted"));
+        } else {
+            // The draft is the mount's, with the rights that the pupil's program asked for and cannot change.
+            EXPECT_THAT(told, HasSubstr("pupil: " + mount.point.filePath("users/").toStdString()));
+            EXPECT_THAT(told, HasSubstr(".usf: Operation not permitted"));
+        }
+        int probes = 0;
+        for (const auto& [path, info] : folder.entries()) {
+            const QString name = QFileInfo(path).fileName();
+            EXPECT_FALSE(QRegularExpression("\\.[A-Za-z0-9]{6}$").match(name).hasMatch())
+                << "a draft left: " << path.toStdString();
+            probes += name.startsWith("probe-");
+        }
+        // Where nothing can be removed, the one probe that found it out stays.
+        EXPECT_EQ(probes, sticky ? 1 : 0);
+    }
+}
+#endif
 
 } // namespace
 } // namespace orvi

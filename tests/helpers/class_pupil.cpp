@@ -58,6 +58,12 @@ int work(const QString& folder, const QString& name)
     Random random(static_cast<quint32>(getuid()));
     const Käyttäjärekisteri register_(users, ".usf", random);
     QString tunnus;
+    // As the sign-in, which goes on without a name where the users folder takes no writing.
+    const QString unwritable = whyUnwritable(users);
+    if (!unwritable.isEmpty()) {
+        say("users folder: " + users + ": " + unwritable);
+        return 1;
+    }
     bool done = step("pupil", [&] {
         return register_.Luo_käyttäjä(name, Alusta_käyttäjätiedot(name, password)) ||
                register_.Lue_käyttäjätiedosto(name).has_value();

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <unistd.h>
+
 namespace orvi {
 namespace {
 
@@ -108,6 +110,28 @@ TEST(ReaderSignInForm, LooksAtAStateThatCannotBeUsedWithoutAWord)
         EXPECT_EQ(lomake.Osa<QLabel>("lblViimeksiKäytetty").text(), "") << "nothing of the other pupil's";
         EXPECT_TRUE(QFileInfo(tila.Polku()).isSymLink()) << "nothing set aside";
     }
+}
+
+// A classmate's file at the pupil's user file's name is told by its owner when the pupil presses Enter, and the book
+// opens only without a user.
+TEST(ReaderSignInForm, AClassmatesUserFileIsToldByItsOwner)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another login";
+    Lomake lomake;
+    lomake.Avaa();
+    lomake.Kirjoita_uusi("Anna", "kissa");
+    lomake.Napsauta("btnOK");
+    const QString polku = lomake.rekisteri.Polku("Anna");
+    ASSERT_EQ(chown(QFile::encodeName(polku).constData(), 46102, static_cast<gid_t>(-1)), 0);
+    lomake.ilmoitukset.näytetyt.clear();
+    lomake.Avaa();
+    lomake.Kirjoita("txtNimi", "Anna");
+    EXPECT_EQ(lomake.ilmoitukset.näytetyt,
+              QStringList{"Virhe!: Tämän nimen käyttäjätiedosto " + QFileInfo(polku).fileName() +
+                          " kuuluu käyttäjälle 46102 eikä sinulle, joten nimellä ei voi nyt kirjautua. Kerro asiasta "
+                          "opettajalle."});
+    EXPECT_FALSE(lomake.loppu);
 }
 
 TEST(ReaderSignInForm, ANewPupilSignsInAgainWithTheSamePasswordInEitherEdition)

@@ -4,6 +4,7 @@
 
 #include "framework/common/reader_channel.h"
 #include "framework/menu/menu_window.h"
+#include "framework/signin/error_log.h"
 #include "framework/signin/sign_in_form.h"
 #include "framework/toolbar/bar_window.h"
 #include "platform/base/files.h"

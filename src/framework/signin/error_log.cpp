@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QSysInfo>
 
+#include <optional>
+#include <utility>
+
 namespace orvi {
 
 QString Lokin_nimi()
@@ -61,17 +64,26 @@ constexpr qint64 Lokin_enimmäiskoko = 64 * 1024 * 1024;
 void Virheloki::Lisää(const QString& tiedosto, const QString& teksti) const
 {
     QString rivit = teksti + Rivinvaihto;
+    std::optional<FileError> toisen;
+    bool kirjattu = false;
     for (const QString& kansio : {m_asetukset.Käyttäjäkansio, m_varakansio}) {
         if (kansio.isEmpty())
             continue;
         try {
             SharedFolder(kansio).append(pathIn(kansio, tiedosto), rivit.toUtf8(), Lokin_enimmäiskoko);
-            return;
+            kirjattu = true;
+            break;
         } catch (const FileError& virhe) {
             rivit.prepend(virhe.what() + Rivinvaihto); // told in the spare folder
+            if (!virhe.owner.isEmpty() && !toisen)
+                toisen = virhe;
         }
     }
-    qWarning().noquote() << rivit;
+    if (!kirjattu)
+        qWarning().noquote() << rivit;
+    // Told once the line is kept, so that what the pupil is told is in the spare folder's log too.
+    if (toisen && !std::exchange(m_toisen_loki_kerrottu, true))
+        Toisen_loki(*toisen);
 }
 
 } // namespace orvi

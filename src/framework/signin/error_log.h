@@ -3,6 +3,7 @@
 #include "framework/content/settings.h"
 #include "platform/base/clock.h"
 #include "platform/base/error.h"
+#include "platform/base/signal.h"
 
 namespace orvi {
 
@@ -20,12 +21,17 @@ public:
     void Kirjaa(const QString& käyttäjä, const QString& yhteys, const QString& viesti) const;
     void Kirjoita_raportti(const QString& käyttäjä, const FileError& virhe) const;
 
+    /// The pupil's log in the users folder is another login's, such as a classmate's made at its name beforehand:
+    /// told once a session, with the refusal that names the file and its owner, while the lines go to the spare folder.
+    Signal<const FileError&> Toisen_loki;
+
 private:
     void Lisää(const QString& tiedosto, const QString& teksti) const;
 
     const mAsetukset& m_asetukset;
     const Clock& m_clock;
     QString m_varakansio;
+    mutable bool m_toisen_loki_kerrottu = false;
 };
 
 } // namespace orvi

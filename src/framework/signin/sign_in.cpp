@@ -4,6 +4,8 @@
 #include "platform/base/error.h"
 #include "platform/base/text.h"
 
+#include <QFileInfo>
+
 namespace orvi {
 namespace {
 
@@ -46,6 +48,7 @@ void Kirjautuminen::Hae_käyttäjä()
     m_ensimmäinen_salasana.reset();
     m_profiili.reset();
     m_lukukelvoton_tiedosto.clear();
+    m_lukukelvottoman_omistaja.clear();
     try {
         if (!m_nimi.isEmpty())
             m_profiili = m_rekisteri.Lue_käyttäjätiedosto(m_nimi);
@@ -54,8 +57,26 @@ void Kirjautuminen::Hae_käyttäjä()
         m_tila = Tunnettu;
         m_otsikko = lukukelvoton;
         m_lukukelvoton_tiedosto = virhe.path();
+        m_lukukelvottoman_omistaja = virhe.owner;
+        // The name is looked up at every key, so a file is logged once however often its name is typed.
+        if (!m_kerrotut.contains(virhe.path())) {
+            m_kerrotut << virhe.path();
+            Lukematon(virhe);
+        }
     }
     Tarkista_salasana();
+}
+
+QString Kirjautuminen::Lukuvirhe() const
+{
+    if (m_lukukelvoton_tiedosto.isEmpty())
+        return {};
+    const QString nimi = QFileInfo(m_lukukelvoton_tiedosto).fileName();
+    const QString syy = m_lukukelvottoman_omistaja.isEmpty()
+                            ? "Tämän nimen käyttäjätiedostoa " + nimi + " ei voi lukea"
+                            : "Tämän nimen käyttäjätiedosto " + nimi + " kuuluu käyttäjälle " +
+                                  m_lukukelvottoman_omistaja + " eikä sinulle";
+    return syy + ", joten nimellä ei voi nyt kirjautua. Kerro asiasta opettajalle.";
 }
 
 void Kirjautuminen::Aseta_salasana(const QString& teksti)

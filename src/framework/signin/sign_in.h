@@ -1,8 +1,11 @@
 #pragma once
 
 #include "framework/signin/user_register.h"
+#include "platform/base/error.h"
 #include "platform/base/signal.h"
 #include "platform/ui/failure.h"
+
+#include <QStringList>
 
 namespace orvi {
 
@@ -37,6 +40,9 @@ public:
     bool Toistetaan_salasanaa() const { return m_ensimmäinen_salasana.has_value(); }
     /// The user file of the name, when it is there but cannot be read; empty otherwise.
     const QString& Lukukelvoton_tiedosto() const { return m_lukukelvoton_tiedosto; }
+    /// Why the name cannot sign in, for the pupil: the user file that cannot be read and, where another login owns
+    /// it, whose it is. Empty when the file is readable or not there.
+    QString Lukuvirhe() const;
 
     bool OK_käytössä() const;
     bool Uusi_käytössä() const;
@@ -51,6 +57,9 @@ public:
     Signal<const QString&, const QString&> Ilmoitus; ///< title and text of a message box
     /// A user file that could not be written: told to the pupil with the file and the system's reason, and logged.
     Signal<const Failure&> Virhe;
+    /// A user file of a name that is there but cannot be read, such as a classmate's at the name: once for each file,
+    /// for the log.
+    Signal<const FileError&> Lukematon;
 
 private:
     void Hae_käyttäjä();
@@ -70,6 +79,8 @@ private:
     QString m_otsikko;
     std::optional<Profiilitietue> m_profiili; ///< empty for a known user when the file cannot be read
     QString m_lukukelvoton_tiedosto;
+    QString m_lukukelvottoman_omistaja;
+    QStringList m_kerrotut; ///< the unreadable files already handed to the log
     bool m_täsmää = false;
     std::optional<QString> m_ensimmäinen_salasana; ///< set while a new password is being repeated
     QString m_vanha_nimi;

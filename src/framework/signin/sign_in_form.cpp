@@ -15,7 +15,6 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -72,6 +71,9 @@ frmKirjautuminen::frmKirjautuminen(mAsetukset& asetukset, mOppilastiedot& oppila
     m_yhteydet.push_back(m_kirjautuminen.Ilmoitus.connect(showWarning));
     m_yhteydet.push_back(m_kirjautuminen.Virhe.connect(
         [this, &loki](const Failure& virhe) { Ilmoita_virhe(loki, m_kirjautuminen.Nimi(), virhe); }));
+    m_yhteydet.push_back(m_kirjautuminen.Lukematon.connect([this, &loki](const FileError& virhe) {
+        loki.Kirjaa(m_kirjautuminen.Nimi(), "Käyttäjätiedoston luku", QString::fromUtf8(virhe.what()));
+    }));
     m_yhteydet.push_back(m_kirjautuminen.Kohdistus_siirtyy.connect([this](Kirjautuminen::Kenttä kenttä) {
         QLineEdit* kohde = kenttä == Kirjautuminen::Kenttä::Nimi ? m_nimi : m_salasana;
         kohde->setFocus();
@@ -209,10 +211,8 @@ QString frmKirjautuminen::Opastus() const
         return "Kirjoita uusi nimi tai uusi salasana ja paina OK.";
     if (m_kirjautuminen.Nimi().isEmpty())
         return "Kirjoita nimesi. Voit jatkaa myös ilman nimeä, mutta silloin tulokset eivät tallennu.";
-    if (const QString& tiedosto = m_kirjautuminen.Lukukelvoton_tiedosto(); !tiedosto.isEmpty())
-        return "Tämän nimen käyttäjätiedostoa " + QFileInfo(tiedosto).fileName() +
-               " ei voi lukea, joten nimellä ei voi nyt kirjautua. Kerro asiasta opettajalle. Voit harjoitella "
-               "myös ilman nimeä, mutta silloin tulokset eivät tallennu.";
+    if (const QString syy = m_kirjautuminen.Lukuvirhe(); !syy.isEmpty())
+        return syy + " Voit harjoitella myös ilman nimeä, mutta silloin tulokset eivät tallennu.";
     if (m_kirjautuminen.Uusi_käytössä())
         return "Tällä nimellä ei vielä ole käyttäjää. Jos olet uusi, keksi salasana ja paina Uusi käyttäjä.";
     if (!m_tunnistettu)

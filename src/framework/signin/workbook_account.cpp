@@ -107,10 +107,11 @@ Lukijan_tili Avaa_lukijan_tili(const Käyttäjärekisteri& rekisteri, const Pain
 
 bool Tarkista_käyttäjäkansio(const mAsetukset& asetukset)
 {
-    while (!canWriteTo(asetukset.Käyttäjäkansio))
+    for (QString syy; !(syy = whyUnwritable(asetukset.Käyttäjäkansio)).isEmpty();)
         if (!askYesNo("Varoitus", "Ohjelmaan ei voida kirjautua nimellä.\n\nKansiota " +
                                       QDir::toNativeSeparators(asetukset.Käyttäjäkansio) +
-                                      " ei ole, tai siihen ei voi kirjoittaa.\n\nYritetäänkö uudestaan?"))
+                                      " ei ole, tai siihen ei voi kirjoittaa.\nSyy: " + syy +
+                                      "\n\nYritetäänkö uudestaan?"))
             return false;
     return true;
 }

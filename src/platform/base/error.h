@@ -27,6 +27,8 @@ public:
     /// A save refused before anything was written, since the new bytes pass the file's limit: the old file is whole,
     /// and a smaller save may pass.
     bool tooLarge = false;
+    /// The login that owns the file or folder, where that is why it was refused: a classmate's at the pupil's name.
+    QString owner;
 
 private:
     Kind m_kind;

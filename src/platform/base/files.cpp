@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -154,24 +155,33 @@ bool Luo_kansiopolku(const QString& polku)
     return !polku.isEmpty() && QDir().mkpath(locate(polku));
 }
 
-bool canWriteTo(const QString& folder)
+QString whyUnwritable(const QString& folder)
 {
     if (!folderExists(folder))
-        return false;
+        return "Kansiota ei ole.";
     const QString path = locate(folder);
     // A file without a name leaves nothing behind, whatever the folder lets its users remove.
     const int unnamed = open(QFile::encodeName(path).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (unnamed >= 0) {
         close(unnamed);
-        return true;
+        return {};
     }
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOSYS)
-        return false;
+        return QString::fromLocal8Bit(std::strerror(errno));
     // A file system without such files, as a network share may be, gets a named probe. Where that cannot be removed
     // again, neither can a save's draft, and saving does not work there: one probe is left, and the folder refused.
     QTemporaryFile probe(QDir(path).filePath("probe-XXXXXX"));
     probe.setAutoRemove(false);
-    return probe.open() && probe.remove();
+    if (!probe.open())
+        return probe.errorString();
+    if (!probe.remove())
+        return "Kansioon tehtyä tiedostoa " + probe.fileName() + " ei voitu poistaa: " + probe.errorString();
+    return {};
+}
+
+bool canWriteTo(const QString& folder)
+{
+    return whyUnwritable(folder).isEmpty();
 }
 
 std::optional<QString> readInputLine()

@@ -50,6 +50,8 @@ bool Luo_kansiopolku(const QString& polku);
 /// Whether a file can really be created in the folder, and removed again. Nothing is left there where the folder lets
 /// its files be removed.
 bool canWriteTo(const QString& folder);
+/// Why canWriteTo is false, in the system's words; empty when it is true.
+QString whyUnwritable(const QString& folder);
 
 /// Opens the named file for reading. Throws FileError, telling a missing file from an unreadable one; anything but a
 /// regular file, such as a pipe that would wait for ever, is refused without waiting on it.
@@ -95,7 +97,7 @@ class HeldLock {
 public:
     HeldLock() = default;
     HeldLock(HeldLock&& other) noexcept;
-    HeldLock& operator=(HeldLock&& other) = delete;
+    HeldLock& operator=(HeldLock&&) = delete;
     HeldLock(const HeldLock&) = delete;
     HeldLock& operator=(const HeldLock&) = delete;
     ~HeldLock();

@@ -145,9 +145,12 @@ QString loginName(uid_t user)
 void refuseAnothers(const struct stat& info, uid_t trusted, FileError::Kind kind, const QString& path,
                     const QString& what)
 {
-    if (info.st_uid != geteuid() && info.st_uid != trusted)
-        throw refusal(kind, path,
-                      what + " kuuluu käyttäjälle " + loginName(info.st_uid) + " eikä sinulle, joten sitä ei käytetä.");
+    if (info.st_uid == geteuid() || info.st_uid == trusted)
+        return;
+    FileError error = refusal(
+        kind, path, what + " kuuluu käyttäjälle " + loginName(info.st_uid) + " eikä sinulle, joten sitä ei käytetä.");
+    error.owner = loginName(info.st_uid);
+    throw error;
 }
 
 std::optional<struct stat> Place::status() const
@@ -255,7 +258,7 @@ Descriptor enterFolder(int folder, const QByteArray& name, const QString& step, 
                               "muiden tiedostoja." +
                               recipe);
         next = Descriptor(makeFolderIn(folder, name, pupils ? pupilFolderRights(folder) : folderRights(folder)));
-        // Another of the pupil's programs made it meanwhile: it is looked at as one that was there.
+        // Another machine made it meanwhile: it is used as any folder that was there.
         if (!next && errno == EEXIST)
             next = Descriptor(openat(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     }

@@ -66,13 +66,13 @@ void mKielen_tila::Tarkista_linkit(FileError::Kind laji) const
     refuseHardLinks(m_polku, laji);
 }
 
-bool mKielen_tila::Tee_kansio() const
+std::optional<FileError> mKielen_tila::Tee_kansio() const
 {
     try {
         SharedFolder(m_käyttäjäkansio).makeFolder(m_kansio);
-        return true;
-    } catch (const FileError&) {
-        return false; // told as a folder that cannot be made
+        return std::nullopt;
+    } catch (const FileError& virhe) {
+        return virhe; // told as a folder that cannot be made
     }
 }
 
@@ -98,10 +98,12 @@ bool mKielen_tila::Tallenna_kielen_tila()
         } catch (const FileError& virhe) {
             return linkki(virhe);
         }
-        if (!folderExists(m_kansio) && !Tee_kansio()) {
+        if (const auto virhe = folderExists(m_kansio) ? std::nullopt : Tee_kansio()) {
+            // A class's folder that the set-up left out is named with the recipe that makes it.
             m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Tilan_virhe),
                                        Lataa_resurssiteksti(Resurssiteksti::Kansiota_ei_voi_luoda) + u'\r' +
-                                           QDir::toNativeSeparators(m_kansio),
+                                           QDir::toNativeSeparators(m_kansio) + "\n\n" +
+                                           (virhe->ownMessage.isEmpty() ? virhe->detail() : virhe->ownMessage),
                                        Viestikuvake::Huomio, Viestipainikkeet::OK);
             return false;
         }

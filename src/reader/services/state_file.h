@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/error.h"
 #include "reader/services/resource_texts.h"
 #include "reader/services/state_record.h"
 
@@ -66,8 +67,9 @@ private:
     Kirjoitus Kirjoita_lukon_alla(std::function<void()>& kerro);
     /// Throws FileError for a link on the way from the users folder or a file with another name elsewhere.
     void Tarkista_linkit(FileError::Kind laji) const;
-    /// Makes the edition's folder in the users folder as the class's folders are made; false when it cannot be made.
-    bool Tee_kansio() const;
+    /// Makes the edition's folder in the users folder as the class's folders are made; the refusal when it cannot be
+    /// made.
+    std::optional<FileError> Tee_kansio() const;
 
     Lukijan_ilmoitukset& m_ilmoitukset;
     const Clock& m_kello;

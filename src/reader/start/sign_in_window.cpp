@@ -217,8 +217,12 @@ void fKirjautuminen::Näytä_viimeksi_käytetty()
 
 void fKirjautuminen::Jatka(Kirjautuminen::Tulos tulos)
 {
-    if (tulos == Kirjautuminen::Tulos::Kesken)
+    if (tulos == Kirjautuminen::Tulos::Kesken) {
+        // The form has no room for the reason under its fields, so a name whose file cannot be read is told so.
+        if (const QString syy = m_kirjautuminen.Lukuvirhe(); !syy.isEmpty())
+            m_ilmoitukset.Näytä_viesti("Virhe!", syy, Viestikuvake::Huomio, Viestipainikkeet::OK);
         return;
+    }
     const Olemusvalitsin::Valinta tallennettu =
         tulos == Kirjautuminen::Tulos::Kirjautui ? m_tallennettu_olemus : Olemusvalitsin::Valinta();
     const auto olemus = Olemus_kirjautuessa(m_valitsin, tallennettu, m_painos, *m_lähteet.random);

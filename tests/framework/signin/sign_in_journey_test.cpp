@@ -1,10 +1,13 @@
+#include "framework/signin/error_log.h"
 #include "framework/signin/sign_in_form.h"
 #include "framework/signin/user_register.h"
 #include "platform/base/files.h"
 #include "platform/base/random.h"
 #include "support/journey.h"
 
+#include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -137,16 +140,23 @@ TEST(SignInJourney, WithoutAWritableUsersFolderThePupilGoesOnUnnamed)
     EXPECT_EQ(journey.services().oppilas.Tiedot().Oppilaan_nimi, "Oletus");
 }
 
-// The guidance under the fields is read whole, however long the file's name: an unreadable user file's message too.
-TEST(SignInJourney, TheMessageOfAnUnreadableUserFileIsShownWhole)
+/// Signs Anna in once, so that she has a user file, and gives its path.
+QString userFileOfAnna(Journey& journey)
 {
-    Journey journey;
     journey.signIn("Anna", "kuu");
     Random random(1);
     const mAsetukset& settings = journey.services().asetukset;
     const QString path =
         Käyttäjärekisteri(settings.Käyttäjäkansio, settings.tuote.Käyttäjätiedoston_pääte, random).Polku("Anna");
     journey.quit();
+    return path;
+}
+
+// The guidance under the fields is read whole, however long the file's name: an unreadable user file's message too.
+TEST(SignInJourney, TheMessageOfAnUnreadableUserFileIsShownWhole)
+{
+    Journey journey;
+    const QString path = userFileOfAnna(journey);
     ASSERT_EQ(truncate(QFile::encodeName(path).constData(), 5LL << 30), 0);
     journey.start();
     journey.type("Anna\nkuu\n");
@@ -154,6 +164,59 @@ TEST(SignInJourney, TheMessageOfAnUnreadableUserFileIsShownWhole)
     ASSERT_THAT(guidance.text().toStdString(), HasSubstr("Kerro asiasta opettajalle."));
     journey.screenshot("signin-unreadable");
     EXPECT_LE(guidance.heightForWidth(guidance.width()), guidance.height()) << guidance.text().toStdString();
+}
+
+// A classmate's file at the pupil's user file's name: the form names its owner, and the workbook's log has the line.
+TEST(SignInJourney, AClassmatesUserFileIsToldByItsOwnerAndLogged)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another login";
+    Journey journey;
+    const QString path = userFileOfAnna(journey);
+    ASSERT_EQ(chown(QFile::encodeName(path).constData(), 46102, static_cast<gid_t>(-1)), 0);
+    journey.start();
+    journey.type("Anna\n");
+    EXPECT_THAT(label(journey, "lblViimeksiKäytetty").toStdString(),
+                HasSubstr("kuuluu käyttäjälle 46102 eikä sinulle, joten nimellä ei voi nyt kirjautua."));
+    const QStringList log = journey.logLines();
+    ASSERT_EQ(log.size(), 1) << log.join(u'\n').toStdString();
+    EXPECT_THAT(log.front().toStdString(), HasSubstr("Anna\tKäyttäjätiedoston luku\t" + path.toStdString() +
+                                                     ": Tiedosto kuuluu käyttäjälle 46102"));
+}
+
+// A classmate's file at the pupil's log's name: the pupil is told once, by the file and its owner, and the file keeps
+// the classmate's bytes however many lines there are.
+TEST(SignInJourney, AClassmatesLogIsToldOnceAndLeftAsItLies)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another login";
+    Journey journey;
+    journey.signIn("Eero", "puu");
+    journey.quit();
+    journey.signIn("Anna", "kuu");
+    Random random(1);
+    const mAsetukset& settings = journey.services().asetukset;
+    const Käyttäjärekisteri users(settings.Käyttäjäkansio, settings.tuote.Käyttäjätiedoston_pääte, random);
+    const QString log = QDir(settings.Käyttäjäkansio).filePath(Lokin_nimi());
+    journey.quit();
+    QFile::remove(log);
+    saveFile(log, "luokkatoverin rivit\n");
+    // Two user files that cannot be read give the log two lines.
+    for (const QString& path : {log, users.Polku("Anna"), users.Polku("Eero")})
+        ASSERT_EQ(chown(QFile::encodeName(path).constData(), 46102, static_cast<gid_t>(-1)), 0);
+
+    journey.start();
+    journey.type("Anna");
+    EXPECT_EQ(journey.messageText(), "Lokitiedosto " + log +
+                                         " kuuluu käyttäjälle 46102 eikä sinulle, joten ohjelma ei kirjoita siihen. "
+                                         "Ohjelman ilmoitukset kirjataan nyt omaan kansioosi " +
+                                         journey.path("oppilaat") + ". Kerro asiasta opettajalle.");
+    journey.clickButton("OK");
+    journey.key(Qt::Key_Escape);
+    journey.type("Eero");
+    EXPECT_EQ(journey.messageText(), "");
+    EXPECT_THAT(label(journey, "lblViimeksiKäytetty").toStdString(), HasSubstr("kuuluu käyttäjälle 46102"));
+    EXPECT_EQ(readFile(log), "luokkatoverin rivit\n");
 }
 
 TEST(SignInJourney, EscapeQuitsAfterAskingAndSilentLoadSkipsTheForm)

@@ -10,6 +10,7 @@
 #include "support/special_files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -18,6 +19,7 @@
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
+#include <vector>
 
 namespace orvi {
 namespace {
@@ -236,6 +238,37 @@ TEST_F(SignIn, AProfileThatIsNoPupilsFileIsRefusedAtOnceAndKept)
         EXPECT_FALSE(form.Uusi_käytössä());
         EXPECT_TRUE(kind ? isSpecial(*kind, path) : QFileInfo(path).size() == 5LL << 30);
     }
+}
+
+// A classmate's own file at the pupil's user file's name, made beforehand by the classmate's shell: the pupil is told
+// whose it is, the log gets it once however often the name is typed, and the file is left as it lies.
+TEST_F(SignIn, AClassmatesFileAtTheNameIsToldByItsOwnerAndLoggedOnce)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another login";
+    const QString path = rekisteri.Polku("Anna");
+    ASSERT_EQ(chown(QFile::encodeName(path).constData(), 46102, static_cast<gid_t>(-1)), 0);
+    std::vector<QString> logged;
+    const Connection log = form.Lukematon.connect([&](const FileError& virhe) { logged.push_back(virhe.what()); });
+
+    for (int round = 0; round < 2; ++round) {
+        form.Aseta_nimi("Eero");
+        form.Aseta_nimi("Anna");
+        EXPECT_EQ(form.Lukukelvoton_tiedosto(), path);
+        EXPECT_FALSE(form.Uusi_käytössä());
+        EXPECT_EQ(enter("kuu"), Tulos::Kesken);
+    }
+    const QString told = "Tämän nimen käyttäjätiedosto " + QFileInfo(path).fileName() +
+                         " kuuluu käyttäjälle 46102 eikä sinulle, joten nimellä ei voi nyt kirjautua. Kerro asiasta "
+                         "opettajalle.";
+    EXPECT_EQ(form.Lukuvirhe(), told);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged.front(), path + ": Tiedosto kuuluu käyttäjälle 46102 eikä sinulle, joten sitä ei käytetä. Kerro "
+                                     "asiasta opettajalle.");
+    EXPECT_EQ(QFileInfo(path).ownerId(), 46102u);
+
+    form.Aseta_nimi("Eero");
+    EXPECT_EQ(form.Lukuvirhe(), "");
 }
 
 } // namespace
