@@ -15,7 +15,6 @@ namespace orvi {
 namespace {
 
 constexpr int Vihkon_viesti = 270;
-constexpr int Ääneen_luettava_luokka = 2;
 constexpr char Linkin_pääte[] = ";id";
 
 QString Linkin_nimi(const QString& viite, const Aiheindeksi& aiheet)
@@ -138,8 +137,7 @@ void mApu::Näytä_alakoulun_ohje()
     frmPalaute ikkuna(" Näytön ohje", m_ikkunat.palkki.Kuvat(), frontWindow());
     ikkuna.Aseta_ohje(harjoitus ? Alakoulun_harjoituksen_ohje() : Viestit({valikko.Viesti}));
     ikkuna.Lisää_kaiutin(lue_ääneen);
-    if (Alakoulun_paikka.Valittu_luokka <= Ääneen_luettava_luokka &&
-        !std::exchange(Alakoulun_paikka.Ohje_luettu_ääneen, true))
+    if (Alakoulun_paikka.Lukemaan_oppiva_luokka() && !std::exchange(Alakoulun_paikka.Ohje_luettu_ääneen, true))
         lue_ääneen();
     m_ikkunat.Näytä(ikkuna);
     m_palvelut.äänet.Pysäytä_äänet();

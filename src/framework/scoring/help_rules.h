@@ -21,6 +21,10 @@ struct Ohjeen_ikkuna {
     int Alasivu = 0;           ///< of the word tests
     /// The youngest pupils hear the help once unasked; the menu and a starting exercise clear this.
     bool Ohje_luettu_ääneen = false;
+
+    /// Grades 1 and 2, whose pupils are still learning to read: they hear the screen help unasked, and their stories
+    /// are painted as large as their gap texts.
+    bool Lukemaan_oppiva_luokka() const { return Valittu_luokka <= 2; }
 };
 
 /// How a program's item help window looks and closes.

@@ -2,11 +2,15 @@
 
 #include "exercises/gapfill/engine/layout.h"
 #include "exercises/gapfill/engine/typing.h"
+#include "platform/richtext/document.h"
 #include "platform/ui/fonts.h"
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace orvi {
 
@@ -14,6 +18,17 @@ namespace {
 
 constexpr double Vihjeen_koko = 2.0 / 3;
 constexpr double Sanarajan_väli = 3;
+
+/// The outline of a text as the font paints it, from its baseline. The font's own tight bounds of a glyph can
+/// disagree with it: those of "*" reach down to the baseline, where the star stands only as high as the capitals.
+QPainterPath Ääriviiva(QFont fontti, const QString& teksti)
+{
+    fontti.setUnderline(false);
+    fontti.setStrikeOut(false);
+    QPainterPath viiva;
+    viiva.addText(0, 0, fontti, teksti);
+    return viiva;
+}
 
 } // namespace
 
@@ -75,6 +90,8 @@ void Aukkonäkymä::Päivitä()
     std::vector<Highlight> korostukset;
     for (const Korostus& korostus : m_ohjain.Korostukset())
         korostukset.push_back({korostus.Väli.Alku, korostus.Väli.Loppu, korostus.Tausta, korostus.Teksti});
+    for (const int merkki : Puuttuvien_merkit())
+        korostukset.push_back({merkki, merkki + 1, {}, Qt::transparent});
     setHighlights(std::move(korostukset));
 
     const bool kirjoitetaan = Voi_kirjoittaa(m_harjoitus);
@@ -184,12 +201,58 @@ void Aukkonäkymä::paintEvent(QPaintEvent* event)
         painter.setFont(laatikko.Fontti);
         painter.drawText(laatikko.Alue, Qt::AlignCenter | Qt::TextDontClip, laatikko.Teksti);
     }
+    Piirrä_puuttuvien_merkit(painter);
     if (!sh_SanaRaja)
         return;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(sininen, 1.5, Qt::DotLine));
     for (const QRectF& rivi : rangeRects(sh_SanaRaja->Alku, sh_SanaRaja->Loppu))
         painter.drawRoundedRect(rivi.adjusted(-Sanarajan_väli, -1, Sanarajan_väli, 1), 4, 4);
+}
+
+std::vector<int> Aukkonäkymä::Puuttuvien_merkit() const
+{
+    std::vector<int> merkit;
+    if (!m_harjoitus.Ajo().Säännöt.Virheet_korostetaan)
+        return merkit;
+    // A "*" that the pupil types stays in the colour of typing until Enter takes it away.
+    const QColor& punainen = m_harjoitus.Ajo().Värit.Väärä_väri;
+    for (const int aukko : m_harjoitus.Teksti().Aukkojärjestys()) {
+        const Aukkotietue& tietue = m_harjoitus.Aukko(aukko);
+        for (int kohta = tietue.Aukon_alku; kohta < tietue.Aukon_loppu; ++kohta) {
+            if (document().characterAt(kohta) == u'*' && formatAt(document(), kohta).foreground().color() == punainen)
+                merkit.push_back(kohta);
+        }
+    }
+    return merkit;
+}
+
+void Aukkonäkymä::Piirrä_puuttuvien_merkit(QPainter& painter) const
+{
+    const double mittakaava = zoom() / 100.0;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const int kohta : Puuttuvien_merkit()) {
+        const QTextBlock kappale = document().findBlock(kohta);
+        const QTextLine rivi = kappale.layout()->lineForTextPosition(kohta - kappale.position());
+        if (!rivi.isValid())
+            continue;
+        const QFont fontti = formatAt(document(), kohta).font().resolve(document().defaultFont());
+        const QPainterPath tähti = Ääriviiva(fontti, "*");
+        const QRectF ala = tähti.boundingRect();
+        const QRectF kirjain = Ääriviiva(fontti, "o").boundingRect();
+        if (ala.height() <= 0)
+            continue;
+        const double kerroin = kirjain.height() / ala.height();
+        const QRectF paikka = positionRect(kohta);
+        painter.setTransform(QTransform()
+                                 .translate(paikka.left(), paikka.top() + rivi.ascent() * mittakaava)
+                                 .scale(mittakaava, mittakaava)
+                                 .translate(ala.left() * (1 - kerroin), kirjain.bottom() - ala.bottom() * kerroin)
+                                 .scale(kerroin, kerroin));
+        painter.fillPath(tähti, m_harjoitus.Ajo().Värit.Väärä_väri);
+    }
+    painter.restore();
 }
 
 void Aukkonäkymä::keyPressEvent(QKeyEvent* event)

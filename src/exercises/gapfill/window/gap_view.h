@@ -74,6 +74,11 @@ protected:
 
 private:
     void Näppäilyn_jälkeen();
+    /// Where a marked answer of a young pupil's gap shows its red "*" of a missing character.
+    std::vector<int> Puuttuvien_merkit() const;
+    /// Paints each such "*" as large as a small letter and standing on the line as one, where the font draws it half
+    /// as high, up by the capitals; the text's own "*" is left unpainted.
+    void Piirrä_puuttuvien_merkit(QPainter& painter) const;
 
     Aukko_ohjain& m_ohjain;
     const Aukkoharjoitus& m_harjoitus;

@@ -3,9 +3,13 @@
 #include "platform/base/numbers.h"
 
 #include "platform/audio/player.h"
+#include "platform/richtext/document.h"
 
 #include <QSlider>
 #include <QTextCursor>
+#include <QtMath>
+
+#include <cmath>
 
 namespace orvi {
 
@@ -27,6 +31,15 @@ void Valmistele_tarina(QTextDocument& tarina, int kysymyksiä, qreal pistekoko)
         if (!merkki.isNull())
             merkki.removeSelectedText();
     }
+}
+
+Tarinan_mitat Tarinan_mitat_näkymään(int leveys, double sivun_leveys, int pienin_zoomi)
+{
+    const double näkymä = leveys * twipsPerDocumentPixel;
+    const int zoomi = std::max(10, qFloor(100 * näkymä / sivun_leveys));
+    if (zoomi >= pienin_zoomi)
+        return {zoomi, sivun_leveys};
+    return {pienin_zoomi, std::floor(100 * näkymä / pienin_zoomi)};
 }
 
 std::optional<int> Tarinan_aloitussegmentti(const std::vector<Tekstisegmentti>& kappaleet, int liukusäädin)

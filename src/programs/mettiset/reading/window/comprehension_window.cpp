@@ -3,6 +3,7 @@
 #include "platform/ui/colours.h"
 
 #include "exercises/gapfill/engine/words.h"
+#include "framework/assessment/help.h"
 #include "framework/content/gap_record.h"
 #include "framework/content/messages.h"
 #include "framework/content/program_file.h"
@@ -223,8 +224,13 @@ void frmYmmärtäminen::Asettele_näkymä()
         // The scroll bar is the view's own, at its right edge.
         const QRect tarina = paikka(a.tarina);
         m_teksti.setGeometry(tarina.adjusted(0, 0, paikka(a.vierityspalkki).width(), 0));
-        // The page's width fits the view's.
-        m_teksti.setZoom(std::max(10, qFloor(100 * tarina.width() * twipsPerDocumentPixel / Sivu.size.width())));
+        const Tarinan_mitat mitat = Tarinan_mitat_näkymään(
+            tarina.width(), Sivu.size.width(),
+            m_ympäristö.apu.Alakoulun_paikka.Lukemaan_oppiva_luokka() ? Lukemaan_oppivan_zoomi : 0);
+        PageSetup sivu = Sivu;
+        sivu.size.setWidth(mitat.Sivun_leveys);
+        m_teksti.setPage(sivu);
+        m_teksti.setZoom(mitat.Zoomi);
     }
     m_soita.setGeometry(paikka(a.soita));
     m_pysäytä.setGeometry(paikka(a.pysäytä));
