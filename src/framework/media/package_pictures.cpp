@@ -45,6 +45,21 @@ QImage mKuvaPaketti::Kuva(const QString& paketti, const Jäsen& jäsen)
                  [](const QByteArray& tavut, const QString& polku) { return decodePicture(tavut, polku); });
 }
 
+void mKuvaPaketti::Ennakoi(const QString& paketti, const Jäsen& jäsen)
+{
+    const QString avain = Avain(paketti, jäsen);
+    if (jäsen == Jäsen(0) || m_kuvat.contains(avain))
+        return;
+    try {
+        const Ohjelmapaketti& avattu = Paketti(paketti);
+        m_ennakoitu.emplace(
+            avain, beside([](const QByteArray& tavut, const QString& polku) { return decodePicture(tavut, polku); },
+                          std::visit([&](const auto& j) { return avattu.member(j); }, jäsen), avattu.path()));
+    } catch (const FileError& virhe) {
+        Ilmoita(paketti, virhe);
+    }
+}
+
 std::vector<QImage> mKuvaPaketti::Keskiosat(const std::vector<std::pair<QString, Jäsen>>& kuvat, QSize koko)
 {
     return Lataa(kuvat, QStringLiteral("|%1x%2").arg(koko.width()).arg(koko.height()),
@@ -87,6 +102,11 @@ std::vector<QImage> mKuvaPaketti::Lataa(const std::vector<std::pair<QString, Jä
             continue;
         if (const QImage* valmis = m_kuvat.object(Avain(paketti, jäsen) + avain)) {
             tulos[i] = *valmis;
+            continue;
+        }
+        if (m_ennakoitu && m_ennakoitu->first == Avain(paketti, jäsen) + avain) {
+            työt.emplace_back(i, std::move(m_ennakoitu->second));
+            m_ennakoitu.reset();
             continue;
         }
         try {

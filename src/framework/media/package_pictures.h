@@ -11,6 +11,7 @@
 #include <QPixmap>
 
 #include <functional>
+#include <future>
 #include <map>
 #include <optional>
 #include <variant>
@@ -31,6 +32,10 @@ public:
 
     /// At its own size. Member number 0 is no picture.
     QImage Kuva(const QString& paketti, const Jäsen& jäsen);
+    /// Starts decoding beside the main thread a picture that `Kuva` is about to be asked for, while the window does
+    /// other work: that call then takes it rather than decoding it again. One picture at a time; nothing when it is
+    /// in the cache.
+    void Ennakoi(const QString& paketti, const Jäsen& jäsen);
     /// Their middles, decoded side by side at a size in pixels, as for previews.
     std::vector<QImage> Keskiosat(const std::vector<std::pair<QString, Jäsen>>& kuvat, QSize koko);
     /// One picture's middle, read here and decoded by the function returned, which may run on any thread; it is
@@ -76,6 +81,8 @@ private:
     QStringList m_ilmoitetut;
     QCache<QString, QImage> m_kuvat;
     std::map<QString, std::optional<QByteArray>> m_piirrokset;
+    /// The picture that `Ennakoi` decodes, by its key in the cache.
+    std::optional<std::pair<QString, std::future<QImage>>> m_ennakoitu;
 };
 
 } // namespace orvi

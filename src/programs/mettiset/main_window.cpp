@@ -339,6 +339,11 @@ void frmMettisetValikko::Näytä_jakso()
         if (avattu)
             palvelut.odotus.Sulje();
     });
+    // The section's picture, new at nearly every board and a fifth of the board's work, decodes while the buttons
+    // and the report are made.
+    const QString jaksokuva = Jaksokuva(m_luokka, m_jakso);
+    if (!jaksokuva.isEmpty())
+        palvelut.kuvat.Ennakoi("Suomi.kiz", jaksokuva);
     const auto tulokset = Tulokset(m_luokka, m_jakso);
     const Oppilastiedosto& oppilas = palvelut.oppilas.Tiedot();
     std::array<bool, Kohtia_jaksossa> tyhjät{}, kesken{};
@@ -369,7 +374,7 @@ void frmMettisetValikko::Näytä_jakso()
     m_jaksovalikko.Näytä_kehys(rtf, edistyminen, pelit.contains(indeksi) ? pelit.at(indeksi) : 0);
 
     // The wooden base: the figure takes a new pose, drawn at random, every time the board is shown.
-    Puupohjan_kuvat kuvat{.jaksokuva = Jaksokuva(m_luokka, m_jakso)};
+    Puupohjan_kuvat kuvat{.jaksokuva = jaksokuva};
     if (kuvat.jaksokuva.isEmpty())
         return m_jaksovalikko.Näytä_puupohja({}, edistyminen);
     const QString asettelu = palvelut.asetukset.Kuvapolku(kuvat.jaksokuva + ".ppd");

@@ -187,8 +187,10 @@ void frmKuvasana::Asettele_näkymä()
         sanakokeen_tekstit << m_harjoitus->Kohta(i).Sana << m_harjoitus->Kohta(i).Lisäteksti;
     }
 
-    // Every caption in the one size that the widest word allows.
-    const Kuvatekstien_mitat tekstit = Mitoita_kuvatekstit(kuvatekstit, kuvat.empty() ? 0 : kuvat[0].width());
+    // Every caption in the one size that the widest word allows. A word test never shows its captions, and their
+    // fitting, a font loaded for each size tried, was a quarter of the test's build.
+    const Kuvatekstien_mitat tekstit =
+        ruudukko ? Kuvatekstien_mitat{} : Mitoita_kuvatekstit(kuvatekstit, kuvat.empty() ? 0 : kuvat[0].width());
     const int tekstin_korkeus = toPixels(tekstit.korkeus);
     for (int i = 0; i < n; ++i) {
         const QRect kuva = Pikseleinä(kuvat[i], alku);
