@@ -458,6 +458,51 @@ TEST(RealDesktop, TheBookButtonShowsTheContentsAndASectionsLineOpensIt)
     EXPECT_NE(std::ranges::find(pages, section), pages.end()) << "in the tab's history";
 }
 
+// A workbook started with a settings file of another class opens the reader in that class: the pupil's notes are kept
+// there, and the reader makes no account in the users folder that its own settings name.
+TEST(RealDesktop, TheReaderOfAWorkbookOfAnotherClassKeepsToThatClass)
+{
+    const DesktopPupil pupil;
+    const Desktop& desktop = pupil.desktop;
+    const QString classFolder = desktop.dataPath("luokka2");
+    QString settings = QString::fromUtf8(readFile(ORVI_BUILD_DIR "/bin/OrviVR.ini"));
+    for (const QString folder : {"Users", "Vihkot", "Tulkinta"}) {
+        ASSERT_TRUE(settings.contains("$(USERDATA)\\" + folder)) << folder.toStdString();
+        settings.replace("$(USERDATA)\\" + folder, classFolder + u'/' + folder.toLower());
+        ASSERT_TRUE(Luo_kansiopolku(classFolder + u'/' + folder.toLower()));
+    }
+    const QString file = desktop.dataPath("luokka2.ini");
+    saveFile(file, settings.toUtf8());
+
+    auto program = desktop.start(DesktopPupil::programPath("kielivo"), {"/INI:" + file});
+    desktop.awaitTyping("Kirjautuminen");
+    pupil.signIn(true);
+    pupil.clickBar(Palkkiosa::Oppikirja);
+    desktop.await("Lukumo");
+    desktop.activate("Päävalikko");
+    pupil.clickBar(Palkkiosa::Sulje);
+    ASSERT_TRUE(program->waitForFinished(patienceMs));
+    desktop.awaitGone("Lukumo");
+    Desktop::waitUntil([&] { return !desktop.runs("lukumo"); }, "the reader to end");
+
+    const QStringList states = listFiles(classFolder + "/users/Suomi", "*.*");
+    int read = 0;
+    for (const QString& state : states) {
+        try {
+            Pura_kielen_tila(readFile(state), state);
+            ++read;
+        } catch (const FileError&) {
+            // the lock of its saves
+        }
+    }
+    EXPECT_EQ(read, 1) << states.join(", ").toStdString();
+    QStringList elsewhere;
+    for (QDirIterator made(desktop.dataPath("Orvi/Users"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         made.hasNext();)
+        elsewhere << made.next();
+    EXPECT_TRUE(elsewhere.isEmpty()) << elsewhere.join(", ").toStdString();
+}
+
 // A pupil who leaves at once, while the reader that the sign-in started is still coming up, leaves no reader behind
 // signed in as them for the next pupil.
 TEST(RealDesktop, LeavingAtOnceLeavesNoReaderBehind)
