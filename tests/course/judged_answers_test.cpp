@@ -48,16 +48,6 @@ QString menuText(Journey& journey)
     return row != rows.end() && row->Harjoitus ? row->Harjoitus->Tulosteksti : QString();
 }
 
-/// What the info bar says of that row when the pointer is on it.
-QString menuInfo(Journey& journey)
-{
-    auto& menu = journey.get<frmPäävalikko>();
-    const Valikkolaatikko& box = menu.Laatikot().back();
-    const auto row = std::ranges::find_if(box.Rivit, &Rivin_ulkoasu::Valittu);
-    journey.hover(menu, box.Paikka + box.Mitat.Rivin_alue(int(row - box.Rivit.begin()) + 1).center());
-    return journey.infoText();
-}
-
 /// Tarinvo's "Viimeinen lautta": two questions answered by a choice, two by passages picked from the book and one
 /// free answer. A wrong choice costs its question, and no topic that only a passage or a free answer covers is judged.
 TEST(JudgedAnswers, AnAnalysisScoresItsChoicesAndLeavesItsPassagesToTheTeacher)

@@ -247,6 +247,13 @@ TEST_P(LeftScores, EachTypeLeftBeforeItsEndShowsAsLeftNotDone)
         ASSERT_TRUE(row != rows.end() && row->Harjoitus);
         EXPECT_EQ(row->Harjoitus->Tulosteksti, Kesken_teksti);
         EXPECT_FALSE(row->Harjoitus->Palkki);
+        // The status line gives the score so far as left, and the topics of the report count nothing of the run.
+        const QString status = menuInfo(journey);
+        EXPECT_TRUE(
+            status.contains(QString("Tulos: %1 (%2)").arg(std::min(100, roundToEven(stored))).arg(Kesken_teksti)) ||
+            counted.count == 0)
+            << status.toStdString();
+        EXPECT_TRUE(pupil.Aihevastaukset.empty() && pupil.Aihevirheet.empty());
         // What only the teacher judges has no score to show.
         const QString score =
             counted.count > 0 ? QString("Pisteet: %1\n").arg(std::min(100, roundToEven(stored))) : "Opettaja lukee";

@@ -55,6 +55,15 @@ bool tryWrongFirst(Journey& journey)
     return tryWrongInGapExercise(journey);
 }
 
+QString menuInfo(Journey& journey)
+{
+    auto& menu = journey.get<frmPäävalikko>();
+    const Valikkolaatikko& box = menu.Laatikot().back();
+    const auto row = std::ranges::find_if(box.Rivit, &Rivin_ulkoasu::Valittu);
+    journey.hover(menu, box.Paikka + box.Mitat.Rivin_alue(int(row - box.Rivit.begin()) + 1).center());
+    return journey.infoText();
+}
+
 bool returnToMenu(Journey& journey, QString* feedback)
 {
     for (int step = 0; step < 20; ++step) {

@@ -28,5 +28,7 @@ bool tryWrongFirst(Journey& journey);
 /// Closes popups, answers questions, dismisses windows and presses Back. False when that never reaches the menu.
 /// `feedback`, if given, keeps the text of the final feedback when it shows on the way.
 bool returnToMenu(Journey& journey, QString* feedback = nullptr);
+/// What the info bar says of the menu's chosen row when the pointer is on it.
+QString menuInfo(Journey& journey);
 
 } // namespace orvi
