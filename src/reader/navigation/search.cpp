@@ -129,13 +129,4 @@ void Kirjahaku::Lisää(const Hakuindeksin_osa& osa, qsizetype kohta)
     m_löydetyt.push_back(std::move(osuma));
 }
 
-std::vector<Hakuosuma> Kirjahaku::Osumat() const
-{
-    std::vector<Hakuosuma> osumat;
-    for (const auto& [indeksi, pykälän] : m_pykälät)
-        for (const int i : pykälän)
-            osumat.push_back(m_löydetyt[i]);
-    return osumat;
-}
-
 } // namespace orvi

@@ -54,8 +54,6 @@ public:
     qsizetype Edistyminen() const { return m_edistyminen; }
 
     const QStringList& Sanat() const { return m_sanat; }
-    /// The hits so far, by section in the order that each section got its first hit, and in each by word and place.
-    std::vector<Hakuosuma> Osumat() const;
     /// The hits so far in the order they were found, so that a step's new hits are those behind the count before it.
     const std::vector<Hakuosuma>& Löydetyt() const { return m_löydetyt; }
     /// The number of hits so far.

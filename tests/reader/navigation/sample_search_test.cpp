@@ -46,7 +46,7 @@ TEST_P(SampleSearch, AWordOfSeveralSectionsIsFoundInEach)
     while (haku.Jatka(4096)) {
     }
     QStringList pykälät;
-    for (const Hakuosuma& osuma : haku.Osumat())
+    for (const Hakuosuma& osuma : haku.Löydetyt())
         if (!pykälät.contains(osuma.Pykälä))
             pykälät << osuma.Pykälä;
     EXPECT_GE(pykälät.size(), 3) << pykälät.join(", ").toStdString();

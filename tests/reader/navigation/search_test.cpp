@@ -127,18 +127,18 @@ TEST(Search, BookSearchGroupsHitsBySectionWithOffsetsOfTheSection)
         {"1.2", 8, "verbi", "verbi"},
         {"1", 11, "koko", "Koko kirja"},
     };
-    EXPECT_EQ(haku.Osumat(), odotetut) << "a chapter's hit at its first characters still goes to the chapter";
+    EXPECT_EQ(haku.Löydetyt(), odotetut) << "a chapter's hit at its first characters still goes to the chapter";
     EXPECT_EQ(haku.Määrä(), 5);
 
     Kirjahaku kokonaiset(näyte.kirja, {"verbi"}, {.Kokonaiset_sanat = true});
     kokonaiset.Jatka(1'000'000);
     EXPECT_TRUE(kokonaiset.Valmis());
-    EXPECT_EQ(kokonaiset.Osumat().size(), 2u) << "not Verbit, not apuverbi";
+    EXPECT_EQ(kokonaiset.Löydetyt().size(), 2u) << "not Verbit, not apuverbi";
 
     Kirjahaku limittäiset(näyte.kirja, {"ko"}, {});
     limittäiset.Jatka(1'000'000);
-    ASSERT_EQ(limittäiset.Osumat().size(), 1u) << "after Koko's hit the next find starts three characters on";
-    EXPECT_EQ(limittäiset.Osumat()[0].Kohta, 11);
+    ASSERT_EQ(limittäiset.Löydetyt().size(), 1u) << "after Koko's hit the next find starts three characters on";
+    EXPECT_EQ(limittäiset.Löydetyt()[0].Kohta, 11);
 }
 
 TEST(Search, AStoppedBookSearchKeepsWhatItFound)
@@ -146,12 +146,12 @@ TEST(Search, AStoppedBookSearchKeepsWhatItFound)
     Kirja_näytteeksi näyte;
     Kirjahaku haku(näyte.kirja, {"verbi"}, {});
     EXPECT_TRUE(haku.Jatka(35));
-    EXPECT_EQ(haku.Osumat().size(), 2u) << "Verbit and verbi";
+    EXPECT_EQ(haku.Löydetyt().size(), 2u) << "Verbit and verbi";
     EXPECT_EQ(haku.Nykyinen_sana(), "verbi");
     EXPECT_EQ(haku.Edistyminen(), 29);
 }
 
-TEST(Search, AStepEndsAtItsHitsAndTheHitsAlsoComeInTheOrderFound)
+TEST(Search, AStepEndsAtItsHitsAndTheHitsComeInTheOrderFound)
 {
     Kirja_näytteeksi näyte;
     Kirjahaku haku(näyte.kirja, Hakusanat("verbi; ja", true), {});
@@ -163,7 +163,6 @@ TEST(Search, AStepEndsAtItsHitsAndTheHitsAlsoComeInTheOrderFound)
         v19{"1.1", 19, "verbi", "verbi ja apuverbi"}, v8{"1.2", 8, "verbi", "verbi"},
         kirja{"1", 19, "ja", "Koko kirja"}, ja{"1.1", 13, "ja", "verbi ja apuverbi"};
     EXPECT_EQ(haku.Löydetyt(), (std::vector{v0, v7, v19, v8, kirja, ja})) << "word by word through the book";
-    EXPECT_EQ(haku.Osumat(), (std::vector{v0, v7, v19, ja, v8, kirja})) << "section by section";
 }
 
 TEST(Search, TheIndexReadsBackAndMustFitTheContents)
