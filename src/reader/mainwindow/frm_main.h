@@ -227,6 +227,9 @@ private:
     void Alku_asetukset(bool rivit_luettu);
     void Näytä_sisällysluettelo(int n);
     void Otsikkopalkin_napit_päällimmäiseksi();
+    /// The skin's region file as a control's shape; a missing or empty file keeps the shape it has.
+    void TeeRegion(QWidget& kontrolli, const QString& nimi);
+    /// The same for the whole window.
     void TeeRegion_FORM(const QString& nimi);
     void Poista_Region();
     /// A skin button of the area, with its tooltip from the reader's table of them.

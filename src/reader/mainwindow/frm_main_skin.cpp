@@ -199,9 +199,14 @@ void FrmMain::Muotoile_ikkuna()
         TeeRegion_FORM(m_olemus.Ulkoaluetiedosto());
 }
 
+void FrmMain::TeeRegion(QWidget& kontrolli, const QString& nimi)
+{
+    m_olemus.Aseta_alue(kontrolli, nimi);
+}
+
 void FrmMain::TeeRegion_FORM(const QString& nimi)
 {
-    m_olemus.Aseta_alue(*this, nimi);
+    TeeRegion(*this, nimi);
 }
 
 void FrmMain::Poista_Region()
