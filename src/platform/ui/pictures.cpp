@@ -284,4 +284,13 @@ QImage colourKeyed(QImage picture, const QColor& key)
     return result;
 }
 
+void Kopioi_läpinäkyvänä(QPainter& kohde, const QRect& paikka, const QImage& lähde, const QRect& osa,
+                         const QColor& avain)
+{
+    const QRect lähteestä = osa.intersected(lähde.rect());
+    if (lähteestä.isEmpty() || paikka.isEmpty())
+        return;
+    kohde.drawImage(paikka, colourKeyed(lähde.copy(lähteestä), avain));
+}
+
 } // namespace orvi

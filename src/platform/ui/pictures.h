@@ -36,5 +36,10 @@ QImage masked(const QImage& picture, const QImage& mask);
 /// The picture with one colour made transparent. In a picture decoded from a lossy file (JPEG) a key whose
 /// channels are each 0 or 255 is matched loosely, so that no fringe of the blurred key is left around what shows.
 QImage colourKeyed(QImage picture, const QColor& key);
+/// The transparent copy: the block `osa` of `lähde` laid onto the painter's device at `paikka`, leaving out every
+/// pixel of the key colour, where the device keeps its own; the key is left out before any scaling to `paikka`, so
+/// that none of it blends into the edges of what shows.
+void Kopioi_läpinäkyvänä(QPainter& kohde, const QRect& paikka, const QImage& lähde, const QRect& osa,
+                         const QColor& avain);
 
 } // namespace orvi

@@ -135,7 +135,7 @@ void FrmMain::Kokoa_paneelit()
             kumi_indeksi >= 0 && kumi_indeksi < int(ulkoasu.Värit.size())) {
             ulkoasu.Kumi = kumi_indeksi;
             if (auto* kumi = dynamic_cast<Olemuskuva*>(Kontrolli("Pic_Tussin_Väri", kumi_indeksi)))
-                ulkoasu.Kumin_kuva = colourKeyed(kumi->Kuva(), QColor(0, 255, 0));
+                ulkoasu.Kumin_kuva = kumi->Kuva();
         }
         for (int i = 1; QWidget* alusta = Kontrolli("Pic_Muistilappu", i); ++i) {
             if (i > 4)

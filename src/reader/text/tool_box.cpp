@@ -3,6 +3,7 @@
 #include "platform/ui/colours.h"
 
 #include "platform/ui/dialogs.h"
+#include "platform/ui/pictures.h"
 #include "reader/services/notes.h"
 #include "reader/text/note_geometry.h"
 #include "reader/text/note_widget.h"
@@ -269,7 +270,8 @@ void Työkalulaatikko::paintEvent(QPaintEvent*)
         for (int i = 0; i < int(m_ulkoasu.Värit.size()); ++i) {
             const auto& nappi = m_ulkoasu.Värit[i];
             if (m_ulkoasu.Kumi == i && !m_ulkoasu.Kumin_kuva.isNull()) {
-                maalari.drawImage(nappi.Paikka, m_ulkoasu.Kumin_kuva);
+                const QImage& kuva = m_ulkoasu.Kumin_kuva;
+                Kopioi_läpinäkyvänä(maalari, nappi.Paikka, kuva, kuva.rect(), QColor(0, 255, 0));
             } else {
                 maalari.setPen(QPen(inkColour.lighter(200), 1));
                 maalari.setBrush(Rgb_väriksi(nappi.Väri));

@@ -23,7 +23,7 @@ struct Työkalulaatikon_ulkoasu {
     };
     std::vector<Värinappi> Värit;
     std::optional<int> Kumi; ///< the swatch that erases
-    QImage Kumin_kuva;
+    QImage Kumin_kuva;       ///< as the skin draws it, its pure green laid over the panel as transparent
     struct Alusta {
         QRect Paikka;
         QImage Kuva;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace orvi {
 namespace {
 
@@ -129,6 +131,24 @@ TEST(Pictures, AKeyIsMatchedExactlyInALosslessPictureAndWithoutAFringeInAJpeg)
     const QImage exact = colourKeyed(png, QColor(0, 255, 0));
     EXPECT_EQ(qAlpha(exact.pixel(0, 0)), 255) << "a lossless picture keys its key colour alone";
     EXPECT_EQ(qAlpha(exact.pixel(1, 1)), 0);
+}
+
+TEST(Pictures, TheTransparentCopyKeepsTheDestinationWhereTheSourceHasTheKey)
+{
+    // Source 4 x 1: key, near-key, red, key; its block from x 1, three wide, goes to x 2 of a blue destination.
+    QImage lähde(4, 1, QImage::Format_RGB32);
+    for (const auto& [x, väri] :
+         {std::pair{0, qRgb(255, 255, 0)}, {1, qRgb(255, 254, 0)}, {2, qRgb(255, 0, 0)}, {3, qRgb(255, 255, 0)}})
+        lähde.setPixel(x, 0, väri);
+    QImage kohde(6, 1, QImage::Format_RGB32);
+    kohde.fill(Qt::blue);
+    QPainter piirtäjä(&kohde);
+    Kopioi_läpinäkyvänä(piirtäjä, QRect(2, 0, 3, 1), lähde, QRect(1, 0, 3, 1), QColor(255, 255, 0));
+    piirtäjä.end();
+    const QRgb sininen = qRgb(0, 0, 255);
+    const std::array<QRgb, 6> odotettu{sininen, sininen, qRgb(255, 254, 0), qRgb(255, 0, 0), sininen, sininen};
+    for (int x = 0; x < 6; ++x)
+        EXPECT_EQ(kohde.pixel(x, 0), odotettu[x]) << "x " << x;
 }
 
 TEST(Fonts, FitStaysInsideItsBounds)
