@@ -1,5 +1,6 @@
 #include "exercises/matching/board.h"
 
+#include "framework/exercise/answer_marks.h"
 #include "platform/ui/colours.h"
 #include "platform/ui/units.h"
 
@@ -64,7 +65,7 @@ QColor Yhdistelytaulu::Väri(Nimiö nimiö) const
     case Yhdistely::Tila::Valittu:
         return värit.Valinnan_väri;
     case Yhdistely::Tila::Väärin:
-        return värit.Virheen_väri;
+        return Virhemerkki::Asetuksista(värit).Väri;
     case Yhdistely::Tila::Ratkaistu:
         return värit.Ratkaistun_väri;
     }
