@@ -57,7 +57,7 @@ TEST(ComprehensionJourney, QuestionsOnTheStory)
     const int väärä = *model.Valittu_vaihtoehto();
     journey.key(Qt::Key_Return);
     EXPECT_EQ(model.Vaihtoehdon_ilme(väärä), Ymmärtäminen::Ilme::Väärin);
-    EXPECT_TRUE(window.Vaihtoehto(väärä).styleSheet().contains("#C00000"));
+    EXPECT_EQ(window.Vaihtoehto(väärä).grab().toImage().pixelColor(3, 3), QColor(192, 0, 0));
     journey.click(window.Numeronappi(3));
     EXPECT_EQ(model.Nykyinen_kysymys(), 0);
     journey.screenshot("comprehension-wrong");
@@ -65,7 +65,7 @@ TEST(ComprehensionJourney, QuestionsOnTheStory)
     EXPECT_EQ(model.Nykyinen_kysymys(), 0);
     // The red stays past the lock, for a child who looked away, until the next choice.
     EXPECT_EQ(model.Vaihtoehdon_ilme(väärä), Ymmärtäminen::Ilme::Väärin);
-    EXPECT_TRUE(window.Vaihtoehto(väärä).styleSheet().contains("#C00000"));
+    EXPECT_EQ(window.Vaihtoehto(väärä).grab().toImage().pixelColor(3, 3), QColor(192, 0, 0));
     EXPECT_EQ(model.Väärät(), 1);
 
     int oikea = 0;
