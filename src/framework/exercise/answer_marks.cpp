@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace orvi {
 
 const Sanan_ulkoasu::Väripari& Sanan_ulkoasu::Tilassa(Sanan_tila tila) const
@@ -26,7 +28,7 @@ QString Tyylinä(const Sanan_ulkoasu::Väripari& värit)
     return QStringLiteral("background:%1; color:%2;").arg(värit.Pohja.name(), värit.Teksti.name());
 }
 
-Sananappi::Sananappi(QWidget* isä, Sanan_ulkoasu ulkoasu) : QPushButton(isä), m_ulkoasu(std::move(ulkoasu))
+Sananappi::Sananappi(QWidget* isä, const Sanan_ulkoasu& ulkoasu) : QPushButton(isä), m_ulkoasu(ulkoasu)
 {
     setAutoDefault(false);
     setDefault(false);

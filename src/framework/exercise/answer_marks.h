@@ -52,7 +52,7 @@ QString Tyylinä(const Sanan_ulkoasu::Väripari& värit);
 /// beside it keeps the keys.
 class Sananappi : public QPushButton {
 public:
-    explicit Sananappi(QWidget* isä, Sanan_ulkoasu ulkoasu = {});
+    explicit Sananappi(QWidget* isä, const Sanan_ulkoasu& ulkoasu = {});
 
     void Aseta_tila(Sanan_tila tila);
     /// The text's place in the frame: an alignment, with Qt::TextWordWrap where long texts wrap.
