@@ -33,7 +33,6 @@ struct Sanan_ulkoasu {
     struct Väripari {
         QColor Pohja;
         QColor Teksti;
-        bool operator==(const Väripari&) const = default;
     };
     Väripari Levossa{{0xFF, 0xFF, 0xE0}, Qt::black};
     Väripari Valittu{{0xFF, 0xFF, 0x80}, Qt::black};
