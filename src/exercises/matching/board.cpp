@@ -1,6 +1,5 @@
 #include "exercises/matching/board.h"
 
-#include "framework/exercise/answer_marks.h"
 #include "platform/ui/colours.h"
 #include "platform/ui/units.h"
 
@@ -65,7 +64,7 @@ QColor Yhdistelytaulu::Väri(Nimiö nimiö) const
     case Yhdistely::Tila::Valittu:
         return värit.Valinnan_väri;
     case Yhdistely::Tila::Väärin:
-        return Virhemerkki::Asetuksista(värit).Väri;
+        return värit.Virheen_väri;
     case Yhdistely::Tila::Ratkaistu:
         return värit.Ratkaistun_väri;
     }
