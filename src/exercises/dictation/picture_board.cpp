@@ -1,4 +1,5 @@
 #include "exercises/dictation/picture_board.h"
+#include "framework/exercise/answer_marks.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,7 +10,6 @@ namespace {
 
 constexpr int Kynän_leveys = 10;
 constexpr QColor Oikein_väri(0, 128, 0);
-constexpr QColor Väärin_väri(255, 0, 0);
 constexpr QColor Oikea_kehys(0, 192, 0);
 
 void Piirrä_oikein_merkki(QPainter& piirtäjä, const QRect& alue)
@@ -24,7 +24,7 @@ void Piirrä_väärin_merkki(QPainter& piirtäjä, const QRect& alue)
 {
     const double w = alue.width(), h = alue.height();
     const QRectF risti(alue.left() + w / 3.5, alue.top() + h / 7, w - 2 * w / 3.5, h - 2 * h / 7);
-    piirtäjä.setPen(QPen(Väärin_väri, Kynän_leveys));
+    piirtäjä.setPen(QPen(Kuvan_virhemerkki.Väri, Kynän_leveys));
     piirtäjä.drawLine(risti.topLeft(), risti.bottomRight());
     piirtäjä.drawLine(risti.topRight(), risti.bottomLeft());
 }
@@ -75,7 +75,7 @@ void Kuvasanelutaulu::paintEvent(QPaintEvent*)
         if (m_malli->Väärin_valittu(i))
             Piirrä_väärin_merkki(piirtäjä, alue);
         if (const auto kehys = m_malli->Kuvan_kehys(i); kehys != Kuvasanelu::Kehys::Ei)
-            Piirrä_kehys(piirtäjä, alue, kehys == Kuvasanelu::Kehys::Vihreä ? Oikea_kehys : Väärin_väri);
+            Piirrä_kehys(piirtäjä, alue, kehys == Kuvasanelu::Kehys::Vihreä ? Oikea_kehys : Kuvan_virhemerkki.Väri);
     }
 }
 

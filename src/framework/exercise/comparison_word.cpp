@@ -1,3 +1,4 @@
+#include "framework/exercise/answer_marks.h"
 #include "framework/exercise/comparison.h"
 
 #include <algorithm>
@@ -102,7 +103,7 @@ Luokat Vertaa_osajonoin(QStringView malli, QStringView vastaus)
 
 QColor Väri(Merkkiluokka luokka)
 {
-    return luokka == Oikein ? QColor(0, 128, 0) : luokka == Siirtynyt ? QColor(112, 92, 0) : QColor(192, 0, 0);
+    return luokka == Oikein ? Oikean_oletusväri : luokka == Siirtynyt ? QColor(112, 92, 0) : Virhemerkki().Väri;
 }
 
 Merkkivertailu Vertaa_merkit(const QString& malli, const QString& vastaus, Vertailutapa tapa)

@@ -1,5 +1,6 @@
 #include "exercises/crossword/window/board.h"
 
+#include "framework/exercise/answer_marks.h"
 #include "platform/ui/colours.h"
 #include "platform/ui/units.h"
 
@@ -16,7 +17,6 @@ constexpr QColor Nykyisen_ruudun_väri(255, 128, 128);
 constexpr QColor Ruudun_varjo(0, 0, 192);
 constexpr QColor Kirjainväri(0, 0, 128);
 constexpr QColor Valmis_väri(0, 128, 0);
-constexpr QColor Virheväri(192, 0, 0);
 const QColor Kehyksen_väri = withAlpha(inkColour, 70);
 
 constexpr QPoint Varjon_siirto(1, 1);
@@ -87,7 +87,7 @@ Ristikkotaulu::Ruudun_ulkoasu Ristikkotaulu::Ruudun_asu(QPoint paikka) const
     const Ristikkoruutu& ruutu = m_ristikko->Ruudukko()[paikka];
     Ruudun_ulkoasu asu{ruutu.Kirjoitettu, Kirjainväri, Ruudun_täyttöväri};
     if (ruutu.Tila != Kirjaimen_tila::Avoin)
-        asu.väri = ruutu.Valmis() ? Valmis_väri : Virheväri;
+        asu.väri = ruutu.Valmis() ? Valmis_väri : Virhemerkki().Väri;
     if (paikka == m_ristikko->Nykyinen_ruutu() && !m_ristikko->Valmis())
         asu.täyttö = Nykyisen_ruudun_väri;
     else if (ruutu.Sana(m_ristikko->Suunta()) == m_ristikko->Nykyinen_sana())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/exercise/answer_marks.h"
+
 #include <QColor>
 
 namespace orvi {
@@ -7,7 +9,7 @@ namespace orvi {
 /// The colours of gaps and answers. The first two follow the pale-backgrounds setting. Each text colour keeps a
 /// contrast of at least 4.5:1 on white and on the active gap's background.
 struct Aukkovärit {
-    QColor Väärä_väri{192, 0, 0};
+    QColor Väärä_väri = Virhemerkki().Väri;
     QColor Lähes_väri{112, 92, 0};
     QColor Oikea_väri{0, 112, 0};
     QColor Valinnan_väri{0, 0, 255};              ///< typed text and the chosen label

@@ -2,6 +2,7 @@
 
 #include "exercises/gapfill/engine/saved_answers.h"
 #include "framework/content/gap_clips.h"
+#include "framework/exercise/answer_marks.h"
 #include "platform/base/files.h"
 #include "platform/base/ini.h"
 #include "platform/base/numbers.h"
@@ -58,7 +59,7 @@ std::optional<Aukkoajo> Aukkosisältö::Lue_ajo() const
                             harjoitus.Aukkoharjoituksen_laji},
                  .Säännöt = Aukkosäännöt::Ohjelmalle(asetukset.tuote.ohjelma),
                  .Numeroi_tehtäväkohdat = asetukset.Valinnat().Numeroi_tehtäväkohdat,
-                 .Värit = {paletti.Merkkiväri_punainen, paletti.Merkkiväri_keltainen}};
+                 .Värit = {Virhemerkki::Asetuksista(paletti).Väri, paletti.Merkkiväri_keltainen}};
     if (const auto ini = Lue_jos_voi([&] { return IniFile::read(asetukset.Datapolku("Aukkocfg.ini")); }))
         ajo.Asetukset = Lue_aukkoasetukset(*ini, ajo.Tyyppi());
     return ajo;

@@ -1,5 +1,6 @@
 #include "programs/kielivo/hit/panel.h"
 
+#include "framework/exercise/answer_marks.h"
 #include "platform/ui/colours.h"
 #include "platform/ui/pictures.h"
 #include "platform/ui/units.h"
@@ -14,7 +15,8 @@ namespace {
 
 constexpr QColor Tekstin_väri = fromBgr(0xE0FFFF);
 constexpr QColor Valitun_väri = fromBgr(0xC00000);
-constexpr QColor Virheen_väri = fromBgr(0x80);
+/// A wrong hit darkens the current label, dark red on the panel's pale labels.
+constexpr Virhemerkki Osuman_virhemerkki{fromBgr(0x80)};
 constexpr int Nupin_leveys = 15;
 constexpr QMargins kuulokkeiden_reunus(6, 6, 6, 6);
 constexpr QMargins raahattavan_reunus(10, 2, 10, 2);
@@ -236,7 +238,7 @@ void Osumapaneeli::Piirrä_rata(QPainter& painter) const
 void Osumapaneeli::Piirrä_tekstit(QPainter& painter) const
 {
     painter.setFont(Tekstifontti());
-    const QColor valittu = m_harjoitus->Valittu_väärin() ? Virheen_väri : Valitun_väri;
+    const QColor valittu = m_harjoitus->Valittu_väärin() ? Osuman_virhemerkki.Väri : Valitun_väri;
     for (int teksti = 0; teksti < sizeOf(m_harjoitus->Tekstit()); ++teksti) {
         const QRect alue = Alue({Laji::Teksti, teksti});
         if (alue.isEmpty())

@@ -1,5 +1,6 @@
 #include "programs/mettiset/games/conversation_views.h"
 
+#include "framework/exercise/answer_marks.h"
 #include "platform/ui/colours.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/pictures.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr QColor Keltainen(255, 255, 128);
 constexpr QColor Harmaa(192, 192, 192);
 constexpr QColor Vihreä(0, 128, 0);
-constexpr QColor Tummanpunainen(192, 0, 0);
 constexpr QColor Oliivi(192, 192, 0);
 
 QColor Valinnan_pohja(Keskustelun_kulku::Valinta ilme)
@@ -27,7 +27,7 @@ QColor Valinnan_pohja(Keskustelun_kulku::Valinta ilme)
     case Keskustelun_kulku::Valinta::Oikein:
         return Vihreä;
     case Keskustelun_kulku::Valinta::Väärin:
-        return Tummanpunainen;
+        return Virhemerkki().Väri;
     default:
         return Qt::transparent;
     }
@@ -51,7 +51,7 @@ std::vector<QColor> Palautteen_värit(const Vastauksen_tuomio& tuomio)
         else if (luokka == u'K')
             väri = Oliivi;
         else if (luokka == u'P')
-            väri = Tummanpunainen;
+            väri = Virhemerkki().Väri;
         if (tuomio.teksti[i] == u',')
             väri = Qt::black;
         värit.push_back(väri);

@@ -1,5 +1,6 @@
 #include "programs/mettiset/games/memory_window.h"
 
+#include "framework/exercise/answer_marks.h"
 #include "framework/media/package_pictures.h"
 #include "framework/toolbar/toolbar.h"
 #include "platform/base/numbers.h"
@@ -38,7 +39,6 @@ QPixmap Laatoitettu(mKuvaPaketti& kuvat, int jäsen, QSize koko)
 
 const QString Ohjeteksti = QStringLiteral("Etsi parit. Käännä kortti napsauttamalla sitä.");
 constexpr QColor Löydetty(0, 128, 0);
-constexpr QColor Väärä(255, 0, 0);
 } // namespace
 
 /// The cards, each painted from its saved face and the back as the model says.
@@ -61,7 +61,8 @@ protected:
                                     m_ikkuna.m_etupuolet[static_cast<size_t>(k)]);
             if (kuva.kehys != Muistipeli::Kehys::Ei) {
                 const int paksuus = Kehyksen_paksuus(alue.width());
-                piirtäjä.setPen(QPen(kuva.kehys == Muistipeli::Kehys::Vihreä ? Löydetty : Väärä, paksuus));
+                piirtäjä.setPen(
+                    QPen(kuva.kehys == Muistipeli::Kehys::Vihreä ? Löydetty : Kuvan_virhemerkki.Väri, paksuus));
                 piirtäjä.setBrush(Qt::NoBrush);
                 piirtäjä.drawRect(alue.adjusted(paksuus / 2, paksuus / 2, -paksuus / 2 - 1, -paksuus / 2 - 1));
             }

@@ -1,6 +1,7 @@
 #include "programs/mettiset/games/which_one_window.h"
 
 #include "framework/content/messages.h"
+#include "framework/exercise/answer_marks.h"
 #include "framework/toolbar/toolbar.h"
 #include "platform/base/numbers.h"
 #include "platform/ui/dialogs.h"
@@ -21,7 +22,6 @@ constexpr int Odotus = 2000;
 constexpr QColor Avoin_pinta(0, 0, 255);
 constexpr QColor Kehys(255, 128, 0);
 constexpr QColor Ratkaistu(0, 192, 0);
-constexpr QColor Väärin(255, 0, 0);
 const QString Latausvirheen_teksti = QStringLiteral("Tehtävää ei saada ladattua!");
 
 QColor Tekstin_väri(Kumman_kuulet::Väri väri)
@@ -30,7 +30,7 @@ QColor Tekstin_väri(Kumman_kuulet::Väri väri)
     case Kumman_kuulet::Väri::Vihreä:
         return Ratkaistu;
     case Kumman_kuulet::Väri::Punainen:
-        return Väärin;
+        return Kuvan_virhemerkki.Väri;
     default:
         return Qt::black;
     }
@@ -173,7 +173,7 @@ void frmKummankuulet::Asettele_näkymä()
     sijoita(m_oikea, asettelu.oikea);
     // One size for every task, from the exercise's widest word.
     for (const auto& puoli : {Kumman_kuulet::Puoli::Vasen, Kumman_kuulet::Puoli::Oikea}) {
-        valmistele(Vaihtoehto(puoli), Väärin, true);
+        valmistele(Vaihtoehto(puoli), Kuvan_virhemerkki.Väri, true);
         Vaihtoehto(puoli).Aseta_vihjeteksti(m_palvelut.viestit.Hae_viesti(301));
     }
     QString levein;

@@ -57,7 +57,9 @@ TEST(ComprehensionJourney, QuestionsOnTheStory)
     const int väärä = *model.Valittu_vaihtoehto();
     journey.key(Qt::Key_Return);
     EXPECT_EQ(model.Vaihtoehdon_ilme(väärä), Ymmärtäminen::Ilme::Väärin);
-    EXPECT_TRUE(window.Vaihtoehto(väärä).styleSheet().contains("#C00000"));
+    // What the pupil sees of an option: the face inside its frame.
+    const auto face = [&](int j) { return window.Vaihtoehto(j).grab().toImage().pixelColor(3, 3); };
+    EXPECT_EQ(face(väärä), QColor(192, 0, 0));
     journey.click(window.Numeronappi(3));
     EXPECT_EQ(model.Nykyinen_kysymys(), 0);
     journey.screenshot("comprehension-wrong");
@@ -65,7 +67,7 @@ TEST(ComprehensionJourney, QuestionsOnTheStory)
     EXPECT_EQ(model.Nykyinen_kysymys(), 0);
     // The red stays past the lock, for a child who looked away, until the next choice.
     EXPECT_EQ(model.Vaihtoehdon_ilme(väärä), Ymmärtäminen::Ilme::Väärin);
-    EXPECT_TRUE(window.Vaihtoehto(väärä).styleSheet().contains("#C00000"));
+    EXPECT_EQ(face(väärä), QColor(192, 0, 0));
     EXPECT_EQ(model.Väärät(), 1);
 
     int oikea = 0;
@@ -74,6 +76,8 @@ TEST(ComprehensionJourney, QuestionsOnTheStory)
     journey.doubleClick(window.Vaihtoehto(oikea), window.Vaihtoehto(oikea).rect().center());
     EXPECT_EQ(model.Vaihtoehdon_ilme(oikea), Ymmärtäminen::Ilme::Oikein);
     EXPECT_EQ(model.Vaihtoehdon_ilme(väärä), Ymmärtäminen::Ilme::Tavallinen);
+    EXPECT_EQ(face(väärä), QColor(0xFF, 0xFF, 0xE0));
+    EXPECT_EQ(face(oikea), QColor(0, 128, 0));
     EXPECT_TRUE(Vihreä(window.Numeronappi(0)));
     journey.screenshot("comprehension-right");
     journey.wait(1500);

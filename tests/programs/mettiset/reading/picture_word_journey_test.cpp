@@ -37,7 +37,7 @@ TEST(PictureWordJourney, WordsGoOntoTheirPictures)
     journey.drag(window.Sana(sana), window.Sana(sana).rect().center(), window.Kuva(väärä),
                  window.Kuva(väärä).rect().center());
     EXPECT_TRUE(model.Sana_väärin(sana));
-    EXPECT_TRUE(window.Sana(sana).styleSheet().contains("#C00000"));
+    EXPECT_TRUE(window.Sana(sana).styleSheet().contains("#c00000", Qt::CaseInsensitive));
     journey.drag(window.Sana(sana), window.Sana(sana).rect().center(), window.Kuva(sana),
                  window.Kuva(sana).rect().center());
     EXPECT_FALSE(window.Sana(sana).isVisible());

@@ -3,6 +3,7 @@
 #include "platform/ui/colours.h"
 
 #include "framework/content/messages.h"
+#include "framework/exercise/answer_marks.h"
 #include "framework/media/package_pictures.h"
 #include "framework/media/sounds.h"
 #include "framework/toolbar/info_text.h"
@@ -24,17 +25,21 @@ constexpr int Punaisena_ms = 1000;
 
 QString Tyyli(Isokuva::Ilme ilme, bool kirjoitus)
 {
+    // A spot answered by typing turns pale green under its black letters, a matched one as every right word does.
+    Sanan_ulkoasu ulkoasu{.Levossa = {{0xFF, 0xFF, 0x80}, Qt::black}, .Valittu = {{0xC0, 0xC0, 0xFF}, Qt::black}};
+    if (kirjoitus)
+        ulkoasu.Oikein = {{0x80, 0xFF, 0x80}, Qt::black};
     switch (ilme) {
     case Isokuva::Ilme::Valittu:
-        return "background:#C0C0FF; color:black;";
+        return Tyylinä(ulkoasu.Valittu);
     case Isokuva::Ilme::Vastattu:
-        return kirjoitus ? "background:#80FF80; color:black;" : "background:#008000; color:white;";
+        return Tyylinä(ulkoasu.Oikein);
     case Isokuva::Ilme::Väärin:
-        return "background:#C00000; color:white;";
+        return Tyylinä(ulkoasu.Väärin);
     case Isokuva::Ilme::Tavallinen:
         break;
     }
-    return "background:#FFFF80; color:black;";
+    return Tyylinä(ulkoasu.Levossa);
 }
 
 QLabel* Uusi_laatikko(QWidget* isä, QObject* suodatin, bool rivitys)

@@ -39,20 +39,20 @@ const QColor Sininen(0, 0, 0xFF);
 const QColor Vihreä(0, 0xC0, 0);
 const Sanaerottimet Tarinan_erottimet{" \t\r\n.,;:!?\"()-", {}};
 
-QString Tyyli(Ymmärtäminen::Ilme ilme)
+Sanan_tila Tila(Ymmärtäminen::Ilme ilme)
 {
     switch (ilme) {
     case Ymmärtäminen::Ilme::Valittu:
-        return "background:#FFFF80; color:black;";
+        return Sanan_tila::Valittu;
     case Ymmärtäminen::Ilme::Oikein:
-        return "background:#008000; color:white;";
+        return Sanan_tila::Oikein;
     case Ymmärtäminen::Ilme::Väärin:
-        return "background:#C00000; color:white;";
+        return Sanan_tila::Väärin;
     case Ymmärtäminen::Ilme::Tavallinen:
     case Ymmärtäminen::Ilme::Piilossa:
         break;
     }
-    return "background:#FFFFE0; color:black;";
+    return Sanan_tila::Levossa;
 }
 
 /// The illustration's name: the line "NNN;name" of the picture list.
@@ -114,20 +114,18 @@ bool frmYmmärtäminen::Lataa()
     m_uusi_kysymys.stop();
     m_ympäristö.pisteytys.Alusta_pisteytys(sizeOf(kysymykset));
     m_harjoitus.emplace(std::move(kysymykset), m_palvelut.random, [this](int kohta, Tapahtuma t) { Kirjaa(kohta, t); });
-    for (QLabel* nimiö : m_vaihtoehdot)
-        delete nimiö;
+    for (Sananappi* nappi : m_vaihtoehdot)
+        delete nappi;
     for (Näppäin* nappi : m_numerot)
         delete nappi;
     m_vaihtoehdot.clear();
     m_numerot.clear();
     m_numeroyhteydet.clear();
     for (int j = 0; j < m_harjoitus->Vaihtoehtopaikkoja(); ++j) {
-        auto* nimiö = new QLabel(this);
-        nimiö->setWordWrap(true);
-        nimiö->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-        nimiö->setMargin(4);
-        nimiö->installEventFilter(this);
-        m_vaihtoehdot.push_back(nimiö);
+        auto* nappi = new Sananappi(this);
+        nappi->Aseta_tekstin_asettelu(Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, 4);
+        nappi->installEventFilter(this);
+        m_vaihtoehdot.push_back(nappi);
     }
     for (int i = 0; i < m_harjoitus->Kysymysten_määrä(); ++i) {
         auto* nappi = new Näppäin(Pakettikuvien_lataaja(m_palvelut.kuvat), this);
@@ -205,8 +203,8 @@ void frmYmmärtäminen::Asettele_näkymä()
     m_fonttikoko = Sovita_fonttikoko(m_harjoitus->Pisin_teksti(), sansFont(12, true), mitta.width() - 100,
                                      mitta.height() - toTwips(8), 7, 100);
     m_kysymys->setFont(sansFont(m_fonttikoko, true));
-    for (QLabel* nimiö : m_vaihtoehdot)
-        nimiö->setFont(sansFont(m_fonttikoko, true));
+    for (Sananappi* nappi : m_vaihtoehdot)
+        nappi->setFont(sansFont(m_fonttikoko, true));
     for (std::size_t i = 0; i < m_numerot.size(); ++i) {
         m_numerot[i]->setGeometry(paikka(a.numeronapit[i]));
         m_numerot[i]->Aseta_kehyksen_tyyli(1);
@@ -266,11 +264,11 @@ void frmYmmärtäminen::Päivitä()
     m_kysymys->setText(h.Nykyinen().Kysymys);
     for (int j = 0; j < sizeOf(m_vaihtoehdot); ++j) {
         const Ymmärtäminen::Ilme ilme = h.Vaihtoehdon_ilme(j);
-        QLabel& nimiö = *m_vaihtoehdot[j];
-        nimiö.setVisible(ilme != Ymmärtäminen::Ilme::Piilossa);
-        nimiö.setText(h.Vaihtoehdon_teksti(j));
-        nimiö.setStyleSheet(inkFrameStyle() + Tyyli(ilme));
-        Aseta_tooltip(nimiö, m_palvelut.viestit.Hae_viesti(364));
+        Sananappi& nappi = *m_vaihtoehdot[j];
+        nappi.setVisible(ilme != Ymmärtäminen::Ilme::Piilossa);
+        nappi.setText(h.Vaihtoehdon_teksti(j));
+        nappi.Aseta_tila(Tila(ilme));
+        Aseta_tooltip(nappi, m_palvelut.viestit.Hae_viesti(364));
     }
     for (int i = 0; i < sizeOf(m_numerot); ++i) {
         Näppäimen_ominaisuudet& nappi = m_numerot[i]->Muokkaa();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/content/segments.h"
+#include "framework/exercise/answer_marks.h"
 #include "framework/exercise/exercise_window.h"
 #include "platform/richtext/text_view.h"
 #include "programs/mettiset/controls/button.h"
@@ -22,7 +23,7 @@ public:
 
     const Ymmärtäminen& Harjoitus() const { return *m_harjoitus; }
     QLabel& Kysymysteksti() const { return *m_kysymys; }
-    QLabel& Vaihtoehto(int j) const { return *m_vaihtoehdot[j]; }
+    Sananappi& Vaihtoehto(int j) const { return *m_vaihtoehdot[j]; }
     Näppäin& Numeronappi(int i) const { return *m_numerot[i]; }
     const TextView& Tarina() const { return m_teksti; }
     Näppäin& Soita() { return m_soita; }
@@ -56,7 +57,7 @@ private:
     std::optional<Ymmärtäminen> m_harjoitus;
     QLabel* m_kuva;
     QLabel* m_kysymys;
-    std::vector<QLabel*> m_vaihtoehdot;
+    std::vector<Sananappi*> m_vaihtoehdot;
     std::vector<Näppäin*> m_numerot;
     TextView m_teksti;
     /// The story's viewport, which the event filter knows by its address alone: it also sees the story being taken

@@ -6,6 +6,7 @@
 
 #include "exercises/dictation/picture_layout.h"
 #include "framework/content/messages.h"
+#include "framework/exercise/answer_marks.h"
 #include "framework/media/package_pictures.h"
 #include "framework/media/sounds.h"
 #include "framework/toolbar/toolbar.h"
@@ -256,11 +257,11 @@ void frmKuvasana::Päivitä()
         const bool sijoitettu = h.Sijoitettu(i);
         if (!ruudukko && sijoitettu) {
             teksti.setText(h.Kohta(i).Sana);
-            Aseta_tyyli(teksti, "background:#008000; color:white; " + inkFrameStyle());
+            Aseta_tyyli(teksti, Tyylinä(Sanan_ulkoasu().Oikein) + u' ' + inkFrameStyle());
             teksti.setToolTip(m_palvelut.viestit.Hae_viesti(265));
         } else if (h.Sovellus() == 2 && !sijoitettu) {
             teksti.setText(h.Kohta(i).Kuvateksti);
-            Aseta_tyyli(teksti, "background:white; color:#008000; " + inkFrameStyle());
+            Aseta_tyyli(teksti, "background:white; color:" + Oikean_oletusväri.name() + "; " + inkFrameStyle());
         }
         teksti.setVisible(!ruudukko && (sijoitettu || h.Sovellus() == 2));
         teksti.raise();
@@ -271,18 +272,19 @@ void frmKuvasana::Päivitä()
             sana.setText(h.Nykyinen_vaihe() == Kuvasana::Vaihe::Paljastus && i < n
                              ? h.Kohta(i).Sana + "\n" + h.Kohta(i).Lisäteksti
                              : h.Sanan_teksti(i));
-            Aseta_tyyli(sana, "background:#008000; color:white;");
+            Aseta_tyyli(sana, Tyylinä(Sanan_ulkoasu().Oikein));
             sana.setVisible(h.Sana_näkyy(i));
             sana.raise();
             continue;
         }
         sana.setText(h.Sanan_teksti(i));
         const bool löydetty = kuuntelu && h.Sana_löydetty(i);
-        const QString väri = h.Sana_väärin(i)        ? "#C00000"
+        const QString väri = h.Sana_väärin(i)        ? Virheen_oletusväri.name()
                              : löydetty              ? "white"
                              : h.Valittu_sana() == i ? "#0000FF"
                                                      : "black";
-        Aseta_tyyli(sana, QString("color:%1; background:%2;").arg(väri, löydetty ? "#008000" : "transparent"));
+        Aseta_tyyli(sana,
+                    QString("color:%1; background:%2;").arg(väri, löydetty ? Oikean_oletusväri.name() : "transparent"));
         sana.setToolTip(m_palvelut.viestit.Hae_viesti(kuuntelu ? (löydetty ? 422 : 429) : 261));
         sana.setVisible(h.Sana_näkyy(i));
     }
