@@ -10,6 +10,7 @@
 #include "support/pdf_printing.h"
 
 #include <QScrollBar>
+#include <QToolButton>
 
 #include <gmock/gmock.h>
 
@@ -217,6 +218,20 @@ TEST_F(GapWindow, ChoicesAreMadeByKeyClickAndDrag)
     EXPECT_TRUE(shows(inText.page(), colours.Väärä_väri));
     journey().doubleClick(inText.page(), inText.wordPoint("takassa"));
     EXPECT_FALSE(shows(inText.page(), colours.Väärä_väri)) << "the next answer takes the mark away";
+}
+
+TEST_F(GapWindow, TheRulesVideoButtonShowsItsPicture)
+{
+    GapPlayer pupil = open(CapitalRule);
+    const QList<QToolButton*> buttons = pupil.window().findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    const QImage picture = journey()
+                               .services()
+                               .kuvat.Näytä_pakettikuva("Sääntö.KIZ", QString("video kutsu.jpg"), buttons[0]->size())
+                               .toImage()
+                               .convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(buttons[0]->grab().toImage().convertToFormat(QImage::Format_RGB32), picture);
 }
 
 TEST_F(GapWindow, AWrongWordOfTheRulesBankCostsItsWholeShare)

@@ -31,21 +31,20 @@ Sanamitta Tekstin_mitta(const QTextDocument& asiakirja)
     return [mitat](const QString& teksti) { return mitat.horizontalAdvance(teksti) * twipsPerDocumentPixel; };
 }
 
+/// Paints its picture as it is, not as an icon: an icon's painting keeps a copy in the application's picture cache
+/// under the picture's own key, which no later window meets again, so each exercise opened left one behind.
 class Videopainike : public QToolButton {
 public:
-    Videopainike(std::function<void()> osoitettu, QWidget* parent)
-        : QToolButton(parent), m_osoitettu(std::move(osoitettu))
+    Videopainike(QPixmap kuva, std::function<void()> osoitettu, QWidget* parent)
+        : QToolButton(parent), m_kuva(std::move(kuva)), m_osoitettu(std::move(osoitettu))
     {
     }
 
 private:
     void enterEvent(QEnterEvent*) override { m_osoitettu(); }
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        icon().paint(&painter, rect());
-    }
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(rect(), m_kuva); }
 
+    QPixmap m_kuva;
     std::function<void()> m_osoitettu;
 };
 
@@ -222,10 +221,10 @@ void FrmAukko::Luo_kirjapaneeli()
 
 void FrmAukko::Luo_videopainike()
 {
-    Pic_sääntö = new Videopainike([this] { MuutaInforiviä("Tällä painikkeella voit avata videon"); }, this);
+    Pic_sääntö = new Videopainike(
+        m_palvelut.kuvat.Näytä_pakettikuva("Sääntö.KIZ", QString("video kutsu.jpg"), Videopainikkeen_koko),
+        [this] { MuutaInforiviä("Tällä painikkeella voit avata videon"); }, this);
     Pic_sääntö->setFocusPolicy(Qt::NoFocus);
-    Pic_sääntö->setIcon(
-        m_palvelut.kuvat.Näytä_pakettikuva("Sääntö.KIZ", QString("video kutsu.jpg"), Videopainikkeen_koko));
     Pic_sääntö->resize(Videopainikkeen_koko);
     Aseta_tooltip(*Pic_sääntö, "Avaa video");
     connect(Pic_sääntö, &QAbstractButton::clicked, this, [this] { m_palvelut.äänet.Pysäytä_äänet(); });
