@@ -199,9 +199,10 @@ private:
 
 void Piirrä_vierityksen_osoitin(QPainter& painter, const Valikon_mitat& mitat)
 {
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(80, 80, 80, 150));
-    const QRectF osoitin = mitat.Vierityksen_osoitin();
+    // Dark with a light edge, so that it shows on the light rows and the dark ones of every style.
+    painter.setPen(QColor(255, 255, 255, 150));
+    painter.setBrush(QColor(30, 30, 30, 170));
+    const QRectF osoitin = QRectF(mitat.Vierityksen_osoitin()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.drawRoundedRect(osoitin, osoitin.width() / 2, osoitin.width() / 2);
 }
 

@@ -11,7 +11,7 @@ constexpr int Pienin_valikkofontti = 8;
 constexpr int Suurin_valikkofontti = 14;
 /// How far the main menu, and a column that scrolls, stand inside the menu area.
 constexpr int Reunus = 4;
-constexpr int Osoittimen_leveys = 3;
+constexpr int Osoittimen_leveys = 6;
 constexpr int Lyhin_osoitin = 12;
 
 /// Leaves a box that starts at `yläreuna` the rows that fit above the area's bottom.
@@ -40,7 +40,8 @@ QRect Valikon_mitat::Vierityksen_osoitin() const
     const int ura = Koko().height() - 2 * Reunus;
     const int pituus = std::min(ura, std::max(Lyhin_osoitin, ura * Näkyvät_rivit / std::max(1, Rivimäärä)));
     const int siirto = Vierittyy() ? (ura - pituus) * Vieritys / (Rivimäärä - Näkyvät_rivit) : 0;
-    return {Valikkoleveys - Osoittimen_leveys, Reunus + siirto, Osoittimen_leveys, pituus};
+    // Inside the frame, over the result column's edge.
+    return {Valikkoleveys + 1 - Osoittimen_leveys, Reunus + siirto, Osoittimen_leveys, pituus};
 }
 
 QFont Valikon_fontti(const Valikkotyyli& tyyli, bool lihavoitu)

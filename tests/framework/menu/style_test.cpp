@@ -138,7 +138,7 @@ TEST(MenuGeometry, AScrolledColumnShowsTheRowAskedForWithTheLeastMovement)
 
     // The thumb is 12 rows of 200 long, at least 12 pixels, and runs between the box's rounded corners.
     const std::pair<int, QRect> osoittimet[] = {
-        {0, {109, 4, 3, 16}}, {94, {109, 137, 3, 16}}, {188, {109, 270, 3, 16}}};
+        {0, {107, 4, 6, 16}}, {94, {107, 137, 6, 16}}, {188, {107, 270, 6, 16}}};
     for (const auto& [vieritys, osoitin] : osoittimet) {
         mitat.Vieritys = vieritys;
         EXPECT_EQ(mitat.Vierityksen_osoitin(), osoitin) << vieritys;
