@@ -35,6 +35,14 @@ int Valikon_mitat::Vieritys_näkyviin(int vieritys, int rivi) const
     return std::clamp(vieritys, 0, Rivimäärä - Näkyvät_rivit);
 }
 
+int Vieritys_valinnalle(const std::vector<Rivin_ulkoasu>& rivit, const Valikon_mitat& mitat, int vieritys, int rivi)
+{
+    int ylin = rivi;
+    while (ylin > 1 && rivit[ylin - 2].Otsikko)
+        --ylin;
+    return mitat.Vieritys_näkyviin(mitat.Vieritys_näkyviin(vieritys, ylin), rivi);
+}
+
 QRect Valikon_mitat::Vierityksen_osoitin() const
 {
     const int ura = Koko().height() - 2 * Reunus;

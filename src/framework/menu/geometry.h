@@ -49,6 +49,9 @@ Valikon_mitat Mitoita_valikko(const std::vector<Rivin_ulkoasu>& rivit, const Val
 
 /// The place of the main menu's box in the window.
 QPoint Sijoita_päävalikko(Valikon_mitat& mitat, const QRect& alue);
+/// The scroll that shows `rivi` with the headings right above it, which name its group; 0 is no row.
+int Vieritys_valinnalle(const std::vector<Rivin_ulkoasu>& rivit, const Valikon_mitat& mitat, int vieritys, int rivi);
+
 /// The place of a submenu's box: level with the row that opened it, and kept within the menu area. `avannut_rivi`
 /// counts from the first row that the box above shows.
 QPoint Sijoita_valikko(Valikon_mitat& mitat, const QRect& ylempi, int avannut_rivi, const QRect& alue, bool limittäin);

@@ -131,8 +131,8 @@ std::vector<Valikkolaatikko> frmPäävalikko::Muodosta_laatikot(Vieritystapa tap
         }
         const bool sama = taso < sizeOf(m_vieritykset) && m_vieritykset[taso].valikko == tasot[taso].Valikko;
         mitat.Vieritys =
-            mitat.Vieritys_näkyviin(sama ? m_vieritykset[taso].rivejä : 0,
-                                    tapa == Vieritystapa::Korostetut_näkyviin ? m_navigointi.Korostettu_rivi(taso) : 0);
+            Vieritys_valinnalle(laatikko.Rivit, mitat, sama ? m_vieritykset[taso].rivejä : 0,
+                                tapa == Vieritystapa::Korostetut_näkyviin ? m_navigointi.Korostettu_rivi(taso) : 0);
         laatikot.push_back(std::move(laatikko));
     }
     return laatikot;

@@ -1,3 +1,4 @@
+#include "framework/content/product.h"
 #include "support/large_course.h"
 #include "support/menu_journey.h"
 
@@ -175,9 +176,9 @@ TEST(MenuJourney, OptionsRedrawTheOpenMenus)
 
 // A topic of 150 exercises and no submenus runs far below the screen. Its box stays within the menu area, and the wheel
 // and the keys reach its first and its last row.
-TEST(MenuJourney, AColumnTallerThanTheScreenScrollsToEveryRow)
+void reachEveryRowOfATallColumn(Ohjelma program)
 {
-    MenuJourney journey;
+    MenuJourney journey(program);
     writeLargeCourse(journey, {.topics = 2, .exercisesPerTopic = 150, .partSize = 0});
     journey.signIn();
     auto& menu = journey.menu();
@@ -188,6 +189,7 @@ TEST(MenuJourney, AColumnTallerThanTheScreenScrollsToEveryRow)
     const int shown = column().Näkyvät_rivit;
     const auto at = [&](int row) { return menu.Laatikot()[1].Paikka + column().Rivin_alue(row).center(); };
     const auto selected = [&](int row) { return "1. Aihe > Harjoitus " + QString::number(row); };
+    const auto opened = [&](int row) { return HasSubstr(QString(" - %1. Harjoitus").arg(row).toStdString()); };
 
     // The highlight follows the pointer as the rows pass under it, and the wheel stops at the end.
     const QPoint lowest = at(shown);
@@ -200,7 +202,7 @@ TEST(MenuJourney, AColumnTallerThanTheScreenScrollsToEveryRow)
     EXPECT_EQ(journey.selection(), selected(150));
     journey.screenshot("menu-tall-column");
     journey.clickRow(1, 150);
-    EXPECT_EQ(journey.toolbar().Otsikko(), "Kielivo - 150. Harjoitus");
+    EXPECT_THAT(journey.toolbar().Otsikko().toStdString(), opened(150));
     journey.clickBar(Palkkiosa::Palaa);
     EXPECT_EQ(journey.selection(), selected(150));
     EXPECT_EQ(column().Viimeinen_näkyvä(), 150);
@@ -224,9 +226,23 @@ TEST(MenuJourney, AColumnTallerThanTheScreenScrollsToEveryRow)
         EXPECT_EQ(column().Ensimmäinen_näkyvä(), first) << key;
     }
     journey.key(Qt::Key_Return);
-    EXPECT_EQ(journey.toolbar().Otsikko(), QString("Kielivo - %1. Harjoitus").arg(shown + 1));
+    EXPECT_THAT(journey.toolbar().Otsikko().toStdString(), opened(shown + 1));
     journey.clickBar(Palkkiosa::Palaa);
     EXPECT_EQ(column().Ensimmäinen_näkyvä(), 2);
+
+    // So does a typed position.
+    journey.clickBar(Palkkiosa::Harjoitusnumero);
+    journey.type("140\n");
+    EXPECT_EQ(journey.selection(), selected(140));
+    EXPECT_EQ(column().Viimeinen_näkyvä(), 140);
+}
+
+TEST(MenuJourney, AColumnTallerThanTheScreenScrollsToEveryRow)
+{
+    for (const Ohjelma program : {Ohjelma::Kielivo, Ohjelma::Tarinvo}) {
+        SCOPED_TRACE(Aseta_tuotetiedot(program).Ohjelman_otsikko.toStdString());
+        reachEveryRowOfATallColumn(program);
+    }
 }
 
 TEST(MenuJourney, BackOffersSignInAndExit)

@@ -130,6 +130,14 @@ TEST(MenuGeometry, AScrolledColumnShowsTheRowAskedForWithTheLeastMovement)
         EXPECT_EQ(mitat.Vieritys_näkyviin(ennen, rivi), vieritys) << ennen << " to show " << rivi;
     EXPECT_EQ(Sarake(3).Vieritys_näkyviin(5, 3), 0);
 
+    // A row comes into view with the headings right above it, unless they would push it out.
+    std::vector<Rivin_ulkoasu> rivit(200, {"Rivi"});
+    for (const int otsikko : {1, 40, 41, 100})
+        rivit[otsikko - 1].Otsikko = true;
+    const std::tuple<int, int, int> otsikoin[] = {{50, 2, 0}, {50, 42, 39}, {0, 42, 30}, {0, 101, 89}, {100, 101, 99}};
+    for (const auto& [ennen, rivi, vieritys] : otsikoin)
+        EXPECT_EQ(Vieritys_valinnalle(rivit, mitat, ennen, rivi), vieritys) << ennen << " to show " << rivi;
+
     mitat.Vieritys = 50;
     EXPECT_EQ(mitat.Rivi_korkeudella(0), 51);
     EXPECT_EQ(mitat.Rivi_korkeudella(mitat.Koko().height() - 1), 62);
