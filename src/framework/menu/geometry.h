@@ -32,7 +32,7 @@ struct Valikon_mitat {
     }
     /// `vieritys` kept within the column, and moved just enough that `rivi` shows; 0 is no row.
     int Vieritys_näkyviin(int vieritys, int rivi) const;
-    /// The thumb at the right edge of a column that scrolls, as long beside its box as the rows shown are beside all.
+    /// The thumb at the right edge of a column that scrolls: it is to the box as the rows shown are to all the rows.
     QRect Vierityksen_osoitin() const;
 };
 
@@ -43,15 +43,14 @@ void Sovita_valikkofontti(Valikkotyyli& tyyli, const Valikkosäännöt& säänn�
 
 Valikon_mitat Mitoita_valikko(const std::vector<Rivin_ulkoasu>& rivit, const Valikkotyyli& tyyli,
                               const TextMeasurer& mittaa);
+/// The scroll that shows `rivi` with the headings right above it, which name its group; 0 is no row.
+int Vieritys_valinnalle(const std::vector<Rivin_ulkoasu>& rivit, const Valikon_mitat& mitat, int vieritys, int rivi);
 
 // A column that does not fit into the menu area stands 4 pixels inside it at the top and the bottom, and
 // `Näkyvät_rivit` is set to the rows that fit there.
 
 /// The place of the main menu's box in the window.
 QPoint Sijoita_päävalikko(Valikon_mitat& mitat, const QRect& alue);
-/// The scroll that shows `rivi` with the headings right above it, which name its group; 0 is no row.
-int Vieritys_valinnalle(const std::vector<Rivin_ulkoasu>& rivit, const Valikon_mitat& mitat, int vieritys, int rivi);
-
 /// The place of a submenu's box: level with the row that opened it, and kept within the menu area. `avannut_rivi`
 /// counts from the first row that the box above shows.
 QPoint Sijoita_valikko(Valikon_mitat& mitat, const QRect& ylempi, int avannut_rivi, const QRect& alue, bool limittäin);
