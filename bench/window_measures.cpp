@@ -1,12 +1,10 @@
 #include "exercises/crossword/puzzle/generator.h"
-#include "framework/content/menu_files.h"
-#include "framework/content/program_file.h"
 #include "framework/menu/menu_window.h"
 #include "measures.h"
 #include "pack/steps.h"
 #include "platform/base/files.h"
-#include "platform/base/numbers.h"
 #include "support/any_exercise.h"
+#include "support/large_course.h"
 
 #include <QCoreApplication>
 
@@ -17,47 +15,12 @@
 namespace orvi {
 namespace {
 
-/// Replaces the course by one of twenty topics with ten exercises to a submenu.
-void writeLargeCourse(const Journey& journey, int exercises)
-{
-    constexpr int topics = 20;
-    std::vector<Tietokantarivi> rows;
-    Valikkorakenne menus;
-    QStringList topicNumbers;
-    const auto addSubmenu = [&](int parent, const QString& name) {
-        menus.Valikot[parent].push_back({name, sizeOf(menus.Valikot)});
-        menus.Valikot.emplace_back();
-        return sizeOf(menus.Valikot) - 1;
-    };
-    for (int topic = 1; topic <= topics; ++topic) {
-        const QString name = QString("%1. Aihe").arg(topic);
-        const int topicMenu = addSubmenu(0, name);
-        topicNumbers << QString::number(topic);
-        for (int i = 0, menu = 0; i < exercises / topics; ++i) {
-            if (i % 10 == 0)
-                menu = addSubmenu(topicMenu, "Osa " + QString::number(i / 10 + 1));
-            rows.push_back({.Numero = sizeOf(rows) + 1,
-                            .Otsikko = "Harjoitus",
-                            .Pääaihe = name,
-                            .Tasokoodi = "A",
-                            .Taso = "A",
-                            .Tyyppinimi = "Aukko"});
-            menus.Valikot[menu].push_back({"Harjoitus", sizeOf(rows), true});
-        }
-    }
-    const Tuote& product = journey.description.tuote;
-    saveFile(journey.contentPath("Data/FIN.KT"), Kirjoita_harjoitustietokanta(Harjoitustietokanta(rows)));
-    saveFile(journey.contentPath("Data/" + Valikkorakenne::Tiedosto(product, "AKE")),
-             Kirjoita_ohjelmatiedosto(menus.Rivit()));
-    saveFile(journey.contentPath("Data/" + Tasotiedot::Tiedosto(product, "AKE")),
-             Kirjoita_ohjelmatiedosto(topicNumbers));
-}
-
 double timeSignIn(int exercises)
 {
     return median(5, [&] {
         Journey journey;
-        writeLargeCourse(journey, exercises);
+        // Twenty topics with ten exercises to a submenu.
+        writeLargeCourse(journey, {.topics = 20, .exercisesPerTopic = exercises / 20, .partSize = 10});
         journey.start();
         journey.type("Maija\nkuu\nkuu\n");
         const double time = milliseconds([&] { journey.type("\n"); });

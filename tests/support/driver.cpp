@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace orvi {
 namespace {
@@ -229,6 +230,21 @@ void Driver::type(const QString& text)
             sendKey(static_cast<Qt::Key>(character.toUpper().unicode()), character,
                     character.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
     }
+}
+
+void Driver::wheel(QWidget& widget, QPoint position, int steps)
+{
+    const QPointer<QWidget> window = widget.window();
+    const QPoint global = widget.mapToGlobal(position);
+    hover(widget, position);
+    act([=, this] {
+        if (!window)
+            return;
+        // Given to the window, which finds the widget under the pointer as it does for the system's wheel.
+        QWheelEvent event(window->mapFromGlobal(global), global, {}, {0, steps * QWheelEvent::DefaultDeltasPerStep},
+                          m_buttons, {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window->windowHandle(), &event);
+    });
 }
 
 void Driver::clickButton(const QString& caption)

@@ -53,6 +53,8 @@ public:
     void click(QWidget& widget) { click(widget, widget.rect().center()); }
     void doubleClick(QWidget& widget, QPoint position);
     void drag(QWidget& from, QPoint start, QWidget& to, QPoint end);
+    /// Turns the wheel by whole steps with the pointer there, away from the pupil when `steps` is positive.
+    void wheel(QWidget& widget, QPoint position, int steps);
 
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     /// "\n" is Enter and "\t" Tab.

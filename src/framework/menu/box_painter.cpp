@@ -43,13 +43,15 @@ public:
           m_sävyt(Laske_sävyt(m_rivi.Tausta)), m_varjo(Häivytä(m_sävyt.Tumma50, Reunan_peitto)),
           m_valo(Häivytä(m_sävyt.Vaalea50, Reunan_peitto)), m_numero(numero), m_koholla(koholla),
           w(laatikko.Mitat.Valikkoleveys), h(laatikko.Mitat.Rivikorkeus), R(laatikko.Mitat.Tulosleveys),
-          t((numero - 1) * h + 1), b(t + h)
+          t((numero - 1 - laatikko.Mitat.Vieritys) * h + 1), b(t + h)
     {
     }
 
     void Piirrä_valikkorivi(bool liukuvärjäys)
     {
-        Täytä(0, m_numero == 1 ? 0 : t, w + 2, m_numero == m_laatikko.Mitat.Rivimäärä ? b + 1 : b, m_sävyt.Perus);
+        const auto& mitat = m_laatikko.Mitat;
+        Täytä(0, m_numero == mitat.Ensimmäinen_näkyvä() ? 0 : t, w + 2,
+              m_numero == mitat.Viimeinen_näkyvä() ? b + 1 : b, m_sävyt.Perus);
         if (liukuvärjäys)
             Liukuvärjää();
         if (m_rivi.Harjoitus)
@@ -195,6 +197,15 @@ private:
     const int w, h, R, t, b;
 };
 
+void Piirrä_vierityksen_osoitin(QPainter& painter, const Valikon_mitat& mitat)
+{
+    // Dark with a light edge, so that it shows on the light rows and the dark ones of every style.
+    painter.setPen(QColor(255, 255, 255, 150));
+    painter.setBrush(QColor(30, 30, 30, 170));
+    const QRectF osoitin = QRectF(mitat.Vierityksen_osoitin()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.drawRoundedRect(osoitin, osoitin.width() / 2, osoitin.width() / 2);
+}
+
 void Piirrä_kehys(QPainter& painter, QSize koko)
 {
     painter.setPen(Häivytä(QColor(150, 150, 150), 0.5));
@@ -255,10 +266,12 @@ void Piirrä_valikko(QPainter& painter, const Valikkolaatikko& laatikko, const Q
     {
         QPainter pinnalle(&pinta);
         pinnalle.setRenderHint(QPainter::Antialiasing);
-        for (int rivi = 1; rivi <= laatikko.Mitat.Rivimäärä; ++rivi) {
+        for (int rivi = laatikko.Mitat.Ensimmäinen_näkyvä(); rivi <= laatikko.Mitat.Viimeinen_näkyvä(); ++rivi) {
             if (laatikko.Mitat.Rivin_alue(rivi).translated(laatikko.Paikka).intersects(likainen))
                 Rivinpiirtäjä(pinnalle, laatikko, rivi, tyyli, kohorivit).Piirrä_valikkorivi(liukuvärjäys);
         }
+        if (laatikko.Mitat.Vierittyy())
+            Piirrä_vierityksen_osoitin(pinnalle, laatikko.Mitat);
         Piirrä_kehys(pinnalle, laatikko.Mitat.Koko());
         Pyöristä_kulmat(pinnalle, laatikko.Mitat.Koko());
     }

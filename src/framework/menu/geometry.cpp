@@ -9,11 +9,47 @@ namespace orvi {
 namespace {
 constexpr int Pienin_valikkofontti = 8;
 constexpr int Suurin_valikkofontti = 14;
+/// How far the main menu, and a column that scrolls, stand inside the menu area.
+constexpr int Reunus = 4;
+constexpr int Osoittimen_leveys = 6;
+constexpr int Lyhin_osoitin = 12;
+
+/// Leaves a box that starts at `yläreuna` the rows that fit above the area's bottom.
+void Rajaa_alueeseen(Valikon_mitat& mitat, int yläreuna, const QRect& alue)
+{
+    const int tilaa = alue.bottom() + 1 - Reunus - yläreuna - 2;
+    mitat.Näkyvät_rivit = std::clamp(tilaa / mitat.Rivikorkeus, 1, mitat.Rivimäärä);
+}
+
 } // namespace
 
 int Valikon_mitat::Rivi_korkeudella(int y) const
 {
-    return std::min(y / Rivikorkeus + 1, Rivimäärä);
+    return std::min(y / Rivikorkeus + 1, Näkyvät_rivit) + Vieritys;
+}
+
+int Valikon_mitat::Vieritys_näkyviin(int vieritys, int rivi) const
+{
+    if (rivi > 0 && Näkyvät_rivit > 0)
+        vieritys = std::clamp(vieritys, rivi - Näkyvät_rivit, rivi - 1);
+    return std::clamp(vieritys, 0, Rivimäärä - Näkyvät_rivit);
+}
+
+int Vieritys_valinnalle(const std::vector<Rivin_ulkoasu>& rivit, const Valikon_mitat& mitat, int vieritys, int rivi)
+{
+    int ylin = rivi;
+    while (ylin > 1 && rivit[ylin - 2].Otsikko)
+        --ylin;
+    return mitat.Vieritys_näkyviin(mitat.Vieritys_näkyviin(vieritys, ylin), rivi);
+}
+
+QRect Valikon_mitat::Vierityksen_osoitin() const
+{
+    const int ura = Koko().height() - 2 * Reunus;
+    const int pituus = std::min(ura, std::max(Lyhin_osoitin, ura * Näkyvät_rivit / std::max(1, Rivimäärä)));
+    const int siirto = Vierittyy() ? (ura - pituus) * Vieritys / (Rivimäärä - Näkyvät_rivit) : 0;
+    // Inside the frame, over the result column's edge.
+    return {Valikkoleveys + 1 - Osoittimen_leveys, Reunus + siirto, Osoittimen_leveys, pituus};
 }
 
 QFont Valikon_fontti(const Valikkotyyli& tyyli, bool lihavoitu)
@@ -62,22 +98,30 @@ Valikon_mitat Mitoita_valikko(const std::vector<Rivin_ulkoasu>& rivit, const Val
             .Valikkoleveys =
                 teksti.width() + reunat.Left + reunat.Right + tulos.width() + (harjoituksia ? rivikorkeus + 2 : 0),
             .Tulosleveys = tulos.width(),
-            .Tekstisarake = reunat.Left + (harjoituksia ? rivikorkeus - 2 : 2)};
+            .Tekstisarake = reunat.Left + (harjoituksia ? rivikorkeus - 2 : 2),
+            .Näkyvät_rivit = sizeOf(rivit)};
 }
 
-QPoint Sijoita_päävalikko(const QRect& alue)
+QPoint Sijoita_päävalikko(Valikon_mitat& mitat, const QRect& alue)
 {
-    return alue.topLeft() + QPoint(4, 4);
+    const QPoint paikka = alue.topLeft() + QPoint(Reunus, Reunus);
+    if (paikka.y() + mitat.Koko().height() > alue.bottom() + 1)
+        Rajaa_alueeseen(mitat, paikka.y(), alue);
+    return paikka;
 }
 
-QPoint Sijoita_valikko(const Valikon_mitat& mitat, const QRect& ylempi, int avannut_rivi, const QRect& alue,
-                       bool limittäin)
+QPoint Sijoita_valikko(Valikon_mitat& mitat, const QRect& ylempi, int avannut_rivi, const QRect& alue, bool limittäin)
 {
     const int x = ylempi.left() + (limittäin ? ylempi.width() / 2 : ylempi.width());
-    const int y = ylempi.top() + (avannut_rivi - 1) * mitat.Rivikorkeus;
     // The area's height is measured from the window's top, which leaves a margin above the toolbar.
-    return {std::min(x, alue.width() - mitat.Koko().width()),
-            std::min(y, alue.height() - mitat.Rivimäärä * mitat.Rivikorkeus)};
+    int y = std::min(ylempi.top() + (avannut_rivi - 1) * mitat.Rivikorkeus,
+                     alue.height() - mitat.Rivimäärä * mitat.Rivikorkeus);
+    // Raised that far, the box would begin under the caption bar.
+    if (y < alue.top()) {
+        y = alue.top() + Reunus;
+        Rajaa_alueeseen(mitat, y, alue);
+    }
+    return {std::min(x, alue.width() - mitat.Koko().width()), y};
 }
 
 } // namespace orvi

@@ -5,6 +5,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/pictures.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -33,7 +34,7 @@ QRegion Muuttunut_alue(const Valikkolaatikko* ennen, const Valikkolaatikko* nyt)
 {
     QRegion alue;
     if (ennen && nyt && ennen->Alue() == nyt->Alue() && ennen->Aktiivinen == nyt->Aktiivinen &&
-        ennen->Rivit.size() == nyt->Rivit.size()) {
+        ennen->Rivit.size() == nyt->Rivit.size() && ennen->Mitat.Vieritys == nyt->Mitat.Vieritys) {
         for (int i = 0; i < sizeOf(nyt->Rivit); ++i) {
             if (ennen->Rivit[i] != nyt->Rivit[i])
                 alue += nyt->Mitat.Rivin_alue(i + 1).translated(nyt->Paikka);
@@ -104,11 +105,12 @@ void frmPäävalikko::Asettele()
     if (m_tausta.isNull() || m_tausta.deviceIndependentSize().toSize() != size())
         m_tausta = Palkki().Valikon_tausta(size());
     m_valikko.Sovita_valikkofontti(Työalue().height());
-    m_laatikot = Muodosta_laatikot();
+    m_laatikot = Muodosta_laatikot(Vieritystapa::Korostetut_näkyviin);
+    Muista_vieritykset();
     update();
 }
 
-std::vector<Valikkolaatikko> frmPäävalikko::Muodosta_laatikot() const
+std::vector<Valikkolaatikko> frmPäävalikko::Muodosta_laatikot(Vieritystapa tapa) const
 {
     const auto piirto = m_valikko.Piirto();
     const auto& tasot = m_navigointi.Tasot();
@@ -118,22 +120,40 @@ std::vector<Valikkolaatikko> frmPäävalikko::Muodosta_laatikot() const
         Valikkolaatikko laatikko{.Taso = taso, .Aktiivinen = taso == m_navigointi.Aktiivinen_taso()};
         laatikko.Rivit =
             piirto.Rivien_ulkoasut(tasot[taso].Valikko, m_navigointi.Korostettu_rivi(taso), laatikko.Aktiivinen);
-        laatikko.Mitat = Mitoita_valikko(laatikko.Rivit, m_valikko.Tiedot().Tyyli, measureText);
-        laatikko.Paikka = taso == 0 ? Sijoita_päävalikko(Työalue())
-                                    : Sijoita_valikko(laatikko.Mitat, laatikot.back().Alue(), tasot[taso - 1].Valinta,
-                                                      Työalue(), limittäin);
+        auto& mitat = laatikko.Mitat;
+        mitat = Mitoita_valikko(laatikko.Rivit, m_valikko.Tiedot().Tyyli, measureText);
+        if (taso == 0) {
+            laatikko.Paikka = Sijoita_päävalikko(mitat, Työalue());
+        } else {
+            const auto& ylempi = laatikot.back();
+            laatikko.Paikka = Sijoita_valikko(mitat, ylempi.Alue(), tasot[taso - 1].Valinta - ylempi.Mitat.Vieritys,
+                                              Työalue(), limittäin);
+        }
+        const bool sama = taso < sizeOf(m_vieritykset) && m_vieritykset[taso].valikko == tasot[taso].Valikko;
+        mitat.Vieritys =
+            Vieritys_valinnalle(laatikko.Rivit, mitat, sama ? m_vieritykset[taso].rivejä : 0,
+                                tapa == Vieritystapa::Korostetut_näkyviin ? m_navigointi.Korostettu_rivi(taso) : 0);
         laatikot.push_back(std::move(laatikko));
     }
     return laatikot;
 }
 
-void frmPäävalikko::Päivitä_laatikot()
+void frmPäävalikko::Päivitä_laatikot(Vieritystapa tapa)
 {
-    const auto ennen = std::exchange(m_laatikot, Muodosta_laatikot());
+    const auto ennen = std::exchange(m_laatikot, Muodosta_laatikot(tapa));
+    Muista_vieritykset();
     for (size_t taso = 0; taso < std::max(ennen.size(), m_laatikot.size()); ++taso) {
         update(Muuttunut_alue(taso < ennen.size() ? &ennen[taso] : nullptr,
                               taso < m_laatikot.size() ? &m_laatikot[taso] : nullptr));
     }
+}
+
+void frmPäävalikko::Muista_vieritykset()
+{
+    m_vieritykset.clear();
+    const auto& tasot = m_navigointi.Tasot();
+    for (const auto& laatikko : m_laatikot)
+        m_vieritykset.push_back({tasot[laatikko.Taso].Valikko, laatikko.Mitat.Vieritys});
 }
 
 void frmPäävalikko::paintEvent(QPaintEvent* event)
@@ -152,7 +172,12 @@ void frmPäävalikko::paintEvent(QPaintEvent* event)
 
 void frmPäävalikko::Näytä_valinta(bool uusi_tietoteksti)
 {
-    Päivitä_laatikot();
+    Päivitä_laatikot(Vieritystapa::Korostetut_näkyviin);
+    Kerro_valinnasta(uusi_tietoteksti);
+}
+
+void frmPäävalikko::Kerro_valinnasta(bool uusi_tietoteksti)
+{
     const auto& rivi = m_navigointi.Valittu();
     const int paikka = rivi.Harjoitusrivi() ? m_palvelut.tietokanta.Harjoitusindeksi(rivi.Kohde) : 0;
     Palkki().Aseta_harjoitusnumero(paikka != 0 ? QString::number(paikka) : QString());
@@ -187,7 +212,12 @@ void frmPäävalikko::mouseMoveEvent(QMouseEvent* event)
     // A move that goes nowhere must not take the highlight back from the keys.
     if (m_palvelut.harjoitus.Harjoitus_käynnissä || std::exchange(m_hiiren_paikka, event->pos()) == event->pos())
         return;
-    const auto kohta = Kohta_pisteessä(event->pos());
+    Osoita(event->pos());
+}
+
+void frmPäävalikko::Osoita(QPoint piste)
+{
+    const auto kohta = Kohta_pisteessä(piste);
     Näytä_vihje(kohta);
     if (!kohta) {
         Palkki().Palauta_infoteksti();
@@ -195,8 +225,28 @@ void frmPäävalikko::mouseMoveEvent(QMouseEvent* event)
     }
     const bool siirtyi =
         m_navigointi.Osoita(kohta->taso, kohta->rivi, m_palvelut.asetukset.Valinnat().Alavalikot_suljetaan);
-    if (siirtyi || (Palkki().Pysyvä_infoteksti().isEmpty() && !Palkki().Numero().Kohdistimen_paikka))
-        Näytä_valinta(true);
+    if (siirtyi || (Palkki().Pysyvä_infoteksti().isEmpty() && !Palkki().Numero().Kohdistimen_paikka)) {
+        Päivitä_laatikot();
+        Kerro_valinnasta(true);
+    }
+}
+
+/// Scrolls the column under the pointer, whose highlight then follows the pointer as a move would.
+void frmPäävalikko::wheelEvent(QWheelEvent* event)
+{
+    const QPoint piste = event->position().toPoint();
+    const auto kohta = Kohta_pisteessä(piste);
+    if (m_palvelut.harjoitus.Harjoitus_käynnissä || !kohta || !m_laatikot[kohta->taso].Mitat.Vierittyy())
+        return;
+    // A touchpad turns the wheel a fraction of a step at a time.
+    m_rullan_kertymä += event->angleDelta().y();
+    const int askeleet = m_rullan_kertymä / QWheelEvent::DefaultDeltasPerStep;
+    m_rullan_kertymä -= askeleet * QWheelEvent::DefaultDeltasPerStep;
+    if (askeleet == 0)
+        return;
+    m_vieritykset[kohta->taso].rivejä -= askeleet * QApplication::wheelScrollLines();
+    Päivitä_laatikot();
+    Osoita(piste);
 }
 
 void frmPäävalikko::mousePressEvent(QMouseEvent* event)
@@ -238,8 +288,23 @@ void frmPäävalikko::Liiku(int näppäin)
         siirtyi = m_navigointi.Takaisin();
     else if (näppäin == Qt::Key_Right || näppäin == Qt::Key_Space || Enter(näppäin))
         siirtyi = m_navigointi.Eteenpäin();
+    else if (näppäin == Qt::Key_Home)
+        siirtyi = m_navigointi.Alkuun();
+    else if (näppäin == Qt::Key_End)
+        siirtyi = m_navigointi.Loppuun();
+    else if (näppäin == Qt::Key_PageUp)
+        siirtyi = m_navigointi.Sivu_ylös(Sivun_rivit());
+    else if (näppäin == Qt::Key_PageDown)
+        siirtyi = m_navigointi.Sivu_alas(Sivun_rivit());
     Näytä_valinta(siirtyi);
     Näytä_vihje(Kohta{m_navigointi.Aktiivinen_taso(), m_navigointi.Valittu_rivi()});
+}
+
+/// The page keys move over the rows that the active box shows, less one, so that a row of the page before stays.
+int frmPäävalikko::Sivun_rivit() const
+{
+    const int taso = m_navigointi.Aktiivinen_taso();
+    return taso < sizeOf(m_laatikot) ? std::max(1, m_laatikot[taso].Mitat.Näkyvät_rivit - 1) : 1;
 }
 
 void frmPäävalikko::Kirjoita_numeroa(int näppäin)
@@ -281,7 +346,7 @@ void frmPäävalikko::Avaa_harjoitus(int numero, const QString& rivin_teksti)
             {.Numero = numero, .Rivin_teksti = rivin_teksti, .Rivi = m_navigointi.Valittu_rivi()}))
         return;
     m_navigointi.Näytä_valikkopolku(m_valikko.Harjoituspolku(numero));
-    Päivitä_laatikot();
+    Päivitä_laatikot(Vieritystapa::Korostetut_näkyviin);
     const int paikka = m_palvelut.tietokanta.Harjoitusindeksi(numero);
     Palkki().Aseta_harjoitusnumero(paikka != 0 ? QString::number(paikka) : QString());
 }

@@ -41,18 +41,30 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     struct Kohta {
         int taso;
         int rivi;
     };
+    /// How far the column at a depth is scrolled, while it shows the same menu.
+    struct Vieritys {
+        int valikko;
+        int rivejä;
+    };
+    /// What a layout does with the columns that scroll.
+    enum class Vieritystapa { Pysyy, Korostetut_näkyviin };
 
     void Ota_asetukset_käyttöön();
-    std::vector<Valikkolaatikko> Muodosta_laatikot() const;
-    void Päivitä_laatikot();
+    std::vector<Valikkolaatikko> Muodosta_laatikot(Vieritystapa tapa) const;
+    void Päivitä_laatikot(Vieritystapa tapa = Vieritystapa::Pysyy);
+    void Muista_vieritykset();
     void Näytä_valinta(bool uusi_tietoteksti);
+    void Kerro_valinnasta(bool uusi_tietoteksti);
     std::optional<Kohta> Kohta_pisteessä(QPoint piste) const;
+    void Osoita(QPoint piste);
+    int Sivun_rivit() const;
     void Näytä_vihje(std::optional<Kohta> kohta);
     void Avaa_valittu();
     void Liiku(int näppäin);
@@ -63,6 +75,8 @@ private:
     mValikkoMain& m_valikko;
     Valikkonavigointi m_navigointi;
     std::vector<Valikkolaatikko> m_laatikot;
+    std::vector<Vieritys> m_vieritykset;
+    int m_rullan_kertymä = 0;
     QString m_tyylin_polku;
     QPixmap m_tausta;
     std::optional<QPoint> m_hiiren_paikka;

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 
 namespace orvi {
 
@@ -109,6 +110,26 @@ bool Valikkonavigointi::Eteenpäin()
     return true;
 }
 
+bool Valikkonavigointi::Alkuun()
+{
+    return Korosta_lähin(1, 1);
+}
+
+bool Valikkonavigointi::Loppuun()
+{
+    return Korosta_lähin(Rivimäärä(), -1);
+}
+
+bool Valikkonavigointi::Sivu_ylös(int rivejä)
+{
+    return Korosta_lähin(m_rivi - rivejä, -1);
+}
+
+bool Valikkonavigointi::Sivu_alas(int rivejä)
+{
+    return Korosta_lähin(m_rivi + rivejä, 1);
+}
+
 void Valikkonavigointi::Edellinen()
 {
     if (m_rivi < 2)
@@ -177,6 +198,22 @@ int Valikkonavigointi::Seuraava_valittava(int jälkeen) const
             return rivi;
     }
     return 0;
+}
+
+/// Highlights the row, or past a heading the next row that can be chosen that way, or else the other way.
+bool Valikkonavigointi::Korosta_lähin(int rivi, int suunta)
+{
+    const int määrä = Rivimäärä();
+    if (määrä == 0)
+        return false;
+    const int alku = std::clamp(rivi, 1, määrä);
+    for (const int askel : {suunta, -suunta}) {
+        for (int ehdokas = alku; ehdokas >= 1 && ehdokas <= määrä; ehdokas += askel) {
+            if (!Otsikko(ehdokas))
+                return std::exchange(m_rivi, ehdokas) != ehdokas;
+        }
+    }
+    return false;
 }
 
 void Valikkonavigointi::Aktivoi(int taso, int rivi)

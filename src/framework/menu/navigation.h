@@ -39,6 +39,11 @@ public:
     bool Alas();
     bool Takaisin();
     bool Eteenpäin();
+    // Home, End and the page keys, which move over a page of the rows shown; they too pass the headings.
+    bool Alkuun();
+    bool Loppuun();
+    bool Sivu_ylös(int rivejä);
+    bool Sivu_alas(int rivejä);
 
     void Edellinen();
     /// Walks the whole tree a row at a time, past the headings and from the end round to the start.
@@ -53,6 +58,7 @@ private:
     bool Otsikko(int rivi) const;
     int Ensimmäinen_rivi() const;
     int Seuraava_valittava(int jälkeen) const;
+    bool Korosta_lähin(int rivi, int suunta);
     void Aktivoi(int taso, int rivi);
     void Sulje_alemmat();
     void Avaa_alavalikko();

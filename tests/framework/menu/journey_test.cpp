@@ -1,3 +1,5 @@
+#include "framework/content/product.h"
+#include "support/large_course.h"
 #include "support/menu_journey.h"
 
 #include <QRegularExpression>
@@ -170,6 +172,77 @@ TEST(MenuJourney, OptionsRedrawTheOpenMenus)
     EXPECT_THAT(journey.messageText().toStdString(), HasSubstr("Rikki.mtk"));
     journey.key(Qt::Key_Return);
     EXPECT_EQ(journey.row(1, 2).Tausta, after[1].Rivit[1].Tausta);
+}
+
+// A topic of 150 exercises and no submenus runs far below the screen. Its box stays within the menu area, and the wheel
+// and the keys reach its first and its last row.
+void reachEveryRowOfATallColumn(Ohjelma program)
+{
+    MenuJourney journey(program);
+    writeLargeCourse(journey, {.topics = 2, .exercisesPerTopic = 150, .partSize = 0});
+    journey.signIn();
+    auto& menu = journey.menu();
+    journey.clickRow(0, 1);
+    const auto column = [&]() -> const Valikon_mitat& { return menu.Laatikot().at(1).Mitat; };
+    ASSERT_TRUE(column().Vierittyy());
+    EXPECT_TRUE(menu.Työalue().contains(menu.Laatikot()[1].Alue()));
+    const int shown = column().Näkyvät_rivit;
+    const auto at = [&](int row) { return menu.Laatikot()[1].Paikka + column().Rivin_alue(row).center(); };
+    const auto selected = [&](int row) { return "1. Aihe > Harjoitus " + QString::number(row); };
+    const auto opened = [&](int row) { return HasSubstr(QString(" - %1. Harjoitus").arg(row).toStdString()); };
+
+    // The highlight follows the pointer as the rows pass under it, and the wheel stops at the end.
+    const QPoint lowest = at(shown);
+    for (int turns = 0; column().Viimeinen_näkyvä() < 150; ++turns) {
+        ASSERT_LT(turns, 50);
+        journey.wheel(menu, lowest, -1);
+    }
+    journey.wheel(menu, lowest, -1);
+    EXPECT_EQ(column().Viimeinen_näkyvä(), 150);
+    EXPECT_EQ(journey.selection(), selected(150));
+    journey.screenshot("menu-tall-column");
+    journey.clickRow(1, 150);
+    EXPECT_THAT(journey.toolbar().Otsikko().toStdString(), opened(150));
+    journey.clickBar(Palkkiosa::Palaa);
+    EXPECT_EQ(journey.selection(), selected(150));
+    EXPECT_EQ(column().Viimeinen_näkyvä(), 150);
+
+    const QPoint highest = at(column().Ensimmäinen_näkyvä());
+    while (column().Vieritys > 0)
+        journey.wheel(menu, highest, 1);
+    EXPECT_EQ(journey.selection(), selected(1));
+
+    // The keys bring the highlighted row into view; a page keeps one row of the page before.
+    const std::tuple<Qt::Key, int, int> keys[] = {{Qt::Key_End, 150, 151 - shown},
+                                                  {Qt::Key_PageUp, 151 - shown, 151 - shown},
+                                                  {Qt::Key_PageUp, 152 - 2 * shown, 152 - 2 * shown},
+                                                  {Qt::Key_Home, 1, 1},
+                                                  {Qt::Key_Up, 1, 1},
+                                                  {Qt::Key_PageDown, shown, 1},
+                                                  {Qt::Key_Down, shown + 1, 2}};
+    for (const auto& [key, row, first] : keys) {
+        journey.key(key);
+        EXPECT_EQ(journey.selection(), selected(row)) << key;
+        EXPECT_EQ(column().Ensimmäinen_näkyvä(), first) << key;
+    }
+    journey.key(Qt::Key_Return);
+    EXPECT_THAT(journey.toolbar().Otsikko().toStdString(), opened(shown + 1));
+    journey.clickBar(Palkkiosa::Palaa);
+    EXPECT_EQ(column().Ensimmäinen_näkyvä(), 2);
+
+    // So does a typed position.
+    journey.clickBar(Palkkiosa::Harjoitusnumero);
+    journey.type("140\n");
+    EXPECT_EQ(journey.selection(), selected(140));
+    EXPECT_EQ(column().Viimeinen_näkyvä(), 140);
+}
+
+TEST(MenuJourney, AColumnTallerThanTheScreenScrollsToEveryRow)
+{
+    for (const Ohjelma program : {Ohjelma::Kielivo, Ohjelma::Tarinvo}) {
+        SCOPED_TRACE(Aseta_tuotetiedot(program).Ohjelman_otsikko.toStdString());
+        reachEveryRowOfATallColumn(program);
+    }
 }
 
 TEST(MenuJourney, BackOffersSignInAndExit)

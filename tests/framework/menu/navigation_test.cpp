@@ -58,6 +58,39 @@ TEST(MenuNavigation, KeysSkipHeadingsAndStopAtTheEnds)
     }
 }
 
+TEST(MenuNavigation, HomeEndAndPagesLandOnTheNearestRowThatCanBeChosen)
+{
+    const Valikkorakenne pitkä{
+        .Valikot = {{{"a", 1}},
+                    {Otsikko, Harjoitus(1), Harjoitus(2), Otsikko, Harjoitus(3), Harjoitus(4), Harjoitus(5), Otsikko}}};
+    using V = Valikkonavigointi;
+    const std::tuple<std::function<bool(V&)>, bool, const char*> askeleet[] = {
+        {&V::Loppuun, true, "1 7*"},
+        {&V::Loppuun, false, "1 7*"},
+        {&V::Alkuun, true, "1 2*"},
+        {[](V& v) { return v.Sivu_alas(2); }, true, "1 5*"},
+        {[](V& v) { return v.Sivu_alas(2); }, true, "1 7*"},
+        {[](V& v) { return v.Sivu_alas(2); }, false, "1 7*"},
+        {[](V& v) { return v.Sivu_ylös(3); }, true, "1 3*"},
+        {[](V& v) { return v.Sivu_ylös(5); }, true, "1 2*"},
+        {[](V& v) { return v.Sivu_ylös(1); }, false, "1 2*"}};
+    V valikko(pitkä);
+    valikko.Eteenpäin();
+    for (const auto& [näppäin, siirtyi, tila] : askeleet) {
+        ASSERT_EQ(näppäin(valikko), siirtyi) << tila;
+        ASSERT_EQ(Kuvaa(valikko), tila);
+    }
+    // Opened by the mouse, the box has no highlight yet: a page down counts from above its first row.
+    V hiirellä(pitkä);
+    hiirellä.Napsauta(0, 1);
+    EXPECT_TRUE(hiirellä.Sivu_alas(3));
+    EXPECT_EQ(Kuvaa(hiirellä), "1 3*");
+    const Valikkorakenne tyhjiä{.Valikot = {{{"a", 1}}, {}}};
+    V tyhjä(tyhjiä);
+    tyhjä.Napsauta(0, 1);
+    EXPECT_FALSE(tyhjä.Loppuun() || tyhjä.Alkuun() || tyhjä.Sivu_alas(3));
+}
+
 TEST(MenuNavigation, MouseOpensAndClosesSubmenus)
 {
     Valikkonavigointi valikko(Puu);
