@@ -1,6 +1,10 @@
 #include "platform/base/numbers.h"
+#include "platform/base/package.h"
+#include "platform/base/text.h"
 #include "reader/skins/skin_file.h"
 #include "reader/skins/skin_values.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +122,96 @@ TEST(SkinReferences, NeedATrailingBlankAndResolveOnTheRightForm)
     for (const auto& [arvo, tulos] : tapaukset)
         EXPECT_EQ(Korvaa_viittaukset(arvo, haku), tulos) << arvo;
     EXPECT_EQ(Laske_lauseke(*Korvaa_viittaukset("$(Tausta).Width -300", haku)), "11700");
+}
+
+/// Every control there is, at places made from its name; "Tausta" at the window's size.
+class Kaikki_kontrollit : public Kontrollihaku {
+public:
+    double leveys = 19200;
+    double korkeus = 15360;
+
+    std::optional<QString> Ominaisuus(Olemuslomake lomake, const QString& nimi, int indeksi,
+                                      const QString& ominaisuus) const override
+    {
+        if (nimi == u"Tausta")
+            return formatNumber(ominaisuus == u"width" ? leveys : ominaisuus == u"height" ? korkeus : 0);
+        const int oma = int(qHash(nimi) % 9000) + 37 * indeksi + int(lomake) + int(qHash(ominaisuus) % 500);
+        return formatNumber(oma);
+    }
+    std::optional<QString> Paneelin_ominaisuus(const QString& ominaisuus) const override
+    {
+        return formatNumber(ominaisuus.size() * 1111);
+    }
+};
+
+/// The text's working: the references replaced as text, the formula worked out as text and read by its number.
+std::optional<double> Tekstinä(const QString& kaava, const Kontrollihaku& haku)
+{
+    const std::optional<QString> luettu = Korvaa_viittaukset(kaava, haku);
+    if (!luettu)
+        return std::nullopt;
+    QString tulos = Laske_lauseke(*luettu);
+    return leadingNumber(tulos.replace(u',', u'.'));
+}
+
+TEST(SkinFormula, ParsedOnceGivesWhatTheTextGivesAtEverySize)
+{
+    // The places of the sample skins, at the sizes that a pupil's drag gives and at odd ones.
+    std::vector<QString> kaavat;
+    for (const QFileInfo& tiedosto : QDir(ORVI_BUILD_DIR "/bin/kirja/olemukset").entryInfoList({"*.ozp"})) {
+        Olemusmuoto muoto;
+        for (const Skinirivi& rivi : muoto.Lue(decode(Ohjelmapaketti(tiedosto.filePath()).member("skin.ini"))))
+            if (QStringList{"left", "top", "width", "height"}.contains(rivi.avain))
+                kaavat.push_back(rivi.arvo);
+    }
+    ASSERT_GT(kaavat.size(), 300u);
+    Kaikki_kontrollit haku;
+    int viittauksin = 0;
+    for (const auto& [leveys, korkeus] :
+         {std::pair(19200.0, 15360.0), {17400.0, 14010.0}, {15360.0, 11521.0}, {9001.0, 7777.0}, {13.0, 7.0}}) {
+        haku.leveys = leveys;
+        haku.korkeus = korkeus;
+        for (const QString& kaava : kaavat) {
+            EXPECT_EQ(Kaava(kaava).Arvo(haku), Tekstinä(kaava, haku)) << kaava.toStdString() << " at " << leveys;
+            viittauksin += kaava.contains(u"$(");
+        }
+    }
+    EXPECT_GT(viittauksin, 1000) << "most places reckon with the window's";
+}
+
+TEST(SkinFormula, ParsedOnceGivesWhatTheTextGivesAtTheEdges)
+{
+    Kontrollit haku;
+    haku.kontrollit[{Olemuslomake::Ikkuna, "Tausta", -1}] = {{"width", "19200"}, {"left", "15"}, {"text", "abc"}};
+    haku.kontrollit[{Olemuslomake::Ikkuna, "TX", 1}] = {{"width", "300"}};
+    haku.kontrollit[{Olemuslomake::Paneeli, "Btn_Etsi", -1}] = {{"top", "$(TX(1)).Width "}};
+    haku.kontrollit[{Olemuslomake::Ikkuna, "Pieni", -1}] = {{"width", "11685"}, {"left", "-150"}, {"top", "7,5"}};
+    haku.kontrollit[{Olemuslomake::Ikkuna, "Iso", -1}] = {{"width", "1E+20"}, {"left", "12 000"}};
+    haku.paneeli = {{"width", "4000"}};
+
+    QString pitkä = "1";
+    for (int i = 0; i < 100; ++i)
+        pitkä += " + $(TX(1)).width ";
+    for (const QString& kaava : std::initializer_list<QString>{
+             "$(Tausta).Width / 1280 * 352", "$(TX(1)).Width +$(Tausta).left *2", "2 ^ 0,5 * $(Tausta).Width ",
+             "$(FRMNAVIGOINTI).width * 0,5 + 10", "120", "7 / 2", "$(Tausta).Width / 0 + 1",
+             // Halfway at the fifteenth digit (11685 / 65536 = 0.1782989501953125), which the text rounds up.
+             "$(Pieni).width / 65536 * 1", "$(Pieni).width / 65536",
+             // A step written with an exponent, or a sum.
+             "$(Tausta).Width * 100000000000 + 1", "$(Tausta).Width / 1000000000 * 1", "$(Tausta).Width / 100000000",
+             "$(Tausta).Width * 100000000000", "$(TX(1)).width - $(Tausta).Width ",
+             // References that read otherwise than one unsigned number go the way of the text.
+             "$(Btn_Etsi).top /2", "$(Pieni).left + 5", "$(Pieni).top * 2", "$(Iso).width * 1", "$(Iso).left + 1",
+             "$(Tausta).Colour +1", "$(Tausta).text + 1", "1$(Tausta).Width ", "$(Tausta).Width 5",
+             "5 + 3 $(Tausta).left ", "$(Tausta).\twidth + 1", "$(Tausta).Width +", "$(Tausta).Width ^ ",
+             // Nothing, as the text gives nothing.
+             "$(Tausta).Width", "$(Puuttuu).left + 1", "$(Tausta.Width + 1", "$(frmNavigointi).text + 1",
+             "$(Pic_Tab1).left ", pitkä, pitkä + "+ 1", ""}) {
+        EXPECT_EQ(Kaava(kaava).Arvo(haku), Tekstinä(kaava, haku)) << kaava.toStdString();
+    }
+    EXPECT_EQ(Kaava("$(Pieni).width / 65536 * 1").Arvo(haku), 0.178298950195313);
+    EXPECT_EQ(Kaava("$(Tausta).Width / 1280 * 352").Arvo(haku), 5280);
+    EXPECT_EQ(Kaava("$(Puuttuu).left + 1").Arvo(haku), std::nullopt);
 }
 
 TEST(SkinReferences, HolderFormFollowsTheNameRules)

@@ -20,6 +20,7 @@ void Ikkunan_olemus::Lue_rivit()
     const QString teksti = m_paketit.Lue_paketin_tiedosto(Paketin_tyyppi::Olemus, "skin.ini");
     // The format carries over from one definition to the next, as a text without "[skini]" keeps the last one.
     m_rivit = m_muoto.Lue(teksti);
+    m_lukija.Unohda_kaavat();
     m_nykyinen_muoto = m_muoto.Nykyinen();
     if (m_nykyinen_muoto && !m_lukija.Vain_paneeli) {
         // A panel not yet built takes its pictures when it is.

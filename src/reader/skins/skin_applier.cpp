@@ -32,12 +32,12 @@ bool Ohitettava_nimi(const QString& nimi)
 
 /// Moves or sizes the control by a "left", "top", "width" or "height" line, whose value may reckon with other
 /// controls' places; false when it names one that is not there.
-bool Sijoita(Olemuskohde& kohde, Olemuskontrolli& kontrolli, const QString& avain, const QString& arvo)
+bool Sijoita(Olemuskohde& kohde, Olemuskontrolli& kontrolli, const QString& avain, const Kaava& kaava)
 {
-    const std::optional<QString> luettu = Korvaa_viittaukset(arvo, Kohteen_haku(kohde));
-    if (!luettu)
+    const std::optional<double> arvo = kaava.Arvo(Kohteen_haku(kohde));
+    if (!arvo)
         return false;
-    const double luku = Laske_luvuksi(*luettu);
+    const double luku = *arvo;
     QRectF paikka = kontrolli.Sijainti();
     if (avain == u"left")
         paikka.moveLeft(luku);
@@ -254,7 +254,9 @@ Olemusten_lukija::Tulos Olemusten_lukija::Aseta(Olemuskohde& kohde, Olemuslomake
     const QString avain = lower(rivi.avain);
     const bool sijainti = avain == u"left" || avain == u"top" || avain == u"width" || avain == u"height";
     if (sijainti)
-        return Sijoita(kohde, kontrolli, avain, rivi.arvo) ? Tulos::Sovellettu : Tulos::Virhe;
+        return Sijoita(kohde, kontrolli, avain, m_kaavat.try_emplace(rivi.arvo, rivi.arvo).first->second)
+                   ? Tulos::Sovellettu
+                   : Tulos::Virhe;
     if (avain == u"icon_" || (vanha && avain == u"picture"))
         return Lataa_kuvatiedosto(kohde, kontrolli, rivi.arvo) ? Tulos::Sovellettu : Tulos::Virhe;
     if (avain == u"text") {

@@ -13,6 +13,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 namespace orvi {
 
@@ -127,6 +128,8 @@ public:
     bool Kuvat_odottavat = false;
     /// The areas' pictures that waited, each to its area in the order of their lines.
     void Anna_odottavat_kuvat();
+    /// A new reading of the skin: its places' formulas are parsed again as its lines first give them.
+    void Unohda_kaavat() { m_kaavat.clear(); }
 
     /// One line of a version-2 skin. `uudelleenluku` for the skin pass, false for the contents layout. A control
     /// that does not exist is an error, one that the pass must not touch is passed over.
@@ -146,6 +149,8 @@ private:
     /// The texts' sizes in the fonts that fitting tried, as every new size of the window fits the same texts again
     /// over much the same font sizes.
     std::map<std::pair<QString, QString>, QSize> m_mitat;
+    /// The places' formulas by their text, parsed once a reading as every pass works them out again.
+    std::unordered_map<QString, Kaava> m_kaavat;
     struct Odottava_kuva {
         Olemuskontrolli* kontrolli;
         QString nimi;

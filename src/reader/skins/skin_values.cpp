@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 
 namespace orvi {
@@ -71,24 +72,60 @@ QString Ominaisuuden_nimi(const QString& ominaisuus)
     return std::find(tunnetut.begin(), tunnetut.end(), nimi) != tunnetut.end() ? nimi : QString();
 }
 
-std::optional<QString> Viittauksen_arvo(const QString& nimi, const QString& ominaisuus, const Kontrollihaku& haku)
+Viittauksen_kohde Lue_kohde(const QString& nimi, const QString& ominaisuus)
 {
-    const QString tunnettu = Ominaisuuden_nimi(ominaisuus);
+    Viittauksen_kohde kohde;
+    kohde.ominaisuus = Ominaisuuden_nimi(ominaisuus);
     if (lower(nimi) == u"frmnavigointi") {
-        if (tunnettu == u"text" || tunnettu == u"autosize")
-            return std::nullopt;
-        return tunnettu.isEmpty() ? std::optional<QString>(QString()) : haku.Paneelin_ominaisuus(tunnettu);
+        if (kohde.ominaisuus == u"text" || kohde.ominaisuus == u"autosize")
+            kohde.laji = Viittauksen_kohde::Laji::Ei_mitään;
+        else
+            kohde.laji = kohde.ominaisuus.isEmpty() ? Viittauksen_kohde::Laji::Tyhjä : Viittauksen_kohde::Laji::Paneeli;
+        return kohde;
     }
     // "pic_tab" names are looked for on the panel, the window's own tabs included.
-    const Olemuslomake lomake =
-        lower(nimi).startsWith(u"pic_tab") ? Olemuslomake::Paneeli : Anna_kontrollin_lomake(nimi);
-    QString kontrolli = nimi;
-    int indeksi = -1;
+    kohde.lomake = lower(nimi).startsWith(u"pic_tab") ? Olemuslomake::Paneeli : Anna_kontrollin_lomake(nimi);
+    kohde.kontrolli = nimi;
     if (const qsizetype sulku = nimi.indexOf(u'('); sulku >= 0) {
-        kontrolli = nimi.left(sulku);
-        indeksi = leadingInt(nimi.mid(sulku + 1, nimi.size() - sulku - 2));
+        kohde.kontrolli = nimi.left(sulku);
+        kohde.indeksi = leadingInt(nimi.mid(sulku + 1, nimi.size() - sulku - 2));
     }
-    return haku.Ominaisuus(lomake, kontrolli, indeksi, tunnettu);
+    return kohde;
+}
+
+std::optional<QString> Lue(const Viittauksen_kohde& kohde, const Kontrollihaku& haku)
+{
+    switch (kohde.laji) {
+    case Viittauksen_kohde::Laji::Ei_mitään:
+        return std::nullopt;
+    case Viittauksen_kohde::Laji::Tyhjä:
+        return QString();
+    case Viittauksen_kohde::Laji::Paneeli:
+        return haku.Paneelin_ominaisuus(kohde.ominaisuus);
+    case Viittauksen_kohde::Laji::Kontrolli:
+        break;
+    }
+    return haku.Ominaisuus(kohde.lomake, kohde.kontrolli, kohde.indeksi, kohde.ominaisuus);
+}
+
+/// A reference "$(Name).Property " that begins at `alku`: its name, its property and where its blank stands.
+struct Viittauksen_paikka {
+    QString nimi;
+    QString ominaisuus;
+    qsizetype väli = 0;
+};
+
+/// Nothing for a malformed one.
+std::optional<Viittauksen_paikka> Lue_viittaus(QStringView arvo, qsizetype alku)
+{
+    const qsizetype piste = arvo.indexOf(u'.', alku + 2);
+    if (piste < alku + 3 || arvo[piste - 1] != u')')
+        return std::nullopt;
+    const qsizetype väli = arvo.indexOf(u' ', piste + 1);
+    if (väli < 0)
+        return std::nullopt;
+    return Viittauksen_paikka{arvo.sliced(alku + 2, piste - 1 - (alku + 2)).toString(),
+                              arvo.sliced(piste + 1, väli - piste - 1).trimmed().toString(), väli};
 }
 
 } // namespace
@@ -136,18 +173,13 @@ std::optional<QString> Korvaa_viittaukset(const QString& alkuarvo, const Kontrol
         const qsizetype alku = arvo.indexOf(u"$(");
         if (alku < 0)
             return arvo;
-        const qsizetype piste = arvo.indexOf(u'.', alku + 2);
-        if (piste < alku + 3 || arvo[piste - 1] != u')')
+        const std::optional<Viittauksen_paikka> paikka = Lue_viittaus(arvo, alku);
+        if (!paikka)
             return std::nullopt;
-        const qsizetype väli = arvo.indexOf(u' ', piste + 1);
-        if (väli < 0)
-            return std::nullopt;
-        const QString nimi = arvo.mid(alku + 2, piste - 1 - (alku + 2));
-        const QString ominaisuus = arvo.mid(piste + 1, väli - piste - 1).trimmed();
-        const std::optional<QString> teksti = Viittauksen_arvo(nimi, ominaisuus, haku);
+        const std::optional<QString> teksti = Lue(Lue_kohde(paikka->nimi, paikka->ominaisuus), haku);
         if (!teksti)
             return std::nullopt;
-        const QString viittaus = "$(" + nimi + ")." + ominaisuus;
+        const QString viittaus = "$(" + paikka->nimi + ")." + paikka->ominaisuus;
         arvo.replace(arvo.indexOf(viittaus), viittaus.size(), *teksti);
     }
     return std::nullopt;
@@ -210,52 +242,114 @@ QString Laske_lauseke(const QString& lauseke)
 
 namespace {
 
-/// A formula of unsigned numbers between operators, as a skin's places mostly are, worked out on the numbers in the
-/// steps of Laske_lauseke, each step's result read back from its text as the text's next step would read it. Nothing
-/// where the text could read otherwise: a sign, a blank or other text in an operand, more operators than allowed, or
-/// a result written with an exponent, whose sign the next step would take for an operator.
-std::optional<double> Laske_luvuista(QStringView lauseke)
+/// Where an unsigned number that begins at `alku` ends, digits with a decimal part after a point or a comma;
+/// `alku` where none begins, -1 where its decimal part is missing.
+qsizetype Luvun_loppu(QStringView teksti, qsizetype alku)
 {
-    std::vector<double> luvut;
-    std::vector<QChar> merkit;
     const auto numero = [&](qsizetype kohta) {
-        while (kohta < lauseke.size() && lauseke[kohta] >= u'0' && lauseke[kohta] <= u'9')
+        while (kohta < teksti.size() && teksti[kohta] >= u'0' && teksti[kohta] <= u'9')
             ++kohta;
         return kohta;
     };
+    const qsizetype loppu = numero(alku);
+    if (loppu == alku || loppu == teksti.size() || (teksti[loppu] != u'.' && teksti[loppu] != u','))
+        return loppu;
+    const qsizetype desimaalit = numero(loppu + 1);
+    return desimaalit == loppu + 1 ? -1 : desimaalit;
+}
+
+/// An unsigned number of digits with a decimal point or comma, read as Operandin_arvo reads it.
+double Luvun_arvo(QStringView luku)
+{
+    std::array<char, 64> merkit{};
+    if (luku.size() > qsizetype(merkit.size()))
+        return Operandin_arvo(luku.toString());
+    for (qsizetype i = 0; i < luku.size(); ++i)
+        merkit[i] = luku[i] == u',' ? '.' : char(luku[i].unicode());
+    double arvo = 0;
+    std::from_chars(merkit.data(), merkit.data() + luku.size(), arvo);
+    return arvo;
+}
+
+/// A formula of unsigned numbers between operators, with references among them where `viittaukset` is set, as a
+/// skin's places mostly are. Nothing where the text could read otherwise: a sign, a blank or other text in an
+/// operand, a malformed reference, or more operators than allowed.
+std::optional<Kaava::Osat> Jäsennä(QStringView lauseke, bool viittaukset)
+{
+    Kaava::Osat osat;
     const auto välit = [&](qsizetype kohta) {
         while (kohta < lauseke.size() && lauseke[kohta] == u' ')
             ++kohta;
         return kohta;
     };
     for (qsizetype kohta = välit(0);;) {
-        const qsizetype alku = kohta;
-        kohta = numero(kohta);
-        if (kohta == alku)
-            return std::nullopt;
-        if (kohta < lauseke.size() && (lauseke[kohta] == u'.' || lauseke[kohta] == u',')) {
-            const qsizetype desimaalit = kohta + 1;
-            kohta = numero(desimaalit);
-            if (kohta == desimaalit)
+        if (viittaukset && lauseke.sliced(kohta).startsWith(u"$(")) {
+            const std::optional<Viittauksen_paikka> paikka = Lue_viittaus(lauseke, kohta);
+            // Korvaa_viittaukset replaces the reference as it rebuilds it, which must be the text that stands here.
+            if (!paikka || paikka->väli != kohta + 4 + paikka->nimi.size() + paikka->ominaisuus.size())
                 return std::nullopt;
+            osat.viittaukset.emplace_back(osat.luvut.size(), Lue_kohde(paikka->nimi, paikka->ominaisuus));
+            osat.luvut.push_back(0);
+            kohta = paikka->väli;
+        } else {
+            const qsizetype loppu = Luvun_loppu(lauseke, kohta);
+            if (loppu <= kohta)
+                return std::nullopt;
+            osat.luvut.push_back(Luvun_arvo(lauseke.sliced(kohta, loppu - kohta)));
+            kohta = loppu;
         }
-        luvut.push_back(Operandin_arvo(lauseke.sliced(alku, kohta - alku).toString()));
         kohta = välit(kohta);
         if (kohta == lauseke.size())
-            break;
-        if (!Operaattorimerkit.contains(lauseke[kohta]) || merkit.size() >= Suurin_operaattorimäärä)
+            return osat;
+        if (!Operaattorimerkit.contains(lauseke[kohta]) || osat.merkit.size() >= Suurin_operaattorimäärä)
             return std::nullopt;
-        merkit.push_back(lauseke[kohta]);
+        osat.merkit.push_back(lauseke[kohta]);
         kohta = välit(kohta + 1);
     }
+}
+
+/// The number that formatNumber writes for `luku` reads back as, rounded to fifteen digits the same way without
+/// the text, and whether that text has an exponent or a sign.
+struct Luettu_teksti {
+    double luku = 0;
+    bool merkki_tai_eksponentti = false;
+};
+
+Luettu_teksti Tekstinä_luettu(double luku)
+{
+    // Written to fifteen significant digits, with an exponent below -4 and from 15 up, and read back to the nearest
+    // double, both rounding correctly; but the text rounds a tie away from zero where the digits here round it to
+    // even, so a value that may lie halfway goes the way of the text. Zero is written without its sign.
+    if (luku == 0)
+        return {};
+    std::array<char, 32> merkit{};
+    const char* const alku = merkit.data() + (std::signbit(luku) ? 1 : 0);
+    char* loppu =
+        std::to_chars(merkit.data(), merkit.data() + merkit.size(), luku, std::chars_format::scientific, 16).ptr;
+    Luettu_teksti tulos;
+    if (loppu - alku < 18 || (alku[16] == '5' && alku[17] == '0')) {
+        const QString teksti = formatNumber(luku);
+        return {Operandin_arvo(teksti), teksti.contains(u'E') || teksti.startsWith(u'-')};
+    }
+    loppu = std::to_chars(merkit.data(), merkit.data() + merkit.size(), luku, std::chars_format::general, 15).ptr;
+    std::from_chars(merkit.data(), loppu, tulos.luku);
+    tulos.merkki_tai_eksponentti = std::any_of(merkit.data(), loppu, [](char c) { return c == 'e' || c == '-'; });
+    return tulos;
+}
+
+/// Works the numbers out in the steps of Laske_lauseke, each step's result as its text would read back in the
+/// text's next step. Nothing for a result written with an exponent or a sign, which the next step would take for
+/// an operator.
+std::optional<double> Laske_osista(std::vector<double> luvut, std::vector<QChar> merkit)
+{
     for (const QChar operaattori : QStringView(u"^/*")) {
         for (auto paikka = std::ranges::find(merkit, operaattori); paikka != merkit.end();
              paikka = std::ranges::find(merkit, operaattori)) {
             const size_t k = paikka - merkit.begin();
-            const QString teksti = formatNumber(Laske_pari(operaattori, luvut[k], luvut[k + 1]));
-            if (teksti.contains(u'E') || teksti.startsWith(u'-'))
+            const Luettu_teksti tulos = Tekstinä_luettu(Laske_pari(operaattori, luvut[k], luvut[k + 1]));
+            if (tulos.merkki_tai_eksponentti)
                 return std::nullopt;
-            luvut[k + 1] = Operandin_arvo(teksti);
+            luvut[k + 1] = tulos.luku;
             luvut.erase(luvut.begin() + qsizetype(k));
             merkit.erase(paikka);
         }
@@ -265,7 +359,7 @@ std::optional<double> Laske_luvuista(QStringView lauseke)
     double summa = luvut[0];
     for (size_t m = 1; m < luvut.size(); ++m)
         summa += (merkit[m - 1] == u'+' ? 1 : -1) * luvut[m];
-    return Operandin_arvo(formatNumber(std::isfinite(summa) ? summa : 0));
+    return Tekstinä_luettu(std::isfinite(summa) ? summa : 0).luku;
 }
 
 } // namespace
@@ -273,9 +367,35 @@ std::optional<double> Laske_luvuista(QStringView lauseke)
 double Laske_luvuksi(const QString& lauseke)
 {
     // Worked out on numbers where that gives what the text gives: a pass reckons some four hundred places.
-    if (const std::optional<double> luku = Laske_luvuista(lauseke))
-        return *luku;
+    if (std::optional<Kaava::Osat> osat = Jäsennä(lauseke, false))
+        if (const std::optional<double> luku = Laske_osista(std::move(osat->luvut), std::move(osat->merkit)))
+            return *luku;
     return Operandin_arvo(Laske_lauseke(lauseke));
+}
+
+Kaava::Kaava(QString teksti) : m_teksti(std::move(teksti)), m_osat(Jäsennä(m_teksti, true)) {}
+
+std::optional<double> Kaava::Arvo(const Kontrollihaku& haku) const
+{
+    const auto tekstinä = [&]() -> std::optional<double> {
+        const std::optional<QString> luettu = Korvaa_viittaukset(m_teksti, haku);
+        return luettu ? std::optional(Laske_luvuksi(*luettu)) : std::nullopt;
+    };
+    if (!m_osat)
+        return tekstinä();
+    std::vector<double> luvut = m_osat->luvut;
+    for (const auto& [kohta, kohde] : m_osat->viittaukset) {
+        const std::optional<QString> arvo = Lue(kohde, haku);
+        if (!arvo)
+            return std::nullopt;
+        // A value that is not one unsigned number would join the text around it otherwise.
+        if (arvo->isEmpty() || Luvun_loppu(*arvo, 0) != arvo->size())
+            return tekstinä();
+        luvut[kohta] = Luvun_arvo(*arvo);
+    }
+    if (const std::optional<double> luku = Laske_osista(std::move(luvut), m_osat->merkit))
+        return luku;
+    return tekstinä();
 }
 
 std::optional<qint32> Muunna_väriksi(const QString& arvo)

@@ -50,6 +50,38 @@ QString Laske_lauseke(const QString& lauseke);
 /// A formula's value as a number; text without operators reads by its leading number.
 double Laske_luvuksi(const QString& lauseke);
 
+/// What a reference reads, told from its name and property once.
+struct Viittauksen_kohde {
+    enum class Laji { Kontrolli, Paneeli, Tyhjä, Ei_mitään };
+    Laji laji = Laji::Kontrolli;
+    Olemuslomake lomake = Olemuslomake::Ikkuna;
+    QString kontrolli;
+    int indeksi = -1;
+    QString ominaisuus; ///< a known property in lower case, or empty
+};
+
+/// A formula parsed once with its references, worked out at each pass on their values of the moment. It gives what
+/// replacing them as text (Korvaa_viittaukset) and working out that text (Laske_luvuksi) gives, to the last bit: a
+/// formula of numbers and references between operators is reckoned on the numbers while every reference reads as an
+/// unsigned number, and any other formula, or a reference that reads otherwise, goes the way of the text.
+class Kaava {
+public:
+    explicit Kaava(QString teksti);
+    /// Nothing when a reference is malformed or cannot be resolved.
+    std::optional<double> Arvo(const Kontrollihaku& haku) const;
+
+    /// Numbers and references between operators; a reference's number is 0 until it is read.
+    struct Osat {
+        std::vector<double> luvut;
+        std::vector<QChar> merkit;
+        std::vector<std::pair<std::size_t, Viittauksen_kohde>> viittaukset; ///< the number each gives, what it reads
+    };
+
+private:
+    QString m_teksti;
+    std::optional<Osat> m_osat; ///< nothing for a formula that goes the way of the text
+};
+
 /// A colour in the platform's order, red in the low byte: "&H..." as a number, a palette number 0-15, three parts
 /// "r,g,b", or any other number. Nothing for a plain number outside the palette.
 std::optional<qint32> Muunna_väriksi(const QString& arvo);
