@@ -1,6 +1,7 @@
 #include "framework/assessment/assessment.h"
 
 #include "framework/assessment/report_window.h"
+#include "platform/base/beside.h"
 #include "platform/ui/dialogs.h"
 
 #include <QDebug>
@@ -33,10 +34,25 @@ bool Arviointi::Raportti_käytössä() const
     Q_UNREACHABLE();
 }
 
-void Arviointi::Lue_pisteytystaulukko()
+QString Arviointi::Pisteytystiedosto() const
 {
     const mAsetukset& asetukset = m_palvelut.asetukset;
-    pisteytys.Lue_pisteytystaulukko(asetukset.Datapolku(asetukset.tuote.Pisteytystiedosto));
+    return asetukset.Datapolku(asetukset.tuote.Pisteytystiedosto);
+}
+
+void Arviointi::Aloita_pisteytystaulukon_luku()
+{
+    m_pisteytystaulukko =
+        beside([](const QString& polku) { return mPisteytys::Lue_taulukko(polku); }, Pisteytystiedosto());
+}
+
+void Arviointi::Lue_pisteytystaulukko()
+{
+    // A reading begun beside gives its table, or throws what the reading here would have thrown.
+    if (m_pisteytystaulukko.valid())
+        pisteytys.Aseta_taulukko(m_pisteytystaulukko.get());
+    else
+        pisteytys.Lue_pisteytystaulukko(Pisteytystiedosto());
 }
 
 void Arviointi::Muodosta_raportti()

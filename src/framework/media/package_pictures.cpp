@@ -41,8 +41,12 @@ mKuvaPaketti::mKuvaPaketti(const mAsetukset& asetukset, Random& random)
 
 QImage mKuvaPaketti::Kuva(const QString& paketti, const Jäsen& jäsen)
 {
-    return Lataa(paketti, jäsen, {},
-                 [](const QByteArray& tavut, const QString& polku) { return decodePicture(tavut, polku); });
+    return Kuvat({{paketti, jäsen}}).front();
+}
+
+std::vector<QImage> mKuvaPaketti::Kuvat(const std::vector<std::pair<QString, Jäsen>>& kuvat)
+{
+    return Lataa(kuvat, {}, [](const QByteArray& tavut, const QString& polku) { return decodePicture(tavut, polku); });
 }
 
 void mKuvaPaketti::Ennakoi(const QString& paketti, const Jäsen& jäsen)
@@ -83,11 +87,6 @@ std::function<QImage()> mKuvaPaketti::Keskiosan_purku(const QString& paketti, co
         Ilmoita(paketti, virhe);
         return [] { return QImage(); };
     }
-}
-
-QImage mKuvaPaketti::Lataa(const QString& paketti, const Jäsen& jäsen, const QString& avain, const Purkaja& pura)
-{
-    return Lataa({{paketti, jäsen}}, avain, pura).front();
 }
 
 std::vector<QImage> mKuvaPaketti::Lataa(const std::vector<std::pair<QString, Jäsen>>& kuvat, const QString& avain,

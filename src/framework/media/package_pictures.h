@@ -32,6 +32,8 @@ public:
 
     /// At its own size. Member number 0 is no picture.
     QImage Kuva(const QString& paketti, const Jäsen& jäsen);
+    /// The same for several, decoded side by side: each is null where `Kuva` would give null.
+    std::vector<QImage> Kuvat(const std::vector<std::pair<QString, Jäsen>>& kuvat);
     /// Starts decoding beside the main thread a picture that `Kuva` is about to be asked for, while the window does
     /// other work: that call then takes it rather than decoding it again. One picture at a time; nothing when it is
     /// in the cache.
@@ -52,8 +54,10 @@ public:
     /// The names of the members; none when the package cannot be read.
     QStringList Jäsenet(const QString& paketti);
 
-    /// An item's picture from PW.KIZ.
-    QImage Sanakuva(int numero) { return Kuva("PW.KIZ", numero); }
+    /// The package of the items' pictures.
+    inline static const QString Sanakuvapaketti = QStringLiteral("PW.KIZ");
+    /// An item's picture from it.
+    QImage Sanakuva(int numero) { return Kuva(Sanakuvapaketti, numero); }
     /// One of the ten backgrounds of the pupil's package, at random.
     QImage Harjoitustausta();
     /// One of the five backgrounds of "PalPin.KIZ" or "AukPin.KIZ", at random.
@@ -70,7 +74,6 @@ private:
     const QByteArray* Piirros(const QString& paketti, const Jäsen& jäsen);
     /// Decodes a member's bytes; it may run on any thread.
     using Purkaja = std::function<QImage(const QByteArray&, const QString&)>;
-    QImage Lataa(const QString& paketti, const Jäsen& jäsen, const QString& avain, const Purkaja& pura);
     std::vector<QImage> Lataa(const std::vector<std::pair<QString, Jäsen>>& kuvat, const QString& avain,
                               const Purkaja& pura);
     void Ilmoita(const QString& paketti, const FileError& virhe);

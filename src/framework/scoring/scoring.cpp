@@ -42,7 +42,12 @@ mPisteytys::mPisteytys(Ohjelma ohjelma, const Nykyinen_harjoitus& harjoitus, con
 
 void mPisteytys::Lue_pisteytystaulukko(const QString& polku)
 {
-    m_taulukko = Pisteytystaulukko::Jäsennä(Lue_ohjelmatiedosto(polku), polku);
+    m_taulukko = Lue_taulukko(polku);
+}
+
+Pisteytystaulukko mPisteytys::Lue_taulukko(const QString& polku)
+{
+    return Pisteytystaulukko::Jäsennä(Lue_ohjelmatiedosto(polku), polku);
 }
 
 void mPisteytys::Alusta_pisteytys(int kohtia, const QStringList& aiheet)

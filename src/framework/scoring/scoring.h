@@ -45,6 +45,8 @@ public:
 
     /// Throws FileError.
     void Lue_pisteytystaulukko(const QString& polku);
+    /// The same table, read without keeping it, on any thread. Throws FileError.
+    static Pisteytystaulukko Lue_taulukko(const QString& polku);
     void Aseta_taulukko(Pisteytystaulukko taulukko) { m_taulukko = std::move(taulukko); }
 
     /// Starts a run of n items, each worth 100 / n. `aiheet` holds their topic keys, that of item 1 first, and may be

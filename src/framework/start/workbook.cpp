@@ -110,6 +110,7 @@ Työkirja::~Työkirja() = default;
 
 void Työkirja::Lataa(frmKäynnistys& käynnistys)
 {
+    m_arviointi.Aloita_pisteytystaulukon_luku();
     if (m_kuori.Lataa)
         return m_kuori.Lataa(käynnistys);
     const Tuote& tuote = m_asetukset.tuote;

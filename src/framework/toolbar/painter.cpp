@@ -6,6 +6,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+#include <vector>
+
 namespace orvi {
 
 namespace {
@@ -69,10 +72,20 @@ void Piirrä_infoteksti(QPainter& painter, const Palkkinäkymä& näkymä)
     painter.save();
     painter.setClipRect(tila.adjusted(-2, 0, 2, 0));
     int x = tila.left();
-    const auto sovitettu = Jäsennä_infoteksti(Sovita_infoteksti(näkymä.Infoteksti, tila.width(), Jakson_leveys));
+    // The fitting has measured nearly every stretch that is drawn, and each measuring shapes the text anew.
+    std::vector<std::pair<Infojakso, int>> mitatut;
+    const auto mittaa = [&mitatut](const Infojakso& jakso) {
+        const auto sama = std::ranges::find_if(mitatut, [&](const auto& mitattu) {
+            const Infojakso& j = mitattu.first;
+            return j.Teksti == jakso.Teksti && j.Lihavoitu == jakso.Lihavoitu && j.Kursivoitu == jakso.Kursivoitu &&
+                   j.Alleviivattu == jakso.Alleviivattu;
+        });
+        return sama != mitatut.end() ? sama->second : mitatut.emplace_back(jakso, Jakson_leveys(jakso)).second;
+    };
+    const auto sovitettu = Jäsennä_infoteksti(Sovita_infoteksti(näkymä.Infoteksti, tila.width(), mittaa));
     for (const auto& jakso : sovitettu.Jaksot) {
         Piirrä_jakso(painter, x, 19, jakso);
-        x += Jakson_leveys(jakso);
+        x += mittaa(jakso);
     }
     painter.restore();
 }

@@ -3,6 +3,7 @@
 #include "framework/content/program_file.h"
 #include "framework/start/splash.h"
 #include "framework/start/workbook.h"
+#include "platform/base/beside.h"
 #include "platform/base/files.h"
 
 #include <QDir>
@@ -34,6 +35,11 @@ Mettisten_taulut Lataa_mettisten_taulut(Työkirja& työkirja, frmKäynnistys& k�
     const auto vaihe = [&käynnistys](const QString& tilarivi) { käynnistys.Lisää_tilarivi(tilarivi); };
     Mettisten_taulut taulut;
     käynnistys.Aseta_vaiheita(11);
+    // The exercise table, the largest of this start's own, is read beside the start window's first painting; its
+    // step takes it, or what its reading threw.
+    const QString taulukkopolku = asetukset.Datapolku(koodi + ".KT");
+    auto tehtävätaulukko =
+        beside([](const QString& polku) { return Lue_tehtävätaulukko(readFile(polku), polku); }, taulukkopolku);
     // Decoded at the size shown, beside the loading.
     käynnistys.Aseta_kuva(työkirja.harjoitukset().palvelut.kuvat.Keskiosan_purku(
                               "S" + koodi + ".KIZ", "StartTausta.jpg", käynnistys.Kuvan_koko()),
@@ -44,8 +50,7 @@ Mettisten_taulut Lataa_mettisten_taulut(Työkirja& työkirja, frmKäynnistys& k�
     taulut.luokat = Lue_luokkataulukko(Lue_ohjelmatiedosto(luokkapolku), luokkapolku);
 
     vaihe("Ladataan harjoitustietokanta...");
-    const QString taulukkopolku = asetukset.Datapolku(koodi + ".KT");
-    taulut.harjoitukset = Lue_tehtävätaulukko(readFile(taulukkopolku), taulukkopolku);
+    taulut.harjoitukset = tehtävätaulukko.get();
     taulut.lista = Harjoituslista(taulut.harjoitukset, taulut.luokat);
     työkirja.Aseta_tietokanta(Harjoituslistan_tietokanta(taulut.lista));
 

@@ -142,7 +142,10 @@ TEST(GapTyping, NumberLabelMovesInFrontOfTheSolvedWordOrGoes)
 struct NoPictures : Ohjelähteet {
     QString Viesti(int number) override { return QString("viesti %1").arg(number); }
     QImage Linkkikuva(const QString&) override { return {}; }
-    QImage Viitekuva(const QString&) override { return {}; }
+    std::vector<QImage> Viitekuvat(const QStringList& references) override
+    {
+        return std::vector<QImage>(references.size());
+    }
     int Ohjeen_äänitunnus(int, int) override { return 0; }
 };
 

@@ -64,5 +64,27 @@ TEST_F(PackagePictures, ADamagedPictureDecodedAheadIsToldAsWhenAskedFor)
     EXPECT_EQ(told, 2);
 }
 
+TEST_F(PackagePictures, SeveralPicturesDecodedSideBySideAreEachAsAskedForAlone)
+{
+    int told = 0;
+    const Connection failed = pictures.Virhe.connect([&](const Failure&) { ++told; });
+    pictures.Ennakoi("p.kiz", "sininen.png");
+    const std::vector<QImage> decoded = pictures.Kuvat({{"p.kiz", "punainen.png"},
+                                                        {"p.kiz", "rikki.png"},
+                                                        {"p.kiz", 0},
+                                                        {"puuttuu.kiz", "punainen.png"},
+                                                        {"p.kiz", "sininen.png"},
+                                                        {"p.kiz", "punainen.png"}});
+    ASSERT_EQ(decoded.size(), 6U);
+    EXPECT_EQ(decoded[0].pixel(2, 1), QColor(Qt::red).rgb());
+    EXPECT_TRUE(decoded[1].isNull());
+    EXPECT_TRUE(decoded[2].isNull());
+    EXPECT_TRUE(decoded[3].isNull());
+    EXPECT_EQ(decoded[4].pixel(2, 1), QColor(Qt::blue).rgb());
+    EXPECT_EQ(decoded[5].pixel(2, 1), QColor(Qt::red).rgb());
+    EXPECT_EQ(told, 2); // the damaged member's package and the missing package, once each
+    EXPECT_EQ(colourOf("punainen.png"), QColor(Qt::red).rgb());
+}
+
 } // namespace
 } // namespace orvi

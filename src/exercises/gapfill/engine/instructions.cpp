@@ -62,7 +62,7 @@ Asiakirja Viimeistele(const QByteArray& rtf, Ääniosa osa, Ohjelähteet& lähte
                          "Ääninumero:" + QString::number(lähteet.Ohjeen_äänitunnus(osa, kenttä.number)));
     for (const TextPicture& kuva : pictures(*teksti))
         if (kuva.name == Opettajan_kuva)
-            replacePicture(*teksti, kuva.position, lähteet.Viitekuva(Opettajan_kuva), kuva.size);
+            replacePicture(*teksti, kuva.position, lähteet.Viitekuvat({Opettajan_kuva}).front(), kuva.size);
     return teksti;
 }
 
@@ -222,6 +222,8 @@ void Hae_harjoituksen_kuvat(QTextDocument& asiakirja, const Aukkotehtävätietue
 {
     std::vector<Kuvarivi> rivikuvat = tehtävä.Kuvaluettelo;
     std::vector<Kuvarivi> kelluvat = tehtävä.Objektikuvaluettelo;
+    std::vector<TextPicture> paikat;
+    QStringList viitteet;
     for (const TextPicture& kuva : pictures(asiakirja)) {
         const bool rivillä = kuva.placement == QTextFrameFormat::InFlow;
         std::vector<Kuvarivi>& luettelo = rivillä ? rivikuvat : kelluvat;
@@ -235,9 +237,13 @@ void Hae_harjoituksen_kuvat(QTextDocument& asiakirja, const Aukkotehtävätietue
         QString viite = std::exchange(rivi->Kuvaviite, {}).trimmed();
         if (rivillä && viite.contains(Opettajan_kuva, Qt::CaseInsensitive))
             viite = Opettajan_kuva;
-        if (const QImage sisältö = lähteet.Viitekuva(viite); !sisältö.isNull())
-            replacePicture(asiakirja, kuva.position, sisältö, kuva.size);
+        paikat.push_back(kuva);
+        viitteet << viite;
     }
+    const std::vector<QImage> sisällöt = lähteet.Viitekuvat(viitteet);
+    for (std::size_t i = 0; i < paikat.size(); ++i)
+        if (!sisällöt[i].isNull())
+            replacePicture(asiakirja, paikat[i].position, sisällöt[i], paikat[i].size);
 }
 
 QByteArray Muodosta_tehtävänanto(const Aukkoajo& ajo, Ohjelähteet& lähteet)

@@ -16,8 +16,9 @@ public:
     virtual QString Viesti(int numero) = 0;
     /// A file of the picture folder; null when it is missing.
     virtual QImage Linkkikuva(const QString& nimi) = 0;
-    /// The picture that a `Kuvaviite` names; null when it is missing.
-    virtual QImage Viitekuva(const QString& viite) = 0;
+    /// The pictures that these `Kuvaviite`s name, each null where it is missing: decoded side by side, as an
+    /// exercise's pictures are what takes the longest in building its text.
+    virtual std::vector<QImage> Viitekuvat(const QStringList& viitteet) = 0;
     /// The clip of a sound field: part 0 is the task text, 1 the heading and 2 the extra instruction.
     virtual int Ohjeen_äänitunnus(int osa, int kenttä) = 0;
 };

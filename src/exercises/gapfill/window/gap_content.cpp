@@ -167,13 +167,18 @@ QImage Aukkosisältö::Linkkikuva(const QString& nimi)
     return kuva;
 }
 
-QImage Aukkosisältö::Viitekuva(const QString& viite)
+std::vector<QImage> Aukkosisältö::Viitekuvat(const QStringList& viitteet)
 {
-    if (viite == "opettaja")
-        return m_palvelut.kuvat.Kuva("Optt.KIZ", 1);
-    if (const int numero = leadingInt(viite); numero != 0)
-        return m_palvelut.kuvat.Sanakuva(numero);
-    return m_palvelut.kuvat.Kuva("VJ" + m_palvelut.asetukset.tuote.Tuotekoodi + ".KIZ", viite);
+    std::vector<std::pair<QString, mKuvaPaketti::Jäsen>> kuvat;
+    for (const QString& viite : viitteet) {
+        if (viite == "opettaja")
+            kuvat.emplace_back("Optt.KIZ", 1);
+        else if (const int numero = leadingInt(viite); numero != 0)
+            kuvat.emplace_back(mKuvaPaketti::Sanakuvapaketti, numero);
+        else
+            kuvat.emplace_back("VJ" + m_palvelut.asetukset.tuote.Tuotekoodi + ".KIZ", viite);
+    }
+    return m_palvelut.kuvat.Kuvat(kuvat);
 }
 
 int Aukkosisältö::Ohjeen_äänitunnus(int osa, int kenttä)

@@ -30,7 +30,7 @@ public:
 
     QString Viesti(int numero) override;
     QImage Linkkikuva(const QString& nimi) override;
-    QImage Viitekuva(const QString& viite) override;
+    std::vector<QImage> Viitekuvat(const QStringList& viitteet) override;
     int Ohjeen_äänitunnus(int osa, int kenttä) override;
 
 private:
