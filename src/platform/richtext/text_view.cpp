@@ -267,6 +267,16 @@ QRectF TextView::positionRect(int position) const
 
 std::vector<QRectF> TextView::rangeRects(int start, int end) const
 {
+    return lineRects(start, end, true);
+}
+
+std::vector<QRectF> TextView::rangeLines(int start, int end) const
+{
+    return lineRects(start, end, false);
+}
+
+std::vector<QRectF> TextView::lineRects(int start, int end, bool across) const
+{
     std::vector<QRectF> rects;
     for (auto block = m_document.findBlock(start); block.isValid() && block.position() < end; block = block.next()) {
         const QPointF origin = m_document.documentLayout()->blockBoundingRect(block).topLeft();
@@ -276,7 +286,10 @@ std::vector<QRectF> TextView::rangeRects(int start, int end) const
             const int to = std::min(end - block.position(), line.textStart() + line.textLength());
             if (from >= to)
                 continue;
-            const QRectF rect(line.cursorToX(from), line.y(), line.cursorToX(to) - line.cursorToX(from), line.height());
+            // Each cursorToX walks the line's glyphs from its start.
+            const double left = across ? line.cursorToX(from) : 0;
+            const double right = across ? line.cursorToX(to) : 0;
+            const QRectF rect(left, line.y(), right - left, line.height());
             rects.push_back(toViewport().mapRect(rect.translated(origin)));
         }
     }

@@ -72,6 +72,8 @@ public:
     QRectF positionRect(int position) const;
     /// One rectangle for each line that [start, end) lies on.
     std::vector<QRectF> rangeRects(int start, int end) const;
+    /// The same lines' tops and heights alone, at no width, which is cheaper: nothing is measured along them.
+    std::vector<QRectF> rangeLines(int start, int end) const;
     void ensureVisible(int position);
     void scrollToTop(int position);
 
@@ -126,6 +128,7 @@ private:
     QTransform toViewport() const;
     void relayout();
     void updateScrollBars(QSizeF textSize);
+    std::vector<QRectF> lineRects(int start, int end, bool across) const;
     bool hasCaret() const { return m_mode == Mode::Caret || m_mode == Mode::Edit; }
     QRect caretRect(int position) const;
     void restartBlinking();

@@ -126,8 +126,14 @@ Tekstikohta Aukkonäkymä::Kohta(QPoint piste) const
 
 QRectF Aukkonäkymä::Hae_aukon_sijainti(int aukko) const
 {
+    return Aukon_rivi(aukko, true);
+}
+
+QRectF Aukkonäkymä::Aukon_rivi(int aukko, bool poikki) const
+{
     const Aukkotietue& tietue = m_harjoitus.Aukko(aukko);
-    const std::vector<QRectF> rivit = rangeRects(tietue.Aukon_alku, tietue.Aukon_loppu);
+    const std::vector<QRectF> rivit =
+        poikki ? rangeRects(tietue.Aukon_alku, tietue.Aukon_loppu) : rangeLines(tietue.Aukon_alku, tietue.Aukon_loppu);
     return rivit.empty() ? positionRect(tietue.Aukon_alku) : rivit.front();
 }
 
@@ -140,7 +146,8 @@ Paikkaväli Aukkonäkymä::Hae_ensimmäinen_näkyvä_aukko() const
 {
     Paikkaväli näkyvät;
     for (int paikka = 1; paikka <= m_harjoitus.Kohtia_yhteensä(); ++paikka) {
-        const QRectF alue = Hae_aukon_sijainti(m_harjoitus.Aukko_paikalla(paikka));
+        // Only the height matters here, and every gap is asked at each bank's filling.
+        const QRectF alue = Aukon_rivi(m_harjoitus.Aukko_paikalla(paikka), false);
         if (alue.center().y() < 0 || alue.top() >= viewport()->height())
             continue;
         if (näkyvät.Viimeinen == 0)

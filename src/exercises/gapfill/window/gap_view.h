@@ -74,6 +74,8 @@ protected:
 
 private:
     void Näppäilyn_jälkeen();
+    /// The gap's first line; across it too, or its top and height alone.
+    QRectF Aukon_rivi(int aukko, bool poikki) const;
     /// Where a marked answer of a young pupil's gap shows its red "*" of a missing character.
     std::vector<int> Puuttuvien_merkit() const;
     /// Paints each such "*" as large as a small letter and standing on the line as one, where the font draws it half
