@@ -110,6 +110,8 @@ TextView::TextView(QTextDocument& document, const std::optional<PageSetup>& page
     horizontalScrollBar()->setSingleStep(scrollStep);
     setMode(Mode::Display);
 
+    // The document is laid out as its layout is made: at its width, not once unbroken and then again.
+    fitTextWidth();
     const auto* layout = m_document.documentLayout();
     connect(layout, &QAbstractTextDocumentLayout::update, this, [this] { viewport()->update(); });
     connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, &TextView::updateScrollBars);
@@ -217,12 +219,17 @@ QTransform TextView::toViewport() const
         .translate(pixelMargins().left(), pixelMargins().top());
 }
 
-void TextView::relayout()
+void TextView::fitTextWidth()
 {
     const double pageWidth = m_pageWidth.value_or(visibleSize().width() / scale());
     const double width = std::max(pageWidth - pixelMargins().left() - pixelMargins().right(), 1.0);
     if (width != m_document.textWidth())
         m_document.setTextWidth(width);
+}
+
+void TextView::relayout()
+{
+    fitTextWidth();
     updateScrollBars(m_document.size());
     viewport()->update();
     relaid();

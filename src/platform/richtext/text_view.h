@@ -127,6 +127,8 @@ private:
     QSize visibleSize() const;
     QTransform toViewport() const;
     void relayout();
+    /// The document's text width for the page or the view, without the rest of a new layout.
+    void fitTextWidth();
     void updateScrollBars(QSizeF textSize);
     std::vector<QRectF> lineRects(int start, int end, bool across) const;
     bool hasCaret() const { return m_mode == Mode::Caret || m_mode == Mode::Edit; }
