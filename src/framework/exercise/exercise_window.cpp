@@ -156,7 +156,7 @@ protected:
     {
         if (kohde == &m_ikkuna && tapahtuma->type() == QEvent::Show && m_ikkuna.windowHandle() && m_työ) {
             m_ikkuna.windowHandle()->installEventFilter(this);
-            prepareWindowBuffer(m_ikkuna);
+            m_puskuri = prepareWindowBuffer(m_ikkuna);
             if (m_näytetty)
                 std::exchange(m_näytetty, nullptr)();
         } else if (kohde == m_ikkuna.windowHandle() && tapahtuma->type() == QEvent::Expose && m_työ &&
@@ -176,6 +176,7 @@ private:
     QWidget& m_ikkuna;
     std::function<void()> m_näytetty;
     std::function<void()> m_työ;
+    std::future<void> m_puskuri;
 };
 
 } // namespace
