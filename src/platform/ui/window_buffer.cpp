@@ -31,7 +31,8 @@ std::future<void> prepareWindowBuffer(QWidget& window)
     const auto inPage = first % static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     return beside(
         [](std::uintptr_t start, std::size_t length) {
-            madvise(reinterpret_cast<void*>(start), length, MADV_POPULATE_WRITE); // NOLINT(performance-no-int-to-ptr): the buffer's own address
+            void* const address = reinterpret_cast<void*>(start); // NOLINT(performance-no-int-to-ptr): its address
+            madvise(address, length, MADV_POPULATE_WRITE);
         },
         first - inPage, static_cast<std::size_t>(image->sizeInBytes()) + inPage);
 }
