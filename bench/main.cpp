@@ -30,6 +30,7 @@ int main(int argc, char** argv)
                                                        {"opening", measureOpening},
                                                        {"typing", measureTyping},
                                                        {"frames", measureFrames},
+                                                       {"long-menus", measureLongMenus},
                                                        {"crossword", measureCrosswordGenerator},
                                                        {"reader-memory", measureReaderMemoryAndIdling},
                                                        {"reader-opening", measureReaderOpening},

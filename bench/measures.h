@@ -76,6 +76,7 @@ void measureSignIn();
 void measureOpening();
 void measureTyping();
 void measureFrames();
+void measureLongMenus();
 void measureCrosswordGenerator();
 void measureReaderOpening();
 void measureReaderSearch();

@@ -134,6 +134,39 @@ void measureFrames()
            "ms");
 }
 
+/// A hover and End in a topic of `rows` exercises with no submenus, a column far taller than the screen.
+std::pair<double, double> timeLongTopic(int rows)
+{
+    Journey journey;
+    writeLargeCourse(journey, {.topics = 2, .exercisesPerTopic = rows, .partSize = 0});
+    journey.signIn();
+    auto& menu = journey.get<frmPäävalikko>();
+    const auto rowCentre = [&](int depth, int row) {
+        const Valikkolaatikko& box = menu.Laatikot().at(depth);
+        return box.Paikka + box.Mitat.Rivin_alue(row).center();
+    };
+    journey.click(menu, rowCentre(0, 1));
+    int row = 0;
+    const double hover =
+        median(101, [&] { return milliseconds([&] { journey.hover(menu, rowCentre(1, ++row % 4 + 1)); }); });
+    bool end = false;
+    const double endKey = median(
+        41, [&] { return milliseconds([&] { journey.key(std::exchange(end, !end) ? Qt::Key_Home : Qt::Key_End); }); });
+    return {hover, endKey};
+}
+
+void measureLongMenus()
+{
+    const auto [shortHover, shortEnd] = timeLongTopic(10);
+    const auto [screenHover, screenEnd] = timeLongTopic(150);
+    const auto [hover, end] = timeLongTopic(2400);
+    const auto others = [](double few, double screenful) {
+        return QString("10 rows: %1 ms; 150 rows: %2 ms").arg(few, 0, 'f', 2).arg(screenful, 0, 'f', 2);
+    };
+    report("Menu hover, a topic of 2,400 rows", hover, 2, "ms", others(shortHover, screenHover));
+    report("Menu End and Home, a topic of 2,400 rows", end, 2, "ms", others(shortEnd, screenEnd));
+}
+
 void measureCrosswordGenerator()
 {
     const QString animals =

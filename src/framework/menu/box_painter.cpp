@@ -258,16 +258,22 @@ void Piirrä_valikko(QPainter& painter, const Valikkolaatikko& laatikko, const Q
 {
     if (laatikko.Rivit.empty() || !laatikko.Alue_varjoineen().intersects(likainen))
         return;
-    // The box is painted apart, because a clip would leave its round corners jagged.
+    // The box is painted apart, because a clip would leave its round corners jagged; only the part that the paint
+    // needs, so that a hover over a column as tall as the screen costs the two rows that it changes.
+    const QRect osa = likainen.intersected(laatikko.Alue()).translated(-laatikko.Paikka);
     const qreal tiheys = painter.device()->devicePixelRatioF();
-    QPixmap pinta(laatikko.Mitat.Koko() * tiheys);
+    painter.drawPixmap(laatikko.Alue_varjoineen().topLeft(), Varjo(laatikko.Alue_varjoineen().size(), tiheys));
+    if (osa.isEmpty())
+        return;
+    QPixmap pinta(osa.size() * tiheys);
     pinta.setDevicePixelRatio(tiheys);
     pinta.fill(Qt::transparent);
     {
         QPainter pinnalle(&pinta);
         pinnalle.setRenderHint(QPainter::Antialiasing);
+        pinnalle.translate(-osa.topLeft());
         for (int rivi = laatikko.Mitat.Ensimmäinen_näkyvä(); rivi <= laatikko.Mitat.Viimeinen_näkyvä(); ++rivi) {
-            if (laatikko.Mitat.Rivin_alue(rivi).translated(laatikko.Paikka).intersects(likainen))
+            if (laatikko.Mitat.Rivin_alue(rivi).intersects(osa))
                 Rivinpiirtäjä(pinnalle, laatikko, rivi, tyyli, kohorivit).Piirrä_valikkorivi(liukuvärjäys);
         }
         if (laatikko.Mitat.Vierittyy())
@@ -275,8 +281,7 @@ void Piirrä_valikko(QPainter& painter, const Valikkolaatikko& laatikko, const Q
         Piirrä_kehys(pinnalle, laatikko.Mitat.Koko());
         Pyöristä_kulmat(pinnalle, laatikko.Mitat.Koko());
     }
-    painter.drawPixmap(laatikko.Alue_varjoineen().topLeft(), Varjo(laatikko.Alue_varjoineen().size(), tiheys));
-    painter.drawPixmap(laatikko.Paikka, pinta);
+    painter.drawPixmap(laatikko.Paikka + osa.topLeft(), pinta);
 }
 
 } // namespace orvi

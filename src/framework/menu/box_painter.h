@@ -12,6 +12,8 @@ struct Valikkolaatikko {
     Valikon_mitat Mitat;
     QPoint Paikka;
     int Taso = 0;
+    int Valikko = 0;
+    int Korostettu = 0; ///< The row shown highlighted, or 0.
     bool Aktiivinen = false;
 
     QRect Alue() const { return {Paikka, Mitat.Koko()}; }

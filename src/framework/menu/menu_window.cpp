@@ -29,17 +29,29 @@ const Valikkorakenne& Lataa_valikot(mValikkoMain& valikko, clOdotusDlg& odotus)
     return valikko.Tiedot().Rakenne;
 }
 
-/// Where two states of the same box differ: in some rows only, when it has kept its place and state.
-QRegion Muuttunut_alue(const Valikkolaatikko* ennen, const Valikkolaatikko* nyt)
+/// Where two states of the same box differ: in some rows only, when it has kept its place and state. A box whose
+/// rows were taken over from its former state differs in the two rows whose highlight moved.
+QRegion Muuttunut_alue(const Valikkolaatikko* ennen, const Valikkolaatikko* nyt, bool kierrätetty)
 {
     QRegion alue;
     if (ennen && nyt && ennen->Alue() == nyt->Alue() && ennen->Aktiivinen == nyt->Aktiivinen &&
-        ennen->Rivit.size() == nyt->Rivit.size() && ennen->Mitat.Vieritys == nyt->Mitat.Vieritys) {
-        for (int i = 0; i < sizeOf(nyt->Rivit); ++i) {
-            if (ennen->Rivit[i] != nyt->Rivit[i])
-                alue += nyt->Mitat.Rivin_alue(i + 1).translated(nyt->Paikka);
+        ennen->Mitat.Vieritys == nyt->Mitat.Vieritys) {
+        if (kierrätetty) {
+            if (ennen->Korostettu != nyt->Korostettu) {
+                for (const int rivi : {ennen->Korostettu, nyt->Korostettu}) {
+                    if (rivi > 0)
+                        alue += nyt->Mitat.Rivin_alue(rivi).translated(nyt->Paikka).intersected(nyt->Alue());
+                }
+            }
+            return alue;
         }
-        return alue;
+        if (ennen->Rivit.size() == nyt->Rivit.size()) {
+            for (int i = 0; i < sizeOf(nyt->Rivit); ++i) {
+                if (ennen->Rivit[i] != nyt->Rivit[i])
+                    alue += nyt->Mitat.Rivin_alue(i + 1).translated(nyt->Paikka);
+            }
+            return alue;
+        }
     }
     for (const auto* laatikko : {ennen, nyt}) {
         if (laatikko)
@@ -110,18 +122,37 @@ void frmPäävalikko::Asettele()
     update();
 }
 
-std::vector<Valikkolaatikko> frmPäävalikko::Muodosta_laatikot(Vieritystapa tapa) const
+std::vector<Valikkolaatikko> frmPäävalikko::Muodosta_laatikot(Vieritystapa tapa, std::vector<Valikkolaatikko>* entiset,
+                                                              std::vector<bool>* kierrätetyt) const
 {
     const auto piirto = m_valikko.Piirto();
     const auto& tasot = m_navigointi.Tasot();
     const bool limittäin = m_palvelut.asetukset.Valinnat().Valikkojen_sijoittelu == Valikkosijoittelu::Limittäin;
     std::vector<Valikkolaatikko> laatikot;
     for (int taso = 0; taso < sizeOf(tasot); ++taso) {
-        Valikkolaatikko laatikko{.Taso = taso, .Aktiivinen = taso == m_navigointi.Aktiivinen_taso()};
-        laatikko.Rivit =
-            piirto.Rivien_ulkoasut(tasot[taso].Valikko, m_navigointi.Korostettu_rivi(taso), laatikko.Aktiivinen);
+        Valikkolaatikko laatikko{.Taso = taso,
+                                 .Valikko = tasot[taso].Valikko,
+                                 .Korostettu = m_navigointi.Korostettu_rivi(taso),
+                                 .Aktiivinen = taso == m_navigointi.Aktiivinen_taso()};
+        auto* entinen = entiset && taso < sizeOf(*entiset) ? &(*entiset)[taso] : nullptr;
         auto& mitat = laatikko.Mitat;
-        mitat = Mitoita_valikko(laatikko.Rivit, m_valikko.Tiedot().Tyyli, measureText);
+        // A hover or a key that only moves the highlight costs the rows that change, not the whole topic's looks
+        // and measures.
+        const bool kierrätetään =
+            entinen && entinen->Valikko == laatikko.Valikko && entinen->Aktiivinen == laatikko.Aktiivinen;
+        if (kierrätetään) {
+            laatikko.Rivit = std::move(entinen->Rivit);
+            piirto.Siirrä_korostus(laatikko.Rivit, entinen->Korostettu, laatikko.Korostettu, laatikko.Aktiivinen);
+            // As measured, before the placing below cut it to the rows that fit and scrolled it.
+            mitat = entinen->Mitat;
+            mitat.Näkyvät_rivit = mitat.Rivimäärä;
+            mitat.Vieritys = 0;
+        } else {
+            laatikko.Rivit = piirto.Rivien_ulkoasut(laatikko.Valikko, laatikko.Korostettu, laatikko.Aktiivinen);
+            mitat = Mitoita_valikko(laatikko.Rivit, m_valikko.Tiedot().Tyyli, measureText);
+        }
+        if (kierrätetyt)
+            kierrätetyt->push_back(kierrätetään);
         if (taso == 0) {
             laatikko.Paikka = Sijoita_päävalikko(mitat, Työalue());
         } else {
@@ -130,21 +161,23 @@ std::vector<Valikkolaatikko> frmPäävalikko::Muodosta_laatikot(Vieritystapa tap
                                               Työalue(), limittäin);
         }
         const bool sama = taso < sizeOf(m_vieritykset) && m_vieritykset[taso].valikko == tasot[taso].Valikko;
-        mitat.Vieritys =
-            Vieritys_valinnalle(laatikko.Rivit, mitat, sama ? m_vieritykset[taso].rivejä : 0,
-                                tapa == Vieritystapa::Korostetut_näkyviin ? m_navigointi.Korostettu_rivi(taso) : 0);
+        mitat.Vieritys = Vieritys_valinnalle(laatikko.Rivit, mitat, sama ? m_vieritykset[taso].rivejä : 0,
+                                             tapa == Vieritystapa::Korostetut_näkyviin ? laatikko.Korostettu : 0);
         laatikot.push_back(std::move(laatikko));
     }
     return laatikot;
 }
 
-void frmPäävalikko::Päivitä_laatikot(Vieritystapa tapa)
+void frmPäävalikko::Päivitä_laatikot(Vieritystapa tapa, Rivit rivit)
 {
-    const auto ennen = std::exchange(m_laatikot, Muodosta_laatikot(tapa));
+    auto ennen = std::exchange(m_laatikot, {});
+    std::vector<bool> kierrätetyt;
+    m_laatikot = Muodosta_laatikot(tapa, rivit == Rivit::Ennallaan ? &ennen : nullptr, &kierrätetyt);
     Muista_vieritykset();
     for (size_t taso = 0; taso < std::max(ennen.size(), m_laatikot.size()); ++taso) {
         update(Muuttunut_alue(taso < ennen.size() ? &ennen[taso] : nullptr,
-                              taso < m_laatikot.size() ? &m_laatikot[taso] : nullptr));
+                              taso < m_laatikot.size() ? &m_laatikot[taso] : nullptr,
+                              taso < kierrätetyt.size() && kierrätetyt[taso]));
     }
 }
 
@@ -346,7 +379,8 @@ void frmPäävalikko::Avaa_harjoitus(int numero, const QString& rivin_teksti)
             {.Numero = numero, .Rivin_teksti = rivin_teksti, .Rivi = m_navigointi.Valittu_rivi()}))
         return;
     m_navigointi.Näytä_valikkopolku(m_valikko.Harjoituspolku(numero));
-    Päivitä_laatikot(Vieritystapa::Korostetut_näkyviin);
+    // The exercise's row shows its new result.
+    Päivitä_laatikot(Vieritystapa::Korostetut_näkyviin, Rivit::Luetaan);
     const int paikka = m_palvelut.tietokanta.Harjoitusindeksi(numero);
     Palkki().Aseta_harjoitusnumero(paikka != 0 ? QString::number(paikka) : QString());
 }

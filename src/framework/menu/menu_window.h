@@ -57,8 +57,14 @@ private:
     enum class Vieritystapa { Pysyy, Korostetut_näkyviin };
 
     void Ota_asetukset_käyttöön();
-    std::vector<Valikkolaatikko> Muodosta_laatikot(Vieritystapa tapa) const;
-    void Päivitä_laatikot(Vieritystapa tapa = Vieritystapa::Pysyy);
+    /// The boxes of the open menus. A box that shows the same menu as one of `entiset`, and as active, takes its rows
+    /// from it with only the highlight moved, and is marked in `kierrätetyt`.
+    std::vector<Valikkolaatikko> Muodosta_laatikot(Vieritystapa tapa, std::vector<Valikkolaatikko>* entiset = nullptr,
+                                                   std::vector<bool>* kierrätetyt = nullptr) const;
+    /// After a move of the highlight or of the open menus. The rows are looked at again only where `Rivit` says
+    /// that they may have changed, as an exercise's result does.
+    enum class Rivit { Ennallaan, Luetaan };
+    void Päivitä_laatikot(Vieritystapa tapa = Vieritystapa::Pysyy, Rivit rivit = Rivit::Ennallaan);
     void Muista_vieritykset();
     void Näytä_valinta(bool uusi_tietoteksti);
     void Kerro_valinnasta(bool uusi_tietoteksti);

@@ -40,6 +40,7 @@ struct Rivin_ulkoasu {
     bool Lihavoitu = false;
     bool Valittu = false;
     bool Otsikko = false;
+    int Tasoluokka = 0; ///< The level class whose colours an exercise row takes: that of the last exercise above.
     std::optional<Harjoitusrivin_ulkoasu> Harjoitus;
     bool operator==(const Rivin_ulkoasu&) const = default;
 };

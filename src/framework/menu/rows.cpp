@@ -86,14 +86,27 @@ std::vector<Rivin_ulkoasu> mValikkoPiirto::Rivien_ulkoasut(int valikko, int vali
         } else if (kohta.Harjoitusrivi()) {
             ulkoasu.Harjoitus.emplace();
         }
-        Väritä(ulkoasu, tasoluokka, aktiivinen);
+        ulkoasu.Tasoluokka = tasoluokka;
+        Väritä(ulkoasu, aktiivinen);
         ulkoasut.push_back(ulkoasu);
     }
     return ulkoasut;
 }
 
-void mValikkoPiirto::Väritä(Rivin_ulkoasu& ulkoasu, int tasoluokka, bool aktiivinen) const
+void mValikkoPiirto::Siirrä_korostus(std::vector<Rivin_ulkoasu>& ulkoasut, int entinen, int uusi, bool aktiivinen) const
 {
+    for (const int rivi : {entinen, uusi}) {
+        if (rivi < 1 || rivi > sizeOf(ulkoasut))
+            continue;
+        auto& ulkoasu = ulkoasut[rivi - 1];
+        ulkoasu.Valittu = rivi == uusi;
+        Väritä(ulkoasu, aktiivinen);
+    }
+}
+
+void mValikkoPiirto::Väritä(Rivin_ulkoasu& ulkoasu, bool aktiivinen) const
+{
+    const int tasoluokka = ulkoasu.Tasoluokka;
     const auto& t = m_tiedot.Tyyli;
     const auto aseta = [&](QColor tausta, const Valikkofontti& teksti) {
         ulkoasu.Tausta = tausta;

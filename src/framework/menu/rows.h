@@ -24,6 +24,9 @@ public:
                    const Oppilasasetukset& valinnat);
 
     std::vector<Rivin_ulkoasu> Rivien_ulkoasut(int valikko, int valittu_rivi, bool aktiivinen) const;
+    /// Moves the highlight of rows made by `Rivien_ulkoasut` from one row to another (0 for none), looking again
+    /// at those two alone.
+    void Siirrä_korostus(std::vector<Rivin_ulkoasu>& ulkoasut, int entinen, int uusi, bool aktiivinen) const;
     QString Muodosta_rivin_tietoteksti(int valikko, int rivi) const;
     /// The tooltip of a row: the texts that its exercise quotes.
     QString Rivin_vihje(int valikko, int rivi) const;
@@ -33,7 +36,7 @@ private:
     int Tulos(const Tietokantarivi& harjoitus, int rivi) const;
     bool Opettajan_luettava(const Tietokantarivi& harjoitus, int rivi) const;
     int Tasoluokka(const QString& tasokoodi, int edellinen) const;
-    void Väritä(Rivin_ulkoasu& ulkoasu, int tasoluokka, bool aktiivinen) const;
+    void Väritä(Rivin_ulkoasu& ulkoasu, bool aktiivinen) const;
     QColor Merkin_väri(const Tietokantarivi& harjoitus, int rivi) const;
     Harjoitusrivin_ulkoasu Harjoituksen_ulkoasu(const Tietokantarivi& harjoitus, int rivi, bool aktiivinen) const;
     QString Ryhmän_tiedot(int rivi) const;
