@@ -14,10 +14,24 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QStorageInfo>
 
 #include <filesystem>
 
 namespace orvi {
+
+namespace {
+
+/// Where temporary folders go, when the programs' folder can be linked into it: a copy of it would cost its size for
+/// each journey.
+QString journeyFolderTemplate()
+{
+    const QString temporary = QDir::tempPath();
+    const bool linkable = QStorageInfo(temporary).device() == QStorageInfo(ORVI_BUILD_DIR).device();
+    return (linkable ? temporary : QString(ORVI_BUILD_DIR)) + "/journey-XXXXXX";
+}
+
+} // namespace
 
 Ohjelmakuvaus Journey::describe(Ohjelma program)
 {
@@ -35,7 +49,7 @@ struct Journey::Reader {
 };
 
 Journey::Journey(Ohjelma program, quint32 seed)
-    : description(describe(program)), random(seed), m_folder(ORVI_BUILD_DIR "/journey-XXXXXX"),
+    : description(describe(program)), random(seed), m_folder(journeyFolderTemplate()),
       m_reader(std::make_unique<Reader>(readerChannel({})))
 {
     using enum std::filesystem::copy_options;
