@@ -25,6 +25,7 @@ int main(int argc, char** argv)
     std::cout << "| Measure | Budget | Measured | | Remarks |\n|---|---|---|---|---|\n";
     const std::pair<QString, void (*)()> measures[] = {{"start", measureStart},
                                                        {"memory", measureMemoryAndIdling},
+                                                       {"lesson", measureLesson},
                                                        {"growth", measureGrowth},
                                                        {"signin", measureSignIn},
                                                        {"opening", measureOpening},

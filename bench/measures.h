@@ -58,6 +58,7 @@ void measureSound();
 // The real executable on a real display.
 void measureStart();
 void measureMemoryAndIdling();
+void measureLesson();
 void measureReaderMemoryAndIdling();
 void measureMettisetIdling();
 

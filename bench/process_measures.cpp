@@ -189,6 +189,56 @@ void measureMemoryAndIdling()
                .arg(qRound(bare)));
 }
 
+/// Two dozen exercises of the course's kinds in a row, each opened and left as a pupil does, then the book opened and
+/// closed: the workbook's and its reader's memory at the lesson's end, against a bare window's.
+void measureLesson()
+{
+    std::vector<int> kinds;
+    {
+        Journey journey;
+        journey.signIn();
+        for (const MenuExercise& exercise : oneOfEachKind(journey))
+            kinds.push_back(exercise.number);
+    }
+    if (kinds.empty())
+        throw std::runtime_error("no exercises");
+    const DesktopPupil pupil;
+    auto program = pupil.desktop.start(bareWindow());
+    pupil.desktop.await("Bare window");
+    QThread::sleep(1);
+    const double bare = residentMegabytes(program->processId());
+
+    program.reset();
+    program = pupil.start();
+    pupil.signIn(true);
+    const int lesson = 24;
+    for (int i = 0; i < lesson; ++i) {
+        const int number = kinds[i % kinds.size()];
+        pupil.openExercise(number);
+        pupil.clickBar(Palkkiosa::Palaa);
+        pupil.awaitMenu();
+    }
+    pupil.clickBar(Palkkiosa::Oppikirja);
+    pupil.desktop.await("Lukumo");
+    pupil.desktop.key("alt+F4");
+    pupil.desktop.awaitGone("Lukumo");
+    pupil.awaitMenu();
+    QThread::sleep(1);
+    const QList<qint64> readers = pupil.desktop.processIds("lukumo");
+    if (readers.size() != 1)
+        throw std::runtime_error("not one reader beside the workbook");
+    const double reader = residentMegabytes(readers.front());
+    const double workbook = residentMegabytes(program->processId());
+    report(
+        "Resident memory at a lesson's end, with the reader", (workbook + reader) / bare, 3.2, "×",
+        QString("%1 exercises of %2 kinds and the book: the workbook %3 MB, the reader %4 MB; a bare Qt window %5 MB")
+            .arg(lesson)
+            .arg(kinds.size())
+            .arg(qRound(workbook))
+            .arg(qRound(reader))
+            .arg(qRound(bare)));
+}
+
 void measureReaderMemoryAndIdling()
 {
     const Desktop desktop({1280, 1024});

@@ -67,6 +67,11 @@ void DesktopPupil::openExercise(int number) const
 {
     clickBar(Palkkiosa::Harjoitusnumero);
     desktop.type(QString::number(m_database.Harjoitusindeksi(number)) + "\n\n");
+    // The first Enter chooses the row and the second opens it. An exercise takes no key pressed before it showed,
+    // so its screen help is closed once it is up.
+    desktop.awaitIdle();
+    if (desktop.activeTitle() == "Ohje")
+        desktop.key("Escape");
     awaitExercise(number);
 }
 

@@ -1,6 +1,7 @@
 #include "framework/common/machine.h"
 
 #include "platform/base/files.h"
+#include "platform/base/heap.h"
 #include "platform/ui/session_bus.h"
 #include "platform/ui/theme.h"
 
@@ -12,6 +13,7 @@ namespace orvi {
 
 int Aja_koneella(int argc, char** argv, const std::function<int(const Ympäristö&)>& ohjelma)
 {
+    returnLargeBlocksWhenFreed();
     prepareApplication();
     const QApplication application(argc, argv);
     const auto väylä = connectSessionBusAside();
