@@ -8,6 +8,7 @@
 #include "support/any_exercise.h"
 #include "support/board_journey.h"
 #include "support/desktop_pupil.h"
+#include "support/patience.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -445,8 +446,32 @@ void measureWorkbookOnDisplay()
         throw std::runtime_error("no Cloze exercise");
     RealDisplay screen(desktop);
     const double bare = bareWindowClick(desktop, screen);
+    // The lesson's first click: the first exercise after each sign-in, the program started afresh each time.
+    const auto [firstNumber, firstPosition] = clozes.front();
+    int signIns = 0;
+    const double first = median(3, [&, firstNumber = firstNumber, firstPosition = firstPosition] {
+        const auto program = pupil.start();
+        pupil.signIn(signIns++ == 0);
+        pupil.clickBar(Palkkiosa::Harjoitusnumero);
+        desktop.type(QString::number(firstPosition) + "\n");
+        desktop.awaitIdle();
+        screen.awaitStill();
+        double time = screen.timeToFrame([&] { screen.key(returnKey); });
+        if (!desktop.activeTitle().contains(pupil.exerciseTitle(firstNumber)))
+            time += screen.timeToFrame([&] { screen.key(escapeKey); }); // the screen help
+        pupil.awaitExercise(firstNumber);
+        pupil.clickBar(Palkkiosa::Palaa);
+        pupil.awaitMenu();
+        pupil.clickBar(Palkkiosa::Sulje);
+        if (!program->waitForFinished(patienceMs))
+            throw std::runtime_error("the workbook did not end");
+        return time;
+    });
+    report("Real display: the first exercise after a sign-in", first, 30, "ms",
+           QString("\"%1\", the program started and signed in to each time").arg(pupil.exerciseTitle(firstNumber)));
+
     const auto program = pupil.start();
-    pupil.signIn(true);
+    pupil.signIn(false);
     // As offscreen: the slowest exercise's middle time, each opened again and again.
     double opening = 0;
     int slowest = 0;
