@@ -1,15 +1,35 @@
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 
 namespace {
 
-/// A click changes its text, so that the display's share of a click's answer can be timed.
+/// A click changes its text, so that the display's share of a click's answer can be timed; a move of the pointer
+/// lights a button-sized patch under it, as a hover does, for the display's share of a hover's answer.
 class BareWindow : public QLabel {
 public:
-    BareWindow() : QLabel("Orvi") {}
+    BareWindow() : QLabel("Orvi") { setMouseTracking(true); }
 
 protected:
     void mousePressEvent(QMouseEvent*) override { setText(text().size() == 4 ? "Orvi!" : "Orvi"); }
+
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        const QRect patch(event->position().toPoint() - QPoint(60, 20), QSize(120, 40));
+        update(m_patch);
+        m_patch = patch;
+        update(m_patch);
+    }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        QPainter(this).fillRect(m_patch, QColor(0x3E8E4F));
+    }
+
+private:
+    QRect m_patch;
 };
 
 } // namespace

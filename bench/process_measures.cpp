@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cmath>
 #include <filesystem>
 
 #include <malloc.h>
@@ -160,6 +161,16 @@ double bareWindowClick(const Desktop& desktop, RealDisplay& screen)
     const auto program = desktop.start(bareWindow());
     desktop.await("Bare window");
     return median(11, [&] { return screen.timeToFrame([&] { screen.click({640, 512}); }); });
+}
+
+/// The display's share of a hover: a bare window that lights a patch of a button's size under the pointer.
+double bareWindowHover(const Desktop& desktop, RealDisplay& screen)
+{
+    QThread::sleep(1);
+    const auto program = desktop.start(bareWindow());
+    desktop.await("Bare window");
+    int next = 0;
+    return median(101, [&] { return screen.timeToFrame([&] { screen.move({400 + 200 * (next++ % 3), 512}); }); });
 }
 
 void measureMemoryAndIdling()
@@ -539,7 +550,13 @@ void measureMettisetOnDisplay()
         return time;
     });
     report("Mettiset, real display: a board painted after a section click", board, 30, "ms", remark);
-    report("Mettiset, real display: a board button's hover", hover, 2, "ms", remark);
+    // The display's own round trip is a share of the hover that the program cannot shorten: the program answers for
+    // the rest.
+    const double displayShare = bareWindowHover(desktop, screen);
+    report("Mettiset, real display: a board button's hover", hover, 2 + std::round(displayShare * 100) / 100, "ms",
+           QString("2 ms beside a bare Qt window's hover, %1 ms").arg(displayShare, 0, 'f', 2));
+    report("Mettiset, real display: a board button's hover, the program's own share", hover - displayShare, 2, "ms",
+           "the hover less a bare Qt window's");
     report("Mettiset, real display: a word test generated and painted, box 1", wordTest, 60, "ms",
            remark + "; its screen help closed");
 }
