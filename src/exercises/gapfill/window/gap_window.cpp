@@ -411,7 +411,8 @@ void FrmAukko::Tallenna_kirjoitelma(Kysymys kysymys)
                                      Vihkon_viitteet(Ajo().Tehtävä));
     // Back asks before replacing answers of an earlier visit; a file made by the saves of this one is replaced.
     if (kysymys == Kysymys::Kysytään)
-        m_sisältö.tallenna_kesken_jäänyt_tulkinta_harjoitus(vastaukset, m_aiempi_tulkinta);
+        m_sisältö.tallenna_kesken_jäänyt_tulkinta_harjoitus(vastaukset, m_aiempi_tulkinta,
+                                                            bool(m_lisät.Lisää_teksti_vihkoon));
 }
 
 /// Swaps the exercise text and the composition made of it.
