@@ -29,8 +29,12 @@ TEST(ReaderPrinting, ASectionPrintsWhenATabShowsOneAndAWorkbookAllowsIt)
 TEST(ReaderPrinting, TheNotesPageListsEachNoteInItsColour)
 {
     QTextDocument dokumentti;
-    Kirjoita_muistilaput_tulosteeseen(dokumentti,
-                                      {{.Tyyppi = 3, .Teksti = "Kysy opettajalta"}, {.Tyyppi = 1, .Teksti = "Muista"}});
+    // A note dropped and never written keeps the text it came with, which is no note of the pupil's.
+    Kirjoita_muistilaput_tulosteeseen(dokumentti, {{.Tyyppi = 0, .Teksti = "Muistilappu1"},
+                                                   {.Tyyppi = 3, .Teksti = "Kysy opettajalta"},
+                                                   {.Tyyppi = 2, .Teksti = " \n"},
+                                                   {.Tyyppi = 1, .Teksti = "Muista"},
+                                                   {.Tyyppi = 0, .Teksti = "Muistilappu7"}});
     EXPECT_EQ(documentText(dokumentti), "MUISTILAPUT\n\n1. muistilappu: \n\nKysy opettajalta\n\n2. muistilappu: \n\n"
                                         "Muista\n\n");
     const int teksti = int(documentText(dokumentti).indexOf("Kysy"));
@@ -38,6 +42,11 @@ TEST(ReaderPrinting, TheNotesPageListsEachNoteInItsColour)
     EXPECT_EQ(formatAt(dokumentti, 1).fontPointSize(), 20);
     Kirjoita_muistilaput_tulosteeseen(dokumentti, {});
     EXPECT_TRUE(documentText(dokumentti).isEmpty());
+    Kirjoita_muistilaput_tulosteeseen(dokumentti,
+                                      {{.Teksti = "Muistilappu1"}, {.Teksti = "Muistilappu2"}, {.Teksti = ""}});
+    EXPECT_TRUE(documentText(dokumentti).isEmpty()) << "three notes, none of them written";
+    Kirjoita_muistilaput_tulosteeseen(dokumentti, {{.Teksti = "Muistilappu1 on tämä"}});
+    EXPECT_EQ(documentText(dokumentti), "MUISTILAPUT\n\n1. muistilappu: \n\nMuistilappu1 on tämä\n\n");
 }
 
 /// Parts of lines 20 pixels high, each part after the first beginning a page.
@@ -132,7 +141,7 @@ TEST(ReaderPrinting, TheChosenPagesOfEachCopyAreFollowedByTheNotes)
               (QStringList{"toinen sivu", "kolmas", muistilaput, "toinen sivu", "kolmas", muistilaput}));
 
     PrintJob ilman_lappuja("Lukumo");
-    Lisää_pykälä_tulosteeseen(ilman_lappuja, pykälä, sivu, {}, {});
+    Lisää_pykälä_tulosteeseen(ilman_lappuja, pykälä, sivu, {}, {{.Teksti = "Muistilappu1"}});
     ohjain.act([&] { print(nullptr, ilman_lappuja, PageChoice::Range); });
     printToPdf(ohjain, kansio.filePath("b.pdf"), {1, 1, 2});
     EXPECT_EQ(pdfPages(kansio.filePath("b.pdf")), (QStringList{"alku", "alku"}));

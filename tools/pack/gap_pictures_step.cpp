@@ -69,7 +69,7 @@ void packGapPictures(Course& course)
     for (const QColor& tint :
          {QColor(colour), QColor("#2F9AA8"), QColor("#3E8E4F"), QColor("#6B5FB5"), QColor("#C0762B")})
         course.addToPackage("AukPin.KIZ", {}, drawPanel(tint));
-    course.addToPackage("Sääntö.KIZ", "video kutsu.jpg", drawButton({114, 38}, "videocam", "Video", colour, false));
+    course.addToPackage("Sääntö.KIZ", "video kutsu.jpg", drawButton({114, 38}, "volume_off", "Hiljaa", colour, false));
     course.addToPackage("Optt.KIZ", {}, encodePicture(drawEmoji("🦉", 256), "PNG"));
 }
 

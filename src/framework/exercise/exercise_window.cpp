@@ -8,6 +8,7 @@
 #include "platform/base/text.h"
 #include "platform/ui/colours.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/early_keys.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/pictures.h"
 #include "platform/ui/tooltips.h"
@@ -90,6 +91,8 @@ Harjoituslomake::Harjoituslomake(Harjoitusympäristö& ympäristö, QWidget* val
       m_lopetuskello(m_palvelut.äänet, m_palvelut.clock, [this] { Lopetuskello_soi(); }),
       m_aloitus(m_palvelut.clock, [this] { Käynnistyi(); })
 {
+    // A second Enter given to the menu, pressed before the pupil saw the exercise, is no answer here.
+    new EarlyKeys(*this, m_palvelut.clock);
     m_valinnat_muuttuivat = m_palvelut.asetukset.Valinnat_muuttuivat.connect([this] {
         if (!m_aseteltu)
             return;

@@ -7,6 +7,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace orvi {
@@ -34,9 +36,12 @@ bool Tulostus_sallittu(const Näkymätila& näkymä, bool ohjattu_tila, bool tul
     return näkymä.Pykälä_auki() && (!ohjattu_tila || tulostus_sallittu);
 }
 
-void Kirjoita_muistilaput_tulosteeseen(QTextDocument& dokumentti, const std::vector<Muistilappu_tietue>& laput)
+void Kirjoita_muistilaput_tulosteeseen(QTextDocument& dokumentti, const std::vector<Muistilappu_tietue>& kaikki)
 {
     dokumentti.clear();
+    // A note that the pupil left as it came, blank or with the text it starts with, has nothing to print.
+    std::vector<Muistilappu_tietue> laput;
+    std::ranges::copy_if(kaikki, std::back_inserter(laput), Muistilappu_kirjoitettu);
     if (laput.empty())
         return;
     const Rgb vihreä = Anna_väri("vihreä5");
@@ -95,10 +100,10 @@ void Lisää_pykälä_tulosteeseen(PrintJob& työ, const QTextDocument& pykälä
         kursori.mergeCharFormat(väri);
     }
     työ.add(*tuloste, Sovita_sivunvaihdot(*tuloste, sivu));
-    if (laput.empty())
-        return;
     QTextDocument lista;
     Kirjoita_muistilaput_tulosteeseen(lista, laput);
+    if (lista.isEmpty())
+        return;
     setHeadingPicture(lista, headingPicture(pykälä));
     työ.add(lista, sivu, {}, PrintJob::Copies::EveryCopy);
 }

@@ -17,7 +17,8 @@ class PrintJob;
 bool Tulostus_sallittu(const Näkymätila& näkymä, bool ohjattu_tila, bool tulostus_sallittu);
 
 /// The notes page that follows a section in print: "MUISTILAPUT", then each note's number and text in its kind's
-/// colour. Empty for a section without notes.
+/// colour. A note left as it came, blank or with its starting text, is not listed, so the numbers count the pupil's
+/// own; without any, the page is empty.
 void Kirjoita_muistilaput_tulosteeseen(QTextDocument& dokumentti, const std::vector<Muistilappu_tietue>& laput);
 
 /// The page on which each forced page break of the text falls, so that the n-th ends page n: when the text before a

@@ -5,6 +5,8 @@
 #include "reader/services/labels.h"
 #include "reader/services/resource_texts.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace orvi {
@@ -69,6 +71,18 @@ QSize Uuden_muistilapun_koko(QSize sisäkoko)
     return {roundToEven(leveys), roundToEven(double(sisäkoko.height()) / 600 * 2000)};
 }
 
+QString Uuden_muistilapun_teksti(int paikka)
+{
+    return "Muistilappu" + QString::number(paikka);
+}
+
+bool Muistilappu_kirjoitettu(const Muistilappu_tietue& lappu)
+{
+    static const QRegularExpression Aloitusteksti("^Muistilappu\\d+$");
+    const QString teksti = lappu.Teksti.trimmed();
+    return !teksti.isEmpty() && !Aloitusteksti.match(teksti).hasMatch();
+}
+
 Pykälän_muistilaput::Pykälän_muistilaput(Kielen_tilatietue& tila, int pykälä) : m_tila(tila), m_pykälä(pykälä)
 {
     const auto* merkinnät = std::as_const(tila).Merkinnät(pykälä);
@@ -114,7 +128,7 @@ std::optional<int> Pykälän_muistilaput::Lisää(QPoint kohta, int tyyppi, int 
     m_tila.Muistilapun_leveys = koko.width();
     m_tila.Muistilapun_korkeus = koko.height();
     Muistilappu_tietue lappu{.Tyyppi = tyyppi, .Auki = true};
-    lappu.Teksti = "Muistilappu" + QString::number(paikka);
+    lappu.Teksti = Uuden_muistilapun_teksti(paikka);
     lappu.Otsikko = Muistilapun_otsikko(lappu.Teksti);
 
     const auto jälkeen = std::ranges::upper_bound(m_paikat, paikka);

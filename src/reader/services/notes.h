@@ -26,6 +26,11 @@ QString Muistilapun_kuvake(int tyyppi);
 
 /// The size of a new note's box, in twips, for the window's inner size in pixels: 3000 x 2000 at 800 x 600.
 QSize Uuden_muistilapun_koko(QSize sisäkoko);
+/// The text that a new note in this place starts with, selected, for the pupil's first key to replace.
+QString Uuden_muistilapun_teksti(int paikka);
+/// Whether the pupil has written the note: its text is neither blank nor still the one it started with, whatever
+/// place it had then.
+bool Muistilappu_kirjoitettu(const Muistilappu_tietue& lappu);
 
 /// The notes of the section open in a tab, as its text shows them. Each note has a place 1-10 among the text's
 /// note boxes, and the section's list in the record holds them in the order of their places, so every edit goes

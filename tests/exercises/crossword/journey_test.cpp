@@ -292,6 +292,22 @@ TEST_F(Crossword, TooltipsAndTheExtraHint)
     EXPECT_THAT(info(), StartsWith("Tulos: 33,3"));
 }
 
+TEST_F(Crossword, ATestShowsNoExtraHint)
+{
+    Harjoitustietue record = corner();
+    record.Harjoituskohteet[0].Osat[0].Vihje = "kolme kirjainta: KIS";
+    record.Harjoituskohteet[1].Osat[0].Vihje = "ihmisen paras ystävä";
+    start(Ohjelma::Kielivo);
+    journey->changeOptions([](Oppilasasetukset& options) { options.Testitila = true; });
+    replace(81, record);
+    open(81);
+    journey->wait(1000);
+    EXPECT_THAT(info(), Not(HasSubstr("Lisävihje")));
+    pupil->solveWord();
+    EXPECT_THAT(info(), Not(HasSubstr("Lisävihje"))) << "nor for the next word";
+    EXPECT_THAT(info(), StartsWith("Tulos:"));
+}
+
 TEST_F(Crossword, AidsWorkWithoutPicturesAndCostOnTheWord)
 {
     openInKielivo(corner(), 80);

@@ -98,9 +98,24 @@ TEST_F(GapWindow, ACompositionIsFiledAndCanBeContinued)
     journey().openExercise(Essay);
     EXPECT_EQ(journey().messageText(), "Haluatko jatkaa aikaisempaa harjoitusta?");
     journey().clickButton("Kyllä");
-    EXPECT_EQ(GapPlayer(journey()).gapText(1), "Venla lähtee.\nVaari jää.");
+    GapPlayer again(journey());
+    EXPECT_EQ(again.gapText(1), "Venla lähtee.\nVaari jää.");
+    again.type(2, "Vaari on hiljainen.");
+    const QString left = again.gapText(2);
+    ASSERT_EQ(left, "Vaari on hiljainen.");
     journey().clickBar(Palkkiosa::Palaa);
-    EXPECT_EQ(journey().messageText(), "Haluatko korvata aikaisemman harjoituksen?");
+    // Yes replaces what the next visit goes on from; the notebook keeps a text of each visit, and the question says
+    // so rather than promising to replace that too.
+    EXPECT_EQ(journey().messageText(), "Harjoituksesta on tallessa aikaisempi keskeneräinen versio. Haluatko korvata "
+                                       "sen tällä, niin että jatkat ensi kerralla tästä?\n\nValintasi ei muuta "
+                                       "vihkoon tallennettuja tekstejä.");
+    journey().screenshot("gapfill-composition-replace");
+    journey().clickButton("Kyllä");
+    closeFront();
+    EXPECT_EQ(filed.size(), 6);
+    journey().openExercise(Essay);
+    journey().clickButton("Kyllä");
+    EXPECT_EQ(GapPlayer(journey()).gapText(2), left) << "the next visit goes on from the answers of the last";
 }
 
 TEST_F(GapWindow, ACompositionThatCannotBeSavedIsReported)

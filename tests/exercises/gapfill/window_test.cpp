@@ -232,6 +232,11 @@ TEST_F(GapWindow, TheRulesVideoButtonShowsItsPicture)
                                .convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(buttons[0]->grab().toImage().convertToFormat(QImage::Format_RGB32), picture);
+    // It plays no video: it stops the sounds, and says so.
+    EXPECT_EQ(buttons[0]->toolTip(), "Pysäytä äänet");
+    journey().hover(*buttons[0], buttons[0]->rect().center());
+    EXPECT_EQ(journey().infoText(), "Tällä painikkeella voit pysäyttää kaikki äänet.");
+    journey().screenshot("gap-rules-silence-button");
 }
 
 TEST_F(GapWindow, AWrongWordOfTheRulesBankCostsItsWholeShare)

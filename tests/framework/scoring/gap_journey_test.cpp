@@ -1,6 +1,10 @@
 #include "framework/assessment/feedback_window.h"
 #include "framework/toolbar/toolbar.h"
 #include "support/any_exercise.h"
+#include "support/gap_player.h"
+
+#include <QApplication>
+#include <QTabBar>
 
 #include <gmock/gmock.h>
 
@@ -39,6 +43,40 @@ TEST_P(GapExerciseAsATest, HasNoAidsMovesTheMeterAndEndsInTheProgramsFeedback)
 }
 
 INSTANTIATE_TEST_SUITE_P(, GapExerciseAsATest, testing::Values(Ohjelma::Kielivo, Ohjelma::Tarinvo), programName);
+
+// A test leaves the screen help, whose instruction may tell of the help screen's possible answer: neither the help
+// nor any popup shows that answer.
+TEST(RulesExerciseAsATest, ShowsNoPossibleAnswer)
+{
+    Journey journey(Ohjelma::Tarinvo);
+    journey.signIn();
+    journey.changeOptions([](auto& options) { options.Testitila = true; });
+    const auto exercises = listExercises(journey);
+    const auto rules = std::ranges::find(exercises, QString("Sääntö"), &MenuExercise::type);
+    ASSERT_NE(rules, exercises.end());
+    openPastHelp(journey, *rules);
+    journey.wait(1000);
+    GapPlayer pupil(journey);
+    const std::vector<int> gaps = pupil.model().Teksti().Aukkojärjestys();
+    ASSERT_FALSE(gaps.empty());
+    EXPECT_FALSE(journey.toolbar().Tila().Käytössä(Palkkiosa::Apuohje));
+    pupil.clickGap(gaps.front(), Qt::RightButton);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    journey.clickBar(Palkkiosa::NäytönOhje);
+    auto& help = journey.get<frmPalaute>();
+    QString shown = help.Teksti().document().toPlainText();
+    if (auto* tabs = help.findChild<QTabBar*>()) {
+        journey.click(*tabs, tabs->tabRect(1).center());
+        shown += journey.get<frmPalaute>().Teksti().document().toPlainText();
+    }
+    EXPECT_FALSE(shown.trimmed().isEmpty());
+    for (const int gap : gaps) {
+        const QString answer = pupil.model().Kohta(gap).Mallivastaus();
+        ASSERT_FALSE(answer.isEmpty());
+        EXPECT_FALSE(shown.contains(answer, Qt::CaseInsensitive)) << answer.toStdString();
+    }
+}
 
 } // namespace
 } // namespace orvi

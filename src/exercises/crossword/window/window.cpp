@@ -108,8 +108,9 @@ void frmIsoristikko::Päivitä()
 
 void frmIsoristikko::Näytä_lisävihje()
 {
-    // A finished crossword has no word left to hint at: its line shows the result.
-    if (Sana().Tiedot.Lisäteksti.isEmpty() || m_ristikko->Valmis())
+    // A finished crossword has no word left to hint at: its line shows the result. A test refuses the aids, and an
+    // extra hint such as "100 + 50 + 9" all but gives the word.
+    if (Sana().Tiedot.Lisäteksti.isEmpty() || m_ristikko->Valmis() || Valinnat().Testitila)
         return;
     Palkki().Näytä_infoteksti("#@000#n000  Lisävihje: #v100" + Sana().Tiedot.Lisäteksti);
     m_lisävihjeen_kello.start(Lisävihjeen_kesto);

@@ -115,14 +115,19 @@ QStringList Aukkosisältö::lataa_kesken_jäänyt_tulkinta_harjoitus() const
     return {};
 }
 
-void Aukkosisältö::tallenna_kesken_jäänyt_tulkinta_harjoitus(const QStringList& vastaukset, bool kysy) const
+void Aukkosisältö::tallenna_kesken_jäänyt_tulkinta_harjoitus(const QStringList& vastaukset, bool kysy,
+                                                             bool vihkossa) const
 {
     try {
         const QString polku = Tulkintatiedosto();
         if (polku.isEmpty())
             return;
-        if (!kysy || !Tulkinta_löytyy(polku) ||
-            askYesNo(Aikaisempi_löytyi, "Haluatko korvata aikaisemman harjoituksen?"))
+        // The file holds only what the next opening offers to go on from; the notebook has a text of every visit.
+        QString kysymys = "Harjoituksesta on tallessa aikaisempi keskeneräinen versio. Haluatko korvata sen tällä, "
+                          "niin että jatkat ensi kerralla tästä?";
+        if (vihkossa)
+            kysymys += "\n\nValintasi ei muuta vihkoon tallennettuja tekstejä.";
+        if (!kysy || !Tulkinta_löytyy(polku) || askYesNo(Aikaisempi_löytyi, kysymys))
             Tallenna_tulkinta(polku, vastaukset);
     } catch (const FileError& virhe) {
         m_palvelut.Ilmoita_virhe(Tiedoston_virhe(

@@ -21,8 +21,11 @@ public:
 
     /// Offers to go on from the pupil's saved answers; empty when there are none or the pupil declines.
     QStringList lataa_kesken_jäänyt_tulkinta_harjoitus() const;
-    /// Asks before replacing earlier answers when `kysy`, and tells of a failure.
-    void tallenna_kesken_jäänyt_tulkinta_harjoitus(const QStringList& vastaukset, bool kysy = true) const;
+    /// Asks before replacing earlier answers when `kysy`, and tells of a failure. The question says what it
+    /// decides: which answers the next opening offers to go on from, and, where the text was filed in the
+    /// notebook (`vihkossa`), that the notebook's texts stay as they are either way.
+    void tallenna_kesken_jäänyt_tulkinta_harjoitus(const QStringList& vastaukset, bool kysy = true,
+                                                   bool vihkossa = false) const;
     /// The program's own save: it asks and shows nothing, and a failure is logged. Whether it was saved.
     bool Tallenna_tulkinta_kysymättä(const QStringList& vastaukset) const;
     /// Whether the pupil has answers of this exercise saved.

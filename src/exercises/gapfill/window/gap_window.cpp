@@ -223,10 +223,11 @@ void FrmAukko::Luo_videopainike()
 {
     Pic_sääntö = new Videopainike(
         m_palvelut.kuvat.Näytä_pakettikuva("Sääntö.KIZ", QString("video kutsu.jpg"), Videopainikkeen_koko),
-        [this] { MuutaInforiviä("Tällä painikkeella voit avata videon"); }, this);
+        [this] { MuutaInforiviä("Tällä painikkeella voit pysäyttää kaikki äänet."); }, this);
     Pic_sääntö->setFocusPolicy(Qt::NoFocus);
     Pic_sääntö->resize(Videopainikkeen_koko);
-    Aseta_tooltip(*Pic_sääntö, "Avaa video");
+    // No video is played, so the button says what it does: it silences what plays.
+    Aseta_tooltip(*Pic_sääntö, "Pysäytä äänet");
     connect(Pic_sääntö, &QAbstractButton::clicked, this, [this] { m_palvelut.äänet.Pysäytä_äänet(); });
 }
 
@@ -410,7 +411,8 @@ void FrmAukko::Tallenna_kirjoitelma(Kysymys kysymys)
                                      Vihkon_viitteet(Ajo().Tehtävä));
     // Back asks before replacing answers of an earlier visit; a file made by the saves of this one is replaced.
     if (kysymys == Kysymys::Kysytään)
-        m_sisältö.tallenna_kesken_jäänyt_tulkinta_harjoitus(vastaukset, m_aiempi_tulkinta);
+        m_sisältö.tallenna_kesken_jäänyt_tulkinta_harjoitus(vastaukset, m_aiempi_tulkinta,
+                                                            bool(m_lisät.Lisää_teksti_vihkoon));
 }
 
 /// Swaps the exercise text and the composition made of it.

@@ -6,6 +6,7 @@
 #include "platform/base/numbers.h"
 #include "platform/ui/colours.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/early_keys.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/pictures.h"
 #include "programs/mettiset/controls/progress_bar.h"
@@ -169,6 +170,8 @@ frmMuistipeli::frmMuistipeli(Muistipelin_palvelut palvelut, mRamoPalkkiKoodi& pa
 {
     setObjectName("frmMuistipeli");
     setWindowTitle(QStringLiteral("Nopeuspeli"));
+    // As in every exercise, a key pressed before the child saw the game is none of its.
+    new EarlyKeys(*this, palvelut.clock);
     Sekoita_kortit();
 }
 
