@@ -1,6 +1,7 @@
 #include "framework/start/workbook.h"
 
 #include "framework/content/program_file.h"
+#include "framework/menu/launch.h"
 #include "framework/menu/menu_window.h"
 #include "framework/signin/sign_in_form.h"
 #include "framework/signin/workbook_account.h"
@@ -103,6 +104,9 @@ Työkirja::Työkirja(const Ympäristö& ympäristö, mAsetukset& asetukset)
     m_yhteydet.push_back(m_kuvat.Virhe.connect(ilmoita));
     m_palkki.Toiminnot().Asetukset = [this] { Näytä_asetukset(); };
     m_arviointi.Harjoitusryhmät = [this] { return Päävalikon_ryhmät(m_valikko.Tiedot()); };
+    m_oppilas.Laske_yhdistetyt = [this](Oppilastiedosto& tiedot) {
+        Laske_ryhmätulokset(tiedot, m_valikko.Tiedot(), m_tietokanta);
+    };
     m_arviointi.palaute.Nollaa_harjoitus = [this] { m_valikko.Nollaa_harjoitus(); };
 }
 
