@@ -30,6 +30,7 @@ constexpr gid_t classGroup = 46100;
 struct Login {
     uid_t user;
     mode_t umask;
+    bool inClass = true; ///< false for a login whose session began before it was added to the class's group
 
     QString name() const { return QString::number(user); }
 };
@@ -57,8 +58,8 @@ Outcome runAs(const Login& login, const QStringList& arguments)
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setChildProcessModifier([login] {
         const std::array<gid_t, 2> groups{login.user, classGroup};
-        if (setgroups(groups.size(), groups.data()) != 0 || setresgid(login.user, login.user, login.user) != 0 ||
-            setresuid(login.user, login.user, login.user) != 0)
+        if (setgroups(login.inClass ? groups.size() : 1, groups.data()) != 0 ||
+            setresgid(login.user, login.user, login.user) != 0 || setresuid(login.user, login.user, login.user) != 0)
             _exit(126);
         umask(login.umask);
     });
@@ -324,6 +325,22 @@ TEST(AClassFolder, ThatTheSetUpLeftOutIsNotMadeByAPupilsProgram)
     }
 }
 
+TEST(AClassFolder, IsThereForALoginThatHasNotJoinedItsGroupYet)
+{
+    const ClassFolder folder;
+    for (const Login& pupil : {maija, pekka}) {
+        Login notYet = pupil;
+        notYet.inClass = false;
+        const Outcome run = runAs(notYet, {"work", folder.top.path(), nameOf(pupil)});
+        EXPECT_EQ(run.code, 1);
+        EXPECT_THAT(run.told.toStdString(), HasSubstr(("users folder: " + folder.top.filePath("users") +
+                                                       ": Kansioon ei ole käyttöoikeutta: Permission denied")
+                                                          .toStdString()));
+    }
+    const Outcome gone = runAs(maija, {"work", folder.top.filePath("poissa"), nameOf(maija)});
+    EXPECT_THAT(gone.told.toStdString(), HasSubstr(": Kansiota ei ole."));
+}
+
 TEST(AClassFolder, ThatAPupilOwnsIsRefusedToEveryone)
 {
     for (const Login& owner : {maija, pekka}) {
@@ -382,6 +399,8 @@ TEST(AMachineWideMount, NamesThePathAndTheReasonAndLeavesNoDraft)
         ASSERT_TRUE(mount.mounted);
 
         const Outcome run = runAs(maija, {"work", mount.point.path(), nameOf(maija)});
+        // The sign-in's three retries after its first question.
+        runAs(maija, {"ask", mount.point.filePath("users"), "4"});
         const std::string told = run.told.toStdString();
         EXPECT_EQ(run.code, 1);
         EXPECT_EQ(run.told.count(": ok"), 0) << told;
@@ -400,10 +419,11 @@ TEST(AMachineWideMount, NamesThePathAndTheReasonAndLeavesNoDraft)
             const QString name = QFileInfo(path).fileName();
             EXPECT_FALSE(QRegularExpression("\\.[A-Za-z0-9]{6}$").match(name).hasMatch())
                 << "a draft left: " << path.toStdString();
+            EXPECT_FALSE(name.startsWith("virheet-")) << "a log left: " << path.toStdString();
             probes += name.startsWith("probe-");
         }
-        // Where nothing can be removed, the one probe that found it out stays.
-        EXPECT_EQ(probes, sticky ? 1 : 0);
+        // Where nothing can be removed, the probe that found it out stays, one a session however often it asks.
+        EXPECT_EQ(probes, sticky ? 2 : 0);
     }
 }
 #endif
