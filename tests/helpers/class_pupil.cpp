@@ -73,6 +73,9 @@ int work(const QString& folder, const QString& name)
     for (const Ohjelma program : {Ohjelma::Kielivo, Ohjelma::Tarinvo, Ohjelma::Mettiset}) {
         mAsetukset settings(Aseta_tuotetiedot(program), {.Käyttäjäkansio = users, .VirheLogi = true});
         const Virheloki log(settings, clock, {});
+        const Connection told = log.Toisen_loki.connect([](const FileError& refusal, const QString& place) {
+            say("log told: " + QString::fromUtf8(refusal.what()) + " -> " + place);
+        });
         mOppilastiedot results(settings, log, clock);
         done &= step(settings.tuote.Ohjelman_otsikko + " results", [&] {
             const Kirjautunut pupil = Avaa_tili(register_, settings, name, password);

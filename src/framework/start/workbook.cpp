@@ -38,11 +38,14 @@ QString Tallennusvirheen_teksti(const mOppilastiedot& oppilas, bool lopussa)
 }
 
 /// A log that a classmate made at the pupil's log's name: told once, as the lines go elsewhere for the rest of the run.
-QString Toisen_lokin_teksti(const FileError& virhe, const QString& varakansio)
+QString Toisen_lokin_teksti(const FileError& virhe, const QString& paikka)
 {
     return "Lokitiedosto " + QDir::toNativeSeparators(virhe.path()) + " kuuluu käyttäjälle " + virhe.owner +
-           " eikä sinulle, joten ohjelma ei kirjoita siihen. Ohjelman ilmoitukset kirjataan nyt omaan kansioosi " +
-           QDir::toNativeSeparators(varakansio) + ". Kerro asiasta opettajalle.";
+           " eikä sinulle, joten ohjelma ei kirjoita siihen. " +
+           (paikka.isEmpty()
+                ? QString("Ohjelman ilmoituksia ei voitu kirjata minnekään.")
+                : "Ohjelman ilmoitukset kirjataan nyt tiedostoon " + QDir::toNativeSeparators(paikka) + ".") +
+           " Kerro asiasta opettajalle.";
 }
 
 } // namespace
@@ -94,9 +97,9 @@ Työkirja::Työkirja(const Ympäristö& ympäristö, mAsetukset& asetukset)
         if (!m_lopussa && !m_uloskirjautuminen)
             showError("Virhe", Tallennusvirheen_teksti(m_oppilas, false));
     }));
-    m_yhteydet.push_back(m_loki.Toisen_loki.connect([this](const FileError& virhe) {
+    m_yhteydet.push_back(m_loki.Toisen_loki.connect([this](const FileError& virhe, const QString& paikka) {
         if (!m_uloskirjautuminen)
-            showWarning("Varoitus", Toisen_lokin_teksti(virhe, m_ympäristö.Omat_tiedot));
+            showWarning("Varoitus", Toisen_lokin_teksti(virhe, paikka));
     }));
     m_yhteydet.push_back(m_äänet.Ohjelmatiedosto_puuttuu.connect(m_lopetus.Lopeta_virheeseen));
     const auto ilmoita = [this](const Failure& virhe) { m_harjoitukset.palvelut.Ilmoita_virhe(virhe); };
