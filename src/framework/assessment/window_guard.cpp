@@ -26,8 +26,11 @@ void Palauteikkunat::Varaa_ilman_palkkia(const std::function<void()>& avaa)
     try {
         avaa();
     } catch (const FileError& virhe) {
-        showError("Virhe", "Ikkunaa ei voi näyttää, koska tämä tiedosto puuttuu tai on vioittunut:\n" +
-                               QDir::toNativeSeparators(virhe.path()));
+        palvelut.Ilmoita_virhe(
+            Tiedoston_virhe("Virhe",
+                            "Ikkunaa ei voi näyttää, koska tämä tiedosto puuttuu tai on vioittunut:\n" +
+                                QDir::toNativeSeparators(virhe.path()),
+                            "Ikkunan näyttäminen", virhe));
     }
 }
 

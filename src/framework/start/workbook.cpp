@@ -75,9 +75,10 @@ Työkirja::Työkirja(const Ympäristö& ympäristö, mAsetukset& asetukset)
                    .äänet = m_äänet,
                    .oppilas = m_oppilas,
                    .odotus = m_odotus,
-                   .oppikirja = m_oppikirja},
+                   .oppikirja = m_oppikirja,
+                   .loki = m_loki},
                   m_palkki),
-      m_harjoitukset{.palvelut = {m_arviointi.ikkunat.palvelut, m_loki, m_istunto_päättyy, m_lopetus},
+      m_harjoitukset{.palvelut = {m_arviointi.ikkunat.palvelut, m_istunto_päättyy, m_lopetus},
                      .palkki = m_palkki,
                      .pisteytys = m_arviointi.pisteytys,
                      .palaute = m_arviointi.palaute,
@@ -106,6 +107,7 @@ Työkirja::Työkirja(const Ympäristö& ympäristö, mAsetukset& asetukset)
     m_yhteydet.push_back(m_äänet.Virhe.connect(ilmoita));
     m_yhteydet.push_back(m_kuvat.Virhe.connect(ilmoita));
     m_palkki.Toiminnot().Asetukset = [this] { Näytä_asetukset(); };
+    m_palkki.Toiminnot().Ilmoita_virhe = ilmoita;
     m_arviointi.Harjoitusryhmät = [this] { return Päävalikon_ryhmät(m_valikko.Tiedot()); };
     m_oppilas.Laske_yhdistetyt = [this](Oppilastiedosto& tiedot) {
         Laske_ryhmätulokset(tiedot, m_valikko.Tiedot(), m_tietokanta);
