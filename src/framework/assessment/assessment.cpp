@@ -4,7 +4,6 @@
 #include "platform/base/beside.h"
 #include "platform/ui/dialogs.h"
 
-#include <QDebug>
 #include <QFileInfo>
 #include <QScopeGuard>
 

@@ -1,7 +1,6 @@
 #include "framework/assessment/feedback_window.h"
 
 #include "platform/richtext/rtf.h"
-#include "platform/ui/dialogs.h"
 
 #include <QTabBar>
 

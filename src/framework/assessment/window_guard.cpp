@@ -2,7 +2,6 @@
 
 #include "framework/assessment/small_window.h"
 #include "platform/base/cipher.h"
-#include "platform/ui/dialogs.h"
 
 #include <QDir>
 #include <QScopedValueRollback>

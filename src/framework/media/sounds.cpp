@@ -1,7 +1,6 @@
 #include "framework/media/sounds.h"
 
 #include "platform/base/files.h"
-#include "platform/ui/dialogs.h"
 
 namespace orvi {
 

@@ -1,7 +1,5 @@
 #include "platform/ui/printing.h"
 
-#include "platform/ui/dialogs.h"
-
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPrintDialog>
