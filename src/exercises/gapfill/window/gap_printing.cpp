@@ -88,7 +88,7 @@ bool Vihjeet_sivussa(const Aukkoajo& ajo)
 } // namespace
 
 Aukkotulostus::Aukkotulostus(Tiedot tiedot, std::function<bool(Tulostusvalinnat&)> valitse)
-    : m_tiedot(tiedot), m_valitse(std::move(valitse))
+    : m_tiedot(std::move(tiedot)), m_valitse(std::move(valitse))
 {
 }
 
