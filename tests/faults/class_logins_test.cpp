@@ -1,7 +1,9 @@
 #include "framework/signin/pupil_record.h"
 #include "platform/base/error.h"
+#include "platform/base/files.h"
 #include "support/patience.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -30,6 +32,7 @@ constexpr gid_t classGroup = 46100;
 struct Login {
     uid_t user;
     mode_t umask;
+    bool inClass = true; ///< false for a login whose session began before it was added to the class's group
 
     QString name() const { return QString::number(user); }
 };
@@ -57,8 +60,8 @@ Outcome runAs(const Login& login, const QStringList& arguments)
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setChildProcessModifier([login] {
         const std::array<gid_t, 2> groups{login.user, classGroup};
-        if (setgroups(groups.size(), groups.data()) != 0 || setresgid(login.user, login.user, login.user) != 0 ||
-            setresuid(login.user, login.user, login.user) != 0)
+        if (setgroups(login.inClass ? groups.size() : 1, groups.data()) != 0 ||
+            setresgid(login.user, login.user, login.user) != 0 || setresuid(login.user, login.user, login.user) != 0)
             _exit(126);
         umask(login.umask);
     });
@@ -241,7 +244,7 @@ const Squat squats[] = {
      "kuuluu käyttäjälle ", 6},
     {"CompositionFolder", [](const ClassFolder& f, const Login& l) { return f.ownedBy(l, "tulkinta"); },
      "unfinished composition", "kuuluu käyttäjälle ", 6},
-    {"Log", [](const ClassFolder& f, const Login& l) { return f.ownedBy(l, "users", ".log"); }, "",
+    {"Log", [](const ClassFolder& f, const Login& l) { return f.ownedBy(l, "users", ".log"); }, "log told",
      "kuuluu käyttäjälle ", 7},
     {"SignInLock", [](const ClassFolder& f, const Login& l) { return f.ownedBy(l, "users", ".lock"); }, "lock",
      "lukon paikalla on käyttäjän ", 7},
@@ -285,6 +288,74 @@ TEST_P(AClassmatesSquat, IsRefusedAndToldByTheOwnersNameAndTheRestGoesOn)
 INSTANTIATE_TEST_SUITE_P(, AClassmatesSquat, testing::ValuesIn(squats),
                          [](const auto& test) { return std::string(test.param.what); });
 
+/// The lines that the teacher reads by the README's command, each led by the login that owns its file.
+QString teachersLog(const ClassFolder& folder)
+{
+    QFile readme(ORVI_SOURCE_DIR "/README.md");
+    EXPECT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const qsizetype from = text.indexOf("   cd /mnt/luokka/orvi/users\n");
+    const QString command = text.mid(from, text.indexOf("   ```", from) - from)
+                                .replace("/mnt/luokka/orvi", folder.top.path())
+                                .section(u'\n', 0, 2); // the logs, not the reports
+    EXPECT_GE(from, 0) << "the README's command";
+    QProcess shell;
+    shell.start("sh", {"-c", command});
+    EXPECT_TRUE(shell.waitForFinished(patienceMs));
+    return QString::fromUtf8(shell.readAllStandardOutput());
+}
+
+TEST(AClassmate, CannotWriteThePupilsLogOrReportsUnderThePupilsName)
+{
+    for (const Login& pupil : {maija, pekka}) {
+        const Login& classmate = otherThan(pupil);
+        const ClassFolder folder;
+        // Made by the classmate before the pupil's first use: a log with a line under the pupil's name, and a
+        // report at each of the next minutes' seconds.
+        const QString forged = folder.top.filePath("users/virheet-" + pupil.name() + ".log");
+        QStringList made{forged};
+        saveFile(forged, ("01.01.2020\t08:00:00\t" + nameOf(pupil) + "\tKielivo\tpoisti toisen tulokset\n").toUtf8());
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int second = 0; second < 120; ++second) {
+            made << folder.top.filePath("users/" + now.addSecs(second).toString("yyyy-MM-dd_HH-mm-ss") + u'_' +
+                                        pupil.name() + ".ul");
+            saveFile(made.back(), "[Istunto]");
+        }
+        ASSERT_EQ(QProcess::execute("chown", QStringList{QString("%1:%2").arg(classmate.user).arg(classGroup)} + made),
+                  0);
+
+        const std::string told = work(pupil, folder.top.path()).toStdString();
+        EXPECT_THAT(told, HasSubstr(("log told: " + forged + ": Tiedosto kuuluu käyttäjälle " + classmate.name() +
+                                     " eikä sinulle")
+                                        .toStdString()));
+        EXPECT_THAT(told, HasSubstr(" -> " + folder.top.filePath("users/virheet-" + pupil.name() + "-").toStdString()));
+
+        // The pupil's lines and report lie beside the forged ones where the teacher reads, in files of the pupil's.
+        const QString own = folder.ownedBy(pupil, "users", ".log");
+        EXPECT_TRUE(QRegularExpression("/virheet-" + pupil.name() + "-[a-z0-9]{6}\\.log$").match(own).hasMatch())
+            << own.toStdString();
+        EXPECT_EQ(bytesOf(own).count("kirjoitti lokiin"), 3);
+        EXPECT_THAT(bytesOf(own).toStdString(),
+                    HasSubstr("Tiedosto kuuluu käyttäjälle " + classmate.name().toStdString()));
+        EXPECT_TRUE(QRegularExpression("_" + pupil.name() + "(-[a-z0-9]{6})?\\.ul$")
+                        .match(folder.ownedBy(pupil, "users", ".ul"))
+                        .hasMatch());
+
+        // The teacher reads each line by whose file it is in: the forged line as the classmate's.
+        const QString log = teachersLog(folder);
+        EXPECT_THAT(log.toStdString(), HasSubstr((classmate.name() + "\t01.01.2020\t08:00:00\t" + nameOf(pupil) +
+                                                  "\tKielivo\tpoisti toisen tulokset")
+                                                     .toStdString()));
+        int pupils = 0;
+        for (const QString& line : log.split(u'\n', Qt::SkipEmptyParts)) {
+            EXPECT_TRUE(line.startsWith(pupil.name() + u'\t') || line.startsWith(classmate.name() + u'\t'))
+                << line.toStdString();
+            pupils += line.startsWith(pupil.name() + u'\t') && line.contains("kirjoitti lokiin");
+        }
+        EXPECT_EQ(pupils, 3) << log.toStdString();
+    }
+}
+
 TEST(AClassmate, CannotPlantAFileInAPupilsFolderThatAnEarlierVersionLeftOpenToTheClass)
 {
     for (const Login& pupil : {maija, pekka}) {
@@ -322,6 +393,22 @@ TEST(AClassFolder, ThatTheSetUpLeftOutIsNotMadeByAPupilsProgram)
         for (const char* name : classFolders)
             EXPECT_FALSE(QFileInfo::exists(folder.top.filePath(QString("users/") + name))) << name;
     }
+}
+
+TEST(AClassFolder, IsThereForALoginThatHasNotJoinedItsGroupYet)
+{
+    const ClassFolder folder;
+    for (const Login& pupil : {maija, pekka}) {
+        Login notYet = pupil;
+        notYet.inClass = false;
+        const Outcome run = runAs(notYet, {"work", folder.top.path(), nameOf(pupil)});
+        EXPECT_EQ(run.code, 1);
+        EXPECT_THAT(run.told.toStdString(), HasSubstr(("users folder: " + folder.top.filePath("users") +
+                                                       ": Kansioon ei ole käyttöoikeutta: Permission denied")
+                                                          .toStdString()));
+    }
+    const Outcome gone = runAs(maija, {"work", folder.top.filePath("poissa"), nameOf(maija)});
+    EXPECT_THAT(gone.told.toStdString(), HasSubstr(": Kansiota ei ole."));
 }
 
 TEST(AClassFolder, ThatAPupilOwnsIsRefusedToEveryone)
@@ -382,6 +469,8 @@ TEST(AMachineWideMount, NamesThePathAndTheReasonAndLeavesNoDraft)
         ASSERT_TRUE(mount.mounted);
 
         const Outcome run = runAs(maija, {"work", mount.point.path(), nameOf(maija)});
+        // The sign-in's three retries after its first question.
+        runAs(maija, {"ask", mount.point.filePath("users"), "4"});
         const std::string told = run.told.toStdString();
         EXPECT_EQ(run.code, 1);
         EXPECT_EQ(run.told.count(": ok"), 0) << told;
@@ -400,10 +489,11 @@ TEST(AMachineWideMount, NamesThePathAndTheReasonAndLeavesNoDraft)
             const QString name = QFileInfo(path).fileName();
             EXPECT_FALSE(QRegularExpression("\\.[A-Za-z0-9]{6}$").match(name).hasMatch())
                 << "a draft left: " << path.toStdString();
+            EXPECT_FALSE(name.startsWith("virheet-")) << "a log left: " << path.toStdString();
             probes += name.startsWith("probe-");
         }
-        // Where nothing can be removed, the one probe that found it out stays.
-        EXPECT_EQ(probes, sticky ? 1 : 0);
+        // Where nothing can be removed, the probe that found it out stays, one a session however often it asks.
+        EXPECT_EQ(probes, sticky ? 2 : 0);
     }
 }
 #endif

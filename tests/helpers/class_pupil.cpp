@@ -3,6 +3,8 @@
 //   orvi-class-pupil try <class folder> <path>...   tries to read, save over, remove, rename, append to and truncate
 //                                                   each file, and to add a file to each folder
 //   orvi-class-pupil save <folder> <file>           saves the file as a pupil's file of the shared folder
+//   orvi-class-pupil ask <folder> <times>           asks whether the folder takes a pupil's files, as often as the
+//                                                   sign-in's retries ask
 // Each step is a line on the standard output; a failed step of work ends the run with 1.
 
 #include "exercises/gapfill/engine/saved_answers.h"
@@ -71,6 +73,9 @@ int work(const QString& folder, const QString& name)
     for (const Ohjelma program : {Ohjelma::Kielivo, Ohjelma::Tarinvo, Ohjelma::Mettiset}) {
         mAsetukset settings(Aseta_tuotetiedot(program), {.Käyttäjäkansio = users, .VirheLogi = true});
         const Virheloki log(settings, clock, {});
+        const Connection told = log.Toisen_loki.connect([](const FileError& refusal, const QString& place) {
+            say("log told: " + QString::fromUtf8(refusal.what()) + " -> " + place);
+        });
         mOppilastiedot results(settings, log, clock);
         done &= step(settings.tuote.Ohjelman_otsikko + " results", [&] {
             const Kirjautunut pupil = Avaa_tili(register_, settings, name, password);
@@ -180,6 +185,12 @@ int main(int argc, char** argv)
         return orvi::work(arguments[2], arguments[3]);
     if (arguments.size() >= 3 && arguments[1] == "try")
         return orvi::tryFiles(arguments[2], arguments.mid(3));
+    if (arguments.size() == 4 && arguments[1] == "ask") {
+        QString left;
+        for (int time = 0; time < arguments[3].toInt(); ++time)
+            orvi::say("asked: " + orvi::whyUnwritable(arguments[2], &left));
+        return 0;
+    }
     if (arguments.size() == 4 && arguments[1] == "save")
         return orvi::step("save",
                           [&] {
@@ -188,7 +199,8 @@ int main(int argc, char** argv)
                           })
                    ? 0
                    : 1;
-    std::fputs("usage: orvi-class-pupil work <folder> <name> | try <folder> <path>... | save <folder> <file>\n",
+    std::fputs("usage: orvi-class-pupil work <folder> <name> | try <folder> <path>... | save <folder> <file> | "
+               "ask <folder> <times>\n",
                stderr);
     return 2;
 }

@@ -134,7 +134,8 @@ TEST(ReaderPrinting, TheChosenPagesOfEachCopyAreFollowedByTheNotes)
 
     QTemporaryDir kansio;
     Driver ohjain;
-    ohjain.act([&] { print(nullptr, työ, PageChoice::Range); });
+    const auto ei_virheitä = [](const Failure& virhe) { ADD_FAILURE() << virhe.text.toStdString(); };
+    ohjain.act([&] { print(nullptr, työ, PageChoice::Range, ei_virheitä); });
     printToPdf(ohjain, kansio.filePath("a.pdf"), {2, 3, 2});
     const QString muistilaput = "MUISTILAPUT 1. muistilappu: Muista 2. muistilappu: Kysy";
     EXPECT_EQ(pdfPages(kansio.filePath("a.pdf")),
@@ -142,7 +143,7 @@ TEST(ReaderPrinting, TheChosenPagesOfEachCopyAreFollowedByTheNotes)
 
     PrintJob ilman_lappuja("Lukumo");
     Lisää_pykälä_tulosteeseen(ilman_lappuja, pykälä, sivu, {}, {{.Teksti = "Muistilappu1"}});
-    ohjain.act([&] { print(nullptr, ilman_lappuja, PageChoice::Range); });
+    ohjain.act([&] { print(nullptr, ilman_lappuja, PageChoice::Range, ei_virheitä); });
     printToPdf(ohjain, kansio.filePath("b.pdf"), {1, 1, 2});
     EXPECT_EQ(pdfPages(kansio.filePath("b.pdf")), (QStringList{"alku", "alku"}));
 }

@@ -1,5 +1,6 @@
 #include "framework/common/reader_channel.h"
 #include "framework/content/edition.h"
+#include "framework/signin/error_log.h"
 #include "framework/signin/profile.h"
 #include "framework/signin/user_register.h"
 #include "platform/base/files.h"
@@ -278,6 +279,12 @@ TEST_F(ReaderProgram, AWorkbooksPupilIsServedInTheWorkbooksClassOrNotAtAll)
     ASSERT_TRUE(Odota([&] { return loppukoodi.has_value(); }));
     EXPECT_EQ(*loppukoodi, 1);
     EXPECT_FALSE(QFileInfo::exists(luokka.filePath("poistettu")));
+    // and logged, where the folder cannot take it, in the desktop user's own
+    const QByteArray loki = readFile(QDir(omat_tiedot.path()).filePath(Lokin_nimi()));
+    EXPECT_TRUE(loki.contains(
+        ("Maija\tLukumo\tOppikirjaa ei voida avata, koska luokkasi käyttäjäkansiota " + luokka.filePath("poistettu"))
+            .toUtf8()))
+        << loki.toStdString();
     EXPECT_FALSE(QFileInfo::exists(omat_tiedot.filePath("Users"))) << "the reader's own users folder";
 }
 

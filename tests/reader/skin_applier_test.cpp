@@ -101,6 +101,8 @@ TEST_F(SkinApplier, PlacesByFormulasOverOtherControls)
     EXPECT_EQ(Sovella("Pic_Tab2", -1, "width", "$(Tausta).Width / 1280 * 66"), Olemusten_lukija::Tulos::Sovellettu);
     EXPECT_EQ(nappi.paikka, QRectF(1440, 0, 990, 375));
     EXPECT_EQ(Sovella("Pic_Tab2", -1, "top", "$(Olematon).Height + 5"), Olemusten_lukija::Tulos::Virhe);
+    EXPECT_EQ(Sovella("Pic_Tab2", -1, "top", "$(Tausta).Width *2**"), Olemusten_lukija::Tulos::Virhe)
+        << "a malformed formula";
     EXPECT_EQ(Sovella("Pic_Tab9", -1, "top", "5"), Olemusten_lukija::Tulos::Virhe) << "no such control";
     EXPECT_EQ(Sovella("Pic_Tab2", -1, "alignment", "2"), Olemusten_lukija::Tulos::Sovellettu);
     EXPECT_EQ(nappi.tasaus, 2);

@@ -44,20 +44,25 @@ TEST(SkinFormula, PrecedenceIsPowerDivisionProductThenSumsFromTheLeft)
     };
     for (const auto& [lauseke, tulos] : tapaukset)
         EXPECT_EQ(Laske_lauseke(lauseke), tulos) << lauseke;
+    // Operators with nothing between them, whose working gives the formula back: malformed, and it ends so.
+    for (const char* lauseke : {"0***", "2*3**", "1/2//", "1^2^/", "5* **", "/-x/10/"}) {
+        EXPECT_EQ(Laske_lauseke(lauseke), std::nullopt) << lauseke;
+        EXPECT_EQ(Laske_luvuksi(lauseke), std::nullopt) << lauseke;
+    }
 
     QString pitkä = "1";
     for (int i = 0; i < 100; ++i)
         pitkä += "+1";
     EXPECT_EQ(Laske_lauseke(pitkä), "101");
     EXPECT_EQ(Laske_lauseke(pitkä + "+1"), "0");
-    EXPECT_DOUBLE_EQ(Laske_luvuksi("7/2"), 3.5);
+    EXPECT_DOUBLE_EQ(*Laske_luvuksi("7/2"), 3.5);
 
     // As a number, a formula gives to the last bit what its text does, read by its leading number.
     for (const char* lauseke :
          {"1280 / 1280 * 180", "15360 / 1024 * 22 + 3", "1 / 3 * 3", "2 / 3 * 3 - 2", "10 ^ 2 / 7", "2 * 3,5 - 1.25",
           "0,1+0,2", "5 - 10 / 4", "100000000 * 100000000 / 3", "1 2 + 3", "12000 -300", "-5+3", "7 / 0 + 1",
           "2 ^ 0,5 * 2 ^ 0,5", "120", "3,25", "1 + 1 +", "9 9"}) {
-        QString teksti = Laske_lauseke(lauseke);
+        QString teksti = *Laske_lauseke(lauseke);
         EXPECT_EQ(Laske_luvuksi(lauseke), leadingNumber(teksti.replace(u',', u'.'))) << lauseke;
     }
 }
@@ -150,8 +155,8 @@ std::optional<double> Tekstinä(const QString& kaava, const Kontrollihaku& haku)
     const std::optional<QString> luettu = Korvaa_viittaukset(kaava, haku);
     if (!luettu)
         return std::nullopt;
-    QString tulos = Laske_lauseke(*luettu);
-    return leadingNumber(tulos.replace(u',', u'.'));
+    std::optional<QString> tulos = Laske_lauseke(*luettu);
+    return tulos ? std::optional(leadingNumber(tulos->replace(u',', u'.'))) : std::nullopt;
 }
 
 TEST(SkinFormula, ParsedOnceGivesWhatTheTextGivesAtEverySize)

@@ -44,8 +44,10 @@ TEST(ReaderCommandLine, KeysAreCaseBlindAndValuesTrimmed)
     EXPECT_EQ(c.käyttäjäkansio, "/mnt/luokka 7b=2/users ");
     EXPECT_TRUE(c.Työkirjan_oppilas());
     EXPECT_FALSE(c.dialogi || c.visible || c.salasana);
-    // A folder that the command line cannot carry is not named, and a pupil of nobody has none.
-    EXPECT_EQ(Lue_komentorivi(Oppikirjan_komentorivi("Anna", "suomi", "/mnt/a|b/users")).käyttäjäkansio, "");
+    // Every folder goes whole, "|" and "%" too, and a pupil of nobody has none.
+    for (const QString kansio : {"/mnt/a|b/users", "/mnt/7b %7C|%25%/users|"})
+        EXPECT_EQ(Lue_komentorivi(Oppikirjan_komentorivi("Anna", "suomi", kansio) + "|salasana=kuu").käyttäjäkansio,
+                  kansio);
     EXPECT_EQ(Lue_komentorivi(Oppikirjan_komentorivi("", "suomi", "/mnt/luokka/users")).käyttäjäkansio, "");
     EXPECT_FALSE(Lue_komentorivi(Oppikirjan_komentorivi("", "suomi", "/mnt/luokka/users")).Työkirjan_oppilas());
     EXPECT_EQ(Käynnistyksen_kieli(c), "suomi");

@@ -1,7 +1,6 @@
 #include "exercises/dictation/picture_layout.h"
 
 #include "platform/base/numbers.h"
-#include "platform/ui/dialogs.h"
 
 namespace orvi {
 
@@ -88,11 +87,12 @@ Kuvien_asettelu SkaalaaKuvat(int n, int W, int H)
     return asettelu;
 }
 
-Kuvien_asettelu SkaalaaKuvat(int n, int W, int H, const QString& otsikko)
+Kuvien_asettelu SkaalaaKuvat(int n, int W, int H, const QString& otsikko, const TellFailure& ilmoita)
 {
     Kuvien_asettelu asettelu = SkaalaaKuvat(n, W, H);
     if (!asettelu.tehty)
-        showInformation(otsikko, Skaalausvirhe(n));
+        ilmoita(
+            {.title = otsikko, .text = Skaalausvirhe(n), .doing = "Kuvien asettelu", .box = Failure::Box::Information});
     return asettelu;
 }
 

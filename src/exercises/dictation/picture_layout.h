@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/failure.h"
+
 #include <QRect>
 #include <QString>
 
@@ -21,7 +23,7 @@ QString Skaalausvirhe(int n);
 /// 1 to 26 pictures in an area of W x H (twips); another count lays nothing out.
 Kuvien_asettelu SkaalaaKuvat(int n, int W, int H);
 
-/// SkaalaaKuvat for a window: a count that it cannot lay out is told in a message box under the program's title.
-Kuvien_asettelu SkaalaaKuvat(int n, int W, int H, const QString& otsikko);
+/// SkaalaaKuvat for a window: a count that it cannot lay out is handed to `ilmoita` under the program's title.
+Kuvien_asettelu SkaalaaKuvat(int n, int W, int H, const QString& otsikko, const TellFailure& ilmoita);
 
 } // namespace orvi

@@ -164,8 +164,8 @@ void frmSanelu::Sijoita_kuvat()
     const QRect alue = Työalue();
     m_kuvataulu->setGeometry(alue);
     const int n = m_kuvasanelu->Kuvia();
-    const Kuvien_asettelu asettelu =
-        SkaalaaKuvat(n, toTwips(alue.width()), toTwips(alue.height()), Palkki().Ohjelman_otsikko());
+    const Kuvien_asettelu asettelu = SkaalaaKuvat(n, toTwips(alue.width()), toTwips(alue.height()),
+                                                  Palkki().Ohjelman_otsikko(), m_palvelut.Ilmoittaja());
     std::vector<QRect> paikat;
     std::vector<QPixmap> kuvat;
     for (int i = 0; i < n && asettelu.tehty; ++i) {

@@ -4,7 +4,6 @@
 #include "platform/base/beside.h"
 #include "platform/ui/dialogs.h"
 
-#include <QDebug>
 #include <QFileInfo>
 #include <QScopeGuard>
 
@@ -66,7 +65,7 @@ void Arviointi::Muodosta_raportti()
              Harjoitusryhmät ? Harjoitusryhmät() : std::vector<Harjoitusryhmä>(), asetukset.Valinnat().Tasosuodatin(),
              m_palvelut.clock.now().date()});
 
-        frmRaportti ikkuna(asetukset.Tulostus, ikkunat.palkki.Kuvat(), frontWindow());
+        frmRaportti ikkuna(asetukset.Tulostus, m_palvelut.Ilmoittaja(), ikkunat.palkki.Kuvat(), frontWindow());
         ikkunat.Lataa_pohja(ikkuna, "RAPORTTI.TX");
         Täytä_raportti(ikkuna.Teksti().document(), tiedot);
         ikkuna.Aseta_linkin_käsittelijä([this](const Field& linkki) { ikkunat.Avaa_pykälä(linkki.data); });
@@ -88,12 +87,15 @@ bool Arviointi::Lue_ohjelman_tiedot()
     } catch (const FileError& virhe) {
         // A member's error names only the member; the pupil is told the package that holds it.
         const QString paketti = QFileInfo(polku).fileName(), jäsen = QFileInfo(virhe.path()).fileName();
-        qWarning().noquote() << polku << virhe.what();
         m_palvelut.odotus.Sulje();
         sulje.dismiss();
-        showWarning("Virhe!", "Tietoja ohjelmasta -ikkunaa ei saatu ladattua!\n\nTiedosto " +
-                                  (jäsen == paketti ? paketti : jäsen + " (" + paketti + ")") +
-                                  " puuttuu tai on vioittunut. Kerro asiasta opettajalle.");
+        m_palvelut.Ilmoita_virhe({.title = "Virhe!",
+                                  .text = "Tietoja ohjelmasta -ikkunaa ei saatu ladattua!\n\nTiedosto " +
+                                          (jäsen == paketti ? paketti : jäsen + " (" + paketti + ")") +
+                                          " puuttuu tai on vioittunut. Kerro asiasta opettajalle.",
+                                  .doing = "Tietoja ohjelmasta",
+                                  .reason = polku + ": " + QString::fromUtf8(virhe.what()),
+                                  .box = Failure::Box::Warning});
         return false;
     }
 }

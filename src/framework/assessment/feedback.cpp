@@ -113,7 +113,7 @@ void Palaute::Näytä_loppupalaute()
         return;
     m_ikkunat.Varaa([this] {
         m_pisteytys.Loppupalaute_annettu = true;
-        frmPalaute ikkuna(m_säännöt.Otsikko, m_ikkunat.palkki.Kuvat(), frontWindow());
+        frmPalaute ikkuna(m_säännöt.Otsikko, m_ikkunat.palvelut.Ilmoittaja(), m_ikkunat.palkki.Kuvat(), frontWindow());
         const Suoritus suoritus = Päättynyt_suoritus();
         ikkuna.Aseta_palaute(Muodosta_loppupalaute(suoritus, Muodosta_aiheyhteenveto(), Palautetekstit, Kumupalautteet,
                                                    m_säännöt, m_palvelut.random));

@@ -1,7 +1,6 @@
 #include "framework/assessment/feedback_window.h"
 
 #include "platform/richtext/rtf.h"
-#include "platform/ui/dialogs.h"
 
 #include <QTabBar>
 
@@ -24,8 +23,8 @@ std::vector<Tekstipala> Ohjeen_palat(QString teksti)
 
 } // namespace
 
-frmPalaute::frmPalaute(const QString& otsikko, const Palkkikuvat& kuvat, QWidget* parent)
-    : Pienikkuna(otsikko, kuvat, parent)
+frmPalaute::frmPalaute(const QString& otsikko, TellFailure ilmoita, const Palkkikuvat& kuvat, QWidget* parent)
+    : Pienikkuna(otsikko, kuvat, parent), m_ilmoita(std::move(ilmoita))
 {
     Teksti().setScrollable(false);
 }
@@ -85,7 +84,15 @@ void frmPalaute::Täytä()
         Kirjoita(Ohjeen_palat(m_tehtävän_ohje->Teksti), Tehtävän_ohjeen_suurin_koko);
     else if (!Kirjoita_muotoiltu(*m_tehtävän_ohje))
         QMetaObject::invokeMethod(
-            this, [] { showWarning("Virhe!", "Ohjeen näyttäminen ei onnistunut!"); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                m_ilmoita({.title = "Virhe!",
+                           .text = "Ohjeen näyttäminen ei onnistunut!",
+                           .doing = "Tehtävän ohje",
+                           .reason = "Tehtävän ohjeen muotoiltua tekstiä ei voitu lukea.",
+                           .box = Failure::Box::Warning});
+            },
+            Qt::QueuedConnection);
 }
 
 void frmPalaute::Kirjoita(const std::vector<Tekstipala>& palat, int suurin_koko)

@@ -2,6 +2,7 @@
 
 #include "framework/assessment/small_window.h"
 #include "framework/scoring/feedback_text.h"
+#include "platform/ui/failure.h"
 
 class QTabBar;
 
@@ -22,7 +23,7 @@ public:
     /// A field of an instruction whose data holds this plays the clip named after it.
     static constexpr char Äänikenttä[] = "Ääninumero:";
 
-    frmPalaute(const QString& otsikko, const Palkkikuvat& kuvat, QWidget* parent);
+    frmPalaute(const QString& otsikko, TellFailure ilmoita, const Palkkikuvat& kuvat, QWidget* parent);
 
     void Aseta_palaute(std::vector<Tekstipala> palat);
     void Aseta_ohje(const QString& näytön_ohje);
@@ -41,6 +42,7 @@ private:
 
     std::vector<Tekstipala> m_palat;
     std::optional<Tehtävän_ohje> m_tehtävän_ohje;
+    TellFailure m_ilmoita;
     QTabBar* m_välilehdet = nullptr;
 };
 

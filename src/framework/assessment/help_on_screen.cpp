@@ -80,7 +80,7 @@ void mApu::Näytä_vihkon_ohje()
 
 void mApu::Näytä_ohje(const QString& teksti, std::optional<Tehtävän_ohje> tehtävän_ohje, frmPalaute::Välilehti avoin)
 {
-    frmPalaute ikkuna("Ohje", m_ikkunat.palkki.Kuvat(), frontWindow());
+    frmPalaute ikkuna("Ohje", m_ikkunat.palvelut.Ilmoittaja(), m_ikkunat.palkki.Kuvat(), frontWindow());
     ikkuna.Aseta_ohje(teksti);
     ikkuna.Lisää_välilehdet(std::move(tehtävän_ohje), avoin);
     ikkuna.Aseta_linkin_käsittelijä([&](const Field& linkki) { Seuraa_ohjeen_linkkiä(linkki, ikkuna); });
@@ -134,7 +134,7 @@ void mApu::Näytä_alakoulun_ohje()
                                              harjoitus ? Leikelaji::Palaute1 : Leikelaji::Palaute2);
     };
 
-    frmPalaute ikkuna(" Näytön ohje", m_ikkunat.palkki.Kuvat(), frontWindow());
+    frmPalaute ikkuna(" Näytön ohje", m_ikkunat.palvelut.Ilmoittaja(), m_ikkunat.palkki.Kuvat(), frontWindow());
     ikkuna.Aseta_ohje(harjoitus ? Alakoulun_harjoituksen_ohje() : Viestit({valikko.Viesti}));
     ikkuna.Lisää_kaiutin(lue_ääneen);
     if (Alakoulun_paikka.Lukemaan_oppiva_luokka() && !std::exchange(Alakoulun_paikka.Ohje_luettu_ääneen, true))

@@ -15,8 +15,8 @@ constexpr PageSetup Sivu{{11907, 15309}, {1134, 567, 1134, 567}};
 
 } // namespace
 
-frmRaportti::frmRaportti(bool TulostusPainike, const Palkkikuvat& kuvat, QWidget* parent)
-    : Pienikkuna("Tilanneraportti", kuvat, parent)
+frmRaportti::frmRaportti(bool TulostusPainike, TellFailure ilmoita, const Palkkikuvat& kuvat, QWidget* parent)
+    : Pienikkuna("Tilanneraportti", kuvat, parent), m_ilmoita(std::move(ilmoita))
 {
     Teksti().setPage(Sivu);
     if (TulostusPainike)
@@ -38,7 +38,7 @@ void frmRaportti::Tulosta()
 {
     PrintJob työ(windowTitle());
     työ.add(Teksti().document(), Sivu);
-    print(this, työ, PageChoice::Range);
+    print(this, työ, PageChoice::Range, m_ilmoita);
 }
 
 } // namespace orvi

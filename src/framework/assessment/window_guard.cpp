@@ -2,7 +2,6 @@
 
 #include "framework/assessment/small_window.h"
 #include "platform/base/cipher.h"
-#include "platform/ui/dialogs.h"
 
 #include <QDir>
 #include <QScopedValueRollback>
@@ -26,8 +25,11 @@ void Palauteikkunat::Varaa_ilman_palkkia(const std::function<void()>& avaa)
     try {
         avaa();
     } catch (const FileError& virhe) {
-        showError("Virhe", "Ikkunaa ei voi näyttää, koska tämä tiedosto puuttuu tai on vioittunut:\n" +
-                               QDir::toNativeSeparators(virhe.path()));
+        palvelut.Ilmoita_virhe(
+            Tiedoston_virhe("Virhe",
+                            "Ikkunaa ei voi näyttää, koska tämä tiedosto puuttuu tai on vioittunut:\n" +
+                                QDir::toNativeSeparators(virhe.path()),
+                            "Ikkunan näyttäminen", virhe));
     }
 }
 

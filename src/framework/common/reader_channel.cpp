@@ -29,6 +29,26 @@ QString Käyttäjän_tunnus(const QString& käyttäjä)
         return QStringLiteral("0");
     return QString::fromLatin1(QCryptographicHash::hash(nimi.toUtf8(), QCryptographicHash::Sha256).toHex().left(20));
 }
+/// The users folder on the command line, whose "|" would end it: "%" and "|" written as "%25" and "%7C".
+QString Kansio_komentorivillä(const QString& kansio)
+{
+    return QString(kansio).replace(QChar(u'%'), QStringLiteral("%25")).replace(QChar(u'|'), QStringLiteral("%7C"));
+}
+
+QString Komentorivin_kansio(const QString& teksti)
+{
+    QString kansio;
+    for (qsizetype i = 0; i < teksti.size(); ++i) {
+        const QStringView koodi = QStringView(teksti).sliced(i, std::min<qsizetype>(3, teksti.size() - i));
+        if (koodi.compare(u"%7C", Qt::CaseInsensitive) == 0 || koodi == u"%25") {
+            kansio += koodi == u"%25" ? u'%' : u'|';
+            i += 2;
+        } else {
+            kansio += teksti[i];
+        }
+    }
+    return kansio;
+}
 } // namespace
 
 Komentoriviasetukset Lue_komentorivi(const QString& komentorivi)
@@ -51,7 +71,7 @@ Komentoriviasetukset Lue_komentorivi(const QString& komentorivi)
         else if (avain == u"työkirja")
             asetukset.työkirja = Totuusarvo(arvo);
         else if (avain == u"käyttäjäkansio")
-            asetukset.käyttäjäkansio = pala.section(u'=', 1); // as it is, "=" and blanks too
+            asetukset.käyttäjäkansio = Komentorivin_kansio(pala.section(u'=', 1)); // "=" and blanks too
         else
             for (auto [nimi, kenttä] : {std::pair{"left", &asetukset.left}, std::pair{"top", &asetukset.top},
                                         std::pair{"width", &asetukset.width}, std::pair{"height", &asetukset.height}})
@@ -63,7 +83,7 @@ Komentoriviasetukset Lue_komentorivi(const QString& komentorivi)
 
 QString Oppikirjan_komentorivi(const QString& käyttäjä, const QString& kieli, const QString& käyttäjäkansio)
 {
-    const QString kansio = käyttäjä.isEmpty() || käyttäjäkansio.contains(u'|') ? QString() : käyttäjäkansio;
+    const QString kansio = käyttäjä.isEmpty() ? QString() : Kansio_komentorivillä(käyttäjäkansio);
     return "käyttäjä=" + käyttäjä + "|kieli=" + kieli + "|dialogi=false|visible=false|työkirja=true" +
            (kansio.isEmpty() ? QString() : "|käyttäjäkansio=" + kansio);
 }

@@ -53,6 +53,15 @@ struct Arvioinnin_palvelut {
     mOppilastiedot& oppilas;
     clOdotusDlg& odotus;
     mSendMessage& oppikirja;
+    const Virheloki& loki;
+
+    /// Tells the pupil of a failure and logs it under the pupil's name.
+    void Ilmoita_virhe(const Failure& virhe) const { orvi::Ilmoita_virhe(loki, oppilas.Käyttäjä().Nimi, virhe); }
+    /// The same, for a window below that hands its failures up.
+    TellFailure Ilmoittaja() const
+    {
+        return [this](const Failure& virhe) { Ilmoita_virhe(virhe); };
+    }
 };
 
 /// What the menu's model and dispatch work with: the one that fills the running exercise.
@@ -83,9 +92,6 @@ struct Päävalikon_palvelut {
 /// What an exercise window, and a program's window that runs as one, works with: what the assessment does, and the
 /// log and the session's end. A window steps to another exercise through `Harjoitustyypit::Aseta_nykyinen`.
 struct Harjoituspalvelut : Arvioinnin_palvelut {
-    const Virheloki& loki;
-    /// Tells the pupil of a failure and logs it under the pupil's name.
-    void Ilmoita_virhe(const Failure& virhe) const { orvi::Ilmoita_virhe(loki, oppilas.Käyttäjä().Nimi, virhe); }
     /// Sent when a logout or a shutdown ends the program: save what the pupil has not saved, asking nothing.
     const Signal<>& Istunto_päättyy;
     const Istunnon_lopetus& lopetus;

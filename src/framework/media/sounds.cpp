@@ -1,7 +1,6 @@
 #include "framework/media/sounds.h"
 
 #include "platform/base/files.h"
-#include "platform/ui/dialogs.h"
 
 namespace orvi {
 
@@ -145,11 +144,14 @@ bool mSounds::Aloita_äänitys()
     Pysäytä_äänet();
     m_äänitys = {};
     if (!m_mikrofoni.available()) {
-        showError("Äänitys", noMicrophoneText);
+        Virhe({.title = "Äänitys", .text = noMicrophoneText, .doing = "Äänitys", .reason = "Mikrofonia ei löydy."});
         return false;
     }
     if (!m_mikrofoni.start()) {
-        showError("Virhe", "Äänittäminen ei onnistu!");
+        Virhe({.title = "Virhe",
+               .text = "Äänittäminen ei onnistu!",
+               .doing = "Äänitys",
+               .reason = "Äänityslaite ei käynnistynyt."});
         return false;
     }
     m_äänityskello.start(Äänityksen_enimmäiskesto);

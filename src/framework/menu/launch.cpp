@@ -1,7 +1,10 @@
 #include "framework/menu/launch.h"
 
 #include "framework/content/exercise_types.h"
+#include "framework/scoring/scoring.h"
 #include "platform/base/numbers.h"
+
+#include <set>
 
 namespace orvi {
 
@@ -45,6 +48,23 @@ int Aihe(const Valikkotiedot& tiedot, const QString& pääaihe)
 }
 
 } // namespace
+
+void Laske_ryhmätulokset(Oppilastiedosto& oppilas, const Valikkotiedot& tiedot, const Harjoitustietokanta& tietokanta)
+{
+    // The young pupils' sections count runs, not groups.
+    if (tiedot.Säännöt.Alakoulu)
+        return;
+    std::set<QString> pääaiheet;
+    for (const Tietokantarivi& rivi : tietokanta.Tietokantarivit())
+        pääaiheet.insert(rivi.Pääaihe);
+    for (const QString& pääaihe : pääaiheet) {
+        const int ryhmä = Aihe(tiedot, pääaihe);
+        if (ryhmä < 1 || ryhmä > Ryhmien_määrä)
+            continue;
+        if (const std::optional<double> tulos = Ryhmän_tulos(oppilas, tietokanta, pääaihe))
+            oppilas.Ryhmätulokset[ryhmä] = *tulos;
+    }
+}
 
 std::optional<Avattava_harjoitus> Valmistele_harjoitus(const Avauspyyntö& pyyntö, const Tuote& tuote,
                                                        const Valikkotiedot& tiedot,

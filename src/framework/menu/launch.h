@@ -29,6 +29,10 @@ std::optional<Avattava_harjoitus> Valmistele_harjoitus(const Avauspyyntö& pyynt
                                                        const Harjoitustietokanta& tietokanta,
                                                        const std::vector<int>& levyluettelo, int edellinen_taso);
 
+/// Works each group's result out again from the exercises' results, as a merge with another machine's save leaves
+/// them: each side worked its groups out from its own results alone. The young pupils' sections have none.
+void Laske_ryhmätulokset(Oppilastiedosto& oppilas, const Valikkotiedot& tiedot, const Harjoitustietokanta& tietokanta);
+
 inline constexpr QLatin1StringView Harjoitustiedoston_pääte(".eat");
 
 /// The endings of an exercise's file names in the order in which they are tried, for a book series and a grade.

@@ -345,18 +345,25 @@ void mPisteytys::Päivitä_ryhmä(const Harjoitustietokanta& tietokanta)
     if (!Onko_ryhmä(ryhmä) || !oma)
         return;
 
+    ++m_oppilas.Ryhmäsuoritukset[ryhmä];
+    if (const std::optional<double> tulos = Ryhmän_tulos(m_oppilas, tietokanta, oma->Pääaihe))
+        m_oppilas.Ryhmätulokset[ryhmä] = *tulos;
+}
+
+std::optional<double> Ryhmän_tulos(const Oppilastiedosto& oppilas, const Harjoitustietokanta& tietokanta,
+                                   const QString& pääaihe)
+{
     double summa = 0;
     int pisteytettyjä = 0;
     for (const Tietokantarivi& rivi : tietokanta.Tietokantarivit()) {
-        if (rivi.Pääaihe == oma->Pääaihe && m_oppilas.Pisteytetty(rivi.Numero)) {
-            summa += m_oppilas.Pura_tulos(rivi.Numero);
+        if (rivi.Pääaihe == pääaihe && oppilas.Pisteytetty(rivi.Numero)) {
+            summa += oppilas.Pura_tulos(rivi.Numero);
             ++pisteytettyjä;
         }
     }
-    ++m_oppilas.Ryhmäsuoritukset[ryhmä];
-    // The group's result averages the scores: what the teacher reads has none.
-    if (pisteytettyjä > 0)
-        m_oppilas.Ryhmätulokset[ryhmä] = summa / pisteytettyjä;
+    if (pisteytettyjä == 0)
+        return std::nullopt;
+    return summa / pisteytettyjä;
 }
 
 /// The exercise's topic is its section's running index.

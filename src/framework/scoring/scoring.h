@@ -176,4 +176,9 @@ private:
     std::optional<Aiemmat_tulokset> m_aiemmat;
 };
 
+/// A group's result: the mean of the scores of its exercises done, those of the main-menu row `pääaihe`; nothing
+/// while none is. What the teacher reads has no score, and a run left before its end counts none.
+std::optional<double> Ryhmän_tulos(const Oppilastiedosto& oppilas, const Harjoitustietokanta& tietokanta,
+                                   const QString& pääaihe);
+
 } // namespace orvi

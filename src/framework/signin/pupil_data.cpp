@@ -100,6 +100,8 @@ void mOppilastiedot::Kirjoita(const std::function<void(const QString&)>& kirjaa)
         Oppilastiedosto pohja;
         pohja.Oppilaan_nimi = m_tiedot.Oppilaan_nimi;
         kirjoitettava = Yhdistä_oppilastiedot(m_levyllä.value_or(pohja), m_tiedot, *nyt);
+        if (Laske_yhdistetyt)
+            Laske_yhdistetyt(kirjoitettava);
     }
     Tallenna_oppilastiedosto(polku, kirjoitettava, kansio);
     if (kirjoitettava.Valinnat != m_tiedot.Valinnat)

@@ -43,6 +43,9 @@ public:
     bool Tallenna_oppilastiedot();
     /// Whether the pupil has results on disk: a file read at sign-in, or a save since.
     bool Tallessa() const { return m_tallessa; }
+    /// Works out again, after a merge, what each side worked out from its own results alone; filled in by the
+    /// program, which knows how its results add up.
+    std::function<void(Oppilastiedosto&)> Laske_yhdistetyt;
     /// Sent when all three attempts failed.
     Signal<> Tallennus_epäonnistui; ///< the file is `Käyttäjä().Tulostiedosto`
     /// For the sign-in, whose errors go to the same log.

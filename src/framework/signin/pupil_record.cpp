@@ -187,7 +187,8 @@ Oppilastiedosto Yhdistä_oppilastiedot(const Oppilastiedosto& luettu, Oppilastie
         if (oma.*kenttä == luettu.*kenttä)
             oma.*kenttä = levyllä.*kenttä;
     };
-    // A group's result is the mean over its exercises, which the next finished run of the group computes again.
+    // A group's result is the mean over its exercises, which the program works out again from the merged results
+    // (mOppilastiedot::Laske_yhdistetyt).
     ota(&Oppilastiedosto::Ryhmätulokset);
     ota(&Oppilastiedosto::Oppilaan_luokka);
     ota(&Oppilastiedosto::Muistipelejä_jäljellä);

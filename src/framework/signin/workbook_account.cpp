@@ -107,7 +107,9 @@ Lukijan_tili Avaa_lukijan_tili(const Käyttäjärekisteri& rekisteri, const Pain
 
 bool Tarkista_käyttäjäkansio(const mAsetukset& asetukset)
 {
-    for (QString syy; !(syy = whyUnwritable(asetukset.Käyttäjäkansio)).isEmpty();)
+    // Each retry tries the probe that the last one left, so that a folder that keeps its files gets one alone.
+    QString jätetty;
+    for (QString syy; !(syy = whyUnwritable(asetukset.Käyttäjäkansio, &jätetty)).isEmpty();)
         if (!askYesNo("Varoitus", "Ohjelmaan ei voida kirjautua nimellä.\n\nKansiota " +
                                       QDir::toNativeSeparators(asetukset.Käyttäjäkansio) +
                                       " ei ole, tai siihen ei voi kirjoittaa.\nSyy: " + syy +

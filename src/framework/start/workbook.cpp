@@ -1,6 +1,7 @@
 #include "framework/start/workbook.h"
 
 #include "framework/content/program_file.h"
+#include "framework/menu/launch.h"
 #include "framework/menu/menu_window.h"
 #include "framework/signin/sign_in_form.h"
 #include "framework/signin/workbook_account.h"
@@ -37,11 +38,14 @@ QString Tallennusvirheen_teksti(const mOppilastiedot& oppilas, bool lopussa)
 }
 
 /// A log that a classmate made at the pupil's log's name: told once, as the lines go elsewhere for the rest of the run.
-QString Toisen_lokin_teksti(const FileError& virhe, const QString& varakansio)
+QString Toisen_lokin_teksti(const FileError& virhe, const QString& paikka)
 {
     return "Lokitiedosto " + QDir::toNativeSeparators(virhe.path()) + " kuuluu käyttäjälle " + virhe.owner +
-           " eikä sinulle, joten ohjelma ei kirjoita siihen. Ohjelman ilmoitukset kirjataan nyt omaan kansioosi " +
-           QDir::toNativeSeparators(varakansio) + ". Kerro asiasta opettajalle.";
+           " eikä sinulle, joten ohjelma ei kirjoita siihen. " +
+           (paikka.isEmpty()
+                ? QString("Ohjelman ilmoituksia ei voitu kirjata minnekään.")
+                : "Ohjelman ilmoitukset kirjataan nyt tiedostoon " + QDir::toNativeSeparators(paikka) + ".") +
+           " Kerro asiasta opettajalle.";
 }
 
 } // namespace
@@ -71,9 +75,10 @@ Työkirja::Työkirja(const Ympäristö& ympäristö, mAsetukset& asetukset)
                    .äänet = m_äänet,
                    .oppilas = m_oppilas,
                    .odotus = m_odotus,
-                   .oppikirja = m_oppikirja},
+                   .oppikirja = m_oppikirja,
+                   .loki = m_loki},
                   m_palkki),
-      m_harjoitukset{.palvelut = {m_arviointi.ikkunat.palvelut, m_loki, m_istunto_päättyy, m_lopetus},
+      m_harjoitukset{.palvelut = {m_arviointi.ikkunat.palvelut, m_istunto_päättyy, m_lopetus},
                      .palkki = m_palkki,
                      .pisteytys = m_arviointi.pisteytys,
                      .palaute = m_arviointi.palaute,
@@ -93,16 +98,20 @@ Työkirja::Työkirja(const Ympäristö& ympäristö, mAsetukset& asetukset)
         if (!m_lopussa && !m_uloskirjautuminen)
             showError("Virhe", Tallennusvirheen_teksti(m_oppilas, false));
     }));
-    m_yhteydet.push_back(m_loki.Toisen_loki.connect([this](const FileError& virhe) {
+    m_yhteydet.push_back(m_loki.Toisen_loki.connect([this](const FileError& virhe, const QString& paikka) {
         if (!m_uloskirjautuminen)
-            showWarning("Varoitus", Toisen_lokin_teksti(virhe, m_ympäristö.Omat_tiedot));
+            showWarning("Varoitus", Toisen_lokin_teksti(virhe, paikka));
     }));
     m_yhteydet.push_back(m_äänet.Ohjelmatiedosto_puuttuu.connect(m_lopetus.Lopeta_virheeseen));
     const auto ilmoita = [this](const Failure& virhe) { m_harjoitukset.palvelut.Ilmoita_virhe(virhe); };
     m_yhteydet.push_back(m_äänet.Virhe.connect(ilmoita));
     m_yhteydet.push_back(m_kuvat.Virhe.connect(ilmoita));
     m_palkki.Toiminnot().Asetukset = [this] { Näytä_asetukset(); };
+    m_palkki.Toiminnot().Ilmoita_virhe = ilmoita;
     m_arviointi.Harjoitusryhmät = [this] { return Päävalikon_ryhmät(m_valikko.Tiedot()); };
+    m_oppilas.Laske_yhdistetyt = [this](Oppilastiedosto& tiedot) {
+        Laske_ryhmätulokset(tiedot, m_valikko.Tiedot(), m_tietokanta);
+    };
     m_arviointi.palaute.Nollaa_harjoitus = [this] { m_valikko.Nollaa_harjoitus(); };
 }
 

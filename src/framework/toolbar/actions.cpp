@@ -51,7 +51,8 @@ void mRamoPalkkiKutsut::Vaihda_tila(bool testitila, const QString& ilmoitus)
 
 void mRamoPalkkiKutsut::Avaa_ohjekirja()
 {
-    Näytä_ohjekirja(pathIn(m_asetukset.Ohjelmakansio, m_asetukset.tuote.Ohjekirja), m_palkki.Kuvat());
+    Näytä_ohjekirja(pathIn(m_asetukset.Ohjelmakansio, m_asetukset.tuote.Ohjekirja), m_palkki.Kuvat(),
+                    m_palkki.Toiminnot().Ilmoita_virhe);
 }
 
 void mRamoPalkkiKutsut::Näytä_näytön_ohje()

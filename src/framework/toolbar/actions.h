@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/toolbar/state.h"
+#include "platform/ui/failure.h"
 
 #include <optional>
 #include <set>
@@ -23,6 +24,8 @@ struct Palkkitoiminnot {
     std::function<std::optional<int>()> Tekstivihko;
     std::function<void(int numero, const QString& rivin_teksti)> Avaa_harjoitus;
     std::function<Alakoulun_valikko()> Valikon_tila = [] { return Alakoulun_valikko(); };
+    /// Tells the pupil of a failure of the toolbar's own windows, and logs it.
+    TellFailure Ilmoita_virhe;
 };
 
 /// The toolbar's commands that are the same in every window.

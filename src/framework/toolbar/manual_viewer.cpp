@@ -14,16 +14,20 @@
 
 namespace orvi {
 
-void Näytä_ohjekirja(const QString& polku, const Palkkikuvat& kuvat)
+void Näytä_ohjekirja(const QString& polku, const Palkkikuvat& kuvat, const TellFailure& ilmoita)
 {
-    Näytä_ohjekirja(polku, [&kuvat](QDialog& ikkuna) {
-        auto* nauha = new Painikenauha(kuvat, &ikkuna);
-        nauha->Lisää(Kuvake::Palaa, "Sulje", [&ikkuna] { ikkuna.accept(); });
-        return nauha;
-    });
+    Näytä_ohjekirja(
+        polku,
+        [&kuvat](QDialog& ikkuna) {
+            auto* nauha = new Painikenauha(kuvat, &ikkuna);
+            nauha->Lisää(Kuvake::Palaa, "Sulje", [&ikkuna] { ikkuna.accept(); });
+            return nauha;
+        },
+        ilmoita);
 }
 
-void Näytä_ohjekirja(const QString& polku, const std::function<QWidget*(QDialog& ikkuna)>& sulkunappi)
+void Näytä_ohjekirja(const QString& polku, const std::function<QWidget*(QDialog& ikkuna)>& sulkunappi,
+                     const TellFailure& ilmoita)
 {
     QDialog ikkuna(frontWindow());
     auto* teksti = new TextView(&ikkuna);
@@ -32,7 +36,10 @@ void Näytä_ohjekirja(const QString& polku, const std::function<QWidget*(QDialo
             throw FileError::damaged(polku, "not a manual");
     } catch (const FileError& virhe) {
         const QString syy = virhe.kind() == FileError::Kind::Missing ? "ei löydy" : "ei voi lukea";
-        showError("Virhe", QString("Ohjetiedostoa %1 %2.").arg(QDir::toNativeSeparators(polku), syy));
+        ilmoita({.title = "Virhe",
+                 .text = QString("Ohjetiedostoa %1 %2.").arg(QDir::toNativeSeparators(polku), syy),
+                 .doing = "Käyttöohje",
+                 .reason = QString::fromUtf8(virhe.what())});
         return;
     }
     teksti->setMode(TextView::Mode::Select);

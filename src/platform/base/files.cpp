@@ -155,11 +155,20 @@ bool Luo_kansiopolku(const QString& polku)
     return !polku.isEmpty() && QDir().mkpath(locate(polku));
 }
 
-QString whyUnwritable(const QString& folder)
+QString whyUnwritable(const QString& folder, QString* leftProbe)
 {
-    if (!folderExists(folder))
+    if (folder.isEmpty())
         return "Kansiota ei ole.";
     const QString path = locate(folder);
+    // A folder on the way that the login may not enter, as for a login added to the class's group after it signed
+    // in to the desktop, is there all the same.
+    struct stat info {};
+    if (stat(QFile::encodeName(path).constData(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR
+                   ? "Kansiota ei ole."
+                   : "Kansioon ei ole käyttöoikeutta: " + QString::fromLocal8Bit(std::strerror(errno));
+    if (!S_ISDIR(info.st_mode))
+        return "Kansiota ei ole.";
     // A file without a name leaves nothing behind, whatever the folder lets its users remove.
     const int unnamed = open(QFile::encodeName(path).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (unnamed >= 0) {
@@ -170,12 +179,22 @@ QString whyUnwritable(const QString& folder)
         return QString::fromLocal8Bit(std::strerror(errno));
     // A file system without such files, as a network share may be, gets a named probe. Where that cannot be removed
     // again, neither can a save's draft, and saving does not work there: one probe is left, and the folder refused.
+    // Asked again, the probe left the last time is tried in place of a new one.
+    if (leftProbe && !leftProbe->isEmpty()) {
+        QFile left(*leftProbe);
+        if (left.exists() && !left.remove())
+            return "Kansioon tehtyä tiedostoa " + left.fileName() + " ei voitu poistaa: " + left.errorString();
+        leftProbe->clear();
+    }
     QTemporaryFile probe(QDir(path).filePath("probe-XXXXXX"));
     probe.setAutoRemove(false);
     if (!probe.open())
         return probe.errorString();
-    if (!probe.remove())
+    if (!probe.remove()) {
+        if (leftProbe)
+            *leftProbe = probe.fileName();
         return "Kansioon tehtyä tiedostoa " + probe.fileName() + " ei voitu poistaa: " + probe.errorString();
+    }
     return {};
 }
 

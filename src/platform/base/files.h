@@ -50,8 +50,9 @@ bool Luo_kansiopolku(const QString& polku);
 /// Whether a file can really be created in the folder, and removed again. Nothing is left there where the folder lets
 /// its files be removed.
 bool canWriteTo(const QString& folder);
-/// Why canWriteTo is false, in the system's words; empty when it is true.
-QString whyUnwritable(const QString& folder);
+/// Why canWriteTo is false, in the system's words; empty when it is true. A probe that could not be removed again is
+/// kept in `leftProbe`, where one is given, and is tried again in place of a new one when the caller asks once more.
+QString whyUnwritable(const QString& folder, QString* leftProbe = nullptr);
 
 /// Opens the named file for reading. Throws FileError, telling a missing file from an unreadable one; anything but a
 /// regular file, such as a pipe that would wait for ever, is refused without waiting on it.

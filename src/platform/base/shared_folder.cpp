@@ -532,15 +532,26 @@ void SharedFolder::append(const QString& path, const QByteArray& bytes, qint64 l
             if (!file && errno != EEXIST)
                 throw FileError(FileError::Kind::Unwritable, place.path, systemError());
             made = bool(file);
-            if (made)
-                takeFolderRights(file.get(), place.folder.get(), pupilFileRights(place.folder.get(), Readers::Class));
         }
     }
     struct stat info {};
-    if (fstat(file.get(), &info) != 0)
-        throw FileError(FileError::Kind::Unwritable, place.path, systemError());
-    place.refuseStranger(info, FileError::Kind::Unwritable);
-    refuseBySize(info, limit - bytes.size(), FileError::Kind::Unwritable, place.path);
+    try {
+        const mode_t rights = pupilFileRights(place.folder.get(), Readers::Class);
+        if (made)
+            takeFolderRights(file.get(), place.folder.get(), rights);
+        if (fstat(file.get(), &info) != 0)
+            throw FileError(FileError::Kind::Unwritable, place.path, systemError());
+        // Without its rights the file would take no later line, nor be the class's to read.
+        if (made && (info.st_mode & 07777) != rights && fchmod(file.get(), rights) != 0)
+            throw FileError(FileError::Kind::Unwritable, place.path, systemError());
+        place.refuseStranger(info, FileError::Kind::Unwritable);
+        refuseBySize(info, limit - bytes.size(), FileError::Kind::Unwritable, place.path);
+    } catch (const FileError&) {
+        // A file made here that cannot be kept, as a mount that makes every file its own gives it, goes again.
+        if (made)
+            unlinkat(place.folder.get(), place.name.constData(), 0);
+        throw;
+    }
     if (writeAll(file.get(), bytes))
         return;
     const QString error = systemError();

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace orvi {
 
 /// A failure that the pupil is told of: the message box, and for the log what was being done and why it failed. The
@@ -18,5 +20,8 @@ struct Failure {
     QString reason;
     Box box = Box::Error;
 };
+
+/// How a window below the programs' own hands a failure up to be told (and logged).
+using TellFailure = std::function<void(const Failure&)>;
 
 } // namespace orvi

@@ -1,7 +1,5 @@
 #include "platform/ui/printing.h"
 
-#include "platform/ui/dialogs.h"
-
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -152,7 +150,8 @@ bool PrintJob::printOn(QPrinter& printer) const
     return painter.end() && printer.printerState() != QPrinter::Error;
 }
 
-PrintResult print(QWidget* parent, const PrintJob& job, PageChoice choice, const QString& dialogTitle)
+PrintResult print(QWidget* parent, const PrintJob& job, PageChoice choice, const TellFailure& tell,
+                  const QString& dialogTitle)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
@@ -170,7 +169,10 @@ PrintResult print(QWidget* parent, const PrintJob& job, PageChoice choice, const
         return PrintResult::Cancelled;
     if (job.printOn(printer))
         return PrintResult::Printed;
-    showError("Virhe", "Tulostus epäonnistui. Tarkista, että tulostin on käytettävissä.");
+    tell({.title = "Virhe",
+          .text = "Tulostus epäonnistui. Tarkista, että tulostin on käytettävissä.",
+          .doing = "Tulostus",
+          .reason = "Tulostus epäonnistui: " + printer.printerName()});
     return PrintResult::Failed;
 }
 

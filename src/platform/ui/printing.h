@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/richtext/document.h"
+#include "platform/ui/failure.h"
 
 #include <QPageRanges>
 #include <QString>
@@ -66,7 +67,8 @@ enum class PageChoice { All, Range };
 enum class PrintResult { Printed, Cancelled, Failed };
 
 /// Asks for printer, copies and, with PageChoice::Range, pages in the system's print dialog, and prints.
-/// A failure is told to the user.
-PrintResult print(QWidget* parent, const PrintJob& job, PageChoice choice, const QString& dialogTitle = "Tulosta");
+/// A failure is handed to `tell`.
+PrintResult print(QWidget* parent, const PrintJob& job, PageChoice choice, const TellFailure& tell,
+                  const QString& dialogTitle = "Tulosta");
 
 } // namespace orvi

@@ -490,9 +490,12 @@ void frmMettisetValikko::Avaa_muistipeli()
     // What the board said of the button last pointed at is not the game's.
     Palkki().Tyhjennä_infoteksti();
     Päivitä_palkki();
-    const bool pelattu = Pelaa_muistipeliä(
-        {.clock = palvelut.clock, .random = palvelut.random, .kuvat = palvelut.kuvat, .oppilas = palvelut.oppilas},
-        Palkki(), m_taulut.pelisisältö, m_luokka, m_jakso, m_parhaat, this);
+    const bool pelattu = Pelaa_muistipeliä({.clock = palvelut.clock,
+                                            .random = palvelut.random,
+                                            .kuvat = palvelut.kuvat,
+                                            .oppilas = palvelut.oppilas,
+                                            .ilmoita = palvelut.Ilmoittaja()},
+                                           Palkki(), m_taulut.pelisisältö, m_luokka, m_jakso, m_parhaat, this);
     m_muistipeli_auki = false;
     paikka.Ikkuna = Ohjeen_ikkuna::Erikoisikkuna::Ei_mikään;
     if (pelattu)
@@ -519,8 +522,9 @@ void frmMettisetValikko::Näytä_todistus()
     const auto& palvelut = m_palvelut;
     const auto todistus = Laske_todistus(palvelut.oppilas.Käyttäjä().Nimi, m_taulut.luokat, m_taulut.harjoitukset,
                                          palvelut.oppilas.Tiedot(), m_asteikko);
-    frmTodistus(palvelut.kuvat.Kuva("muu.kiz", "Diplomi1.jpg"), todistus, palvelut.asetukset.Tulostus, Palkki().Kuvat(),
-                this)
+    frmTodistus(
+        palvelut.kuvat.Kuva("muu.kiz", "Diplomi1.jpg"), todistus, palvelut.asetukset.Tulostus,
+        [&palvelut](const Failure& virhe) { palvelut.Ilmoita_virhe(virhe); }, Palkki().Kuvat(), this)
         .exec();
 }
 
@@ -539,7 +543,10 @@ void frmMettisetValikko::Näytä_ohjelmainfo()
     } catch (const FileError& virhe) {
         return palvelut.lopetus.Lopeta_virheeseen(virhe);
     }
-    frmOhjelmaInfo(sisältö, palvelut.asetukset.Tulostus, Palkki().Kuvat(), this).exec();
+    frmOhjelmaInfo(
+        sisältö, palvelut.asetukset.Tulostus, [&palvelut](const Failure& virhe) { palvelut.Ilmoita_virhe(virhe); },
+        Palkki().Kuvat(), this)
+        .exec();
 }
 
 void frmMettisetValikko::Toimi(Valikon_kulku::Seuraus seuraus)

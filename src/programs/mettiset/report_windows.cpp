@@ -23,8 +23,10 @@ QSize Pystysivu(QSize näyttö)
 
 } // namespace
 
-frmTodistus::frmTodistus(QImage tausta, Todistus todistus, bool tulostus, const Palkkikuvat& kuvat, QWidget* parent)
-    : Pienikkuna(" Kunniakirja", kuvat, parent), m_tausta(std::move(tausta)), m_todistus(std::move(todistus))
+frmTodistus::frmTodistus(QImage tausta, Todistus todistus, bool tulostus, TellFailure ilmoita, const Palkkikuvat& kuvat,
+                         QWidget* parent)
+    : Pienikkuna(" Kunniakirja", kuvat, parent), m_tausta(std::move(tausta)), m_todistus(std::move(todistus)),
+      m_ilmoita(std::move(ilmoita))
 {
     Teksti().hide();
     if (tulostus)
@@ -61,11 +63,12 @@ void frmTodistus::Tulosta()
     työ.add(
         1, A4, [this, sivu](QPainter& piirtäjä, int) { Piirrä_todistus(piirtäjä, sivu, m_tausta, m_todistus); },
         PrintJob::Copies::Chosen);
-    print(this, työ, PageChoice::All);
+    print(this, työ, PageChoice::All, m_ilmoita);
 }
 
-frmOhjelmaInfo::frmOhjelmaInfo(const QByteArray& rtf, bool tulostus, const Palkkikuvat& kuvat, QWidget* parent)
-    : Pienikkuna(" Ohjelman sisältö", kuvat, parent)
+frmOhjelmaInfo::frmOhjelmaInfo(const QByteArray& rtf, bool tulostus, TellFailure ilmoita, const Palkkikuvat& kuvat,
+                               QWidget* parent)
+    : Pienikkuna(" Ohjelman sisältö", kuvat, parent), m_ilmoita(std::move(ilmoita))
 {
     Teksti().setPage(Sisällön_sivu);
     Teksti().setRtf(rtf);
@@ -93,7 +96,7 @@ void frmOhjelmaInfo::Tulosta()
     // One job of every page, counted at the margins at which they print.
     PrintJob työ(windowTitle().trimmed());
     työ.add(Teksti().document(), Sisällön_sivu);
-    print(this, työ, PageChoice::Range);
+    print(this, työ, PageChoice::Range, m_ilmoita);
 }
 
 } // namespace orvi

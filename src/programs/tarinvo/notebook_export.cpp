@@ -79,11 +79,13 @@ void Tallenna_teksti_tiedostoon(QWidget* parent, const QTextDocument& teksti, co
     }
 }
 
-void Tulosta_teksti(QWidget* parent, const QTextDocument& teksti)
+void Tulosta_teksti(QWidget* parent, const QTextDocument& teksti, const Harjoituspalvelut& palvelut)
 {
     PrintJob työ("Tekstivihko");
     työ.add(teksti, Vihkon_sivu);
-    print(parent, työ, PageChoice::Range, "Tulosta teksti");
+    print(
+        parent, työ, PageChoice::Range, [&palvelut](const Failure& virhe) { palvelut.Ilmoita_virhe(virhe); },
+        "Tulosta teksti");
 }
 
 } // namespace orvi

@@ -13,6 +13,6 @@ namespace orvi {
 void Tallenna_teksti_tiedostoon(QWidget* parent, const QTextDocument& teksti, const Harjoituspalvelut& palvelut);
 
 /// Asks for printer, pages and copies, and prints.
-void Tulosta_teksti(QWidget* parent, const QTextDocument& teksti);
+void Tulosta_teksti(QWidget* parent, const QTextDocument& teksti, const Harjoituspalvelut& palvelut);
 
 } // namespace orvi

@@ -106,7 +106,7 @@ QWidget* frmTekstivihko::Luo_painikepalkki()
         nauha->Lisää(Kuvake::Tallenna, "Tallenna valittu teksti erilliseen tiedostoon",
                      [this] { Tallenna_teksti_tiedostoon(this, m_editori->document(), m_palvelut); }),
         nauha->Lisää(Kuvake::Tulostus, "Tulosta valittu teksti",
-                     [this] { Tulosta_teksti(this, m_editori->document()); }),
+                     [this] { Tulosta_teksti(this, m_editori->document(), m_palvelut); }),
         nauha->Lisää(Kuvake::Poistu, "Poista valittu teksti", [this] { Poista_valittu_teksti(); }),
     };
     return nauha;

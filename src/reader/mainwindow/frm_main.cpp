@@ -326,21 +326,27 @@ void FrmMain::Näytä_ohje()
                                    Viestikuvake::Virhe, Viestipainikkeet::OK);
         return;
     }
-    Näytä_ohjekirja(polku, [this](QDialog& ikkuna) {
-        auto* rivi = new QWidget(&ikkuna);
-        auto* asettelu = new QHBoxLayout(rivi);
-        auto* sulje = new Kuvanappi(
-            Napin_kuvat([this](const QString& nimi) { return m_paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, nimi); },
-                        "sulje"),
-            [&ikkuna] { ikkuna.accept(); }, rivi);
-        sulje->setToolTip("Sulje");
-        sulje->setFixedSize(sulje->size());
-        asettelu->setContentsMargins(6, 6, 6, 6);
-        asettelu->addStretch(1);
-        asettelu->addWidget(sulje);
-        asettelu->addStretch(1);
-        return rivi;
-    });
+    Näytä_ohjekirja(
+        polku,
+        [this](QDialog& ikkuna) {
+            auto* rivi = new QWidget(&ikkuna);
+            auto* asettelu = new QHBoxLayout(rivi);
+            auto* sulje = new Kuvanappi(
+                Napin_kuvat([this](const QString& nimi) { return m_paketit.Pura_kuva(Paketin_tyyppi::Yhteinen, nimi); },
+                            "sulje"),
+                [&ikkuna] { ikkuna.accept(); }, rivi);
+            sulje->setToolTip("Sulje");
+            sulje->setFixedSize(sulje->size());
+            asettelu->setContentsMargins(6, 6, 6, 6);
+            asettelu->addStretch(1);
+            asettelu->addWidget(sulje);
+            asettelu->addStretch(1);
+            return rivi;
+        },
+        [this](const Failure& virhe) {
+            m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Virhe), virhe.text, Viestikuvake::Virhe,
+                                       Viestipainikkeet::OK);
+        });
 }
 
 } // namespace orvi

@@ -108,6 +108,8 @@ const Dialogikuvat* Kuvailmoitukset::Kuvat()
 Viestin_vastaus Kuvailmoitukset::Näytä_viesti(const QString& otsikko, const QString& teksti, Viestikuvake kuvake,
                                               Viestipainikkeet painikkeet)
 {
+    if (Kirjaa && (kuvake == Viestikuvake::Virhe || kuvake == Viestikuvake::Huomio))
+        Kirjaa(teksti);
     const Dialogikuvat* kuvat = Kuvat();
     if (!kuvat)
         return m_tavalliset.Näytä_viesti(otsikko, teksti, kuvake, painikkeet);

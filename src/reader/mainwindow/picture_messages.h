@@ -14,6 +14,8 @@ namespace orvi {
 class Kuvailmoitukset : public Lukijan_ilmoitukset {
 public:
     void Aseta_kuvalähde(std::function<Dialogikuvat()> lähde);
+    /// What a box of an error or a refusal tells goes here first, to the pupil's log.
+    std::function<void(const QString& teksti)> Kirjaa;
 
     Viestin_vastaus Näytä_viesti(const QString& otsikko, const QString& teksti, Viestikuvake kuvake,
                                  Viestipainikkeet painikkeet) override;

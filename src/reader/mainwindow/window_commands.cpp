@@ -26,8 +26,10 @@ std::optional<double> Lue_mitta(const QString& kaava)
     if (kaava.trimmed().isEmpty())
         return std::nullopt;
     // A formula with operators is worked out first; the result, as any plain value, must then be a number.
-    QString tulos = Laske_lauseke(kaava.trimmed());
-    tulos.replace(u',', u'.');
+    std::optional<QString> laskettu = Laske_lauseke(kaava.trimmed());
+    if (!laskettu)
+        return std::nullopt;
+    QString tulos = laskettu->replace(u',', u'.');
     bool luku = false;
     const double arvo = tulos.trimmed().toDouble(&luku);
     if (!luku)

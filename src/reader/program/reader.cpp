@@ -2,6 +2,7 @@
 
 #include "framework/content/edition.h"
 #include "framework/content/settings.h"
+#include "framework/signin/error_log.h"
 #include "framework/signin/workbook_account.h"
 #include "platform/base/beside.h"
 #include "platform/base/files.h"
@@ -442,10 +443,18 @@ int Käynnistä_oppikirja(const Ympäristö& ympäristö)
     applyTheme(QColor("#C0762B"));
 
     const Käynnistystapa tapa = Päätä_käynnistys(ympäristö.Argumentit.join(u' '), false);
+    // What the reader refuses or fails at goes to the pupil's log beside the workbooks', where the teacher reads it.
+    const Komentoriviasetukset& annettu = tapa.komentorivi;
+    // Until the users folder is known to be there and the class's, the lines go to the desktop user's own folder.
+    mAsetukset lokin_asetukset({.Ohjelman_otsikko = "Lukumo"}, {.VirheLogi = true});
+    const Virheloki loki(lokin_asetukset, ympäristö.clock, ympäristö.Omat_tiedot);
     Kuvailmoitukset ilmoitukset;
+    ilmoitukset.Kirjaa = [&loki, &annettu](const QString& teksti) { loki.Kirjaa(annettu.käyttäjä, "Lukumo", teksti); };
     std::optional<Lukumon_asetukset> asetukset = Lue_asetukset(ympäristö, ilmoitukset);
     if (!asetukset)
         return 1;
+    if (asetukset->Käyttäjäkansio_käytössä)
+        lokin_asetukset.Käyttäjäkansio = asetukset->Käyttäjäkansio;
     // One reader a pupil and state file: a second for the same pupil in an edition of the same slot ends at once and
     // says nothing, since the workbook finds the first. Another pupil's reader, left behind as it ends, is no
     // obstacle, and neither is a book of another slot: each edition's workbook gets its own book.

@@ -207,13 +207,18 @@ std::optional<Lausekkeen_osat> Pilko_lauseke(const QString& lauseke)
     }
 }
 
-QString Laske_lauseke(const QString& lauseke)
+std::optional<QString> Laske_lauseke(const QString& lauseke)
 {
     if (lauseke.isEmpty())
-        return {};
+        return QString();
     QString työ = lauseke;
+    // A well-formed formula takes a step an operator, and a step's signed result one more; a formula whose steps
+    // give it back, as empty operands between operators can, is malformed.
+    int askeleet = 0;
     for (const QChar operaattori : Operaattorimerkit) {
         while (true) {
+            if (++askeleet > 2 * (Suurin_operaattorimäärä + 1))
+                return std::nullopt;
             std::optional<Lausekkeen_osat> osat = Pilko_lauseke(työ);
             if (!osat)
                 break;
@@ -232,7 +237,10 @@ QString Laske_lauseke(const QString& lauseke)
                 Laske_pari(operaattori, Operandin_arvo(osat->operandit[k]), Operandin_arvo(osat->operandit[k + 1]));
             osat->operandit[k].clear();
             osat->operandit[k + 1] = formatNumber(tulos);
-            työ = Rakenna_uudelleen(*osat);
+            QString seuraava = Rakenna_uudelleen(*osat);
+            if (seuraava == työ)
+                return std::nullopt;
+            työ = std::move(seuraava);
             if (On_yksi_luku(työ))
                 return formatNumber(tulos);
         }
@@ -364,13 +372,14 @@ std::optional<double> Laske_osista(std::vector<double> luvut, std::vector<QChar>
 
 } // namespace
 
-double Laske_luvuksi(const QString& lauseke)
+std::optional<double> Laske_luvuksi(const QString& lauseke)
 {
     // Worked out on numbers where that gives what the text gives: a pass reckons some four hundred places.
     if (std::optional<Kaava::Osat> osat = Jäsennä(lauseke, false))
         if (const std::optional<double> luku = Laske_osista(std::move(osat->luvut), std::move(osat->merkit)))
             return *luku;
-    return Operandin_arvo(Laske_lauseke(lauseke));
+    const std::optional<QString> teksti = Laske_lauseke(lauseke);
+    return teksti ? std::optional(Operandin_arvo(*teksti)) : std::nullopt;
 }
 
 Kaava::Kaava(QString teksti) : m_teksti(std::move(teksti)), m_osat(Jäsennä(m_teksti, true)) {}
@@ -379,7 +388,7 @@ std::optional<double> Kaava::Arvo(const Kontrollihaku& haku) const
 {
     const auto tekstinä = [&]() -> std::optional<double> {
         const std::optional<QString> luettu = Korvaa_viittaukset(m_teksti, haku);
-        return luettu ? std::optional(Laske_luvuksi(*luettu)) : std::nullopt;
+        return luettu ? Laske_luvuksi(*luettu) : std::nullopt;
     };
     if (!m_osat)
         return tekstinä();

@@ -44,11 +44,13 @@ std::optional<Lausekkeen_osat> Pilko_lauseke(const QString& lauseke);
 
 /// The value of a formula of "^", "/", "*", "+" and "-", in that precedence and each from the left, as text with a
 /// decimal comma. Text without operators comes back as it is. It always ends: a trailing "^", "/" or "*", a
-/// division by zero, a result too large to hold and more than 100 operators all give "0".
-QString Laske_lauseke(const QString& lauseke);
+/// division by zero, a result too large to hold and more than 100 operators all give "0", and a formula whose
+/// working would give itself back (operators with nothing between them, such as "2*3**") gives nothing.
+std::optional<QString> Laske_lauseke(const QString& lauseke);
 
-/// A formula's value as a number; text without operators reads by its leading number.
-double Laske_luvuksi(const QString& lauseke);
+/// A formula's value as a number; text without operators reads by its leading number. Nothing where
+/// Laske_lauseke gives nothing.
+std::optional<double> Laske_luvuksi(const QString& lauseke);
 
 /// What a reference reads, told from its name and property once.
 struct Viittauksen_kohde {
@@ -67,7 +69,7 @@ struct Viittauksen_kohde {
 class Kaava {
 public:
     explicit Kaava(QString teksti);
-    /// Nothing when a reference is malformed or cannot be resolved.
+    /// Nothing when a reference is malformed or cannot be resolved, or the formula is (Laske_lauseke).
     std::optional<double> Arvo(const Kontrollihaku& haku) const;
 
     /// Numbers and references between operators; a reference's number is 0 until it is read.

@@ -14,9 +14,10 @@ int Matka(const Paneelisiirrot& siirrot, const QString& nimi, bool ylös, const 
     if (teksti == u"unknown")
         return 0;
     const std::optional<QString> arvo = Korvaa_viittaukset(teksti, haku);
-    if (!arvo)
+    const std::optional<QString> matka = arvo ? Laske_lauseke(*arvo) : std::nullopt;
+    if (!matka)
         return 0;
-    return toPixels(roundToEven(leadingNumber(Laske_lauseke(*arvo))));
+    return toPixels(roundToEven(leadingNumber(*matka)));
 }
 
 /// One axis of a slide: every second pixel short of the end, then the end.

@@ -154,11 +154,15 @@ TEST_F(Sounds, ARecordingTimesOutAndIsKeptForReplay)
     sounds.Kuuntele_äänitys();
     EXPECT_THAT(speakers.takeNames(), ElementsAre("recording"));
 
+    // Handed up to be told and logged.
+    QStringList told;
+    const Connection failed = sounds.Virhe.connect([&](const Failure& virhe) { told << virhe.text; });
     microphone.refuses = true;
     EXPECT_FALSE(sounds.Aloita_äänitys());
     microphone.present = false;
     EXPECT_FALSE(sounds.Aloita_äänitys());
-    EXPECT_THAT(boxes, ElementsAre("Äänittäminen ei onnistu!", QString(noMicrophoneText)));
+    EXPECT_THAT(told, ElementsAre("Äänittäminen ei onnistu!", QString(noMicrophoneText)));
+    EXPECT_TRUE(boxes.isEmpty());
 }
 
 TEST_F(Sounds, TheEndTimerLetsWaitingClipsBeHeard)

@@ -75,6 +75,36 @@ TEST(MenuJourney, KeysOpenATriplesPartAndTheMenuReturnsWithItsResult)
     EXPECT_EQ(journey.infoText(), "Valikko: 3. Verbit   Tulos: 42   Yritykset: 6 / 8 oikein.");
 }
 
+TEST(MenuJourney, AGroupsResultAfterAMergeWithAnotherMachineAveragesBothMachinesRuns)
+{
+    MenuJourney journey;
+    journey.signIn();
+    mOppilastiedot& pupil = journey.services().oppilas;
+    ASSERT_TRUE(pupil.Tallenna_oppilastiedot());
+    const QString file = pupil.Käyttäjä().Tulostiedosto;
+
+    // The other machine finishes exercise 2 of the group with nothing right, and saves first.
+    Oppilastiedosto other = Lue_oppilastiedosto(file);
+    other.Harjoitustulokset[902] = {0, 0, 0, 0};
+    other.Suorituskerrat[902] = 1;
+    other.Ryhmäsuoritukset[1] = 1;
+    other.Ryhmätulokset[1] = 0;
+    Tallenna_oppilastiedosto(file, other);
+
+    // This one finishes exercise 1 with everything right.
+    Oppilastiedosto& here = pupil.Tiedot();
+    here.Harjoitustulokset[901] = {100, 0, 0, 0};
+    here.Suorituskerrat[901] = 1;
+    here.Ryhmäsuoritukset[1] = 1;
+    here.Ryhmätulokset[1] = 100;
+    ASSERT_TRUE(pupil.Tallenna_oppilastiedot());
+
+    EXPECT_EQ(here.Ryhmätulokset[1], 50);
+    EXPECT_EQ(Lue_oppilastiedosto(file).Ryhmätulokset[1], 50);
+    journey.hoverRow(0, 1);
+    EXPECT_THAT(journey.infoText().toStdString(), HasSubstr("Valikko: 1. Sanaluokat   Tulos: 50"));
+}
+
 TEST(MenuJourney, StaysInPlaceAfterAnExerciseWithoutAPathOrAFile)
 {
     MenuJourney journey;

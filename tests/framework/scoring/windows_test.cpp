@@ -453,6 +453,45 @@ TEST(ReportWindow, PrintsTheChosenPagesUnlessPrintingIsOff)
     EXPECT_EQ(s.get<frmRaportti>().findChildren<QAbstractButton*>().size(), 1);
 }
 
+// Every failure that a window tells the pupil is in the pupil's log, by what was being done and why.
+TEST(ToldFailures, AreEachInThePupilsLog)
+{
+    Session s;
+    s.signIn();
+    const auto told = [&s](const QString& text) {
+        EXPECT_THAT(s.messageText().toStdString(), testing::HasSubstr(text.toStdString()));
+        s.clickButton("OK");
+    };
+
+    s.report();
+    s.clickButton("Tulosta");
+    printToPdf(s, s.path("ei/ole/raportti.pdf"));
+    told("Tulostus epäonnistui.");
+    s.close();
+
+    QFile::remove(s.contentPath("Data/FINRAPORTTI.TX"));
+    s.report();
+    told("Ikkunaa ei voi näyttää");
+
+    const mAsetukset& settings = s.services().asetukset;
+    QFile::remove(pathIn(settings.Ohjelmakansio, settings.tuote.Ohjekirja));
+    s.clickBar(Palkkiosa::Ohjekirja);
+    told("Ohjetiedostoa");
+
+    for (const bool present : {false, true}) {
+        s.microphone.present = present;
+        s.microphone.refuses = true;
+        s.act([&s] { s.services().äänet.Aloita_äänitys(); });
+        told(present ? "Äänittäminen ei onnistu!" : "Mikrofonia ei löytynyt.");
+    }
+
+    const QString log = s.logLines().join(u'\n');
+    for (const char* doing : {"\tTulostus\t", "\tIkkunan näyttäminen\t", "\tKäyttöohje\t"})
+        EXPECT_EQ(log.count(QString::fromUtf8(doing)), 1) << doing << "\n" << log.toStdString();
+    EXPECT_EQ(log.count("\tÄänitys\t"), 2) << log.toStdString();
+    EXPECT_THAT(log.toStdString(), testing::HasSubstr("FINRAPORTTI.TX"));
+}
+
 TEST(AboutBox, RemembersItsPageAndPlaceAndStaysOnTheScreen)
 {
     Session s;

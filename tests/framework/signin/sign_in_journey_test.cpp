@@ -207,16 +207,22 @@ TEST(SignInJourney, AClassmatesLogIsToldOnceAndLeftAsItLies)
 
     journey.start();
     journey.type("Anna");
+    // The lines go beside it, where the teacher reads the logs, in a file of the pupil's own that names the other.
+    const QStringList own = listFiles(settings.Käyttäjäkansio, Lokin_nimi().replace(".log", "-??????.log"));
+    ASSERT_EQ(own.size(), 1);
     EXPECT_EQ(journey.messageText(), "Lokitiedosto " + log +
                                          " kuuluu käyttäjälle 46102 eikä sinulle, joten ohjelma ei kirjoita siihen. "
-                                         "Ohjelman ilmoitukset kirjataan nyt omaan kansioosi " +
-                                         journey.path("oppilaat") + ". Kerro asiasta opettajalle.");
+                                         "Ohjelman ilmoitukset kirjataan nyt tiedostoon " +
+                                         own.front() + ". Kerro asiasta opettajalle.");
+    EXPECT_THAT(readFile(own.front()).toStdString(),
+                HasSubstr(log.toStdString() + ": Tiedosto kuuluu käyttäjälle 46102"));
     journey.clickButton("OK");
     journey.key(Qt::Key_Escape);
     journey.type("Eero");
     EXPECT_EQ(journey.messageText(), "");
     EXPECT_THAT(label(journey, "lblViimeksiKäytetty").toStdString(), HasSubstr("kuuluu käyttäjälle 46102"));
     EXPECT_EQ(readFile(log), "luokkatoverin rivit\n");
+    EXPECT_EQ(readFile(own.front()).count("\tKäyttäjätiedoston luku\t"), 2) << "both lines in the same file";
 }
 
 TEST(SignInJourney, EscapeQuitsAfterAskingAndSilentLoadSkipsTheForm)

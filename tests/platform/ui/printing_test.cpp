@@ -21,12 +21,16 @@ protected:
 
     void openDialog()
     {
-        driver.act([this] { result = print(nullptr, job, PageChoice::Range); });
+        driver.act([this] {
+            result =
+                print(nullptr, job, PageChoice::Range, [this](const Failure& failure) { told.push_back(failure); });
+        });
     }
 
     QTemporaryDir folder;
     PrintJob job{"Koe"};
     std::optional<PrintResult> result;
+    std::vector<Failure> told;
     Driver driver;
 };
 
@@ -61,11 +65,15 @@ TEST_F(Printing, AFailedJobIsReportedAndACancelledOneIsNot)
     driver.key(Qt::Key_Escape);
     EXPECT_EQ(result, PrintResult::Cancelled);
 
+    EXPECT_TRUE(told.empty());
+
+    // Handed up to be told and logged, not shown here.
     openDialog();
     printToPdf(driver, folder.filePath("no/such/folder.pdf"));
-    EXPECT_TRUE(driver.messageText().startsWith("Tulostus epäonnistui."));
-    driver.key(Qt::Key_Return);
     EXPECT_EQ(result, PrintResult::Failed);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told.front().text.startsWith("Tulostus epäonnistui.")) << told.front().text.toStdString();
+    EXPECT_EQ(told.front().doing, "Tulostus");
 }
 
 } // namespace

@@ -88,7 +88,7 @@ bool Vihjeet_sivussa(const Aukkoajo& ajo)
 } // namespace
 
 Aukkotulostus::Aukkotulostus(Tiedot tiedot, std::function<bool(Tulostusvalinnat&)> valitse)
-    : m_tiedot(tiedot), m_valitse(std::move(valitse))
+    : m_tiedot(std::move(tiedot)), m_valitse(std::move(valitse))
 {
 }
 
@@ -124,7 +124,7 @@ void Aukkotulostus::Tulosta(QWidget* ikkuna, const Tulostettava& harjoitus)
         sivu.margins.setBottom(Alareunus_ilman_otsikkoa);
         työ.add(teksti, sivu);
         Lisää_vihjeet(työ, harjoitus.Ohjain, sivu, {});
-        print(ikkuna, työ, PageChoice::Range);
+        print(ikkuna, työ, PageChoice::Range, m_tiedot.Ilmoita);
         return;
     }
 
@@ -150,7 +150,7 @@ void Aukkotulostus::Tulosta(QWidget* ikkuna, const Tulostettava& harjoitus)
         osien_sivut->push_back(työ.add(*harjoitus.Ohjeet.Muodosta_tulkinta(), sivu, otsikko()));
     if (Valittu(Lähdeteksti) && harjoitus.Kirja)
         osien_sivut->push_back(työ.add(*harjoitus.Kirja, sivu, otsikko()));
-    print(ikkuna, työ, PageChoice::All);
+    print(ikkuna, työ, PageChoice::All, m_tiedot.Ilmoita);
 }
 
 } // namespace orvi

@@ -23,6 +23,7 @@ public:
         const Harjoitustietokanta& tietokanta;
         const Nykyinen_harjoitus& harjoitus;
         const mOppilastiedot& oppilas;
+        TellFailure Ilmoita; ///< a failed print
     };
 
     Aukkotulostus(Tiedot tiedot, std::function<bool(Tulostusvalinnat&)> valitse);

@@ -52,13 +52,15 @@ private:
 
 void Rekisteröi_aukkoharjoitukset(Harjoitusympäristö& ympäristö, const Aukkolisät& lisät)
 {
-    const auto tulostus =
-        std::make_shared<Aukkotulostus>(Aukkotulostus::Tiedot{.clock = ympäristö.palvelut.clock,
-                                                              .asetukset = ympäristö.palvelut.asetukset,
-                                                              .tietokanta = ympäristö.palvelut.tietokanta,
-                                                              .harjoitus = ympäristö.palvelut.harjoitus,
-                                                              .oppilas = ympäristö.palvelut.oppilas},
-                                        lisät.Valitse_tulostettavat);
+    const auto tulostus = std::make_shared<Aukkotulostus>(
+        Aukkotulostus::Tiedot{
+            .clock = ympäristö.palvelut.clock,
+            .asetukset = ympäristö.palvelut.asetukset,
+            .tietokanta = ympäristö.palvelut.tietokanta,
+            .harjoitus = ympäristö.palvelut.harjoitus,
+            .oppilas = ympäristö.palvelut.oppilas,
+            .Ilmoita = [&palvelut = ympäristö.palvelut](const Failure& virhe) { palvelut.Ilmoita_virhe(virhe); }},
+        lisät.Valitse_tulostettavat);
     for (const QString& tyyppi : Aukkoikkunan_tyypit()) {
         ympäristö.tyypit.Rekisteröi(tyyppi, [&ympäristö, lisät, tulostus](QWidget* valikko) {
             FrmAukko(ympäristö, lisät, *tulostus, valikko).Suorita();

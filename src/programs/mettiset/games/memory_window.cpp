@@ -271,7 +271,13 @@ bool Pelaa_muistipeliä(Muistipelin_palvelut palvelut, mRamoPalkkiKoodi& palkki,
 {
     auto sisältö = Lue_pelisisältö(pelisisältö, luokka, jakso, palvelut.random);
     if (!sisältö) {
-        showInformation(palkki.Ohjelman_otsikko(), Pelisisällön_virhe);
+        palvelut.ilmoita(
+            {.title = palkki.Ohjelman_otsikko(),
+             .text = Pelisisällön_virhe,
+             .doing = "Muistipeli",
+             .reason =
+                 QString("Muistipelin sisältö luokan %1 jaksolle %2 puuttuu tai on vioittunut.").arg(luokka).arg(jakso),
+             .box = Failure::Box::Information});
         return false;
     }
     // Shown by exec alone, full screen as every bar window: a window already shown would not run modally, and the

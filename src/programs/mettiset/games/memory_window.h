@@ -15,6 +15,7 @@ struct Muistipelin_palvelut {
     Random& random;
     mKuvaPaketti& kuvat;
     const mOppilastiedot& oppilas;
+    TellFailure ilmoita; ///< content that cannot be played
 };
 
 /// The memory game beside its side panel of instructions, score bar and the run's best results. It is no exercise:

@@ -17,8 +17,11 @@ protected:
     Muistipelin_palvelut services() const
     {
         const Harjoituspalvelut& palvelut = journey.services();
-        return {
-            .clock = palvelut.clock, .random = palvelut.random, .kuvat = palvelut.kuvat, .oppilas = palvelut.oppilas};
+        return {.clock = palvelut.clock,
+                .random = palvelut.random,
+                .kuvat = palvelut.kuvat,
+                .oppilas = palvelut.oppilas,
+                .ilmoita = palvelut.Ilmoittaja()};
     }
     frmMuistipeli& open()
     {

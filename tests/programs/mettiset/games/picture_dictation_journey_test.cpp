@@ -211,18 +211,21 @@ TEST_F(PictureDictationJourney, AMissedCapitalShowsInTheScore)
 }
 
 // The picture layout takes 1 to 26 pictures. A window that asks it for another count, as a picture dictation with
-// more rows than that would, tells so in a message box under the program's title and lays out nothing.
+// more rows than that would, tells so in a message box under the program's title, logged, and lays out nothing.
 TEST_F(PictureDictationJourney, APictureCountTheLayoutCannotTakeIsTold)
 {
     frmSanelu& ikkuna = open(85);
     Kuvien_asettelu asettelu;
-    journey.act([&] { asettelu = SkaalaaKuvat(27, 12000, 8000, journey.toolbar().Ohjelman_otsikko()); });
+    journey.act([&] {
+        asettelu = SkaalaaKuvat(27, 12000, 8000, journey.toolbar().Ohjelman_otsikko(), journey.services().Ilmoittaja());
+    });
     ASSERT_NE(journey.find<QMessageBox>(), nullptr);
     EXPECT_EQ(journey.window()->windowTitle(), journey.services().asetukset.tuote.Ohjelman_otsikko);
     EXPECT_EQ(journey.messageText(), Skaalausvirhe(27));
     journey.clickButton("OK");
     EXPECT_EQ(journey.window(), &ikkuna);
     EXPECT_FALSE(asettelu.tehty);
+    EXPECT_TRUE(journey.loggedOnce(Skaalausvirhe(27))) << journey.logLines().join(u'\n').toStdString();
 }
 
 // Word tests 6 and 7 ask the vocabulary's words by their pictures, round the screen.

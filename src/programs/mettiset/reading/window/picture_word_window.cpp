@@ -177,7 +177,7 @@ void frmKuvasana::Asettele_näkymä()
     if (ruudukko) {
         kuvat = Asettele_sanakoe(n, W, H);
     } else {
-        const Kuvien_asettelu asettelu = SkaalaaKuvat(n, W, H, Palkki().Ohjelman_otsikko());
+        const Kuvien_asettelu asettelu = SkaalaaKuvat(n, W, H, Palkki().Ohjelman_otsikko(), m_palvelut.Ilmoittaja());
         kuvat.assign(asettelu.paikat.begin(), asettelu.paikat.begin() + n);
         sisä = asettelu.sisä;
     }
