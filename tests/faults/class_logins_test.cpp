@@ -398,7 +398,7 @@ TEST(AMachineWideMount, NamesThePathAndTheReasonAndLeavesNoDraft)
         int probes = 0;
         for (const auto& [path, info] : folder.entries()) {
             const QString name = QFileInfo(path).fileName();
-            EXPECT_FALSE(QRegularExpression("\\.[A-Za-z0-9]{6}$").match(name).hasMatch())
+            EXPECT_FALSE(QRegularExpression("\\.[A-Za-z0-9]{6}\\.tallennus$").match(name).hasMatch())
                 << "a draft left: " << path.toStdString();
             probes += name.startsWith("probe-");
         }

@@ -211,7 +211,11 @@ void Kirjautuminen::Vahvista_muutos()
 void Kirjautuminen::Tallenna_muutos()
 {
     try {
-        // Read again: another program may have added its file names to the profile meanwhile.
+        // Under the lock of the sign-in, read again: another program may be adding its file names to the profile.
+        const HeldLock lukko = m_rekisteri.Pidä_lukko(m_vanha_nimi);
+        if (!lukko.held())
+            throw FileError(FileError::Kind::Unwritable, m_rekisteri.Polku(m_vanha_nimi),
+                            "another sign-in holds the lock");
         Profiilitietue profiili =
             m_rekisteri.Lue_käyttäjätiedosto(m_vanha_nimi).value_or(m_profiili.value_or(Profiilitietue()));
         profiili.Aseta_tunnukset(m_nimi, m_salasana);

@@ -61,7 +61,8 @@ QByteArray readFile(const QString& path);
 
 /// Replaces the file atomically: it holds the old bytes or the new, whatever happens. A link or anything but a
 /// regular file in the file's place is refused, and drafts that an earlier save of the file left behind when it was
-/// cut short are removed. Throws FileError.
+/// cut short are removed: only those, by the name that a save gives its draft, never another file named like the
+/// file. Throws FileError.
 void saveFile(const QString& path, const QByteArray& bytes);
 /// Who may read a pupil's file in a shared folder besides the pupil's own programs: the class's group, where the
 /// folder gives it any rights, or nobody.
@@ -154,6 +155,12 @@ public:
     /// As saveFile does, making the missing folders on the way, as one pupil's file. Bytes larger than the limit
     /// are refused before anything is written, with a message for the pupil and `tooLarge`, and the old file stays.
     void save(const QString& path, const QByteArray& bytes, qint64 limit, Readers readers = Readers::Class) const;
+    /// As save, but only while the file still holds `seen`, the bytes that the caller read (nothing for no file):
+    /// that is looked at right before the replace, so that what another program of the pupil's saved since, where no
+    /// lock kept it out, is never written over. False, with nothing changed, when the file is no longer so: the
+    /// caller reads it again and merges.
+    bool replace(const QString& path, const std::optional<QByteArray>& seen, const QByteArray& bytes, qint64 limit,
+                 Readers readers = Readers::Class) const;
     /// Adds the bytes to the end of the pupil's file, made if need be, whole or not at all: on a full disk a cut line,
     /// or a file left empty, tells nobody anything. Nothing is added that would take the file past its limit.
     void append(const QString& path, const QByteArray& bytes, qint64 limit) const;
