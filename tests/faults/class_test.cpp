@@ -417,6 +417,9 @@ TEST(AClass, TwoReadersOfOnePupilThatSaveAtOnceLoseNoNote)
             if (!reader.state.Tallenna_kielen_tila())
                 _exit(1);
         }
+        // As the reader's end saves, which leaves nothing to a timer.
+        if (!reader.state.Tallenna_kielen_tila(mKielen_tila::Odotus::Ei_odoteta))
+            _exit(1);
         _exit(reader.messages.näytetyt.isEmpty() ? 0 : 2);
     });
     for (Child& reader : readers) {

@@ -127,17 +127,16 @@ mOppilastiedot::Kirjoitus mOppilastiedot::Kirjoita(const std::function<void(cons
     // Hidden, so that the folder lists the pupils' results alone. The lock is only tried: the window waits for
     // nothing.
     const QFileInfo tiedosto(polku);
-    const HeldLock lukko =
-        SharedFolder(m_asetukset.Käyttäjäkansio).hold(tiedosto.dir().filePath(u'.' + tiedosto.fileName() + ".lock"), 0);
-    const bool kerrottava = !lukko.refused().isEmpty() && !std::exchange(m_ohitus_kerrottu, true);
-    if (kerrottava)
-        kirjaa(lukko.refused());
+    const HeldLock lukko = SharedFolder(m_asetukset.Käyttäjäkansio)
+                               .hold(tiedosto.dir().filePath(u'.' + tiedosto.fileName() + ".lock"), 0, polku);
     if (!lukko.held() && odotus == Odotus::Saa_odottaa)
         return Kirjoitus::Lukko_varattu;
     Yhdistä_ja_korvaa(kirjaa);
     // Told once the results are in, since a box waits for the pupil.
-    if (kerrottava)
+    if (!lukko.refused().isEmpty() && !std::exchange(m_ohitus_kerrottu, true)) {
+        kirjaa(lukko.refused());
         Lukko_ohitettu(lukko.refused());
+    }
     return Kirjoitus::Kirjoitettu;
 }
 

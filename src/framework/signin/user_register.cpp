@@ -23,7 +23,7 @@ HeldLock Käyttäjärekisteri::Pidä_lukko(const QString& nimi) const
 {
     // The profile is changed in milliseconds, so a program that holds the lock longer than this is stuck.
     constexpr int odotus_ms = 6'000;
-    return SharedFolder(m_kansio).hold(Polku(nimi) + ".lock", odotus_ms);
+    return SharedFolder(m_kansio).hold(Polku(nimi) + ".lock", odotus_ms, Polku(nimi));
 }
 
 std::optional<Profiilitietue> Käyttäjärekisteri::Lue_käyttäjätiedosto(const QString& nimi) const

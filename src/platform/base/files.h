@@ -91,9 +91,11 @@ inline constexpr qint64 anySize = std::numeric_limits<qint64>::max();
 /// of them comes between. It is held while the object lives and let go by the system however the program ends, so
 /// a crash leaves nothing that stops the next one: a lock is one that is held, not a file that exists.
 ///
-/// Only the pupil's own programs can hold it: its file is the pupil's alone (0600). A classmate may have made a file
-/// of their own at its name beforehand; such a file is never used, and never stops the pupil: the lock is then taken
-/// in the desktop user's private folder, which no classmate can write, and guards this machine alone.
+/// Only the pupil's own programs can hold it: its file is the pupil's alone (0600). A classmate may have made a file,
+/// a folder or a link of their own at its name beforehand; such a thing is never used, and never stops the pupil: the
+/// lock is then taken on the guarded file itself, which every machine of the pupil's reaches too, and before its first
+/// save in the desktop user's private folder, which no classmate can write, and which guards this machine alone.
+/// A save there checks right before its replace that the file is still what it merged (`SharedFolder::replace`).
 class HeldLock {
 public:
     HeldLock() = default;
@@ -169,9 +171,10 @@ public:
     /// Removes the file; false when nothing was there.
     bool remove(const QString& path) const;
 
-    /// Takes the lock `path`, a file of the pupil's own beside what it guards, so that another program of the same
-    /// pupil, on this machine or another on the share, waits until this one lets go (see HeldLock).
-    HeldLock hold(const QString& path, int waitMs) const;
+    /// Takes the lock `path`, a file of the pupil's own beside `guarded`, the file that it guards, so that another
+    /// program of the same pupil, on this machine or another on the share, waits until this one lets go (see
+    /// HeldLock). A wait of 0 only tries.
+    HeldLock hold(const QString& path, int waitMs, const QString& guarded = {}) const;
 
 private:
     QString m_folder;
