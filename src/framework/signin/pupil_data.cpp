@@ -85,6 +85,8 @@ bool mOppilastiedot::Tallenna_oppilastiedot(Odotus odotus)
                 m_uusinta.start(Uusinnan_väli_ms);
                 return true;
             }
+            m_odotus_alkoi.reset();
+            m_uusinta.stop();
             if (yritys > 1)
                 kirjaa("Oppilastietojen uudelleentallennus onnistui.");
             m_tallessa = true;

@@ -158,6 +158,8 @@ bool mKielen_tila::Tallenna_kielen_tila(Odotus odotus)
             m_uusinta.start(Uusinnan_väli_ms);
             return true;
         }
+        m_odotus_alkoi.reset();
+        m_uusinta.stop();
         return kirjoitus == Kirjoitus::Kirjoitettu || kirjoitus == Kirjoitus::Yhdistetty;
     }
 }
