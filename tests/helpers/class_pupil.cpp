@@ -7,6 +7,9 @@
 //                                                   saves a run of each exercise from `first` on, `count` of them, in
 //                                                   every workbook in turn, and as many notes in the reader
 //   orvi-class-pupil hold <folder> <lock>           holds the lock until the standard input ends
+//   orvi-class-pupil account <class folder> <name> <kielivo | edition>
+//                                                   signs a new pupil in to Kielivo, or opens the reader's account in
+//                                                   the edition, and tells the name of the file that it uses
 // Each step is a line on the standard output; a failed step of work ends the run with 1.
 
 #include "exercises/gapfill/engine/saved_answers.h"
@@ -201,6 +204,31 @@ int saves(const QString& folder, const QString& name, int first, int count)
     return done ? 0 : 1;
 }
 
+/// Signs a pupil in as Kielivo's sign-in does, making the pupil when there is none, or as the reader started for a new
+/// pupil does, and tells the file that it keeps the pupil's work in.
+bool openAccount(const QString& folder, const QString& name, const QString& where)
+{
+    const QString users = pathIn(folder, "users");
+    Random random(static_cast<quint32>(getpid()));
+    const Käyttäjärekisteri register_(users, ".usf", random);
+    if (where == "kielivo") {
+        const mAsetukset settings(Aseta_tuotetiedot(Ohjelma::Kielivo), {.Käyttäjäkansio = users});
+        // As the sign-in form makes a new pupil.
+        if (const HeldLock lock = register_.Pidä_lukko(name);
+            !lock.held() || (!register_.Luo_käyttäjä(name, Alusta_käyttäjätiedot(name, password)) &&
+                             !register_.Lue_käyttäjätiedosto(name)))
+            return false;
+        say("file " + QFileInfo(Avaa_tili(register_, settings, name, password).Tulostiedosto).fileName());
+        return true;
+    }
+    const Painos& edition = *Hae_painos(where);
+    Profiilitietue profile;
+    if (Avaa_lukijan_tili(register_, edition, name, password, true, profile) != Lukijan_tili::Avattu)
+        return false;
+    say("file " + profile.Kielipaikat[edition.Paikka].Tilatiedosto);
+    return true;
+}
+
 /// Holds the lock, as a program of the pupil's that saves, until the standard input ends.
 int hold(const QString& folder, const QString& lock)
 {
@@ -276,10 +304,12 @@ int main(int argc, char** argv)
                    : 1;
     if (arguments.size() == 6 && arguments[1] == "saves")
         return orvi::saves(arguments[2], arguments[3], arguments[4].toInt(), arguments[5].toInt());
+    if (arguments.size() == 5 && arguments[1] == "account")
+        return orvi::step("file", [&] { return orvi::openAccount(arguments[2], arguments[3], arguments[4]); }) ? 0 : 1;
     if (arguments.size() == 4 && arguments[1] == "hold")
         return orvi::hold(arguments[2], arguments[3]);
     std::fputs("usage: orvi-class-pupil work <folder> <name> | try <folder> <path>... | save <folder> <file> | "
-               "saves <folder> <name> <first> <count> | hold <folder> <lock>\n",
+               "saves <folder> <name> <first> <count> | hold <folder> <lock> | account <folder> <name> <where>\n",
                stderr);
     return 2;
 }

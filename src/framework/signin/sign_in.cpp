@@ -181,6 +181,10 @@ void Kirjautuminen::Luo_käyttäjä()
 {
     try {
         Profiilitietue profiili = Alusta_käyttäjätiedot(m_nimi, m_salasana);
+        // Under the lock, as every write of the user file: a reader started for the new pupil may be making it too.
+        const HeldLock lukko = m_rekisteri.Pidä_lukko(m_nimi);
+        if (!lukko.held())
+            throw FileError(FileError::Kind::Unwritable, m_rekisteri.Polku(m_nimi), "another sign-in holds the lock");
         if (m_rekisteri.Luo_käyttäjä(m_nimi, profiili))
             return Valmis(std::move(profiili), luotu);
         Ilmoitus("TUNNUS OLEMASSA", "Antamasi tunnus on jo olemassa.");
