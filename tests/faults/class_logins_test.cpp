@@ -241,8 +241,9 @@ const Squat squats[] = {
      "kuuluu käyttäjälle ", 6},
     {"Notebook", [](const ClassFolder& f, const Login& l) { return f.ownedBy(l, "vihkot", ".VHK"); }, "notebook told",
      "kuuluu käyttäjälle ", 6},
+    // What the pupil types goes to a folder of the pupil's own beside it, and the pupil is told where.
     {"CompositionFolder", [](const ClassFolder& f, const Login& l) { return f.ownedBy(l, "tulkinta"); },
-     "unfinished composition", "kuuluu käyttäjälle ", 6},
+     "unfinished composition told", "kuuluu käyttäjälle ", 7},
     {"Log", [](const ClassFolder& f, const Login& l) { return f.ownedBy(l, "users", ".log"); }, "",
      "kuuluu käyttäjälle ", 7},
     {"SignInLock", [](const ClassFolder& f, const Login& l) { return f.ownedBy(l, "users", ".lock"); }, "lock",

@@ -130,8 +130,14 @@ int work(const QString& folder, const QString& name)
     });
 
     done &= step("unfinished composition", [&] {
-        Tallenna_tulkinta(Tulkinnan_polku(pathIn(folder, "tulkinta"), tunnus, 1), {name + " kirjoittaa vielä."});
-        return true;
+        const QString path = Tulkinnan_polku(pathIn(folder, "tulkinta"), tunnus, 1);
+        // As the window tells where it goes when a classmate's folder stands at the pupil's folder's name.
+        if (const auto classmates = Etsi_vieras_tulkintakansio(path))
+            say("unfinished composition told: " + classmates->syy.ownMessage + " Tallennetaan kansioon " +
+                classmates->oma_kansio);
+        const QStringList text{name + " kirjoittaa vielä."};
+        Tallenna_tulkinta(path, text);
+        return Tulkinta_löytyy(path) && Lue_tulkinta(path) == text;
     });
     return done ? 0 : 1;
 }

@@ -170,6 +170,11 @@ public:
     void makeFolder(const QString& path) const;
     /// Removes the file; false when nothing was there.
     bool remove(const QString& path) const;
+    /// A pupil's own folder beside the folder `path`, for when another login's folder stands at that name:
+    /// "<path>.<6 letters or digits>", so that whoever lists the folder finds it by the name. The one made before is
+    /// found by its owner; else, when `make`, a new one is made as makeFolder makes a pupil's own. Empty when there is
+    /// none and none is to be made.
+    QString ownFolderBeside(const QString& path, bool make) const;
 
     /// Takes the lock `path`, a file of the pupil's own beside `guarded`, the file that it guards, so that another
     /// program of the same pupil, on this machine or another on the share, waits until this one lets go (see

@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -601,6 +602,43 @@ void SharedFolder::makeFolder(const QString& path) const
     else if (const Descriptor made(makeFolderIn(place.folder.get(), place.name, folderRights(place.folder.get())));
              !made && errno != EEXIST)
         throw FileError(FileError::Kind::Unwritable, place.path, systemError());
+}
+
+QString SharedFolder::ownFolderBeside(const QString& path, bool make) const
+{
+    static constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const Place place = placeOf(m_folder, path, FileError::Kind::Unwritable, make, m_subfolders);
+    const QByteArray prefix = place.name + '.';
+    if (DIR* listing = fdopendir(dup(place.folder.get()))) {
+        std::optional<QByteArray> found;
+        while (const dirent* entry = readdir(listing)) {
+            const QByteArray name(entry->d_name);
+            struct stat info {};
+            if (!found && name.size() == prefix.size() + 6 && name.startsWith(prefix) &&
+                std::all_of(name.begin() + prefix.size(), name.end(),
+                            [](char c) { return letters.find(c) != std::string_view::npos; }) &&
+                fstatat(place.folder.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISDIR(info.st_mode) && info.st_uid == geteuid())
+                found = name;
+        }
+        closedir(listing);
+        if (found)
+            return place.path + u'.' + QString::fromLocal8Bit(found->sliced(prefix.size()));
+    }
+    if (!make)
+        return {};
+    for (;;) {
+        QByteArray suffix;
+        for (int n = 0; n < 6; ++n)
+            suffix += letters[QRandomGenerator::global()->bounded(static_cast<int>(letters.size()))];
+        if (const Descriptor made(
+                makeFolderIn(place.folder.get(), prefix + suffix, pupilFolderRights(place.folder.get())));
+            made)
+            return place.path + u'.' + QString::fromLatin1(suffix);
+        if (errno != EEXIST)
+            throw FileError(FileError::Kind::Unwritable, place.path + u'.' + QString::fromLatin1(suffix),
+                            systemError());
+    }
 }
 
 bool SharedFolder::remove(const QString& path) const
