@@ -11,6 +11,7 @@
 #include "platform/ui/pictures.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 
 namespace orvi {
