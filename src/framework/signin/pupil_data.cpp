@@ -10,6 +10,9 @@ namespace {
 constexpr int Tallennusyrityksiä = 3;
 /// A save of the results takes milliseconds; another program of the pupil's that holds the lock longer is stuck.
 constexpr int Lukon_odotus_ms = 5000;
+/// How long a save at the end waits in place for another program that is saving: the window is closing anyway, and
+/// a save without the lock could meet the other's in the instant between its look and its replace.
+constexpr int Lopun_odotus_ms = 1000;
 /// How often a save that waits for the lock looks again: a program on another machine sends no word when it lets go.
 constexpr int Uusinnan_väli_ms = 50;
 /// How many times a save without the lock reads and merges again when another program saved between.
@@ -109,6 +112,7 @@ void mOppilastiedot::Yritä_uudelleen()
     const qint64 alkoi = *std::exchange(m_odotus_alkoi, std::nullopt);
     const bool jumissa = m_clock.elapsedMs() - alkoi >= Lukon_odotus_ms;
     if (jumissa) {
+        m_haltija_jumissa = true;
         m_loki.Kirjaa(m_käyttäjä.Nimi, "Oppilastietojen tallennus",
                       m_käyttäjä.Tulostiedosto + ": toinen ohjelmasi on pitänyt lukkoa " +
                           QString::number(Lukon_odotus_ms / 1000) + " sekuntia, joten tallennetaan ilman sitä.");
@@ -130,7 +134,10 @@ mOppilastiedot::Kirjoitus mOppilastiedot::Kirjoita(const std::function<void(cons
     // nothing.
     const QFileInfo tiedosto(polku);
     const HeldLock lukko = SharedFolder(m_asetukset.Käyttäjäkansio)
-                               .hold(tiedosto.dir().filePath(u'.' + tiedosto.fileName() + ".lock"), 0, polku);
+                               .hold(tiedosto.dir().filePath(u'.' + tiedosto.fileName() + ".lock"),
+                                     odotus == Odotus::Ei_odoteta && !m_haltija_jumissa ? Lopun_odotus_ms : 0, polku);
+    if (lukko.held())
+        m_haltija_jumissa = false;
     if (!lukko.held() && odotus == Odotus::Saa_odottaa)
         return Kirjoitus::Lukko_varattu;
     Yhdistä_ja_korvaa(kirjaa);
@@ -193,6 +200,7 @@ void mOppilastiedot::Aloita(Kirjautunut käyttäjä, Oppilastiedosto tiedot)
     m_odotus_alkoi.reset();
     m_ohitus_kerrottu = false;
     m_jumi_kerrottu = false;
+    m_haltija_jumissa = false;
     m_käyttäjä = std::move(käyttäjä);
     m_tiedot = std::move(tiedot);
     m_tiedot.Oppilaan_nimi = m_käyttäjä.Nimi;

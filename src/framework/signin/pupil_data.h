@@ -46,9 +46,10 @@ public:
     ///
     /// The window never waits for the lock: while another program of the pupil's holds it, the save is left to a
     /// timer, which tries again until it is let go, or until `Lukon_odotus_ms` have gone, when the holder is stuck and
-    /// the save goes on without it. So does a save that may not wait, as at the end of the program or a logout. A
-    /// save without the lock writes only while the file is still what it merged (`SharedFolder::replace`), so nothing
-    /// that another program saved meanwhile is lost. True also while the save waits: the results are kept.
+    /// the save goes on without it. A save that may not wait, as at the end of the program or a logout, waits a moment
+    /// in place for a holder that is saving, and then goes on without it. A save without the lock writes only while
+    /// the file is still what it merged (`SharedFolder::replace`), so nothing that another program saved meanwhile is
+    /// lost. True also while the save waits: the results are kept.
     bool Tallenna_oppilastiedot(Odotus odotus = Odotus::Saa_odottaa);
     /// Whether a save waits for the lock.
     bool Odottaa_lukkoa() const;
@@ -107,6 +108,7 @@ private:
     std::optional<qint64> m_odotus_alkoi; ///< while a save waits for the lock
     bool m_ohitus_kerrottu = false;
     bool m_jumi_kerrottu = false;
+    bool m_haltija_jumissa = false; ///< held the lock for the whole wait, and is not waited for again
 };
 
 } // namespace orvi

@@ -24,6 +24,9 @@ const QString Ei_tallenneta = "Muistilappujasi ja muita merkintöjäsi ei tallen
 
 /// How long a save waits for another of the pupil's readers to finish its own, which takes milliseconds.
 constexpr int Lukon_odotus_ms = 5'000;
+/// How long a save at the end waits in place for another reader that is saving: the window is closing anyway, and a
+/// save without the lock could meet the other's in the instant between its look and its replace.
+constexpr int Lopun_odotus_ms = 1'000;
 /// How often a save that waits for the lock looks again: a reader on another machine sends no word when it lets go.
 constexpr int Uusinnan_väli_ms = 50;
 /// How many times a save reads and merges again when another reader saved between, where no lock kept it out.
@@ -170,6 +173,7 @@ void mKielen_tila::Yritä_uudelleen()
         return;
     const qint64 alkoi = *std::exchange(m_odotus_alkoi, std::nullopt);
     const bool jumissa = m_kello.elapsedMs() - alkoi >= Lukon_odotus_ms;
+    m_haltija_jumissa |= jumissa;
     if (jumissa)
         qWarning().noquote() << m_polku + ": toinen oppikirjasi on pitänyt lukkoa " +
                                     QString::number(Lukon_odotus_ms / 1000) +
@@ -194,7 +198,10 @@ mKielen_tila::Kirjoitus mKielen_tila::Kirjoita_lukon_alla(std::function<void()>&
     const SharedFolder kansio(m_käyttäjäkansio);
     // Let go when this returns, before the pupil is told anything: a box that waits would hold the others' saves.
     // Only tried: the window waits for nothing.
-    const HeldLock lukko = kansio.hold(m_polku + ".lock", 0, m_polku);
+    const HeldLock lukko = kansio.hold(
+        m_polku + ".lock", odotus == Odotus::Ei_odoteta && !m_haltija_jumissa ? Lopun_odotus_ms : 0, m_polku);
+    if (lukko.held())
+        m_haltija_jumissa = false;
     if (!lukko.refused().isEmpty() && !std::exchange(m_ohitus_kerrottu, true)) {
         qWarning().noquote() << lukko.refused();
         kerro = [this, syy = lukko.refused()] {

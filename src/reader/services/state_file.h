@@ -48,9 +48,10 @@ public:
     ///
     /// The window never waits for the lock: while another reader of the pupil's holds it, the save is left to a
     /// timer, which tries again until it is let go, or until the holder has had it so long that it is stuck, when the
-    /// save goes on without it and the pupil is told. So does a save that may not wait, as at the end. Without the
-    /// lock the file is replaced only while it is still what was merged (`SharedFolder::replace`). True while the save
-    /// waits: the record keeps what is to be saved.
+    /// save goes on without it and the pupil is told. A save that may not wait, as at the end, waits a moment in place
+    /// for a holder that is saving, and then goes on without it. Without the lock the file is replaced only while it
+    /// is still what was merged (`SharedFolder::replace`). True while the save waits: the record keeps what is to be
+    /// saved.
     bool Tallenna_kielen_tila(Odotus odotus = Odotus::Saa_odottaa);
     /// Whether a save waits for the lock.
     bool Odottaa_lukkoa() const { return m_odotus_alkoi.has_value(); }
@@ -98,6 +99,7 @@ private:
     std::optional<qint64> m_odotus_alkoi; ///< while a save waits for the lock
     bool m_ohitus_kerrottu = false;
     bool m_jumi_kerrottu = false;
+    bool m_haltija_jumissa = false; ///< held the lock for the whole wait, and is not waited for again
 };
 
 } // namespace orvi
