@@ -314,7 +314,7 @@ TEST(BadFiles, TheReadersDamagedStateFileIsSetAsideWholeAndThePupilTold)
     profile.Kielipaikat[edition.Paikka] = {.Tilatiedosto = "MAIJA.DAT", .Kielikansio = "Lukumo\\"};
     const QByteArray sample = Koodaa_kielen_tila(fullState());
     Random random(17);
-    const SystemClock clock;
+    SystemClock clock;
     int setAside = 0;
     for (int round = 0; round < 40; ++round) {
         const QTemporaryDir folder;

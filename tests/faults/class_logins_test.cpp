@@ -1,6 +1,7 @@
 #include "framework/signin/pupil_record.h"
 #include "platform/base/error.h"
 #include "platform/base/files.h"
+#include "reader/services/state_record.h"
 #include "support/patience.h"
 
 #include <QDateTime>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -242,8 +244,9 @@ const Squat squats[] = {
      "kuuluu käyttäjälle ", 6},
     {"Notebook", [](const ClassFolder& f, const Login& l) { return f.ownedBy(l, "vihkot", ".VHK"); }, "notebook told",
      "kuuluu käyttäjälle ", 6},
+    // What the pupil types goes to a folder of the pupil's own beside it, and the pupil is told where.
     {"CompositionFolder", [](const ClassFolder& f, const Login& l) { return f.ownedBy(l, "tulkinta"); },
-     "unfinished composition", "kuuluu käyttäjälle ", 6},
+     "unfinished composition told", "kuuluu käyttäjälle ", 7},
     {"Log", [](const ClassFolder& f, const Login& l) { return f.ownedBy(l, "users", ".log"); }, "log told",
      "kuuluu käyttäjälle ", 7},
     {"SignInLock", [](const ClassFolder& f, const Login& l) { return f.ownedBy(l, "users", ".lock"); }, "lock",
@@ -353,6 +356,133 @@ TEST(AClassmate, CannotWriteThePupilsLogOrReportsUnderThePupilsName)
             pupils += line.startsWith(pupil.name() + u'\t') && line.contains("kirjoitti lokiin");
         }
         EXPECT_EQ(pupils, 3) << log.toStdString();
+    }
+}
+
+/// The pupil's program started as the login, as on a machine of its own: with a runtime folder of its own, which no
+/// other machine shares.
+struct Machine {
+    Machine(const Login& login, const QStringList& arguments)
+    {
+        const QByteArray native = QFile::encodeName(runtime.path());
+        EXPECT_EQ(chown(native.constData(), login.user, login.user), 0);
+        EXPECT_EQ(chmod(native.constData(), 0700), 0);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", runtime.path());
+        process.setProcessEnvironment(environment);
+        process.setProgram(ORVI_CLASS_PUPIL);
+        process.setArguments(arguments);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.setChildProcessModifier([login] {
+            const std::array<gid_t, 2> groups{login.user, classGroup};
+            if (setgroups(groups.size(), groups.data()) != 0 || setresgid(login.user, login.user, login.user) != 0 ||
+                setresuid(login.user, login.user, login.user) != 0)
+                _exit(126);
+            umask(login.umask);
+        });
+        process.start();
+    }
+
+    /// What it told, once it has ended.
+    QByteArray told()
+    {
+        EXPECT_TRUE(process.waitForFinished(patienceMs));
+        EXPECT_EQ(process.exitCode(), 0);
+        return process.readAll();
+    }
+
+    QTemporaryDir runtime;
+    QProcess process;
+};
+
+/// A classmate's file, folder or link at the name of one of a pupil's locks.
+struct LockSquat {
+    const char* folder;
+    bool reader;
+    std::function<void(const QString& lock, const Login& classmate)> make;
+};
+
+TEST(AClassmatesFileAtAPupilsLock, CostsNothingOfWhatThePupilsTwoMachinesSaveAndIsToldOnce)
+{
+    constexpr int rounds = 300;
+    const auto owned = [](const QString& path, const Login& classmate) {
+        ASSERT_EQ(lchown(QFile::encodeName(path).constData(), classmate.user, classGroup), 0);
+    };
+    const LockSquat squats[] = {
+        {"users/Kielivo", false,
+         [&](const QString& lock, const Login& classmate) {
+             ASSERT_TRUE(QFile(lock).open(QIODevice::WriteOnly));
+             owned(lock, classmate);
+         }},
+        {"users/Tarinvo", false,
+         [&](const QString& lock, const Login& classmate) {
+             ASSERT_TRUE(QDir().mkdir(lock));
+             owned(lock, classmate);
+         }},
+        {"users/Mettiset", false,
+         [&](const QString& lock, const Login& classmate) {
+             ASSERT_TRUE(QFile::link("/tmp", lock));
+             owned(lock, classmate);
+         }},
+        {"users/Suomi", true,
+         [&](const QString& lock, const Login& classmate) {
+             ASSERT_TRUE(QFile(lock).open(QIODevice::WriteOnly));
+             owned(lock, classmate);
+         }},
+    };
+    for (const Login& pupil : {maija, pekka}) {
+        const Login& classmate = otherThan(pupil);
+        SCOPED_TRACE(pupil.name().toStdString());
+        const ClassFolder folder;
+        work(pupil, folder.top.path());
+        std::map<QString, QString> files;
+        for (const LockSquat& squat : squats) {
+            const QString file = folder.ownedBy(pupil, squat.folder);
+            files[squat.folder] = file;
+            const QFileInfo info(file);
+            const QString lock = squat.reader ? file + ".lock" : info.dir().filePath('.' + info.fileName() + ".lock");
+            QFile::remove(lock);
+            squat.make(lock, classmate);
+        }
+
+        // Two machines of the pupil at once, each with its own runtime folder, where the lock falls back to.
+        Machine first(pupil, {"saves", folder.top.path(), nameOf(pupil), "1000", QString::number(rounds)});
+        Machine second(pupil, {"saves", folder.top.path(), nameOf(pupil), "2000", QString::number(rounds)});
+        for (Machine* machine : {&first, &second}) {
+            const QByteArray told = machine->told();
+            EXPECT_EQ(told.count("saves: ok"), 1) << told.toStdString();
+            // Each workbook and the reader tells once, naming the lock and the classmate whose it is.
+            for (const char* workbook : {"Kielivo", "Tarinvo", "Mettiset"}) {
+                const QFileInfo file(files[QString("users/") + workbook]);
+                EXPECT_EQ(told.count(QByteArray(workbook) + " told: "), 1) << told.toStdString();
+                EXPECT_THAT(told.toStdString(),
+                            HasSubstr((workbook + QString(" told: ") + file.dir().filePath('.' + file.fileName()) +
+                                       ".lock: lukon paikalla on käyttäjän " + classmate.name())
+                                          .toStdString()));
+            }
+            EXPECT_EQ(told.count("Merkintöjesi lukkoa ei voitu käyttää."), 1) << told.toStdString();
+            EXPECT_THAT(told.toStdString(), HasSubstr((files["users/Suomi"] + ".lock: lukon paikalla on käyttäjän " +
+                                                       classmate.name() + " tiedosto")
+                                                          .toStdString()));
+        }
+
+        // Nothing of either machine is lost: every run, every count and every note.
+        for (const char* workbook : {"users/Kielivo", "users/Tarinvo", "users/Mettiset"}) {
+            const Oppilastiedosto results = Lue_oppilastiedosto(files[workbook]);
+            int kept = 0;
+            for (const int from : {1000, 2000})
+                for (int exercise = from; exercise < from + rounds; ++exercise)
+                    kept += results.Pura_tulos(exercise) == 5 && results.Suoritukset(exercise) == 1;
+            EXPECT_EQ(kept, 2 * rounds) << workbook;
+            EXPECT_EQ(results.Aihevastaukset.at(1), 2 * rounds) << workbook;
+        }
+        Kielen_tilatietue state = Pura_kielen_tila(bytesOf(files["users/Suomi"]), files["users/Suomi"]);
+        QSet<QString> notes;
+        for (const auto& note : state.Merkinnät(1).Muistilaput)
+            notes << note.Teksti;
+        for (const int from : {1000, 2000})
+            for (int note = from; note < from + rounds; ++note)
+                EXPECT_TRUE(notes.contains(QString::number(note))) << note;
     }
 }
 
@@ -487,7 +617,7 @@ TEST(AMachineWideMount, NamesThePathAndTheReasonAndLeavesNoDraft)
         int probes = 0;
         for (const auto& [path, info] : folder.entries()) {
             const QString name = QFileInfo(path).fileName();
-            EXPECT_FALSE(QRegularExpression("\\.[A-Za-z0-9]{6}$").match(name).hasMatch())
+            EXPECT_FALSE(QRegularExpression("\\.[A-Za-z0-9]{6}\\.tallennus$").match(name).hasMatch())
                 << "a draft left: " << path.toStdString();
             EXPECT_FALSE(name.startsWith("virheet-")) << "a log left: " << path.toStdString();
             probes += name.startsWith("probe-");

@@ -301,7 +301,7 @@ TEST(AClass, EveryFinishedSaveOfAllFourProgramsSurvivesWhenPupilsAreKilled)
     }
 }
 
-TEST(AClass, DraftsThatKilledSavesLeftAreRemovedAtTheNextSave)
+TEST(AClass, DraftsThatKilledSavesLeftAreRemovedAtTheNextSaveAndNothingElse)
 {
     const QTemporaryDir folder;
     const QString file = folder.filePath("ABCDEFGH.VOL");
@@ -312,10 +312,19 @@ TEST(AClass, DraftsThatKilledSavesLeftAreRemovedAtTheNextSave)
         bool removed;
     };
     const std::vector<Draft> drafts{
-        {"ABCDEFGH.VOL.sEmwyy", true, true},      {"ABCDEFGH.VOL.00bac8438c4d4c27b0ee1f1807c49893", true, true},
-        {"ABCDEFGH.VOL.Xy12Zq", false, false}, // perhaps another machine's save under way
-        {"ABCDEFGH.VOL.vioittunut", true, false}, {"ABCDEFGH.VOL.abc", true, false},
-        {"ABCDEFGH.vol.sEmwyy", true, false},     {"OTHERONE.VOL.sEmwyy", true, false},
+        {".ABCDEFGH.VOL.sEmwyy.tallennus", true, true},
+        {"ABCDEFGH.VOL.00bac8438c4d4c27b0ee1f1807c49893", true, true},
+        {".ABCDEFGH.VOL.Xy12Zq.tallennus", false, false}, // perhaps another machine's save under way
+        {"ABCDEFGH.VOL.vioittunut", true, false},
+        {"ABCDEFGH.VOL.abc", true, false},
+        {".ABCDEFGH.vol.sEmwyy.tallennus", true, false},
+        {".OTHERONE.VOL.sEmwyy.tallennus", true, false},
+        {".XABCDEFGH.VOL.sEmwyy.tallennus", true, false},
+        // a teacher's copies beside a pupil's file, in a class that shares one login
+        {"ABCDEFGH.VOL.backup", true, false},
+        {"ABCDEFGH.VOL.kopio1", true, false},
+        {"ABCDEFGH.VOL.vanha2", true, false},
+        {"ABCDEFGH.VOL.sEmwyy", true, false},
     };
     for (const Draft& draft : drafts) {
         QFile made(folder.filePath(draft.name));
@@ -408,6 +417,9 @@ TEST(AClass, TwoReadersOfOnePupilThatSaveAtOnceLoseNoNote)
             if (!reader.state.Tallenna_kielen_tila())
                 _exit(1);
         }
+        // As the reader's end saves, which leaves nothing to a timer.
+        if (!reader.state.Tallenna_kielen_tila(mKielen_tila::Odotus::Ei_odoteta))
+            _exit(1);
         _exit(reader.messages.näytetyt.isEmpty() ? 0 : 2);
     });
     for (Child& reader : readers) {

@@ -26,8 +26,8 @@ TEST(AMachineWhoseClockRunsAhead, LeavesAnotherMachinesSaveInProgressAndRemovesA
     const QTemporaryDir folder;
     const QString file = folder.filePath("tulos.dat");
     // Another machine is writing its draft of the file this moment; one cut short long ago left its own.
-    const QString writing = file + ".Kesken";
-    const QString stale = file + ".Vanha1";
+    const QString writing = folder.filePath(".tulos.dat.Kesken.tallennus");
+    const QString stale = folder.filePath(".tulos.dat.Vanha1.tallennus");
     saveFile(writing, "kesken");
     saveFile(stale, "vanha");
     dateBack(stale, 600);
@@ -47,7 +47,7 @@ TEST(AMachineWhoseClockRunsAhead, LeavesAnotherMachinesSaveInProgressAndRemovesA
     EXPECT_EQ(readFile(file), "tallennettu");
     EXPECT_TRUE(QFile::exists(writing)) << "a draft that the disk dated a moment ago is being written";
     EXPECT_FALSE(QFile::exists(stale));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 } // namespace

@@ -72,7 +72,7 @@ void editResults(Journey& journey, const std::function<void(Oppilastiedosto&)>& 
     journey.quit();
     Oppilastiedosto results = Lue_oppilastiedosto(path);
     edit(results);
-    Tallenna_oppilastiedosto(path, results);
+    saveFile(path, Koodaa_oppilastiedosto(results));
     journey.signIn();
 }
 

@@ -146,7 +146,7 @@ TEST(AReaderStateName, ThatIsNoPlainVisibleNameIsNotUsedAndThePupilIsTold)
         QDir().mkpath(users.filePath("Suomi"));
         saveFile(users.filePath("Suomi/.bashrc"), "export PATH\n");
         Kirjatut_ilmoitukset messages;
-        const SystemClock clock;
+        SystemClock clock;
         mKielen_tila state(messages, clock);
         Profiilitietue profile;
         profile.Kielipaikat[edition.Paikka] = {.Tilatiedosto = file, .Kielikansio = folder};

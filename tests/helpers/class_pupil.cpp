@@ -5,6 +5,13 @@
 //   orvi-class-pupil save <folder> <file>           saves the file as a pupil's file of the shared folder
 //   orvi-class-pupil ask <folder> <times>           asks whether the folder takes a pupil's files, as often as the
 //                                                   sign-in's retries ask
+//   orvi-class-pupil saves <class folder> <name> <first> <count>
+//                                                   saves a run of each exercise from `first` on, `count` of them, in
+//                                                   every workbook in turn, and as many notes in the reader
+//   orvi-class-pupil hold <folder> <lock>           holds the lock until the standard input ends
+//   orvi-class-pupil account <class folder> <name> <kielivo | edition>
+//                                                   signs a new pupil in to Kielivo, or opens the reader's account in
+//                                                   the edition, and tells the name of the file that it uses
 // Each step is a line on the standard output; a failed step of work ends the run with 1.
 
 #include "exercises/gapfill/engine/saved_answers.h"
@@ -25,7 +32,9 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace orvi {
 namespace {
@@ -126,10 +135,121 @@ int work(const QString& folder, const QString& name)
     });
 
     done &= step("unfinished composition", [&] {
-        Tallenna_tulkinta(Tulkinnan_polku(pathIn(folder, "tulkinta"), tunnus, 1), {name + " kirjoittaa vielä."});
-        return true;
+        const QString path = Tulkinnan_polku(pathIn(folder, "tulkinta"), tunnus, 1);
+        // As the window tells where it goes when a classmate's folder stands at the pupil's folder's name.
+        if (const auto classmates = Etsi_vieras_tulkintakansio(path))
+            say("unfinished composition told: " + classmates->syy.ownMessage + " Tallennetaan kansioon " +
+                classmates->oma_kansio);
+        const QStringList text{name + " kirjoittaa vielä."};
+        Tallenna_tulkinta(path, text);
+        return Tulkinta_löytyy(path) && Lue_tulkinta(path) == text;
     });
     return done ? 0 : 1;
+}
+
+/// A pupil at work in every workbook and the reader at once, as on one machine of two: each round finishes a run of a
+/// new exercise in each workbook and adds a note in the reader, and saves each.
+int saves(const QString& folder, const QString& name, int first, int count)
+{
+    const QString users = pathIn(folder, "users");
+    SystemClock clock;
+    Random random(static_cast<quint32>(getpid()));
+    const Käyttäjärekisteri register_(users, ".usf", random);
+    struct Workbook {
+        std::unique_ptr<mAsetukset> settings;
+        std::unique_ptr<Virheloki> log;
+        std::unique_ptr<mOppilastiedot> results;
+        Connection told;
+    };
+    std::vector<Workbook> workbooks;
+    for (const Ohjelma program : {Ohjelma::Kielivo, Ohjelma::Tarinvo, Ohjelma::Mettiset}) {
+        Workbook workbook;
+        workbook.settings = std::make_unique<mAsetukset>(
+            Aseta_tuotetiedot(program), Käynnistysasetukset{.Käyttäjäkansio = users, .VirheLogi = true});
+        workbook.log = std::make_unique<Virheloki>(*workbook.settings, clock, QString());
+        workbook.results = std::make_unique<mOppilastiedot>(*workbook.settings, *workbook.log, clock);
+        const QString title = workbook.settings->tuote.Ohjelman_otsikko;
+        workbook.told =
+            workbook.results->Lukko_ohitettu.connect([title](const QString& why) { say(title + " told: " + why); });
+        if (!step(title + " sign-in", [&] {
+                workbook.results->Avaa(Avaa_tili(register_, *workbook.settings, name, password));
+                return true;
+            }))
+            return 1;
+        workbooks.push_back(std::move(workbook));
+    }
+    const Painos& edition = *Hae_painos("suomi");
+    Profiilitietue profile;
+    if (Avaa_lukijan_tili(register_, edition, name, password, false, profile) != Lukijan_tili::Avattu)
+        return 1;
+    Kirjatut_ilmoitukset messages;
+    mKielen_tila state(messages, clock);
+    state.Aseta_paikka(users, true, profile, edition);
+    state.Lue_kielen_tila();
+
+    bool done = true;
+    for (int exercise = first; exercise < first + count; ++exercise) {
+        for (Workbook& workbook : workbooks) {
+            Oppilastiedosto& results = workbook.results->Tiedot();
+            results.Tallenna_paras(exercise, 0, 5);
+            ++results.Suorituskerrat[exercise];
+            ++results.Aihevastaukset[1];
+            done &= workbook.results->Tallenna_oppilastiedot();
+            // A save that waits for the other machine's lock goes on from the event loop, as in the programs.
+            while (workbook.results->Odottaa_lukkoa())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        state.tila.Merkinnät(1).Muistilaput.push_back(
+            {.Tyyppi = 2, .Otsikko = "Muista", .Teksti = QString::number(exercise)});
+        done &= state.Tallenna_kielen_tila();
+        while (state.Odottaa_lukkoa())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    // As the end of each program saves.
+    for (Workbook& workbook : workbooks)
+        done &= workbook.results->Tallenna_oppilastiedot(mOppilastiedot::Odotus::Ei_odoteta);
+    done &= state.Tallenna_kielen_tila(mKielen_tila::Odotus::Ei_odoteta);
+    for (const auto& message : messages.näytetyt)
+        say("reader told: " + message);
+    say(done ? "saves: ok" : "saves: failed");
+    return done ? 0 : 1;
+}
+
+/// Signs a pupil in as Kielivo's sign-in does, making the pupil when there is none, or as the reader started for a new
+/// pupil does, and tells the file that it keeps the pupil's work in.
+bool openAccount(const QString& folder, const QString& name, const QString& where)
+{
+    const QString users = pathIn(folder, "users");
+    Random random(static_cast<quint32>(getpid()));
+    const Käyttäjärekisteri register_(users, ".usf", random);
+    if (where == "kielivo") {
+        const mAsetukset settings(Aseta_tuotetiedot(Ohjelma::Kielivo), {.Käyttäjäkansio = users});
+        // As the sign-in form makes a new pupil.
+        if (const HeldLock lock = register_.Pidä_lukko(name);
+            !lock.held() || (!register_.Luo_käyttäjä(name, Alusta_käyttäjätiedot(name, password)) &&
+                             !register_.Lue_käyttäjätiedosto(name)))
+            return false;
+        say("file " + QFileInfo(Avaa_tili(register_, settings, name, password).Tulostiedosto).fileName());
+        return true;
+    }
+    const Painos& edition = *Hae_painos(where);
+    Profiilitietue profile;
+    if (Avaa_lukijan_tili(register_, edition, name, password, true, profile) != Lukijan_tili::Avattu)
+        return false;
+    say("file " + profile.Kielipaikat[edition.Paikka].Tilatiedosto);
+    return true;
+}
+
+/// Holds the lock, as a program of the pupil's that saves, until the standard input ends.
+int hold(const QString& folder, const QString& lock)
+{
+    const HeldLock held = SharedFolder(folder).hold(lock, 0);
+    if (!held.held() || !held.refused().isEmpty())
+        return 1;
+    say("held");
+    for (char got = 0; read(STDIN_FILENO, &got, 1) > 0;) {
+    }
+    return 0;
 }
 
 /// Whether the use went through.
@@ -199,8 +319,15 @@ int main(int argc, char** argv)
                           })
                    ? 0
                    : 1;
+    if (arguments.size() == 6 && arguments[1] == "saves")
+        return orvi::saves(arguments[2], arguments[3], arguments[4].toInt(), arguments[5].toInt());
+    if (arguments.size() == 5 && arguments[1] == "account")
+        return orvi::step("file", [&] { return orvi::openAccount(arguments[2], arguments[3], arguments[4]); }) ? 0 : 1;
+    if (arguments.size() == 4 && arguments[1] == "hold")
+        return orvi::hold(arguments[2], arguments[3]);
     std::fputs("usage: orvi-class-pupil work <folder> <name> | try <folder> <path>... | save <folder> <file> | "
-               "ask <folder> <times>\n",
+               "ask <folder> <times> | saves <folder> <name> <first> <count> | hold <folder> <lock> | "
+               "account <folder> <name> <where>\n",
                stderr);
     return 2;
 }

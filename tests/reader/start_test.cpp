@@ -153,7 +153,13 @@ protected:
     {
         return Avaa_lukijan_tili(rekisteri, painos, nimi, salasana, uusi, profiili);
     }
-    QStringList Tiedostot() const { return QDir(dir.path()).entryList(QDir::Files); }
+    /// The users folder's files, but the lock that the programs take beside a user file.
+    QStringList Tiedostot() const
+    {
+        QStringList tiedostot = QDir(dir.path()).entryList(QDir::Files);
+        tiedostot.removeIf([](const QString& nimi) { return nimi.endsWith(".lock"); });
+        return tiedostot;
+    }
 
     Profiilitietue profiili;
 };

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -361,35 +362,63 @@ TEST_F(StateFile, AnIdleReaderWritesNothingAndABusyOneMergesWhatTheOtherSaved)
     EXPECT_TRUE(ilmoitukset.näytetyt.isEmpty());
 }
 
-// Another reader of the pupil's saving meanwhile holds the lock: the pupil is asked, and nothing is lost. No box
-// waits under the lock, so the other reader's saves go on while one shows.
-TEST_F(StateFile, ASaveThatFindsTheLockHeldIsToldAndTriedAgainAndNoBoxWaitsUnderIt)
+// Another reader of the pupil's saving meanwhile holds the lock: the window waits for nothing, the timer saves once the
+// lock is let go, and nothing is lost. A save never writes while another reader holds the lock.
+TEST_F(StateFile, ASaveThatFindsTheLockHeldWaitsOnATimerUntilItIsLetGo)
 {
     ASSERT_TRUE(tila.Tallenna_kielen_tila());
     const SharedFolder kansio(dir.path());
     const QString lukko = tila.Polku() + ".lock";
     std::optional<HeldLock> toinen = kansio.hold(lukko, 0);
     ASSERT_TRUE(toinen->held());
-    tila.tila.Merkinnät(1).Muistilaput.push_back({.Teksti = "odotti"});
-    ilmoitukset.näytettäessä = [&] { toinen.reset(); };
-    ilmoitukset.vastaukset = {Viestin_vastaus::OK};
-    EXPECT_TRUE(tila.Tallenna_kielen_tila());
-    ASSERT_EQ(ilmoitukset.näytetyt.size(), 1);
-    EXPECT_TRUE(ilmoitukset.näytetyt[0].startsWith("Virhe!: Käyttäjätietojen tallennus epäonnistui!\n\n" +
-                                                   tila.Polku() + "\nOppikirjasi on auki myös"));
-    EXPECT_TRUE(ilmoitukset.näytetyt[0].endsWith("\n\nYritetäänkö uudestaan?"));
     const auto levyllä = [&]() -> const Kielen_tilatietue { return Pura_kielen_tila(readFile(tila.Polku()), "x"); };
-    EXPECT_EQ(levyllä().Merkinnät(1)->Muistilaput.at(0).Teksti, "odotti");
-
-    saveFile(tila.Polku(), readFile(tila.Polku()).first(20));
-    tila.tila.Merkinnät(1).Muistilaput.push_back({.Teksti = "uusi"});
-    bool vapaana = false;
-    ilmoitukset.näytettäessä = [&] { vapaana = kansio.hold(lukko, 0).held(); };
+    const QByteArray ennen = readFile(tila.Polku());
+    tila.tila.Merkinnät(1).Muistilaput.push_back({.Teksti = "odotti"});
     EXPECT_TRUE(tila.Tallenna_kielen_tila());
-    ASSERT_EQ(ilmoitukset.näytetyt.size(), 2);
-    EXPECT_TRUE(ilmoitukset.näytetyt[1].contains(" on vioittunut")) << ilmoitukset.näytetyt[1].toStdString();
-    EXPECT_TRUE(vapaana) << "the damaged file was told under the lock";
+    EXPECT_TRUE(tila.Odottaa_lukkoa());
+    kello.advance(1000);
+    EXPECT_EQ(readFile(tila.Polku()), ennen) << "written while another reader held the lock";
+    tila.tila.Merkinnät(1).Muistilaput.push_back({.Teksti = "odotti vielä"});
+    EXPECT_TRUE(tila.Tallenna_kielen_tila());
+    EXPECT_EQ(readFile(tila.Polku()), ennen);
+
+    toinen.reset();
+    kello.advance(100);
+    EXPECT_FALSE(tila.Odottaa_lukkoa());
     EXPECT_EQ(sizeOf(levyllä().Merkinnät(1)->Muistilaput), 2);
+    EXPECT_TRUE(ilmoitukset.näytetyt.isEmpty());
+}
+
+// A reader that holds the lock and is stuck (stopped, or on a share that stalls) costs neither the window nor the
+// notes: after the wait the save goes on without the lock and tells the pupil once what held it, and a save at the
+// end goes at once.
+TEST_F(StateFile, AStuckHolderOfTheLockIsToldOnceAndTheNotesAreSavedWithoutIt)
+{
+    ASSERT_TRUE(tila.Tallenna_kielen_tila());
+    const HeldLock toinen = SharedFolder(dir.path()).hold(tila.Polku() + ".lock", 0);
+    ASSERT_TRUE(toinen.held());
+    const auto muistilappuja = [&] {
+        return sizeOf(Pura_kielen_tila(readFile(tila.Polku()), "x").Merkinnät(1).Muistilaput);
+    };
+    tila.tila.Merkinnät(1).Muistilaput.push_back({.Teksti = "ensimmäinen"});
+    EXPECT_TRUE(tila.Tallenna_kielen_tila());
+    kello.advance(4900);
+    EXPECT_TRUE(tila.Odottaa_lukkoa());
+    EXPECT_TRUE(ilmoitukset.näytetyt.isEmpty());
+    kello.advance(200);
+    EXPECT_FALSE(tila.Odottaa_lukkoa());
+    EXPECT_EQ(muistilappuja(), 1);
+    ASSERT_EQ(ilmoitukset.näytetyt.size(), 1);
+    EXPECT_THAT(ilmoitukset.näytetyt[0].toStdString(),
+                testing::HasSubstr("Oppikirjasi on auki myös toisessa ikkunassa tai toisella koneella"));
+
+    tila.tila.Merkinnät(1).Muistilaput.push_back({.Teksti = "toinen"});
+    EXPECT_TRUE(tila.Tallenna_kielen_tila());
+    EXPECT_TRUE(tila.Odottaa_lukkoa());
+    EXPECT_TRUE(tila.Tallenna_kielen_tila(mKielen_tila::Odotus::Ei_odoteta));
+    EXPECT_EQ(muistilappuja(), 2);
+    kello.advance(10'000);
+    EXPECT_EQ(ilmoitukset.näytetyt.size(), 1) << "told once";
 }
 
 } // namespace

@@ -241,15 +241,19 @@ int Oppilastiedosto::Suoritukset(int numero) const
 
 Oppilastiedosto Lue_oppilastiedosto(const QString& polku, const QString& käyttäjäkansio)
 {
-    Oppilastiedosto tiedot = readRecord<Oppilastiedosto>(
-        muoto, SharedFolder(käyttäjäkansio).read(polku, Oppilastiedoston_enimmäiskoko), polku);
+    return Pura_oppilastiedosto(SharedFolder(käyttäjäkansio).read(polku, Oppilastiedoston_enimmäiskoko), polku);
+}
+
+Oppilastiedosto Pura_oppilastiedosto(const QByteArray& tavut, const QString& polku)
+{
+    Oppilastiedosto tiedot = readRecord<Oppilastiedosto>(muoto, tavut, polku);
     Rajaa_laskurit(tiedot);
     return tiedot;
 }
 
-void Tallenna_oppilastiedosto(const QString& polku, const Oppilastiedosto& tiedot, const QString& käyttäjäkansio)
+QByteArray Koodaa_oppilastiedosto(const Oppilastiedosto& tiedot)
 {
-    SharedFolder(käyttäjäkansio).save(polku, writeRecord(muoto, tiedot), Oppilastiedoston_enimmäiskoko);
+    return writeRecord(muoto, tiedot);
 }
 
 } // namespace orvi

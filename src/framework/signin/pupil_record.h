@@ -91,9 +91,11 @@ Oppilastiedosto Yhdistä_oppilastiedot(const Oppilastiedosto& luettu, Oppilastie
 /// take tens of kilobytes. A larger file is refused unread and never written over.
 inline constexpr qint64 Oppilastiedoston_enimmäiskoko = 4 * 1024 * 1024;
 
-/// Both throw FileError. The file lies in the shared `käyttäjäkansio` and is used as SharedFolder does (by default,
-/// the file's own folder). Saving creates the folder and replaces the file atomically.
+/// Throws FileError. The file lies in the shared `käyttäjäkansio` and is used as SharedFolder does (by default, the
+/// file's own folder); `mOppilastiedot` saves it.
 Oppilastiedosto Lue_oppilastiedosto(const QString& polku, const QString& käyttäjäkansio = {});
-void Tallenna_oppilastiedosto(const QString& polku, const Oppilastiedosto& tiedot, const QString& käyttäjäkansio = {});
+/// The record that a results file's bytes hold, and the bytes of a record. Pura throws FileError naming the file.
+Oppilastiedosto Pura_oppilastiedosto(const QByteArray& tavut, const QString& polku);
+QByteArray Koodaa_oppilastiedosto(const Oppilastiedosto& tiedot);
 
 } // namespace orvi

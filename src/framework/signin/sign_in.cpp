@@ -181,6 +181,10 @@ void Kirjautuminen::Luo_käyttäjä()
 {
     try {
         Profiilitietue profiili = Alusta_käyttäjätiedot(m_nimi, m_salasana);
+        // Under the lock, as every write of the user file: a reader started for the new pupil may be making it too.
+        const HeldLock lukko = m_rekisteri.Pidä_lukko(m_nimi);
+        if (!lukko.held())
+            throw FileError(FileError::Kind::Unwritable, m_rekisteri.Polku(m_nimi), "another sign-in holds the lock");
         if (m_rekisteri.Luo_käyttäjä(m_nimi, profiili))
             return Valmis(std::move(profiili), luotu);
         Ilmoitus("TUNNUS OLEMASSA", "Antamasi tunnus on jo olemassa.");
@@ -211,7 +215,11 @@ void Kirjautuminen::Vahvista_muutos()
 void Kirjautuminen::Tallenna_muutos()
 {
     try {
-        // Read again: another program may have added its file names to the profile meanwhile.
+        // Under the lock of the sign-in, read again: another program may be adding its file names to the profile.
+        const HeldLock lukko = m_rekisteri.Pidä_lukko(m_vanha_nimi);
+        if (!lukko.held())
+            throw FileError(FileError::Kind::Unwritable, m_rekisteri.Polku(m_vanha_nimi),
+                            "another sign-in holds the lock");
         Profiilitietue profiili =
             m_rekisteri.Lue_käyttäjätiedosto(m_vanha_nimi).value_or(m_profiili.value_or(Profiilitietue()));
         profiili.Aseta_tunnukset(m_nimi, m_salasana);

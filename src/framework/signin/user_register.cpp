@@ -19,9 +19,11 @@ QString Käyttäjärekisteri::Polku(const QString& nimi) const
     return pathIn(m_kansio, Laske_Tunnusluku(nimi) + m_pääte);
 }
 
-HeldLock Käyttäjärekisteri::Pidä_lukko(const QString& nimi, int odotus_ms) const
+HeldLock Käyttäjärekisteri::Pidä_lukko(const QString& nimi) const
 {
-    return SharedFolder(m_kansio).hold(Polku(nimi) + ".lock", odotus_ms);
+    // The profile is changed in milliseconds, so a program that holds the lock longer than this is stuck.
+    constexpr int odotus_ms = 6'000;
+    return SharedFolder(m_kansio).hold(Polku(nimi) + ".lock", odotus_ms, Polku(nimi));
 }
 
 std::optional<Profiilitietue> Käyttäjärekisteri::Lue_käyttäjätiedosto(const QString& nimi) const

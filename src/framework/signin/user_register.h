@@ -12,9 +12,9 @@ public:
     Käyttäjärekisteri(QString kansio, QString pääte, Random& random);
 
     QString Polku(const QString& nimi) const;
-    /// Takes the lock that a sign-in holds while it fills in the user's names, waiting up to `odotus_ms` for another
-    /// sign-in of the user (see HeldLock).
-    HeldLock Pidä_lukko(const QString& nimi, int odotus_ms) const;
+    /// Takes the lock that every program of the user holds while it writes the user file, waiting a while for another
+    /// that holds it (see HeldLock).
+    HeldLock Pidä_lukko(const QString& nimi) const;
 
     /// Nothing when there is no such user; a file that is there but cannot be read is an error.
     std::optional<Profiilitietue> Lue_käyttäjätiedosto(const QString& nimi) const;

@@ -6,16 +6,10 @@
 #include "platform/base/text.h"
 #include "platform/ui/dialogs.h"
 
+#include <QDebug>
 #include <QDir>
 
 namespace orvi {
-namespace {
-
-/// The profile is changed in milliseconds, so a sign-in that holds the lock longer than this is stuck.
-constexpr int Lukon_odotus_ms = 6'000;
-
-} // namespace
-
 QString Tulostiedoston_polku(const Profiilitietue& profiili, const mAsetukset& asetukset)
 {
     const Kielipaikka& paikka = profiili.Ainetiedostot[0][asetukset.tuote.Profiilin_osa];
@@ -44,7 +38,7 @@ Kirjautunut Avaa_tili(const Käyttäjärekisteri& rekisteri, const mAsetukset& a
 
     // Several machines may sign one new pupil in at once: each must find the names that the others drew. A lock is
     // one that another sign-in holds, which ends with it, so a file that a classmate left at its name stops nobody.
-    const HeldLock lukko = rekisteri.Pidä_lukko(nimi, Lukon_odotus_ms);
+    const HeldLock lukko = rekisteri.Pidä_lukko(nimi);
     if (!lukko.held())
         throw FileError(FileError::Kind::Unwritable, rekisteri.Polku(nimi), "another sign-in holds the lock");
 
@@ -89,14 +83,31 @@ Lukijan_tili Avaa_lukijan_tili(const Käyttäjärekisteri& rekisteri, const Pain
     else if (!luettu->Tunnukset_täsmäävät(siisti, salasana))
         return Lukijan_tili::Ilman_käyttäjää;
 
+    QString kansio = painos.Kielikansio;
+    if (kansio.endsWith(u'\\'))
+        kansio.chop(1);
     try {
-        QString kansio = painos.Kielikansio;
-        if (kansio.endsWith(u'\\'))
-            kansio.chop(1);
-        const bool täydennetty = rekisteri.Täydennä(luettu->Kielipaikat[painos.Paikka], kansio);
-        if (uusi && !rekisteri.Luo_käyttäjä(siisti, *luettu))
+        // Under the lock of the workbooks' sign-in: a workbook or another reader of the pupil's may be making the user
+        // or filling in its names this moment, and the names that it draws must be the ones that this one keeps.
+        const HeldLock lukko = rekisteri.Pidä_lukko(siisti);
+        if (!lukko.held())
             return Lukijan_tili::Tallennus_epäonnistui;
-        if (!uusi && täydennetty)
+        if (!lukko.refused().isEmpty())
+            qWarning().noquote() << lukko.refused();
+        std::optional<Profiilitietue> nyt = rekisteri.Lue_käyttäjätiedosto(siisti);
+        if (!nyt && !uusi)
+            return Lukijan_tili::Ilman_käyttäjää; // removed meanwhile
+        // Made or changed meanwhile: the password must fit the file as it is now.
+        if (nyt && (uusi || nyt->Nimi != luettu->Nimi || nyt->Salasana != luettu->Salasana) &&
+            !nyt->Tunnukset_täsmäävät(siisti, salasana))
+            return Lukijan_tili::Ilman_käyttäjää;
+        const bool tehtävä = !nyt;
+        if (nyt)
+            luettu = std::move(nyt);
+        const bool täydennetty = rekisteri.Täydennä(luettu->Kielipaikat[painos.Paikka], kansio);
+        if (tehtävä && !rekisteri.Luo_käyttäjä(siisti, *luettu))
+            return Lukijan_tili::Tallennus_epäonnistui;
+        if (!tehtävä && täydennetty)
             rekisteri.Tallenna_käyttäjätiedosto(siisti, *luettu);
     } catch (const FileError&) {
         return Lukijan_tili::Tallennus_epäonnistui;

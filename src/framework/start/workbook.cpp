@@ -37,6 +37,25 @@ QString Tallennusvirheen_teksti(const mOppilastiedot& oppilas, bool lopussa)
     return teksti;
 }
 
+/// The lock beside the results file that cannot be used, as where a classmate's file lies at its name: told once, as
+/// the sign-in tells its own.
+QString Ohitetun_lukon_teksti(const mOppilastiedot& oppilas, const QString& syy)
+{
+    return "Tulostiedostosi lukkoa ei voitu käyttää. Tuloksesi tallennetaan silti niin, ettei toisella koneella "
+           "tallentamaasi kirjoiteta yli, mutta kerro asiasta opettajalle.\n\nTiedosto: " +
+           QDir::toNativeSeparators(oppilas.Käyttäjä().Tulostiedosto) + "\n" + syy;
+}
+
+/// Another program of the pupil's that held the results' lock for the whole wait: the save went on without it.
+QString Jumittuneen_lukon_teksti(const mOppilastiedot& oppilas, const QString& ohjelma)
+{
+    return "Toinen " + ohjelma +
+           "-ohjelmasi, tällä tai toisella koneella, piti tulostiedostoasi varattuna niin kauan, että se on ehkä "
+           "jumissa. Tuloksesi tallennettiin silti, eikä sen tallentamia tuloksia kirjoitettu yli. Sulje se "
+           "ohjelma, tai kerro asiasta opettajalle, jos et löydä sitä.\n\nTiedosto: " +
+           QDir::toNativeSeparators(oppilas.Käyttäjä().Tulostiedosto);
+}
+
 /// A log that a classmate made at the pupil's log's name: told once, as the lines go elsewhere for the rest of the run.
 QString Toisen_lokin_teksti(const FileError& virhe, const QString& paikka)
 {
@@ -97,6 +116,14 @@ Työkirja::Työkirja(const Ympäristö& ympäristö, mAsetukset& asetukset)
         // The end's save asks for itself, and a logout has nobody to tell.
         if (!m_lopussa && !m_uloskirjautuminen)
             showError("Virhe", Tallennusvirheen_teksti(m_oppilas, false));
+    }));
+    m_yhteydet.push_back(m_oppilas.Lukko_ohitettu.connect([this](const QString& syy) {
+        if (!m_uloskirjautuminen)
+            showWarning("Varoitus", Ohitetun_lukon_teksti(m_oppilas, syy));
+    }));
+    m_yhteydet.push_back(m_oppilas.Lukko_jumissa.connect([this] {
+        if (!m_uloskirjautuminen)
+            showWarning("Varoitus", Jumittuneen_lukon_teksti(m_oppilas, m_asetukset.tuote.Ohjelman_otsikko));
     }));
     m_yhteydet.push_back(m_loki.Toisen_loki.connect([this](const FileError& virhe, const QString& paikka) {
         if (!m_uloskirjautuminen)
@@ -239,7 +266,7 @@ void Työkirja::Poistu_päävalikosta()
 void Työkirja::Tallenna_lopuksi()
 {
     m_lopussa = true;
-    while (!m_oppilas.Tallenna_oppilastiedot() && !m_uloskirjautuminen &&
+    while (!m_oppilas.Tallenna_oppilastiedot(mOppilastiedot::Odotus::Ei_odoteta) && !m_uloskirjautuminen &&
            askYesNo("Virhe", Tallennusvirheen_teksti(m_oppilas, true))) {
     }
     m_lopussa = false;

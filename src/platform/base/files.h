@@ -62,7 +62,8 @@ QByteArray readFile(const QString& path);
 
 /// Replaces the file atomically: it holds the old bytes or the new, whatever happens. A link or anything but a
 /// regular file in the file's place is refused, and drafts that an earlier save of the file left behind when it was
-/// cut short are removed. Throws FileError.
+/// cut short are removed: only those, by the name that a save gives its draft, never another file named like the
+/// file. Throws FileError.
 void saveFile(const QString& path, const QByteArray& bytes);
 /// Who may read a pupil's file in a shared folder besides the pupil's own programs: the class's group, where the
 /// folder gives it any rights, or nobody.
@@ -91,9 +92,11 @@ inline constexpr qint64 anySize = std::numeric_limits<qint64>::max();
 /// of them comes between. It is held while the object lives and let go by the system however the program ends, so
 /// a crash leaves nothing that stops the next one: a lock is one that is held, not a file that exists.
 ///
-/// Only the pupil's own programs can hold it: its file is the pupil's alone (0600). A classmate may have made a file
-/// of their own at its name beforehand; such a file is never used, and never stops the pupil: the lock is then taken
-/// in the desktop user's private folder, which no classmate can write, and guards this machine alone.
+/// Only the pupil's own programs can hold it: its file is the pupil's alone (0600). A classmate may have made a file,
+/// a folder or a link of their own at its name beforehand; such a thing is never used, and never stops the pupil: the
+/// lock is then taken on the guarded file itself, which every machine of the pupil's reaches too, and before its first
+/// save in the desktop user's private folder, which no classmate can write, and which guards this machine alone.
+/// A save there checks right before its replace that the file is still what it merged (`SharedFolder::replace`).
 class HeldLock {
 public:
     HeldLock() = default;
@@ -155,6 +158,12 @@ public:
     /// As saveFile does, making the missing folders on the way, as one pupil's file. Bytes larger than the limit
     /// are refused before anything is written, with a message for the pupil and `tooLarge`, and the old file stays.
     void save(const QString& path, const QByteArray& bytes, qint64 limit, Readers readers = Readers::Class) const;
+    /// As save, but only while the file still holds `seen`, the bytes that the caller read (nothing for no file):
+    /// that is looked at right before the replace, so that what another program of the pupil's saved since, where no
+    /// lock kept it out, is never written over. False, with nothing changed, when the file is no longer so: the
+    /// caller reads it again and merges.
+    bool replace(const QString& path, const std::optional<QByteArray>& seen, const QByteArray& bytes, qint64 limit,
+                 Readers readers = Readers::Class) const;
     /// Adds the bytes to the end of the pupil's file, made if need be, whole or not at all: on a full disk a cut line,
     /// or a file left empty, tells nobody anything. Nothing is added that would take the file past its limit.
     void append(const QString& path, const QByteArray& bytes, qint64 limit) const;
@@ -162,10 +171,16 @@ public:
     void makeFolder(const QString& path) const;
     /// Removes the file; false when nothing was there.
     bool remove(const QString& path) const;
+    /// A pupil's own folder beside the folder `path`, for when another login's folder stands at that name:
+    /// "<path>.<6 letters or digits>", so that whoever lists the folder finds it by the name. The one made before is
+    /// found by its owner; else, when `make`, a new one is made as makeFolder makes a pupil's own. Empty when there is
+    /// none and none is to be made.
+    QString ownFolderBeside(const QString& path, bool make) const;
 
-    /// Takes the lock `path`, a file of the pupil's own beside what it guards, so that another program of the same
-    /// pupil, on this machine or another on the share, waits until this one lets go (see HeldLock).
-    HeldLock hold(const QString& path, int waitMs) const;
+    /// Takes the lock `path`, a file of the pupil's own beside `guarded`, the file that it guards, so that another
+    /// program of the same pupil, on this machine or another on the share, waits until this one lets go (see
+    /// HeldLock). A wait of 0 only tries.
+    HeldLock hold(const QString& path, int waitMs, const QString& guarded = {}) const;
 
 private:
     QString m_folder;

@@ -56,19 +56,51 @@ OwnLock openOwnLock(const Place& place)
     struct stat info {};
     const bool known = file ? fstat(file.get(), &info) == 0
                             : fstatat(place.folder.get(), place.name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+    // Whose it is tells the teacher who made it.
+    if (known && info.st_uid != geteuid()) {
+        const QString what = S_ISLNK(info.st_mode)   ? "linkki"
+                             : S_ISDIR(info.st_mode) ? "kansio"
+                             : S_ISREG(info.st_mode) ? "tiedosto"
+                                                     : "erikoistiedosto";
+        return {.file = Descriptor(),
+                .refused = place.path + ": lukon paikalla on käyttäjän " + loginName(info.st_uid) + ' ' + what +
+                           ", joten sitä ei käytetä."};
+    }
     if (known && S_ISLNK(info.st_mode))
         return {.file = Descriptor(),
                 .refused = linkRefusal(FileError::Kind::Unwritable, place.path, "Lukon").detail()};
     if (known && !S_ISREG(info.st_mode))
         return {.file = Descriptor(), .refused = notAFileRefusal(FileError::Kind::Unwritable, place.path).detail()};
-    if (known && info.st_uid != geteuid())
-        return {.file = Descriptor(),
-                .refused = place.path + ": lukon paikalla on käyttäjän " + loginName(info.st_uid) +
-                           " tiedosto, joten sitä ei käytetä."};
     if (!file)
         return {.file = Descriptor(), .refused = place.path + ": " + QString::fromLocal8Bit(std::strerror(reason))};
     fchmod(file.get(), 0600);
     return {.file = std::move(file), .refused = {}};
+}
+
+/// What locking the guarded file itself came to.
+enum class OnFile { Held, Busy, None };
+
+/// Locks the guarded file itself, where it is there and the pupil's own: every machine of the pupil's reaches it, as
+/// it does the lock beside it. Each save puts a new file at the name, so the lock counts only once the name is seen
+/// to still lead to the file locked; else the new file is locked in its turn.
+OnFile lockGuarded(const Place& place, int waitMs, Descriptor& held)
+{
+    for (int tries = 0; tries < 100; ++tries) {
+        Descriptor file(
+            openat(place.folder.get(), place.name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat locked {};
+        if (!file || fstat(file.get(), &locked) != 0 || !S_ISREG(locked.st_mode) || locked.st_uid != geteuid())
+            return OnFile::None;
+        if (!lockWithin(file.get(), waitMs))
+            return errno == EWOULDBLOCK ? OnFile::Busy : OnFile::None;
+        struct stat now {};
+        if (fstatat(place.folder.get(), place.name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+            now.st_dev == locked.st_dev && now.st_ino == locked.st_ino) {
+            held = std::move(file);
+            return OnFile::Held;
+        }
+    }
+    return OnFile::None;
 }
 
 } // namespace
@@ -87,7 +119,7 @@ HeldLock::~HeldLock()
         close(m_descriptor);
 }
 
-HeldLock SharedFolder::hold(const QString& path, int waitMs) const
+HeldLock SharedFolder::hold(const QString& path, int waitMs, const QString& guarded) const
 {
     HeldLock lock;
     try {
@@ -104,7 +136,24 @@ HeldLock SharedFolder::hold(const QString& path, int waitMs) const
     } catch (const FileError& error) {
         lock.m_refused = QString::fromUtf8(error.what());
     }
-    // A lock in the desktop user's own folder, by the guarded file's name, guards this machine at least.
+    if (!guarded.isEmpty()) {
+        try {
+            Descriptor file;
+            const OnFile onFile =
+                lockGuarded(placeOf(m_folder, guarded, FileError::Kind::Unwritable, false, m_subfolders), waitMs, file);
+            if (onFile == OnFile::Busy)
+                return lock;
+            if (onFile == OnFile::Held) {
+                lock.m_descriptor = file.release();
+                lock.m_held = true;
+                return lock;
+            }
+        } catch (const FileError&) {
+            // a folder on the way that is refused is told where the file is read and saved
+        }
+    }
+    // Before the guarded file's first save, a lock in the desktop user's own folder, by the guarded file's name, guards
+    // this machine at least.
     const QString own = sessionRuntimeFolder();
     const QByteArray name =
         QCryptographicHash::hash(QFile::encodeName(locate(path)), QCryptographicHash::Sha256).toHex().left(32) +

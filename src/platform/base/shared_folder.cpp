@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -25,9 +27,12 @@
 
 namespace orvi::shared {
 
-/// A save that is cut short leaves its draft beside the file, "name.XXXXXX"; earlier saves also left "name.<uuid>".
-/// One that another machine is still writing is younger than this.
+/// A save that is cut short leaves its draft beside the file, ".name.XXXXXX.tallennus"; earlier saves also left
+/// "name.<uuid>". One that another machine is still writing is younger than this.
 constexpr int staleDraftSeconds = 60;
+/// The end of a draft's name, which nobody gives a file of their own, so that a teacher's "name.backup" or
+/// "name.kopio1" beside a pupil's file is never taken for one.
+constexpr char draftEnding[] = ".tallennus";
 
 QString systemError()
 {
@@ -66,6 +71,21 @@ void refuseBySize(const struct stat& info, qint64 limit, FileError::Kind kind, c
                       "Tiedosto on " + QString::number(info.st_size) +
                           " tavua, suurempi kuin yksikään oppilaan "
                           "tiedosto, joten sitä ei käytetä.");
+}
+
+/// Refuses bytes larger than the limit before anything is written: written, such a file could be neither read nor
+/// saved over again.
+void refuseBySize(const QByteArray& bytes, qint64 limit, const QString& path)
+{
+    if (bytes.size() <= limit)
+        return;
+    FileError error(FileError::Kind::Unwritable, locate(path),
+                    "Tallennettavaa on " + QString::number(bytes.size()) + " tavua, enemmän kuin tiedostoon " +
+                        "mahtuu (" + QString::number(limit) +
+                        " tavua), joten sitä ei tallennettu. Aiemmin tallennettu on ennallaan.");
+    error.ownMessage = error.detail();
+    error.tooLarge = true;
+    throw error;
 }
 
 /// Opens the file with O_NONBLOCK, so that a pipe or a device answers at once, and takes it only when it is a
@@ -313,25 +333,41 @@ Place placeOf(const QString& root, const QString& path, FileError::Kind kind, bo
 
 /// Removes the pupil's drafts of the file that are older than `now` by the stale age, but `own`, the draft being
 /// written. `now` is the time that the disk gave a draft just made: a network share stamps its files by its own clock,
-/// which a machine whose clock runs ahead would misread as old.
+/// which a machine whose clock runs ahead would misread as old. Only names that the programs give their drafts are
+/// taken: anything else beside the file may be someone's copy of it.
 void removeStaleDrafts(const Place& place, const QByteArray& own, time_t now)
 {
-    static const QRegularExpression draftSuffix("^(?:[A-Za-z0-9]{6}|[0-9a-f]{32})$");
-    const QByteArray prefix = place.name + '.';
+    static const QRegularExpression draftName("^(?:\\.(.+)\\.[A-Za-z0-9]{6}\\" + QString::fromLatin1(draftEnding) +
+                                              "|(.+)\\.[0-9a-f]{32})$");
     DIR* listing = fdopendir(dup(place.folder.get()));
     if (!listing)
         return;
     const time_t stale = now - staleDraftSeconds;
+    const QString file = QString::fromLocal8Bit(place.name);
     while (const dirent* entry = readdir(listing)) {
         const QByteArray name(entry->d_name);
+        const QRegularExpressionMatch draft = draftName.match(QString::fromLocal8Bit(name));
         struct stat info {};
-        if (name != own && name.startsWith(prefix) &&
-            draftSuffix.match(QString::fromLatin1(name.sliced(prefix.size()))).hasMatch() &&
+        if (name != own && draft.hasMatch() && (draft.captured(1) == file || draft.captured(2) == file) &&
             fstatat(place.folder.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
             place.pupils(info) && info.st_mtim.tv_sec < stale)
             unlinkat(place.folder.get(), name.constData(), 0);
     }
     closedir(listing);
+}
+
+/// What lies at the name now: its bytes, or nothing for nothing there. Throws as a read does.
+std::optional<QByteArray> bytesAt(const Place& place, qint64 limit)
+{
+    try {
+        const Descriptor file =
+            openRegular(place.folder.get(), place.name, O_RDONLY | O_NOFOLLOW, FileError::Kind::Unwritable, place.path);
+        return readAll(file.get(), limit, FileError::Kind::Unwritable, place.path);
+    } catch (const FileError& error) {
+        if (error.kind() == FileError::Kind::Missing)
+            return std::nullopt;
+        throw;
+    }
 }
 
 /// Renames a file within its folder unless the new name is taken; false with errno set when it cannot. A file
@@ -349,17 +385,20 @@ bool renameUnlessTaken(int folder, const QByteArray& from, const QByteArray& to)
 }
 
 /// Writes the bytes to a new draft beside the file and renames it to the file's name, over the file or only when the
-/// name is free. Returns false when it was not free. The draft is the saving pupil's and gets the rights given, or
-/// without them the old file's. In a sticky folder nobody but the file's owner can rename over it or remove it.
-bool writeInPlace(const Place& place, const QByteArray& bytes, bool replace, std::optional<mode_t> rights = {})
+/// name is free. Returns false when it was not free, or when `unchanged`, asked right before a replace, says that the
+/// file is no longer what the caller read. The draft is the saving pupil's and gets the rights given, or without them
+/// the old file's. In a sticky folder nobody but the file's owner can rename over it or remove it.
+bool writeInPlace(const Place& place, const QByteArray& bytes, bool replace, std::optional<mode_t> rights = {},
+                  const std::function<bool()>& unchanged = {})
 {
     static constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QByteArray draft;
     Descriptor file;
     while (!file) {
-        draft = place.name + '.';
+        draft = '.' + place.name + '.';
         for (int n = 0; n < 6; ++n)
             draft += letters[QRandomGenerator::global()->bounded(static_cast<int>(letters.size()))];
+        draft += draftEnding;
         file = Descriptor(openat(place.folder.get(), draft.constData(),
                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, rights ? 0600 : 0666));
         if (!file && errno != EEXIST)
@@ -374,6 +413,10 @@ bool writeInPlace(const Place& place, const QByteArray& bytes, bool replace, std
         fchmod(file.get(), old->st_mode & 07777);
     const bool written = writeAll(file.get(), bytes) && fsync(file.get()) == 0;
     const int closed = close(file.release());
+    if (written && closed == 0 && replace && unchanged && !unchanged()) {
+        unlinkat(place.folder.get(), draft.constData(), 0);
+        return false;
+    }
     const bool renamed =
         written && closed == 0 &&
         (replace ? renameat(place.folder.get(), draft.constData(), place.folder.get(), place.name.constData()) == 0
@@ -476,19 +519,20 @@ QByteArray SharedFolder::read(const QString& path, qint64 limit, FileError::Kind
 
 void SharedFolder::save(const QString& path, const QByteArray& bytes, qint64 limit, Readers readers) const
 {
-    // Written, such a file could be neither read nor saved over again.
-    if (bytes.size() > limit) {
-        FileError error(FileError::Kind::Unwritable, locate(path),
-                        "Tallennettavaa on " + QString::number(bytes.size()) + " tavua, enemmän kuin tiedostoon " +
-                            "mahtuu (" + QString::number(limit) +
-                            " tavua), joten sitä ei tallennettu. Aiemmin tallennettu on ennallaan.");
-        error.ownMessage = error.detail();
-        error.tooLarge = true;
-        throw error;
-    }
+    refuseBySize(bytes, limit, path);
     const Place place = placeOf(m_folder, path, FileError::Kind::Unwritable, true, m_subfolders);
     place.refuseOther(limit, FileError::Kind::Unwritable);
     writeInPlace(place, bytes, true, pupilFileRights(place.folder.get(), readers));
+}
+
+bool SharedFolder::replace(const QString& path, const std::optional<QByteArray>& seen, const QByteArray& bytes,
+                           qint64 limit, Readers readers) const
+{
+    refuseBySize(bytes, limit, path);
+    const Place place = placeOf(m_folder, path, FileError::Kind::Unwritable, true, m_subfolders);
+    place.refuseOther(limit, FileError::Kind::Unwritable);
+    return writeInPlace(place, bytes, true, pupilFileRights(place.folder.get(), readers),
+                        [&] { return bytesAt(place, limit) == seen; });
 }
 
 bool createFile(const QString& path, const QByteArray& bytes, const QString& folder, Readers readers)
@@ -569,6 +613,43 @@ void SharedFolder::makeFolder(const QString& path) const
     else if (const Descriptor made(makeFolderIn(place.folder.get(), place.name, folderRights(place.folder.get())));
              !made && errno != EEXIST)
         throw FileError(FileError::Kind::Unwritable, place.path, systemError());
+}
+
+QString SharedFolder::ownFolderBeside(const QString& path, bool make) const
+{
+    static constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const Place place = placeOf(m_folder, path, FileError::Kind::Unwritable, make, m_subfolders);
+    const QByteArray prefix = place.name + '.';
+    if (DIR* listing = fdopendir(dup(place.folder.get()))) {
+        std::optional<QByteArray> found;
+        while (const dirent* entry = readdir(listing)) {
+            const QByteArray name(entry->d_name);
+            struct stat info {};
+            if (!found && name.size() == prefix.size() + 6 && name.startsWith(prefix) &&
+                std::all_of(name.begin() + prefix.size(), name.end(),
+                            [](char c) { return letters.find(c) != std::string_view::npos; }) &&
+                fstatat(place.folder.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISDIR(info.st_mode) && info.st_uid == geteuid())
+                found = name;
+        }
+        closedir(listing);
+        if (found)
+            return place.path + u'.' + QString::fromLocal8Bit(found->sliced(prefix.size()));
+    }
+    if (!make)
+        return {};
+    for (;;) {
+        QByteArray suffix;
+        for (int n = 0; n < 6; ++n)
+            suffix += letters[QRandomGenerator::global()->bounded(static_cast<int>(letters.size()))];
+        if (const Descriptor made(
+                makeFolderIn(place.folder.get(), prefix + suffix, pupilFolderRights(place.folder.get())));
+            made)
+            return place.path + u'.' + QString::fromLatin1(suffix);
+        if (errno != EEXIST)
+            throw FileError(FileError::Kind::Unwritable, place.path + u'.' + QString::fromLatin1(suffix),
+                            systemError());
+    }
 }
 
 bool SharedFolder::remove(const QString& path) const

@@ -266,7 +266,8 @@ void FrmMain::Tallenna_tila()
     if (m_navigointi)
         m_navigointi->Ennen_tallennusta(Päättynyt());
     m_muistilaput.Tallenna_muistilaput();
-    m_tila.Tallenna_kielen_tila();
+    // At the end nothing is left for a timer.
+    m_tila.Tallenna_kielen_tila(Päättynyt() ? mKielen_tila::Odotus::Ei_odoteta : mKielen_tila::Odotus::Saa_odottaa);
 }
 
 // ---- the about box and the help ----

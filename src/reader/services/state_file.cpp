@@ -13,8 +13,8 @@
 
 namespace orvi {
 
-mKielen_tila::mKielen_tila(Lukijan_ilmoitukset& ilmoitukset, const Clock& kello)
-    : m_ilmoitukset(ilmoitukset), m_kello(kello)
+mKielen_tila::mKielen_tila(Lukijan_ilmoitukset& ilmoitukset, Clock& kello)
+    : m_ilmoitukset(ilmoitukset), m_kello(kello), m_uusinta(kello, [this] { Yritä_uudelleen(); })
 {
 }
 
@@ -24,6 +24,13 @@ const QString Ei_tallenneta = "Muistilappujasi ja muita merkintöjäsi ei tallen
 
 /// How long a save waits for another of the pupil's readers to finish its own, which takes milliseconds.
 constexpr int Lukon_odotus_ms = 5'000;
+/// How long a save at the end waits in place for another reader that is saving: the window is closing anyway, and a
+/// save without the lock could meet the other's in the instant between its look and its replace.
+constexpr int Lopun_odotus_ms = 1'000;
+/// How often a save that waits for the lock looks again: a reader on another machine sends no word when it lets go.
+constexpr int Uusinnan_väli_ms = 50;
+/// How many times a save reads and merges again when another reader saved between, where no lock kept it out.
+constexpr int Korvausyrityksiä = 20;
 
 } // namespace
 
@@ -50,6 +57,8 @@ void mKielen_tila::Unohda_paikka()
     m_polku.clear();
     m_hylätty_nimi.clear();
     m_levyllä.reset();
+    m_uusinta.stop();
+    m_odotus_alkoi.reset();
 }
 
 void mKielen_tila::Hylkää(Resurssiteksti otsikko, const QString& syy)
@@ -76,7 +85,7 @@ std::optional<FileError> mKielen_tila::Tee_kansio() const
     }
 }
 
-bool mKielen_tila::Tallenna_kielen_tila()
+bool mKielen_tila::Tallenna_kielen_tila(Odotus odotus)
 {
     if (m_polku.isEmpty())
         return false;
@@ -91,7 +100,13 @@ bool mKielen_tila::Tallenna_kielen_tila()
         tila.Viimeksi_käytetty = m_kello.now().date();
         tila.Salausmerkki = 1;
         // An idle reader writes nothing, so that it never puts back what another machine has changed since.
-        if (tila == m_levyllä)
+        if (tila == m_levyllä) {
+            m_uusinta.stop();
+            m_odotus_alkoi.reset();
+            return true;
+        }
+        // The timer's save takes what has changed since too.
+        if (Odottaa_lukkoa() && odotus == Odotus::Saa_odottaa)
             return true;
         try {
             Tarkista_linkit(FileError::Kind::Unwritable);
@@ -110,7 +125,7 @@ bool mKielen_tila::Tallenna_kielen_tila()
         std::function<void()> kerro;
         Kirjoitus kirjoitus = Kirjoitus::Ei_käytetä;
         try {
-            kirjoitus = Kirjoita_lukon_alla(kerro);
+            kirjoitus = Kirjoita_lukon_alla(kerro, odotus);
         } catch (const FileError& virhe) {
             if (kerro)
                 kerro();
@@ -140,42 +155,89 @@ bool mKielen_tila::Tallenna_kielen_tila()
             kerro();
         if (kirjoitus == Kirjoitus::Yhdistetty && Muuttui_muualla)
             Muuttui_muualla();
-        // Not lost: the record stays unsaved, so a later save tries again unless this one does.
-        if (kirjoitus == Kirjoitus::Lukko_varattu &&
-            m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Tilan_virhe),
-                                       Lataa_resurssiteksti(Resurssiteksti::Tilan_tallennus_epäonnistui) + "\n\n" +
-                                           QDir::toNativeSeparators(m_polku) +
-                                           "\nOppikirjasi on auki myös toisessa ikkunassa tai toisella koneella, ja "
-                                           "se tallentaa parhaillaan samoja merkintöjä.\n\nYritetäänkö uudestaan?",
-                                       Viestikuvake::Huomio, Viestipainikkeet::Kyllä_Ei) == Viestin_vastaus::OK)
-            continue;
+        // Not lost: the record keeps it, and the timer tries again.
+        if (kirjoitus == Kirjoitus::Lukko_varattu) {
+            m_odotus_alkoi = m_kello.elapsedMs();
+            m_uusinta.start(Uusinnan_väli_ms);
+            return true;
+        }
+        m_odotus_alkoi.reset();
+        m_uusinta.stop();
         return kirjoitus == Kirjoitus::Kirjoitettu || kirjoitus == Kirjoitus::Yhdistetty;
     }
 }
 
-mKielen_tila::Kirjoitus mKielen_tila::Kirjoita_lukon_alla(std::function<void()>& kerro)
+void mKielen_tila::Yritä_uudelleen()
+{
+    if (!Odottaa_lukkoa())
+        return;
+    const qint64 alkoi = *std::exchange(m_odotus_alkoi, std::nullopt);
+    const bool jumissa = m_kello.elapsedMs() - alkoi >= Lukon_odotus_ms;
+    m_haltija_jumissa |= jumissa;
+    if (jumissa)
+        qWarning().noquote() << m_polku + ": toinen oppikirjasi on pitänyt lukkoa " +
+                                    QString::number(Lukon_odotus_ms / 1000) +
+                                    " sekuntia, joten tallennetaan ilman sitä.";
+    const QString polku = m_polku;
+    const bool tallennettu = Tallenna_kielen_tila(jumissa ? Odotus::Ei_odoteta : Odotus::Saa_odottaa);
+    // The wait counts from its first try.
+    if (Odottaa_lukkoa())
+        m_odotus_alkoi = alkoi;
+    if (jumissa && tallennettu && !std::exchange(m_jumi_kerrottu, true))
+        m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Tilan_virhe),
+                                   QDir::toNativeSeparators(polku) +
+                                       "\n\nOppikirjasi on auki myös toisessa ikkunassa tai toisella koneella, ja se "
+                                       "on pitänyt merkintöjäsi varattuna niin kauan, että se on ehkä jumissa. "
+                                       "Merkintäsi tallennettiin silti, eikä sen tallentamia kirjoitettu yli. Sulje "
+                                       "se oppikirja, tai kerro asiasta opettajalle, jos et löydä sitä.",
+                                   Viestikuvake::Huomio, Viestipainikkeet::OK);
+}
+
+mKielen_tila::Kirjoitus mKielen_tila::Kirjoita_lukon_alla(std::function<void()>& kerro, Odotus odotus)
 {
     const SharedFolder kansio(m_käyttäjäkansio);
     // Let go when this returns, before the pupil is told anything: a box that waits would hold the others' saves.
-    const HeldLock lukko = kansio.hold(m_polku + ".lock", Lukon_odotus_ms);
-    if (!lukko.refused().isEmpty())
+    // Only tried: the window waits for nothing.
+    const HeldLock lukko = kansio.hold(
+        m_polku + ".lock", odotus == Odotus::Ei_odoteta && !m_haltija_jumissa ? Lopun_odotus_ms : 0, m_polku);
+    if (lukko.held())
+        m_haltija_jumissa = false;
+    if (!lukko.refused().isEmpty() && !std::exchange(m_ohitus_kerrottu, true)) {
         qWarning().noquote() << lukko.refused();
-    if (!lukko.held())
+        kerro = [this, syy = lukko.refused()] {
+            m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Tilan_virhe),
+                                       "Merkintöjesi lukkoa ei voitu käyttää. Merkintäsi tallennetaan silti niin, "
+                                       "ettei toisella koneella tallentamaasi kirjoiteta yli, mutta kerro asiasta "
+                                       "opettajalle.\n\n" +
+                                           syy,
+                                       Viestikuvake::Huomio, Viestipainikkeet::OK);
+        };
+    }
+    if (!lukko.held() && odotus == Odotus::Saa_odottaa)
         return Kirjoitus::Lukko_varattu;
-    // Another machine of the pupil's may have saved since: what it added is merged in, not written over.
-    Kielen_tilatietue kirjoitettava = tila;
-    if (const std::optional<Kielen_tilatietue> nyt = Lue_levyltä(kerro); nyt && nyt != m_levyllä)
-        kirjoitettava = Yhdistä_kielen_tilat(m_levyllä.value_or(Kielen_tilatietue{}), tila, *nyt);
-    if (m_polku.isEmpty())
-        return Kirjoitus::Ei_käytetä;
-    const QByteArray tavut = Koodaa_kielen_tila(kirjoitettava);
-    kansio.save(m_polku, tavut, Tilatiedoston_enimmäiskoko);
-    // As the file holds it: a text that the file's code page cannot hold is not a change made elsewhere.
-    m_levyllä = Pura_kielen_tila(tavut, m_polku);
-    if (kirjoitettava == tila)
-        return Kirjoitus::Kirjoitettu;
-    tila = std::move(kirjoitettava);
-    return Kirjoitus::Yhdistetty;
+    for (int kerta = 1;; ++kerta) {
+        // Another machine of the pupil's may have saved since: what it added is merged in, not written over.
+        Kielen_tilatietue kirjoitettava = tila;
+        std::optional<QByteArray> luettu;
+        if (const std::optional<Kielen_tilatietue> nyt = Lue_levyltä(kerro, &luettu); nyt && nyt != m_levyllä)
+            kirjoitettava = Yhdistä_kielen_tilat(m_levyllä.value_or(Kielen_tilatietue{}), tila, *nyt);
+        if (m_polku.isEmpty())
+            return Kirjoitus::Ei_käytetä;
+        const QByteArray tavut = Koodaa_kielen_tila(kirjoitettava);
+        // Where the lock is not the one that every reader of the pupil's takes, another may have saved meanwhile.
+        if (!kansio.replace(m_polku, luettu, tavut, Tilatiedoston_enimmäiskoko)) {
+            if (kerta == Korvausyrityksiä)
+                throw FileError(FileError::Kind::Unwritable, m_polku,
+                                "another reader of the pupil's saved it meanwhile");
+            continue;
+        }
+        // As the file holds it: a text that the file's code page cannot hold is not a change made elsewhere.
+        m_levyllä = Pura_kielen_tila(tavut, m_polku);
+        if (kirjoitettava == tila)
+            return Kirjoitus::Kirjoitettu;
+        tila = std::move(kirjoitettava);
+        return Kirjoitus::Yhdistetty;
+    }
 }
 
 bool mKielen_tila::Lue_kielen_tila()
@@ -213,19 +275,29 @@ bool mKielen_tila::Lue_kielen_tila()
     }
 }
 
-std::optional<Kielen_tilatietue> mKielen_tila::Lue_levyltä(std::function<void()>& kerro)
+std::optional<Kielen_tilatietue> mKielen_tila::Lue_levyltä(std::function<void()>& kerro,
+                                                           std::optional<QByteArray>* tavut)
 {
     Tarkista_linkit(FileError::Kind::Unreadable);
     const SharedFolder kansio(m_käyttäjäkansio);
     if (!kansio.contains(m_polku))
         return std::nullopt;
     try {
-        return Pura_kielen_tila(kansio.read(m_polku, Tilatiedoston_enimmäiskoko), m_polku);
+        QByteArray luettu = kansio.read(m_polku, Tilatiedoston_enimmäiskoko);
+        if (tavut)
+            *tavut = luettu;
+        return Pura_kielen_tila(luettu, m_polku);
     } catch (const FileError& virhe) {
         if (!virhe.ownMessage.isEmpty() || virhe.kind() != FileError::Kind::Damaged)
             throw;
     }
-    kerro = Siirrä_sivuun();
+    if (tavut)
+        tavut->reset(); // set aside: nothing lies at the name
+    kerro = [earlier = std::move(kerro), told = Siirrä_sivuun()] {
+        if (earlier)
+            earlier();
+        told();
+    };
     return std::nullopt;
 }
 

@@ -65,7 +65,7 @@ private:
     const Painos& m_painos;
     const QString m_käyttäjäkansio;
     Lukijan_ilmoitukset& m_ilmoitukset;
-    const Clock& m_kello;
+    Clock& m_kello;
     Kirjautuminen m_kirjautuminen;
     Loppu m_loppu;
     Timer m_otsikkoajastin;

@@ -89,7 +89,7 @@ TEST(MenuJourney, AGroupsResultAfterAMergeWithAnotherMachineAveragesBothMachines
     other.Suorituskerrat[902] = 1;
     other.Ryhmäsuoritukset[1] = 1;
     other.Ryhmätulokset[1] = 0;
-    Tallenna_oppilastiedosto(file, other);
+    saveFile(file, Koodaa_oppilastiedosto(other));
 
     // This one finishes exercise 1 with everything right.
     Oppilastiedosto& here = pupil.Tiedot();

@@ -194,8 +194,9 @@ TEST_F(SignIn, AFailedNewUserNamesTheFileAndTheSystemsReasonAndLeavesNothing)
     EXPECT_EQ(failure.doing, "Käyttäjän luonti");
     EXPECT_FALSE(rekisteri.Lue_käyttäjätiedosto("Aino"));
     const QString name = QFileInfo(rekisteri.Polku("Aino")).fileName();
+    // The lock that every write of the user file holds stays, as after any sign-in; no draft does.
     for (const QString& left : QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-        EXPECT_FALSE(left.startsWith(name)) << left.toStdString();
+        EXPECT_TRUE(!left.contains(name) || left == name + ".lock") << left.toStdString();
 }
 
 TEST_F(SignIn, AnUnreadableOrEscapingProfileIsNeitherUsedNorOfferedAsNew)

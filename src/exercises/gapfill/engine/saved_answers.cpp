@@ -22,6 +22,22 @@ SharedFolder Tulkintakansio(const QString& polku)
     return SharedFolder(QFileInfo(QFileInfo(polku).path()).path(), SharedFolder::Subfolders::Pupil);
 }
 
+/// Where the file lies (see Tallenna_tulkinta); empty when the pupil's own folder beside a classmate's is not there
+/// yet and is not to be made.
+QString Tulkinnan_paikka(const QString& polku, bool tee)
+{
+    try {
+        Tulkintakansio(polku).contains(polku);
+        return polku;
+    } catch (const FileError& virhe) {
+        if (virhe.owner.isEmpty())
+            throw;
+    }
+    const QFileInfo tiedosto(polku);
+    const QString oma = Tulkintakansio(polku).ownFolderBeside(tiedosto.path(), tee);
+    return oma.isEmpty() ? QString() : oma + u'/' + tiedosto.fileName();
+}
+
 } // namespace
 
 QString Tulkinnan_polku(const QString& tulkintakansio, const QString& oppilaan_kansio, int harjoitus)
@@ -31,7 +47,7 @@ QString Tulkinnan_polku(const QString& tulkintakansio, const QString& oppilaan_k
     return pathIn(tulkintakansio, oppilaan_kansio + '/' + zeroPadded(harjoitus, 3) + ".TLK");
 }
 
-void Tallenna_tulkinta(const QString& polku, const QStringList& vastaukset)
+QString Tallenna_tulkinta(const QString& polku, const QStringList& vastaukset)
 {
     BinaryWriter tiedosto;
     tiedosto.int16(sizeOf(vastaukset));
@@ -42,12 +58,30 @@ void Tallenna_tulkinta(const QString& polku, const QStringList& vastaukset)
         tiedosto.int16(static_cast<qint16>(vastaus.size()));
         tiedosto.raw(SalaaTeksti(encode(vastaus)));
     }
-    Tulkintakansio(polku).save(polku, tiedosto.data(), Tulkinnan_enimmäiskoko);
+    const QString paikka = Tulkinnan_paikka(polku, true);
+    Tulkintakansio(paikka).save(paikka, tiedosto.data(), Tulkinnan_enimmäiskoko);
+    return paikka;
+}
+
+std::optional<Vieras_tulkintakansio> Etsi_vieras_tulkintakansio(const QString& polku)
+{
+    try {
+        Tulkintakansio(polku).contains(polku);
+        return std::nullopt;
+    } catch (const FileError& virhe) {
+        if (virhe.owner.isEmpty())
+            throw;
+        return Vieras_tulkintakansio{
+            .syy = virhe, .oma_kansio = Tulkintakansio(polku).ownFolderBeside(QFileInfo(polku).path(), true)};
+    }
 }
 
 QStringList Lue_tulkinta(const QString& polku)
 {
-    BinaryReader tiedosto(Tulkintakansio(polku).read(polku, Tulkinnan_enimmäiskoko), polku);
+    const QString paikka = Tulkinnan_paikka(polku, false);
+    if (paikka.isEmpty())
+        throw FileError(FileError::Kind::Missing, polku, "not saved yet");
+    BinaryReader tiedosto(Tulkintakansio(paikka).read(paikka, Tulkinnan_enimmäiskoko), paikka);
     const auto lue_teksti = [&] { return decode(PuraSalaus(tiedosto.raw(static_cast<quint16>(tiedosto.int16())))); };
     const int määrä = tiedosto.checkedCount(tiedosto.int16(), 2);
     lue_teksti(); // element 0 is always empty
@@ -59,7 +93,8 @@ QStringList Lue_tulkinta(const QString& polku)
 
 bool Tulkinta_löytyy(const QString& polku)
 {
-    return Tulkintakansio(polku).contains(polku);
+    const QString paikka = Tulkinnan_paikka(polku, false);
+    return !paikka.isEmpty() && Tulkintakansio(paikka).contains(paikka);
 }
 
 } // namespace orvi

@@ -11,6 +11,7 @@
 #include "platform/ui/pictures.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 
 namespace orvi {
@@ -101,7 +102,19 @@ QStringList Aukkosisältö::lataa_kesken_jäänyt_tulkinta_harjoitus() const
 {
     try {
         const QString polku = Tulkintatiedosto();
-        if (polku.isEmpty() || !Tulkinta_löytyy(polku))
+        if (polku.isEmpty())
+            return {};
+        // A classmate's folder at the pupil's folder's name is never used: what the pupil types goes to a folder of
+        // the pupil's own beside it, and the pupil is told where.
+        if (const auto vieras = Etsi_vieras_tulkintakansio(polku))
+            m_palvelut.Ilmoita_virhe(
+                {.title = "Huomio",
+                 .text = vieras->syy.ownMessage + "\n\nKeskeneräinen harjoituksesi tallennetaan omaan kansioosi " +
+                         QDir::toNativeSeparators(vieras->oma_kansio) + ", josta opettajakin sen löytää.",
+                 .doing = "Keskeneräisen harjoituksen kansio",
+                 .reason = QString::fromUtf8(vieras->syy.what()) + "; tallennetaan kansioon " + vieras->oma_kansio,
+                 .box = Failure::Box::Warning});
+        if (!Tulkinta_löytyy(polku))
             return {};
         m_palvelut.odotus.Sulje();
         if (askYesNo(Aikaisempi_löytyi, "Haluatko jatkaa aikaisempaa harjoitusta?"))
