@@ -253,9 +253,9 @@ void Harjoituslomake::Käynnistyi()
         Aloita();
 }
 
-void Harjoituslomake::Kirjaa(int kohta, Tapahtuma tapahtuma, double prosentti)
+void Harjoituslomake::Kirjaa(int kohta, Tapahtuma tapahtuma, double prosentti, const QString& aihe)
 {
-    m_ympäristö.pisteytys.Kirjaa_tapahtuma(kohta, tapahtuma, true, prosentti);
+    m_ympäristö.pisteytys.Kirjaa_tapahtuma(kohta, tapahtuma, true, prosentti, aihe);
     AsetaINFO();
 }
 
@@ -267,6 +267,8 @@ void Harjoituslomake::Tallenna_valmis_suoritus()
 void Harjoituslomake::Harjoitus_valmis()
 {
     Tallenna_valmis_suoritus();
+    // The finished run is stored by now, and every type's line shows its best as the menu does.
+    AsetaINFO();
     m_lopetuskello.Käynnistä();
     Palkki().Tila().Palaute();
 }

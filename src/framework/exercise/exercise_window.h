@@ -56,7 +56,7 @@ protected:
     virtual std::vector<Kielioppiaihe> Kohdan_aiheet() const { return {}; }
 
     /// Books an event on item 1 to n, and brings the info line up to date.
-    void Kirjaa(int kohta, Tapahtuma tapahtuma, double prosentti = 100);
+    void Kirjaa(int kohta, Tapahtuma tapahtuma, double prosentti = 100, const QString& aihe = {});
     /// The last item is solved: the run is stored at once, only the way back is left on the toolbar, and the feedback
     /// follows after a pause.
     void Harjoitus_valmis();

@@ -46,7 +46,7 @@ private:
     void AsetaINFO() override;
     void paintEvent(QPaintEvent* event) override;
 
-    void Kirjaa_tapahtuma(int kohta, Tapahtuma tapahtuma, double prosentti) override;
+    void Kirjaa_tapahtuma(int kohta, Tapahtuma tapahtuma, double prosentti, const QString& aihe) override;
     void Soita_aukon_ääni(int aukko) override;
     void Toista_ratkaisu(int aukko) override;
     void Ilmoita(const QString& teksti) override;
