@@ -38,6 +38,7 @@ public:
 
 private:
     bool Lataa() override;
+    Alkukirjaimen_sääntö Alkukirjain(const Harjoitustietue& tietue) const;
     bool Tiimalasi_latauksessa() const override { return true; }
     void Asettele_näkymä() override;
     int Aloitusviive() const override { return Aloituksen_viive; }

@@ -1,6 +1,8 @@
 #include "exercises/gapfill/engine/exercise.h"
 
+#include "framework/exercise/comparison.h"
 #include "platform/base/numbers.h"
+#include "platform/richtext/rtf.h"
 
 #include <QTextCharFormat>
 
@@ -30,7 +32,9 @@ int Sanan_edusta(const QString& teksti, int kohta)
 } // namespace
 
 Aukkoharjoitus::Aukkoharjoitus(Aukkoajo ajo, std::unique_ptr<QTextDocument> asiakirja, Aukkotarkkailija& tarkkailija)
-    : m_ajo(std::move(ajo)), m_teksti(std::move(asiakirja), m_ajo.Tehtävä), m_tarkkailija(tarkkailija)
+    : m_ajo(std::move(ajo)),
+      m_isot_pyydetty(mLausetarkastus::Ohje_pyytää_isoja_alkukirjaimia(rtfToText(m_ajo.Tehtävä.Tehtävänanto))),
+      m_teksti(std::move(asiakirja), m_ajo.Tehtävä), m_tarkkailija(tarkkailija)
 {
     Muodosta_aukkotaulukko(m_teksti, m_ajo);
 }
@@ -124,7 +128,7 @@ void Aukkoharjoitus::Pyydä_toista_ilmaisua() const
 
 void Aukkoharjoitus::Käsittele_väärä_vastaus(int aukko, const QString& vastaus)
 {
-    const Lähin_vastaus lähin = Vertaa_väärä_vastaus(Kohta(aukko), vastaus);
+    const Lähin_vastaus lähin = Vertaa_väärä_vastaus(Kohta(aukko), vastaus, m_isot_pyydetty);
     Kirjaa(aukko, Tapahtuma::Väärin, lähin.Vähennys);
     m_teksti.Kirjoita_aukkoon(aukko, NBSP_merkki + lähin.Merkitty + NBSP_merkki, Aukon_muotoilu(Aukko(aukko), m_ajo));
 

@@ -120,6 +120,8 @@ private:
     void Siirrä_numero(int aukko);
 
     Aukkoajo m_ajo;
+    /// The instruction asks for capitals.
+    bool m_isot_pyydetty = false;
     Aukkoteksti m_teksti;
     Aukkotarkkailija& m_tarkkailija;
     int m_aktiivinen = 0;
