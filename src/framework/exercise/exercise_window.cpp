@@ -2,6 +2,7 @@
 
 #include "framework/assessment/feedback.h"
 #include "framework/assessment/help.h"
+#include "framework/content/exercise_types.h"
 #include "framework/content/program_file.h"
 #include "framework/toolbar/toolbar.h"
 #include "platform/base/files.h"
@@ -461,9 +462,16 @@ void Harjoituslomake::Pinnoita_tausta(int laatta, const std::function<void(QPain
     setAutoFillBackground(true);
 }
 
-void Lisää_tyyppien_ohjeet(Harjoitusympäristö& ympäristö, void (*lisää)(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma))
+void Lisää_tyyppien_ohjeet(Harjoitusympäristö& ympäristö,
+                           void (*lisää)(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma, int tyyppi), int tyyppi)
 {
-    lisää(ympäristö.apu.tyypit, ympäristö.palvelut.asetukset.tuote.ohjelma);
+    lisää(ympäristö.apu.tyypit, ympäristö.palvelut.asetukset.tuote.ohjelma, tyyppi);
+}
+
+int Rekisteröitävä_numero(const Harjoitusympäristö& ympäristö, const QString& nimi)
+{
+    const Harjoitustyypin_rivi* rivi = Hae_harjoitustyyppi(nimi);
+    return rivi ? rivi->Numero(ympäristö.palvelut.asetukset.tuote.ohjelma) : 0;
 }
 
 } // namespace orvi

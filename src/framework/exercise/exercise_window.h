@@ -137,16 +137,21 @@ private:
     bool m_latausvirhe_kerrottu = false;
 };
 
-/// Adds what a window's types bring to the help and the info line, in the running program.
-void Lisää_tyyppien_ohjeet(Harjoitusympäristö& ympäristö, void (*lisää)(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma));
+/// Adds what a window's types bring to the help and the info line, in the running program. `tyyppi` is the number in
+/// the program of the table's row that the window is registered under, which `lisää` gets; 0 for a window that
+/// registers itself for several types and names their numbers itself.
+void Lisää_tyyppien_ohjeet(Harjoitusympäristö& ympäristö,
+                           void (*lisää)(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma, int tyyppi), int tyyppi = 0);
+/// The number in the running program of the table's row named `nimi`.
+int Rekisteröitävä_numero(const Harjoitusympäristö& ympäristö, const QString& nimi);
 
 /// Makes `Lomake`, built from the environment and the menu window, the window of a dispatch type, and adds its
-/// types' help with `Lomake::Lisää_ohjeet`.
+/// types' help with `Lomake::Lisää_ohjeet`, which gets the row's number.
 template <typename Lomake>
 void Rekisteröi_harjoitus(Harjoitusympäristö& ympäristö, const QString& tyyppi)
 {
     ympäristö.tyypit.Rekisteröi(tyyppi, [&ympäristö](QWidget* valikko) { Lomake(ympäristö, valikko).Suorita(); });
-    Lisää_tyyppien_ohjeet(ympäristö, &Lomake::Lisää_ohjeet);
+    Lisää_tyyppien_ohjeet(ympäristö, &Lomake::Lisää_ohjeet, Rekisteröitävä_numero(ympäristö, tyyppi));
 }
 
 } // namespace orvi

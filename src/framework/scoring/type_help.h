@@ -53,7 +53,8 @@ struct Tyypin_ohjeet {
 /// The help of the program's exercise types, by their number.
 class Tyyppien_ohjeet {
 public:
-    void Lisää(int tyyppi, Tyypin_ohjeet ohjeet) { m_tyypit[tyyppi] = std::move(ohjeet); }
+    /// Throws std::logic_error for no type, 0, as a name that no row of the table has would give.
+    void Lisää(int tyyppi, Tyypin_ohjeet ohjeet);
 
     const Tyypin_ohjeet::Pohja* Apunäytön_pohja(int tyyppi) const;
     Viestipari Vihjeviestit(int tyyppi, bool ratkaistu, Vihjelaji laji) const;

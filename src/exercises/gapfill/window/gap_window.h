@@ -18,7 +18,7 @@ namespace orvi {
 class FrmAukko : public Harjoituslomake, private Aukkotarkkailija {
 public:
     /// What the gap family's types add to the help (help_texts.cpp).
-    static void Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma);
+    static void Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma, int tyyppi);
 
     FrmAukko(Harjoitusympäristö& ympäristö, const Aukkolisät& lisät, Aukkotulostus& tulostus, QWidget* valikko);
     ~FrmAukko() override;
