@@ -1,7 +1,5 @@
 #include "framework/scoring/type_help.h"
 
-#include <stdexcept>
-
 namespace orvi {
 
 const Tyypin_ohjeet* Tyyppien_ohjeet::Hae(int tyyppi) const
@@ -12,9 +10,8 @@ const Tyypin_ohjeet* Tyyppien_ohjeet::Hae(int tyyppi) const
 
 void Tyyppien_ohjeet::Lisää(int tyyppi, Tyypin_ohjeet ohjeet)
 {
-    if (tyyppi <= 0)
-        throw std::logic_error("a type's help was added for no type of the program's table");
-    m_tyypit[tyyppi] = std::move(ohjeet);
+    if (tyyppi > 0)
+        m_tyypit[tyyppi] = std::move(ohjeet);
 }
 
 const Tyypin_ohjeet::Pohja* Tyyppien_ohjeet::Apunäytön_pohja(int tyyppi) const

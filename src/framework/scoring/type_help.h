@@ -53,7 +53,7 @@ struct Tyypin_ohjeet {
 /// The help of the program's exercise types, by their number.
 class Tyyppien_ohjeet {
 public:
-    /// Throws std::logic_error for no type, 0, as a name that no row of the table has would give.
+    /// Type 0 is none of the program's, and takes nothing.
     void Lisää(int tyyppi, Tyypin_ohjeet ohjeet);
 
     const Tyypin_ohjeet::Pohja* Apunäytön_pohja(int tyyppi) const;
