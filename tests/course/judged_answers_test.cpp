@@ -65,6 +65,13 @@ TEST(JudgedAnswers, AnAnalysisScoresItsChoicesAndLeavesItsPassagesToTheTeacher)
     pupil.solve();
     journey.wait(3000);
     EXPECT_THAT(journey.infoText().toStdString(), HasSubstr("Tulos: 50,0"));
+    // Leaving ends the analysis, and its feedback opens.
+    journey.clickBar(Palkkiosa::Palaa);
+    ASSERT_TRUE(journey.find<frmPalaute>());
+    journey.screenshot("tarinvo-feedback-checked");
+    // The run is stored as the pupil leaves, and the line behind the feedback shows its best as the menu will.
+    EXPECT_THAT(Poista_muotoilukoodit(journey.toolbar().Pysyvä_infoteksti()).toStdString(),
+                HasSubstr("Paras tulos: 50,0"));
     QString feedback;
     ASSERT_TRUE(returnToMenu(journey, &feedback));
 
@@ -72,6 +79,8 @@ TEST(JudgedAnswers, AnAnalysisScoresItsChoicesAndLeavesItsPassagesToTheTeacher)
     EXPECT_EQ(menuText(journey), "50%");
     const std::string shown = feedback.toStdString();
     EXPECT_THAT(shown, HasSubstr("Pisteet: 50\n"));
+    // The sentence by score speaks of the two answers that the program checked, and the rest wait for the teacher.
+    EXPECT_THAT(shown, HasSubstr("Ohjelman tarkistamat vastaukset (2 / 5):\n"));
     EXPECT_THAT(shown,
                 HasSubstr(std::string("Opettaja lukee vapaat vastauksesi ja poimimasi kohdat. ") + Tulosta_vastaukset));
     // Questions 1 and 5 are judged: the point of view, and the theme.

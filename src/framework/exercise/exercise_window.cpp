@@ -263,13 +263,14 @@ void Harjoituslomake::Kirjaa(int kohta, Tapahtuma tapahtuma, double prosentti, c
 void Harjoituslomake::Tallenna_valmis_suoritus()
 {
     m_ympäristö.palaute.Suoritus_valmis();
+    // The finished run is stored by now, and every type's line shows its best as the menu does, an analysis's too,
+    // which is finished as the pupil leaves it.
+    AsetaINFO();
 }
 
 void Harjoituslomake::Harjoitus_valmis()
 {
     Tallenna_valmis_suoritus();
-    // The finished run is stored by now, and every type's line shows its best as the menu does.
-    AsetaINFO();
     m_lopetuskello.Käynnistä();
     Palkki().Tila().Palaute();
 }

@@ -148,14 +148,12 @@ void mPisteytys::Kirjaa_sanalle(int sana, Tapahtuma tapahtuma, double prosentti,
     Näytä_kohdan_arvo(1);
 }
 
-double mPisteytys::Kirjaa(Kohtatulos* tulos, Tapahtuma tapahtuma, bool vähennä, double prosentti)
+void mPisteytys::Kirjaa(Kohtatulos* tulos, Tapahtuma tapahtuma, bool vähennä, double prosentti)
 {
     Laske_tapahtuma(tulos, tapahtuma);
     if (!tulos || !vähennä || tapahtuma >= Tapahtuma::Oikein || (tulos->Ansaittu != 0 && !m_vähennys_ratkaistusta))
-        return 0;
-    const double hinta = Hinta(*tulos, tapahtuma, prosentti);
-    tulos->Arvo = std::max(static_cast<float>(tulos->Arvo - hinta), 0.0f);
-    return hinta;
+        return;
+    tulos->Arvo = std::max(static_cast<float>(tulos->Arvo - Hinta(*tulos, tapahtuma, prosentti)), 0.0f);
 }
 
 void mPisteytys::Näytä_kohdan_arvo(int kohta) const

@@ -53,9 +53,8 @@ public:
     /// short. With no items nothing is scored or stored.
     void Alusta_pisteytys(int kohtia, const QStringList& aiheet = {});
     /// Starts a run scored as one whole, item 1, as picking and placing are, whose words the pupil answers one by
-    /// one: `aiheet` holds the topic key of each word. The score is the whole's, but each word keeps what its own
-    /// answers cost (`Kirjaa_sanalle`), so that a topic is judged by its own words and a run left before its end
-    /// tells the words left.
+    /// one: `aiheet` holds the topic key of each word. The score is the whole's, but each word keeps whether it has
+    /// been answered (`Kirjaa_sanalle`), so that a run left before its end tells the words left.
     void Alusta_sanoittain(const QStringList& aiheet);
     void Aseta_kohdan_aihe(int kohta, const QString& aihe);
     /// Leaves items 1 to n that only the teacher can judge (an analysis's passages and free answers) out of the
@@ -80,7 +79,7 @@ public:
                           const QString& aihe = {});
     /// Books an event of word `sana` (1 to n) of a run scored as one whole, or of no word (0), as a pick of a word
     /// that is no answer. What it costs falls on item 1, `prosentti` being the share of the deduction that the whole
-    /// pays, and the word loses as many points of its own worth. A right answer earns nothing here, as the window
+    /// pays. A right answer earns nothing here, as the window
     /// keeps the running result, but counts as one. An answer counts for the exercise and its group, and in the topic
     /// of its word, or in `aihe` where one is given, as that of the box that a word was put in: one of no word and no
     /// such topic counts in none.
@@ -138,8 +137,8 @@ private:
     Kohtatulos* Kohta(int kohta);
     /// The records of what the pupil answers: the items, or the words of a run scored as one whole.
     std::span<const Kohtatulos> Vastattavat() const;
-    /// Counts the event and takes its price off the item; returns the price, in points of the exercise.
-    double Kirjaa(Kohtatulos* tulos, Tapahtuma tapahtuma, bool vähennä, double prosentti);
+    /// Counts the event and takes its price off the item.
+    void Kirjaa(Kohtatulos* tulos, Tapahtuma tapahtuma, bool vähennä, double prosentti);
     void Laske_tapahtuma(Kohtatulos* kohta, Tapahtuma tapahtuma);
     /// An answer counts in topic `aihe`, else in that of `kohta`, or in none without either, and for the exercise's
     /// group.
