@@ -55,7 +55,8 @@ protected:
     /// The topics of the current item, for the textbook popup.
     virtual std::vector<Kielioppiaihe> Kohdan_aiheet() const { return {}; }
 
-    /// Books an event on item 1 to n, and brings the info line up to date.
+    /// Books an event on item 1 to n, and brings the info line up to date. An answer counts in topic `aihe` where it
+    /// is given, else in the item's.
     void Kirjaa(int kohta, Tapahtuma tapahtuma, double prosentti = 100, const QString& aihe = {});
     /// The last item is solved: the run is stored at once, only the way back is left on the toolbar, and the feedback
     /// follows after a pause.
