@@ -1,10 +1,12 @@
 #include "exercises/gapfill/engine/boxes.h"
 #include "framework/assessment/feedback_window.h"
 #include "framework/assessment/report_window.h"
+#include "framework/content/program_file.h"
 #include "framework/menu/menu_window.h"
 #include "framework/scoring/feedback_text.h"
 #include "framework/signin/pupil_record.h"
 #include "framework/toolbar/info_text.h"
+#include "platform/base/numbers.h"
 #include "platform/richtext/document.h"
 #include "platform/richtext/text_view.h"
 #include "support/any_exercise.h"
@@ -63,6 +65,13 @@ TEST(JudgedAnswers, AnAnalysisScoresItsChoicesAndLeavesItsPassagesToTheTeacher)
     pupil.solve();
     journey.wait(3000);
     EXPECT_THAT(journey.infoText().toStdString(), HasSubstr("Tulos: 50,0"));
+    // Leaving ends the analysis, and its feedback opens.
+    journey.clickBar(Palkkiosa::Palaa);
+    ASSERT_TRUE(journey.find<frmPalaute>());
+    journey.screenshot("tarinvo-feedback-checked");
+    // The run is stored as the pupil leaves, and the line behind the feedback shows its best as the menu will.
+    EXPECT_THAT(Poista_muotoilukoodit(journey.toolbar().Pysyvä_infoteksti()).toStdString(),
+                HasSubstr("Paras tulos: 50,0"));
     QString feedback;
     ASSERT_TRUE(returnToMenu(journey, &feedback));
 
@@ -70,6 +79,8 @@ TEST(JudgedAnswers, AnAnalysisScoresItsChoicesAndLeavesItsPassagesToTheTeacher)
     EXPECT_EQ(menuText(journey), "50%");
     const std::string shown = feedback.toStdString();
     EXPECT_THAT(shown, HasSubstr("Pisteet: 50\n"));
+    // The sentence by score speaks of the two answers that the program checked, and the rest wait for the teacher.
+    EXPECT_THAT(shown, HasSubstr("Ohjelman tarkistamat vastaukset (2 / 5):\n"));
     EXPECT_THAT(shown,
                 HasSubstr(std::string("Opettaja lukee vapaat vastauksesi ja poimimasi kohdat. ") + Tulosta_vastaukset));
     // Questions 1 and 5 are judged: the point of view, and the theme.
@@ -250,38 +261,58 @@ bool praised(const QString& line)
     return line == "Hallitset tämän erinomaisesti." || line == "Tämä asia on sinulla hienosti hallussa.";
 }
 
-/// "Etsi adjektiivit ja numeraalit", all found after five picks of a word that is no answer and a numeral put in the
-/// adjectives' box. Each pick costs the whole exercise, but only the numeral counts against a topic, its own: the
-/// adjectives, every one right, are not charged, neither in the report nor in the feedback.
-TEST(JudgedAnswers, APickChargesOnlyTheTopicOfItsOwnWord)
+/// The share right that the pupil's record gives a topic, as the report rounds it.
+int storedShare(Journey& journey, const QString& key)
+{
+    const Oppilastiedosto& stored = journey.services().oppilas.Tiedot();
+    const int topic = journey.services().aiheindeksi.Jäsennä_vihjeavain(key);
+    const int answers = stored.Aihevastaukset.contains(topic) ? stored.Aihevastaukset.at(topic) : 0;
+    const int wrong = stored.Aihevirheet.contains(topic) ? stored.Aihevirheet.at(topic) : 0;
+    return answers > 0 ? roundToEven(100.0 * (answers - wrong) / answers) : -1;
+}
+
+/// The feedback's sentence on the topic is one of those for its stored share right, and the report lists the topic at
+/// that share: one figure, whichever order the answers came in.
+void expectOneFigure(Journey& journey, const QString& feedback, const QString& key, int share)
+{
+    EXPECT_EQ(storedShare(journey, key), share) << key.toStdString();
+    const Kumupalautetiedosto bands = Kumupalautetiedosto::Laske_kumupalaute_ryhmät(
+        Lue_ohjelmatiedosto(journey.services().asetukset.Datapolku("KumuPal.khk")));
+    EXPECT_TRUE(bands.Ryhmä(share).contains(topicLine(feedback, key)))
+        << key.toStdString() << " at " << share << " %: " << feedback.toStdString();
+    const QString title =
+        journey.services().aiheindeksi[journey.services().aiheindeksi.Jäsennä_vihjeavain(key)].Otsikko;
+    const QString printed = report(journey);
+    EXPECT_TRUE(printed.contains(QString("   %1\n%2 %\n").arg(title).arg(share))) << printed.toStdString();
+}
+
+/// "Etsi adjektiivit ja numeraalit", all found after three nouns were put in the adjectives' box. A word put in a
+/// topic's box is an answer on that topic, whatever word it is: each counts once against the adjectives, in the
+/// score, the stored answers, the feedback and the report alike, and the numerals stay untouched.
+TEST(JudgedAnswers, AWordPutInABoxAnswersOnTheBoxsTopic)
 {
     Journey journey(Ohjelma::Kielivo);
     journey.signIn();
     openPastHelp(journey, {.number = 18});
     GapPlayer pupil(journey);
-    const int adjective = gapsOfBox(pupil, "Adjektiivit").front();
-    for (int pick = 0; pick < 5; ++pick)
-        pupil.pickWrong(adjective, pupil.wordOutsideGaps());
-    pupil.dragToBox(pupil.gapPoint(gapsOfBox(pupil, "Numeraalit").front()), "Adjektiivit");
-    journey.wait(1500);
+    for (const char* noun : {"teltta", "pelle", "nenä"}) {
+        pupil.dragToBox(pupil.wordPoint(noun), "Adjektiivit");
+        journey.mistakeMade();
+        journey.wait(1500);
+    }
     pupil.solve();
     journey.wait(3000);
     QString feedback;
     ASSERT_TRUE(returnToMenu(journey, &feedback));
 
-    const Oppilastiedosto stored = Lue_oppilastiedosto(journey.services().oppilas.Käyttäjä().Tulostiedosto);
+    const Oppilastiedosto& stored = journey.services().oppilas.Tiedot();
     const Aiheindeksi& topics = journey.services().aiheindeksi;
-    const int adjectives = topics.Jäsennä_vihjeavain("1.2"), numerals = topics.Jäsennä_vihjeavain("1.4");
-    EXPECT_EQ(stored.Aihevastaukset.at(adjectives), 4);
-    EXPECT_EQ(stored.Aihevirheet.contains(adjectives) ? stored.Aihevirheet.at(adjectives) : 0, 0);
-    EXPECT_EQ(stored.Aihevastaukset.at(numerals), 4) << "three found and one in the wrong box";
-    EXPECT_EQ(stored.Aihevirheet.at(numerals), 1);
-    EXPECT_LT(stored.Pura_tulos(18), 100) << "the picks still cost the exercise";
-    EXPECT_TRUE(praised(topicLine(feedback, "1.2"))) << feedback.toStdString();
-    EXPECT_FALSE(praised(topicLine(feedback, "1.4"))) << feedback.toStdString();
-    const QString printed = report(journey);
-    EXPECT_TRUE(printed.contains("Adjektiivit")) << printed.toStdString();
-    EXPECT_FALSE(printed.contains(QRegularExpression("\\b17\\b"))) << printed.toStdString();
+    EXPECT_EQ(stored.Aihevastaukset.at(topics.Jäsennä_vihjeavain("1.2")), 7) << "four found, three nouns";
+    EXPECT_EQ(stored.Aihevirheet.at(topics.Jäsennä_vihjeavain("1.2")), 3);
+    EXPECT_LT(stored.Pura_tulos(18), 100);
+    EXPECT_FALSE(praised(topicLine(feedback, "1.2"))) << feedback.toStdString();
+    expectOneFigure(journey, feedback, "1.2", 57);
+    EXPECT_EQ(storedShare(journey, "1.4"), 100);
 }
 
 /// The same exercise left with the four adjectives found and no numeral: the adjectives are judged, every one right,
@@ -320,9 +351,60 @@ TEST(JudgedAnswers, ThatIsNoAnswerWhereAPurposeIsAsked)
     EXPECT_EQ(journey.workbook().arviointi().pisteytys.Tulos(), 0);
 }
 
-/// What the feedback says of a topic agrees with the points: in "Talkoot passiivissa" a help screen before every
-/// answer leaves the passive at half of its points with no wrong answer, and the sentence on it is one for half.
-TEST(JudgedAnswers, ATopicsSentenceIsTrueForItsPoints)
+/// The gap of the exercise whose model answer this is.
+int gapAnswered(GapPlayer& pupil, const QString& answer)
+{
+    for (const int gap : pupil.model().Teksti().Aukkojärjestys())
+        if (Mallisana(pupil.model().Kohta(gap)) == answer)
+            return gap;
+    ADD_FAILURE() << "no gap for " << answer.toStdString();
+    return 0;
+}
+
+/// "Mihin virke päättyy?" with a "." put where the "?" belongs, after a "." was put right: the sentence on the end
+/// marks is the one for six right answers of seven, as the report's figure is, though the wrong mark came second.
+TEST(JudgedAnswers, AWrongMarkAfterARightOneCountsInTheTopicsFigure)
+{
+    Journey journey(Ohjelma::Kielivo);
+    journey.signIn();
+    openPastHelp(journey, {.number = 20});
+    GapPlayer pupil(journey);
+    pupil.dragLabelToGap(".", gapAnswered(pupil, "."));
+    journey.wait(1500);
+    pupil.dragLabelToGap(".", gapAnswered(pupil, "?"));
+    journey.mistakeMade();
+    journey.wait(1500);
+    pupil.solve();
+    journey.wait(3000);
+    QString feedback;
+    ASSERT_TRUE(returnToMenu(journey, &feedback));
+    EXPECT_LT(journey.services().oppilas.Tiedot().Pura_tulos(20), 100);
+    expectOneFigure(journey, feedback, "5.5", 86);
+}
+
+/// "Jos osaisin lentää" with "ei tarvitsis" for "ei tarvitsisi": a near miss costs little of the score, but it is a
+/// wrong answer on the negative forms, whose one item then has one right answer of two, in the feedback as in the
+/// report.
+TEST(JudgedAnswers, ANearMissIsAWrongAnswerOnItsTopic)
+{
+    Journey journey(Ohjelma::Kielivo);
+    journey.signIn();
+    openPastHelp(journey, {.number = 13});
+    GapPlayer pupil(journey);
+    pupil.typeWrong(gapAnswered(pupil, "ei tarvitsisi"), "ei tarvitsis");
+    pupil.solve();
+    journey.wait(3000);
+    QString feedback;
+    ASSERT_TRUE(returnToMenu(journey, &feedback));
+    const double stored = journey.services().oppilas.Tiedot().Pura_tulos(13);
+    EXPECT_LT(stored, 100);
+    EXPECT_GT(stored, 95) << "a near miss costs a little";
+    expectOneFigure(journey, feedback, "3.5", 50);
+}
+
+/// In "Talkoot passiivissa" a help screen before every answer leaves the score at half, and the passive is judged by
+/// its answers, every one right, in the feedback as in the report: the score carries what the help cost.
+TEST(JudgedAnswers, AHelpScreenCostsTheScoreAndNoAnswer)
 {
     Journey journey(Ohjelma::Kielivo);
     journey.signIn();
@@ -335,12 +417,8 @@ TEST(JudgedAnswers, ATopicsSentenceIsTrueForItsPoints)
     QString feedback;
     ASSERT_TRUE(returnToMenu(journey, &feedback));
     EXPECT_DOUBLE_EQ(journey.services().oppilas.Tiedot().Pura_tulos(12), 50);
-    const std::string shown = feedback.toStdString();
-    EXPECT_THAT(shown, HasSubstr("Pisteet: 50\n"));
-    const auto line = feedback.section("\n3.4 Passiivi", 1).section(u'\n', 1, 1);
-    EXPECT_TRUE(line == "Noin puolet meni oikein. Jatka harjoittelua." ||
-                line == "Olet jo jyvällä, mutta varmuus puuttuu vielä.")
-        << shown;
+    EXPECT_THAT(feedback.toStdString(), HasSubstr("Pisteet: 50\n"));
+    expectOneFigure(journey, feedback, "3.4", 100);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "framework/assessment/feedback_window.h"
 #include "framework/assessment/report_window.h"
 #include "framework/content/exercise_types.h"
+#include "framework/content/program_file.h"
 #include "framework/menu/menu_window.h"
 #include "framework/scoring/feedback_text.h"
 #include "framework/toolbar/info_text.h"
@@ -96,11 +97,24 @@ std::vector<MenuExercise> oneOfEachType(const Journey& journey)
     return rows;
 }
 
+/// The answers and the wrong ones that the pupil's record holds by topic.
+struct TopicCounts {
+    std::map<int, int> answers, wrong;
+
+    explicit TopicCounts(const Oppilastiedosto& pupil) : answers(pupil.Aihevastaukset), wrong(pupil.Aihevirheet) {}
+    int answersOf(int topic) const { return answers.contains(topic) ? answers.at(topic) : 0; }
+    int wrongOf(int topic) const { return wrong.contains(topic) ? wrong.at(topic) : 0; }
+    /// The share right in percent, as the report rounds it.
+    int percent(int topic) const { return roundToEven(100.0 * (answersOf(topic) - wrongOf(topic)) / answersOf(topic)); }
+};
+
 struct Attempt {
     QStringList topics; ///< the judged items' topic keys: a passage or a free answer is the teacher's
     double stored = 0;
     QString menuText; ///< "bar" where the menu shows a bar
     QString feedback;
+    QString status; ///< the status line after the end, where the run is stored by then
+    int wrongTries = 0;
 };
 
 /// The score that the rule gives one wrong first try among this many items, of a type whose answers are chosen or not.
@@ -127,8 +141,13 @@ Attempt play(Journey& journey, const MenuExercise& exercise, bool wrongFirst, in
     expected = expectedScore(wrong, count, chosen(exercise.type, exercise.subtype));
     solveExercise(journey);
     expectStatus(journey, expected, std::nullopt);
+    // An analysis ends when the pupil leaves it, and stores its run only then.
+    if (journey.workbook().arviointi().pisteytys.Valmis_tallennettu())
+        attempt.status = Poista_muotoilukoodit(journey.toolbar().Pysyvä_infoteksti());
     journey.wait(3000);
-    for (const Kohtatulos& item : journey.workbook().arviointi().pisteytys.Kohtatulokset())
+    const auto& results = journey.workbook().arviointi().pisteytys.Kohtatulokset();
+    attempt.wrongTries = results.front().Virheet;
+    for (const Kohtatulos& item : results)
         if (!item.Aihe.isEmpty() && !item.Opettajalle && !attempt.topics.contains(item.Aihe))
             attempt.topics << item.Aihe;
     EXPECT_TRUE(returnToMenu(journey, &attempt.feedback));
@@ -140,29 +159,86 @@ Attempt play(Journey& journey, const MenuExercise& exercise, bool wrongFirst, in
     return attempt;
 }
 
+/// What the run's stored answers give each topic that the feedback judges, and the feedback's sentence on it: the
+/// sentence is one of those for that share right, and a wrong try counts against a topic, once.
+void expectTopicsAsStored(Journey& journey, const Attempt& attempt, const TopicCounts& before)
+{
+    const TopicCounts after(journey.services().oppilas.Tiedot());
+    const Aiheindeksi& index = journey.services().aiheindeksi;
+    const Kumupalautetiedosto bands = Kumupalautetiedosto::Laske_kumupalaute_ryhmät(
+        Lue_ohjelmatiedosto(journey.services().asetukset.Datapolku("KumuPal.khk")));
+    int wrong = 0;
+    for (const auto& [topic, count] : after.wrong)
+        wrong += count - before.wrongOf(topic);
+    EXPECT_EQ(wrong, attempt.wrongTries) << "every wrong try counts against one topic, once";
+    for (const QString& key : attempt.topics) {
+        const int topic = index.Jäsennä_vihjeavain(key);
+        const int answers = after.answersOf(topic) - before.answersOf(topic);
+        const QString heading = "\n" + key + u' ';
+        if (answers == 0 || !attempt.feedback.contains(heading))
+            continue;
+        const int errors = after.wrongOf(topic) - before.wrongOf(topic);
+        const int share = roundToEven(100.0 * (answers - errors) / answers);
+        const QString line = attempt.feedback.section(heading, 1).section(u'\n', 1, 1);
+        const QStringList& sentences = bands.Ryhmä(share);
+        EXPECT_TRUE(sentences.contains(line))
+            << key.toStdString() << " at " << share << " %: " << attempt.feedback.toStdString();
+    }
+}
+
+/// Every topic that the report lists has the share right that the stored answers give it.
+void expectReportAsStored(Journey& journey, const QString& report)
+{
+    const TopicCounts stored(journey.services().oppilas.Tiedot());
+    const Aiheindeksi& index = journey.services().aiheindeksi;
+    int listed = 0;
+    for (const auto& [topic, answers] : stored.answers) {
+        if (topic == 0 || answers == 0)
+            continue;
+        const QString title = "   " + index[topic].Otsikko + u'\n';
+        if (!report.contains(title))
+            continue;
+        ++listed;
+        EXPECT_EQ(report.section(title, 1).section(u'\n', 0, 0), QString("%1 %").arg(stored.percent(topic)))
+            << index[topic].Otsikko.toStdString();
+    }
+    EXPECT_GT(listed, 0) << report.toStdString();
+}
+
 class LaunchedScores : public testing::TestWithParam<std::tuple<Ohjelma, bool>> {};
 
 /// Every type as the menu launches it: all right is 100, and one wrong first try, given through the window as a pupil
 /// gives it, costs one item half of its share when written and all of it when chosen. The status line, the final
-/// feedback, the menu and the report show the same score.
+/// feedback, the menu and the report show the same score, and the status line after the end the stored best. The
+/// wrong try counts against a topic, and the stored answers, the feedback's sentence and the report give each topic
+/// one figure. A triple with parts left is not done.
 TEST_P(LaunchedScores, EachTypeKeepsTheRule)
 {
     const auto [program, wrongFirst] = GetParam();
     Journey journey(program);
     journey.signIn();
     std::set<int> done;
+    std::map<int, std::map<int, double>> triples;
     double sum = 0;
     for (const MenuExercise& exercise : oneOfEachType(journey)) {
         SCOPED_TRACE(QString("%1 %2.%3").arg(exercise.number).arg(exercise.type).arg(exercise.subtype).toStdString());
         int count = 0;
         double expected = 0;
+        const TopicCounts before(journey.services().oppilas.Tiedot());
         const Attempt attempt = play(journey, exercise, wrongFirst, count, expected);
         if (count == 0)
             continue;
-        // A triple's part stands in the report as a third of the exercise.
-        if (done.insert(exercise.number).second)
-            sum += exercise.part > 0 ? expected / 3 : expected;
+        if (exercise.part > 0) {
+            triples[exercise.number][exercise.part] = expected;
+        } else if (done.insert(exercise.number).second) {
+            sum += expected;
+        }
         EXPECT_NEAR(attempt.stored, expected, 0.01) << count << " items";
+        if (attempt.status.contains("Paras tulos")) {
+            EXPECT_TRUE(attempt.status.contains("Paras tulos: " + formatFixed(attempt.stored, 1)))
+                << attempt.status.toStdString();
+        }
+        expectTopicsAsStored(journey, attempt, before);
         const int shown = std::min(100, roundToEven(expected));
         if (attempt.menuText != u"bar") { // the menu writes no result of 0
             EXPECT_EQ(attempt.menuText, shown > 0 ? QString::number(shown) + u'%' : QString());
@@ -177,9 +253,18 @@ TEST_P(LaunchedScores, EachTypeKeepsTheRule)
             EXPECT_TRUE(attempt.feedback.contains("\n" + topic + u' ')) << topic.toStdString();
         EXPECT_FALSE(attempt.feedback.contains(u'§'));
     }
+    // A triple is done when each of its parts is, and stands in the report as the mean of its parts.
+    for (const auto& [number, parts] : triples) {
+        if (sizeOf(parts) < 3)
+            continue;
+        done.insert(number);
+        for (const auto& [part, score] : parts)
+            sum += score / 3;
+    }
     // The report counts each as done, and averages their scores.
     journey.act([&] { journey.workbook().palkki().Kutsut().Näytä_raportti(); });
     const QString report = documentText(journey.get<frmRaportti>().findChild<TextView*>()->document());
+    expectReportAsStored(journey, report);
     EXPECT_TRUE(report.contains(QString("Tehtyjä harjoituksia\n%1 / ").arg(done.size()))) << report.toStdString();
     const QString average = QString::number(sum / sizeOf(done), 'f', 2).replace(u'.', u',');
     EXPECT_TRUE(report.contains("Tehtyjen harjoitusten keskiarvo\n" + average)) << average.toStdString();

@@ -35,7 +35,7 @@ Tyypin_ohjeet Alakoulun_sanelu()
 
 } // namespace
 
-void frmSanelu::Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma)
+void frmSanelu::Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma, int)
 {
     switch (ohjelma) {
     case Ohjelma::Kielivo:

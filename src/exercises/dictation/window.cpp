@@ -4,7 +4,9 @@
 
 #include "exercises/dictation/picture_layout.h"
 #include "framework/content/messages.h"
+#include "framework/exercise/comparison.h"
 #include "framework/toolbar/toolbar.h"
+#include "platform/richtext/rtf.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/units.h"
@@ -54,6 +56,17 @@ frmSanelu::frmSanelu(Harjoitusympäristö& ympäristö, QWidget* valikko, Kuunte
 
 frmSanelu::~frmSanelu() = default;
 
+/// A sentence dictation whose instruction asks for capitals takes a missing one as no slip, as the program's own rule
+/// does where its sentences all begin with one.
+Alkukirjaimen_sääntö frmSanelu::Alkukirjain(const Harjoitustietue& tietue) const
+{
+    Alkukirjaimen_sääntö sääntö = m_säännöt.Alkukirjain;
+    const QByteArray ohje = tietue.Ohjeteksti.toLatin1();
+    if (mLausetarkastus::Ohje_pyytää_isoja_alkukirjaimia(isRtf(ohje) ? rtfToText(ohje) : tietue.Ohjeteksti))
+        sääntö.Iso_vaaditaan = true;
+    return sääntö;
+}
+
 bool frmSanelu::Lataa()
 {
     const Nykyinen_harjoitus& nykyinen = m_palvelut.harjoitus;
@@ -80,7 +93,7 @@ bool frmSanelu::Lataa()
                                  const auto jono = m_palvelut.äänet.Äänijono();
                                  return jono.empty() ? std::nullopt : std::optional(jono.front());
                              });
-    m_harjoitus = Sanelu(std::move(tehtävä), m_säännöt.Alkukirjain, *this);
+    m_harjoitus = Sanelu(std::move(tehtävä), Alkukirjain(nykyinen.Tietue), *this);
     m_taulu->Luo_kohtien_kontrollit(*m_harjoitus);
     Aseta_kuvasanelun_ikkuna();
     return true;

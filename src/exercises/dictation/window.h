@@ -13,7 +13,7 @@ namespace orvi {
 class frmSanelu : public Harjoituslomake, private Sanelu::Kuuntelija, private Sanelutaulu::Kuuntelija {
 public:
     /// What its types add to the help and the info line (help_texts.cpp).
-    static void Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma);
+    static void Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma, int tyyppi);
 
     static constexpr int Aloituksen_viive = 500;
 
@@ -38,6 +38,7 @@ public:
 
 private:
     bool Lataa() override;
+    Alkukirjaimen_sääntö Alkukirjain(const Harjoitustietue& tietue) const;
     bool Tiimalasi_latauksessa() const override { return true; }
     void Asettele_näkymä() override;
     int Aloitusviive() const override { return Aloituksen_viive; }

@@ -4,7 +4,7 @@
 
 namespace orvi {
 
-void frmYhdistely::Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma)
+void frmYhdistely::Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma, int)
 {
     ohjeet.Lisää(Tyyppi::Yhdistely,
                  {.Apunäytön_pohja = Tyypin_ohjeet::Pohja{"YHDISTELY.TX", Apunäytön_osat::Yhdistely, 2},

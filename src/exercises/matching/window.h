@@ -9,7 +9,7 @@ namespace orvi {
 class frmYhdistely : public Harjoituslomake, private Yhdistelytaulu::Kuuntelija {
 public:
     /// What its types add to the help and the info line (help_texts.cpp).
-    static void Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma);
+    static void Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma, int tyyppi);
 
     frmYhdistely(Harjoitusympäristö& ympäristö, QWidget* valikko);
 

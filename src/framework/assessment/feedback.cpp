@@ -58,8 +58,11 @@ Suoritus Palaute::Päättynyt_suoritus() const
         suoritus.Osan_paras = aiemmat.Osan_paras;
     suoritus.Kesken = !m_pisteytys.Valmis();
     suoritus.Vastaamatta = suoritus.Kesken ? m_pisteytys.Vastaamatta() : 0;
-    if (m_pisteytys.Opettajan_kohtia() > 0)
+    if (m_pisteytys.Opettajan_kohtia() > 0) {
         suoritus.Vapaat = m_pisteytys.Kaikki_opettajalle() ? Suoritus::Opettajalle::Kaikki : Suoritus::Opettajalle::Osa;
+        suoritus.Tarkistettuja = m_pisteytys.Arvioitavia_kohtia();
+        suoritus.Vastauksia = m_pisteytys.Arvioitavia_kohtia() + m_pisteytys.Opettajan_kohtia();
+    }
     // A composition's text goes to the notebook; other answers live only in the window behind the feedback.
     if (m_palvelut.harjoitus.Aukkoharjoituksen_laji == Aukkolaji::Tekstin_tuottaminen)
         suoritus.Tie = Suoritus::Opettajan_tie::Talletettu;
@@ -87,9 +90,9 @@ std::vector<Aiheen_tulos> Palaute::Muodosta_aiheyhteenveto() const
         if (numero == 0 || vastauksia == 0)
             continue;
         const Aiheindeksi::Aihe& aihe = indeksi[numero];
-        // The topic is judged by the points of its items, as the score is, so that a help screen costs there too.
-        const double osuus =
-            m_pisteytys.Aiheen_osuus(numero).value_or(100.0 * laskuri.Oikeat_harjoituksessa / vastauksia);
+        // A topic is judged by its right and wrong answers, as the report judges it from the counts that the run
+        // stores, so that the two give it one figure.
+        const double osuus = 100.0 * laskuri.Oikeat_harjoituksessa / vastauksia;
         aiheet.push_back(
             {aihe.Avain, aihe.Otsikko, vastauksia, roundToEven(osuus), kesken && m_pisteytys.Vastaamatta(numero) > 0});
     }

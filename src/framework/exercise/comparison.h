@@ -60,6 +60,9 @@ Lausevertailu Vertaa_lauseet(const QString& malli, const QString& vastaus);
 /// The answer begins with the small form of the model's capital. Where an exercise asks for the capital (a sentence
 /// dictation, or a gap whose hint is its sentence begun with a small letter), this is no slip of one letter.
 bool Iso_alkukirjain_puuttuu(const QString& malli, const QString& vastaus);
+/// Whether an exercise's instruction asks for capitals, as "Muista iso alkukirjain lauseen alussa" does: then a
+/// missing capital in it is no slip either.
+bool Ohje_pyytää_isoja_alkukirjaimia(const QString& ohje);
 
 /// What a wrong written answer costs, in per cent of a wrong answer's price, when it lost `prosentti` per cent of the
 /// points of its model: a near miss (at most 15 %, such as a letter short in a sentence) costs only that share, and

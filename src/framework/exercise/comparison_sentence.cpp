@@ -2,6 +2,7 @@
 
 #include "platform/base/numbers.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -226,6 +227,15 @@ bool Iso_alkukirjain_puuttuu(const QString& malli, const QString& vastaus)
 {
     return !malli.isEmpty() && !vastaus.isEmpty() && malli.front().isUpper() && vastaus.front().isLower() &&
            vastaus.front().toUpper() == malli.front();
+}
+
+bool Ohje_pyytää_isoja_alkukirjaimia(const QString& ohje)
+{
+    // "iso alkukirjain", "ison alkukirjaimen", "isolla alkukirjaimella", "isot alkukirjaimet" and so on.
+    static const QRegularExpression pyyntö(R"(\biso(n|lla|t|ja|illa)?\s+alkukirjai)",
+                                           QRegularExpression::CaseInsensitiveOption |
+                                               QRegularExpression::UseUnicodePropertiesOption);
+    return ohje.contains(pyyntö);
 }
 
 double Läheisen_vastauksen_hinta(double prosentti)

@@ -2,6 +2,7 @@
 
 #include "framework/assessment/feedback.h"
 #include "framework/assessment/help.h"
+#include "framework/content/exercise_types.h"
 #include "framework/content/program_file.h"
 #include "framework/toolbar/toolbar.h"
 #include "platform/base/files.h"
@@ -256,15 +257,18 @@ void Harjoituslomake::Käynnistyi()
         Aloita();
 }
 
-void Harjoituslomake::Kirjaa(int kohta, Tapahtuma tapahtuma, double prosentti)
+void Harjoituslomake::Kirjaa(int kohta, Tapahtuma tapahtuma, double prosentti, const QString& aihe)
 {
-    m_ympäristö.pisteytys.Kirjaa_tapahtuma(kohta, tapahtuma, true, prosentti);
+    m_ympäristö.pisteytys.Kirjaa_tapahtuma(kohta, tapahtuma, true, prosentti, aihe);
     AsetaINFO();
 }
 
 void Harjoituslomake::Tallenna_valmis_suoritus()
 {
     m_ympäristö.palaute.Suoritus_valmis();
+    // The finished run is stored by now, and every type's line shows its best as the menu does, an analysis's too,
+    // which is finished as the pupil leaves it.
+    AsetaINFO();
 }
 
 void Harjoituslomake::Harjoitus_valmis()
@@ -462,9 +466,16 @@ void Harjoituslomake::Pinnoita_tausta(int laatta, const std::function<void(QPain
     setAutoFillBackground(true);
 }
 
-void Lisää_tyyppien_ohjeet(Harjoitusympäristö& ympäristö, void (*lisää)(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma))
+void Lisää_tyyppien_ohjeet(Harjoitusympäristö& ympäristö,
+                           void (*lisää)(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma, int tyyppi), int tyyppi)
 {
-    lisää(ympäristö.apu.tyypit, ympäristö.palvelut.asetukset.tuote.ohjelma);
+    lisää(ympäristö.apu.tyypit, ympäristö.palvelut.asetukset.tuote.ohjelma, tyyppi);
+}
+
+int Rekisteröitävä_numero(const Harjoitusympäristö& ympäristö, const QString& nimi)
+{
+    const Harjoitustyypin_rivi* rivi = Hae_harjoitustyyppi(nimi);
+    return rivi ? rivi->Numero(ympäristö.palvelut.asetukset.tuote.ohjelma) : 0;
 }
 
 } // namespace orvi

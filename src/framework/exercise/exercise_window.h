@@ -55,8 +55,9 @@ protected:
     /// The topics of the current item, for the textbook popup.
     virtual std::vector<Kielioppiaihe> Kohdan_aiheet() const { return {}; }
 
-    /// Books an event on item 1 to n, and brings the info line up to date.
-    void Kirjaa(int kohta, Tapahtuma tapahtuma, double prosentti = 100);
+    /// Books an event on item 1 to n, and brings the info line up to date. An answer counts in topic `aihe` where it
+    /// is given, else in the item's.
+    void Kirjaa(int kohta, Tapahtuma tapahtuma, double prosentti = 100, const QString& aihe = {});
     /// The last item is solved: the run is stored at once, only the way back is left on the toolbar, and the feedback
     /// follows after a pause.
     void Harjoitus_valmis();
@@ -137,16 +138,21 @@ private:
     bool m_latausvirhe_kerrottu = false;
 };
 
-/// Adds what a window's types bring to the help and the info line, in the running program.
-void Lisää_tyyppien_ohjeet(Harjoitusympäristö& ympäristö, void (*lisää)(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma));
+/// Adds what a window's types bring to the help and the info line, in the running program. `tyyppi` is the number in
+/// the program of the table's row that the window is registered under, which `lisää` gets; 0 for a window that
+/// registers itself for several types and names their numbers itself.
+void Lisää_tyyppien_ohjeet(Harjoitusympäristö& ympäristö,
+                           void (*lisää)(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma, int tyyppi), int tyyppi = 0);
+/// The number in the running program of the table's row named `nimi`.
+int Rekisteröitävä_numero(const Harjoitusympäristö& ympäristö, const QString& nimi);
 
 /// Makes `Lomake`, built from the environment and the menu window, the window of a dispatch type, and adds its
-/// types' help with `Lomake::Lisää_ohjeet`.
+/// types' help with `Lomake::Lisää_ohjeet`, which gets the row's number.
 template <typename Lomake>
 void Rekisteröi_harjoitus(Harjoitusympäristö& ympäristö, const QString& tyyppi)
 {
     ympäristö.tyypit.Rekisteröi(tyyppi, [&ympäristö](QWidget* valikko) { Lomake(ympäristö, valikko).Suorita(); });
-    Lisää_tyyppien_ohjeet(ympäristö, &Lomake::Lisää_ohjeet);
+    Lisää_tyyppien_ohjeet(ympäristö, &Lomake::Lisää_ohjeet, Rekisteröitävä_numero(ympäristö, tyyppi));
 }
 
 } // namespace orvi

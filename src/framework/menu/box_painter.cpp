@@ -171,8 +171,10 @@ private:
         const int alku = w - R + 3;
         const int loppu = alku + 1 + palkki.Prosentti * pituus / 100;
         Täytä(alku, t + h / 3, loppu, b - h / 3, palkki.Väri);
-        for (int pätkä = 1; pätkä < palkki.Pätkiä; ++pätkä)
-            Täytä(alku + pätkä * pituus / 5, t + h / 3, alku + pätkä * pituus / 5, b - h / 3, m_sävyt.Tumma50);
+        // One separator ends each full fifth, the last at the bar's end when it is full.
+        const int pätkän_leveys = pituus / 5;
+        for (int pätkä = 1; pätkä <= palkki.Pätkiä; ++pätkä)
+            Täytä(alku + pätkä * pätkän_leveys, t + h / 3, alku + pätkä * pätkän_leveys, b - h / 3, m_sävyt.Tumma50);
     }
 
     void Nuoli()

@@ -65,12 +65,15 @@ public:
             .arg(m_kerrat);
     }
 
+    /// A first run is told so, whatever it scored: with no run before it, there is nothing that it equals or beats.
     QString Alakoulu() const
     {
         if (m_pisteet < m_paras)
             return Huonompi(Paras_arvosanana());
+        if (m_kerrat < 1)
+            return Ensimmäinen();
         if (m_pisteet > m_paras)
-            return m_kerrat < 1 ? Ensimmäinen() : Parempi();
+            return Parempi();
         if (m_nimetty)
             return Sama_tulos;
         return QString("Tämä harjoitus on tehty aikaisemmin %1 kertaa ja sait saman tuloksen kuin harjoituksen paras "
@@ -81,14 +84,15 @@ public:
     QString Tripla(bool alakoulu) const
     {
         const int osan_paras = Näytettävät_pisteet(*m_suoritus.Osan_paras);
-        if (m_pisteet == osan_paras)
-            return Sama_tulos;
         if (m_pisteet < osan_paras) {
             return m_nimetty ? Huonompi(QString::number(osan_paras))
                              : QString("Paras tulos on tähän mennessä %1.\n\n").arg(osan_paras);
         }
-        if (alakoulu && m_kerrat < 1)
-            return Ensimmäinen_kerta;
+        // A part with no result kept has had no run before this one, though the triple's other parts may have.
+        if (m_kerrat < 1 || *m_suoritus.Osan_paras == 0)
+            return alakoulu ? QString(Ensimmäinen_kerta) : Ensimmäinen();
+        if (m_pisteet == osan_paras)
+            return Sama_tulos;
         return m_nimetty ? "Hyvä " + m_nimi + ", onnistuit parantamaan tulostasi tässä harjoituksessa!\n\n"
                          : QString("Hyvä, onnistuit saamaan parhaan tuloksen tässä harjoituksessa!\n\n");
     }
@@ -241,6 +245,10 @@ std::vector<Tekstipala> Muodosta_loppupalaute(const Suoritus& suoritus, const st
     } else if (lause) {
         if (säännöt.Alakoulun_historia)
             palat.push_back({"\n"});
+        // The sentence speaks of what the run judged, not of what waits for the teacher.
+        if (suoritus.Vapaat == Suoritus::Opettajalle::Osa)
+            palat.push_back(
+                {QString(Tarkistetut_vastaukset).arg(suoritus.Tarkistettuja).arg(suoritus.Vastauksia) + u'\n'});
         palat.push_back({lause->Teksti, Tekstipala::Tyyli::Vihreä});
     }
     if (suoritus.Vapaat == Suoritus::Opettajalle::Osa)

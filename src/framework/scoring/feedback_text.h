@@ -45,11 +45,17 @@ struct Suoritus {
     int Vastaamatta = 0;                       ///< judged items left with no answer
     /// Answers that only the teacher judges: none, some beside those that the run judges, or every one.
     enum class Opettajalle { Ei, Osa, Kaikki } Vapaat = Opettajalle::Ei;
+    /// Where some are, the answers that the run judged, of all its answers.
+    int Tarkistettuja = 0;
+    int Vastauksia = 0;
     /// How the teacher gets those answers: kept as a composition's text is, or else printed or shown by the pupil
     /// while the exercise, behind its feedback, still holds them.
     enum class Opettajan_tie { Talletettu, Tulosteena, Näytöltä } Tie = Opettajan_tie::Tulosteena;
 };
 
+/// Said before the sentence by score where a run holds answers that only the teacher judges, which the sentence does
+/// not speak of: the judged ones and all of them.
+inline constexpr char Tarkistetut_vastaukset[] = "Ohjelman tarkistamat vastaukset (%1 / %2):";
 /// Said where a run holds answers that only the teacher judges.
 inline constexpr char Opettaja_lukee_vapaat[] = "Opettaja lukee vapaat vastauksesi ja poimimasi kohdat.";
 inline constexpr char Opettaja_lukee_kaikki[] = "Opettaja lukee vastauksesi. Tästä harjoituksesta ei anneta pisteitä.";

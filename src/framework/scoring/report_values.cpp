@@ -48,7 +48,8 @@ void Laske_harjoitukset(Raporttitiedot& tiedot, const Raportin_lähteet& lähtee
     const QString koodit = tasoja >= 1 && tasoja <= 3 ? säännöt.Tasokoodit[tasoja - 1] : lähteet.tasosuodatin;
 
     // Both figures are taken from the results as they are stored, so that they round alike; an exercise left before
-    // its end counts in neither. One that the teacher reads is done, with no score to average.
+    // its end counts in neither, nor a triple with parts left. One that the teacher reads is done, with no score to
+    // average.
     double tehtyjen_summa = 0;
     int pisteytettyjä = 0;
     for (const Tietokantarivi& rivi : lähteet.tietokanta.Tietokantarivit()) {
@@ -56,7 +57,7 @@ void Laske_harjoitukset(Raporttitiedot& tiedot, const Raportin_lähteet& lähtee
         tiedot.Harjoitusmäärä += tarjolla;
         if (!tarjolla && säännöt.Vain_omat_tasot)
             continue;
-        tiedot.TehdytHarjoitukset += lähteet.oppilas.Suoritukset(rivi.Numero) != 0;
+        tiedot.TehdytHarjoitukset += lähteet.oppilas.Tehty(rivi.Numero);
         if (lähteet.oppilas.Pisteytetty(rivi.Numero)) {
             tehtyjen_summa += lähteet.oppilas.Pura_tulos(rivi.Numero);
             ++pisteytettyjä;

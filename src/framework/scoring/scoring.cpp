@@ -70,7 +70,7 @@ void mPisteytys::Alusta_sanoittain(const QStringList& aiheet)
 {
     Alusta_pisteytys(std::min(sizeOf(aiheet), 1), aiheet);
     for (const QString& aihe : aiheet)
-        m_sanat.push_back({.Arvo = 100.0f / static_cast<float>(aiheet.size()), .Aihe = aihe});
+        m_sanat.push_back({.Aihe = aihe});
 }
 
 Kohtatulos* mPisteytys::Kohta(int kohta)
@@ -115,11 +115,6 @@ std::span<const Kohtatulos> mPisteytys::Vastattavat() const
     return m_sanat.empty() ? std::span(m_kohdat).subspan(1) : std::span(m_sanat);
 }
 
-float mPisteytys::Vastattavan_arvo() const
-{
-    return m_sanat.empty() ? m_kohdat.front().Arvo : 100.0f / static_cast<float>(m_sanat.size());
-}
-
 int mPisteytys::Vastaamatta(std::optional<int> aihe) const
 {
     return static_cast<int>(std::ranges::count_if(Vastattavat(), [&](const Kohtatulos& kohta) {
@@ -127,61 +122,38 @@ int mPisteytys::Vastaamatta(std::optional<int> aihe) const
     }));
 }
 
-std::optional<double> mPisteytys::Aiheen_osuus(int aihe) const
-{
-    double ansaittu = 0;
-    int vastattuja = 0;
-    for (const Kohtatulos& kohta : Vastattavat()) {
-        if (kohta.Opettajalle || !Vastattu(kohta) || m_aiheet.Jäsennä_vihjeavain(kohta.Aihe) != aihe)
-            continue;
-        ansaittu += kohta.Ansaittu;
-        ++vastattuja;
-    }
-    const double täysi = Vastattavan_arvo();
-    if (vastattuja == 0 || täysi <= 0)
-        return {};
-    return std::min(100.0 * ansaittu / (vastattuja * täysi), 100.0);
-}
-
-void mPisteytys::Kirjaa_tapahtuma(int kohta, Tapahtuma tapahtuma, bool vähennä, double prosentti)
+void mPisteytys::Kirjaa_tapahtuma(int kohta, Tapahtuma tapahtuma, bool vähennä, double prosentti, const QString& aihe)
 {
     Kohtatulos* tulos = Kohta(kohta);
     Kirjaa(tulos, tapahtuma, vähennä, prosentti);
     // Where the words are answered one by one, each has counted in its topic: the whole's end is no answer more.
     if (m_sanat.empty() || kohta != 1)
-        Laske_vastaus(tulos, tapahtuma);
+        Laske_vastaus(tulos, tapahtuma, aihe);
     Näytä_kohdan_arvo(kohta);
 }
 
-void mPisteytys::Kirjaa_sanalle(int sana, Tapahtuma tapahtuma, double prosentti)
+void mPisteytys::Kirjaa_sanalle(int sana, Tapahtuma tapahtuma, double prosentti, const QString& aihe)
 {
     Kohtatulos* oma = sana >= 1 && sana <= sizeOf(m_sanat) ? &m_sanat[sana - 1] : nullptr;
     // A right word earns by the window's running result, not by the whole's value.
-    const double hinta = tapahtuma == Tapahtuma::Oikein ? 0 : Kirjaa(Kohta(1), tapahtuma, true, prosentti);
+    if (tapahtuma != Tapahtuma::Oikein)
+        Kirjaa(Kohta(1), tapahtuma, true, prosentti);
     if (oma) {
         if (tapahtuma == Tapahtuma::Väärin)
             ++oma->Virheet;
-        else if (tapahtuma == Tapahtuma::Oikein)
-            oma->Ansaittu = oma->Arvo;
-        else if (tapahtuma == Tapahtuma::Peruttu)
-            oma->Ansaittu = 0;
-        if (tapahtuma == Tapahtuma::Oikein || tapahtuma == Tapahtuma::Peruttu)
+        else if (tapahtuma == Tapahtuma::Oikein || tapahtuma == Tapahtuma::Peruttu)
             oma->Vastattu = tapahtuma == Tapahtuma::Oikein || oma->Virheet > 0;
-        if (oma->Ansaittu == 0)
-            oma->Arvo = std::max(static_cast<float>(oma->Arvo - hinta), 0.0f);
     }
-    Laske_vastaus(oma, tapahtuma);
+    Laske_vastaus(oma, tapahtuma, aihe);
     Näytä_kohdan_arvo(1);
 }
 
-double mPisteytys::Kirjaa(Kohtatulos* tulos, Tapahtuma tapahtuma, bool vähennä, double prosentti)
+void mPisteytys::Kirjaa(Kohtatulos* tulos, Tapahtuma tapahtuma, bool vähennä, double prosentti)
 {
     Laske_tapahtuma(tulos, tapahtuma);
     if (!tulos || !vähennä || tapahtuma >= Tapahtuma::Oikein || (tulos->Ansaittu != 0 && !m_vähennys_ratkaistusta))
-        return 0;
-    const double hinta = Hinta(*tulos, tapahtuma, prosentti);
-    tulos->Arvo = std::max(static_cast<float>(tulos->Arvo - hinta), 0.0f);
-    return hinta;
+        return;
+    tulos->Arvo = std::max(static_cast<float>(tulos->Arvo - Hinta(*tulos, tapahtuma, prosentti)), 0.0f);
 }
 
 void mPisteytys::Näytä_kohdan_arvo(int kohta) const
@@ -234,14 +206,14 @@ void mPisteytys::Laske_tapahtuma(Kohtatulos* kohta, Tapahtuma tapahtuma)
 }
 
 /// What only the teacher judges counts in no topic or group.
-void mPisteytys::Laske_vastaus(const Kohtatulos* kohta, Tapahtuma tapahtuma)
+void mPisteytys::Laske_vastaus(const Kohtatulos* kohta, Tapahtuma tapahtuma, const QString& paikan_aihe)
 {
     const bool oikein = tapahtuma == Tapahtuma::Oikein;
     if ((!oikein && tapahtuma != Tapahtuma::Väärin) || !m_säännöt.Aiheet_ja_ryhmät || (kohta && kohta->Opettajalle))
         return;
     const int virhe = oikein ? 0 : 1;
-    if (kohta) {
-        const int aihe = m_aiheet.Jäsennä_vihjeavain(kohta->Aihe);
+    if (kohta || !paikan_aihe.isEmpty()) {
+        const int aihe = m_aiheet.Jäsennä_vihjeavain(paikan_aihe.isEmpty() ? kohta->Aihe : paikan_aihe);
         Aihelaskuri& laskuri = m_aihelaskurit[aihe];
         ++(oikein ? laskuri.Oikeat_yhteensä : laskuri.Väärät_yhteensä);
         ++(oikein ? laskuri.Oikeat_harjoituksessa : laskuri.Väärät_harjoituksessa);

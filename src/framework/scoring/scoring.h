@@ -53,9 +53,8 @@ public:
     /// short. With no items nothing is scored or stored.
     void Alusta_pisteytys(int kohtia, const QStringList& aiheet = {});
     /// Starts a run scored as one whole, item 1, as picking and placing are, whose words the pupil answers one by
-    /// one: `aiheet` holds the topic key of each word. The score is the whole's, but each word keeps what its own
-    /// answers cost (`Kirjaa_sanalle`), so that a topic is judged by its own words and a run left before its end
-    /// tells the words left.
+    /// one: `aiheet` holds the topic key of each word. The score is the whole's, but each word keeps whether it has
+    /// been answered (`Kirjaa_sanalle`), so that a run left before its end tells the words left.
     void Alusta_sanoittain(const QStringList& aiheet);
     void Aseta_kohdan_aihe(int kohta, const QString& aihe);
     /// Leaves items 1 to n that only the teacher can judge (an analysis's passages and free answers) out of the
@@ -67,12 +66,6 @@ public:
     int Arvioitavia_kohtia() const { return static_cast<int>(m_kohdat.size()) - 1 - Opettajan_kohtia(); }
     /// Whether the teacher judges every item, as in a composition: the run has no score.
     bool Kaikki_opettajalle() const { return Opettajan_kohtia() > 0 && Arvioitavia_kohtia() == 0; }
-    /// The share in percent of the worth of a topic's judged items that the run has earned, over the items that the
-    /// pupil has answered, so that what the feedback says of a topic agrees with the points: a help screen or a near
-    /// miss costs there as in the score. Empty while no judged item of the topic is answered. A run scored as one
-    /// whole is judged by its words, so that what belongs to no word, such as a pick of a word that is no answer,
-    /// costs no topic.
-    std::optional<double> Aiheen_osuus(int aihe) const;
     /// How many items have had no answer, right or wrong: what a run left before its end leaves undone. Of every
     /// item, the teacher's too, with `aihe` empty; else of the items of one topic that the run judges. A run scored
     /// as one whole counts its words.
@@ -80,14 +73,17 @@ public:
     /// Lets events cost also on a solved item, until the next `Alusta_pisteytys`.
     void Vähennys_ratkaistusta(bool päällä) { m_vähennys_ratkaistusta = päällä; }
 
-    /// Books an event on item 1 to n. `prosentti` is the share of the table's deduction that applies.
-    void Kirjaa_tapahtuma(int kohta, Tapahtuma tapahtuma, bool vähennä = true, double prosentti = 100);
+    /// Books an event on item 1 to n. `prosentti` is the share of the table's deduction that applies. An answer counts
+    /// in the item's topic, or in `aihe` where one is given: a word put in a box answers on the box's topic.
+    void Kirjaa_tapahtuma(int kohta, Tapahtuma tapahtuma, bool vähennä = true, double prosentti = 100,
+                          const QString& aihe = {});
     /// Books an event of word `sana` (1 to n) of a run scored as one whole, or of no word (0), as a pick of a word
     /// that is no answer. What it costs falls on item 1, `prosentti` being the share of the deduction that the whole
-    /// pays, and the word loses as many points of its own worth. A right answer earns nothing here, as the window
+    /// pays. A right answer earns nothing here, as the window
     /// keeps the running result, but counts as one. An answer counts for the exercise and its group, and in the topic
-    /// of its word alone: one of no word in no topic.
-    void Kirjaa_sanalle(int sana, Tapahtuma tapahtuma, double prosentti = 100);
+    /// of its word, or in `aihe` where one is given, as that of the box that a word was put in: one of no word and no
+    /// such topic counts in none.
+    void Kirjaa_sanalle(int sana, Tapahtuma tapahtuma, double prosentti = 100, const QString& aihe = {});
     /// A look-up in the word book that costs nothing still counts among the pupil's openings of it.
     void Laske_sanaston_avaus() { ++m_oppilas.Sanakirjakerrat; }
     /// The share of an item's full value that the event costs in the running exercise.
@@ -139,15 +135,14 @@ private:
     static Säännöt Ohjelman_säännöt(Ohjelma ohjelma);
 
     Kohtatulos* Kohta(int kohta);
-    /// The records of what the pupil answers: the items, or the words of a run scored as one whole; and the full
-    /// value of one.
+    /// The records of what the pupil answers: the items, or the words of a run scored as one whole.
     std::span<const Kohtatulos> Vastattavat() const;
-    float Vastattavan_arvo() const;
-    /// Counts the event and takes its price off the item; returns the price, in points of the exercise.
-    double Kirjaa(Kohtatulos* tulos, Tapahtuma tapahtuma, bool vähennä, double prosentti);
+    /// Counts the event and takes its price off the item.
+    void Kirjaa(Kohtatulos* tulos, Tapahtuma tapahtuma, bool vähennä, double prosentti);
     void Laske_tapahtuma(Kohtatulos* kohta, Tapahtuma tapahtuma);
-    /// An answer counts in the topic of `kohta`, or in none without it, and for the exercise's group.
-    void Laske_vastaus(const Kohtatulos* kohta, Tapahtuma tapahtuma);
+    /// An answer counts in topic `aihe`, else in that of `kohta`, or in none without either, and for the exercise's
+    /// group.
+    void Laske_vastaus(const Kohtatulos* kohta, Tapahtuma tapahtuma, const QString& aihe);
     void Kirjaa_vastaukset_oppilaalle();
     double Hinta(const Kohtatulos& kohta, Tapahtuma tapahtuma, double prosentti) const;
     bool Tallenna_paras();

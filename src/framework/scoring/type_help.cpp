@@ -8,6 +8,12 @@ const Tyypin_ohjeet* Tyyppien_ohjeet::Hae(int tyyppi) const
     return ohjeet == m_tyypit.end() ? nullptr : &ohjeet->second;
 }
 
+void Tyyppien_ohjeet::Lisää(int tyyppi, Tyypin_ohjeet ohjeet)
+{
+    if (tyyppi > 0)
+        m_tyypit[tyyppi] = std::move(ohjeet);
+}
+
 const Tyypin_ohjeet::Pohja* Tyyppien_ohjeet::Apunäytön_pohja(int tyyppi) const
 {
     const Tyypin_ohjeet* ohjeet = Hae(tyyppi);

@@ -53,7 +53,8 @@ struct Tyypin_ohjeet {
 /// The help of the program's exercise types, by their number.
 class Tyyppien_ohjeet {
 public:
-    void Lisää(int tyyppi, Tyypin_ohjeet ohjeet) { m_tyypit[tyyppi] = std::move(ohjeet); }
+    /// Type 0 is none of the program's, and takes nothing.
+    void Lisää(int tyyppi, Tyypin_ohjeet ohjeet);
 
     const Tyypin_ohjeet::Pohja* Apunäytön_pohja(int tyyppi) const;
     Viestipari Vihjeviestit(int tyyppi, bool ratkaistu, Vihjelaji laji) const;

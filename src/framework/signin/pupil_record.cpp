@@ -6,8 +6,10 @@
 #include <QDate>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 #include <set>
+#include <span>
 #include <utility>
 
 namespace orvi {
@@ -232,6 +234,19 @@ void Oppilastiedosto::Merkitse_opettajalle(int numero, int osa)
     tulokset[osa] = Opettajan_luettava_tulos;
     if (osa > 0)
         Laske_triplan_tulos(tulokset);
+}
+
+bool Oppilastiedosto::Tehty(int numero) const
+{
+    if (Suoritukset(numero) == 0)
+        return false;
+    const auto tulos = Harjoitustulokset.find(numero);
+    if (tulos == Harjoitustulokset.end())
+        return true;
+    // A part's place holds its best, or the teacher's mark; a triple with none is stored as a single exercise.
+    const auto osat = std::span(tulos->second).subspan(1);
+    return std::ranges::all_of(osat, [](double osa) { return osa != 0; }) ||
+           std::ranges::none_of(osat, [](double osa) { return osa != 0; });
 }
 
 int Oppilastiedosto::Suoritukset(int numero) const

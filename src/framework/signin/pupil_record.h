@@ -52,8 +52,11 @@ struct Oppilastiedosto {
     int Suoritukset(int numero) const;
     /// Whether the exercise, or the triple's part, is done and the teacher's to read: it has no score.
     bool Opettajan_luettava(int numero, int osa = 0) const;
+    /// Whether the exercise is done: it has a finished run, and a triple one of each of its parts, so that a triple
+    /// with parts left counts as done no more than a run left before its end does.
+    bool Tehty(int numero) const;
     /// Whether the exercise is done with a score, which an average of scores takes.
-    bool Pisteytetty(int numero) const { return Suoritukset(numero) > 0 && !Opettajan_luettava(numero); }
+    bool Pisteytetty(int numero) const { return Tehty(numero) && !Opettajan_luettava(numero); }
     /// Keeps a run's score where it beats the stored one, of a triple in its part's place with the mean of the parts
     /// as the whole. Returns whether it did.
     bool Tallenna_paras(int numero, int osa, double tulos);

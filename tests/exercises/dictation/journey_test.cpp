@@ -78,6 +78,21 @@ TEST_F(Dictation, WordsAreHeardMarkedAndSolved)
     EXPECT_NEAR(journey->services().oppilas.Tiedot().Pura_tulos(70), 100 - cost, 0.01); // two errors of 20 points
 }
 
+// "Sanelu: lauseita kotoa" says "Muista iso alkukirjain lauseen alussa": a sentence begun with a small letter costs a
+// wrong sentence's whole price, not a slip's.
+TEST_F(Dictation, AMissedCapitalCostsInFullWhereTheInstructionAsksForIt)
+{
+    DictationPlayer pupil = open(72);
+    QString sentence = pupil.model().Rivi(0).Malli;
+    ASSERT_TRUE(sentence.front().isUpper());
+    sentence[0] = sentence[0].toLower();
+    pupil.clickBox(0);
+    journey->type(sentence + '\n');
+    const double share = scoring().Kohtatulokset().front().Arvo;
+    EXPECT_NEAR(scoring().Kohtatulokset().at(1).Arvo, share * (1 - scoring().Anna_vähennyskerroin(Tapahtuma::Väärin)),
+                0.01);
+}
+
 TEST_F(Dictation, OneEnterJudgesEveryChangedBoxAndTwinsApart)
 {
     replaceWords({"kuusi", "kuusi", "šakki"});

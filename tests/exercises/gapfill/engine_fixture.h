@@ -71,9 +71,9 @@ public:
     bool ended = false;
 
 private:
-    void Kirjaa_tapahtuma(int item, Tapahtuma event, double percent) override
+    void Kirjaa_tapahtuma(int item, Tapahtuma event, double percent, const QString& topic) override
     {
-        booked << QString("%1:%2:%3").arg(item).arg(int(event)).arg(percent);
+        booked << QString("%1:%2:%3").arg(item).arg(int(event)).arg(percent) + (topic.isEmpty() ? "" : ":" + topic);
     }
     void Soita_aukon_ääni(int) override {}
     void Toista_ratkaisu(int) override {}

@@ -1,3 +1,4 @@
+#include "exercises/gapfill/engine/answers.h"
 #include "exercises/gapfill/engine/kinds.h"
 #include "exercises/gapfill/engine/layout.h"
 #include "exercises/gapfill/engine/listening.h"
@@ -6,6 +7,7 @@
 #include "exercises/gapfill/window/gap_window.h"
 #include "framework/content/exercise_types.h"
 #include "framework/content/gap_clips.h"
+#include "framework/exercise/comparison.h"
 #include "platform/base/cipher.h"
 #include "platform/base/files.h"
 
@@ -47,6 +49,29 @@ TEST(GapHelp, TheScreenHelpFollowsProgramTypeAndSubType)
         SCOPED_TRACE(&c - cases);
         EXPECT_EQ(Näytön_ohjeen_viestit(c.program, c.type, c.subType), c.messages);
     }
+}
+
+// A sentence begun without its capital is a slip of one letter, unless the instruction asks for capitals: then it
+// costs the whole price, as where the hint is the sentence in small letters.
+TEST(GapAnswers, AMissedCapitalCostsInFullWhereTheInstructionAsksForCapitals)
+{
+    Tehtäväkohta kohta;
+    kohta.Vastaukset = {{.Teksti = "Minä asun täällä aivan meren rannalla."}};
+    const QString vastaus = "minä asun täällä aivan meren rannalla.";
+    EXPECT_LE(Vertaa_väärä_vastaus(kohta, vastaus).Vähennys, 15);
+    EXPECT_EQ(Vertaa_väärä_vastaus(kohta, vastaus, true).Vähennys, 100);
+    EXPECT_LE(Vertaa_väärä_vastaus(kohta, "Minä asun täällä aivan meren rannala.", true).Vähennys, 15)
+        << "another slip keeps its small price";
+
+    for (const auto& [ohje, pyytää] : std::vector<std::pair<QString, bool>>{
+             {"Kuuntele lause ja kirjoita se. Muista iso alkukirjain lauseen alussa ja nimissä.", true},
+             {"Aloita jokainen lause isolla alkukirjaimella.", true},
+             {"Muista ISON ALKUKIRJAIMEN sääntö.", true},
+             {"Kirjoita nimet isoilla alkukirjaimilla.", true},
+             {"Kirjoita puuttuvat sanat.", false},
+             {"Pieni alkukirjain riittää.", false},
+             {"Valitse iso tai pieni kirjain.", false}})
+        EXPECT_EQ(mLausetarkastus::Ohje_pyytää_isoja_alkukirjaimia(ohje), pyytää) << ohje.toStdString();
 }
 
 TEST(GapKinds, FollowTypeSubTypeAndProgram)

@@ -46,8 +46,9 @@ TEST_F(GapWindow, TypingByKeyboardEndsInFeedback)
 
     journey().type("korissa\npesässään\nkorvessa\n");
     EXPECT_THAT(journey().messageText(), Has("Hyvä, ratkaisusi on periaatteessa aivan oikein!"));
-    EXPECT_THAT(journey().messageText(), Has("ilmaisu, joka sopii paremmin harjoituksen tasoon tai alussa annettuun "
-                                             "ohjeeseen."));
+    // The same words in every workbook.
+    EXPECT_THAT(journey().messageText(), Has("ilmaisu, joka vastaa paremmin harjoituksen tasoa ja/tai harjoituksen "
+                                             "alussa annettua ohjetta!"));
     journey().key(Qt::Key_Return);
     journey().key(Qt::Key_Home, Qt::ShiftModifier);
     journey().type("metsässä\n");

@@ -1,6 +1,7 @@
 #include "exercises/crossword/window/window.h"
 #include "exercises/dictation/window.h"
 #include "exercises/matching/window.h"
+#include "framework/content/exercise_types.h"
 #include "framework/exercise/hint_texts.h"
 #include "framework/exercise/topics.h"
 #include "framework/exercise/words.h"
@@ -18,9 +19,10 @@ namespace {
 Tyyppien_ohjeet Types(Ohjelma program)
 {
     Tyyppien_ohjeet types;
-    for (const auto add : {&frmOsuma::Lisää_ohjeet, &frmIsoristikko::Lisää_ohjeet, &frmSanelu::Lisää_ohjeet,
-                           &frmYhdistely::Lisää_ohjeet})
-        add(types, program);
+    for (const auto add : {&frmIsoristikko::Lisää_ohjeet, &frmSanelu::Lisää_ohjeet, &frmYhdistely::Lisää_ohjeet})
+        add(types, program, 0);
+    if (const int hit = Tyyppinumero("Osuma", program))
+        frmOsuma::Lisää_ohjeet(types, program, hit);
     return types;
 }
 

@@ -126,22 +126,26 @@ TEST(Scoring, AnswersAreCountedByTopicAndGroup)
 }
 
 /// Picking: four words scored as one whole, whose every wrong answer costs the whole its word's share of 20 % (5
-/// points), and the word as much. A pick of no word costs the whole alone, and counts in no topic; the end of the
-/// whole is no answer of its own.
+/// points). A pick of no word counts in no topic, unless it was put in a box: then it is a wrong answer on the box's
+/// topic, whatever word it was. The end of the whole is no answer of its own.
 TEST(Scoring, AWholeAnsweredWordByWordJudgesEachTopicByItsOwnWords)
 {
     Harjoitus h;
     h.nykyinen.Harjoituksen_numero = 9;
     h.pisteytys.Alusta_sanoittain({"1.1", "1.1", "1.2", "1.2"});
     h.pisteytys.Kirjaa_sanalle(0, Väärin, 25);
+    h.pisteytys.Kirjaa_sanalle(0, Väärin, 25, "1.2");
     h.pisteytys.Kirjaa_sanalle(3, Väärin, 25);
     h.pisteytys.Kirjaa_sanalle(1, Oikein);
     h.pisteytys.Kirjaa_sanalle(3, Oikein);
-    EXPECT_FLOAT_EQ(h.pisteytys.Kohtatulokset().at(1).Arvo, 90);
-    EXPECT_EQ(h.pisteytys.Kohtatulokset().at(1).Virheet, 2);
+    EXPECT_FLOAT_EQ(h.pisteytys.Kohtatulokset().at(1).Arvo, 85);
+    EXPECT_EQ(h.pisteytys.Kohtatulokset().at(1).Virheet, 3);
     EXPECT_FLOAT_EQ(h.pisteytys.Tulos(), 0) << "the window keeps the running result";
-    EXPECT_EQ(h.pisteytys.Aiheen_osuus(2), 100);
-    EXPECT_EQ(h.pisteytys.Aiheen_osuus(3), 80);
+    EXPECT_EQ(h.pisteytys.Aihelaskurit().at(2).Oikeat_harjoituksessa, 1);
+    EXPECT_EQ(h.pisteytys.Aihelaskurit().at(2).Väärät_harjoituksessa, 0);
+    EXPECT_EQ(h.pisteytys.Aihelaskurit().at(3).Oikeat_harjoituksessa, 1);
+    EXPECT_EQ(h.pisteytys.Aihelaskurit().at(3).Väärät_harjoituksessa, 2);
+    EXPECT_FALSE(h.pisteytys.Aihelaskurit().contains(0));
     EXPECT_EQ(h.pisteytys.Vastaamatta(), 2);
     EXPECT_EQ(h.pisteytys.Vastaamatta(2), 1);
     EXPECT_EQ(h.pisteytys.Vastaamatta(3), 1);
@@ -151,10 +155,10 @@ TEST(Scoring, AWholeAnsweredWordByWordJudgesEachTopicByItsOwnWords)
     h.pisteytys.Tallenna_tulos(h.tietokanta);
     EXPECT_EQ(h.oppilas.Aihevastaukset[2], 1);
     EXPECT_EQ(h.oppilas.Aihevirheet[2], 0);
-    EXPECT_EQ(h.oppilas.Aihevastaukset[3], 2);
-    EXPECT_EQ(h.oppilas.Aihevirheet[3], 1);
-    EXPECT_EQ(h.oppilas.Ryhmävastaukset[2], 4);
-    EXPECT_EQ(h.oppilas.Ryhmävirheet[2], 2);
+    EXPECT_EQ(h.oppilas.Aihevastaukset[3], 3);
+    EXPECT_EQ(h.oppilas.Aihevirheet[3], 2);
+    EXPECT_EQ(h.oppilas.Ryhmävastaukset[2], 5);
+    EXPECT_EQ(h.oppilas.Ryhmävirheet[2], 3);
 
     h.Aloita();
     EXPECT_EQ(h.pisteytys.Vastaamatta(), 4) << "a new run has items again, not words";
@@ -174,16 +178,16 @@ TEST(Scoring, WhatTheTeacherJudgesEarnsNothingAndCountsInNoTopic)
     EXPECT_FLOAT_EQ(h.pisteytys.Tulos(), 50);
     EXPECT_EQ(h.pisteytys.Aihelaskurit().at(2).Oikeat_harjoituksessa, 1) << "item 2 is the teacher's";
     EXPECT_FALSE(h.pisteytys.Aihelaskurit().contains(0)) << "item 4 is the teacher's";
-    EXPECT_EQ(h.pisteytys.Aiheen_osuus(2), 100);
-    EXPECT_EQ(h.pisteytys.Aiheen_osuus(3), 0);
-    EXPECT_EQ(h.pisteytys.Aiheen_osuus(0), std::nullopt);
+    EXPECT_EQ(h.pisteytys.Aihelaskurit().at(3).Väärät_harjoituksessa, 1);
+    EXPECT_EQ(h.pisteytys.Aihelaskurit().at(3).Oikeat_harjoituksessa, 0);
 
-    // A help screen costs the topic what it costs the score.
+    // A wrong answer in a box counts in the box's topic, though the item belongs to another.
     h.Aloita();
-    h.pisteytys.Kirjaa_tapahtuma(1, Apu);
+    h.pisteytys.Kirjaa_tapahtuma(1, Väärin, true, 100, "1.2");
     h.pisteytys.Kirjaa_tapahtuma(1, Oikein);
-    h.pisteytys.Kirjaa_tapahtuma(2, Oikein);
-    EXPECT_EQ(h.pisteytys.Aiheen_osuus(2), 80);
+    EXPECT_EQ(h.pisteytys.Aihelaskurit().at(3).Väärät_harjoituksessa, 1);
+    EXPECT_EQ(h.pisteytys.Aihelaskurit().at(2).Väärät_harjoituksessa, 0);
+    EXPECT_EQ(h.pisteytys.Aihelaskurit().at(2).Oikeat_harjoituksessa, 1);
 
     // Where every item is the teacher's, the items keep their shares, so that a finished run shows as done.
     h.Aloita();

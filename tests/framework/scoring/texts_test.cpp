@@ -48,6 +48,13 @@ TEST(FeedbackText, HistoryComparesTheRoundedScoreWithEarlierRuns)
         {Kielivo, {"Aino", 50, 0, 0, {}, asteikko}, "Teit", "\nPisteet: 50\n"},
         {Mettiset, {"Aino", 10, 1, 90, {}, asteikko}, "Et yltänyt", "joka on 5.\n\nArvosana: 4  Pisteet: 10\n"},
         {Mettiset, {"", 50, 0, 0, 0}, "Teit tämän", "kerran.\nPisteet: 50\n"},
+        // A first run is told so, whatever it scored and however its part of a triple compares: there is none before.
+        {Mettiset, {"Aino", 0, 0, 0}, "Teit tämän", "kerran.\nPisteet: 0\n"},
+        {Mettiset, {"", 0, 0, 0}, "Tämä harjoitus tehtiin ensimmäisen kerran.", "Pisteet: 0\n"},
+        {Kielivo, {"Aino", 90, 0, 0, 0}, "Teit tämän harjoituksen ensimmäisen kerran.\n", "Pisteet: 90\n"},
+        {Kielivo, {"", 90, 0, 0, 0}, "Tämä harjoitus tehtiin ensimmäisen kerran.", "Pisteet: 90\n"},
+        {Kielivo, {"Aino", 60, 1, 30, 0}, "Teit tämän harjoituksen ensimmäisen kerran.\n", "Pisteet: 60\n"},
+        {Kielivo, {"Aino", 95, 1, 30, 90}, "Hyvä Aino, onnistuit parantamaan", "Pisteet: 95\n"},
     };
     for (const auto& tapaus : tapaukset) {
         const QString teksti = Historia(tapaus.suoritus, Palautesäännöt::Ohjelmalle(tapaus.ohjelma));
@@ -113,6 +120,24 @@ TEST(FeedbackText, ARunLeftBeforeItsEndIsPraisedForNothingLeftUndone)
     EXPECT_EQ(std::vector(palat.begin() + 1, palat.end()), loput);
     EXPECT_TRUE(palat.front().Teksti.startsWith("Harjoitus jäi kesken. Osa kohdista"))
         << palat.front().Teksti.toStdString();
+}
+
+// Where some answers are the teacher's to read, the sentence by score says that it speaks of those that the program
+// judged, and the teacher's answers are named after it.
+TEST(FeedbackText, TheVerdictSpeaksOfWhatTheProgramJudged)
+{
+    using enum Tekstipala::Tyyli;
+    Random random(1);
+    Suoritus suoritus{"Aino", 100, 0, 0};
+    suoritus.Vapaat = Suoritus::Opettajalle::Osa;
+    suoritus.Tarkistettuja = 2;
+    suoritus.Vastauksia = 5;
+    const auto palat = Muodosta_loppupalaute(suoritus, {}, {{"", "Täydet pisteet!", 100, 100}}, {},
+                                             Palautesäännöt::Ohjelmalle(Tarinvo), random);
+    const std::vector<Tekstipala> loput{{"Ohjelman tarkistamat vastaukset (2 / 5):\n"},
+                                        {"Täydet pisteet!", Vihreä},
+                                        {QString("\n\n") + Opettaja_lukee_vapaat + u' ' + Tulosta_vastaukset}};
+    EXPECT_EQ(std::vector(palat.begin() + 1, palat.end()), loput);
 }
 
 // The result shown in the feedback, the menus and on the boards.
@@ -186,6 +211,18 @@ TEST(Report, TheAverageAndTheTotalRoundAlikeAndALeftExerciseCountsInNeither)
     EXPECT_EQ(tiedot.TehdytHarjoitukset, 2);
     EXPECT_DOUBLE_EQ(tiedot.Keskiarvo, 67.625);
     EXPECT_DOUBLE_EQ(tiedot.Kokonaispisteet, 135.25 / 3);
+}
+
+// A triple is done when each of its parts is: one with a part done at 90 is not done at its mean of 30.
+TEST(Report, ATripleWithPartsLeftIsNotDone)
+{
+    const Oppilastiedosto oppilas{.Harjoitustulokset = {{1, {87.5}}, {2, {30, 90, 0, 0}}, {3, {80, 90, 70, 80}}},
+                                  .Suorituskerrat = {{1, 1}, {2, 1}, {3, 3}}};
+    const std::vector<Tietokantarivi> harjoitukset{
+        {.Numero = 1, .Tasokoodi = "A"}, {.Numero = 2, .Tasokoodi = "A"}, {.Numero = 3, .Tasokoodi = "A"}};
+    const Raporttitiedot tiedot = Raportti(Kielivo, oppilas, harjoitukset);
+    EXPECT_EQ(tiedot.TehdytHarjoitukset, 2);
+    EXPECT_DOUBLE_EQ(tiedot.Keskiarvo, 83.75);
 }
 
 TEST(Report, TotalsGoByExerciseNumberAndTheProgramsLevels)

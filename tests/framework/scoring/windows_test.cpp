@@ -1,6 +1,7 @@
 // The feedback, help, report and about windows in the running program.
 
 #include "framework/assessment/report_window.h"
+#include "framework/content/exercise_types.h"
 #include "pack/steps.h"
 #include "platform/base/cipher.h"
 #include "platform/base/files.h"
@@ -307,11 +308,36 @@ TEST(ItemHelp, TheAnswersSpeakOnlyForImmigrantLearners)
     }
 }
 
+/// The types of the table that the program shows in a window of their own: the gap family's types share the gap's
+/// help.
+std::vector<int> typesWithAWindowOfTheirOwn(Session& s, Ohjelma program)
+{
+    std::vector<int> types;
+    for (const Harjoitustyypin_rivi& row : Harjoitustyyppien_taulu)
+        if (row.Numero(program) != 0 && !row.Aukkoikkuna && s.workbook().harjoitukset().tyypit.Hae(row.Nimiteksti()))
+            types.push_back(row.Numero(program));
+    return types;
+}
+
+/// Every row of the table with a window of its own, in each workbook, finds its item help's template by its number,
+/// so that no type's help is a blank window.
 TEST(ItemHelp, EveryTypeHasItsTemplateWithPictureAndSound)
 {
+    for (const Ohjelma program : {Ohjelma::Tarinvo, Ohjelma::Kielivo}) {
+        Session s(program);
+        s.signIn();
+        for (const int type : typesWithAWindowOfTheirOwn(s, program)) {
+            s.begin(type);
+            s.itemHelp({.Oikea_ratkaisu = "Kissa nukkuu sohvalla.", .Lisävihje_1 = "Millä?"});
+            EXPECT_TRUE(s.arviointi().apu.tyypit.Apunäytön_pohja(type)) << type;
+            EXPECT_TRUE(s.shows("Millä?")) << type << ": " << s.text().toStdString();
+            s.close();
+        }
+    }
+
     Session s;
     s.signIn();
-    for (const int type : {Tyyppi::Osuma, Tyyppi::Ristikko, Tyyppi::Kuuntelu, Tyyppi::Yhdistely}) {
+    for (const int type : typesWithAWindowOfTheirOwn(s, Ohjelma::Kielivo)) {
         s.begin(type);
         const int picture = type % 2;
         s.itemHelp({.Oikea_ratkaisu = "Kissa nukkuu sohvalla.",
@@ -364,7 +390,7 @@ TEST(Mettiset, HelpAndFeedbackSpeak)
     EXPECT_EQ(fields(s.view().document()).size(), 4u);
     s.close();
     // The journey runs the workbooks' windows; the picture words' help comes with their own.
-    frmKuvasana::Lisää_ohjeet(s.arviointi().apu.tyypit, Ohjelma::Mettiset);
+    frmKuvasana::Lisää_ohjeet(s.arviointi().apu.tyypit, Ohjelma::Mettiset, 0);
     s.begin(Mettisten_tyyppi::Kuvasana);
     s.itemHelp({.Oikea_ratkaisu = "omena", .Ratkaisun_ääni = 1, .Kuvan_numero = 1, .Vaihtoehdot = {{"hedelmä", 2}}});
     s.screenshot("scoring-mettiset-item-help");

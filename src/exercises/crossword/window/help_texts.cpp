@@ -4,7 +4,7 @@
 
 namespace orvi {
 
-void frmIsoristikko::Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma)
+void frmIsoristikko::Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma, int)
 {
     ohjeet.Lisää(Tyyppi::Ristikko, {.Apunäytön_pohja = Tyypin_ohjeet::Pohja{"RISTIKKO.TX", Apunäytön_osat::Sana},
                                     .Vihjeviestit = [](bool ratkaistu, Vihjelaji) {

@@ -9,7 +9,7 @@ namespace orvi {
 class frmIsoristikko : public Harjoituslomake, private Ristikkotaulu::Kuuntelija {
 public:
     /// What its types add to the help and the info line (help_texts.cpp).
-    static void Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma);
+    static void Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma, int tyyppi);
 
     frmIsoristikko(Harjoitusympäristö& ympäristö, QWidget* valikko);
 

@@ -108,11 +108,8 @@ void frmIsoristikko::Tarkista()
             m_palvelut.äänet.Pysäytä_äänet();
         m_palvelut.äänet.Soita_leike(m_ristikko->Sana(*tarkistus->puhuttava).Tiedot.Numero);
     }
-    if (m_ristikko->Valmis()) {
+    if (m_ristikko->Valmis())
         Harjoitus_valmis();
-        // The finished run is stored by now, and the line shows its best as the menu does.
-        AsetaINFO();
-    }
 }
 
 void frmIsoristikko::Painettu(Kohde kohde, Qt::MouseButton painike, QPoint kohta)

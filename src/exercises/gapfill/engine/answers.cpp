@@ -79,7 +79,7 @@ Arvio Arvioi_vastaus(const Tehtäväkohta& kohta, const QString& vastaus)
     return vastaus == Mallisana(kohta) ? Arvio::Oikein : Hae_hyväksytty_vaihtoehto(kohta, vastaus);
 }
 
-Lähin_vastaus Vertaa_väärä_vastaus(const Tehtäväkohta& kohta, const QString& vastaus)
+Lähin_vastaus Vertaa_väärä_vastaus(const Tehtäväkohta& kohta, const QString& vastaus, bool isot_pyydetty)
 {
     const std::optional<size_t> lähin = Lähin_hyväksytty(kohta, vastaus);
     if (!lähin)
@@ -95,7 +95,8 @@ Lähin_vastaus Vertaa_väärä_vastaus(const Tehtäväkohta& kohta, const QStrin
     const bool merkki_väärin = vastaus.isEmpty() || rajattu.isEmpty() || vastaus.back() != rajattu.back();
     if (Kysyy_lopetusmerkkiä(kohta, rajattu) && merkki_väärin)
         vähennys = 100;
-    if (Kysyy_isoa_alkukirjainta(kohta, rajattu) && mLausetarkastus::Iso_alkukirjain_puuttuu(rajattu, vastaus))
+    if ((isot_pyydetty || Kysyy_isoa_alkukirjainta(kohta, rajattu)) &&
+        mLausetarkastus::Iso_alkukirjain_puuttuu(rajattu, vastaus))
         vähennys = 100;
     return {vertailu.Näytettävä(), vertailu.luokat, int(mLausetarkastus::Läheisen_vastauksen_hinta(vähennys))};
 }

@@ -22,7 +22,8 @@ struct Lähin_vastaus {
     int Vähennys = 100; ///< per cent of an error's full cost
 };
 
-Lähin_vastaus Vertaa_väärä_vastaus(const Tehtäväkohta& kohta, const QString& vastaus);
+/// `isot_pyydetty`: the exercise's instruction asks for capitals, so that a missing one is no slip.
+Lähin_vastaus Vertaa_väärä_vastaus(const Tehtäväkohta& kohta, const QString& vastaus, bool isot_pyydetty = false);
 
 /// The number, from 1, of the item's answer whose clip speaks what stands in a solved gap.
 int Vastauksen_osa(const Tehtäväkohta& kohta, QString vastaus);

@@ -108,6 +108,14 @@ std::optional<Poimittu_sana> Laatikot::Poimi(int merkki) const
     return Poimittu_sana{aukko, teksti.Aukko(aukko).Väli()};
 }
 
+QString Laatikot::Laatikon_aihe(int laatikko) const
+{
+    for (const int aukko : m_harjoitus.Teksti().Aukkojärjestys())
+        if (Etsi(m_harjoitus.Kohta(aukko).Laatikkoavain()) == laatikko)
+            return m_harjoitus.Aihetunnus(aukko);
+    return {};
+}
+
 void Laatikot::Näytä_tulos(bool oikein, std::optional<Korostus> korostus)
 {
     m_harjoitus.Merkitse(korostus, [this] { m_tulos.reset(); });
@@ -125,7 +133,8 @@ void Laatikot::Pane_laatikkoon(const Poimittu_sana& sana, int laatikko)
 
     if (Etsi(aukko != 0 ? m_harjoitus.Kohta(aukko).Laatikkoavain() : Muiden_avain) != laatikko) {
         const QColor punainen = m_harjoitus.Ajo().Värit.Väärä_väri;
-        m_harjoitus.Kirjaa(aukko, Tapahtuma::Väärin);
+        // A word put in a box answers on the box's topic, whatever word it is.
+        m_harjoitus.Kirjaa(aukko, Tapahtuma::Väärin, 100, Laatikon_aihe(laatikko));
         Näytä_tulos(false, m_harjoitus.Kuvaus().Luokittelu() ? Korostus{sana.Väli, {}, punainen}
                                                              : Korostus{sana.Väli, punainen, Qt::white});
         return;

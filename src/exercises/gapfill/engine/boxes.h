@@ -43,6 +43,8 @@ public:
 
 private:
     std::optional<int> Etsi(const QString& avain) const;
+    /// The topic of the words that belong in a box; empty for one that takes the words which belong nowhere.
+    QString Laatikon_aihe(int laatikko) const;
     void Näytä_tulos(bool oikein, std::optional<Korostus> korostus);
 
     Aukkoharjoitus& m_harjoitus;

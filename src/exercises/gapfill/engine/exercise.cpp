@@ -1,6 +1,8 @@
 #include "exercises/gapfill/engine/exercise.h"
 
+#include "framework/exercise/comparison.h"
 #include "platform/base/numbers.h"
+#include "platform/richtext/rtf.h"
 
 #include <QTextCharFormat>
 
@@ -30,7 +32,9 @@ int Sanan_edusta(const QString& teksti, int kohta)
 } // namespace
 
 Aukkoharjoitus::Aukkoharjoitus(Aukkoajo ajo, std::unique_ptr<QTextDocument> asiakirja, Aukkotarkkailija& tarkkailija)
-    : m_ajo(std::move(ajo)), m_teksti(std::move(asiakirja), m_ajo.Tehtävä), m_tarkkailija(tarkkailija)
+    : m_ajo(std::move(ajo)),
+      m_isot_pyydetty(mLausetarkastus::Ohje_pyytää_isoja_alkukirjaimia(rtfToText(m_ajo.Tehtävä.Tehtävänanto))),
+      m_teksti(std::move(asiakirja), m_ajo.Tehtävä), m_tarkkailija(tarkkailija)
 {
     Muodosta_aukkotaulukko(m_teksti, m_ajo);
 }
@@ -47,15 +51,19 @@ bool Aukkoharjoitus::Sisältää(Aukkotyyppi tyyppi) const
 
 QStringList Aukkoharjoitus::Aihetunnukset() const
 {
+    QStringList aiheet;
+    for (const int aukko : m_teksti.Aukkojärjestys())
+        aiheet << Aihetunnus(aukko);
+    return aiheet;
+}
+
+QString Aukkoharjoitus::Aihetunnus(int aukko) const
+{
     const auto ensimmäinen = [](const std::vector<Kielioppiaihe>& viitteet) {
         return viitteet.empty() ? QString() : viitteet.front().Viite;
     };
-    QStringList aiheet;
-    for (const int aukko : m_teksti.Aukkojärjestys()) {
-        const QString oma = ensimmäinen(Kohta(aukko).Pykäläviitteet);
-        aiheet << (oma.isEmpty() ? ensimmäinen(m_ajo.Tehtävä.Oppikirjapykälät) : oma);
-    }
-    return aiheet;
+    const QString oma = ensimmäinen(Kohta(aukko).Pykäläviitteet);
+    return oma.isEmpty() ? ensimmäinen(m_ajo.Tehtävä.Oppikirjapykälät) : oma;
 }
 
 int Aukkoharjoitus::Ratkaistut_kohdat() const
@@ -120,7 +128,7 @@ void Aukkoharjoitus::Pyydä_toista_ilmaisua() const
 
 void Aukkoharjoitus::Käsittele_väärä_vastaus(int aukko, const QString& vastaus)
 {
-    const Lähin_vastaus lähin = Vertaa_väärä_vastaus(Kohta(aukko), vastaus);
+    const Lähin_vastaus lähin = Vertaa_väärä_vastaus(Kohta(aukko), vastaus, m_isot_pyydetty);
     Kirjaa(aukko, Tapahtuma::Väärin, lähin.Vähennys);
     m_teksti.Kirjoita_aukkoon(aukko, NBSP_merkki + lähin.Merkitty + NBSP_merkki, Aukon_muotoilu(Aukko(aukko), m_ajo));
 
@@ -209,15 +217,15 @@ void Aukkoharjoitus::Muotoile_valinta(int aukko)
         m_merkitty = 0;
 }
 
-void Aukkoharjoitus::Kirjaa(int aukko, Tapahtuma tapahtuma, double prosentti)
+void Aukkoharjoitus::Kirjaa(int aukko, Tapahtuma tapahtuma, double prosentti, const QString& aihe)
 {
     // Where the gaps are hidden, the whole is one item, which each event costs its gap's share of: the event names its
     // gap's item, so that an answer counts in that item's topic, and one of no gap item 0, the exercise's own.
     if (Kuvaus().Piilotetut_aukot() && Kohtia_yhteensä() > 0)
         m_tarkkailija.Kirjaa_tapahtuma(m_teksti.Onko_aukko(aukko) ? Aukko(aukko).Kohdan_numero : 0, tapahtuma,
-                                       prosentti / Kohtia_yhteensä());
+                                       prosentti / Kohtia_yhteensä(), aihe);
     else if (m_teksti.Onko_aukko(aukko))
-        m_tarkkailija.Kirjaa_tapahtuma(Aukko(aukko).Kohdan_numero, tapahtuma, prosentti);
+        m_tarkkailija.Kirjaa_tapahtuma(Aukko(aukko).Kohdan_numero, tapahtuma, prosentti, aihe);
 }
 
 void Aukkoharjoitus::Päätä_jos_valmis(bool valinnasta)

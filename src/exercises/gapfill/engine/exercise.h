@@ -19,8 +19,9 @@ public:
     virtual ~Aukkotarkkailija() = default;
 
     /// An event of item `kohta`. Where the gaps are hidden the whole is scored as one, and `kohta` names the gap's
-    /// own item, 0 for an answer of no gap, with `prosentti` already the gap's share of the whole.
-    virtual void Kirjaa_tapahtuma(int kohta, Tapahtuma tapahtuma, double prosentti) = 0;
+    /// own item, 0 for an answer of no gap, with `prosentti` already the gap's share of the whole. An answer counts in
+    /// topic `aihe` where it is given, else in its item's.
+    virtual void Kirjaa_tapahtuma(int kohta, Tapahtuma tapahtuma, double prosentti, const QString& aihe) = 0;
     /// A gap was solved in a way that may be spoken.
     virtual void Soita_aukon_ääni(int aukko) = 0;
     /// The pupil asks to hear a solved gap again.
@@ -65,8 +66,9 @@ public:
     int Hae_aukko_kohdasta(int kohta) const;
     /// Whether any gap is of this kind.
     bool Sisältää(Aukkotyyppi tyyppi) const;
-    /// The topic key of each gap, in text order.
+    /// The topic key of each gap, in text order; of one gap.
     QStringList Aihetunnukset() const;
+    QString Aihetunnus(int aukko) const;
 
     int Kohtia_yhteensä() const { return static_cast<int>(m_teksti.Aukkojärjestys().size()); }
     int Ratkaistut_kohdat() const;
@@ -98,8 +100,9 @@ public:
     void Peru_ratkaisu(int aukko);
     /// Gives a solved gap its final look.
     void Muotoile_valinta(int aukko);
-    /// Books an event against the gap's item; in picking and placing, against its share of the single item.
-    void Kirjaa(int aukko, Tapahtuma tapahtuma, double prosentti = 100);
+    /// Books an event against the gap's item; in picking and placing, against its share of the single item. An answer
+    /// counts in topic `aihe` where it is given, as a word put in a box does in the box's, else in the gap's.
+    void Kirjaa(int aukko, Tapahtuma tapahtuma, double prosentti = 100, const QString& aihe = {});
     /// Ends the exercise when every gap is solved. Analysis and writing go on until the pupil leaves, but reading
     /// comprehension ends on a choice.
     void Päätä_jos_valmis(bool valinnasta = false);
@@ -117,6 +120,8 @@ private:
     void Siirrä_numero(int aukko);
 
     Aukkoajo m_ajo;
+    /// The instruction asks for capitals.
+    bool m_isot_pyydetty = false;
     Aukkoteksti m_teksti;
     Aukkotarkkailija& m_tarkkailija;
     int m_aktiivinen = 0;

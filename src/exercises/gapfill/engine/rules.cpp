@@ -18,10 +18,6 @@ Aukkosäännöt Kielivo()
     säännöt.Kuuntelu_vain_maahanmuuttajille = true;
     säännöt.Konteksti_ja_sanasto = true;
     säännöt.Pankin_kuunteluvihje = "Kuuntele sana hiiren kakkospainikkeella";
-    // The grammar workbook's teachers asked for plainer words.
-    säännöt.Toisen_ilmaisun_pyyntö =
-        "Hyvä, ratkaisusi on periaatteessa aivan oikein! Yritä kuitenkin keksiä tähän harjoituskohtaan samaa asiaa "
-        "tarkoittava vaihtoehtoinen ilmaisu, joka sopii paremmin harjoituksen tasoon tai alussa annettuun ohjeeseen.";
     return säännöt;
 }
 

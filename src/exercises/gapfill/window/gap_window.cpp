@@ -317,13 +317,13 @@ void FrmAukko::AsetaINFO()
         Palkki().Aseta_infoteksti(rivi);
 }
 
-void FrmAukko::Kirjaa_tapahtuma(int kohta, Tapahtuma tapahtuma, double prosentti)
+void FrmAukko::Kirjaa_tapahtuma(int kohta, Tapahtuma tapahtuma, double prosentti, const QString& aihe)
 {
     if (!Ajo().Kuvaus.Piilotetut_aukot()) {
-        Kirjaa(kohta, tapahtuma, prosentti);
+        Kirjaa(kohta, tapahtuma, prosentti, aihe);
         return;
     }
-    m_ympäristö.pisteytys.Kirjaa_sanalle(kohta, tapahtuma, prosentti);
+    m_ympäristö.pisteytys.Kirjaa_sanalle(kohta, tapahtuma, prosentti, aihe);
     AsetaINFO();
 }
 

@@ -18,7 +18,7 @@ namespace orvi {
 class FrmAukko : public Harjoituslomake, private Aukkotarkkailija {
 public:
     /// What the gap family's types add to the help (help_texts.cpp).
-    static void Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma);
+    static void Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma, int tyyppi);
 
     FrmAukko(Harjoitusympäristö& ympäristö, const Aukkolisät& lisät, Aukkotulostus& tulostus, QWidget* valikko);
     ~FrmAukko() override;
@@ -46,7 +46,7 @@ private:
     void AsetaINFO() override;
     void paintEvent(QPaintEvent* event) override;
 
-    void Kirjaa_tapahtuma(int kohta, Tapahtuma tapahtuma, double prosentti) override;
+    void Kirjaa_tapahtuma(int kohta, Tapahtuma tapahtuma, double prosentti, const QString& aihe) override;
     void Soita_aukon_ääni(int aukko) override;
     void Toista_ratkaisu(int aukko) override;
     void Ilmoita(const QString& teksti) override;

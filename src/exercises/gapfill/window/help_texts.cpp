@@ -16,7 +16,7 @@ void Työkirjan_ohjeet(Tyyppien_ohjeet& ohjeet)
 
 } // namespace
 
-void FrmAukko::Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma)
+void FrmAukko::Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma, int)
 {
     switch (ohjelma) {
     case Ohjelma::Kielivo:

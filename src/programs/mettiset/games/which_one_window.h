@@ -33,7 +33,7 @@ int Numeron_fonttikoko(Näppäin& nappi, const QString& levein);
 class frmKummankuulet : public Harjoituslomake {
 public:
     /// What its types add to the help and the info line (help_texts.cpp).
-    static void Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma);
+    static void Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma, int tyyppi);
 
     frmKummankuulet(Harjoitusympäristö& ympäristö, QWidget* valikko);
 

@@ -12,7 +12,7 @@ namespace orvi {
 class frmIsokuva : public Harjoituslomake {
 public:
     /// What its types add to the help and the info line (help_texts.cpp).
-    static void Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma);
+    static void Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma, int tyyppi);
 
     frmIsokuva(Harjoitusympäristö& ympäristö, QWidget* valikko);
 

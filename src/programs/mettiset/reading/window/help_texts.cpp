@@ -16,18 +16,18 @@ Tyypin_ohjeet Ohjeet(const QString& pohja)
 } // namespace
 
 /// The first word test runs as the getting-to-know type.
-void frmKuvasana::Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma)
+void frmKuvasana::Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma, int)
 {
     ohjeet.Lisää(Mettisten_tyyppi::Kuvasana, Ohjeet("KUVASANA.TX"));
     ohjeet.Lisää(Mettisten_tyyppi::Tutustuminen, Ohjeet("TUTUSTUMINEN.TX"));
 }
 
-void frmIsokuva::Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma)
+void frmIsokuva::Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma, int)
 {
     ohjeet.Lisää(Mettisten_tyyppi::Isokuva, Ohjeet("ISOKUVA.TX"));
 }
 
-void frmYmmärtäminen::Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma)
+void frmYmmärtäminen::Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma, int)
 {
     ohjeet.Lisää(Mettisten_tyyppi::Ymmärtäminen, Ohjeet("YMMÄRTÄMINEN.TX"));
 }

@@ -13,7 +13,7 @@ namespace orvi {
 class frmKuvasana : public Harjoituslomake {
 public:
     /// What its types add to the help and the info line (help_texts.cpp).
-    static void Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma);
+    static void Lisää_ohjeet(Tyyppien_ohjeet& ohjeet, Ohjelma ohjelma, int tyyppi);
 
     frmKuvasana(Harjoitusympäristö& ympäristö, QWidget* valikko);
 
