@@ -15,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace orvi {
 
 namespace {
@@ -86,8 +88,11 @@ protected:
     {
         if (!m_ikkuna.m_peli || Sivu() <= 0)
             return;
-        const QPoint ruutu = event->position().toPoint() / Sivu();
-        if (ruutu.x() >= m_ikkuna.m_peli->Koko() || ruutu.y() >= m_ikkuna.m_peli->Koko())
+        // Whole squares counted down, not rounded: a point anywhere on a letter's square is that letter's.
+        const QPointF kohta = event->position();
+        const QPoint ruutu(int(std::floor(kohta.x() / Sivu())), int(std::floor(kohta.y() / Sivu())));
+        if (ruutu.x() < 0 || ruutu.y() < 0 || ruutu.x() >= m_ikkuna.m_peli->Koko() ||
+            ruutu.y() >= m_ikkuna.m_peli->Koko())
             return;
         const auto painike = event->button() == Qt::LeftButton    ? Piilosana::Painike::Vasen
                              : event->button() == Qt::RightButton ? Piilosana::Painike::Oikea
