@@ -1,4 +1,5 @@
 #include "framework/content/exercise_types.h"
+#include "framework/toolbar/info_text.h"
 #include "platform/base/files.h"
 #include "platform/richtext/text_view.h"
 #include "platform/ui/units.h"
@@ -378,6 +379,53 @@ TEST(MettisetMenu, ASectionsHoverTextCountsTheExercisesTried)
     journey.hover(section, section.rect().center());
     const QString shown = journey.toolbar().Nykyinen_infoteksti();
     EXPECT_TRUE(shown.endsWith(Jakson_infoteksti(1, 3, "").section("Tehty", 1))) << shown.toStdString();
+}
+
+// A 0 is a result: an exercise finished with 0 is done, green on its board with its grade, and counts in the
+// section's grade and count as on the diploma; a run left at 0 is tried and left, orange, and counts in neither.
+TEST(MettisetMenu, AZeroIsAResultOnTheBoardInTheSectionsGradeAndCount)
+{
+    BoardJourney journey;
+    journey.signIn();
+    auto& pupil = journey.services().oppilas.Tiedot();
+    // As the scoring keeps finished runs: 41 with 0, 42 with 100 and 43 with 92.9, the three of section 1.3 done.
+    for (const auto& [number, result] : {std::pair{41, 0.0}, {42, 100.0}, {43, 92.9}}) {
+        pupil.Suorituskerrat[number] = 1;
+        pupil.Harjoitustulokset[number][0] = result;
+    }
+    pupil.Jaksojen_tehdyt[Laske_osion_indeksi(journey.menu().Luokat(), 1, 3)] = 3;
+
+    // 50 is left at 0 after a wrong first try.
+    journey.openNumbered(1, 3, 50);
+    ASSERT_TRUE(tryWrongFirst(journey));
+    ASSERT_TRUE(journey.returnToBoard());
+    EXPECT_EQ(pupil.Suoritukset(50), 0);
+    EXPECT_EQ(pupil.Pura_tulos(50), 0);
+    EXPECT_TRUE(pupil.Harjoitustulokset.contains(50)) << "tried";
+    journey.screenshot("mettiset-board-zero");
+
+    Jaksovalikko& board = journey.menu().Jakso();
+    const auto frame = [&](int number) {
+        return board.Nappi(journey.boardButton(number)).Malli().Ominaisuudet().frameColor;
+    };
+    const QColor green(0, 192, 0), orange(255, 140, 0), red(255, 0, 0);
+    EXPECT_EQ(frame(41), green) << "finished with 0";
+    EXPECT_EQ(frame(42), green);
+    EXPECT_EQ(frame(50), orange) << "left at 0";
+    EXPECT_EQ(frame(51), red) << "never tried";
+    const auto hovered = [&](int number) {
+        Näppäin& button = board.Nappi(journey.boardButton(number));
+        journey.hover(button, button.rect().center());
+        return journey.toolbar().Nykyinen_infoteksti();
+    };
+    EXPECT_TRUE(hovered(41).endsWith(Muodosta_koodietuliite(u'v', 4) + "4")) << hovered(41).toStdString();
+    EXPECT_TRUE(hovered(50).endsWith(Muodosta_koodietuliite(u'v', 4) + "-")) << hovered(50).toStdString();
+
+    // (0 + 100 + 92.9) / 3 is 64: grade 7, of three done.
+    journey.clickBar(Palkkiosa::Palaa);
+    Näppäin& section = journey.menu().Aloitus().Jaksonappi(3);
+    journey.hover(section, section.rect().center());
+    EXPECT_EQ(journey.toolbar().Nykyinen_infoteksti(), Jakson_infoteksti(3, 3, "7"));
 }
 
 TEST(MettisetMenu, TheBoardsMemoryGameUsesUpAPlayOnlyWhenAPairWasFound)
