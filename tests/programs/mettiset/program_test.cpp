@@ -352,6 +352,41 @@ TEST(MettisetMenu, TheScreenHelpSaysNothingTwice)
     EXPECT_EQ(shown.count(journey.services().viestit.Hae_viesti(520)), 1) << shown.toStdString();
 }
 
+// A child hears one instruction: the line of a kind that an exercise's own words say again in other words is left
+// out, as the spoken help made by the same rule leaves it out; a line that says what they leave out stays.
+TEST(MettisetMenu, TheScreenHelpSaysNoInstructionTwiceInOtherWords)
+{
+    BoardJourney journey;
+    journey.signIn();
+    const struct {
+        int grade, section, number;
+        const char* left;
+        const char* kept;
+    } cases[] = {
+        {1, 2, 25, "Katso isoa kuvaa. Vedä sanakortti oikean numeron päälle.", "kortti ja numero muuttuvat"},
+        {2, 6, 178, "Katso isoa kuvaa. Vedä sanakortti oikean numeron päälle.", "kortti ja numero muuttuvat"},
+        {2, 2, 85, "Kuuntele lause. Kirjoita se ja paina Enter.", "Kun olet kirjoittanut lauseen, paina Enter."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        journey.openSection(c.grade, c.section);
+        const int button = journey.boardButton(c.number);
+        ASSERT_NE(button, 0);
+        journey.click(journey.menu().Jakso().Nappi(button));
+        journey.wait(0);
+        // Where the help does not come up by itself, the bar's button brings it.
+        if (journey.window()->windowTitle() != " Näytön ohje")
+            journey.clickBar(Palkkiosa::NäytönOhje);
+        ASSERT_EQ(journey.window()->windowTitle(), " Näytön ohje");
+        const QString shown = journey.window()->findChild<TextView*>()->document().toPlainText().simplified();
+        EXPECT_FALSE(shown.contains(c.left)) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(c.kept)) << shown.toStdString();
+        journey.key(Qt::Key_Escape);
+        ASSERT_TRUE(journey.returnToBoard());
+        journey.clickBar(Palkkiosa::Palaa);
+    }
+}
+
 // The line that the screen help adds for a kind holds for every exercise of it: a syllable dragged into a word is
 // no word dragged onto a sentence.
 TEST(MettisetMenu, TheScreenHelpOfAKindIsTrueOfEachExercise)
