@@ -81,7 +81,8 @@ protected:
                 const bool kursori = paikka == peli.Kursori() && !peli.Valmis();
                 piirtäjä.fillRect(alue, kursori ? Kursorin_väri : Ruudun_väri);
                 piirtäjä.setPen(peli.Merkinnän_alku() == paikka ? Alkuruudun_väri : Kirjaimen_väri);
-                piirtäjä.drawText(alue, Qt::AlignHCenter | Qt::AlignTop, peli.Ruutu(paikka).Kirjain);
+                // The letters stand in small letters, as the words beside them do.
+                piirtäjä.drawText(alue, Qt::AlignHCenter | Qt::AlignTop, peli.Ruutu(paikka).Kirjain.toLower());
             }
     }
     void mousePressEvent(QMouseEvent* event) override
