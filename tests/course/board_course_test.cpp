@@ -320,7 +320,7 @@ TEST(SampleBoards, EveryExerciseFileTypeLoadsItsBookSeriesVersion)
     };
     const Case cases[] = {
         {1, 1, 6, "kuvasana", "lehmä"},
-        {1, 1, 10, "kumman kuulet", "sukka"},
+        {1, 1, 10, "kumman kuulet", "mato"},
         {1, 3, 46, "keskustelu", "Aino menee kauppaan ostamaan leipää ja maitoa."},
         {2, 2, 82, "sanelu", "lammas"},
         {3, 1, 212, "ristikko", "tuoli"},

@@ -1,6 +1,7 @@
 // Each Mettiset exercise's screen help, as it is shown and heard.
 
 #include "framework/content/exercise_types.h"
+#include "framework/content/help_words.h"
 #include "pack/mettiset_steps.h"
 #include "pack/steps.h"
 #include "platform/base/cipher.h"
@@ -35,12 +36,12 @@ void packSpokenHelp(Course& course)
         const QString text = spokenInstruction(exercise.source);
         if (text.isEmpty())
             continue;
-        // As the window shows it: the messages unless the exercise's own words already say them.
+        // As the window shows it: the messages unless the exercise's own words already say them, in any words.
         QString shown;
         for (const int message : helpMessages(course, exercise.row))
             shown += messages.Hae_viesti(message);
         QStringList heard{text};
-        if (!text.contains(shown.simplified()))
+        if (!Ohje_sanoo_jo(text, shown))
             heard << shown.simplified();
         course.speech.add(Leikelaji::Palaute1, exercise.row.Numero, {heard.join(u' ')});
         course.write(Folder::Exercises, course.product.Tuotekoodi + zeroPadded(exercise.row.Numero, 3) + ".sa2",

@@ -1,5 +1,6 @@
 #include "exercises/dictation/answer_box.h"
 
+#include "framework/exercise/answer_marks.h"
 #include "framework/exercise/words.h"
 #include "platform/base/numbers.h"
 #include "platform/base/text.h"
@@ -86,8 +87,20 @@ void Vastauslaatikko::Tulosta_Palaute_Näytölle(const QString& teksti, const st
     kohdistin.beginEditBlock();
     kohdistin.select(QTextCursor::Document);
     kohdistin.removeSelectedText();
-    for (int i = 0; i < sizeOf(teksti); ++i)
-        kohdistin.insertText(teksti[i], Värillä(värit[i]));
+    // A wrong answer looks as one in a gap: underlined in red throughout, its red letters bold, so that a child who
+    // does not tell the colours apart still sees at a glance that it is not right yet.
+    const QColor punainen = Virhemerkki().Väri;
+    const bool väärin = std::ranges::find(värit, punainen) != värit.end();
+    for (int i = 0; i < sizeOf(teksti); ++i) {
+        QTextCharFormat muoto = Värillä(värit[i]);
+        if (väärin) {
+            muoto.setFontUnderline(true);
+            muoto.setUnderlineColor(punainen);
+        }
+        if (värit[i] == punainen)
+            muoto.setFontWeight(QFont::Bold);
+        kohdistin.insertText(teksti[i], muoto);
+    }
     kohdistin.endEditBlock();
     setTextCursor(kohdistin);
 }

@@ -12,8 +12,6 @@ namespace {
 using namespace mLausetarkastus;
 using Tulos = Sanelutuomio::Tulos;
 
-constexpr QChar Puuttuvan_merkki = u'*';
-
 bool Sana_Kelpaa_Muuten(const Sanelurivi& rivi, const QString& vastaus)
 {
     return std::ranges::any_of(rivi.Vaihtoehdot, [&](const Hyväksytty_vaihtoehto& vaihtoehto) {
@@ -121,7 +119,7 @@ QString poista_välimerkit(QString teksti)
 
 QString Kirjoitettu_vastaus(QString teksti)
 {
-    return trimBlanks(teksti.remove(Puuttuvan_merkki));
+    return trimBlanks(Ilman_puuttuvan_merkkiä(std::move(teksti)));
 }
 
 Sanelutuomio Tarkista_kohta(Sanelun_laji laji, const Sanelurivi& rivi, const QString& teksti,

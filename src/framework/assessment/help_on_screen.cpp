@@ -2,6 +2,7 @@
 
 #include "framework/assessment/help.h"
 #include "framework/content/exercise_types.h"
+#include "framework/content/help_words.h"
 #include "platform/base/cipher.h"
 #include "platform/base/files.h"
 #include "platform/base/numbers.h"
@@ -116,8 +117,8 @@ QString mApu::Alakoulun_harjoituksen_ohje() const
     if (!oma)
         return viesti;
     const QString omat_sanat = rtfToText(*oma);
-    // What the exercise's own help already says is not said twice.
-    if (omat_sanat.simplified().contains(viesti.simplified()))
+    // What the exercise's own help already says, in its words or others, is not said twice.
+    if (Ohje_sanoo_jo(omat_sanat, viesti))
         return omat_sanat;
     return omat_sanat + "\n\n" + viesti;
 }

@@ -18,6 +18,9 @@ enum class Merkkiluokka : char {
 /// The feedback colour of a class.
 QColor Väri(Merkkiluokka luokka);
 
+/// What a wrong answer's box shows where something is missing.
+constexpr QChar Puuttuvan_merkki = u'*';
+
 enum class Vertailutapa { Paikoittain = 1, Osajonoin = 2, Molemmat = 3 };
 
 struct Merkkivertailu {
@@ -54,6 +57,10 @@ struct Merkitty_vastaus {
 };
 Merkitty_vastaus Merkitse_sana(const QString& malli, const QString& vastaus,
                                Vertailutapa tapa = Vertailutapa::Molemmat);
+
+/// What a box holds as the pupil's answer: its text without the "*" that marked what was missing, so that a letter
+/// typed in after the mark makes the answer whole. The mark is the program's, never part of what is judged.
+QString Ilman_puuttuvan_merkkiä(QString laatikon_teksti);
 
 Lausevertailu Vertaa_lauseet(const QString& malli, const QString& vastaus);
 

@@ -66,7 +66,7 @@ public:
         for (int k = 0; k < std::min(Rivejä(), Mallisanoja()); ++k) {
             Rivi& rivi = m_rivit[k];
             if (m_malli[rivi.mallisana.value_or(k)].size() > rivi.teksti.size()) {
-                rivi.teksti += u'*';
+                rivi.teksti += Puuttuvan_merkki;
                 rivi.luokat.push_back(Väärin);
             }
         }
@@ -77,7 +77,7 @@ public:
         for (int l = 0, merkittyjä = 0; l < Mallisanoja() && merkittyjä < m_puuttuvat; ++l) {
             if (m_varattu[l])
                 continue;
-            m_rivit.insert(Puuttuvan_paikka(l), Rivi{QStringLiteral("*"), {Väärin}, std::nullopt});
+            m_rivit.insert(Puuttuvan_paikka(l), Rivi{QString(Puuttuvan_merkki), {Väärin}, std::nullopt});
             ++merkittyjä;
         }
     }

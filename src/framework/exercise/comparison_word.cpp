@@ -123,6 +123,11 @@ Merkkivertailu Vertaa_merkit(const QString& malli, const QString& vastaus, Verta
     return paikoittain.pisteet > osajonoin.pisteet ? paikoittain : osajonoin;
 }
 
+QString Ilman_puuttuvan_merkkiä(QString laatikon_teksti)
+{
+    return laatikon_teksti.remove(Puuttuvan_merkki);
+}
+
 Merkitty_vastaus Merkitse_sana(const QString& malli, const QString& vastaus, Vertailutapa tapa)
 {
     const Merkkivertailu vertailu = Vertaa_merkit(malli, vastaus, tapa);
@@ -134,7 +139,7 @@ Merkitty_vastaus Merkitse_sana(const QString& malli, const QString& vastaus, Ver
         merkitty.Värit.push_back(Väri(luokka));
     }
     if (vastaus.size() < malli.size()) {
-        merkitty.Teksti += u'*';
+        merkitty.Teksti += Puuttuvan_merkki;
         merkitty.Värit.push_back(Väri(Väärin));
     }
     return merkitty;

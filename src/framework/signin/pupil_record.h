@@ -55,10 +55,13 @@ struct Oppilastiedosto {
     /// Whether the exercise is done: it has a finished run, and a triple one of each of its parts, so that a triple
     /// with parts left counts as done no more than a run left before its end does.
     bool Tehty(int numero) const;
+    /// Whether a run left before its end is stored, 0 too, and none has been finished: tried, not done.
+    bool Kesken(int numero) const { return Suoritukset(numero) == 0 && Harjoitustulokset.contains(numero); }
     /// Whether the exercise is done with a score, which an average of scores takes.
     bool Pisteytetty(int numero) const { return Tehty(numero) && !Opettajan_luettava(numero); }
     /// Keeps a run's score where it beats the stored one, of a triple in its part's place with the mean of the parts
-    /// as the whole. Returns whether it did.
+    /// as the whole. Returns whether it did. The exercise has its results from then on, of 0 too, which tells a run
+    /// left at 0 from one never tried.
     bool Tallenna_paras(int numero, int osa, double tulos);
     /// Marks a finished run that the teacher reads where no score is stored; a score kept from before stays.
     void Merkitse_opettajalle(int numero, int osa);

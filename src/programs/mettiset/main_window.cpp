@@ -111,11 +111,13 @@ const Luokkaharjoitus& frmMettisetValikko::Harjoitus(int kohta) const
 Jakson_tulokset frmMettisetValikko::Tulokset(int luokka, int jakso) const
 {
     const auto& oppilas = m_palvelut.oppilas.Tiedot();
-    std::array<double, Kohtia_jaksossa> tulokset{};
-    // An exercise left before its end is not done: its button, the section's grade and the path leave it out.
+    std::array<std::optional<double>, Kohtia_jaksossa> tulokset{};
+    // An exercise left before its end is not done: its button, the section's grade and the path leave it out. One
+    // finished with 0 is done with that result.
     for (int kohta = 1; kohta <= Kohtia_jaksossa; ++kohta) {
         const int numero = m_taulut.harjoitukset(luokka, jakso, kohta).Numero;
-        tulokset[kohta - 1] = oppilas.Suoritukset(numero) > 0 ? oppilas.Pura_tulos(numero) : 0;
+        if (oppilas.Pisteytetty(numero))
+            tulokset[kohta - 1] = oppilas.Pura_tulos(numero);
     }
     return Pyöristä_tulokset(tulokset);
 }
@@ -127,13 +129,12 @@ void frmMettisetValikko::Kytke_sivut()
     m_yhteydet.push_back(m_aloitus.Jakso_valittu.connect([this](int jakso) { Avaa_jakso(jakso); }));
     m_yhteydet.push_back(m_aloitus.Osoitin_jaksolla.connect([this](int jakso) {
         const bool sanakokeet = m_luokka == Sanakoeluokka && jakso == Sanakoejakso;
-        const auto yhteenveto = Jakson_keskiarvo(Tulokset(m_luokka, jakso));
         // "Tehty" counts the exercises tried, also those that have no result yet.
         const auto& tehdyt = m_palvelut.oppilas.Tiedot().Jaksojen_tehdyt;
         const auto tehty = tehdyt.find(Laske_osion_indeksi(m_taulut.luokat, m_luokka, jakso));
-        Palkki().Näytä_infoteksti(
-            Jakson_infoteksti(jakso, sanakokeet || tehty == tehdyt.end() ? 0 : tehty->second,
-                              sanakokeet ? QString() : m_asteikko.Arvosana(yhteenveto.keskiarvo)));
+        Palkki().Näytä_infoteksti(Jakson_infoteksti(
+            jakso, sanakokeet || tehty == tehdyt.end() ? 0 : tehty->second,
+            sanakokeet ? QString() : Näytettävä_arvosana(m_asteikko, Jakson_tulos(Tulokset(m_luokka, jakso)))));
     }));
     m_yhteydet.push_back(m_jaksovalikko.Harjoitus_valittu.connect([this](int kohta) { Avaa_harjoitus(kohta); }));
     m_yhteydet.push_back(m_jaksovalikko.Osoitin_harjoituksella.connect([this](int kohta) {
@@ -350,7 +351,7 @@ void frmMettisetValikko::Näytä_jakso()
     for (int kohta = 1; kohta <= Kohtia_jaksossa; ++kohta) {
         const int numero = Harjoitus(kohta).Numero;
         tyhjät[kohta - 1] = numero == 0;
-        kesken[kohta - 1] = oppilas.Suoritukset(numero) == 0 && oppilas.Pura_tulos(numero) > 0;
+        kesken[kohta - 1] = oppilas.Kesken(numero);
     }
     m_jaksovalikko.Näytä(tulokset, Numero(m_jakso, 1), Odotuksen_edistyminen(avattu), tyhjät, kesken);
     Jakson_tiedot tiedot{

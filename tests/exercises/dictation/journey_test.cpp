@@ -28,11 +28,15 @@ protected:
         saveFile(journey->contentPath("Tehtavat/FIN070.eat"), Kirjoita_harjoitus(record));
     }
 
-    static QColor colourAt(const Vastauslaatikko& box, int position)
+    static QTextCharFormat formatAt(const Vastauslaatikko& box, int position)
     {
         QTextCursor cursor(box.document());
         cursor.setPosition(position + 1);
-        return cursor.charFormat().foreground().color();
+        return cursor.charFormat();
+    }
+    static QColor colourAt(const Vastauslaatikko& box, int position)
+    {
+        return formatAt(box, position).foreground().color();
     }
 
     const mPisteytys& scoring() const { return journey->workbook().arviointi().pisteytys; }
@@ -54,6 +58,13 @@ TEST_F(Dictation, WordsAreHeardMarkedAndSolved)
     EXPECT_EQ(pupil.box(0).toPlainText(), "tal*");
     EXPECT_EQ(colourAt(pupil.box(0), 2), QColor(0, 128, 0));
     EXPECT_EQ(colourAt(pupil.box(0), 3), QColor(192, 0, 0));
+    // Not by its colour alone: the wrong answer is underlined in red throughout, and its red mark is bold.
+    for (const int position : {0, 2, 3}) {
+        EXPECT_TRUE(formatAt(pupil.box(0), position).fontUnderline()) << position;
+        EXPECT_EQ(formatAt(pupil.box(0), position).underlineColor(), QColor(192, 0, 0)) << position;
+    }
+    EXPECT_EQ(formatAt(pupil.box(0), 3).fontWeight(), QFont::Bold);
+    EXPECT_NE(formatAt(pupil.box(0), 2).fontWeight(), QFont::Bold) << "a right letter";
     EXPECT_EQ(pupil.model().Väärät_vastaukset(), 1) << "an unchanged box is not judged again";
 
     journey->speakers.takeClips();

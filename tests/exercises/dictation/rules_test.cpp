@@ -18,6 +18,10 @@ TEST(DictationJudge, WordsAreExactAndSentencesIgnorePunctuation)
         QString shown;
     } cases[] = {
         {Sanat, "talo", "", " ta*lo ", true, "talo"},
+        // A letter or word typed in after the box's "*" mends the answer.
+        {Sanat, "puu", "", "pu*u", true, "puu"},
+        {Lauseet, "Minä asun täällä.", "", "Minä *asun täällä", true, "Minä asun täällä."},
+        {Lauseet, "Minä asun täällä.", "", "Minä asun * täällä", true, "Minä asun täällä."},
         {Sanat, "talo", "", "tal", false, "tal*"},
         {Sanat, "talo", "", "Talo", false, "Talo"},
         {Sanat, "talo", "", "ta lo", false, "ta_lo"},

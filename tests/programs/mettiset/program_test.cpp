@@ -1,4 +1,5 @@
 #include "framework/content/exercise_types.h"
+#include "framework/toolbar/info_text.h"
 #include "platform/base/files.h"
 #include "platform/richtext/text_view.h"
 #include "platform/ui/units.h"
@@ -351,6 +352,41 @@ TEST(MettisetMenu, TheScreenHelpSaysNothingTwice)
     EXPECT_EQ(shown.count(journey.services().viestit.Hae_viesti(520)), 1) << shown.toStdString();
 }
 
+// A child hears one instruction: the line of a kind that an exercise's own words say again in other words is left
+// out, as the spoken help made by the same rule leaves it out; a line that says what they leave out stays.
+TEST(MettisetMenu, TheScreenHelpSaysNoInstructionTwiceInOtherWords)
+{
+    BoardJourney journey;
+    journey.signIn();
+    const struct {
+        int grade, section, number;
+        const char* left;
+        const char* kept;
+    } cases[] = {
+        {1, 2, 25, "Katso isoa kuvaa. Vedä sanakortti oikean numeron päälle.", "kortti ja numero muuttuvat"},
+        {2, 6, 178, "Katso isoa kuvaa. Vedä sanakortti oikean numeron päälle.", "kortti ja numero muuttuvat"},
+        {2, 2, 85, "Kuuntele lause. Kirjoita se ja paina Enter.", "Kun olet kirjoittanut lauseen, paina Enter."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        journey.openSection(c.grade, c.section);
+        const int button = journey.boardButton(c.number);
+        ASSERT_NE(button, 0);
+        journey.click(journey.menu().Jakso().Nappi(button));
+        journey.wait(0);
+        // Where the help does not come up by itself, the bar's button brings it.
+        if (journey.window()->windowTitle() != " Näytön ohje")
+            journey.clickBar(Palkkiosa::NäytönOhje);
+        ASSERT_EQ(journey.window()->windowTitle(), " Näytön ohje");
+        const QString shown = journey.window()->findChild<TextView*>()->document().toPlainText().simplified();
+        EXPECT_FALSE(shown.contains(c.left)) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(c.kept)) << shown.toStdString();
+        journey.key(Qt::Key_Escape);
+        ASSERT_TRUE(journey.returnToBoard());
+        journey.clickBar(Palkkiosa::Palaa);
+    }
+}
+
 // The line that the screen help adds for a kind holds for every exercise of it: a syllable dragged into a word is
 // no word dragged onto a sentence.
 TEST(MettisetMenu, TheScreenHelpOfAKindIsTrueOfEachExercise)
@@ -378,6 +414,53 @@ TEST(MettisetMenu, ASectionsHoverTextCountsTheExercisesTried)
     journey.hover(section, section.rect().center());
     const QString shown = journey.toolbar().Nykyinen_infoteksti();
     EXPECT_TRUE(shown.endsWith(Jakson_infoteksti(1, 3, "").section("Tehty", 1))) << shown.toStdString();
+}
+
+// A 0 is a result: an exercise finished with 0 is done, green on its board with its grade, and counts in the
+// section's grade and count as on the diploma; a run left at 0 is tried and left, orange, and counts in neither.
+TEST(MettisetMenu, AZeroIsAResultOnTheBoardInTheSectionsGradeAndCount)
+{
+    BoardJourney journey;
+    journey.signIn();
+    auto& pupil = journey.services().oppilas.Tiedot();
+    // As the scoring keeps finished runs: 41 with 0, 42 with 100 and 43 with 92.9, the three of section 1.3 done.
+    for (const auto& [number, result] : {std::pair{41, 0.0}, {42, 100.0}, {43, 92.9}}) {
+        pupil.Suorituskerrat[number] = 1;
+        pupil.Harjoitustulokset[number][0] = result;
+    }
+    pupil.Jaksojen_tehdyt[Laske_osion_indeksi(journey.menu().Luokat(), 1, 3)] = 3;
+
+    // 50 is left at 0 after a wrong first try.
+    journey.openNumbered(1, 3, 50);
+    ASSERT_TRUE(tryWrongFirst(journey));
+    ASSERT_TRUE(journey.returnToBoard());
+    EXPECT_EQ(pupil.Suoritukset(50), 0);
+    EXPECT_EQ(pupil.Pura_tulos(50), 0);
+    EXPECT_TRUE(pupil.Harjoitustulokset.contains(50)) << "tried";
+    journey.screenshot("mettiset-board-zero");
+
+    Jaksovalikko& board = journey.menu().Jakso();
+    const auto frame = [&](int number) {
+        return board.Nappi(journey.boardButton(number)).Malli().Ominaisuudet().frameColor;
+    };
+    const QColor green(0, 192, 0), orange(255, 140, 0), red(255, 0, 0);
+    EXPECT_EQ(frame(41), green) << "finished with 0";
+    EXPECT_EQ(frame(42), green);
+    EXPECT_EQ(frame(50), orange) << "left at 0";
+    EXPECT_EQ(frame(51), red) << "never tried";
+    const auto hovered = [&](int number) {
+        Näppäin& button = board.Nappi(journey.boardButton(number));
+        journey.hover(button, button.rect().center());
+        return journey.toolbar().Nykyinen_infoteksti();
+    };
+    EXPECT_TRUE(hovered(41).endsWith(Muodosta_koodietuliite(u'v', 4) + "4")) << hovered(41).toStdString();
+    EXPECT_TRUE(hovered(50).endsWith(Muodosta_koodietuliite(u'v', 4) + "-")) << hovered(50).toStdString();
+
+    // (0 + 100 + 92.9) / 3 is 64: grade 7, of three done.
+    journey.clickBar(Palkkiosa::Palaa);
+    Näppäin& section = journey.menu().Aloitus().Jaksonappi(3);
+    journey.hover(section, section.rect().center());
+    EXPECT_EQ(journey.toolbar().Nykyinen_infoteksti(), Jakson_infoteksti(3, 3, "7"));
 }
 
 TEST(MettisetMenu, TheBoardsMemoryGameUsesUpAPlayOnlyWhenAPairWasFound)

@@ -85,7 +85,8 @@ void Ristikkotaulu::Piirrä_ristikko()
 Ristikkotaulu::Ruudun_ulkoasu Ristikkotaulu::Ruudun_asu(QPoint paikka) const
 {
     const Ristikkoruutu& ruutu = m_ristikko->Ruudukko()[paikka];
-    Ruudun_ulkoasu asu{ruutu.Kirjoitettu, Kirjainväri, Ruudun_täyttöväri};
+    Ruudun_ulkoasu asu{m_ulkoasu.pienet_kirjaimet ? ruutu.Kirjoitettu.toLower() : ruutu.Kirjoitettu, Kirjainväri,
+                       Ruudun_täyttöväri};
     if (ruutu.Tila != Kirjaimen_tila::Avoin)
         asu.väri = ruutu.Valmis() ? Valmis_väri : Virhemerkki().Väri;
     if (paikka == m_ristikko->Nykyinen_ruutu() && !m_ristikko->Valmis())

@@ -39,6 +39,7 @@ public:
         std::vector<QPixmap> kuvat; ///< by word, as large as the framed one; null for a word without a picture
         QColor vihjeen_väri;
         bool vihje_laatikossa = false;
+        bool pienet_kirjaimet = false;
     };
 
     Ristikkotaulu(Kuuntelija& kuuntelija, QWidget* parent);

@@ -35,6 +35,8 @@ struct Ristikkosäännöt {
     bool Ctrl_C_kirjoittaa = false;
     bool Oikea_painike_valitsee = true;
     bool Askellus = true;
+    /// The grid shows the letters small, as the young pupils' words beside it read; the puzzle keeps capitals.
+    bool Pienet_kirjaimet = false;
 
     bool Sanahaku = true;
     bool Apu_lasketaan_erikseen = false; ///< once more for the report, beside the count of each letter
@@ -73,6 +75,7 @@ inline Ristikkosäännöt Valitse_ristikkosäännöt(Ohjelma ohjelma)
                 .Ctrl_C_kirjoittaa = true,
                 .Oikea_painike_valitsee = false,
                 .Askellus = false,
+                .Pienet_kirjaimet = true,
                 .Sanahaku = false,
                 .Sanaston_otsikko = "&Sanakirja"};
     }

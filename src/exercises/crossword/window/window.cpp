@@ -64,7 +64,8 @@ void frmIsoristikko::Asettele_näkymä()
     m_taulu->setGeometry(Työalue());
     Ristikkotaulu::Ulkoasu ulkoasu{.näkymä = Rakenna_ristikkonäkymä(ruudukko, m_taulu->size(), m_säännöt.Vihjerivi),
                                    .vihjeen_väri = Valinnat().Värit().Valinnan_väri,
-                                   .vihje_laatikossa = m_säännöt.Vihjerivi == Vihjerivin_tyyli::Laatikko};
+                                   .vihje_laatikossa = m_säännöt.Vihjerivi == Vihjerivin_tyyli::Laatikko,
+                                   .pienet_kirjaimet = m_säännöt.Pienet_kirjaimet};
     ulkoasu.tausta = Tausta(ulkoasu.näkymä);
 
     const auto& paikat = ulkoasu.näkymä.Kuvapaikat;

@@ -101,7 +101,7 @@ QString Vertailumuoto(const QString& teksti)
 Vastauksen_tuomio Tuomitse_vastaus(const Keskustelu& keskustelu, Keskusteluvuoro& vuoro, const QString& vastaus)
 {
     const QString teksti =
-        Korjaa_heittomerkit(Korjaa_tuplavälit(mLausetarkastus::Poista_merkkijono(vastaus, u'*').trimmed()).trimmed());
+        Korjaa_heittomerkit(Korjaa_tuplavälit(mLausetarkastus::Ilman_puuttuvan_merkkiä(vastaus).trimmed()).trimmed());
     vuoro.Repliikki = Korjaa_heittomerkit(vuoro.Repliikki);
     const QString r = Vertailumuoto(Poista_puhujan_nimi(keskustelu.Puhujan1_nimi, keskustelu.Puhujan2_nimi, teksti));
     bool oikein = r == Vertailumuoto(vuoro.Repliikki);

@@ -15,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace orvi {
 
 namespace {
@@ -79,15 +81,19 @@ protected:
                 const bool kursori = paikka == peli.Kursori() && !peli.Valmis();
                 piirtäjä.fillRect(alue, kursori ? Kursorin_väri : Ruudun_väri);
                 piirtäjä.setPen(peli.Merkinnän_alku() == paikka ? Alkuruudun_väri : Kirjaimen_väri);
-                piirtäjä.drawText(alue, Qt::AlignHCenter | Qt::AlignTop, peli.Ruutu(paikka).Kirjain);
+                // The letters stand in small letters, as the words beside them do.
+                piirtäjä.drawText(alue, Qt::AlignHCenter | Qt::AlignTop, peli.Ruutu(paikka).Kirjain.toLower());
             }
     }
     void mousePressEvent(QMouseEvent* event) override
     {
         if (!m_ikkuna.m_peli || Sivu() <= 0)
             return;
-        const QPoint ruutu = event->position().toPoint() / Sivu();
-        if (ruutu.x() >= m_ikkuna.m_peli->Koko() || ruutu.y() >= m_ikkuna.m_peli->Koko())
+        // Whole squares counted down, not rounded: a point anywhere on a letter's square is that letter's.
+        const QPointF kohta = event->position();
+        const QPoint ruutu(int(std::floor(kohta.x() / Sivu())), int(std::floor(kohta.y() / Sivu())));
+        if (ruutu.x() < 0 || ruutu.y() < 0 || ruutu.x() >= m_ikkuna.m_peli->Koko() ||
+            ruutu.y() >= m_ikkuna.m_peli->Koko())
             return;
         const auto painike = event->button() == Qt::LeftButton    ? Piilosana::Painike::Vasen
                              : event->button() == Qt::RightButton ? Piilosana::Painike::Oikea

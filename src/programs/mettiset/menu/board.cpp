@@ -41,9 +41,10 @@ Jaksovalikon_asettelu Asettele_jaksovalikko(QSize alue)
     return asettelu;
 }
 
-QString Harjoituksen_infoteksti(const Luokkaharjoitus& harjoitus, int tulos, const Arvosteluasteikko& asteikko)
+QString Harjoituksen_infoteksti(const Luokkaharjoitus& harjoitus, std::optional<int> tulos,
+                                const Arvosteluasteikko& asteikko)
 {
-    const QString arvosana = tulos <= 0 ? QStringLiteral("-") : asteikko.Arvosana(tulos);
+    const QString arvosana = Näytettävä_arvosana(asteikko, tulos);
     QString tyyppi = harjoitus.Tyyppinimi;
     tyyppi.replace(QStringLiteral("L/K y"), QStringLiteral("Y"));
     const QString tavallinen = Muodosta_koodietuliite(u'n', 0);

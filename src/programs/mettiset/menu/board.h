@@ -8,6 +8,7 @@
 #include <QRect>
 
 #include <array>
+#include <optional>
 
 namespace orvi {
 
@@ -24,7 +25,8 @@ struct Jaksovalikon_asettelu {
 Jaksovalikon_asettelu Asettele_jaksovalikko(QSize alue);
 
 /// The hover text of an exercise button: its name, its type and the grade of its result ("-" when not done).
-QString Harjoituksen_infoteksti(const Luokkaharjoitus& harjoitus, int tulos, const Arvosteluasteikko& asteikko);
+QString Harjoituksen_infoteksti(const Luokkaharjoitus& harjoitus, std::optional<int> tulos,
+                                const Arvosteluasteikko& asteikko);
 
 /// The hover text of a section button on the start screen; grade 2's word-test page has no grade or count.
 QString Jakson_infoteksti(int jakso, int tehdyt, const QString& arvosana);

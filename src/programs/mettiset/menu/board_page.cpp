@@ -121,7 +121,7 @@ void Jaksovalikko::Pukeudu(int k)
         return;
     }
     const int W = m_asettelu.nappi.width(), H = m_asettelu.nappi.height();
-    const int tulos = m_tulokset[k - 1];
+    const std::optional<int> tulos = m_tulokset[k - 1];
     const int kuva = Tehtyjen_kuvat(m_tulokset, m_ensimmäinen)[k - 1];
     nappi.setGeometry(m_asettelu.napit[k - 1]);
 
@@ -142,13 +142,14 @@ void Jaksovalikko::Pukeudu(int k)
         nappi.Hae_yläkuva({"jvpkuvat.zad", kuva, {}, 1});
         o.ProgressBarDirection = 1;
         nappi.Aseta_kehyksen_tyyli(0);
-        nappi.Aseta_edistymispalkin_arvo(tulos);
+        nappi.Aseta_edistymispalkin_arvo(tulos.value_or(0));
         o.ProgressBarVisible = true;
     }
     // Orange tells a teacher an exercise tried and left from one done (green) and one not tried (red).
-    const bool kesken = tulos == 0 && m_kesken[k - 1];
+    // A 0 is a result: done with it is green, and a run left at 0 is orange.
+    const bool kesken = !tulos && m_kesken[k - 1];
     nappi.Aseta_vihjeteksti(QStringLiteral("Harjoitus %1").arg(k) + (kesken ? QStringLiteral(" (kesken)") : QString()));
-    nappi.Aseta_kehyksen_väri(tulos != 0 ? Vihreä : kesken ? Oranssi : Punainen);
+    nappi.Aseta_kehyksen_väri(tulos ? Vihreä : kesken ? Oranssi : Punainen);
     nappi.Päivitä_yläkuva(false);
     nappi.show();
 }

@@ -7,23 +7,35 @@
 
 namespace orvi {
 
-Jakson_tulokset Pyöristä_tulokset(const std::array<double, Kohtia_jaksossa>& tulokset)
+Jakson_tulokset Pyöristä_tulokset(const std::array<std::optional<double>, Kohtia_jaksossa>& tulokset)
 {
     Jakson_tulokset pyöristetyt{};
     for (int k = 0; k < Kohtia_jaksossa; ++k)
-        pyöristetyt[k] = Näytettävät_pisteet(tulokset[k]);
+        if (tulokset[k])
+            pyöristetyt[k] = Näytettävät_pisteet(*tulokset[k]);
     return pyöristetyt;
 }
 
 Jakson_yhteenveto Jakson_keskiarvo(const Jakson_tulokset& tulokset)
 {
     int summa = 0, tuloksia = 0;
-    for (const int tulos : tulokset)
-        if (tulos > 0) {
-            summa += tulos;
+    for (const std::optional<int> tulos : tulokset)
+        if (tulos) {
+            summa += *tulos;
             ++tuloksia;
         }
     return {tuloksia ? roundToEven(double(summa) / tuloksia) : 0, tuloksia};
+}
+
+std::optional<int> Jakson_tulos(const Jakson_tulokset& tulokset)
+{
+    const Jakson_yhteenveto yhteenveto = Jakson_keskiarvo(tulokset);
+    return yhteenveto.tuloksia ? std::optional(yhteenveto.keskiarvo) : std::nullopt;
+}
+
+QString Näytettävä_arvosana(const Arvosteluasteikko& asteikko, std::optional<int> tulos)
+{
+    return tulos ? asteikko.Arvosana(*tulos) : QStringLiteral("-");
 }
 
 std::optional<QString> Jakson_pokaali(const Jakson_tulokset& tulokset)
@@ -40,7 +52,7 @@ std::array<int, Kohtia_jaksossa> Tehtyjen_kuvat(const Jakson_tulokset& tulokset,
     std::array<int, Kohtia_jaksossa> kuvat{};
     int seuraava = ensimmäinen_numero;
     for (int k = 0; k < Kohtia_jaksossa; ++k)
-        if (tulokset[k] >= 1)
+        if (tulokset[k])
             kuvat[k] = seuraava++;
     return kuvat;
 }
@@ -50,7 +62,7 @@ std::array<bool, Kohtia_jaksossa> Punainen_polku(const Jakson_tulokset& tulokset
     std::array<bool, Kohtia_jaksossa> punainen{};
     bool kesken = false;
     for (int k = 0; k < Kohtia_jaksossa; ++k) {
-        kesken = kesken || tulokset[k] == 0;
+        kesken = kesken || !tulokset[k];
         punainen[k] = kesken;
     }
     return punainen;
@@ -67,7 +79,8 @@ constexpr int Taso3_raja = 70, Taso3_määrä = 10;
 Edistyminen Laske_edistyminen(const Jakson_tulokset& tulokset)
 {
     Edistyminen e;
-    for (const int tulos : tulokset) {
+    for (const std::optional<int> tehty : tulokset) {
+        const int tulos = tehty.value_or(0);
         e.c1 += tulos >= Taso1_raja;
         e.c2 += tulos >= Taso2_raja;
         e.c3 += tulos >= Taso3_raja;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/content/menu_files.h"
 #include "programs/mettiset/menu/catalogue.h"
 
 #include <QPointF>
@@ -10,19 +11,25 @@
 
 namespace orvi {
 
-/// The pupil's best results of a section's 20 exercises, rounded to whole percents (halves to even).
-/// An exercise is done on the board when its result is above 0.
-using Jakson_tulokset = std::array<int, Kohtia_jaksossa>;
+/// The pupil's best results of a section's 20 exercises, rounded to whole percents (halves to even), of those done:
+/// one not done has none, and one done with 0 has 0, a result as any other.
+using Jakson_tulokset = std::array<std::optional<int>, Kohtia_jaksossa>;
 
-/// Rounds the stored results as they are shown: 0.5 is not done, 1.5 is 2, 99.7 is 99.
-Jakson_tulokset Pyöristä_tulokset(const std::array<double, Kohtia_jaksossa>& tulokset);
+/// Rounds the stored results as they are shown: 0.5 is 0, 1.5 is 2, 99.7 is 99.
+Jakson_tulokset Pyöristä_tulokset(const std::array<std::optional<double>, Kohtia_jaksossa>& tulokset);
 
-/// The section's summary on the start screen: the rounded average of the done results and how many are done.
+/// The section's summary on the start screen: the rounded average of the done results, 0s too, and how many are
+/// done.
 struct Jakson_yhteenveto {
     int keskiarvo = 0;
     int tuloksia = 0;
 };
 Jakson_yhteenveto Jakson_keskiarvo(const Jakson_tulokset& tulokset);
+/// The average, of a section with a result.
+std::optional<int> Jakson_tulos(const Jakson_tulokset& tulokset);
+
+/// The grade of a result, 0 too, and "-" where there is none yet.
+QString Näytettävä_arvosana(const Arvosteluasteikko& asteikko, std::optional<int> tulos);
 
 /// The trophy that a section earns with all 20 done: 90 or more the first, 80 the second, 70 the third.
 std::optional<QString> Jakson_pokaali(const Jakson_tulokset& tulokset);

@@ -79,12 +79,13 @@ QByteArray Täytä_jakson_tiedot(const QByteArray& pohja, const Jakson_tiedot& t
     T.replace(QStringLiteral("<luokka>"), Rtf_arvo(t.luokka.Otsikko));
     T.replace(u',', pilkku);
     T.replace(QStringLiteral("<jakso>"), Rtf_arvo(t.luokka.Jaksot.at(t.jakso - 1)));
-    T.replace(QStringLiteral("<arvosana>"), Rtf_arvo(t.asteikko.Arvosana(Jakson_keskiarvo(t.tulokset).keskiarvo)));
+    T.replace(QStringLiteral("<arvosana>"), Rtf_arvo(Näytettävä_arvosana(t.asteikko, Jakson_tulos(t.tulokset))));
     for (int k = Kohtia_jaksossa; k >= 1; --k) {
         const QString numero = QString::number(k);
         const bool tyhjä = t.tyhjät[k - 1];
         T.replace("<numero" + numero + ">",
-                  tyhjä ? QString() : Rtf_arvo(Kolmen_merkin_arvosana(t.asteikko.Arvosana(t.tulokset[k - 1]))));
+                  tyhjä ? QString()
+                        : Rtf_arvo(Kolmen_merkin_arvosana(Näytettävä_arvosana(t.asteikko, t.tulokset[k - 1]))));
         T.replace("<harjoitusarvosana" + numero + ">",
                   tyhjä ? QString() : (k < 10 ? QStringLiteral(" ") : QString()) + numero + u'.');
         T.replace("<harjoitusnimi" + numero + ">", Rtf_arvo(t.nimet[k - 1]));

@@ -82,12 +82,14 @@ void Isokuva::Avaa_kirjoitus(int kohde)
 
 std::optional<Kirjoitustulos> Isokuva::Kirjoita(const QString& teksti)
 {
-    // Only an empty text and exactly the last wrong one are passed over: a marked text sent again is judged.
-    if (!m_kirjoituskohta || teksti.isEmpty() || teksti == m_viimeisin_väärä)
+    // The box's "*" is the program's mark: a letter typed after it mends the answer, and the marked text sent again
+    // unedited is the last wrong answer, passed over as that is.
+    const QString vastaus = mLausetarkastus::Ilman_puuttuvan_merkkiä(teksti);
+    if (!m_kirjoituskohta || vastaus.isEmpty() || vastaus == m_viimeisin_väärä)
         return std::nullopt;
     const int kohde = *m_kirjoituskohta;
     const QString& sana = Kohde(kohde).Sana;
-    if (teksti == sana) {
+    if (vastaus == sana) {
         m_kohde_vastattu[kohde - 1] = true;
         m_kirjoituskohta.reset();
         m_toimet.Sano(kohde);
@@ -100,9 +102,9 @@ std::optional<Kirjoitustulos> Isokuva::Kirjoita(const QString& teksti)
     }
     ++m_väärät;
     m_toimet.Kirjaa(kohde, Tapahtuma::Väärin);
-    m_viimeisin_väärä = teksti;
+    m_viimeisin_väärä = vastaus;
     m_vastaus_odottaa = false;
-    return Kirjoitustulos{.merkitty = mLausetarkastus::Merkitse_sana(sana, Kirjoitettu_alku(teksti),
+    return Kirjoitustulos{.merkitty = mLausetarkastus::Merkitse_sana(sana, Kirjoitettu_alku(vastaus),
                                                                      mLausetarkastus::Vertailutapa::Paikoittain)};
 }
 

@@ -371,7 +371,7 @@ std::optional<Kirjoitustulos> Kuvasana::Kirjoita(const QString& teksti)
     if (!m_kirjoituskohta || teksti.isEmpty() || !m_muuttunut)
         return std::nullopt;
     const int kohta = *m_kirjoituskohta;
-    const QString vastaus = QString(teksti).remove(u'*');
+    const QString vastaus = mLausetarkastus::Ilman_puuttuvan_merkkiä(teksti);
     const QString& sana = m_taulu[kohta].Sijoitettava;
     if (vastaus.trimmed() == sana.trimmed() || m_taulu[kohta].Muut_kirjoitusasut.contains(vastaus.trimmed())) {
         m_sijoitettu[kohta] = true;

@@ -96,6 +96,14 @@ void Ymmärtäminen::Valitse(int j)
     m_väärin_merkitty = false;
 }
 
+Ymmärtäminen::Kysymyksen_tila Ymmärtäminen::Napin_tila(int kysymys) const
+{
+    const Ymmärtämiskysymys& k = m_kysymykset[kysymys];
+    return !k.Vastattu         ? Kysymyksen_tila::Avoin
+           : k.Väärin_vastattu ? Kysymyksen_tila::Virheen_jälkeen
+                               : Kysymyksen_tila::Oikein;
+}
+
 void Ymmärtäminen::Tuomitse(int j)
 {
     m_lukittu = true;
@@ -112,6 +120,7 @@ void Ymmärtäminen::Tuomitse(int j)
     } else {
         m_tila = Valinta::Väärä;
         m_väärin_merkitty = true;
+        kysymys.Väärin_vastattu = true;
         ++m_väärät;
         m_kirjaa(m_nykyinen + 1, Tapahtuma::Väärin);
     }

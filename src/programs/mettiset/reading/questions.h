@@ -17,6 +17,7 @@ struct Ymmärtämiskysymys {
     std::vector<int> Vaihtoehtojen_äänet;
     QString Vihje; ///< from the question's last row, even when that is empty
     bool Vastattu = false;
+    bool Väärin_vastattu = false; ///< a wrong answer came before the right one, or instead of it
 };
 
 /// One question for each row with a question text; the rows after it add options. Rows before the first question
@@ -32,6 +33,8 @@ public:
     enum class Näppäin { Vasen, Oikea, Ylös, Alas };
     /// What the tick after an answer did.
     enum class Siirto { Sama, Uusi_kysymys, Valmis };
+    /// A question's number button: open, answered right at once, or answered only after a wrong answer, which cost it.
+    enum class Kysymyksen_tila { Avoin, Oikein, Virheen_jälkeen };
 
     using Kirjaus = std::function<void(int kohta, Tapahtuma)>;
 
@@ -50,7 +53,7 @@ public:
     /// Label j shows this option of the current question.
     QString Vaihtoehdon_teksti(int j) const;
     Ilme Vaihtoehdon_ilme(int j) const;
-    bool Nappi_vihreä(int kysymys) const { return m_kysymykset[kysymys].Vastattu; }
+    Kysymyksen_tila Napin_tila(int kysymys) const;
     Valinta Valinnan_tila() const { return m_tila; }
     std::optional<int> Valittu_vaihtoehto() const { return m_valittu; }
     /// Between an answer and its tick nothing is taken. A wrong answer's red stays past the tick, until the pupil

@@ -93,6 +93,33 @@ TEST_F(HiddenWords, the_widest_hint_word_stays_inside_its_panel)
     }
 }
 
+// A click anywhere on a letter's square takes that letter: at its corners as at its centre, on both screen sizes'
+// squares.
+TEST_F(HiddenWords, a_click_anywhere_on_a_square_takes_that_square)
+{
+    auto& ikkuna = open({Sana("kala", 4), Sana("talo", 5), Sana("kuu", 6)});
+    const Piilosana& peli = ikkuna.Peli();
+    for (const int leveys : {1000, 1900}) {
+        ikkuna.resize(leveys, ikkuna.height());
+        QApplication::processEvents();
+        for (int rivi = 0; rivi < peli.Koko(); ++rivi)
+            for (int sarake = 0; sarake < peli.Koko(); ++sarake) {
+                const QPoint ruutu(sarake, rivi);
+                const QRect alue = ikkuna.Ruudun_alue(ruutu);
+                for (const QPoint kohta :
+                     {alue.topLeft(), alue.topRight(), alue.center(), alue.bottomLeft(), alue.bottomRight()}) {
+                    journey.click(ikkuna, kohta);
+                    ASSERT_EQ(peli.Kursori(), ruutu) << leveys << ": " << kohta.x() << "," << kohta.y();
+                    // A letter of a word starts a mark; let it go, so that no click ends one.
+                    if (peli.Merkinnän_alku())
+                        journey.key(Qt::Key_Escape);
+                }
+            }
+    }
+    EXPECT_FALSE(peli.Valmis());
+    EXPECT_EQ(journey.window(), &ikkuna);
+}
+
 TEST_F(HiddenWords, a_word_can_be_marked_with_the_keys_alone)
 {
     auto& ikkuna = open({Sana("kala", 4), Sana("talo", 5)});

@@ -41,7 +41,8 @@ TEST(Jaksovalikon_asettelu, hover_texts_name_the_exercise_and_its_grade)
     EXPECT_TRUE(teksti.contains("¤Tavuta sanat¤"));
     EXPECT_TRUE(teksti.contains("Ymmärtäminen"));
     EXPECT_TRUE(teksti.endsWith("Erinomainen"));
-    EXPECT_TRUE(Harjoituksen_infoteksti(harjoitus, 0, asteikko).endsWith("-"));
+    EXPECT_TRUE(Harjoituksen_infoteksti(harjoitus, std::nullopt, asteikko).endsWith("-")) << "not done";
+    EXPECT_TRUE(Harjoituksen_infoteksti(harjoitus, 0, asteikko).endsWith("Harjoittele lisää")) << "done with 0";
     EXPECT_TRUE(Jakson_infoteksti(2, 3, "Hyvä")
                     .endsWith("Tehty: " + Muodosta_koodietuliite(u'v', 4) + "3" + Muodosta_koodietuliite(u'n', 0) +
                               " / 20 harjoitusta."));

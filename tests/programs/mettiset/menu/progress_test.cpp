@@ -6,11 +6,12 @@
 namespace orvi {
 namespace {
 
-/// The first results as given, the rest 0.
+/// The first results as given, -1 for one not done, and the rest not done.
 Jakson_tulokset Tulokset(std::initializer_list<int> alku)
 {
     Jakson_tulokset tulokset{};
-    std::copy(alku.begin(), alku.end(), tulokset.begin());
+    std::ranges::transform(alku, tulokset.begin(),
+                           [](int tulos) { return tulos < 0 ? std::nullopt : std::optional(tulos); });
     return tulokset;
 }
 
@@ -23,28 +24,37 @@ Jakson_tulokset Kaikki(int tulos)
 
 TEST(Jakson_edistyminen, rounds_results_and_averages_the_done_ones)
 {
-    std::array<double, Kohtia_jaksossa> tallennetut{};
+    std::array<std::optional<double>, Kohtia_jaksossa> tallennetut{};
     tallennetut[0] = 0.5;
     tallennetut[1] = 1.5;
     tallennetut[2] = 72.5;
     tallennetut[3] = 99.7;
     tallennetut[4] = 100;
+    tallennetut[5] = 0;
     const Jakson_tulokset tulokset = Pyöristä_tulokset(tallennetut);
-    EXPECT_EQ(tulokset[0], 0) << "0.5 is not done";
+    EXPECT_EQ(tulokset[0], 0);
     EXPECT_EQ(tulokset[1], 2);
     EXPECT_EQ(tulokset[2], 72);
     EXPECT_EQ(tulokset[3], 99) << "a lost point is not shown as the full score";
     EXPECT_EQ(tulokset[4], 100);
-    EXPECT_EQ(Jakson_keskiarvo(tulokset).keskiarvo, 68);
-    EXPECT_EQ(Jakson_keskiarvo(tulokset).tuloksia, 4);
+    EXPECT_EQ(tulokset[5], 0);
+    EXPECT_FALSE(tulokset[6]) << "not done";
+    // The 0s are results: (0 + 2 + 72 + 99 + 100 + 0) / 6 = 45.5, to even.
+    EXPECT_EQ(Jakson_keskiarvo(tulokset).keskiarvo, 46);
+    EXPECT_EQ(Jakson_keskiarvo(tulokset).tuloksia, 6);
+    EXPECT_EQ(Jakson_tulos(tulokset), 46);
     EXPECT_EQ(Jakson_keskiarvo({}).keskiarvo, 0);
+    EXPECT_FALSE(Jakson_tulos({}));
 }
 
 TEST(Jakson_edistyminen, a_trophy_needs_all_twenty_done)
 {
     Jakson_tulokset yksi_puuttuu = Kaikki(100);
-    yksi_puuttuu[7] = 0;
+    yksi_puuttuu[7] = std::nullopt;
     EXPECT_FALSE(Jakson_pokaali(yksi_puuttuu));
+    Jakson_tulokset yksi_nolla = Kaikki(100);
+    yksi_nolla[7] = 0;
+    EXPECT_EQ(Jakson_pokaali(yksi_nolla), "Pokaali1.jpg") << "all done, on average 95";
     EXPECT_EQ(Jakson_pokaali(Kaikki(90)), "Pokaali1.jpg");
     EXPECT_EQ(Jakson_pokaali(Kaikki(89)), "Pokaali2.jpg");
     EXPECT_EQ(Jakson_pokaali(Kaikki(70)), "Pokaali3.jpg");
@@ -53,13 +63,15 @@ TEST(Jakson_edistyminen, a_trophy_needs_all_twenty_done)
 
 TEST(Jakson_edistyminen, done_faces_take_consecutive_pictures_and_the_track_turns_red_at_the_first_gap)
 {
-    const Jakson_tulokset tulokset = Tulokset({0, 80, 0, 0, 55});
+    const Jakson_tulokset tulokset = Tulokset({-1, 80, -1, 0, 55});
     const auto kuvat = Tehtyjen_kuvat(tulokset, 41);
     EXPECT_EQ(kuvat[1], 41);
-    EXPECT_EQ(kuvat[4], 42);
+    EXPECT_EQ(kuvat[3], 42) << "done with 0";
+    EXPECT_EQ(kuvat[4], 43);
     EXPECT_EQ(kuvat[0], 0);
 
-    const auto punainen = Punainen_polku(Tulokset({90, 90, 90, 90, 90, 0, 90}));
+    const auto punainen = Punainen_polku(Tulokset({90, 0, 90, 90, 90, -1, 90}));
+    EXPECT_FALSE(punainen[1]) << "a 0 is done";
     EXPECT_FALSE(punainen[4]) << "into exercise 5";
     EXPECT_TRUE(punainen[5]);
     EXPECT_TRUE(punainen[6]) << "still red although exercise 7 is done";

@@ -17,12 +17,13 @@ TEST(Jakson_tiedot, fill_the_frame_with_grades_numbers_and_names)
     luokka.Jaksoja = 2;
     luokka.Jaksot = {"Aakkoset", "Tavut, sanat {ja} lauseet"};
     Arvosteluasteikko asteikko;
-    asteikko.Portaat = {{0, ""}, {49, "5"}, {79, "8"}, {100, "10"}};
+    asteikko.Portaat = {{49, "5"}, {79, "8"}, {100, "10"}};
     Jakson_tiedot tiedot{.luokka = luokka, .jakso = 2, .asteikko = asteikko, .esittely = "Tässä jaksossa\ntavutetaan."};
     tiedot.nimet[0] = "Tavuta \\ sanat";
     tiedot.nimet[9] = "Kymmenes";
     tiedot.tulokset[0] = 85;
     tiedot.tulokset[1] = 60;
+    tiedot.tulokset[2] = 0;
     tiedot.tyhjät[19] = true;
 
     const QByteArray pohja =
@@ -35,9 +36,9 @@ TEST(Jakson_tiedot, fill_the_frame_with_grades_numbers_and_names)
     const QStringList rivit = dokumentti.toPlainText().split(u'\n');
     ASSERT_GE(rivit.size(), 7);
     EXPECT_EQ(rivit[0], "2. luokka  -  syksy  -  Tavut, sanat {ja} lauseet") << "the section's own comma stays";
-    EXPECT_EQ(rivit[1], "Arvosana: 8") << "the average of 85 and 60 is 72";
+    EXPECT_EQ(rivit[1], "Arvosana: 5") << "the average of 85, 60 and a 0 done is 48";
     EXPECT_EQ(rivit[2], " 1. 10Tavuta \\ sanat");
-    EXPECT_EQ(rivit[3], "10.   Kymmenes") << "an exercise without a result gets the grade of 0";
+    EXPECT_EQ(rivit[3], "10. - Kymmenes") << "an exercise not done has no grade yet";
     EXPECT_EQ(rivit[4], " 2. 8 ");
     EXPECT_EQ(rivit[5], "Tässä jaksossa");
     EXPECT_EQ(rivit[6], "tavutetaan.lihavoimatta") << "a place without an exercise leaves its line blank";

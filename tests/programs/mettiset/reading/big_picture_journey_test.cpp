@@ -29,15 +29,15 @@ TEST(BigPictureJourney, TypingNamesTheSpotsOfTheYard)
     journey.key(Qt::Key_Return);
     EXPECT_EQ(window.Kirjoituslaatikko().toPlainText(), "pu*");
     EXPECT_EQ(model.Väärät(), 1);
-    journey.key(Qt::Key_Return); // the marked text, unedited, is judged and is wrong too
-    EXPECT_EQ(model.Väärät(), 2);
-    journey.key(Qt::Key_Return); // exactly the last wrong text: nothing counts
-    EXPECT_EQ(model.Väärät(), 2);
+    journey.key(Qt::Key_Return); // the marked text, unedited, is the same wrong answer: nothing counts
+    EXPECT_EQ(model.Väärät(), 1);
     journey.screenshot("bigpicture-wrong");
 
-    journey.act([&] { window.Kirjoituslaatikko().clear(); });
-    journey.type("puu");
+    // The cursor stands after the mark; the letter typed there mends the word, and the mark is not part of it.
+    journey.type("u");
+    EXPECT_EQ(window.Kirjoituslaatikko().toPlainText(), "pu*u");
     journey.key(Qt::Key_Return);
+    EXPECT_EQ(model.Väärät(), 1);
     EXPECT_TRUE(model.Kohde_vastattu(2));
     EXPECT_EQ(window.Numero(2).text(), " puu - Se kasvaa ja sillä on lehtiä. ");
     EXPECT_EQ(model.Kirjoituskohta(), 1); // the first open spot
@@ -54,8 +54,8 @@ TEST(BigPictureJourney, TypingNamesTheSpotsOfTheYard)
     journey.screenshot("bigpicture-done");
     journey.wait(3000);
     ASSERT_TRUE(journey.returnToBoard());
-    // The two wrong answers, the typed one and the marked one sent again, cost half of one of the seven spots each.
-    EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(24), 100 - 100.0 / 7, 0.01);
+    // The one wrong answer costs half of one of the seven spots.
+    EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(24), 100 - 100.0 / 14, 0.01);
 }
 
 // The classroom's card list and the kitchen's one card at a time: a wrong drop turns card and number red for a

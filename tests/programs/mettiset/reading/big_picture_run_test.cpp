@@ -38,10 +38,7 @@ TEST(Isokuva, typing_names_the_spot_and_opens_the_next_open_one)
     EXPECT_EQ(väärin->merkitty.Teksti, "tuol*");
     EXPECT_FALSE(m.Kirjoita("tuol")); // exactly the last wrong text
     EXPECT_FALSE(m.Kirjoita(""));
-    const auto merkitty = m.Kirjoita("tuol*"); // the marked text, unedited, is judged: another wrong answer
-    ASSERT_TRUE(merkitty);
-    EXPECT_FALSE(merkitty->oikein);
-    EXPECT_FALSE(m.Kirjoita("tuol*")); // now the last wrong text
+    EXPECT_FALSE(m.Kirjoita("tuol*")); // the marked text, unedited, is the same wrong answer
     m.Paina_numeroa(1);                // another spot: its box opens afresh
     m.Vastaus_muuttui();
     EXPECT_FALSE(m.Kirjoita("Pöytä")->oikein); // case counts
@@ -54,12 +51,28 @@ TEST(Isokuva, typing_names_the_spot_and_opens_the_next_open_one)
     m.Paina_numeroa(1); // solved: only said
     EXPECT_EQ(m.Kirjoituskohta(), 2);
 
-    EXPECT_EQ(ajo.kirjatut, std::vector<Kirjattu>({{2, Tapahtuma::Väärin},
-                                                   {2, Tapahtuma::Väärin},
-                                                   {1, Tapahtuma::Väärin},
-                                                   {1, Tapahtuma::Oikein},
-                                                   {2, Tapahtuma::Kuuntelu}}));
+    EXPECT_EQ(ajo.kirjatut,
+              std::vector<Kirjattu>(
+                  {{2, Tapahtuma::Väärin}, {1, Tapahtuma::Väärin}, {1, Tapahtuma::Oikein}, {2, Tapahtuma::Kuuntelu}}));
     EXPECT_EQ(ajo.sanotut, std::vector<int>({1, 2, 1}));
+}
+
+// The box's "*" is the program's mark: the letters typed after it make the word whole, and the item has cost one
+// wrong try, not two.
+TEST(Isokuva, a_letter_typed_after_the_mark_mends_the_answer)
+{
+    Ajo ajo(1);
+    auto& m = ajo.malli;
+    m.Paina_numeroa(3);
+    const auto väärin = m.Kirjoita("kup");
+    ASSERT_TRUE(väärin);
+    EXPECT_EQ(väärin->merkitty.Teksti, "kup*");
+    m.Vastaus_muuttui();
+    const auto korjattu = m.Kirjoita("kup*pi");
+    ASSERT_TRUE(korjattu);
+    EXPECT_TRUE(korjattu->oikein);
+    EXPECT_EQ(m.Numeron_ilme(3), Isokuva::Ilme::Vastattu);
+    EXPECT_EQ(ajo.kirjatut, std::vector<Kirjattu>({{3, Tapahtuma::Väärin}, {3, Tapahtuma::Oikein}}));
 }
 
 TEST(Isokuva, a_card_list_scores_by_card_and_enter_judges_the_chosen_number)

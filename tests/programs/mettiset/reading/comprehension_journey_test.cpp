@@ -10,10 +10,11 @@
 namespace orvi {
 namespace {
 
-bool Vihreä(const Näppäin& nappi)
+/// Whether the number button wears this colour, as its face or, on the question shown, as its number.
+bool Värinen(const Näppäin& nappi, const QColor& väri)
 {
     const Näppäimen_ominaisuudet& o = nappi.Malli().Ominaisuudet();
-    return o.TopColor == QColor(0, 0xC0, 0) || o.toptextColor == QColor(0, 0xC0, 0);
+    return o.TopColor == väri || o.toptextColor == väri;
 }
 
 /// Play reads from the slider's sentence to the end of the story; the slider follows, and stop silences it.
@@ -78,7 +79,9 @@ TEST(ComprehensionJourney, QuestionsOnTheStory)
     EXPECT_EQ(model.Vaihtoehdon_ilme(väärä), Ymmärtäminen::Ilme::Tavallinen);
     EXPECT_EQ(face(väärä), QColor(0xFF, 0xFF, 0xE0));
     EXPECT_EQ(face(oikea), QColor(0, 128, 0));
-    EXPECT_TRUE(Vihreä(window.Numeronappi(0)));
+    // Answered, but only after a wrong answer that cost it all: orange, not the green of a right first answer.
+    EXPECT_TRUE(Värinen(window.Numeronappi(0), QColor(255, 140, 0)));
+    EXPECT_FALSE(Värinen(window.Numeronappi(0), QColor(0, 0xC0, 0)));
     journey.screenshot("comprehension-right");
     journey.wait(1500);
     EXPECT_EQ(model.Nykyinen_kysymys(), 1);

@@ -92,11 +92,14 @@ TEST(Ymmärtäminen, a_wrong_answer_stays_on_its_question_and_the_tick_goes_to_t
     EXPECT_EQ(m.Vaihtoehdon_ilme(0), Ymmärtäminen::Ilme::Oikein);
     EXPECT_EQ(m.Vaihtoehdon_ilme(2), Ymmärtäminen::Ilme::Oikein);
     EXPECT_EQ(m.Vaihtoehdon_ilme(3), Ymmärtäminen::Ilme::Piilossa);
-    EXPECT_TRUE(m.Nappi_vihreä(1));
+    // Its button tells that it was answered only after wrong answers, which cost it all.
+    EXPECT_EQ(m.Napin_tila(1), Ymmärtäminen::Kysymyksen_tila::Virheen_jälkeen);
+    EXPECT_EQ(m.Napin_tila(0), Ymmärtäminen::Kysymyksen_tila::Avoin);
     EXPECT_EQ(m.Tikitys(), Ymmärtäminen::Siirto::Uusi_kysymys);
     EXPECT_EQ(m.Nykyinen_kysymys(), 0);
 
     m.Vastaa(0);
+    EXPECT_EQ(m.Napin_tila(0), Ymmärtäminen::Kysymyksen_tila::Oikein) << "right at once";
     EXPECT_EQ(m.Tikitys(), Ymmärtäminen::Siirto::Uusi_kysymys);
     EXPECT_EQ(m.Nykyinen_kysymys(), 2);
     m.Paina(Ymmärtäminen::Näppäin::Ylös); // nothing selected: the last label

@@ -37,6 +37,8 @@ constexpr int Seuranta_ms = 500;
 constexpr PageSetup Sivu{{12038.4, 17107.2}, {1152, 576, 576, 576}};
 const QColor Sininen(0, 0, 0xFF);
 const QColor Vihreä(0, 0xC0, 0);
+/// As a board's exercise left half done: answered, but not right at once.
+const QColor Oranssi(255, 140, 0);
 const Sanaerottimet Tarinan_erottimet{" \t\r\n.,;:!?\"()-", {}};
 
 Sanan_tila Tila(Ymmärtäminen::Ilme ilme)
@@ -272,7 +274,9 @@ void frmYmmärtäminen::Päivitä()
     }
     for (int i = 0; i < sizeOf(m_numerot); ++i) {
         Näppäimen_ominaisuudet& nappi = m_numerot[i]->Muokkaa();
-        const QColor pohja = h.Nappi_vihreä(i) ? Vihreä : Sininen;
+        using enum Ymmärtäminen::Kysymyksen_tila;
+        const auto tila = h.Napin_tila(i);
+        const QColor pohja = tila == Oikein ? Vihreä : tila == Virheen_jälkeen ? Oranssi : Sininen;
         const bool nykyinen = i == h.Nykyinen_kysymys();
         nappi.TopColor = nykyinen ? Qt::white : pohja;
         nappi.toptextColor = nykyinen ? pohja : Qt::white;
