@@ -173,25 +173,35 @@ double bareWindowHover(const Desktop& desktop, RealDisplay& screen)
     return median(101, [&] { return screen.timeToFrame([&] { screen.move({400 + 200 * (next++ % 3), 512}); }); });
 }
 
+/// What a bare window holds, settled for a second.
+double bareResidentMegabytes(const Desktop& desktop)
+{
+    const auto program = desktop.start(bareWindow());
+    desktop.await("Bare window");
+    QThread::sleep(1);
+    return residentMegabytes(program->processId());
+}
+
+/// The one reader that the workbook has started beside it.
+qint64 theReader(const Desktop& desktop)
+{
+    const QList<qint64> readers = desktop.processIds("lukumo");
+    if (readers.size() != 1)
+        throw std::runtime_error("not one reader beside the workbook");
+    return readers.front();
+}
+
 void measureMemoryAndIdling()
 {
     const DesktopPupil pupil;
-    auto program = pupil.desktop.start(bareWindow());
-    pupil.desktop.await("Bare window");
-    QThread::sleep(1);
-    const double bare = residentMegabytes(program->processId());
-
-    program.reset();
-    program = pupil.start();
+    const double bare = bareResidentMegabytes(pupil.desktop);
+    const auto program = pupil.start();
     pupil.signIn(true);
     report("Processor use, idle in the menu", idlePercent(program->processId()), 1, "%");
     pupil.openExercise(gapExercise);
     report("Processor use, idle in a gap exercise", idlePercent(program->processId()), 1, "%");
     // The main menu starts the reader hidden, and it waits beside the workbook from then on.
-    const QList<qint64> readers = pupil.desktop.processIds("lukumo");
-    if (readers.size() != 1)
-        throw std::runtime_error("not one hidden reader beside the workbook");
-    const double reader = residentMegabytes(readers.front());
+    const double reader = residentMegabytes(theReader(pupil.desktop));
     const double used = residentMegabytes(program->processId()) + reader;
     // Each program's own share: the workbook's 1.7 and the hidden reader's 1.5, less than the shown book's 1.7.
     report("Resident memory in an exercise, with the hidden reader", used / bare, 3.2, "×",
@@ -215,13 +225,8 @@ void measureLesson()
     if (kinds.empty())
         throw std::runtime_error("no exercises");
     const DesktopPupil pupil;
-    auto program = pupil.desktop.start(bareWindow());
-    pupil.desktop.await("Bare window");
-    QThread::sleep(1);
-    const double bare = residentMegabytes(program->processId());
-
-    program.reset();
-    program = pupil.start();
+    const double bare = bareResidentMegabytes(pupil.desktop);
+    const auto program = pupil.start();
     pupil.signIn(true);
     const int lesson = 24;
     for (int i = 0; i < lesson; ++i) {
@@ -236,10 +241,7 @@ void measureLesson()
     pupil.desktop.awaitGone("Lukumo");
     pupil.awaitMenu();
     QThread::sleep(1);
-    const QList<qint64> readers = pupil.desktop.processIds("lukumo");
-    if (readers.size() != 1)
-        throw std::runtime_error("not one reader beside the workbook");
-    const double reader = residentMegabytes(readers.front());
+    const double reader = residentMegabytes(theReader(pupil.desktop));
     const double workbook = residentMegabytes(program->processId());
     report(
         "Resident memory at a lesson's end, with the reader", (workbook + reader) / bare, 3.2, "×",
@@ -255,13 +257,8 @@ void measureReaderMemoryAndIdling()
 {
     const Desktop desktop({1280, 1024});
     QThread::sleep(1); // a window that comes up at once after the window manager may never get the keyboard
-    auto program = desktop.start(bareWindow());
-    desktop.await("Bare window");
-    QThread::sleep(1);
-    const double bare = residentMegabytes(program->processId());
-    program.reset();
-
-    program = desktop.start(DesktopPupil::programPath("lukumo"), {readerCommandLine});
+    const double bare = bareResidentMegabytes(desktop);
+    const auto program = desktop.start(DesktopPupil::programPath("lukumo"), {readerCommandLine});
     desktop.await("Lukumo");
     report("Lukumo: processor use, idle in the book", idlePercent(program->processId()), 1, "%");
     const double used = residentMegabytes(program->processId());

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 namespace orvi {
 namespace {
 
@@ -57,31 +55,17 @@ TEST(EarlyEnterBoards, ASecondEnterFromTheBoardAnswersNothing)
 {
     BoardJourney journey;
     journey.signIn();
-    std::set<std::pair<QString, int>> seen;
-    for (int grade = 1; grade <= int(journey.menu().Luokat().size()); ++grade) {
-        for (int section = 1; section <= journey.menu().Luokat()[grade - 1].Jaksoja; ++section) {
-            journey.openSection(grade, section);
-            if (journey.menu().Kulku().sanakoesivu != Valikon_kulku::Sanakoesivu::Kiinni) {
-                journey.clickBar(Palkkiosa::Palaa);
-                continue;
-            }
-            for (int k = 1; k <= Kohtia_jaksossa; ++k) {
-                const Tietokantarivi* row = journey.services().tietokanta.Etsi(journey.menu().Harjoitusnumero(k));
-                if (!row || !seen.emplace(row->Tyyppinimi, row->Alatyyppi).second)
-                    continue;
-                const std::string name =
-                    QString("%1.%2 button %3 %4").arg(grade).arg(section).arg(k).arg(row->Tyyppinimi).toStdString();
-                SCOPED_TRACE(name);
-                if (k >= 10)
-                    journey.key(Qt::Key(Qt::Key_0 + k / 10));
-                journey.key(Qt::Key(Qt::Key_0 + k % 10));
-                enterTwice(journey, journey.menu(), name);
-                journey.wait(3000);
-                ASSERT_TRUE(journey.returnToBoard());
-            }
-            journey.clickBar(Palkkiosa::Palaa);
-        }
-    }
+    journey.forEachType([&](int grade, int section, int k, const Tietokantarivi& row) {
+        const std::string name =
+            QString("%1.%2 button %3 %4").arg(grade).arg(section).arg(k).arg(row.Tyyppinimi).toStdString();
+        SCOPED_TRACE(name);
+        if (k >= 10)
+            journey.key(Qt::Key(Qt::Key_0 + k / 10));
+        journey.key(Qt::Key(Qt::Key_0 + k % 10));
+        enterTwice(journey, journey.menu(), name);
+        journey.wait(3000);
+        ASSERT_TRUE(journey.returnToBoard());
+    });
 }
 
 } // namespace

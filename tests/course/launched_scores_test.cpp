@@ -366,46 +366,31 @@ TEST_P(LaunchedBoardScores, EachTypeKeepsTheRule)
     const bool wrongFirst = GetParam();
     BoardJourney journey;
     journey.signIn();
-    std::set<std::pair<QString, int>> seen;
-    for (int grade = 1; grade <= Luokkia; ++grade) {
-        for (int section = 1; section <= journey.menu().Luokat()[grade - 1].Jaksoja; ++section) {
-            journey.openSection(grade, section);
-            if (journey.menu().Kulku().sanakoesivu != Valikon_kulku::Sanakoesivu::Kiinni) {
-                journey.clickBar(Palkkiosa::Palaa);
-                continue;
-            }
-            for (int k = 1; k <= Kohtia_jaksossa; ++k) {
-                const int number = journey.menu().Harjoitusnumero(k);
-                const Tietokantarivi* row = journey.services().tietokanta.Etsi(number);
-                if (!row || !seen.emplace(row->Tyyppinimi, row->Alatyyppi).second)
-                    continue;
-                SCOPED_TRACE(QString("%1 %2.%3").arg(number).arg(row->Tyyppinimi).arg(row->Alatyyppi).toStdString());
-                journey.openBoardExercise(k);
-                const Items counted = items(journey);
-                ASSERT_GT(counted.count, 0);
-                const bool wrong = wrongFirst && tryWrongFirst(journey);
-                solveExercise(journey);
-                journey.wait(3000);
-                QString feedback;
-                if (const auto* window = journey.find<frmPalaute>())
-                    feedback = documentText(window->findChild<TextView*>()->document());
-                ASSERT_TRUE(journey.returnToBoard());
-                const double expected =
-                    expectedScore(wrong, counted.count, chosen(row->Tyyppinimi, std::max(row->Alatyyppi, 1)));
-                EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(number), expected, 0.01) << counted.count;
-                const int shown = std::min(100, roundToEven(expected));
-                EXPECT_EQ(journey.menu().Jakso().Nappi(k).Malli().Ominaisuudet().ProgressBarValue, shown);
-                if (!feedback.isEmpty()) { // a dictation's feedback comes later, on the way back
-                    EXPECT_TRUE(feedback.contains(QString("Pisteet: %1\n").arg(shown))) << feedback.toStdString();
-                }
-                if (shown < 100) {
-                    EXPECT_FALSE(feedback.contains("Sait kaikki oikein") || feedback.contains("Sait täydet pisteet"))
-                        << feedback.toStdString();
-                }
-            }
-            journey.clickBar(Palkkiosa::Palaa);
+    journey.forEachType([&](int, int, int k, const Tietokantarivi& row) {
+        const int number = journey.menu().Harjoitusnumero(k);
+        SCOPED_TRACE(QString("%1 %2.%3").arg(number).arg(row.Tyyppinimi).arg(row.Alatyyppi).toStdString());
+        journey.openBoardExercise(k);
+        const Items counted = items(journey);
+        ASSERT_GT(counted.count, 0);
+        const bool wrong = wrongFirst && tryWrongFirst(journey);
+        solveExercise(journey);
+        journey.wait(3000);
+        QString feedback;
+        if (const auto* window = journey.find<frmPalaute>())
+            feedback = documentText(window->findChild<TextView*>()->document());
+        ASSERT_TRUE(journey.returnToBoard());
+        const double expected = expectedScore(wrong, counted.count, chosen(row.Tyyppinimi, std::max(row.Alatyyppi, 1)));
+        EXPECT_NEAR(journey.services().oppilas.Tiedot().Pura_tulos(number), expected, 0.01) << counted.count;
+        const int shown = std::min(100, roundToEven(expected));
+        EXPECT_EQ(journey.menu().Jakso().Nappi(k).Malli().Ominaisuudet().ProgressBarValue, shown);
+        if (!feedback.isEmpty()) { // a dictation's feedback comes later, on the way back
+            EXPECT_TRUE(feedback.contains(QString("Pisteet: %1\n").arg(shown))) << feedback.toStdString();
         }
-    }
+        if (shown < 100) {
+            EXPECT_FALSE(feedback.contains("Sait kaikki oikein") || feedback.contains("Sait täydet pisteet"))
+                << feedback.toStdString();
+        }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(, LaunchedBoardScores, testing::Bool(),

@@ -9,6 +9,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <gtest/gtest.h>
+
+#include <set>
+
 namespace orvi {
 
 BoardJourney::BoardJourney() : Journey(Ohjelma::Mettiset)
@@ -21,6 +25,27 @@ void BoardJourney::openSection(int grade, int section)
     if (menu().Valittu_luokka() != grade)
         click(menu().Aloitus().Luokkanappi(grade));
     click(menu().Aloitus().Jaksonappi(section));
+}
+
+void BoardJourney::forEachType(
+    const std::function<void(int grade, int section, int k, const Tietokantarivi& row)>& visit)
+{
+    std::set<std::pair<QString, int>> seen;
+    for (int grade = 1; grade <= int(menu().Luokat().size()); ++grade) {
+        for (int section = 1; section <= menu().Luokat()[grade - 1].Jaksoja; ++section) {
+            openSection(grade, section);
+            if (menu().Kulku().sanakoesivu == Valikon_kulku::Sanakoesivu::Kiinni) {
+                for (int k = 1; k <= Kohtia_jaksossa; ++k) {
+                    const Tietokantarivi* row = services().tietokanta.Etsi(menu().Harjoitusnumero(k));
+                    if (row && seen.emplace(row->Tyyppinimi, row->Alatyyppi).second)
+                        visit(grade, section, k, *row);
+                    if (testing::Test::HasFatalFailure())
+                        return; // the board may not be on show
+                }
+            }
+            clickBar(Palkkiosa::Palaa);
+        }
+    }
 }
 
 void BoardJourney::openBoardExercise(int k)

@@ -4,6 +4,8 @@
 #include "programs/mettiset/menu/catalogue.h"
 #include "support/journey.h"
 
+#include <functional>
+
 namespace orvi {
 
 /// Some sections of one grade of the sample course, for a test that walks a grade's boards.
@@ -35,6 +37,9 @@ public:
     void openNumbered(int grade, int section, int number);
     /// Closes what the exercise left open and presses Back until the board or page is on show again.
     bool returnToBoard();
+    /// Opens every grade's sections in turn and, on each board, calls `visit` with the button of the first exercise
+    /// of each type and sub-type; a section that shows its word tests is passed by. `visit` leaves the board on show.
+    void forEachType(const std::function<void(int grade, int section, int k, const Tietokantarivi& row)>& visit);
 };
 
 } // namespace orvi
