@@ -11,11 +11,13 @@
 #include "support/patience.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <cmath>
 #include <filesystem>
+#include <unordered_set>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -114,6 +116,47 @@ double residentMegabytes(qint64 pid)
     return processStatistics(pid, "statm").at(1).toDouble() * getpagesize() / (1 << 20);
 }
 
+/// The memory that some processes hold together, each page in memory counted once: the libraries that the workbook
+/// and its reader both map lie in memory once, as does the window buffer they share with the display. Where the
+/// system does not tell which page lies where (only a privileged reader is told), their resident sizes are summed.
+double residentTogetherMegabytes(const std::vector<qint64>& pids)
+{
+    std::unordered_set<std::uint64_t> frames;
+    bool told = true;
+    for (const qint64 pid : pids) {
+        QFile pagemap(QString("/proc/%1/pagemap").arg(pid));
+        if (!pagemap.open(QIODevice::ReadOnly))
+            throw std::runtime_error("no page map of process " + std::to_string(pid));
+        const QStringList maps = QString(readFile(QString("/proc/%1/maps").arg(pid))).split(u'\n', Qt::SkipEmptyParts);
+        for (const QString& line : maps) {
+            const QStringList range = line.section(u' ', 0, 0).split(u'-');
+            const std::uint64_t from = range.at(0).toULongLong(nullptr, 16) / getpagesize();
+            const std::uint64_t to = range.at(1).toULongLong(nullptr, 16) / getpagesize();
+            if (line.endsWith("[vsyscall]") || !pagemap.seek(qint64(from * sizeof(std::uint64_t))))
+                continue;
+            std::vector<std::uint64_t> entries(to - from);
+            const qint64 bytes = qint64(entries.size() * sizeof(std::uint64_t));
+            if (pagemap.read(reinterpret_cast<char*>(entries.data()), bytes) != bytes)
+                continue;
+            for (const std::uint64_t entry : entries) {
+                constexpr std::uint64_t present = std::uint64_t{1} << 63;
+                constexpr std::uint64_t frame = (std::uint64_t{1} << 55) - 1;
+                if (!(entry & present))
+                    continue;
+                told = told && (entry & frame) != 0;
+                frames.insert(entry & frame);
+            }
+        }
+    }
+    if (!told) {
+        double sum = 0;
+        for (const qint64 pid : pids)
+            sum += residentMegabytes(pid);
+        return sum;
+    }
+    return double(frames.size()) * getpagesize() / (1 << 20);
+}
+
 void measureStart()
 {
     struct Start {
@@ -201,14 +244,16 @@ void measureMemoryAndIdling()
     pupil.openExercise(gapExercise);
     report("Processor use, idle in a gap exercise", idlePercent(program->processId()), 1, "%");
     // The main menu starts the reader hidden, and it waits beside the workbook from then on.
-    const double reader = residentMegabytes(theReader(pupil.desktop));
-    const double used = residentMegabytes(program->processId()) + reader;
+    const qint64 reader = theReader(pupil.desktop);
+    const double used = residentTogetherMegabytes({program->processId(), reader});
     // Each program's own share: the workbook's 1.7 and the hidden reader's 1.5, less than the shown book's 1.7.
-    report("Resident memory in an exercise, with the hidden reader", used / bare, 3.2, "×",
-           QString("%1 MB, the reader's %2 MB of it; a bare Qt window %3 MB")
-               .arg(qRound(used))
-               .arg(qRound(reader))
-               .arg(qRound(bare)));
+    report(
+        "Resident memory in an exercise, with the hidden reader", used / bare, 3.2, "×",
+        QString("%1 MB, each page once; the workbook %2 MB and the reader %3 MB each by itself; a bare Qt window %4 MB")
+            .arg(qRound(used))
+            .arg(qRound(residentMegabytes(program->processId())))
+            .arg(qRound(residentMegabytes(reader)))
+            .arg(qRound(bare)));
 }
 
 /// Two dozen exercises of the course's kinds in a row, each opened and left as a pupil does, then the book opened and
@@ -236,21 +281,22 @@ void measureLesson()
         pupil.awaitMenu();
     }
     pupil.clickBar(Palkkiosa::Oppikirja);
-    pupil.desktop.await("Lukumo");
+    pupil.desktop.awaitTyping("Lukumo");
     pupil.desktop.key("alt+F4");
-    pupil.desktop.awaitGone("Lukumo");
+    // The reader only hides its window, and the workbook's menu comes back to the front.
     pupil.awaitMenu();
     QThread::sleep(1);
-    const double reader = residentMegabytes(theReader(pupil.desktop));
-    const double workbook = residentMegabytes(program->processId());
-    report(
-        "Resident memory at a lesson's end, with the reader", (workbook + reader) / bare, 3.2, "×",
-        QString("%1 exercises of %2 kinds and the book: the workbook %3 MB, the reader %4 MB; a bare Qt window %5 MB")
-            .arg(lesson)
-            .arg(kinds.size())
-            .arg(qRound(workbook))
-            .arg(qRound(reader))
-            .arg(qRound(bare)));
+    const qint64 reader = theReader(pupil.desktop);
+    const double together = residentTogetherMegabytes({program->processId(), reader});
+    report("Resident memory at a lesson's end, with the reader", together / bare, 3.2, "×",
+           QString("%1 exercises of %2 kinds and the book: %3 MB, each page once; the workbook %4 MB and the reader "
+                   "%5 MB each by itself; a bare Qt window %6 MB")
+               .arg(lesson)
+               .arg(kinds.size())
+               .arg(qRound(together))
+               .arg(qRound(residentMegabytes(program->processId())))
+               .arg(qRound(residentMegabytes(reader)))
+               .arg(qRound(bare)));
 }
 
 void measureReaderMemoryAndIdling()
