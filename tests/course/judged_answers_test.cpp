@@ -262,6 +262,15 @@ bool praised(const QString& line)
 }
 
 /// The share right that the pupil's record gives a topic, as the report rounds it.
+/// Solves the rest of the exercise and goes back to the menu: the feedback on the way, empty if the menu did not come.
+QString solvedFeedback(Journey& journey, GapPlayer& pupil)
+{
+    pupil.solve();
+    journey.wait(3000);
+    QString feedback;
+    return returnToMenu(journey, &feedback) ? feedback : QString();
+}
+
 int storedShare(Journey& journey, const QString& key)
 {
     const Oppilastiedosto& stored = journey.services().oppilas.Tiedot();
@@ -300,10 +309,8 @@ TEST(JudgedAnswers, AWordPutInABoxAnswersOnTheBoxsTopic)
         journey.mistakeMade();
         journey.wait(1500);
     }
-    pupil.solve();
-    journey.wait(3000);
-    QString feedback;
-    ASSERT_TRUE(returnToMenu(journey, &feedback));
+    const QString feedback = solvedFeedback(journey, pupil);
+    ASSERT_FALSE(feedback.isEmpty());
 
     const Oppilastiedosto& stored = journey.services().oppilas.Tiedot();
     const Aiheindeksi& topics = journey.services().aiheindeksi;
@@ -374,10 +381,8 @@ TEST(JudgedAnswers, AWrongMarkAfterARightOneCountsInTheTopicsFigure)
     pupil.dragLabelToGap(".", gapAnswered(pupil, "?"));
     journey.mistakeMade();
     journey.wait(1500);
-    pupil.solve();
-    journey.wait(3000);
-    QString feedback;
-    ASSERT_TRUE(returnToMenu(journey, &feedback));
+    const QString feedback = solvedFeedback(journey, pupil);
+    ASSERT_FALSE(feedback.isEmpty());
     EXPECT_LT(journey.services().oppilas.Tiedot().Pura_tulos(20), 100);
     expectOneFigure(journey, feedback, "5.5", 86);
 }
@@ -392,10 +397,8 @@ TEST(JudgedAnswers, ANearMissIsAWrongAnswerOnItsTopic)
     openPastHelp(journey, {.number = 13});
     GapPlayer pupil(journey);
     pupil.typeWrong(gapAnswered(pupil, "ei tarvitsisi"), "ei tarvitsis");
-    pupil.solve();
-    journey.wait(3000);
-    QString feedback;
-    ASSERT_TRUE(returnToMenu(journey, &feedback));
+    const QString feedback = solvedFeedback(journey, pupil);
+    ASSERT_FALSE(feedback.isEmpty());
     const double stored = journey.services().oppilas.Tiedot().Pura_tulos(13);
     EXPECT_LT(stored, 100);
     EXPECT_GT(stored, 95) << "a near miss costs a little";
@@ -412,10 +415,8 @@ TEST(JudgedAnswers, AHelpScreenCostsTheScoreAndNoAnswer)
     GapPlayer pupil(journey);
     for (int gap = 1; gap <= 5; ++gap)
         openHelp(journey, pupil, gap);
-    pupil.solve();
-    journey.wait(3000);
-    QString feedback;
-    ASSERT_TRUE(returnToMenu(journey, &feedback));
+    const QString feedback = solvedFeedback(journey, pupil);
+    ASSERT_FALSE(feedback.isEmpty());
     EXPECT_DOUBLE_EQ(journey.services().oppilas.Tiedot().Pura_tulos(12), 50);
     EXPECT_THAT(feedback.toStdString(), HasSubstr("Pisteet: 50\n"));
     expectOneFigure(journey, feedback, "3.4", 100);
