@@ -6,7 +6,9 @@
 #include "framework/signin/sign_in_form.h"
 #include "framework/signin/workbook_account.h"
 #include "framework/start/splash.h"
+#include "platform/audio/sound_module.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/fonts.h"
 
 #include <QDir>
 
@@ -213,6 +215,9 @@ bool Työkirja::Avaa_kirjautuminen()
         return true;
     }
     frmKirjautuminen lomake(m_asetukset, m_oppilas, m_loki, m_kuvat, m_ympäristö.clock, m_ympäristö.random);
+    // The first exercise's sound would otherwise load the sound libraries as the exercise opens.
+    if (!m_äänimoduuli.valid())
+        m_äänimoduuli = loadSoundModuleBeside();
     return lomake.exec() == QDialog::Accepted;
 }
 
@@ -249,6 +254,7 @@ void Työkirja::Siirry_päävalikkoon()
                                                        m_palkki, m_valikko);
     m_päävalikko->show();
     m_odotus.Sulje();
+    warmSansFonts(m_päävalikko.get());
 }
 
 void Työkirja::Poistu_päävalikosta()

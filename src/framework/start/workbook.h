@@ -10,6 +10,8 @@
 
 #include <QEventLoop>
 
+#include <future>
+
 namespace orvi {
 
 class frmKäynnistys;
@@ -95,6 +97,7 @@ private:
     std::unique_ptr<Palkkilomake> m_päävalikko;
 
     std::vector<Connection> m_yhteydet;
+    std::future<void> m_äänimoduuli; ///< loading while the pupil signs in
     QEventLoop m_istunto;
     std::optional<Jatko> m_jatko;
     bool m_lopussa = false;           ///< the end's save is under way

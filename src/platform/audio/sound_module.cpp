@@ -1,5 +1,7 @@
 #include "platform/audio/sound_module.h"
 
+#include "platform/base/beside.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
@@ -35,6 +37,11 @@ const SoundModule* soundModule()
 {
     static const SoundModule* const module = load();
     return module;
+}
+
+std::future<void> loadSoundModuleBeside()
+{
+    return beside([] { soundModule(); });
 }
 
 } // namespace orvi

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 
+#include <future>
 #include <memory>
 
 class QIODevice;
@@ -50,5 +51,8 @@ constexpr char soundModuleEntry[] = "orvi_sound_module";
 /// The programs' side: the module, loaded at the first call and kept to the end. Nothing when it is missing or does not
 /// fit, which is logged once.
 const SoundModule* soundModule();
+/// Loads the module beside the main thread, for a program that waits for the pupil anyway, so that its first sound
+/// finds it loaded. The future's end waits for the loading.
+[[nodiscard]] std::future<void> loadSoundModuleBeside();
 
 } // namespace orvi

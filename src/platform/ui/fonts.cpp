@@ -3,6 +3,10 @@
 #include "platform/ui/units.h"
 
 #include <QFontMetrics>
+#include <QPointer>
+#include <QTimer>
+
+#include <utility>
 
 namespace orvi {
 
@@ -13,6 +17,30 @@ QFont sansFont(double points, bool bold)
     font.setPointSizeF(std::max(points, 1.0));
     font.setBold(bold);
     return font;
+}
+
+void warmSansFonts(QObject* context)
+{
+    static bool warmed = false;
+    if (std::exchange(warmed, true))
+        return;
+    struct Step {
+        QPointer<QObject> context;
+        int pixels = 10;
+        void operator()()
+        {
+            if (!context)
+                return;
+            for (const bool bold : {false, true}) {
+                QFont font = sansFont(12, bold);
+                font.setPixelSize(pixels);
+                QFontMetrics(font).height();
+            }
+            if (++pixels <= 32)
+                QTimer::singleShot(0, context, *this);
+        }
+    };
+    QTimer::singleShot(0, context, Step{context});
 }
 
 QSize measureText(const QString& text, const QFont& font, int wrapWidth)

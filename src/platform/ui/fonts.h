@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QObject>
 #include <QSize>
 
 #include <functional>
@@ -9,6 +10,11 @@ namespace orvi {
 
 /// Arial, or the font with its metrics that stands in for it.
 QFont sansFont(double points, bool bold = false);
+
+/// Makes the sans font ready at each pixel size of a window's texts, plain and bold, a size at a time whenever the
+/// program is idle: the first window to lay out and paint its texts then finds them ready, as every later window
+/// does. Once a run; it stops with `context`.
+void warmSansFonts(QObject* context);
 
 /// The size in pixels of a text in a font. Line feeds break lines; with a `wrapWidth` above 0 words wrap too.
 /// Layouts take one of these, so that their tests can measure with a rule of their own.
