@@ -218,6 +218,18 @@ TEST_F(ReaderProgram, AStartByHandListensForThePupilWhoSignsIn)
     driver.click(driver.named("btnOK"), {3, 3});
     ASSERT_TRUE(Odota([&] { return driver.find<FrmMain>() != nullptr; }));
     EXPECT_FALSE(LocalConnection().connectTo(kenenkään)) << "a workbook without a pupil reaches no pupil's book";
+
+    // What it tells from then on is logged under that pupil's name.
+    Lähetä("open=1.1");
+    ASSERT_TRUE(Odota([&] { return driver.get<FrmMain>().Näkymä().Pykälä_auki(); }));
+    QWidget& tulosta = driver.named("Pic_Nappi2");
+    driver.click(tulosta, tulosta.rect().center());
+    printToPdf(driver, ajokansio.filePath("ei/ole/pykälä.pdf"));
+    ASSERT_TRUE(Odota([&] { return Laatikon_teksti().contains("Tulostus epäonnistui."); }));
+    driver.key(Qt::Key_Return);
+    const QByteArray loki = readFile(QDir(omat_tiedot.path()).filePath("Users/" + Lokin_nimi()));
+    EXPECT_TRUE(loki.contains("\tMaija\tTulostus\t")) << loki.toStdString();
+
     Lähetä("quit");
     ASSERT_TRUE(Odota([&] { return loppukoodi.has_value(); }));
     EXPECT_EQ(*loppukoodi, 0);

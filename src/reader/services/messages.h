@@ -27,6 +27,7 @@ public:
         Näytä_viesti(virhe.title, virhe.text, Virheen_kuvake(virhe.box), Viestipainikkeet::OK);
     }
 
+    /// The icon of a failure's box of that kind.
     static Viestikuvake Virheen_kuvake(Failure::Box laji)
     {
         switch (laji) {
