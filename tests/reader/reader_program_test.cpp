@@ -314,7 +314,7 @@ TEST_F(ReaderProgram, AWorkbooksPupilIsServedInTheWorkbooksClassOrNotAtAll)
 
 // What the reader tells a workbook's pupil of a refusal or a failure goes to the pupil's log in the class's users
 // folder, under the pupil's name, where the teacher reads the workbooks' lines: a book's folder that the class's
-// set-up left out, one that a pupil owns rather than the class, and a print that fails.
+// set-up left out, one that a pupil owns rather than the class, a print that fails and a recording device gone.
 TEST_F(ReaderProgram, WhatItRefusesOrFailsAtIsInThePupilsLog)
 {
     if (geteuid() != 0)
@@ -364,15 +364,24 @@ TEST_F(ReaderProgram, WhatItRefusesOrFailsAtIsInThePupilsLog)
     driver.click(tulosta, tulosta.rect().center());
     printToPdf(driver, luokka.filePath("ei/ole/pykälä.pdf"));
     ASSERT_NO_FATAL_FAILURE(kerrottu_ja_kirjattu("Tulostus epäonnistui.", "\tMaija\tTulostus\tTulostus epäonnistui:"));
+
+    // The recording device has gone.
+    mikrofoni.present = false;
+    driver.clickButton("Äänitys");
+    Äänityspaneeli* paneeli = Osa<Äänityspaneeli>();
+    ASSERT_TRUE(paneeli && Odota([&] { return paneeli->isEnabled(); }));
+    driver.click(*paneeli, paneeli->Ulkoasu().Äänitä.Paikka.center());
+    ASSERT_NO_FATAL_FAILURE(
+        kerrottu_ja_kirjattu("Mikrofonia ei löytynyt.", "\tMaija\tLukumo\tMikrofonia ei löytynyt."));
     lopeta();
 
     // The book's folder is a pupil's, not the class's.
     ASSERT_EQ(mkdir(QFile::encodeName(suomi).constData(), 03770), 0);
     ASSERT_EQ(chown(QFile::encodeName(suomi).constData(), oppilas, luokan_omistaja), 0);
     Käynnistä({komentorivi + "|työkirja=false"});
-    ASSERT_NO_FATAL_FAILURE(
-        kerrottu_ja_kirjattu("Luokan yhteinen kansio " + suomi + " kuuluu käyttäjälle 46101", "\tMaija\tLukumo\t"));
-    EXPECT_TRUE(QString::fromUtf8(readFile(loki)).contains("kuuluu käyttäjälle 46101"));
+    const QString toisen = "Luokan yhteinen kansio " + suomi + " kuuluu käyttäjälle 46101";
+    ASSERT_NO_FATAL_FAILURE(kerrottu_ja_kirjattu(toisen, "\tMaija\tLukumo\t" + QDir::toNativeSeparators(suomi)));
+    EXPECT_TRUE(QString::fromUtf8(readFile(loki)).contains(toisen));
     ASSERT_TRUE(Odota([&] { return driver.find<FrmMain>() != nullptr; }));
     lopeta();
     EXPECT_TRUE(QDir(suomi).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) << "nothing written there";
