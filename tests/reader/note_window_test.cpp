@@ -134,6 +134,41 @@ TEST_F(NoteWindow, NotesAreDroppedTypedMovedAndMinimisedAndComeBackForTheirPupil
     EXPECT_FALSE(Lappu(1)) << "another pupil's notes";
 }
 
+// A pad lands where the text shows, or on a note: one let go over a panel or a window that lies over the text makes
+// no note, which would lie hidden under it until the text scrolled it out.
+TEST_F(NoteWindow, APadLetGoOverWhatLiesOnTheTextMakesNoHiddenNote)
+{
+    auto ikkuna = Avaa_ikkuna("ABC.DEF");
+    QWidget& teksti = *driver.get<TextView>().viewport();
+    Työkalulaatikko& laatikko = Laatikko();
+    const auto pudota = [&](int tyyppi, QPoint kohta) {
+        driver.drag(laatikko, laatikko.Alustan_paikka(tyyppi).center(), teksti, kohta);
+    };
+    const auto lappu = [&](int paikka) {
+        return teksti.findChild<Muistilappu_ikkuna*>("Muistilappu" + QString::number(paikka));
+    };
+
+    // The tool box itself, where it lies over the text, and a window over the text, as the navigation panel floats.
+    const QPoint laatikolla =
+        teksti.mapFromGlobal(laatikko.mapToGlobal(QPoint(laatikko.width() - 4, laatikko.height() / 2)));
+    ASSERT_TRUE(teksti.rect().contains(laatikolla));
+    pudota(0, laatikolla);
+    QWidget paneeli(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    paneeli.setGeometry(QRect(teksti.mapToGlobal(QPoint(500, 40)), QSize(300, 300)));
+    driver.act([&] { paneeli.show(); });
+    pudota(1, {650, 190});
+    EXPECT_FALSE(lappu(1));
+    driver.act([&] { paneeli.hide(); });
+
+    // On the text, and on a note, it lands.
+    pudota(2, {100, 100});
+    ASSERT_TRUE(lappu(1));
+    pudota(3, {120, 120});
+    ASSERT_TRUE(lappu(2));
+    EXPECT_TRUE(lappu(2)->isVisible());
+    EXPECT_TRUE(lappu(2)->isAncestorOf(teksti.childAt(lappu(2)->Laatikko().center()))) << "above the first";
+}
+
 TEST_F(NoteWindow, ANoteBeingTypedIsKeptWhenTheReaderEnds)
 {
     auto ikkuna = Avaa_ikkuna("ABC.DEF");

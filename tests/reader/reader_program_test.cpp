@@ -16,13 +16,18 @@
 #include "support/book_window.h"
 #include "support/driver.h"
 #include "support/fake_audio.h"
+#include "support/pdf_printing.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orvi {
 namespace {
@@ -73,6 +78,13 @@ struct ReaderProgram : testing::Test {
             driver.wait(500);
         }
         return ehto();
+    }
+
+    /// The text of the box in front, a plain one or one drawn from the dialog pictures.
+    QString Laatikon_teksti() const
+    {
+        const QLabel* teksti = driver.window() ? driver.window()->findChild<QLabel*>("teksti") : nullptr;
+        return teksti ? teksti->text() : driver.messageText();
     }
 
     template <typename T>
@@ -206,6 +218,18 @@ TEST_F(ReaderProgram, AStartByHandListensForThePupilWhoSignsIn)
     driver.click(driver.named("btnOK"), {3, 3});
     ASSERT_TRUE(Odota([&] { return driver.find<FrmMain>() != nullptr; }));
     EXPECT_FALSE(LocalConnection().connectTo(kenenkään)) << "a workbook without a pupil reaches no pupil's book";
+
+    // What it tells from then on is logged under that pupil's name.
+    Lähetä("open=1.1");
+    ASSERT_TRUE(Odota([&] { return driver.get<FrmMain>().Näkymä().Pykälä_auki(); }));
+    QWidget& tulosta = driver.named("Pic_Nappi2");
+    driver.click(tulosta, tulosta.rect().center());
+    printToPdf(driver, ajokansio.filePath("ei/ole/pykälä.pdf"));
+    ASSERT_TRUE(Odota([&] { return Laatikon_teksti().contains("Tulostus epäonnistui."); }));
+    driver.key(Qt::Key_Return);
+    const QByteArray loki = readFile(QDir(omat_tiedot.path()).filePath("Users/" + Lokin_nimi()));
+    EXPECT_TRUE(loki.contains("\tMaija\tTulostus\t")) << loki.toStdString();
+
     Lähetä("quit");
     ASSERT_TRUE(Odota([&] { return loppukoodi.has_value(); }));
     EXPECT_EQ(*loppukoodi, 0);
@@ -286,6 +310,81 @@ TEST_F(ReaderProgram, AWorkbooksPupilIsServedInTheWorkbooksClassOrNotAtAll)
             .toUtf8()))
         << loki.toStdString();
     EXPECT_FALSE(QFileInfo::exists(omat_tiedot.filePath("Users"))) << "the reader's own users folder";
+}
+
+// What the reader tells a workbook's pupil of a refusal or a failure goes to the pupil's log in the class's users
+// folder, under the pupil's name, where the teacher reads the workbooks' lines: a book's folder that the class's
+// set-up left out, one that a pupil owns rather than the class, a print that fails and a recording device gone.
+TEST_F(ReaderProgram, WhatItRefusesOrFailsAtIsInThePupilsLog)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "the class's folders are another login's, which only root makes here";
+    constexpr uid_t luokan_omistaja = 46100;
+    constexpr uid_t oppilas = 46101;
+    const QTemporaryDir luokka;
+    const QString käyttäjät = luokka.filePath("users");
+    const QString suomi = käyttäjät + "/Suomi";
+    ASSERT_TRUE(QDir().mkpath(käyttäjät));
+    ASSERT_EQ(chown(QFile::encodeName(käyttäjät).constData(), luokan_omistaja, luokan_omistaja), 0);
+    Random arpa(5);
+    ASSERT_TRUE(
+        Käyttäjärekisteri(käyttäjät, ".usf", arpa).Luo_käyttäjä("Maija", Alusta_käyttäjätiedot("Maija", "kuu")));
+    const QString loki = QDir(käyttäjät).filePath(Lokin_nimi());
+    const auto kerrottu_ja_kirjattu = [&](const QString& teksti, const QString& kirjattu) {
+        ASSERT_TRUE(Odota([&] { return Laatikon_teksti().contains(teksti); })) << Laatikon_teksti().toStdString();
+        driver.key(Qt::Key_Return);
+        const QString rivit = QString::fromUtf8(readFile(loki));
+        EXPECT_TRUE(rivit.contains(kirjattu)) << rivit.toStdString();
+    };
+    // The last save tells the pupil again.
+    const auto lopeta = [&] {
+        Lähetä("quit");
+        ASSERT_TRUE(Odota([&] {
+            if (!Laatikon_teksti().isEmpty())
+                driver.key(Qt::Key_Return);
+            return loppukoodi.has_value();
+        }));
+        kanava.disconnect();
+        loppukoodi.reset();
+    };
+    const QString komentorivi = Oppikirjan_komentorivi("Maija", "suomi", käyttäjät) + "|salasana=kuu|visible=true";
+
+    // The book's folder is missing: the reader makes none, since a pupil who owned it could remove the others' notes.
+    Käynnistä({komentorivi + "|työkirja=false"});
+    ASSERT_TRUE(Odota([&] { return driver.find<FrmMain>() != nullptr; }));
+    Lähetä("open=1.1");
+    ASSERT_NO_FATAL_FAILURE(
+        kerrottu_ja_kirjattu("Luokan yhteistä kansiota " + suomi + " ei ole.",
+                             "\tMaija\tLukumo\t" + suomi + " Luokan yhteistä kansiota " + suomi + " ei ole."));
+    EXPECT_FALSE(QFileInfo::exists(suomi));
+
+    // The print goes to no printer: told as the workbooks tell it, and logged by what was being done.
+    Lähetä("enable_print=true");
+    QWidget& tulosta = driver.named("Pic_Nappi2");
+    driver.click(tulosta, tulosta.rect().center());
+    printToPdf(driver, luokka.filePath("ei/ole/pykälä.pdf"));
+    ASSERT_NO_FATAL_FAILURE(kerrottu_ja_kirjattu("Tulostus epäonnistui.", "\tMaija\tTulostus\tTulostus epäonnistui:"));
+
+    // The recording device has gone.
+    mikrofoni.present = false;
+    driver.clickButton("Äänitys");
+    Äänityspaneeli* paneeli = Osa<Äänityspaneeli>();
+    ASSERT_TRUE(paneeli && Odota([&] { return paneeli->isEnabled(); }));
+    driver.click(*paneeli, paneeli->Ulkoasu().Äänitä.Paikka.center());
+    ASSERT_NO_FATAL_FAILURE(
+        kerrottu_ja_kirjattu("Mikrofonia ei löytynyt.", "\tMaija\tLukumo\tMikrofonia ei löytynyt."));
+    lopeta();
+
+    // The book's folder is a pupil's, not the class's.
+    ASSERT_EQ(mkdir(QFile::encodeName(suomi).constData(), 03770), 0);
+    ASSERT_EQ(chown(QFile::encodeName(suomi).constData(), oppilas, luokan_omistaja), 0);
+    Käynnistä({komentorivi + "|työkirja=false"});
+    const QString toisen = "Luokan yhteinen kansio " + suomi + " kuuluu käyttäjälle 46101";
+    ASSERT_NO_FATAL_FAILURE(kerrottu_ja_kirjattu(toisen, "\tMaija\tLukumo\t" + QDir::toNativeSeparators(suomi)));
+    EXPECT_TRUE(QString::fromUtf8(readFile(loki)).contains(toisen));
+    ASSERT_TRUE(Odota([&] { return driver.find<FrmMain>() != nullptr; }));
+    lopeta();
+    EXPECT_TRUE(QDir(suomi).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) << "nothing written there";
 }
 
 } // namespace

@@ -25,7 +25,7 @@ TEST(SectionPrinting, TheWholeSectionAndItsNotesPrint)
 
     QTemporaryDir kansio;
     Driver ohjain;
-    ohjain.act([&] { tulostus.Tulosta(&teksti, teksti, "Lukumo", {}, {{.Tyyppi = 1, .Teksti = "Muista"}}); });
+    ohjain.act([&] { tulostus.Tulosta(&teksti, teksti, "Lukumo", {}, {{.Tyyppi = 1, .Teksti = "Muista"}}, {}); });
     printToPdf(ohjain, kansio.filePath("a.pdf"));
     const QStringList sivut = pdfPages(kansio.filePath("a.pdf"));
     ASSERT_GE(sivut.size(), 3);

@@ -7,8 +7,9 @@
 namespace orvi {
 
 /// A failure that the pupil is told of: the message box, and for the log what was being done and why it failed. The
-/// programs tell every one through `Ilmoita_virhe` (framework/signin/failure_notice.h), which logs it first; a module
-/// below it hands its failures up through a signal of its own.
+/// workbooks tell every one through `Ilmoita_virhe` (framework/signin/failure_notice.h), and the reader through its
+/// boxes' `Lukijan_ilmoitukset::Ilmoita_virhe` (reader/services/messages.h); each logs it first. A module below them
+/// hands its failures up through a signal of its own.
 struct Failure {
     enum class Box { Error, Warning, Information };
 

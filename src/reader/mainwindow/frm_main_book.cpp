@@ -5,6 +5,7 @@
 #include "reader/content/printing.h"
 #include "reader/mainwindow/book_files.h"
 #include "reader/mainwindow/contents_view.h"
+#include "reader/services/messages.h"
 #include "reader/services/panel_state.h"
 #include "reader/text/recording_panel.h"
 #include "reader/text/scrollbar.h"
@@ -281,7 +282,8 @@ void FrmMain::Tulosta_pykälä()
         return;
     const Pykälän_merkinnät* merkinnät = m_lataus.Merkinnät();
     m_tulostus.Tulosta(this, *teksti, windowTitle(), m_lataus.Korostukset(),
-                       merkinnät ? merkinnät->Muistilaput : std::vector<Muistilappu_tietue>{});
+                       merkinnät ? merkinnät->Muistilaput : std::vector<Muistilappu_tietue>{},
+                       [this](const Failure& virhe) { m_ilmoitukset.Ilmoita_virhe(virhe); });
 }
 
 } // namespace orvi

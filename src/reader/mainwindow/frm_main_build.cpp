@@ -13,6 +13,7 @@
 #include "reader/text/section_view.h"
 #include "reader/text/tool_box.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 // The window's controls, built area by area in the order they stack, and where they stand before a skin places them.
@@ -108,9 +109,14 @@ Olemusalue* FrmMain::Luo_työkalulaatikko()
     Nappi(m_tausta, "Pic_Nappi5", [this] { Näytä_ohje(); });
 
     m_työkalut->Kynätila_muuttui = [this](bool kynätila) { m_muistilaput.Piilota(kynätila); };
-    m_työkalut->Lappu_pudotettu = [this](int tyyppi, QPoint kohta) {
+    m_työkalut->Lappu_pudotettu = [this](int tyyppi, QPoint osoitin, QPoint kohta) {
         TextView* teksti = Aktiivinen_teksti();
         if (!teksti)
+            return;
+        // A pad lands where the text shows, or on one of its notes. Let go over a panel or a window that lies over
+        // the text, it would make a note hidden under it, which the pupil sees only once the text scrolls it out.
+        const QWidget* alla = QApplication::widgetAt(osoitin);
+        if (!alla || (alla != teksti->viewport() && !teksti->viewport()->isAncestorOf(alla)))
             return;
         const QPoint paikka = teksti->viewport()->mapFromGlobal(kohta);
         if (teksti->viewport()->rect().contains(paikka))

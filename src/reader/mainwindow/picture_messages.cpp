@@ -108,8 +108,22 @@ const Dialogikuvat* Kuvailmoitukset::Kuvat()
 Viestin_vastaus Kuvailmoitukset::Näytä_viesti(const QString& otsikko, const QString& teksti, Viestikuvake kuvake,
                                               Viestipainikkeet painikkeet)
 {
-    if (Kirjaa && (kuvake == Viestikuvake::Virhe || kuvake == Viestikuvake::Huomio))
-        Kirjaa(teksti);
+    // The reader's own refusals and failures are the program's, as the workbooks log theirs by what was done.
+    if (Loki && (kuvake == Viestikuvake::Virhe || kuvake == Viestikuvake::Huomio))
+        Loki->Kirjaa(Oppilas, "Lukumo", teksti);
+    return Näytä(otsikko, teksti, kuvake, painikkeet);
+}
+
+void Kuvailmoitukset::Ilmoita_virhe(const Failure& virhe)
+{
+    if (Loki)
+        Loki->Kirjaa(Oppilas, virhe.doing, virhe.reason.isEmpty() ? virhe.text : virhe.reason);
+    Näytä(virhe.title, virhe.text, Virheen_kuvake(virhe.box), Viestipainikkeet::OK);
+}
+
+Viestin_vastaus Kuvailmoitukset::Näytä(const QString& otsikko, const QString& teksti, Viestikuvake kuvake,
+                                       Viestipainikkeet painikkeet)
+{
     const Dialogikuvat* kuvat = Kuvat();
     if (!kuvat)
         return m_tavalliset.Näytä_viesti(otsikko, teksti, kuvake, painikkeet);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/signin/error_log.h"
 #include "reader/mainwindow/plain_messages.h"
 #include "reader/services/dialog_pictures.h"
 
@@ -14,14 +15,19 @@ namespace orvi {
 class Kuvailmoitukset : public Lukijan_ilmoitukset {
 public:
     void Aseta_kuvalähde(std::function<Dialogikuvat()> lähde);
-    /// What a box of an error or a refusal tells goes here first, to the pupil's log.
-    std::function<void(const QString& teksti)> Kirjaa;
+    /// Where what a box of an error or a refusal tells goes first: the pupil's log, under `Oppilas`, the pupil that
+    /// the reader serves once that is known. Nothing is logged without one.
+    const Virheloki* Loki = nullptr;
+    QString Oppilas;
 
     Viestin_vastaus Näytä_viesti(const QString& otsikko, const QString& teksti, Viestikuvake kuvake,
                                  Viestipainikkeet painikkeet) override;
     QString Kysy_teksti(const QString& otsikko, const QString& kehote, const QString& oletus) override;
+    void Ilmoita_virhe(const Failure& virhe) override;
 
 private:
+    Viestin_vastaus Näytä(const QString& otsikko, const QString& teksti, Viestikuvake kuvake,
+                          Viestipainikkeet painikkeet);
     /// The pictures when every one came; loading them may itself show a box, which is then a plain one.
     const Dialogikuvat* Kuvat();
 

@@ -391,6 +391,8 @@ void Oppikirja::Kirjaudu()
             m_profiili = tili;
             if (m_käyttäjä && !Palvele_oppilasta(m_lomake->Nimi()))
                 return;
+            if (m_käyttäjä)
+                m_ilmoitukset.Oppilas = m_lomake->Nimi();
             m_olemus = m_lomake->Olemus();
             Avaa_kirja();
         });
@@ -449,7 +451,8 @@ int Käynnistä_oppikirja(const Ympäristö& ympäristö)
     mAsetukset lokin_asetukset({.Ohjelman_otsikko = "Lukumo"}, {.VirheLogi = true});
     const Virheloki loki(lokin_asetukset, ympäristö.clock, ympäristö.Omat_tiedot);
     Kuvailmoitukset ilmoitukset;
-    ilmoitukset.Kirjaa = [&loki, &annettu](const QString& teksti) { loki.Kirjaa(annettu.käyttäjä, "Lukumo", teksti); };
+    ilmoitukset.Loki = &loki;
+    ilmoitukset.Oppilas = annettu.käyttäjä;
     std::optional<Lukumon_asetukset> asetukset = Lue_asetukset(ympäristö, ilmoitukset);
     if (!asetukset)
         return 1;

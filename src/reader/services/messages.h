@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/failure.h"
+
 #include <QString>
 
 namespace orvi {
@@ -18,6 +20,26 @@ public:
                                          Viestipainikkeet painikkeet) = 0;
     /// The text typed, with the default shown selected; empty when cancelled.
     virtual QString Kysy_teksti(const QString& otsikko, const QString& kehote, const QString& oletus) = 0;
+    /// A failure that a part below the window hands up (`TellFailure`), told in a box of its kind. The reader's own
+    /// boxes log it as the workbooks log theirs: by what was being done and why it failed.
+    virtual void Ilmoita_virhe(const Failure& virhe)
+    {
+        Näytä_viesti(virhe.title, virhe.text, Virheen_kuvake(virhe.box), Viestipainikkeet::OK);
+    }
+
+    /// The icon of a failure's box of that kind.
+    static Viestikuvake Virheen_kuvake(Failure::Box laji)
+    {
+        switch (laji) {
+        case Failure::Box::Error:
+            return Viestikuvake::Virhe;
+        case Failure::Box::Warning:
+            return Viestikuvake::Huomio;
+        case Failure::Box::Information:
+            return Viestikuvake::Tieto;
+        }
+        return Viestikuvake::Virhe;
+    }
 };
 
 } // namespace orvi

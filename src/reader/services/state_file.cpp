@@ -203,7 +203,6 @@ mKielen_tila::Kirjoitus mKielen_tila::Kirjoita_lukon_alla(std::function<void()>&
     if (lukko.held())
         m_haltija_jumissa = false;
     if (!lukko.refused().isEmpty() && !std::exchange(m_ohitus_kerrottu, true)) {
-        qWarning().noquote() << lukko.refused();
         kerro = [this, syy = lukko.refused()] {
             m_ilmoitukset.Näytä_viesti(Lataa_resurssiteksti(Resurssiteksti::Tilan_virhe),
                                        "Merkintöjesi lukkoa ei voitu käyttää. Merkintäsi tallennetaan silti niin, "

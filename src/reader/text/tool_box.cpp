@@ -234,7 +234,7 @@ void Työkalulaatikko::mouseReleaseEvent(QMouseEvent* tapahtuma)
     case Osa::Alusta: {
         const QRect alusta = m_ulkoasu.Alustat[osuma.indeksi].Paikka;
         if (!alusta.contains(tapahtuma->pos()) && Lappu_pudotettu)
-            Lappu_pudotettu(osuma.indeksi,
+            Lappu_pudotettu(osuma.indeksi, tapahtuma->globalPosition().toPoint(),
                             Lapun_luontikohta(tapahtuma->globalPosition().toPoint(), alusta.size(), m_tartunta));
         return;
     }

@@ -60,8 +60,9 @@ public:
 
     /// The pen went on or off: the window hides the notes while it is on.
     std::function<void(bool kynätila)> Kynätila_muuttui;
-    /// A pad let go outside itself: where the note's corner goes, in global coordinates, and the kind.
-    std::function<void(int tyyppi, QPoint kohta)> Lappu_pudotettu;
+    /// A pad let go outside itself: the kind, where the pointer let it go and where the note's corner goes, both in
+    /// global coordinates.
+    std::function<void(int tyyppi, QPoint osoitin, QPoint kohta)> Lappu_pudotettu;
     /// The eraser's menu: whether the open section has highlights to remove, and removing them after a question.
     std::function<bool()> Värityksiä_on;
     std::function<void()> Poista_väritykset;
