@@ -10,11 +10,16 @@
 
 namespace orvi {
 
-void prepareDocument(QTextDocument& document)
+QFont documentFont()
 {
     QFont font("Arial", 12);
     font.setHintingPreference(QFont::PreferNoHinting);
-    document.setDefaultFont(font);
+    return font;
+}
+
+void prepareDocument(QTextDocument& document)
+{
+    document.setDefaultFont(documentFont());
     document.setUseDesignMetrics(true);
     document.setDocumentMargin(0);
 }

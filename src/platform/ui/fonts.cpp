@@ -19,28 +19,31 @@ QFont sansFont(double points, bool bold)
     return font;
 }
 
-void warmSansFonts(QObject* context)
+void warmFonts(QObject* context, const std::vector<QFont>& fonts)
 {
     static bool warmed = false;
     if (std::exchange(warmed, true))
         return;
     struct Step {
         QPointer<QObject> context;
+        std::vector<QFont> fonts;
         int pixels = 10;
         void operator()()
         {
             if (!context)
                 return;
-            for (const bool bold : {false, true}) {
-                QFont font = sansFont(12, bold);
+            for (QFont font : fonts) {
                 font.setPixelSize(pixels);
-                QFontMetrics(font).height();
+                for (const bool bold : {false, true}) {
+                    font.setBold(bold);
+                    QFontMetrics(font).height();
+                }
             }
             if (++pixels <= 32)
                 QTimer::singleShot(0, context, *this);
         }
     };
-    QTimer::singleShot(0, context, Step{context});
+    QTimer::singleShot(0, context, Step{context, fonts});
 }
 
 QSize measureText(const QString& text, const QFont& font, int wrapWidth)
