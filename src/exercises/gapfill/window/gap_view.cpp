@@ -2,6 +2,7 @@
 
 #include "exercises/gapfill/engine/layout.h"
 #include "exercises/gapfill/engine/typing.h"
+#include "framework/exercise/answer_marks.h"
 #include "platform/richtext/document.h"
 #include "platform/ui/fonts.h"
 
@@ -18,17 +19,6 @@ namespace {
 
 constexpr double Vihjeen_koko = 2.0 / 3;
 constexpr double Sanarajan_väli = 3;
-
-/// The outline of a text as the font paints it, from its baseline. The font's own tight bounds of a glyph can
-/// disagree with it: those of "*" reach down to the baseline, where the star stands only as high as the capitals.
-QPainterPath Ääriviiva(QFont fontti, const QString& teksti)
-{
-    fontti.setUnderline(false);
-    fontti.setStrikeOut(false);
-    QPainterPath viiva;
-    viiva.addText(0, 0, fontti, teksti);
-    return viiva;
-}
 
 } // namespace
 
@@ -245,19 +235,11 @@ void Aukkonäkymä::Piirrä_puuttuvien_merkit(QPainter& painter) const
         if (!rivi.isValid())
             continue;
         const QFont fontti = formatAt(document(), kohta).font().resolve(document().defaultFont());
-        const QPainterPath tähti = Ääriviiva(fontti, "*");
-        const QRectF ala = tähti.boundingRect();
-        const QRectF kirjain = Ääriviiva(fontti, "o").boundingRect();
-        if (ala.height() <= 0)
-            continue;
-        const double kerroin = kirjain.height() / ala.height();
         const QRectF paikka = positionRect(kohta);
         painter.setTransform(QTransform()
                                  .translate(paikka.left(), paikka.top() + rivi.ascent() * mittakaava)
-                                 .scale(mittakaava, mittakaava)
-                                 .translate(ala.left() * (1 - kerroin), kirjain.bottom() - ala.bottom() * kerroin)
-                                 .scale(kerroin, kerroin));
-        painter.fillPath(tähti, m_harjoitus.Ajo().Värit.Väärä_väri);
+                                 .scale(mittakaava, mittakaava));
+        painter.fillPath(Puuttuvan_merkin_kuvio(fontti), m_harjoitus.Ajo().Värit.Väärä_väri);
     }
     painter.restore();
 }
