@@ -155,6 +155,31 @@ TEST(SmallScreen, TheWrongPartOfAnAnswerIsAsLargeAsTheLettersAroundIt)
     }
 }
 
+/// A wrong choice of an end mark is a red face as wide as a letter, not a thin red line.
+TEST(SmallScreen, AWrongChoiceOfAMarkIsAsWideAsALetter)
+{
+    if (!onSmallScreen())
+        GTEST_SKIP() << "for a screen of 1024 x 768";
+    BoardJourney journey;
+    journey.signIn();
+    journey.openNumbered(1, 3, 43);
+    GapPlayer pupil(journey);
+    const Aukkotietue& place = pupil.model().Aukko(pupil.firstJudgedGap());
+    const int chosen = int(pupil.text().indexOf(u'.', place.Aukon_alku - place.Vaihtoehdot_ennen));
+    ASSERT_TRUE(pupil.tryWrong());
+    journey.screenshot("mettiset-wrong-choice-43");
+    const QImage picture = pupil.page().grab().toImage();
+    const QRect mark = cell(pupil.view(), chosen);
+    int left = INT_MAX, right = INT_MIN;
+    for (int x = mark.left() - mark.height(); x <= mark.right() + mark.height(); ++x)
+        if (x >= 0 && x < picture.width() && red(picture.pixel(x, mark.center().y()))) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    const QRect letter = cell(pupil.view(), int(pupil.text().indexOf("kissa on")) + 6);
+    EXPECT_GE(right - left + 1, letter.width() - 1) << "as wide as an \"o\"";
+}
+
 /// A character of an answer box where the box paints it, on its viewport.
 QRect cell(const Vastauslaatikko& box, int position)
 {
