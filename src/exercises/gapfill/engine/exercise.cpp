@@ -1,5 +1,6 @@
 #include "exercises/gapfill/engine/exercise.h"
 
+#include "framework/exercise/answer_marks.h"
 #include "framework/exercise/comparison.h"
 #include "platform/base/numbers.h"
 #include "platform/richtext/rtf.h"
@@ -158,6 +159,13 @@ void Aukkoharjoitus::Korosta_virheet(int aukko, const Lähin_vastaus& lähin)
             continue;
         QTextCharFormat lihava;
         lihava.setFontWeight(QFont::Bold);
+        if (lähin.Merkitty[i] == mLausetarkastus::Puuttuvan_merkki) {
+            // The view paints the mark as large as a letter: it keeps clear of the letter after it.
+            QFont fontti = m_teksti.Muotoilu_kohdassa(alku + i).font().resolve(m_teksti.Asiakirja().defaultFont());
+            fontti.setBold(true);
+            lihava.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+            lihava.setFontLetterSpacing(Puuttuvan_merkin_lisäväli(fontti));
+        }
         m_teksti.Muotoile({alku + i, alku + i + 1}, lihava);
     }
 }
