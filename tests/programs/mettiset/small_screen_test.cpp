@@ -200,6 +200,26 @@ int smallLetterNear(const QString& text, int position)
     return -1;
 }
 
+/// The box shows `shown` with its wrong part at `wrong` as a gap shows it, and the letter at `right`, if any, green.
+void expectMarkedAsInAGap(Vastauslaatikko& box, const QString& shown, int wrong, int right)
+{
+    const QString text = box.toPlainText();
+    const int start = int(text.indexOf(shown));
+    ASSERT_GE(start, 0) << text.toStdString();
+    const int letter = smallLetterNear(text, start + wrong);
+    ASSERT_GE(letter, 0) << text.toStdString();
+    // The caret would cover a part of the mark.
+    box.clearFocus();
+    const QImage picture = box.viewport()->grab().toImage();
+    expectTheLookOfAWrongAnswer({picture, cell(box, letter), cell(box, start + wrong)});
+    if (right >= 0) {
+        const QRect after = cell(box, start + right);
+        const std::vector<int> line = rowsWith(picture, after, red);
+        EXPECT_GT(ink(picture, after, green, line).height(), 10) << "the right letter after the mark";
+        EXPECT_EQ(ink(picture, after, red, line).height(), 0) << "is not red";
+    }
+}
+
 /// Every other type that writes a wrong answer back into its box shows it as the gaps do; and where a letter is
 /// missing in the middle of a word, the mark stands there and the letter after it stays green.
 TEST(SmallScreen, EveryTypedAnswerIsMarkedWrongAsTheGapsAre)
@@ -225,6 +245,7 @@ TEST(SmallScreen, EveryTypedAnswerIsMarkedWrongAsTheGapsAre)
         const char* shown; ///< the marked answer, or the part of it around its wrong part
         int wrong;         ///< in `shown`
         int right = -1;    ///< a letter after a missing one, in `shown`, which stays green
+        bool framed = false;
     } cases[] = {
         {2, 2, 82, dictation("kukka", "kuka"), "kuk*a", 3, 4},
         {2, 2, 85, dictation("Isä keittää kahvia mökillä.", "Isä keittää kahvia mökilä."), "mökil*ä", 5, 6},
@@ -239,7 +260,7 @@ TEST(SmallScreen, EveryTypedAnswerIsMarkedWrongAsTheGapsAre)
              journey.type(word.chopped(1) + u'\n');
              return pupil.window().Kuvan_vastaus();
          },
-         "*", 0},
+         "*", 0, -1, true},
         {1, 2, 24,
          [](BoardJourney& journey) -> Vastauslaatikko& {
              frmIsokuva& window = journey.get<frmIsokuva>();
@@ -247,7 +268,7 @@ TEST(SmallScreen, EveryTypedAnswerIsMarkedWrongAsTheGapsAre)
              journey.type("pu\n");
              return window.Kirjoituslaatikko();
          },
-         "pu*", 2},
+         "pu*", 2, -1, true},
         {3, 1, 214,
          [](BoardJourney& journey) -> Vastauslaatikko& {
              answerConversationWrong(journey, "Hei, eetu! Missä sinä olit kesällä?");
@@ -264,22 +285,10 @@ TEST(SmallScreen, EveryTypedAnswerIsMarkedWrongAsTheGapsAre)
         journey.openNumbered(c.grade, c.section, c.number);
         Vastauslaatikko& box = c.answer(journey);
         journey.screenshot(QString("mettiset-wrong-answer-%1").arg(c.number));
-        const QString text = box.toPlainText();
-        const int start = int(text.indexOf(c.shown));
-        ASSERT_GE(start, 0) << text.toStdString();
-        const int wrong = start + c.wrong;
-        const int letter = smallLetterNear(text, wrong);
-        ASSERT_GE(letter, 0) << text.toStdString();
-        box.clearFocus();
-        const QImage picture = box.viewport()->grab().toImage();
-        expectTheLookOfAWrongAnswer({picture, cell(box, letter), cell(box, wrong)});
-        if (c.right >= 0) {
-            const QRect after = cell(box, start + c.right);
-            const std::vector<int> line = rowsWith(picture, after, red);
-            EXPECT_GT(ink(picture, after, green, line).height(), 10) << "the right letter after the mark";
-            EXPECT_EQ(ink(picture, after, red, line).height(), 0) << "is not red";
+        expectMarkedAsInAGap(box, c.shown, c.wrong, c.right);
+        if (c.framed) {
+            EXPECT_TRUE(red(box.grab().toImage().pixel(0, box.height() / 2))) << "a red frame, not the green one";
         }
-        EXPECT_EQ(box.styleSheet().contains("#3e8e4f", Qt::CaseInsensitive), false) << "no green frame";
         ASSERT_TRUE(journey.returnToBoard());
         journey.clickBar(Palkkiosa::Palaa);
     }
