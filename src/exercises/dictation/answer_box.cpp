@@ -123,6 +123,10 @@ void Vastauslaatikko::Tulosta_Palaute_Näytölle(const QString& teksti, const st
         kohdistin.insertText(teksti[i], muoto);
     }
     kohdistin.endEditBlock();
+    // The caret waits after the first mark of something missing, where the pupil types it in.
+    if (const qsizetype merkki = teksti.indexOf(mLausetarkastus::Puuttuvan_merkki);
+        väärin && merkki >= 0 && värit[merkki] == punainen)
+        kohdistin.setPosition(int(merkki) + 1);
     setTextCursor(kohdistin);
     Päivitä_kehys();
 }

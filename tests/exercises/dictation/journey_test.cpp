@@ -131,6 +131,18 @@ TEST_F(Dictation, CtrlASelectsTheAnswerSoThatARetypedWordReplacesIt)
     EXPECT_EQ(pupil.model().Väärät_vastaukset(), 1) << "one wrong try, not a second for a joined word";
 }
 
+// The caret waits at the mark of a letter missing inside the word, so that the letter typed next goes there.
+TEST_F(Dictation, ALetterTypedAtAMarkInsideTheWordMendsIt)
+{
+    replaceWords({"tuuli", "kuusi"});
+    DictationPlayer pupil = open(70);
+    journey->type("tuli\n");
+    ASSERT_EQ(pupil.box(0).toPlainText(), "tu*li");
+    journey->type("u\n");
+    EXPECT_TRUE(pupil.model().Ratkaistu(0)) << pupil.box(0).toPlainText().toStdString();
+    EXPECT_EQ(pupil.model().Väärät_vastaukset(), 1);
+}
+
 TEST_F(Dictation, ALongOneScrollsToTheCurrentRow)
 {
     DictationPlayer pupil = open(73);
