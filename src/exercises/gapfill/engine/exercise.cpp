@@ -144,6 +144,11 @@ void Aukkoharjoitus::Käsittele_väärä_vastaus(int aukko, const QString& vasta
     }
     if (m_ajo.Säännöt.Virheet_korostetaan)
         Korosta_virheet(aukko, lähin);
+    // The caret waits after the first mark of something missing, where the pupil types it in.
+    const qsizetype merkki = lähin.Merkitty.indexOf(mLausetarkastus::Puuttuvan_merkki);
+    if (aukko == m_aktiivinen && m_kohdistin && merkki >= 0 && merkki < lähin.Luokat.size() &&
+        lähin.Luokat[merkki] == u'P')
+        m_kohdistin = Kohdistin{int(merkki) + 2, int(merkki) + 2};
 }
 
 void Aukkoharjoitus::Korosta_virheet(int aukko, const Lähin_vastaus& lähin)
