@@ -1,17 +1,26 @@
 #include "exercises/dictation/answer_box.h"
 
 #include "framework/exercise/answer_marks.h"
+#include "framework/exercise/comparison.h"
 #include "framework/exercise/words.h"
 #include "platform/base/numbers.h"
 #include "platform/base/text.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtMath>
 
 namespace orvi {
 
 namespace {
+
+/// The characters of a wrong answer's marking, which the pupil's own typing does not carry on.
+constexpr int Väärän_vastauksen_merkintä = QTextFormat::UserProperty + 1;
+/// The "*" of a missing character, whose glyph the box leaves unseen and paints as large as a letter.
+constexpr int Puuttuvan_merkin_paikka = QTextFormat::UserProperty + 2;
 
 QTextCharFormat Värillä(const QColor& väri)
 {
@@ -51,7 +60,10 @@ Vastauslaatikko::Vastauslaatikko(const Sanelusäännöt& säännöt, int enimmä
     document()->setDocumentMargin(0);
     viewport()->setAutoFillBackground(false);
     viewport()->setMouseTracking(true);
-    connect(this, &QTextEdit::textChanged, this, [this] { Muokattu(); });
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        Päivitä_kehys();
+        Muokattu();
+    });
 }
 
 void Vastauslaatikko::Sijoita(const QRect& alue, const QFont& fontti)
@@ -87,8 +99,9 @@ void Vastauslaatikko::Tulosta_Palaute_Näytölle(const QString& teksti, const st
     kohdistin.beginEditBlock();
     kohdistin.select(QTextCursor::Document);
     kohdistin.removeSelectedText();
-    // A wrong answer looks as one in a gap: underlined in red throughout, its red letters bold, so that a child who
-    // does not tell the colours apart still sees at a glance that it is not right yet.
+    // A wrong answer looks as one in a gap: underlined in red throughout, its red letters bold and the "*" of a
+    // missing one as large as a letter, so that a child who does not tell the colours apart still sees at a glance
+    // that it is not right yet.
     const QColor punainen = Virhemerkki().Väri;
     const bool väärin = std::ranges::find(värit, punainen) != värit.end();
     for (int i = 0; i < sizeOf(teksti); ++i) {
@@ -96,13 +109,77 @@ void Vastauslaatikko::Tulosta_Palaute_Näytölle(const QString& teksti, const st
         if (väärin) {
             muoto.setFontUnderline(true);
             muoto.setUnderlineColor(punainen);
+            muoto.setProperty(Väärän_vastauksen_merkintä, true);
         }
-        if (värit[i] == punainen)
+        if (värit[i] == punainen) {
             muoto.setFontWeight(QFont::Bold);
+            if (teksti[i] == mLausetarkastus::Puuttuvan_merkki) {
+                muoto.setForeground(Qt::transparent);
+                muoto.setProperty(Puuttuvan_merkin_paikka, true);
+                muoto.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+                muoto.setFontLetterSpacing(Puuttuvan_merkin_lisäväli(muoto.font().resolve(font())));
+            }
+        }
         kohdistin.insertText(teksti[i], muoto);
     }
     kohdistin.endEditBlock();
+    // The caret waits after the first mark of something missing, where the pupil types it in.
+    if (const qsizetype merkki = teksti.indexOf(mLausetarkastus::Puuttuvan_merkki);
+        väärin && merkki >= 0 && värit[merkki] == punainen)
+        kohdistin.setPosition(int(merkki) + 1);
     setTextCursor(kohdistin);
+    Päivitä_kehys();
+}
+
+void Vastauslaatikko::Kehystä(const QColor& väri, int leveys)
+{
+    m_kehys = Kehys{väri, leveys, std::nullopt};
+    Päivitä_kehys();
+}
+
+bool Vastauslaatikko::Näyttää_väärän() const
+{
+    for (QTextBlock kappale = document()->begin(); kappale.isValid(); kappale = kappale.next())
+        for (const QTextLayout::FormatRange& osa : kappale.textFormats())
+            if (osa.format.boolProperty(Väärän_vastauksen_merkintä))
+                return true;
+    return false;
+}
+
+void Vastauslaatikko::Päivitä_kehys()
+{
+    if (!m_kehys)
+        return;
+    const bool punainen = Näyttää_väärän();
+    if (std::exchange(m_kehys->punainen, punainen) == punainen)
+        return;
+    setStyleSheet(QStringLiteral("QTextEdit { background: white; border: %1px solid %2; }")
+                      .arg(m_kehys->leveys)
+                      .arg((punainen ? Virhemerkki().Väri : m_kehys->väri).name()));
+}
+
+void Vastauslaatikko::paintEvent(QPaintEvent* event)
+{
+    QTextEdit::paintEvent(event);
+    QPainter piirtäjä(viewport());
+    piirtäjä.setRenderHint(QPainter::Antialiasing);
+    for (QTextBlock kappale = document()->begin(); kappale.isValid(); kappale = kappale.next()) {
+        for (const QTextLayout::FormatRange& osa : kappale.textFormats()) {
+            if (!osa.format.boolProperty(Puuttuvan_merkin_paikka))
+                continue;
+            const QFont fontti = osa.format.font().resolve(font());
+            for (int kohta = osa.start; kohta < osa.start + osa.length; ++kohta) {
+                const QTextLine rivi = kappale.layout()->lineForTextPosition(kohta);
+                if (!rivi.isValid())
+                    continue;
+                QTextCursor kohdistin(document());
+                kohdistin.setPosition(kappale.position() + kohta);
+                const QRect paikka = cursorRect(kohdistin);
+                piirtäjä.setTransform(QTransform::fromTranslate(paikka.left(), paikka.top() + rivi.ascent()));
+                piirtäjä.fillPath(Puuttuvan_merkin_kuvio(fontti), Virhemerkki().Väri);
+            }
+        }
+    }
 }
 
 void Vastauslaatikko::Lukitse(const QString& teksti, const QColor& väri)

@@ -29,6 +29,8 @@ public:
     void Tulosta_Palaute_Näytölle(const QString& teksti, const std::vector<QColor>& värit);
     /// Replaces the text for good.
     void Lukitse(const QString& teksti, const QColor& väri);
+    /// A white face in a frame of this colour, which turns red while the box shows a wrong answer.
+    void Kehystä(const QColor& väri, int leveys);
 
     /// The selection; else the word at the caret or, in a locked box, the word that was last pressed.
     QString Haettava_sana() const;
@@ -40,12 +42,16 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::optional<QChar> Erikoismerkki(const QKeyEvent& näppäily) const;
     QString Suodata(QString teksti) const;
     void Lisää(const QString& teksti);
     void Keskitä_rivit();
+    /// Whether a character of a wrong answer's marking is still in the box.
+    bool Näyttää_väärän() const;
+    void Päivitä_kehys();
 
     const Sanelusäännöt& m_säännöt;
     int m_enimmäispituus;
@@ -53,6 +59,12 @@ private:
     int m_painalluksen_kohta = 0;
     bool m_rivitetty = false;
     int m_reunus = 0;
+    struct Kehys {
+        QColor väri;
+        int leveys = 0;
+        std::optional<bool> punainen; ///< as last painted
+    };
+    std::optional<Kehys> m_kehys;
 };
 
 } // namespace orvi

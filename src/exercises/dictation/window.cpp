@@ -112,7 +112,7 @@ void frmSanelu::Aseta_kuvasanelun_ikkuna()
                                               m_kirjaimet, m_kuvataulu);
         m_kuvan_vastaus->setReadOnly(true);
         m_kuvan_vastaus->setEnabled(false);
-        m_kuvan_vastaus->setStyleSheet("QTextEdit { background: white; " + inkFrameStyle() + " }");
+        m_kuvan_vastaus->Kehystä(inkColour, 1);
         m_yhteydet.push_back(m_kuvan_vastaus->Enter_painettu.connect([this] { Kuvan_vastaus_annettu(); }));
         m_kuvan_vastaus->show();
     }

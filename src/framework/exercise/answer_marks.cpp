@@ -1,12 +1,52 @@
 #include "framework/exercise/answer_marks.h"
 
+#include "framework/exercise/comparison.h"
 #include "platform/ui/colours.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <utility>
 
 namespace orvi {
+
+namespace {
+
+/// The outline of a text as the font paints it, from its baseline. The font's own tight bounds of a glyph can
+/// disagree with it: those of "*" reach down to the baseline, where the star stands only as high as the capitals.
+QPainterPath Ääriviiva(QFont fontti, const QString& teksti)
+{
+    fontti.setUnderline(false);
+    fontti.setStrikeOut(false);
+    QPainterPath viiva;
+    viiva.addText(0, 0, fontti, teksti);
+    return viiva;
+}
+
+} // namespace
+
+QPainterPath Puuttuvan_merkin_kuvio(const QFont& fontti)
+{
+    const QPainterPath tähti = Ääriviiva(fontti, QString(mLausetarkastus::Puuttuvan_merkki));
+    const QRectF ala = tähti.boundingRect();
+    const QRectF kirjain = Ääriviiva(fontti, "o").boundingRect();
+    if (ala.height() <= 0)
+        return {};
+    const double kerroin = kirjain.height() / ala.height();
+    return QTransform()
+        .translate(ala.left() * (1 - kerroin), kirjain.bottom() - ala.bottom() * kerroin)
+        .scale(kerroin, kerroin)
+        .map(tähti);
+}
+
+double Puuttuvan_merkin_lisäväli(const QFont& fontti)
+{
+    const QFontMetricsF mitat(fontti);
+    const double väli = mitat.horizontalAdvance(u'o') / 8;
+    return std::max(0.0, Puuttuvan_merkin_kuvio(fontti).boundingRect().right() + väli -
+                             mitat.horizontalAdvance(mLausetarkastus::Puuttuvan_merkki));
+}
 
 const Sanan_ulkoasu::Väripari& Sanan_ulkoasu::Tilassa(Sanan_tila tila) const
 {

@@ -3,6 +3,7 @@
 #include "framework/content/pupil_options.h"
 
 #include <QColor>
+#include <QPainterPath>
 #include <QPushButton>
 
 namespace orvi {
@@ -21,6 +22,13 @@ struct Virhemerkki {
     /// The mark in the pupil's answer colours, which follow the pale-backgrounds setting.
     static Virhemerkki Asetuksista(const Väripaletti& värit) { return {värit.Merkkiväri_punainen}; }
 };
+
+/// The "*" that stands in a wrong answer where a character is missing, as the answer shows it: as tall as an "o" and
+/// standing on the line as the "o" does, so that it reads as one of the letters, not as a small sign above them. In
+/// the font's pixels, from the start of the character's baseline.
+QPainterPath Puuttuvan_merkin_kuvio(const QFont& fontti);
+/// The room to add after the font's own "*" so that the larger mark keeps clear of the letter after it.
+double Puuttuvan_merkin_lisäväli(const QFont& fontti);
 
 /// The mark drawn over a picture or a card, whose own colours may be dark: pure red.
 inline constexpr Virhemerkki Kuvan_virhemerkki{QColor(255, 0, 0)};

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 /// Compares a typed word or sentence with its model and says how to mark it.
@@ -57,6 +58,11 @@ struct Merkitty_vastaus {
 };
 Merkitty_vastaus Merkitse_sana(const QString& malli, const QString& vastaus,
                                Vertailutapa tapa = Vertailutapa::Molemmat);
+
+/// Where an answer that is its model with one run of characters left out misses them: after the beginning that it
+/// shares with the model. The mark of the missing part goes there, and the letters on both sides of it are right.
+/// Nothing for any other answer.
+std::optional<qsizetype> Puuttuvan_osan_paikka(QStringView malli, QStringView vastaus);
 
 /// What a box holds as the pupil's answer: its text without the "*" that marked what was missing, so that a letter
 /// typed in after the mark makes the answer whole. The mark is the program's, never part of what is judged.

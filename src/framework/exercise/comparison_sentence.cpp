@@ -60,12 +60,20 @@ public:
             Etsi_pari(k);
     }
 
-    /// A word without a pair is measured against the model word at its own position.
+    /// A word without a pair is measured against the model word at its own position. The mark goes where the word
+    /// misses its letters, when that is plain, else at its end.
     void Merkitse_lyhyet()
     {
         for (int k = 0; k < std::min(Rivejä(), Mallisanoja()); ++k) {
             Rivi& rivi = m_rivit[k];
-            if (m_malli[rivi.mallisana.value_or(k)].size() > rivi.teksti.size()) {
+            const QString& malli = m_malli[rivi.mallisana.value_or(k)];
+            if (malli.size() <= rivi.teksti.size())
+                continue;
+            if (const auto puuttuu = Puuttuvan_osan_paikka(malli, rivi.teksti)) {
+                std::ranges::fill(rivi.luokat, rivi.mallisana.value_or(k) == k ? Oikein : Siirtynyt);
+                rivi.teksti.insert(*puuttuu, Puuttuvan_merkki);
+                rivi.luokat.insert(rivi.luokat.begin() + *puuttuu, Väärin);
+            } else {
                 rivi.teksti += Puuttuvan_merkki;
                 rivi.luokat.push_back(Väärin);
             }

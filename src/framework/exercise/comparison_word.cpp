@@ -128,8 +128,24 @@ QString Ilman_puuttuvan_merkkiä(QString laatikon_teksti)
     return laatikon_teksti.remove(Puuttuvan_merkki);
 }
 
+std::optional<qsizetype> Puuttuvan_osan_paikka(QStringView malli, QStringView vastaus)
+{
+    if (vastaus.size() >= malli.size())
+        return std::nullopt;
+    const qsizetype alku = std::ranges::mismatch(vastaus, malli).in1 - vastaus.begin();
+    if (!malli.endsWith(vastaus.mid(alku)))
+        return std::nullopt;
+    return alku;
+}
+
 Merkitty_vastaus Merkitse_sana(const QString& malli, const QString& vastaus, Vertailutapa tapa)
 {
+    if (const auto puuttuu = Puuttuvan_osan_paikka(malli, vastaus)) {
+        Merkitty_vastaus merkitty{vastaus, std::vector(vastaus.size(), Väri(Oikein))};
+        merkitty.Teksti.insert(*puuttuu, Puuttuvan_merkki);
+        merkitty.Värit.insert(merkitty.Värit.begin() + *puuttuu, Väri(Väärin));
+        return merkitty;
+    }
     const Merkkivertailu vertailu = Vertaa_merkit(malli, vastaus, tapa);
     Merkitty_vastaus merkitty;
     for (qsizetype i = 0; i < vastaus.size(); ++i) {

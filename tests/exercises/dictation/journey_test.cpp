@@ -57,8 +57,8 @@ TEST_F(Dictation, WordsAreHeardMarkedAndSolved)
     journey->type("tal\n\n");
     EXPECT_EQ(pupil.box(0).toPlainText(), "tal*");
     EXPECT_EQ(colourAt(pupil.box(0), 2), QColor(0, 128, 0));
-    EXPECT_EQ(colourAt(pupil.box(0), 3), QColor(192, 0, 0));
-    // Not by its colour alone: the wrong answer is underlined in red throughout, and its red mark is bold.
+    // The "*" is painted red and as large as a letter over its unseen glyph (SmallScreen measures it). Not by its
+    // colour alone: the wrong answer is underlined in red throughout, and its red mark is bold.
     for (const int position : {0, 2, 3}) {
         EXPECT_TRUE(formatAt(pupil.box(0), position).fontUnderline()) << position;
         EXPECT_EQ(formatAt(pupil.box(0), position).underlineColor(), QColor(192, 0, 0)) << position;
@@ -124,11 +124,23 @@ TEST_F(Dictation, CtrlASelectsTheAnswerSoThatARetypedWordReplacesIt)
     DictationPlayer pupil = open(70);
     journey->type("tuli\n");
     journey->key(Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(pupil.box(0).textCursor().selectedText(), "tuli*");
+    EXPECT_EQ(pupil.box(0).textCursor().selectedText(), "tu*li");
     journey->screenshot("dictation-select-all");
     journey->type("tuuli\n");
     EXPECT_TRUE(pupil.model().Ratkaistu(0)) << pupil.box(0).toPlainText().toStdString();
     EXPECT_EQ(pupil.model().Väärät_vastaukset(), 1) << "one wrong try, not a second for a joined word";
+}
+
+// The caret waits at the mark of a letter missing inside the word, so that the letter typed next goes there.
+TEST_F(Dictation, ALetterTypedAtAMarkInsideTheWordMendsIt)
+{
+    replaceWords({"tuuli", "kuusi"});
+    DictationPlayer pupil = open(70);
+    journey->type("tuli\n");
+    ASSERT_EQ(pupil.box(0).toPlainText(), "tu*li");
+    journey->type("u\n");
+    EXPECT_TRUE(pupil.model().Ratkaistu(0)) << pupil.box(0).toPlainText().toStdString();
+    EXPECT_EQ(pupil.model().Väärät_vastaukset(), 1);
 }
 
 TEST_F(Dictation, ALongOneScrollsToTheCurrentRow)

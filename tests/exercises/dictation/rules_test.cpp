@@ -32,7 +32,7 @@ TEST(DictationJudge, WordsAreExactAndSentencesIgnorePunctuation)
         {Sanat, "Ville's", "", "Ville’s", true, "Ville's"},
         {Sanat, "vaa’an", "", "vaa'an", true, "vaa'an"},
         {Sanat, "vaaka", "vaa’an", "vaa`an", true, "vaa'an"},
-        {Sanat, "vaa'an", "", "vaa´n", false, "vaa'n*"},
+        {Sanat, "vaa'an", "", "vaa´n", false, "vaa'*n"},
         {Lauseet, "Minä asun täällä.", "", "Minä  asun täällä", true, "Minä asun täällä."},
         {Lauseet, "Minä asun täällä.", "", "Minä täällä", false, "Minä * täällä"},
         {Lauseet, "Ostin teetä, kahvia.", "", "Ostin teetä kahvia!", true, "Ostin teetä, kahvia."},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace orvi::mLausetarkastus {
 namespace {
 
@@ -69,6 +71,47 @@ TEST(Comparison, MarksAndScoresASentence)
         EXPECT_EQ(result.luokat.toStdString(), c.classes);
         EXPECT_EQ(result.puuttuvat, c.missing);
     }
+}
+
+/// Where an answer plainly misses a part of its model, the mark stands there and the letters around it stay right; an
+/// answer wrong otherwise too gets its mark at the end.
+TEST(Comparison, TheMarkOfAMissingPartStandsWhereItIsMissing)
+{
+    const struct {
+        const char *model, *answer;
+        std::string marked, classes; ///< of the word, as its box shows it
+    } cases[] = {
+        {"mökillä", "mökilä", "mökil*ä", "VVVVVPV"},
+        {"kissa", "kisa", "kis*a", "VVVPV"},
+        {"talo", "tlo", "t*lo", "VPVV"},
+        {"talo", "tal", "tal*", "VVVP"},
+        {"puu", "pu", "pu*", "VVP"},
+        {"kukka", "ka", "k*a", "VPV"},
+        {"mökillä", "mökla", "mökla*", "VVVPPP"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + " / " + c.answer);
+        const Merkitty_vastaus word = Merkitse_sana(c.model, c.answer);
+        std::string classes;
+        for (const QColor& colour : word.Värit)
+            classes += colour == Väri(Merkkiluokka::Oikein) ? 'V' : colour == Väri(Merkkiluokka::Väärin) ? 'P' : 'K';
+        EXPECT_EQ(word.Teksti.toStdString(), c.marked);
+        EXPECT_EQ(classes, c.classes);
+
+        // The same word in a sentence, in its place and moved.
+        const auto inPlace = Vertaa_lauseet(QString("isä keittää ") + c.model, QString("isä keittää ") + c.answer);
+        EXPECT_EQ(inPlace.merkitty.toStdString(), "isä keittää " + c.marked + " ");
+        EXPECT_EQ(inPlace.luokat.toStdString(), "VVV VVVVVVV " + c.classes + " ");
+        if (c.classes.find('K') == std::string::npos) {
+            const auto moved = Vertaa_lauseet(QString("isä ") + c.model, QString(c.answer) + " isä");
+            std::string shifted = c.classes;
+            std::ranges::replace(shifted, 'V', 'K');
+            EXPECT_EQ(moved.merkitty.toStdString(), c.marked + " isä ");
+            EXPECT_EQ(moved.luokat.toStdString(), shifted + " KKK ");
+        }
+    }
+    // The letters around the mark count as right.
+    EXPECT_EQ(Vertaa_lauseet("kahvia mökillä", "kahvia mökilä").pisteet, 100 + 83);
 }
 
 TEST(Comparison, CountsSpacesFromTheStart)

@@ -46,6 +46,15 @@ TEST_F(TypedSentence, TheMarkOfAMissingCharacterIsNotPartOfTheNextAnswer)
     EXPECT_EQ(pupil->gapText(gap(0)), "Koulu alkaa kahdeksalta.");
 }
 
+/// The mark of a letter missing inside a word stands there, and the caret waits after it for the letter.
+TEST_F(TypedSentence, ALetterTypedAtAMarkInsideAWordMendsIt)
+{
+    pupil->type(gap(0), "Koulu alkaa kahdesalta.\n");
+    ASSERT_EQ(pupil->gapText(gap(0)), "Koulu alkaa kahde*salta.");
+    journey.type("k\n");
+    EXPECT_TRUE(pupil->model().Aukko(gap(0)).Ratkaistu) << pupil->gapText(gap(0)).toStdString();
+}
+
 /// The exercise teaches the capitals and the end marks, so a missing capital or a missing or wrong end mark costs what
 /// a wrong answer does; a slip elsewhere in the sentence costs only its share.
 TEST_F(TypedSentence, AMissingCapitalOrEndMarkThatTheItemAsksForIsNoSlip)

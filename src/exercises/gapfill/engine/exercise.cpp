@@ -1,5 +1,6 @@
 #include "exercises/gapfill/engine/exercise.h"
 
+#include "framework/exercise/answer_marks.h"
 #include "framework/exercise/comparison.h"
 #include "platform/base/numbers.h"
 #include "platform/richtext/rtf.h"
@@ -143,6 +144,11 @@ void Aukkoharjoitus::Käsittele_väärä_vastaus(int aukko, const QString& vasta
     }
     if (m_ajo.Säännöt.Virheet_korostetaan)
         Korosta_virheet(aukko, lähin);
+    // The caret waits after the first mark of something missing, where the pupil types it in.
+    const qsizetype merkki = lähin.Merkitty.indexOf(mLausetarkastus::Puuttuvan_merkki);
+    if (aukko == m_aktiivinen && m_kohdistin && merkki >= 0 && merkki < lähin.Luokat.size() &&
+        lähin.Luokat[merkki] == u'P')
+        m_kohdistin = Kohdistin{int(merkki) + 2, int(merkki) + 2};
 }
 
 void Aukkoharjoitus::Korosta_virheet(int aukko, const Lähin_vastaus& lähin)
@@ -158,6 +164,13 @@ void Aukkoharjoitus::Korosta_virheet(int aukko, const Lähin_vastaus& lähin)
             continue;
         QTextCharFormat lihava;
         lihava.setFontWeight(QFont::Bold);
+        if (lähin.Merkitty[i] == mLausetarkastus::Puuttuvan_merkki) {
+            // The view paints the mark as large as a letter: it keeps clear of the letter after it.
+            QFont fontti = m_teksti.Muotoilu_kohdassa(alku + i).font().resolve(m_teksti.Asiakirja().defaultFont());
+            fontti.setBold(true);
+            lihava.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+            lihava.setFontLetterSpacing(Puuttuvan_merkin_lisäväli(fontti));
+        }
         m_teksti.Muotoile({alku + i, alku + i + 1}, lihava);
     }
 }

@@ -2,9 +2,11 @@
 
 #include "exercises/gapfill/engine/layout.h"
 #include "exercises/gapfill/engine/typing.h"
+#include "framework/exercise/answer_marks.h"
 #include "platform/richtext/document.h"
 #include "platform/ui/fonts.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,17 +20,6 @@ namespace {
 
 constexpr double Vihjeen_koko = 2.0 / 3;
 constexpr double Sanarajan_väli = 3;
-
-/// The outline of a text as the font paints it, from its baseline. The font's own tight bounds of a glyph can
-/// disagree with it: those of "*" reach down to the baseline, where the star stands only as high as the capitals.
-QPainterPath Ääriviiva(QFont fontti, const QString& teksti)
-{
-    fontti.setUnderline(false);
-    fontti.setStrikeOut(false);
-    QPainterPath viiva;
-    viiva.addText(0, 0, fontti, teksti);
-    return viiva;
-}
 
 } // namespace
 
@@ -209,6 +200,7 @@ void Aukkonäkymä::paintEvent(QPaintEvent* event)
         painter.drawText(laatikko.Alue, Qt::AlignCenter | Qt::TextDontClip, laatikko.Teksti);
     }
     Piirrä_puuttuvien_merkit(painter);
+    Piirrä_kapeat_väärät(painter);
     if (!sh_SanaRaja)
         return;
     painter.setRenderHint(QPainter::Antialiasing);
@@ -245,19 +237,44 @@ void Aukkonäkymä::Piirrä_puuttuvien_merkit(QPainter& painter) const
         if (!rivi.isValid())
             continue;
         const QFont fontti = formatAt(document(), kohta).font().resolve(document().defaultFont());
-        const QPainterPath tähti = Ääriviiva(fontti, "*");
-        const QRectF ala = tähti.boundingRect();
-        const QRectF kirjain = Ääriviiva(fontti, "o").boundingRect();
-        if (ala.height() <= 0)
-            continue;
-        const double kerroin = kirjain.height() / ala.height();
         const QRectF paikka = positionRect(kohta);
         painter.setTransform(QTransform()
                                  .translate(paikka.left(), paikka.top() + rivi.ascent() * mittakaava)
-                                 .scale(mittakaava, mittakaava)
-                                 .translate(ala.left() * (1 - kerroin), kirjain.bottom() - ala.bottom() * kerroin)
-                                 .scale(kerroin, kerroin));
-        painter.fillPath(tähti, m_harjoitus.Ajo().Värit.Väärä_väri);
+                                 .scale(mittakaava, mittakaava));
+        painter.fillPath(Puuttuvan_merkin_kuvio(fontti), m_harjoitus.Ajo().Värit.Väärä_väri);
+    }
+    painter.restore();
+}
+
+void Aukkonäkymä::Piirrä_kapeat_väärät(QPainter& painter) const
+{
+    const double mittakaava = zoom() / 100.0;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const Korostus& korostus : m_ohjain.Korostukset()) {
+        if (korostus.Tausta != m_harjoitus.Ajo().Värit.Väärä_väri)
+            continue;
+        const int kohta = korostus.Väli.Alku;
+        const QTextBlock kappale = document().findBlock(kohta);
+        const QTextLine rivi = kappale.layout()->lineForTextPosition(kohta - kappale.position());
+        const std::vector<QRectF> alat = rangeRects(kohta, korostus.Väli.Loppu);
+        QFont fontti = formatAt(document(), kohta).font().resolve(document().defaultFont());
+        fontti.setUnderline(false);
+        const double leveys = QFontMetricsF(fontti).horizontalAdvance(u'o') * mittakaava;
+        if (!rivi.isValid() || alat.size() != 1 || alat.front().width() >= leveys)
+            continue;
+        const QRectF& ala = alat.front();
+        painter.resetTransform();
+        painter.fillRect(QRectF(ala.center().x() - leveys / 2, ala.top(), leveys, ala.height()), korostus.Tausta);
+        QString teksti;
+        for (int i = kohta; i < korostus.Väli.Loppu; ++i)
+            teksti += document().characterAt(i);
+        QPainterPath merkki;
+        merkki.addText(0, 0, fontti, teksti);
+        painter.setTransform(QTransform()
+                                 .translate(ala.left(), positionRect(kohta).top() + rivi.ascent() * mittakaava)
+                                 .scale(mittakaava, mittakaava));
+        painter.fillPath(merkki, korostus.Teksti);
     }
     painter.restore();
 }

@@ -81,6 +81,9 @@ private:
     /// Paints each such "*" as large as a small letter and standing on the line as one, where the font draws it half
     /// as high, up by the capitals; the text's own "*" is left unpainted.
     void Piirrä_puuttuvien_merkit(QPainter& painter) const;
+    /// A wrong choice narrower than an "o", such as a ".", would show as a thin red line: its red face is widened to
+    /// an "o" and its character painted on it again.
+    void Piirrä_kapeat_väärät(QPainter& painter) const;
 
     Aukko_ohjain& m_ohjain;
     const Aukkoharjoitus& m_harjoitus;

@@ -200,9 +200,9 @@ TEST(Kuvasana, word_test_two_marks_a_wrong_answer_and_counts_it_once)
     const auto väärin = m.Kirjoita("kisa");
     ASSERT_TRUE(väärin);
     EXPECT_FALSE(väärin->oikein);
-    EXPECT_EQ(väärin->merkitty.Teksti, "kisa*");
-    EXPECT_EQ(väärin->merkitty.Värit.back(), mLausetarkastus::Väri(mLausetarkastus::Merkkiluokka::Väärin));
-    EXPECT_FALSE(m.Kirjoita("kisa*")); // not edited since
+    EXPECT_EQ(väärin->merkitty.Teksti, "kis*a");
+    EXPECT_EQ(väärin->merkitty.Värit.at(3), mLausetarkastus::Väri(mLausetarkastus::Merkkiluokka::Väärin));
+    EXPECT_FALSE(m.Kirjoita("kis*a")); // not edited since
     m.Vastaus_muuttui();
     // Blanks in front stay with the answer, and its letters are all written back.
     const auto alussa = m.Kirjoita("  kis ");

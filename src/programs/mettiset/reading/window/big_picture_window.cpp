@@ -73,7 +73,7 @@ frmIsokuva::frmIsokuva(Harjoitusympäristö& ympäristö, QWidget* valikko)
     m_kuva->installEventFilter(this);
     m_kuva->setMouseTracking(true);
     m_kirjoitus->installEventFilter(this);
-    m_kirjoitus->setStyleSheet("background:white; border:2px solid #3E8E4F;");
+    m_kirjoitus->Kehystä(QColor(0x3E8E4F), 2);
     m_kirjoitus->hide();
     m_kytkennät.push_back(m_kirjoitus->Enter_painettu.connect([this] { Kirjoita(); }));
     m_kytkennät.push_back(m_kirjoitus->Muokattu.connect([this] { m_harjoitus->Vastaus_muuttui(); }));
