@@ -170,6 +170,7 @@ TEST(SmallScreen, ChoicesOfOneMarkAreWideAndStayPutWhenOneIsAnswered)
         return shown(g.Aukon_alku - g.Vaihtoehdot_ennen, g.Aukon_loppu + g.Vaihtoehdot_jälkeen);
     };
     std::vector<QRectF> before;
+    before.reserve(gaps.size());
     for (const int gap : gaps)
         before.push_back(block(gap));
     journey.doubleClick(pupil.page(), pupil.gapPoint(gaps[0]));
