@@ -425,6 +425,28 @@ public:
                 faults << at(text, "the picture \"" + match.captured(1) + "\" is an answer to pick");
     }
 
+    /// A sentence dictation shows the picture of the sentence heard, which a child takes for what it speaks of: the
+    /// exercise's own picture stands beside every sentence that has none, of a series' version too, so each of those
+    /// names the drawing's word, in any case ("kissa", "Kissan").
+    void sentencePictures(const ExerciseSource& exercise)
+    {
+        if (exercise.row.Tyyppinimi != "Sanelu" || exercise.row.Alatyyppi != 2)
+            return;
+        std::vector<Source> versions{exercise.source};
+        for (const auto& [digit, series] : exercise.series)
+            versions.push_back(series);
+        for (const Source& version : versions) {
+            if (!version.has("kuva") || !version.has("kohdat"))
+                continue;
+            const QString shown = version.text("kuva");
+            const QString stem = shown.left(std::max(3, int(shown.size()) - 1));
+            for (const Source& item : version.list("kohdat"))
+                if (!item.has("kuva") &&
+                    (m_course.wordDrawing(shown).isEmpty() || !item.text("lause").contains(stem, Qt::CaseInsensitive)))
+                    faults << at(item, "the picture \"" + shown + "\" stands beside \"" + item.text("lause") + '"');
+        }
+    }
+
     /// A matching sentence shows no picture that the course gives to its answer, by which a pupil would drag the
     /// label without reading the sentence: the answer's own drawing, or its picture in the vocabulary or in a memory
     /// game's pair of a word and a picture. Either form of the answer counts, and a series' version too.

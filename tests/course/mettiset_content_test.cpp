@@ -34,6 +34,7 @@ TEST_F(MettisetContent, EveryExerciseSaysHowToAnswerAndShowsAndSaysWhatItMeans)
         checker.wordClassPictures(exercise);
         checker.sides(exercise);
         checker.answerPictures(exercise, pictures);
+        checker.sentencePictures(exercise);
     }
     EXPECT_THAT(plain(checker.faults), testing::IsEmpty());
 }
@@ -218,6 +219,24 @@ TEST_F(MettisetContent, TheChecksFindTheFaultsTheyLookFor)
                 testing::ElementsAre(testing::HasSubstr("pictured.yaml:2: the picture \"kissa\" shows the answer"),
                                      testing::HasSubstr("pictured.yaml:3: the picture \"puuro\" shows the answer"),
                                      testing::HasSubstr("series.yaml:2: the picture \"🎤\" shows the answer")));
+    // A sentence dictation whose picture stands beside a sentence that does not name it, or is an emoji; one whose
+    // sentences name it, or that has none, is fine.
+    saveFile(output.filePath("sentences.yaml"),
+             QByteArray("kuva: aurinko\nkohdat:\n  - {lause: Aurinko paistaa kirkkaasti.}\n"
+                        "  - {lause: Isä keittää kahvia.}\n  - {lause: Mummo poimii marjoja., kuva: mustikka}\n"));
+    saveFile(output.filePath("emoji.yaml"), QByteArray("kuva: 🐈\nkohdat:\n  - {lause: Kissa nukkuu.}\n"));
+    saveFile(output.filePath("bare.yaml"), QByteArray("kohdat:\n  - {lause: Isä keittää kahvia.}\n"));
+    Checker sentences(course);
+    for (const char* file : {"sentences.yaml", "bare.yaml", "emoji.yaml"}) {
+        ExerciseSource dictation{Source::load(output.filePath(file))};
+        dictation.row.Tyyppinimi = "Sanelu";
+        dictation.row.Alatyyppi = 2;
+        sentences.sentencePictures(dictation);
+    }
+    EXPECT_THAT(
+        plain(sentences.faults),
+        testing::ElementsAre(testing::HasSubstr("sentences.yaml:4: the picture \"aurinko\" stands beside \"Isä"),
+                             testing::HasSubstr("emoji.yaml:3: the picture \"🐈\" stands beside \"Kissa")));
     // A crossword clue that begins with its word or holds it, and one that conjugates around it; a choice of a word
     // class that pictures its answer, and one that pictures a word of a wrong option.
     saveFile(

@@ -1,6 +1,12 @@
 #include "exercises/gapfill/engine_fixture.h"
 
+#include "exercises/gapfill/engine/choices.h"
 #include "exercises/gapfill/engine/words.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <gmock/gmock.h>
 
@@ -232,6 +238,60 @@ TEST(Choices, ABlockInTheTextGivesWayToTheRightWord)
             EXPECT_THAT(run.booked, ElementsAre("1:3:100", "1:7:100", "2:7:100"));
             EXPECT_TRUE(run.ended);
         }
+    }
+}
+
+// A young pupil's targets: every alternative in the text is two m's wide or more, and a right choice keeps the width
+// its alternatives took, so that the next choice stays where the pupil saw it, on its line or on the next.
+TEST(Choices, MettisetsAlternativesAreWideAndTheNextChoiceStaysPut)
+{
+    for (const bool wrapped : {false, true}) {
+        GapRun run("Varo, auto tulee[!] Mikä sinun nimesi on[?] Loppu", Tyyppi::Valinta, 1, Ohjelma::Mettiset);
+        run.item(1).Vaihtoehdot = {{"."}, {"?"}};
+        run.item(2).Vaihtoehdot = {{"."}, {"!"}};
+        run.start();
+        Aukkoharjoitus& model = run.model();
+        QTextDocument& document = model.Teksti().Asiakirja();
+        // Where a position stands: its line and its x.
+        const auto at = [&](int position) {
+            const QTextBlock block = document.findBlock(position);
+            document.documentLayout()->blockBoundingRect(block);
+            const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
+            return std::pair{line.lineNumber(), line.cursorToX(position - block.position())};
+        };
+        const auto x = [&](int position) { return at(position).second; };
+        const double m = QFontMetricsF(document.defaultFont()).horizontalAdvance(u'm');
+        int fields = 0;
+        for (const Aukkotietue& field : model.Teksti().Aukkotaulu()) {
+            if (field.Ei_aukko)
+                continue;
+            ++fields;
+            const std::string shown = model.Teksti().Teksti(field.Väli()).toStdString();
+            EXPECT_GE(x(field.Aukon_loppu) - x(field.Aukon_alku), 2 * m) << shown;
+            EXPECT_EQ(model.Teksti().Teksti(field.Väli()).trimmed().size(), 1) << shown;
+        }
+        EXPECT_EQ(fields, 6);
+
+        const auto blockStart = [&](int gap) {
+            return model.Aukko(gap).Aukon_alku - model.Aukko(gap).Vaihtoehdot_ennen;
+        };
+        if (wrapped) // "on" and its block begin the second line
+            document.setTextWidth(x(blockStart(2)) + 2 * m);
+        const auto second = at(blockStart(2));
+        const auto end = at(model.Teksti().Tekstin_pituus());
+        EXPECT_EQ(end.first, wrapped ? 1 : 0);
+        // The later block first where it begins a line: it stays there, whole, and so does what follows it.
+        for (const int gap : wrapped ? std::vector{2, 1} : std::vector{1, 2}) {
+            Vahvista_tekstin_vaihtoehto(model, gap);
+            EXPECT_EQ(run.gap(gap), gap == 1 ? "!" : "?");
+            EXPECT_EQ(at(model.Teksti().Tekstin_pituus()), end);
+            if (!model.Aukko(2).Ratkaistu) {
+                EXPECT_EQ(at(blockStart(2)), second);
+            }
+        }
+        EXPECT_TRUE(run.text().startsWith("Varo, auto tulee!_ Mikä sinun nimesi on?_ Loppu"))
+            << run.text().toStdString();
+        EXPECT_THAT(run.booked, ElementsAre(wrapped ? "2:7:100" : "1:7:100", wrapped ? "1:7:100" : "2:7:100"));
     }
 }
 

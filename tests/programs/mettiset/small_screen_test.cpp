@@ -294,6 +294,46 @@ TEST(SmallScreen, EveryTypedAnswerIsMarkedWrongAsTheGapsAre)
     }
 }
 
+/// A mark to choose at a sentence's end is a target a child can hit, and the choices after it stay where the child
+/// saw them when one is answered.
+TEST(SmallScreen, ChoicesOfOneMarkAreWideAndStayPutWhenOneIsAnswered)
+{
+    if (!onSmallScreen())
+        GTEST_SKIP() << "for a screen of 1024 x 768";
+    BoardJourney journey;
+    journey.signIn();
+    journey.openNumbered(1, 3, 50);
+    GapPlayer pupil(journey);
+    const Aukkoteksti& text = pupil.model().Teksti();
+    const auto shown = [&](int start, int end) {
+        QRectF united;
+        for (const QRectF& rect : pupil.view().rangeRects(start, end))
+            united |= rect;
+        return united;
+    };
+    for (const Aukkotietue& field : text.Aukkotaulu())
+        if (!field.Ei_aukko) {
+            EXPECT_GE(shown(field.Aukon_alku, field.Aukon_loppu).width(), 32)
+                << text.Teksti(field.Väli()).trimmed().toStdString();
+            EXPECT_EQ(pupil.view().rangeRects(field.Aukon_alku, field.Aukon_loppu).size(), 1U);
+        }
+    const std::vector<int> gaps = text.Aukkojärjestys();
+    ASSERT_EQ(gaps.size(), 4U);
+    const auto block = [&](int gap) {
+        const Aukkotietue& g = pupil.model().Aukko(gap);
+        return shown(g.Aukon_alku - g.Vaihtoehdot_ennen, g.Aukon_loppu + g.Vaihtoehdot_jälkeen);
+    };
+    std::vector<QRectF> before;
+    before.reserve(gaps.size());
+    for (const int gap : gaps)
+        before.push_back(block(gap));
+    journey.doubleClick(pupil.page(), pupil.gapPoint(gaps[0]));
+    ASSERT_TRUE(pupil.model().Aukko(gaps[0]).Ratkaistu);
+    journey.screenshot("mettiset-choice-marks");
+    for (size_t i = 1; i < gaps.size(); ++i)
+        EXPECT_EQ(block(gaps[i]), before[i]) << "choice " << i + 1;
+}
+
 /// The height of a capital as the view paints it.
 int capitalHeight(const TextView& view, int position)
 {

@@ -6,9 +6,11 @@
 #include "platform/richtext/document.h"
 #include "platform/richtext/fields.h"
 
+#include <QFontMetricsF>
 #include <QTextBlock>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace orvi {
@@ -82,6 +84,15 @@ void Numeroi(Aukkoteksti& teksti, int aukko, int numero)
     teksti.Aukko(aukko).Numeron_pituus = sizeOf(lappu);
 }
 
+/// An alternative padded with no-break spaces on both sides to `leveys` widths of an "m" of its font.
+QString Levennetty(const QString& vaihtoehto, const QFont& fontti, double leveys)
+{
+    const QFontMetricsF mitat(fontti);
+    const double puuttuu = leveys * mitat.horizontalAdvance(u'm') - mitat.horizontalAdvance(vaihtoehto);
+    const int tilat = puuttuu > 0 ? int(std::ceil(puuttuu / mitat.horizontalAdvance(NBSP_merkki))) : 0;
+    return QString(tilat / 2, NBSP_merkki) + vaihtoehto + QString(tilat - tilat / 2, NBSP_merkki);
+}
+
 /// Writes the wrong options round the gap: lettered lines in the literature workbook, else "(x / y)".
 void Kirjoita_vaihtoehdot_tekstiin(Aukkoteksti& teksti, int aukko, const Aukkoajo& ajo, Random& random)
 {
@@ -90,16 +101,26 @@ void Kirjoita_vaihtoehdot_tekstiin(Aukkoteksti& teksti, int aukko, const Aukkoaj
     if (järjestys.size() < 2)
         return;
 
+    const int lohkon_alku = teksti.Aukko(aukko).Aukon_alku;
+    const QTextCharFormat muotoilu = teksti.Muotoilu_kohdassa(lohkon_alku);
+    // Measured as the layout will: in the field's font over the text's own.
+    const QFont fontti = muotoilu.font().resolve(teksti.Asiakirja().defaultFont());
+    // A block whose width stays behind its answer is kept on one line, where that width stays whole.
+    const QString erotin = riveinä                            ? QString("\n")
+                           : ajo.Säännöt.Valinnan_tila_säilyy ? NBSP_merkki + QString("/") + NBSP_merkki
+                                                              : QString(" / ");
     QString lohko = riveinä ? QString() : NBSP_merkki + QString("(");
     std::vector<Tekstiväli> välit;
     Tekstiväli oikea;
     for (int paikka = 0; paikka < sizeOf(järjestys); ++paikka) {
         if (paikka > 0)
-            lohko += riveinä ? "\n" : " / ";
+            lohko += erotin;
         if (riveinä)
             lohko += Vaihtoehdon_kirjain(paikka);
         const int alku = sizeOf(lohko);
-        lohko += järjestys[paikka].Numero == 0 ? teksti.Nykyinen_teksti(aukko) : järjestys[paikka].Teksti;
+        const QString vaihtoehto =
+            järjestys[paikka].Numero == 0 ? teksti.Nykyinen_teksti(aukko) : järjestys[paikka].Teksti;
+        lohko += riveinä ? vaihtoehto : Levennetty(vaihtoehto, fontti, ajo.Säännöt.Valinnan_leveys);
         välit.push_back({alku, sizeOf(lohko)});
         if (järjestys[paikka].Numero == 0)
             oikea = välit.back();
@@ -107,8 +128,9 @@ void Kirjoita_vaihtoehdot_tekstiin(Aukkoteksti& teksti, int aukko, const Aukkoaj
     if (!riveinä)
         lohko += QString(") ") + NBSP_merkki;
 
-    const int lohkon_alku = teksti.Aukko(aukko).Aukon_alku;
-    const QTextCharFormat muotoilu = teksti.Muotoilu_kohdassa(lohkon_alku);
+    // The gap is the right alternative's field, padded as the others are; the answer taken writes its own text.
+    if (const QString leveä = lohko.mid(oikea.Alku, oikea.Pituus()); leveä != teksti.Nykyinen_teksti(aukko))
+        teksti.Kirjoita_aukkoon(aukko, leveä, muotoilu);
     teksti.Lisää(teksti.Aukko(aukko).Aukon_loppu, lohko.mid(oikea.Loppu), muotoilu);
     teksti.Lisää(lohkon_alku, lohko.left(oikea.Alku), muotoilu);
     teksti.Aukko(aukko).Vaihtoehdot_ennen = oikea.Alku;

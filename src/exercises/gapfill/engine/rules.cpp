@@ -45,6 +45,8 @@ Aukkosäännöt Mettiset()
     säännöt.Näytön_ohje_alussa = true;
     säännöt.Poimitaan_napsauttamalla = true;
     säännöt.Virheet_korostetaan = true;
+    säännöt.Valinnan_leveys = 2;
+    säännöt.Valinnan_tila_säilyy = true;
     säännöt.Sanat = {" .!?,;:\n\r\"()/\u00a0\t“”", lisäkirjaimet};
     säännöt.Välimerkit = {";:\n\r\"()/\u00a0\t“”", lisäkirjaimet};
     säännöt.Lausekepoiminnat = {210, 211, 212, 218};

@@ -33,6 +33,11 @@ struct Aukkosäännöt {
     /// A young pupil reads a marked answer as wrong at a glance: its red characters are bold and its line is red, so
     /// that a mostly green answer never looks like a solved one.
     bool Virheet_korostetaan = false;
+    /// A young pupil's click needs room: an alternative written in the text is padded to at least this many widths
+    /// of an "m" of its font (0: as it is), and a right choice leaves the width of its alternatives behind it, so that
+    /// the text after it, and the next choice, stay where they were.
+    double Valinnan_leveys = 0;
+    bool Valinnan_tila_säilyy = false;
 
     Sanaerottimet Sanat;
     Sanaerottimet Välimerkit;          ///< picks whole phrases

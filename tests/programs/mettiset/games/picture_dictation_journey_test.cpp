@@ -17,10 +17,10 @@ namespace {
 
 class PictureDictationJourney : public testing::Test {
 protected:
-    frmSanelu& open(int number)
+    frmSanelu& open(int number, int grade = 2, int section = 2)
     {
         journey.signIn();
-        journey.openNumbered(2, 2, number);
+        journey.openNumbered(grade, section, number);
         // The screen help comes after a moment.
         journey.wait(frmSanelu::Aloituksen_viive);
         if (!dynamic_cast<frmSanelu*>(journey.window()))
@@ -173,9 +173,9 @@ TEST_F(PictureDictationJourney, TheListenButtonAboveThePicture)
 // Sentences: rows without pictures show the exercise's own picture under the button.
 TEST_F(PictureDictationJourney, SentencesShowTheExercisesPicture)
 {
-    frmSanelu& ikkuna = open(85);
+    frmSanelu& ikkuna = open(280, 4, 1);
     EXPECT_EQ(ikkuna.Harjoitus().Tehtävä().Laji, Sanelun_laji::Lauseet);
-    EXPECT_EQ(ikkuna.Harjoitus().Sanelurivien_määrä(), 4);
+    EXPECT_EQ(ikkuna.Harjoitus().Sanelurivien_määrä(), 5);
     const auto kuvat = ikkuna.findChildren<QLabel*>();
     EXPECT_TRUE(std::ranges::any_of(kuvat, [](QLabel* kuva) { return kuva->isVisible() && !kuva->pixmap().isNull(); }));
     // The picture keeps its own shape.
