@@ -8,7 +8,10 @@
 #include <QTimer>
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
+#include <functional>
+#include <mutex>
 
 namespace orvi {
 
@@ -48,12 +51,13 @@ public:
         connect(&m_closer, &QTimer::timeout, this, [this] { close(); });
     }
 
-    // These run on the feeder's thread.
+    // These run on the feeder's thread, which alone touches the sink.
 
-    void play(const Pcm& sound)
+    void play(const Pcm& sound, const QAudioDevice& device)
     {
-        if (!m_device || m_sink->state() == QAudio::StoppedState)
-            open(sound);
+        onOwnThread();
+        if (!m_device || m_sink->state() == QAudio::StoppedState || m_sinkDevice != device)
+            open(sound, device);
         if (!m_device)
             return;
         const QAudioFormat format = m_sink->format();
@@ -67,18 +71,21 @@ public:
     /// What waits is dropped; the few milliseconds in the device's buffer still sound.
     void stop()
     {
+        onOwnThread();
         m_waiting.clear();
         m_lastStart = -1;
     }
 
     void close()
     {
+        onOwnThread();
         m_closer.stop();
         m_feeder.stop();
         if (m_sink)
             m_sink->reset();
         m_device = nullptr;
         m_sink.reset();
+        m_sinkDevice = {};
         m_waiting.clear();
         m_written = 0;
         m_lastStart = -1;
@@ -95,15 +102,18 @@ public:
     }
 
 private:
-    void open(const Pcm& sound)
+    /// A debug build stops here where a change would let another thread reach the sink.
+    void onOwnThread() const { Q_ASSERT(QThread::currentThread() == thread()); }
+
+    void open(const Pcm& sound, const QAudioDevice& device)
     {
         close();
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         QAudioFormat format = formatOf(sound.sampleRate, sound.channels);
         if (!device.isFormatSupported(format))
             format = formatOf(device.preferredFormat().sampleRate(), device.preferredFormat().channelCount());
         m_rate = format.sampleRate();
         m_played = 0;
+        m_sinkDevice = device;
         m_sink = std::make_unique<QAudioSink>(device, format);
         m_sink->setBufferSize(format.bytesForDuration(outputBufferMs * 1000));
         m_device = m_sink->start();
@@ -137,6 +147,7 @@ private:
     }
 
     std::unique_ptr<QAudioSink> m_sink;
+    QAudioDevice m_sinkDevice;     ///< what the sink plays to
     QIODevice* m_device = nullptr; ///< the sink's
     std::deque<qint16> m_waiting;
     qint64 m_written = 0;                 ///< samples given to the device, silence included
@@ -163,11 +174,15 @@ public:
 
     void play(const Pcm& sound, const QString&) override
     {
-        if (!available())
+        // The sound server's own thread updates Qt's list of devices, which is not made to be read from two threads
+        // beside it: only this thread reads it, at each sound, and hands the feeder the device. A cached device would
+        // outlive its sink, for Qt tells no change of the server's outputs here.
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull())
             return;
         if (!m_thread.isRunning())
             m_thread.start(QThread::TimeCriticalPriority);
-        onFeeder([&] { m_feeder.play(sound); });
+        onFeeder([&] { m_feeder.play(sound, device); });
     }
 
     void stop() override
@@ -179,12 +194,29 @@ public:
     std::optional<int> heardMs() const override { return m_feeder.heardMs(); }
 
 private:
-    /// Runs `work` on the feeder's thread and waits for it.
+    /// Runs `work` on the feeder's thread and waits for it. Qt's queue only wakes the feeder: the work and its end pass
+    /// through a lock of ours, so that what either thread wrote before is seen by the other, and a thread checker sees
+    /// it so too.
     void onFeeder(const std::function<void()>& work)
     {
-        QMetaObject::invokeMethod(&m_feeder, work, Qt::BlockingQueuedConnection);
+        std::unique_lock lock(m_handover);
+        m_work = &work;
+        QMetaObject::invokeMethod(
+            &m_feeder, [this] { runWork(); }, Qt::QueuedConnection);
+        m_workDone.wait(lock, [this] { return m_work == nullptr; });
     }
 
+    void runWork()
+    {
+        const std::scoped_lock lock(m_handover);
+        (*m_work)();
+        m_work = nullptr;
+        m_workDone.notify_one();
+    }
+
+    std::mutex m_handover;
+    std::condition_variable m_workDone;
+    const std::function<void()>* m_work = nullptr; ///< what the feeder is to run next, under `m_handover`
     QThread m_thread;
     OutputFeeder m_feeder;
 };
