@@ -138,8 +138,9 @@ QString pactl(const QStringList& arguments)
 
 // A run of picture clicks: many short sounds started, cut off and asked after from the window's thread, an output made
 // and ended for each round, while the sound server changes its devices under them, as when a headset comes and goes:
-// its own thread then updates Qt's list of devices. Under the thread sanitizer this shows a sound object of Qt's used
-// from two threads; anywhere it shows that the output follows the server to its new default device.
+// its own thread then updates Qt's list of devices. Under the thread sanitizer it shows our state touched from two
+// threads unguarded, and in a debug build the sink reached from a thread not its own; anywhere it shows that the output
+// still plays once the device that it played to has gone.
 TEST(SoundServer, QuickSoundsWhileTheServersDevicesChange)
 {
     const PrivateSoundServer server;
