@@ -140,7 +140,7 @@ QString pactl(const QStringList& arguments)
 // and ended for each round, while the sound server changes its devices under them, as when a headset comes and goes:
 // its own thread then updates Qt's list of devices. Under the thread sanitizer it shows our state touched from two
 // threads unguarded, and in a debug build the sink reached from a thread not its own; anywhere it shows that the output
-// still plays once the device that it played to has gone.
+// still plays its sounds to the end after the changes.
 TEST(SoundServer, QuickSoundsWhileTheServersDevicesChange)
 {
     const PrivateSoundServer server;
@@ -169,7 +169,7 @@ TEST(SoundServer, QuickSoundsWhileTheServersDevicesChange)
         while (next < std::size(changes))
             pactl(changes[next++]);
 
-        // The headset's sink has gone with the sound on it; the next sound plays on the speakers to its end.
+        // The headset has gone; the next sound plays on the speakers to its end.
         spinEvents(200);
         output->play(constantTone(300, Loud), "word");
         for (const QDeadlineTimer deadline(patienceMs); output->heardMs().value_or(0) < 300 && !deadline.hasExpired();)

@@ -56,7 +56,7 @@ public:
     void play(const Pcm& sound, const QAudioDevice& device)
     {
         onOwnThread();
-        if (!m_device || m_sink->state() == QAudio::StoppedState || m_sinkDevice != device)
+        if (!m_device || m_sink->state() == QAudio::StoppedState)
             open(sound, device);
         if (!m_device)
             return;
@@ -85,7 +85,6 @@ public:
             m_sink->reset();
         m_device = nullptr;
         m_sink.reset();
-        m_sinkDevice = {};
         m_waiting.clear();
         m_written = 0;
         m_lastStart = -1;
@@ -113,7 +112,6 @@ private:
             format = formatOf(device.preferredFormat().sampleRate(), device.preferredFormat().channelCount());
         m_rate = format.sampleRate();
         m_played = 0;
-        m_sinkDevice = device;
         m_sink = std::make_unique<QAudioSink>(device, format);
         m_sink->setBufferSize(format.bytesForDuration(outputBufferMs * 1000));
         m_device = m_sink->start();
@@ -147,7 +145,6 @@ private:
     }
 
     std::unique_ptr<QAudioSink> m_sink;
-    QAudioDevice m_sinkDevice;     ///< what the sink plays to
     QIODevice* m_device = nullptr; ///< the sink's
     std::deque<qint16> m_waiting;
     qint64 m_written = 0;                 ///< samples given to the device, silence included
@@ -175,8 +172,8 @@ public:
     void play(const Pcm& sound, const QString&) override
     {
         // The sound server's own thread updates Qt's list of devices, which is not made to be read from two threads
-        // beside it: only this thread reads it, at each sound, and hands the feeder the device. A cached device would
-        // outlive its sink, for Qt tells no change of the server's outputs here.
+        // beside it: only this thread reads it, at each sound, and hands the feeder the device for when it opens one.
+        // A cached device could outlive its sink, for Qt tells no change of the server's outputs here.
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (device.isNull())
             return;
