@@ -6,6 +6,9 @@
 #include "support/patience.h"
 #include "support/sound_server.h"
 
+#include <QDeadlineTimer>
+#include <QProcess>
+
 #include <gtest/gtest.h>
 
 namespace orvi {
@@ -121,6 +124,57 @@ TEST(SoundServer, EverySoundIsHeardWholeInOrderAndThePlayerEndsWhereItsClipDoes)
             EXPECT_EQ(player.positionMs(), 1500);
         }
         EXPECT_EQ(endings, 2);
+    }
+}
+
+/// What `pactl` prints, once it has ended.
+QString pactl(const QStringList& arguments)
+{
+    QProcess process;
+    process.start("pactl", arguments);
+    EXPECT_TRUE(process.waitForFinished(patienceMs)) << qPrintable(arguments.join(u' '));
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// A run of picture clicks: many short sounds started, cut off and asked after from the window's thread, an output made
+// and ended for each round, while the sound server changes its devices under them, as when a headset comes and goes:
+// its own thread then updates Qt's list of devices. Under the thread sanitizer it shows our state touched from two
+// threads unguarded, and in a debug build the sink reached from a thread not its own; anywhere it shows that the output
+// still plays its sounds to the end after the changes.
+TEST(SoundServer, QuickSoundsWhileTheServersDevicesChange)
+{
+    const PrivateSoundServer server;
+    if (!nullSinkIsDefault())
+        GTEST_SKIP() << "no sound server with a null sink as its default output";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const std::unique_ptr<AudioOutput> output = makeSystemAudioOutput();
+        ASSERT_TRUE(output->available());
+        const QString headset = pactl({"load-module", "module-null-sink", "sink_name=headset"});
+        const QStringList changes[] = {{"set-default-sink", "headset"},
+                                       {"set-default-sink", "speakers"},
+                                       {"set-default-sink", "headset"},
+                                       {"unload-module", headset}};
+        QProcess change;
+        size_t next = 0;
+        for (int sound = 0; sound < 24; ++sound) {
+            if (sound % 5 == 0 && next < std::size(changes) && change.state() == QProcess::NotRunning)
+                change.start("pactl", changes[next++]);
+            output->play(constantTone(40, Loud), "word");
+            spinEvents(sound % 3 * 15, [&] { (void)output->heardMs(); });
+            if (sound % 4 == 1)
+                output->stop();
+        }
+        ASSERT_TRUE(change.state() == QProcess::NotRunning || change.waitForFinished(patienceMs));
+        while (next < std::size(changes))
+            pactl(changes[next++]);
+
+        // The headset has gone; the next sound plays on the speakers to its end.
+        spinEvents(200);
+        output->play(constantTone(300, Loud), "word");
+        for (const QDeadlineTimer deadline(patienceMs); output->heardMs().value_or(0) < 300 && !deadline.hasExpired();)
+            spinEvents(20);
+        EXPECT_GE(output->heardMs().value_or(0), 300);
     }
 }
 

@@ -8,7 +8,10 @@
 #include <QTimer>
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
+#include <functional>
+#include <mutex>
 
 namespace orvi {
 
@@ -48,12 +51,13 @@ public:
         connect(&m_closer, &QTimer::timeout, this, [this] { close(); });
     }
 
-    // These run on the feeder's thread.
+    // These run on the feeder's thread, which alone touches the sink.
 
-    void play(const Pcm& sound)
+    void play(const Pcm& sound, const QAudioDevice& device)
     {
+        onOwnThread();
         if (!m_device || m_sink->state() == QAudio::StoppedState)
-            open(sound);
+            open(sound, device);
         if (!m_device)
             return;
         const QAudioFormat format = m_sink->format();
@@ -67,12 +71,14 @@ public:
     /// What waits is dropped; the few milliseconds in the device's buffer still sound.
     void stop()
     {
+        onOwnThread();
         m_waiting.clear();
         m_lastStart = -1;
     }
 
     void close()
     {
+        onOwnThread();
         m_closer.stop();
         m_feeder.stop();
         if (m_sink)
@@ -95,10 +101,12 @@ public:
     }
 
 private:
-    void open(const Pcm& sound)
+    /// A debug build stops here where a change would let another thread reach the sink.
+    void onOwnThread() const { Q_ASSERT(QThread::currentThread() == thread()); }
+
+    void open(const Pcm& sound, const QAudioDevice& device)
     {
         close();
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         QAudioFormat format = formatOf(sound.sampleRate, sound.channels);
         if (!device.isFormatSupported(format))
             format = formatOf(device.preferredFormat().sampleRate(), device.preferredFormat().channelCount());
@@ -163,11 +171,15 @@ public:
 
     void play(const Pcm& sound, const QString&) override
     {
-        if (!available())
+        // The sound server's own thread updates Qt's list of devices, which is not made to be read from two threads
+        // beside it: only this thread reads it, at each sound, and hands the feeder the device for when it opens one.
+        // A cached device could outlive its sink, for Qt tells no change of the server's outputs here.
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull())
             return;
         if (!m_thread.isRunning())
             m_thread.start(QThread::TimeCriticalPriority);
-        onFeeder([&] { m_feeder.play(sound); });
+        onFeeder([&] { m_feeder.play(sound, device); });
     }
 
     void stop() override
@@ -179,12 +191,29 @@ public:
     std::optional<int> heardMs() const override { return m_feeder.heardMs(); }
 
 private:
-    /// Runs `work` on the feeder's thread and waits for it.
+    /// Runs `work` on the feeder's thread and waits for it. Qt's queue only wakes the feeder: the work and its end pass
+    /// through a lock of ours, so that what either thread wrote before is seen by the other, and a thread checker sees
+    /// it so too.
     void onFeeder(const std::function<void()>& work)
     {
-        QMetaObject::invokeMethod(&m_feeder, work, Qt::BlockingQueuedConnection);
+        std::unique_lock lock(m_handover);
+        m_work = &work;
+        QMetaObject::invokeMethod(
+            &m_feeder, [this] { runWork(); }, Qt::QueuedConnection);
+        m_workDone.wait(lock, [this] { return m_work == nullptr; });
     }
 
+    void runWork()
+    {
+        const std::scoped_lock lock(m_handover);
+        (*m_work)();
+        m_work = nullptr;
+        m_workDone.notify_one();
+    }
+
+    std::mutex m_handover;
+    std::condition_variable m_workDone;
+    const std::function<void()>* m_work = nullptr; ///< what the feeder is to run next, under `m_handover`
     QThread m_thread;
     OutputFeeder m_feeder;
 };
