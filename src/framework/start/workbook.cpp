@@ -7,9 +7,7 @@
 #include "framework/signin/workbook_account.h"
 #include "framework/start/splash.h"
 #include "platform/audio/sound_module.h"
-#include "platform/richtext/document.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/fonts.h"
 
 #include <QDir>
 
@@ -255,7 +253,6 @@ void Työkirja::Siirry_päävalikkoon()
                                                        m_palkki, m_valikko);
     m_päävalikko->show();
     m_odotus.Sulje();
-    warmFonts(m_päävalikko.get(), {sansFont(12), documentFont()});
 }
 
 void Työkirja::Poistu_päävalikosta()

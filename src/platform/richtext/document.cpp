@@ -10,16 +10,11 @@
 
 namespace orvi {
 
-QFont documentFont()
+void prepareDocument(QTextDocument& document)
 {
     QFont font("Arial", 12);
     font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
-
-void prepareDocument(QTextDocument& document)
-{
-    document.setDefaultFont(documentFont());
+    document.setDefaultFont(font);
     document.setUseDesignMetrics(true);
     document.setDocumentMargin(0);
 }

@@ -2,7 +2,6 @@
 
 // Small operations on a QTextDocument. Positions are 0-based; a line break and a picture count one.
 
-#include <QFont>
 #include <QImage>
 #include <QMargins>
 #include <QSizeF>
@@ -38,8 +37,6 @@ enum TextProperty {
     HeadingPictureProperty, ///< of the root frame
 };
 
-/// A document's default font: unhinted, so that its lines break alike at every zoom and on paper.
-QFont documentFont();
 /// Gives a document the defaults under which its lines break alike at every zoom and on paper.
 void prepareDocument(QTextDocument& document);
 

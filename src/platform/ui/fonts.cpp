@@ -3,10 +3,6 @@
 #include "platform/ui/units.h"
 
 #include <QFontMetrics>
-#include <QPointer>
-#include <QTimer>
-
-#include <utility>
 
 namespace orvi {
 
@@ -17,33 +13,6 @@ QFont sansFont(double points, bool bold)
     font.setPointSizeF(std::max(points, 1.0));
     font.setBold(bold);
     return font;
-}
-
-void warmFonts(QObject* context, const std::vector<QFont>& fonts)
-{
-    static bool warmed = false;
-    if (std::exchange(warmed, true))
-        return;
-    struct Step {
-        QPointer<QObject> context;
-        std::vector<QFont> fonts;
-        int pixels = 10;
-        void operator()()
-        {
-            if (!context)
-                return;
-            for (QFont font : fonts) {
-                font.setPixelSize(pixels);
-                for (const bool bold : {false, true}) {
-                    font.setBold(bold);
-                    QFontMetrics(font).height();
-                }
-            }
-            if (++pixels <= 32)
-                QTimer::singleShot(0, context, *this);
-        }
-    };
-    QTimer::singleShot(0, context, Step{context, fonts});
 }
 
 QSize measureText(const QString& text, const QFont& font, int wrapWidth)

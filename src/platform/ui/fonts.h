@@ -1,21 +1,14 @@
 #pragma once
 
 #include <QFont>
-#include <QObject>
 #include <QSize>
 
 #include <functional>
-#include <vector>
 
 namespace orvi {
 
 /// Arial, or the font with its metrics that stands in for it.
 QFont sansFont(double points, bool bold = false);
-
-/// Makes these fonts ready at each pixel size of a window's texts, plain and bold, a size at a time whenever the
-/// program is idle: the first window to lay out and paint its texts then finds them ready, as every later window
-/// does. Once a run; it stops with `context`.
-void warmFonts(QObject* context, const std::vector<QFont>& fonts);
 
 /// The size in pixels of a text in a font. Line feeds break lines; with a `wrapWidth` above 0 words wrap too.
 /// Layouts take one of these, so that their tests can measure with a rule of their own.
