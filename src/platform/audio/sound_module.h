@@ -2,8 +2,9 @@
 
 // What the sound module gives. The module holds the system's devices and the sound-file codecs, and with them the
 // libraries that they need; the programs load it at their first sound, so that none of those libraries slows their
-// start. Both sides are built from this header, and it holds no code: the module links nothing of ours, so errors come
-// back as values and the programs' side throws.
+// start, and the workbooks beside the main thread while the pupil signs in, so that it slows no exercise either. Both
+// sides are built from this header, and it holds no code: the module links nothing of ours, so errors come back as
+// values and the programs' side throws.
 
 #include "platform/audio/devices.h"
 #include "platform/audio/pcm.h"
