@@ -106,9 +106,9 @@ TEST_F(GapWindow, ACompositionIsFiledAndCanBeContinued)
     journey().clickBar(Palkkiosa::Palaa);
     // Yes replaces what the next visit goes on from; the notebook keeps a text of each visit, and the question says
     // so rather than promising to replace that too.
-    EXPECT_EQ(journey().messageText(), "Harjoituksesta on tallessa aikaisempi keskeneräinen versio. Haluatko korvata "
-                                       "sen tällä, niin että jatkat ensi kerralla tästä?\n\nValintasi ei muuta "
-                                       "vihkoon tallennettuja tekstejä.");
+    EXPECT_EQ(journey().messageText(), "Haluatko korvata aikaisemman harjoituksen?\n\nHarjoituksesta on tallessa "
+                                       "aikaisempi keskeneräinen versio. Jos korvaat sen tällä, jatkat ensi kerralla "
+                                       "tästä. Valintasi ei muuta vihkoon tallennettuja tekstejä.");
     journey().screenshot("gapfill-composition-replace");
     journey().clickButton("Kyllä");
     closeFront();

@@ -136,10 +136,10 @@ void Aukkosisältö::tallenna_kesken_jäänyt_tulkinta_harjoitus(const QStringLi
         if (polku.isEmpty())
             return;
         // The file holds only what the next opening offers to go on from; the notebook has a text of every visit.
-        QString kysymys = "Harjoituksesta on tallessa aikaisempi keskeneräinen versio. Haluatko korvata sen tällä, "
-                          "niin että jatkat ensi kerralla tästä?";
+        QString kysymys = "Haluatko korvata aikaisemman harjoituksen?\n\nHarjoituksesta on tallessa aikaisempi "
+                          "keskeneräinen versio. Jos korvaat sen tällä, jatkat ensi kerralla tästä.";
         if (vihkossa)
-            kysymys += "\n\nValintasi ei muuta vihkoon tallennettuja tekstejä.";
+            kysymys += " Valintasi ei muuta vihkoon tallennettuja tekstejä.";
         if (!kysy || !Tulkinta_löytyy(polku) || askYesNo(Aikaisempi_löytyi, kysymys))
             Tallenna_tulkinta(polku, vastaukset);
     } catch (const FileError& virhe) {
