@@ -3,9 +3,11 @@
 #include "framework/menu/shades.h"
 #include "platform/base/numbers.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
+#include <QRegion>
 
 #include <algorithm>
 
@@ -34,24 +36,134 @@ void Täytä(QPainter& painter, int x1, int y1, int x2, int y2, QColor väri)
                      väri);
 }
 
+/// What a row's picture holds besides its name and its result: all that many rows of a column share, so that a column
+/// scrolled anew costs little more than its names and results.
+struct Rivin_pohjan_avain {
+    int w = 0, h = 0, R = 0;
+    qreal tiheys = 1;
+    bool päätaso = false, aktiivinen = false, liukuvärjäys = false, koholla = false;
+    QString fontti;
+    double koko = 0;
+    bool kursiivi = false;
+    int yläväli = 0;
+    QColor tausta, nuolen_väri;
+    bool otsikko = false, harjoitus = false, palkkikenttä = false;
+    QString merkki;
+    QColor merkin_väri;
+    bool alleviivattu = false;
+
+    bool operator==(const Rivin_pohjan_avain&) const = default;
+};
+
+/// The last row pictures painted, newest last, within a small budget: a column shows only a few looks.
+class Rivipohjat {
+public:
+    template <class Piirrä>
+    const QImage& Hae(const Rivin_pohjan_avain& avain, QSize koko, Piirrä piirrä)
+    {
+        for (auto kohta = m_kuvat.rbegin(); kohta != m_kuvat.rend(); ++kohta) {
+            if (kohta->first == avain)
+                return kohta->second;
+        }
+        QImage kuva(koko * avain.tiheys, QImage::Format_ARGB32_Premultiplied);
+        kuva.setDevicePixelRatio(avain.tiheys);
+        kuva.fill(Qt::transparent);
+        {
+            QPainter painter(&kuva);
+            painter.setRenderHint(QPainter::Antialiasing);
+            piirrä(painter);
+        }
+        m_tavuja += kuva.sizeInBytes();
+        m_kuvat.emplace_back(avain, std::move(kuva));
+        while (m_tavuja > Tavuja_enintään && m_kuvat.size() > 1) {
+            m_tavuja -= m_kuvat.front().second.sizeInBytes();
+            m_kuvat.erase(m_kuvat.begin());
+        }
+        return m_kuvat.back().second;
+    }
+
+private:
+    /// Some thirty rows of a column as wide as the screen's third.
+    static constexpr qsizetype Tavuja_enintään = 1 << 20;
+    std::vector<std::pair<Rivin_pohjan_avain, QImage>> m_kuvat;
+    qsizetype m_tavuja = 0;
+};
+
+Rivipohjat& Rivien_pohjat()
+{
+    static Rivipohjat pohjat;
+    return pohjat;
+}
+
 /// Paints one row. `t` and `b` are its top and bottom, `w` and `h` its size and `R` the width of the result column.
 class Rivinpiirtäjä {
 public:
     Rivinpiirtäjä(QPainter& painter, const Valikkolaatikko& laatikko, int numero, const Valikkotyyli& tyyli,
-                  bool koholla)
+                  bool koholla, int t_siirto = 0)
         : m_painter(painter), m_laatikko(laatikko), m_rivi(laatikko.Rivit[numero - 1]), m_tyyli(tyyli),
           m_sävyt(Laske_sävyt(m_rivi.Tausta)), m_varjo(Häivytä(m_sävyt.Tumma50, Reunan_peitto)),
           m_valo(Häivytä(m_sävyt.Vaalea50, Reunan_peitto)), m_numero(numero), m_koholla(koholla),
           w(laatikko.Mitat.Valikkoleveys), h(laatikko.Mitat.Rivikorkeus), R(laatikko.Mitat.Tulosleveys),
-          t((numero - 1 - laatikko.Mitat.Vieritys) * h + 1), b(t + h)
+          t((numero - 1 - laatikko.Mitat.Vieritys) * h + 1 - t_siirto), b(t + h)
     {
     }
 
     void Piirrä_valikkorivi(bool liukuvärjäys)
     {
         const auto& mitat = m_laatikko.Mitat;
-        Täytä(0, m_numero == mitat.Ensimmäinen_näkyvä() ? 0 : t, w + 2,
-              m_numero == mitat.Viimeinen_näkyvä() ? b + 1 : b, m_sävyt.Perus);
+        // The first row shown fills the frame's line above it, and the last the line below it.
+        if (m_numero == mitat.Ensimmäinen_näkyvä())
+            Täytä(0, 0, w + 2, t, m_sävyt.Perus);
+        if (m_numero == mitat.Viimeinen_näkyvä())
+            Täytä(0, b, w + 2, b + 1, m_sävyt.Perus);
+        const QImage& pohja = Rivien_pohjat().Hae(Pohjan_avain(liukuvärjäys), QSize(w + 2, h), [&](QPainter& painter) {
+            Rivinpiirtäjä(painter, m_laatikko, m_numero, m_tyyli, m_koholla, t).Piirrä_pohja(liukuvärjäys);
+        });
+        m_painter.drawImage(0, t, pohja);
+        Nimi();
+        if (m_rivi.Harjoitus)
+            Tulos(*m_rivi.Harjoitus);
+    }
+
+private:
+    Rivin_pohjan_avain Pohjan_avain(bool liukuvärjäys) const
+    {
+        Rivin_pohjan_avain avain{.w = w,
+                                 .h = h,
+                                 .R = R,
+                                 .tiheys = m_painter.device()->devicePixelRatioF(),
+                                 .päätaso = m_laatikko.Taso == 0,
+                                 .aktiivinen = m_laatikko.Aktiivinen,
+                                 .liukuvärjäys = liukuvärjäys,
+                                 .koholla = m_koholla,
+                                 .fontti = m_tyyli.ValikkoTxt.FontName,
+                                 .koko = m_tyyli.ValikkoTxt.FontSize,
+                                 .kursiivi = m_tyyli.ValikkoTxt.FontItalic,
+                                 .yläväli = m_tyyli.Marginaali.Top,
+                                 .tausta = m_rivi.Tausta,
+                                 .otsikko = m_rivi.Otsikko,
+                                 .harjoitus = m_rivi.Harjoitus.has_value()};
+        if (const auto& harjoitus = m_rivi.Harjoitus) {
+            avain.palkkikenttä = Palkkikenttä_pohjassa(*harjoitus);
+            avain.merkki = harjoitus->Merkki;
+            avain.merkin_väri = harjoitus->Merkin_väri;
+            avain.alleviivattu = harjoitus->Alleviivattu;
+        } else if (!m_rivi.Otsikko) {
+            avain.nuolen_väri = m_rivi.Tekstiväri;
+        }
+        return avain;
+    }
+
+    /// The bar's sunken field goes over a result text, so it joins the row's picture only where the row has none.
+    static bool Palkkikenttä_pohjassa(const Harjoitusrivin_ulkoasu& harjoitus)
+    {
+        return harjoitus.Palkkikenttä && harjoitus.Tulosteksti.isEmpty();
+    }
+
+    /// All of the row but its name and its result.
+    void Piirrä_pohja(bool liukuvärjäys)
+    {
+        Täytä(0, t, w + 2, b, m_sävyt.Perus);
         if (liukuvärjäys)
             Liukuvärjää();
         if (m_rivi.Harjoitus)
@@ -60,16 +172,15 @@ public:
             Kohoreunat();
         else if (m_rivi.Harjoitus || m_rivi.Otsikko)
             Reunat();
-        Nimi();
         if (m_rivi.Harjoitus) {
             Tyyppimerkki(*m_rivi.Harjoitus);
-            Tulos(*m_rivi.Harjoitus);
+            if (Palkkikenttä_pohjassa(*m_rivi.Harjoitus))
+                Palkkikenttä();
         } else if (!m_rivi.Otsikko) {
             Nuoli();
         }
     }
 
-private:
     void Täytä(int x1, int y1, int x2, int y2, QColor väri) { orvi::Täytä(m_painter, x1, y1, x2, y2, väri); }
 
     void Kirjoita(int x, int yläreuna, const QString& teksti, QColor väri, bool keskitetty)
@@ -156,14 +267,17 @@ private:
 
     void Tulos(const Harjoitusrivin_ulkoasu& harjoitus)
     {
-        Aseta_fontti(false);
-        Kirjoita(roundToEven(w - R / 2.0 - 2), t + m_tyyli.Marginaali.Top, harjoitus.Tulosteksti, Qt::white, true);
-        if (!harjoitus.Palkkikenttä)
-            return;
-        Syvennys(w - R + 1, w - 5, Häivytä(m_sävyt.Tumma50, 0.6), h / 3 - 2);
-        if (harjoitus.Palkki)
+        if (!harjoitus.Tulosteksti.isEmpty()) {
+            Aseta_fontti(false);
+            Kirjoita(roundToEven(w - R / 2.0 - 2), t + m_tyyli.Marginaali.Top, harjoitus.Tulosteksti, Qt::white, true);
+            if (harjoitus.Palkkikenttä)
+                Palkkikenttä();
+        }
+        if (harjoitus.Palkkikenttä && harjoitus.Palkki)
             Palkki(*harjoitus.Palkki);
     }
+
+    void Palkkikenttä() { Syvennys(w - R + 1, w - 5, Häivytä(m_sävyt.Tumma50, 0.6), h / 3 - 2); }
 
     void Palkki(const Tulospalkki& palkki)
     {
@@ -199,29 +313,105 @@ private:
     const int w, h, R, t, b;
 };
 
+/// Paints a shape as tall as a column in bands of `korkeus` lines: the toolkit shares a fill of more than some
+/// hundred spans among threads, whose waking takes far longer than a thin shape's pixels. A line of a shape has a span
+/// for each shade of its edges and one between them.
+template <class Piirrä>
+void Kaistoittain(QPainter& painter, const QRect& alue, int korkeus, Piirrä piirrä)
+{
+    for (int y = alue.top(); y <= alue.bottom(); y += korkeus) {
+        painter.save();
+        painter.setClipRect(QRect(alue.left(), y, alue.width(), std::min(korkeus, alue.bottom() + 1 - y)),
+                            Qt::IntersectClip);
+        piirrä();
+        painter.restore();
+    }
+}
+
+/// The thumb of a column that scrolls; kept, as a column keeps its length while it scrolls.
+QPixmap Vierityksen_osoitin(QSize koko, qreal tiheys)
+{
+    const QString avain = QString("valikon osoitin %1 %2 %3").arg(koko.width()).arg(koko.height()).arg(tiheys);
+    QPixmap osoitin;
+    if (QPixmapCache::find(avain, &osoitin))
+        return osoitin;
+    osoitin = QPixmap(koko * tiheys);
+    osoitin.setDevicePixelRatio(tiheys);
+    osoitin.fill(Qt::transparent);
+    {
+        QPainter painter(&osoitin);
+        painter.setRenderHint(QPainter::Antialiasing);
+        // Dark with a light edge, so that it shows on the light rows and the dark ones of every style.
+        painter.setPen(QColor(255, 255, 255, 150));
+        painter.setBrush(QColor(30, 30, 30, 170));
+        const QRectF reunat = QRectF(QRect({}, koko)).adjusted(0.5, 0.5, -0.5, -0.5);
+        Kaistoittain(painter, QRect({}, koko), 16,
+                     [&] { painter.drawRoundedRect(reunat, reunat.width() / 2, reunat.width() / 2); });
+    }
+    QPixmapCache::insert(avain, osoitin);
+    return osoitin;
+}
+
 void Piirrä_vierityksen_osoitin(QPainter& painter, const Valikon_mitat& mitat)
 {
-    // Dark with a light edge, so that it shows on the light rows and the dark ones of every style.
-    painter.setPen(QColor(255, 255, 255, 150));
-    painter.setBrush(QColor(30, 30, 30, 170));
-    const QRectF osoitin = QRectF(mitat.Vierityksen_osoitin()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.drawRoundedRect(osoitin, osoitin.width() / 2, osoitin.width() / 2);
+    const QRect paikka = mitat.Vierityksen_osoitin();
+    painter.drawPixmap(paikka.topLeft(), Vierityksen_osoitin(paikka.size(), painter.device()->devicePixelRatioF()));
+}
+
+/// The side of a corner's square, which holds all of its curve.
+constexpr int Kulman_sivu = Kulman_säde + 1;
+
+/// Paints with `piirrä` into each corner of a box of `koko` what it paints for a box of two corners' sides: a round
+/// corner does not change with the box's size, and a path as tall as a column is slow to fill.
+template <class Piirrä>
+void Kulmiin(QPainter& painter, QSize koko, Piirrä piirrä)
+{
+    constexpr int k = Kulman_sivu;
+    if (koko.width() < 2 * k || koko.height() < 2 * k) {
+        piirrä(koko);
+        return;
+    }
+    for (const int x : {0, koko.width() - k}) {
+        for (const int y : {0, koko.height() - k}) {
+            painter.save();
+            painter.setClipRect(QRect(x, y, k, k), Qt::IntersectClip);
+            painter.translate(x == 0 ? 0 : koko.width() - 2 * k, y == 0 ? 0 : koko.height() - 2 * k);
+            piirrä(QSize(2 * k, 2 * k));
+            painter.restore();
+        }
+    }
 }
 
 void Piirrä_kehys(QPainter& painter, QSize koko)
 {
-    painter.setPen(Häivytä(QColor(150, 150, 150), 0.5));
+    const QColor väri = Häivytä(QColor(150, 150, 150), 0.5);
+    painter.setPen(väri);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF({}, koko).adjusted(0.5, 0.5, -0.5, -0.5), Kulman_säde, Kulman_säde);
+    Kulmiin(painter, koko, [&](QSize kulmat) {
+        painter.drawRoundedRect(QRectF({}, kulmat).adjusted(0.5, 0.5, -0.5, -0.5), Kulman_säde, Kulman_säde);
+    });
+    // Between the corners the line lies whole on a pixel's row or column.
+    constexpr int k = Kulman_sivu;
+    const int leveys = koko.width() - 2 * k, korkeus = koko.height() - 2 * k;
+    if (leveys > 0 && korkeus > 0) {
+        painter.fillRect(k, 0, leveys, 1, väri);
+        painter.fillRect(k, koko.height() - 1, leveys, 1, väri);
+        for (const int x : {0, koko.width() - 1}) {
+            const QRect sivu(x, k, 1, korkeus);
+            Kaistoittain(painter, sivu, 64, [&] { painter.fillRect(sivu, väri); });
+        }
+    }
 }
 
 void Pyöristä_kulmat(QPainter& painter, QSize koko)
 {
-    QPainterPath kulmat;
-    kulmat.addRect(QRect({}, koko));
-    kulmat.addRoundedRect(QRect({}, koko), Kulman_säde, Kulman_säde);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-    painter.fillPath(kulmat, Qt::black);
+    Kulmiin(painter, koko, [&](QSize kulmat) {
+        QPainterPath ulkopuoli;
+        ulkopuoli.addRect(QRect({}, kulmat));
+        ulkopuoli.addRoundedRect(QRect({}, kulmat), Kulman_säde, Kulman_säde);
+        painter.fillPath(ulkopuoli, Qt::black);
+    });
 }
 
 /// Lifts the box off the picture and off the boxes under it. Its many layers are too slow to paint at every hover.
@@ -248,6 +438,23 @@ QPixmap Varjo(QSize koko, qreal tiheys)
     return varjo;
 }
 
+/// The shadow where it shows: around the box and in its round corners, not under its rows.
+void Piirrä_varjo(QPainter& painter, const Valikkolaatikko& laatikko, const QRect& likainen, qreal tiheys)
+{
+    const QRect alue = laatikko.Alue(), varjon_alue = laatikko.Alue_varjoineen();
+    const QRegion näkyvä = QRegion(varjon_alue.intersected(likainen))
+                               .subtracted(alue.adjusted(0, Kulman_sivu, 0, -Kulman_sivu))
+                               .subtracted(alue.adjusted(Kulman_sivu, 0, -Kulman_sivu, 0));
+    if (näkyvä.isEmpty())
+        return;
+    const QPixmap varjo = Varjo(varjon_alue.size(), tiheys);
+    for (const QRect& osa : näkyvä) {
+        const QRect lähde = osa.translated(-varjon_alue.topLeft());
+        painter.drawPixmap(osa, varjo,
+                           QRectF(lähde.x() * tiheys, lähde.y() * tiheys, lähde.width() * tiheys, lähde.height() * tiheys));
+    }
+}
+
 } // namespace
 
 QRect Valikkolaatikko::Alue_varjoineen() const
@@ -264,7 +471,7 @@ void Piirrä_valikko(QPainter& painter, const Valikkolaatikko& laatikko, const Q
     // needs, so that a hover over a column as tall as the screen costs the two rows that it changes.
     const QRect osa = likainen.intersected(laatikko.Alue()).translated(-laatikko.Paikka);
     const qreal tiheys = painter.device()->devicePixelRatioF();
-    painter.drawPixmap(laatikko.Alue_varjoineen().topLeft(), Varjo(laatikko.Alue_varjoineen().size(), tiheys));
+    Piirrä_varjo(painter, laatikko, likainen, tiheys);
     if (osa.isEmpty())
         return;
     QPixmap pinta(osa.size() * tiheys);
