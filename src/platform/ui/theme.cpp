@@ -50,6 +50,16 @@ public:
         return type == CT_LineEdit || type == CT_ComboBox ? size + QSize(0, 6) : size;
     }
 
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control == CC_ScrollBar && bar)
+            drawScrollBar(*bar, *painter, widget);
+        else
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override
     {
@@ -62,6 +72,68 @@ private:
         const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option);
         return button && button->features.testFlag(QStyleOptionButton::DefaultButton) &&
                option.state.testFlag(State_Enabled);
+    }
+
+    /// Flat, of opaque fills: a bar is as tall as its view, and the toolkit shares a blend of that many lines among
+    /// threads, whose waking took longer than the rest of a window's first painting.
+    void drawScrollBar(const QStyleOptionSlider& bar, QPainter& painter, const QWidget* widget) const
+    {
+        const bool vertical = bar.orientation == Qt::Vertical;
+        const bool scrolls = bar.state.testFlag(State_Enabled) && bar.maximum > bar.minimum;
+        const auto pressed = [&](SubControl part) {
+            return bar.activeSubControls.testFlag(part) && bar.state.testFlag(State_Sunken);
+        };
+        // A line of a pixel along the bar's side toward the view, or across it.
+        const auto line = [&](const QRect& area, bool along) {
+            painter.fillRect(along == vertical ? QRect(area.topLeft(), QSize(1, area.height()))
+                                               : QRect(area.topLeft(), QSize(area.width(), 1)),
+                             edgeColour);
+        };
+        painter.fillRect(bar.rect, bar.palette.color(QPalette::Base));
+        line(bar.rect, true);
+        for (const auto part : {SC_ScrollBarSubLine, SC_ScrollBarAddLine}) {
+            const QRect button = subControlRect(CC_ScrollBar, &bar, part, widget);
+            if (button.isEmpty())
+                continue;
+            if (pressed(part))
+                painter.fillRect(button, paperColour.darker(108));
+            line(button, true);
+            // The line between the button and the groove.
+            const bool first = part == SC_ScrollBarSubLine;
+            line(vertical ? QRect(button.left(), first ? button.bottom() : button.top(), button.width(), 1)
+                          : QRect(first ? button.right() : button.left(), button.top(), 1, button.height()),
+                 !vertical);
+            drawArrow(painter, button, vertical, first, scrolls ? mutedColour.darker(120) : edgeColour);
+        }
+        const QRect slider = subControlRect(CC_ScrollBar, &bar, SC_ScrollBarSlider, widget);
+        if (scrolls && !slider.isEmpty()) {
+            const bool hovered =
+                bar.activeSubControls.testFlag(SC_ScrollBarSlider) && bar.state.testFlag(State_MouseOver);
+            const QColor face = pressed(SC_ScrollBarSlider) ? mutedColour.darker(115)
+                                : hovered                   ? mutedColour
+                                                            : edgeColour;
+            painter.fillRect(vertical ? slider.adjusted(3, 2, -2, -2) : slider.adjusted(2, 3, -2, -2), face);
+        }
+    }
+
+    /// A small triangle in the middle of a scroll bar's button, pointing the way that the button scrolls.
+    static void drawArrow(QPainter& painter, const QRect& button, bool vertical, bool back, const QColor& colour)
+    {
+        const QPointF middle = QRectF(button).center() + (vertical ? QPointF(0.5, 0) : QPointF(0, 0.5));
+        const double size = 3.5;
+        const double toward = back ? -size / 2 : size / 2;
+        QPolygonF arrow;
+        if (vertical) {
+            arrow << middle + QPointF(-size, -toward) << middle + QPointF(size, -toward) << middle + QPointF(0, toward);
+        } else {
+            arrow << middle + QPointF(-toward, -size) << middle + QPointF(-toward, size) << middle + QPointF(toward, 0);
+        }
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawPolygon(arrow);
+        painter.restore();
     }
 
     static void drawButton(const QStyleOption& option, QPainter& painter)
