@@ -1,18 +1,40 @@
 #include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
 
+/// A window of the screen's size, as an exercise's: Return opens it over the bare window and Escape closes it.
+class NewWindow : public QDialog {
+public:
+    explicit NewWindow(QWidget* parent) : QDialog(parent, Qt::Window | Qt::FramelessWindowHint)
+    {
+        setWindowTitle("New window");
+        setAttribute(Qt::WA_DeleteOnClose);
+        (new QVBoxLayout(this))->addWidget(new QLabel("Orvi"));
+        setWindowState(Qt::WindowFullScreen);
+    }
+};
+
 /// A click changes its text, so that the display's share of a click's answer can be timed; a move of the pointer
-/// lights a button-sized patch under it, as a hover does, for the display's share of a hover's answer.
+/// lights a button-sized patch under it, as a hover does, for the display's share of a hover's answer; Return opens a
+/// new window, for the display's share of an opening.
 class BareWindow : public QLabel {
 public:
     BareWindow() : QLabel("Orvi") { setMouseTracking(true); }
 
 protected:
     void mousePressEvent(QMouseEvent*) override { setText(text().size() == 4 ? "Orvi!" : "Orvi"); }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return)
+            (new NewWindow(this))->open();
+    }
 
     void mouseMoveEvent(QMouseEvent* event) override
     {

@@ -216,6 +216,26 @@ double bareWindowHover(const Desktop& desktop, RealDisplay& screen)
     return median(101, [&] { return screen.timeToFrame([&] { screen.move({400 + 200 * (next++ % 3), 512}); }); });
 }
 
+constexpr unsigned returnKey = 0xff0d; // X keysyms
+constexpr unsigned escapeKey = 0xff1b;
+
+/// The display's and its window manager's share of an opening: a bare window opens a new one of the screen's size,
+/// as a workbook opens an exercise, from the key to the new window's frame.
+double bareWindowOpening(const Desktop& desktop, RealDisplay& screen)
+{
+    QThread::sleep(1);
+    const auto program = desktop.start(bareWindow());
+    desktop.awaitTyping("Bare window");
+    return median(7, [&] {
+        const double time = screen.timeToFrame([&] { screen.key(returnKey); });
+        desktop.awaitTyping("New window");
+        screen.key(escapeKey);
+        desktop.awaitGone("New window");
+        desktop.awaitTyping("Bare window");
+        return time;
+    });
+}
+
 /// What a bare window holds, settled for a second.
 double bareResidentMegabytes(const Desktop& desktop)
 {
@@ -434,8 +454,6 @@ void measureMettisetIdling()
 namespace orvi {
 namespace {
 
-constexpr unsigned returnKey = 0xff0d; // X keysyms
-constexpr unsigned escapeKey = 0xff1b;
 constexpr int displaySamples = 11;
 
 /// Mettiset's places that the real display's run clicks, from an offscreen run of the same windows.
@@ -521,8 +539,12 @@ void measureWorkbookOnDisplay()
             throw std::runtime_error("the workbook did not end");
         return time;
     });
+    // The display's and its window manager's share of every opening.
+    const double newWindow = bareWindowOpening(desktop, screen);
     report("Real display: the first exercise after a sign-in", first, 30, "ms",
-           QString("\"%1\", the program started and signed in to each time").arg(pupil.exerciseTitle(firstNumber)));
+           QString("\"%1\", the program started and signed in to each time; a bare Qt window's new window %2 ms")
+               .arg(pupil.exerciseTitle(firstNumber))
+               .arg(newWindow, 0, 'f', 1));
 
     const auto program = pupil.start();
     pupil.signIn(false);
@@ -547,9 +569,10 @@ void measureWorkbookOnDisplay()
             std::tie(opening, slowest) = std::pair(middle, number);
     }
     report("Real display: menu to a painted exercise, slowest type", opening, 30, "ms",
-           QString("Cloze, the slowest \"%1\"; a bare Qt window's click %2 ms")
+           QString("Cloze, the slowest \"%1\"; a bare Qt window's click %2 ms, its new window %3 ms")
                .arg(pupil.exerciseTitle(slowest))
-               .arg(bare, 0, 'f', 1));
+               .arg(bare, 0, 'f', 1)
+               .arg(newWindow, 0, 'f', 1));
 }
 
 void measureMettisetOnDisplay()
