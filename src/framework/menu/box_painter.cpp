@@ -414,25 +414,58 @@ void Pyöristä_kulmat(QPainter& painter, QSize koko)
     });
 }
 
-/// Lifts the box off the picture and off the boxes under it. Its many layers are too slow to paint at every hover.
+/// The shadow's layers, each a little smaller and rounder than the one under it.
+QImage Varjon_kerrokset(QSize koko, qreal tiheys)
+{
+    QImage kerrokset(koko * tiheys, QImage::Format_ARGB32_Premultiplied);
+    kerrokset.setDevicePixelRatio(tiheys);
+    kerrokset.fill(Qt::transparent);
+    QPainter painter(&kerrokset);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(10, 16, 36, 5));
+    for (int sisään = 0; sisään < Varjon_leveys; ++sisään) {
+        const qreal säde = Kulman_säde + Varjon_leveys - sisään;
+        painter.drawRoundedRect(QRect({}, koko).adjusted(sisään, sisään, -sisään, -sisään), säde, säde);
+    }
+    return kerrokset;
+}
+
+/// Lifts the box off the picture and off the boxes under it. Its layers' curves end within a corner's square and the
+/// shadow's width, and between them every line across an edge is alike: the shadow is painted for a small box and its
+/// middle lines repeated, as layers as tall as a column are slow to paint.
 QPixmap Varjo(QSize koko, qreal tiheys)
 {
     const QString avain = QString("valikon varjo %1 %2 %3").arg(koko.width()).arg(koko.height()).arg(tiheys);
     QPixmap varjo;
     if (QPixmapCache::find(avain, &varjo))
         return varjo;
-    varjo = QPixmap(koko * tiheys);
-    varjo.setDevicePixelRatio(tiheys);
-    varjo.fill(Qt::transparent);
-    {
-        QPainter painter(&varjo);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(10, 16, 36, 5));
-        for (int sisään = 0; sisään < Varjon_leveys; ++sisään) {
-            const qreal säde = Kulman_säde + Varjon_leveys - sisään;
-            painter.drawRoundedRect(QRect({}, koko).adjusted(sisään, sisään, -sisään, -sisään), säde, säde);
+    const int kulma = Varjon_leveys + Kulman_sivu;
+    const QSize pieni(2 * kulma + 1, 2 * kulma + 1);
+    if (koko.width() <= pieni.width() || koko.height() <= pieni.height()) {
+        varjo = QPixmap::fromImage(Varjon_kerrokset(koko, tiheys));
+    } else {
+        const QImage malli = Varjon_kerrokset(pieni, tiheys);
+        QImage koottu(koko * tiheys, QImage::Format_ARGB32_Premultiplied);
+        koottu.setDevicePixelRatio(tiheys);
+        // A pixel of the whole from the small one: the first half and the last as they are, the middle line between.
+        const auto lähde = [](int kohta, int pituus, int mallin_pituus) {
+            const int keski = mallin_pituus / 2;
+            return kohta < keski                               ? kohta
+                   : kohta >= pituus - (mallin_pituus - keski) ? kohta - (pituus - mallin_pituus)
+                                                               : keski;
+        };
+        const int leveys = koottu.width(), mallin_leveys = malli.width();
+        for (int y = 0; y < koottu.height(); ++y) {
+            const auto* rivi =
+                reinterpret_cast<const QRgb*>(malli.constScanLine(lähde(y, koottu.height(), malli.height())));
+            auto* kohde = reinterpret_cast<QRgb*>(koottu.scanLine(y));
+            const int keski = mallin_leveys / 2, oikea = leveys - (mallin_leveys - keski);
+            std::copy_n(rivi, keski, kohde);
+            std::fill(kohde + keski, kohde + oikea, rivi[keski]);
+            std::copy_n(rivi + keski, mallin_leveys - keski, kohde + oikea);
         }
+        varjo = QPixmap::fromImage(std::move(koottu));
     }
     QPixmapCache::insert(avain, varjo);
     return varjo;
