@@ -83,8 +83,8 @@ public:
     }
 
 private:
-    /// Some thirty rows of a column as wide as the screen's third.
-    static constexpr qsizetype Tavuja_enintään = 1 << 20;
+    /// Some fifteen looks of a column a fifth of the screen wide, which a lesson's memory can spare.
+    static constexpr qsizetype Tavuja_enintään = 1 << 19;
     std::vector<std::pair<Rivin_pohjan_avain, QImage>> m_kuvat;
     qsizetype m_tavuja = 0;
 };
