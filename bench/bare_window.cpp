@@ -2,9 +2,9 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QVBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace {
 

@@ -483,8 +483,9 @@ void Piirrä_varjo(QPainter& painter, const Valikkolaatikko& laatikko, const QRe
     const QPixmap varjo = Varjo(varjon_alue.size(), tiheys);
     for (const QRect& osa : näkyvä) {
         const QRect lähde = osa.translated(-varjon_alue.topLeft());
-        painter.drawPixmap(osa, varjo,
-                           QRectF(lähde.x() * tiheys, lähde.y() * tiheys, lähde.width() * tiheys, lähde.height() * tiheys));
+        painter.drawPixmap(
+            osa, varjo,
+            QRectF(lähde.x() * tiheys, lähde.y() * tiheys, lähde.width() * tiheys, lähde.height() * tiheys));
     }
 }
 
