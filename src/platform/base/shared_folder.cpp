@@ -337,8 +337,10 @@ Place placeOf(const QString& root, const QString& path, FileError::Kind kind, bo
 /// taken: anything else beside the file may be someone's copy of it.
 void removeStaleDrafts(const Place& place, const QByteArray& own, time_t now)
 {
-    static const QRegularExpression draftName("^(?:\\.(.+)\\.[A-Za-z0-9]{6}\\" + QString::fromLatin1(draftEnding) +
-                                              "|(.+)\\.[0-9a-f]{32})$");
+    // Never destroyed: a save may run from an exit handler, as when the display is lost, after the statics made
+    // later than that handler's registration are gone.
+    static const QRegularExpression& draftName = *new QRegularExpression(
+        "^(?:\\.(.+)\\.[A-Za-z0-9]{6}\\" + QString::fromLatin1(draftEnding) + "|(.+)\\.[0-9a-f]{32})$");
     DIR* listing = fdopendir(dup(place.folder.get()));
     if (!listing)
         return;
