@@ -7,12 +7,17 @@
 #include "framework/signin/workbook_account.h"
 #include "framework/start/splash.h"
 #include "platform/audio/sound_module.h"
+#include "platform/richtext/document.h"
 #include "platform/ui/dialogs.h"
 
 #include <QDir>
+#include <QTimer>
 
 namespace orvi {
 namespace {
+
+/// After the menu's first frame and the window manager's steps that follow it.
+constexpr int Valmistelun_viive_ms = 300;
 
 std::vector<Harjoitusryhmä> Päävalikon_ryhmät(const Valikkotiedot& valikko)
 {
@@ -253,6 +258,16 @@ void Työkirja::Siirry_päävalikkoon()
                                                        m_palkki, m_valikko);
     m_päävalikko->show();
     m_odotus.Sulje();
+    // What the first exercise would otherwise wait for, done while the pupil looks at the menu.
+    QTimer::singleShot(Valmistelun_viive_ms, m_päävalikko.get(), [this] {
+        if (m_harjoitus.Harjoitus_käynnissä)
+            return;
+        findDocumentFonts();
+        if (m_asetukset.Ääni && m_asetukset.Valinnat().Äänet_käytössä) {
+            m_äänet.Onko_toistolaitetta();
+            m_äänet.Onko_äänityslaitetta();
+        }
+    });
 }
 
 void Työkirja::Poistu_päävalikosta()

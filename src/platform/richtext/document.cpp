@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextFrame>
 #include <QTextLayout>
 
@@ -17,6 +18,25 @@ void prepareDocument(QTextDocument& document)
     document.setDefaultFont(font);
     document.setUseDesignMetrics(true);
     document.setDocumentMargin(0);
+}
+
+void findDocumentFonts()
+{
+    QTextDocument document;
+    prepareDocument(document);
+    QTextCursor cursor(&document);
+    // The sizes that texts and their headings take; a serif font is what the older texts name.
+    for (const char* family : {"Arial", "Times New Roman"})
+        for (const int points : {10, 11, 12, 14, 16, 18, 20})
+            for (const auto weight : {QFont::Normal, QFont::Bold}) {
+                QTextCharFormat format;
+                format.setFontFamilies({QString::fromLatin1(family)});
+                format.setFontPointSize(points);
+                format.setFontWeight(weight);
+                cursor.insertText(QStringLiteral("Äiti ja öljy "), format);
+            }
+    document.setTextWidth(400);
+    document.size();
 }
 
 int pageAt(const QTextDocument& document, int position)

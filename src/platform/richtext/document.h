@@ -40,6 +40,10 @@ enum TextProperty {
 /// Gives a document the defaults under which its lines break alike at every zoom and on paper.
 void prepareDocument(QTextDocument& document);
 
+/// Lays a few words out in the documents' usual fonts and sizes, so that the first document shown does not wait for
+/// the system to find those fonts: meant for a moment when the program waits for its user.
+void findDocumentFonts();
+
 /// The page, counted from 1, that the line of a position stands on, in a document laid out in pages (pageSize).
 int pageAt(const QTextDocument& document, int position);
 
