@@ -79,7 +79,7 @@ Aukon_apu mApu::Kokoa_aukon_apu(const Aukkotehtävätietue& tehtävä, int numer
                   .Kohdan_pykälät = Pykälät(kohta.Pykäläviitteet),
                   .Tehtävän_pykälät = Pykälät(tehtävä.Oppikirjapykälät)};
     // A number in front of a box's name only sorts the boxes.
-    static const QRegularExpression järjestysnumero(R"(^\s*\d+\s+)");
+    static const QRegularExpression& järjestysnumero = *new QRegularExpression(R"(^\s*\d+\s+)");
     if (Laatikoihin(m_harjoitus))
         apu.Suomennos.remove(järjestysnumero);
 

@@ -24,7 +24,7 @@ Painos Rivi(const QString& kieli, QString osio, const QString& koodi, int paikka
 
 const std::array<Painos, 6>& Painokset()
 {
-    static const std::array<Painos, 6> taulu{
+    static const std::array<Painos, 6>& taulu = *new std::array<Painos, 6>{
         Rivi("ruotsi", "Ruotsi", "SWE", 2, "Ruotsi", "Ruotsi", "sininen5", "keltainen1", 450,
              "Orvi-ohjelmat Lukumo - ruotsi"),
         Rivi("englanti", "Englanti", "ENG", 0, "Englanti", "Englanti", "sininen5", "punainen1", 451,

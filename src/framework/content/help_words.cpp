@@ -11,7 +11,7 @@ namespace {
 
 QStringList Sanat(const QString& teksti)
 {
-    static const QRegularExpression sana(QStringLiteral("\\p{L}{3,}"));
+    static const QRegularExpression& sana = *new QRegularExpression(QStringLiteral("\\p{L}{3,}"));
     QStringList sanat;
     for (const auto& osuma : sana.globalMatch(teksti.toLower()))
         sanat << osuma.captured();

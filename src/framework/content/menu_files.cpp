@@ -125,7 +125,7 @@ int Valikkorakenne::Rivimäärä(int valikko) const
 
 const Valikkorivi& Valikkorakenne::Rivi(int valikko, int rivi) const
 {
-    static const Valikkorivi tyhjä;
+    static const Valikkorivi& tyhjä = *new Valikkorivi;
     return rivi >= 1 && rivi <= Rivimäärä(valikko) ? Valikot[valikko][rivi - 1] : tyhjä;
 }
 

@@ -136,7 +136,7 @@ QString Paketin_nimi(const QString& polku)
 
 std::optional<QString> Omat_tiedot_kansio(const QString& teksti, const QString& omat_tiedot)
 {
-    static const QString makro = "$(USERDATA)";
+    static const QString& makro = *new QString("$(USERDATA)");
     if (!teksti.startsWith(makro, Qt::CaseInsensitive))
         return std::nullopt;
     const QString polku = locate(omat_tiedot + teksti.sliced(makro.size()));

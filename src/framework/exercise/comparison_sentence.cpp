@@ -240,9 +240,9 @@ bool Iso_alkukirjain_puuttuu(const QString& malli, const QString& vastaus)
 bool Ohje_pyytää_isoja_alkukirjaimia(const QString& ohje)
 {
     // "iso alkukirjain", "ison alkukirjaimen", "isolla alkukirjaimella", "isot alkukirjaimet" and so on.
-    static const QRegularExpression pyyntö(R"(\biso(n|lla|t|ja|illa)?\s+alkukirjai)",
-                                           QRegularExpression::CaseInsensitiveOption |
-                                               QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression& pyyntö = *new QRegularExpression(
+        R"(\biso(n|lla|t|ja|illa)?\s+alkukirjai)",
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     return ohje.contains(pyyntö);
 }
 

@@ -14,7 +14,8 @@ void Erikoiskirjaimet::Seuraa(int näppäin, const QString& teksti, Qt::Keyboard
 
 std::optional<QChar> Erikoiskirjaimet::Tulosta_Erikoismerkki(int näppäin, Qt::KeyboardModifiers muuntimet) const
 {
-    static const std::map<int, QChar> merkit{{Qt::Key_S, u'š'}, {Qt::Key_C, u'ç'}, {Qt::Key_O, u'œ'}};
+    static const std::map<int, QChar>& merkit =
+        *new std::map<int, QChar>{{Qt::Key_S, u'š'}, {Qt::Key_C, u'ç'}, {Qt::Key_O, u'œ'}};
     const auto merkki = merkit.find(näppäin);
     if (merkki == merkit.end() || !Ctrl_painettu(muuntimet))
         return {};

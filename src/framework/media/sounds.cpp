@@ -89,7 +89,7 @@ bool mSounds::Avaa_äänitiedosto(Leikelaji laji)
 
 const Leikeindeksi& mSounds::Leiketaulu(Leikelaji laji)
 {
-    static const Leikeindeksi tyhjä;
+    static const Leikeindeksi& tyhjä = *new Leikeindeksi;
     const Äänitiedosto* tiedosto = Tiedosto(laji);
     return tiedosto ? tiedosto->indeksi : tyhjä;
 }

@@ -91,7 +91,7 @@ private:
 
 Rivipohjat& Rivien_pohjat()
 {
-    static Rivipohjat pohjat;
+    static Rivipohjat& pohjat = *new Rivipohjat;
     return pohjat;
 }
 

@@ -12,8 +12,8 @@ namespace {
 /// The row numbers of a dotted path; none when it is malformed.
 std::vector<int> Pura_polku(const QString& polku)
 {
-    static const QRegularExpression muoto("^[0-9]+([.\u201A][0-9]+)*\\.?$");
-    static const QRegularExpression erotin("[.\u201A]");
+    static const QRegularExpression& muoto = *new QRegularExpression("^[0-9]+([.\u201A][0-9]+)*\\.?$");
+    static const QRegularExpression& erotin = *new QRegularExpression("[.\u201A]");
     std::vector<int> rivit;
     if (muoto.match(polku.trimmed()).hasMatch()) {
         for (const auto& osa : polku.trimmed().split(erotin, Qt::SkipEmptyParts))

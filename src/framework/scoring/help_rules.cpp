@@ -47,7 +47,8 @@ Ikkunan_ohje Valikon_ohje(const Ohjeen_ikkuna& paikka)
         return {78, 3};
     if (sanakokeet && paikka.Alasivu == 2)
         return {79, 4};
-    static const std::map<int, Ikkunan_ohje> näkymät{{1, {75, 1}}, {2, {80, 2}}, {3, {470, 6}}};
+    static const std::map<int, Ikkunan_ohje>& näkymät =
+        *new std::map<int, Ikkunan_ohje>{{1, {75, 1}}, {2, {80, 2}}, {3, {470, 6}}};
     return näkymät.contains(paikka.Päävalikon_näkymä) ? näkymät.at(paikka.Päävalikon_näkymä) : Ikkunan_ohje();
 }
 

@@ -115,7 +115,7 @@ void Valintapaneeli::Näytä_esikatselut()
     m_esikatselut_odottavat = !isVisible();
     if (m_esikatselut_odottavat)
         return;
-    static const QString esikatselu = "esikatselu.jpg";
+    static const QString& esikatselu = *new QString("esikatselu.jpg");
     std::vector<std::pair<QString, mKuvaPaketti::Jäsen>> kuvat;
     for (const Olemus& olemus : m_olemukset) {
         const QString paketti = olemus.lista->currentData().toString();

@@ -21,7 +21,7 @@ namespace {
 
 QString Ini_polku(const Ympäristö& ympäristö)
 {
-    static const QString valitsin = "/INI:";
+    static const QString& valitsin = *new QString("/INI:");
     for (const QString& argumentti : ympäristö.Argumentit)
         if (argumentti.startsWith(valitsin, Qt::CaseInsensitive))
             return argumentti.sliced(valitsin.size());

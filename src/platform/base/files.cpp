@@ -74,7 +74,7 @@ private:
 
 QString locateClean(const QString& path)
 {
-    static FolderListings listings;
+    static FolderListings& listings = *new FolderListings;
     const QFileInfo info(path);
     if (info.exists() || info.fileName().isEmpty() || info.path() == path)
         return path;

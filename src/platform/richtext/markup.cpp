@@ -33,7 +33,7 @@ void linksToFields(QTextDocument& document)
             links.push_back({address, fragment.position(), end});
     });
 
-    static const QRegularExpression form(R"(^(book|sound|field)(?:#(\d+))?:(.*)$)");
+    static const QRegularExpression& form = *new QRegularExpression(R"(^(book|sound|field)(?:#(\d+))?:(.*)$)");
     for (const Link& link : links) {
         const auto parts = form.match(link.address);
         const QString scheme = parts.captured(1);
@@ -81,7 +81,7 @@ constexpr QChar LineBreakMark(0xE000);
 
 QString markLineBreaks(const QString& source)
 {
-    static const QRegularExpression hardBreak(R"(\\(\r?\n)[ \t]*(?=\S))");
+    static const QRegularExpression& hardBreak = *new QRegularExpression(R"(\\(\r?\n)[ \t]*(?=\S))");
     QString marked = source;
     return marked.replace(hardBreak, "\\1" + QString(LineBreakMark));
 }

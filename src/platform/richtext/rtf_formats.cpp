@@ -39,17 +39,19 @@ QColor colourAt(const Colours& colours, int index)
 
 bool applyCharacterWord(QTextCharFormat& format, const Token& word, const Colours& colours)
 {
-    static const WordTable<QTextCharFormat::UnderlineStyle> underlines{
-        {"ul", QTextCharFormat::SingleUnderline},   {"uldb", QTextCharFormat::SingleUnderline},
-        {"ulw", QTextCharFormat::SingleUnderline},  {"ulth", QTextCharFormat::SingleUnderline},
-        {"uld", QTextCharFormat::DotLine},          {"uldash", QTextCharFormat::DashUnderline},
-        {"ulwave", QTextCharFormat::WaveUnderline}, {"ulnone", QTextCharFormat::NoUnderline},
-    };
-    static const WordTable<QTextCharFormat::VerticalAlignment> scripts{
-        {"super", QTextCharFormat::AlignSuperScript}, {"sub", QTextCharFormat::AlignSubScript},
-        {"up", QTextCharFormat::AlignSuperScript},    {"dn", QTextCharFormat::AlignSubScript},
-        {"nosupersub", QTextCharFormat::AlignNormal},
-    };
+    static const WordTable<QTextCharFormat::UnderlineStyle>& underlines =
+        *new WordTable<QTextCharFormat::UnderlineStyle>{
+            {"ul", QTextCharFormat::SingleUnderline},   {"uldb", QTextCharFormat::SingleUnderline},
+            {"ulw", QTextCharFormat::SingleUnderline},  {"ulth", QTextCharFormat::SingleUnderline},
+            {"uld", QTextCharFormat::DotLine},          {"uldash", QTextCharFormat::DashUnderline},
+            {"ulwave", QTextCharFormat::WaveUnderline}, {"ulnone", QTextCharFormat::NoUnderline},
+        };
+    static const WordTable<QTextCharFormat::VerticalAlignment>& scripts =
+        *new WordTable<QTextCharFormat::VerticalAlignment>{
+            {"super", QTextCharFormat::AlignSuperScript}, {"sub", QTextCharFormat::AlignSubScript},
+            {"up", QTextCharFormat::AlignSuperScript},    {"dn", QTextCharFormat::AlignSubScript},
+            {"nosupersub", QTextCharFormat::AlignNormal},
+        };
 
     const std::string_view name = word.text;
     const int value = word.value.value_or(1);
@@ -76,14 +78,14 @@ bool applyCharacterWord(QTextCharFormat& format, const Token& word, const Colour
 
 bool ParagraphState::apply(const Token& word, const Colours& colours)
 {
-    static const WordTable<Qt::Alignment> alignments{
+    static const WordTable<Qt::Alignment>& alignments = *new WordTable<Qt::Alignment>{
         {"ql", Qt::AlignLeft}, {"qc", Qt::AlignHCenter}, {"qr", Qt::AlignRight}, {"qj", Qt::AlignJustify}};
-    static const WordTable<QTextFormat::Property> lengths{
+    static const WordTable<QTextFormat::Property>& lengths = *new WordTable<QTextFormat::Property>{
         {"li", QTextFormat::BlockLeftMargin}, {"ri", QTextFormat::BlockRightMargin},  {"fi", QTextFormat::TextIndent},
         {"sb", QTextFormat::BlockTopMargin},  {"sa", QTextFormat::BlockBottomMargin},
     };
-    static const WordTable<QTextOption::TabType> tabTypes{{"tqr", QTextOption::RightTab},
-                                                          {"tqc", QTextOption::CenterTab}};
+    static const WordTable<QTextOption::TabType>& tabTypes =
+        *new WordTable<QTextOption::TabType>{{"tqr", QTextOption::RightTab}, {"tqc", QTextOption::CenterTab}};
 
     const std::string_view name = word.text;
     const int value = word.value.value_or(1);

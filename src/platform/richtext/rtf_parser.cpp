@@ -246,13 +246,13 @@ void Parser::symbol(char symbol)
 
 bool Parser::destinationWord(std::string_view name)
 {
-    static const std::map<std::string_view, Destination> destinations{
+    static const std::map<std::string_view, Destination>& destinations = *new std::map<std::string_view, Destination>{
         {"fonttbl", Destination::Fonts},    {"colortbl", Destination::Colours},
         {"pict", Destination::Picture},     {"sn", Destination::PropertyName},
         {"sv", Destination::PropertyValue}, {"fldinst", Destination::FieldInstruction},
         {"bkmkstart", Destination::Place},
     };
-    static const std::set<std::string_view> skipped{
+    static const std::set<std::string_view>& skipped = *new std::set<std::string_view>{
         "stylesheet", "info",     "header",     "headerl", "headerr", "headerf", "footer", "footerl", "footerr",
         "footerf",    "footnote", "nonshppict", "object",  "shptxt",  "shprslt", "xe",     "tc",      "listtable",
     };
@@ -344,7 +344,7 @@ bool Parser::tableWord(std::string_view name, int value)
 
 void Parser::bodyWord(const Token& token)
 {
-    static const std::map<std::string_view, char16_t> characters{
+    static const std::map<std::string_view, char16_t>& characters = *new std::map<std::string_view, char16_t>{
         {"tab", u'\t'},      {"line", 0x2028},    {"emdash", u'—'},    {"endash", u'–'},
         {"bullet", u'•'},    {"lquote", u'‘'},    {"rquote", u'’'},    {"ldblquote", u'“'},
         {"rdblquote", u'”'}, {"emspace", 0x2003}, {"enspace", 0x2002},
@@ -481,8 +481,9 @@ void Parser::endProperty()
 /// Only a hyperlink is a link field; of a page number or a date just the text stays.
 std::optional<Field> Parser::fieldOfInstruction()
 {
-    static const QRegularExpression hyperlink(R"re(HYPERLINK\s+(?:\\l\s+)?"([^"]*)")re");
-    static const QRegularExpression ours(QString(R"(^%1(\d)/(\d+)/(.*)$)").arg(fieldAddressPrefix));
+    static const QRegularExpression& hyperlink = *new QRegularExpression(R"re(HYPERLINK\s+(?:\\l\s+)?"([^"]*)")re");
+    static const QRegularExpression& ours =
+        *new QRegularExpression(QString(R"(^%1(\d)/(\d+)/(.*)$)").arg(fieldAddressPrefix));
 
     const auto link = hyperlink.match(std::exchange(m_instruction, {}));
     if (!link.hasMatch())

@@ -12,14 +12,14 @@ namespace {
 
 const QString& Erottimet()
 {
-    static const QString erottimet = QString::fromUtf8(" .!?,;:\n\r-\"()/\u00A0\t\u201C\u201D");
+    static const QString& erottimet = *new QString(QString::fromUtf8(" .!?,;:\n\r-\"()/\u00A0\t\u201C\u201D"));
     return erottimet;
 }
 
 bool Kirjain(QChar merkki)
 {
-    static const QString kirjaimet =
-        QString::fromUtf8("abcçdefghijklmnopqrsßtuvwxyüzåäöABCÇDEFGHIJKLMNOPQRSßTUVWXYÜZÅÄÖ");
+    static const QString& kirjaimet =
+        *new QString(QString::fromUtf8("abcçdefghijklmnopqrsßtuvwxyüzåäöABCÇDEFGHIJKLMNOPQRSßTUVWXYÜZÅÄÖ"));
     return kirjaimet.contains(merkki);
 }
 

@@ -42,7 +42,7 @@ namespace {
 /// The designed places in twips; the skin moves them, and without one they scale with the panel.
 const std::map<QString, QRect>& Suunnitellut_paikat()
 {
-    static const std::map<QString, QRect> paikat = {
+    static const std::map<QString, QRect>& paikat = *new std::map<QString, QRect>{
         {"Lbl_Tab_Otsikko", {840, 105, 4900, 315}},
         {"Pic_Tab_Nappi1", {120, 600, 615, 495}},
         {"Pic_Tab_Nappi2", {120, 1200, 615, 495}},
@@ -214,11 +214,12 @@ void frmNavigointi::Piirrä_nappi(QPainter& p, const QString& nimi, bool painett
         p.drawLine(s.bottomLeft(), s.topRight());
         p.drawLine(QPointF(s.center().x(), s.bottom()), QPointF(s.right(), s.center().y()));
     } else if (m_kuvakkeet) {
-        static const std::map<QString, QString> kuvakkeet = {{"Pic_Tab_Nappi1", "sisällys"},
-                                                             {"Pic_Tab_Nappi2", "salama"},
-                                                             {"Pic_Tab_Nappi3", "lt"},
-                                                             {"Pic_Tab_Nappi4", "info"},
-                                                             {"Pic_Tab_Nappi5", "sivu"}};
+        static const std::map<QString, QString>& kuvakkeet =
+            *new std::map<QString, QString>{{"Pic_Tab_Nappi1", "sisällys"},
+                                            {"Pic_Tab_Nappi2", "salama"},
+                                            {"Pic_Tab_Nappi3", "lt"},
+                                            {"Pic_Tab_Nappi4", "info"},
+                                            {"Pic_Tab_Nappi5", "sivu"}};
         const int koko = std::min(ala.width(), ala.height()) * 2 / 3;
         m_kuvakkeet(kuvakkeet.at(nimi)).paint(&p, QRect(ala.center() - QPoint(koko / 2, koko / 2), QSize(koko, koko)));
     }

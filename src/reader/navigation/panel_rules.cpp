@@ -11,7 +11,7 @@ namespace orvi {
 
 const std::array<Navigointisivu_tiedot, 5>& Navigointisivut()
 {
-    static const std::array<Navigointisivu_tiedot, 5> sivut{{
+    static const std::array<Navigointisivu_tiedot, 5>& sivut = *new std::array<Navigointisivu_tiedot, 5>{{
         {1, "Sisällysluettelo", "Pic_Tab_Nappi1"},
         {2, "Etsi", "Pic_Tab_Nappi2"},
         {3, "Oma kokoelma", "Pic_Tab_Nappi3"},

@@ -23,7 +23,7 @@ bool Kenoviiva_lopussa(const QString& teksti)
 
 Rgb Anna_väri(const QString& nimi)
 {
-    static const std::map<QString, Rgb> nimet{
+    static const std::map<QString, Rgb>& nimet = *new std::map<QString, Rgb>{
         {"valkoinen", Rgb_arvo(255, 255, 255)},  {"musta", Rgb_arvo(0, 0, 0)},
         {"sininen1", Rgb_arvo(192, 220, 255)},   {"sininen5", Rgb_arvo(0, 0, 128)},
         {"keltainen1", Rgb_arvo(255, 255, 192)}, {"keltainen3", Rgb_arvo(255, 224, 96)},

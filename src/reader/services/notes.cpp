@@ -78,7 +78,7 @@ QString Uuden_muistilapun_teksti(int paikka)
 
 bool Muistilappu_kirjoitettu(const Muistilappu_tietue& lappu)
 {
-    static const QRegularExpression Aloitusteksti("^Muistilappu\\d+$");
+    static const QRegularExpression& Aloitusteksti = *new QRegularExpression("^Muistilappu\\d+$");
     const QString teksti = lappu.Teksti.trimmed();
     return !teksti.isEmpty() && !Aloitusteksti.match(teksti).hasMatch();
 }

@@ -10,7 +10,7 @@ namespace {
 /// The reader's own texts by number, as `Resurssiteksti` names those it shows.
 const std::map<int, QString>& Tekstitaulu()
 {
-    static const std::map<int, QString> taulu{
+    static const std::map<int, QString>& taulu = *new std::map<int, QString>{
         {100, "Virhe!"},
         {101, "Poista muistilappu"},
         {102, "LARGEFONTS on käytössä! Teksti saattaa rivittyä väärin..."},

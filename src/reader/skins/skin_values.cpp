@@ -27,7 +27,7 @@ double Operandin_arvo(const QString& operandi)
 
 bool On_yksi_luku(const QString& teksti)
 {
-    static const QRegularExpression luku(QStringLiteral(R"(^\s*[+-]?\s*\d+([.,]\d+)?\s*$)"));
+    static const QRegularExpression& luku = *new QRegularExpression(QStringLiteral(R"(^\s*[+-]?\s*\d+([.,]\d+)?\s*$)"));
     return luku.match(teksti).hasMatch();
 }
 
@@ -67,7 +67,8 @@ double Laske_summa(const Lausekkeen_osat& osat)
 
 QString Ominaisuuden_nimi(const QString& ominaisuus)
 {
-    static const std::array<QString, 7> tunnetut{"left", "top", "width", "height", "picture", "text", "autosize"};
+    static const std::array<QString, 7>& tunnetut =
+        *new std::array<QString, 7>{"left", "top", "width", "height", "picture", "text", "autosize"};
     const QString nimi = lower(ominaisuus);
     return std::find(tunnetut.begin(), tunnetut.end(), nimi) != tunnetut.end() ? nimi : QString();
 }
@@ -411,7 +412,7 @@ std::optional<qint32> Muunna_väriksi(const QString& arvo)
 {
     if (lower(arvo.left(2).trimmed()) == u"&h")
         return static_cast<qint32>(static_cast<qint64>(leadingNumber(arvo)));
-    static const QRegularExpression paletin_numero(QStringLiteral(R"(^-?(0|[1-9]\d*)$)"));
+    static const QRegularExpression& paletin_numero = *new QRegularExpression(QStringLiteral(R"(^-?(0|[1-9]\d*)$)"));
     if (paletin_numero.match(arvo).hasMatch()) {
         static constexpr std::array<qint32, 16> Perusvärit{0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
                                                            0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,

@@ -222,6 +222,25 @@ TEST(SharedFolder, ALockIsOneThatIsHeldAndAClassmatesFileAtItsNameStopsNobody)
     EXPECT_FALSE(shared.hold(path, 30).held());
 }
 
+// When the display goes, the toolkit ends the program by exit(), which destroys the statics made since the watch
+// began before the watch's save runs: the save must find whatever the program's earlier saves made.
+TEST(Termination, TheSaveAtExitFindsWhatTheSavesBeforeItMade)
+{
+    const QTemporaryDir dir;
+    const SharedFolder shared(dir.path());
+    const QString path = dir.filePath("Users/Kielivo/maija.usf");
+    const pid_t program = fork();
+    if (program == 0) {
+        const TerminationWatch watch([] {}, [&] { shared.save(path, "lopussa", 100); }, 1);
+        shared.save(path, "välillä", 100);
+        std::exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(program, &status, 0), program);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(readFile(path), "lopussa");
+}
+
 TEST(Termination, ALogoutEndsAProgramThatWaitsForEverWithinTheGrace)
 {
     const QTemporaryDir dir;

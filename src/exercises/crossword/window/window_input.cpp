@@ -31,7 +31,7 @@ void frmIsoristikko::inputMethodEvent(QInputMethodEvent* event)
 /// False for a key that neither moves nor erases.
 bool frmIsoristikko::Käsittele_siirto(int näppäin, Qt::KeyboardModifiers vaihto)
 {
-    static const std::map<int, QPoint> nuolet{
+    static const std::map<int, QPoint>& nuolet = *new std::map<int, QPoint>{
         {Qt::Key_Left, {-1, 0}}, {Qt::Key_Right, {1, 0}}, {Qt::Key_Up, {0, -1}}, {Qt::Key_Down, {0, 1}}};
     switch (näppäin) {
     case Qt::Key_Left:

@@ -64,7 +64,7 @@ std::optional<size_t> Lähin_hyväksytty(const Tehtäväkohta& kohta, const QStr
 
 QString Siisti_vastaus(QString vastaus)
 {
-    static const QRegularExpression välit(" {2,}");
+    static const QRegularExpression& välit = *new QRegularExpression(" {2,}");
     vastaus.replace(NBSP_merkki, ' ').remove('*').replace(välit, " ");
     return Korjaa_heittomerkit(vastaus.trimmed());
 }

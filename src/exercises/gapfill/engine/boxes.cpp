@@ -25,7 +25,7 @@ auto Etsi_avain(const std::vector<Laatikkotietue>& laatikot, const QString& avai
 
 QString Laatikon_otsikko(const QString& avain)
 {
-    static const QRegularExpression numero(R"(^[+-]?(\d+\.?\d*|\.\d+)( |$))");
+    static const QRegularExpression& numero = *new QRegularExpression(R"(^[+-]?(\d+\.?\d*|\.\d+)( |$))");
     return avain.trimmed().remove(numero).trimmed();
 }
 

@@ -23,7 +23,7 @@ QTextCharFormat Värillä(const QColor& väri)
 /// Where a number label goes when it stands before the whole word that holds `kohta`.
 int Sanan_edusta(const QString& teksti, int kohta)
 {
-    static const QString erottimet = " .:;!,?\"”\t\n";
+    static const QString& erottimet = *new QString(" .:;!,?\"”\t\n");
     kohta = std::min(kohta, sizeOf(teksti) - 1);
     while (kohta >= 0 && !erottimet.contains(teksti[kohta]))
         --kohta;

@@ -39,7 +39,7 @@ Otsikon_avain Hae_otsikon_avain(const Aukkoajo& ajo)
         return {"poiminta", 217};
     if (ajo.Tyyppi() == Cloze2 && ajo.Kuvaus.Sijoittelu())
         return {"tavutus", 218};
-    static const std::map<Aukkotyyppi, Otsikon_avain> avaimet{
+    static const std::map<Aukkotyyppi, Otsikon_avain>& avaimet = *new std::map<Aukkotyyppi, Otsikon_avain>{
         {Aukko1, {"aukko", 208}},          {Aukko2, {"aukko", 208}},   {Cloze1, {"cloze1", 209}},
         {Cloze2, {"cloze2", 210}},         {Cloze3, {"cloze3", 211}},  {Valinta1, {"monivalinta1", 213}},
         {Valinta2, {"monivalinta2", 214}}, {Muunnos, {"muunnos", 215}}};
@@ -343,7 +343,7 @@ std::unique_ptr<QTextDocument> Tehtävän_ohjeet::Muodosta_tulkintanäkymä() co
 
 QString Anna_tulkinta_vihkoteksti(const QTextDocument& tulkinta)
 {
-    static const QRegularExpression välit(" {2,}");
+    static const QRegularExpression& välit = *new QRegularExpression(" {2,}");
     return documentText(tulkinta).replace(välit, " ").trimmed();
 }
 

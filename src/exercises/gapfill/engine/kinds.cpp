@@ -44,8 +44,8 @@ Aukkotyyppi Kirjallisuuden_tyyppi(const Aukkokuvaus& kuvaus)
 
 QString Asetusosio(Aukkotyyppi tyyppi)
 {
-    static const QStringList osiot{"Aukko1",   "Aukko2",   "Cloze1", "Cloze2", "Cloze3",
-                                   "Valinta1", "Valinta2", "",       "",       "Muunnos"};
+    static const QStringList& osiot =
+        *new QStringList{"Aukko1", "Aukko2", "Cloze1", "Cloze2", "Cloze3", "Valinta1", "Valinta2", "", "", "Muunnos"};
     return osiot.value(static_cast<int>(tyyppi));
 }
 

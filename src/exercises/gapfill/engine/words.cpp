@@ -9,7 +9,7 @@ constexpr int Yhteyden_välit = 3;
 
 bool Kirjain(QChar merkki, const QString& lisäkirjaimet = {})
 {
-    static const QString kirjaimet = "abcçdefghijklmnopqrsßtuvwxyüzåäöABCÇDEFGHIJKLMNOPQRSßTUVWXYÜZÅÄÖ";
+    static const QString& kirjaimet = *new QString("abcçdefghijklmnopqrsßtuvwxyüzåäöABCÇDEFGHIJKLMNOPQRSßTUVWXYÜZÅÄÖ");
     return kirjaimet.contains(merkki) || lisäkirjaimet.contains(merkki);
 }
 

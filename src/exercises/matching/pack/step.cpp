@@ -10,7 +10,7 @@ namespace {
 /// Turns "Minä [olen|olla|hint] kotona." into the completed sentence, the marked one and the parts.
 void readSentence(const Source& source, Harjoituskohde& item)
 {
-    static const QRegularExpression answer(R"(\[([^\[\]]+)\])");
+    static const QRegularExpression& answer = *new QRegularExpression(R"(\[([^\[\]]+)\])");
     const QString text = source.text();
     qsizetype end = 0;
     for (const QRegularExpressionMatch& match : answer.globalMatch(text)) {

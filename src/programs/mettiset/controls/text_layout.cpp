@@ -63,7 +63,7 @@ std::vector<Sanan_paikka> Rivitä(const std::vector<QString>& sanat, const Tekst
 
 const QString& Pisin(const std::vector<QString>& sanat)
 {
-    static const QString tyhjä;
+    static const QString& tyhjä = *new QString;
     const QString* pisin = &tyhjä;
     for (const QString& sana : sanat)
         if (sana.size() > pisin->size())

@@ -12,7 +12,7 @@ namespace {
 
 bool On_otsikko(const QString& rivi)
 {
-    static const QRegularExpression otsikko(QStringLiteral("^\\[\\d+:\\d+\\]$"));
+    static const QRegularExpression& otsikko = *new QRegularExpression(QStringLiteral("^\\[\\d+:\\d+\\]$"));
     return otsikko.match(rivi.trimmed()).hasMatch();
 }
 

@@ -11,6 +11,8 @@
 #include <QTextLayout>
 #include <QtMath>
 
+#include <array>
+
 namespace orvi {
 
 namespace {
@@ -84,8 +86,8 @@ Jaksovalikko::Jaksovalikko(Kuvanlataaja lataaja, QWidget* parent, const TextMeas
         esine->hide();
         m_yhteydet.push_back(esine->Painettu.connect([this, i] { m_painettu_esine = i; }));
         m_yhteydet.push_back(esine->Vapautettu.connect([this, i] { Puuesine_vapautettu(i); }));
-        static const QString vihjeet[] = {QStringLiteral("Tietoisku."), QStringLiteral("Peli."),
-                                          QStringLiteral("Pokaali."), QString()};
+        static const std::array<QString, 4>& vihjeet = *new std::array<QString, 4>{
+            QStringLiteral("Tietoisku."), QStringLiteral("Peli."), QStringLiteral("Pokaali."), QString()};
         m_yhteydet.push_back(esine->Osoitin_päällä.connect([this, i] { Osoitin_puupohjalla(vihjeet[i - 1]); }));
     }
     for (int k = 1; k <= Kohtia_jaksossa; ++k) {

@@ -19,10 +19,10 @@ QString Jaksokuva(int luokka, int jakso)
 int Hae_jakson_tietonumero(int luokka, int jakso)
 {
     // Grade 3's first section has always been 428, and nothing is 423.
-    static const QHash<QString, int> numerot = {{"11", 410}, {"12", 411}, {"13", 412}, {"21", 413}, {"22", 414},
-                                                {"23", 415}, {"24", 416}, {"25", 417}, {"26", 418}, {"27", 419},
-                                                {"31", 428}, {"32", 420}, {"33", 421}, {"41", 422}, {"51", 424},
-                                                {"52", 425}, {"61", 426}, {"62", 427}};
+    static const QHash<QString, int>& numerot =
+        *new QHash<QString, int>{{"11", 410}, {"12", 411}, {"13", 412}, {"21", 413}, {"22", 414}, {"23", 415},
+                                 {"24", 416}, {"25", 417}, {"26", 418}, {"27", 419}, {"31", 428}, {"32", 420},
+                                 {"33", 421}, {"41", 422}, {"51", 424}, {"52", 425}, {"61", 426}, {"62", 427}};
     return numerot.value(QString::number(luokka) + QString::number(jakso));
 }
 

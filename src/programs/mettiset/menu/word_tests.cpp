@@ -7,7 +7,7 @@ namespace orvi {
 std::optional<Sanakoe> Sanakoe_laatikossa(int laatikko, bool tavuviivat)
 {
     // The exercise numbers are not in box order: results and files have always gone by these.
-    static const std::array<std::optional<Sanakoe>, 9> kokeet = {{
+    static const std::array<std::optional<Sanakoe>, 9>& kokeet = *new std::array<std::optional<Sanakoe>, 9>{{
         Sanakoe{"201. Sanakoe 1", "Kuvasana", 4, 15, 201},
         Sanakoe{"202. Sanakoe 2", "Kuvasana", 5, 12, 209},
         Sanakoe{"203. Sanakoe 3", "Kuvasana", 1, 12, 202},
