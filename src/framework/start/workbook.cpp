@@ -9,6 +9,7 @@
 #include "platform/audio/sound_module.h"
 #include "platform/richtext/document.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/fonts.h"
 
 #include <QDir>
 #include <QTimer>
@@ -263,6 +264,7 @@ void Työkirja::Siirry_päävalikkoon()
         if (m_harjoitus.Harjoitus_käynnissä)
             return;
         findDocumentFonts();
+        findSansFonts();
         if (m_asetukset.Ääni && m_asetukset.Valinnat().Äänet_käytössä) {
             m_äänet.Onko_toistolaitetta();
             m_äänet.Onko_äänityslaitetta();

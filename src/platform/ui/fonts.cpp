@@ -15,6 +15,15 @@ QFont sansFont(double points, bool bold)
     return font;
 }
 
+void findSansFonts()
+{
+    constexpr int smallest = 6;
+    constexpr int largest = 48;
+    for (int points = smallest; points <= largest; ++points)
+        for (const bool bold : {false, true})
+            QFontMetrics(sansFont(points, bold)).height();
+}
+
 QSize measureText(const QString& text, const QFont& font, int wrapWidth)
 {
     const QFontMetrics metrics(font);

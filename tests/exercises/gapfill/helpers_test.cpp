@@ -5,11 +5,13 @@
 #include "exercises/gapfill/engine/saved_answers.h"
 #include "exercises/gapfill/engine/words.h"
 #include "exercises/gapfill/window/gap_window.h"
+#include "exercises/gapfill/window/side_panel.h"
 #include "framework/content/exercise_types.h"
 #include "framework/content/gap_clips.h"
 #include "framework/exercise/comparison.h"
 #include "platform/base/cipher.h"
 #include "platform/base/files.h"
+#include "platform/ui/fonts.h"
 
 #include <QTemporaryDir>
 
@@ -102,6 +104,25 @@ TEST(GapKinds, NumberingGoesFromPupilToExerciseToDefault)
     EXPECT_TRUE(numbered(Aukkotyyppi::Cloze2, Numerointi::Harjoituksen_mukaan, false));
     EXPECT_TRUE(numbered(Aukkotyyppi::Cloze3, Numerointi::Harjoituksen_mukaan, true));
     EXPECT_FALSE(numbered(Aukkotyyppi::Cloze3, Numerointi::Harjoituksen_mukaan, false));
+}
+
+// A panel's words take the largest size, then each whole size below it, at which the widest word fits; the smallest
+// when none does.
+TEST(GapPanels, TheWordsTakeTheLargestSizeAtWhichTheyFit)
+{
+    const auto stepDown = [](const QStringList& words, int width, double largest, bool bold) {
+        const QString lines = words.join('\n');
+        double size = std::max(largest, 8.0);
+        while (size > 8 && measureText(lines, sansFont(size, bold)).width() > width)
+            size = std::ceil(size) - 1;
+        return size;
+    };
+    const QStringList words{"kissa", "lumiukko", "ja"};
+    for (const bool bold : {false, true})
+        for (const double largest : {5.0, 8.0, 8.5, 14.0, 20.5, 36.0})
+            for (int width = 10; width <= 400; width += 7)
+                EXPECT_EQ(Sovita_fontin_koko(words, width, largest, bold), stepDown(words, width, largest, bold))
+                    << width << " px, at most " << largest;
 }
 
 TEST(GapWords, AreCutAtTheProgramsSeparators)

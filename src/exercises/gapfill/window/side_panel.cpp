@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <vector>
+
 namespace orvi {
 
 namespace {
@@ -22,10 +24,23 @@ constexpr double Kulma = 6;
 double Sovita_fontin_koko(const QStringList& tekstit, int leveys, double Suurin, bool lihavoitu)
 {
     const QString sanat_riveinä = tekstit.join(' ').replace(' ', '\n');
-    double koko = std::max(Suurin, Pienin_fonttikoko);
-    while (koko > Pienin_fonttikoko && measureText(sanat_riveinä, sansFont(koko, lihavoitu)).width() > leveys)
-        koko = std::ceil(koko) - 1;
-    return koko;
+    // The largest, then each whole size below it down to the smallest, which is taken whether it fits or not.
+    std::vector<double> koot{std::max(Suurin, Pienin_fonttikoko)};
+    for (double koko = std::ceil(koot.front()) - 1; koko >= Pienin_fonttikoko && koot.back() > Pienin_fonttikoko;
+         --koko)
+        koot.push_back(koko);
+    // The first that fits, found by halving, as a smaller size is never wider: each size measured loads a font of its
+    // own, which costs more than the measuring.
+    std::size_t alku = 0;
+    std::size_t loppu = koot.size() - 1;
+    while (alku < loppu) {
+        const std::size_t keski = (alku + loppu) / 2;
+        if (measureText(sanat_riveinä, sansFont(koot[keski], lihavoitu)).width() > leveys)
+            alku = keski + 1;
+        else
+            loppu = keski;
+    }
+    return koot[alku];
 }
 
 Sivupaneeli::Sivupaneeli(Aukko_ohjain& ohjain, const Aukkonäkymä& teksti, QWidget* parent)
