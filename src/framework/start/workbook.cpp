@@ -14,6 +14,9 @@
 #include <QDir>
 #include <QTimer>
 
+#include <algorithm>
+#include <iterator>
+
 namespace orvi {
 namespace {
 
@@ -119,6 +122,7 @@ Työkirja::Työkirja(const Ympäristö& ympäristö, mAsetukset& asetukset)
                  .loki = m_loki},
                 m_palkki, m_harjoitustyypit)
 {
+    QObject::connect(&m_valmistelu, &QTimer::timeout, [this] { Valmistele_seuraava(); });
     m_yhteydet.push_back(m_oppilas.Tallennus_epäonnistui.connect([this] {
         // The end's save asks for itself, and a logout has nobody to tell.
         if (!m_lopussa && !m_uloskirjautuminen)
@@ -259,21 +263,43 @@ void Työkirja::Siirry_päävalikkoon()
                                                        m_palkki, m_valikko);
     m_päävalikko->show();
     m_odotus.Sulje();
-    // What the first exercise would otherwise wait for, done while the pupil looks at the menu.
-    QTimer::singleShot(Valmistelun_viive_ms, m_päävalikko.get(), [this] {
-        if (m_harjoitus.Harjoitus_käynnissä)
-            return;
-        findDocumentFonts();
-        findSansFonts();
-        if (m_asetukset.Ääni && m_asetukset.Valinnat().Äänet_käytössä) {
+    Valmistele_harjoituksiin();
+}
+
+/// What the first exercise would otherwise wait for, done while the pupil looks at the menu: a step at each idle
+/// moment, so that a key pressed meanwhile waits for one step at most.
+void Työkirja::Valmistele_harjoituksiin()
+{
+    m_valmistelut.clear();
+    if (m_asetukset.Ääni && m_asetukset.Valinnat().Äänet_käytössä) {
+        m_valmistelut.emplace_back([this] {
             m_äänet.Onko_toistolaitetta();
             m_äänet.Onko_äänityslaitetta();
-        }
-    });
+        });
+    }
+    for (auto* askeleet : {&documentFontSteps, &sansFontSteps})
+        std::ranges::move(askeleet(), std::back_inserter(m_valmistelut));
+    std::ranges::reverse(m_valmistelut);
+    QTimer::singleShot(Valmistelun_viive_ms, m_päävalikko.get(), [this] { m_valmistelu.start(0); });
+}
+
+void Työkirja::Valmistele_seuraava()
+{
+    // An exercise that has opened finds for itself what it needs.
+    if (m_valmistelut.empty() || m_harjoitus.Harjoitus_käynnissä) {
+        m_valmistelut.clear();
+        m_valmistelu.stop();
+        return;
+    }
+    const auto askel = std::move(m_valmistelut.back());
+    m_valmistelut.pop_back();
+    askel();
 }
 
 void Työkirja::Poistu_päävalikosta()
 {
+    m_valmistelu.stop();
+    m_valmistelut.clear();
     m_äänet.Pysäytä_äänet();
     m_äänet.Lopeta_äänitys();
     Tallenna_lopuksi();

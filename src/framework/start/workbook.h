@@ -9,6 +9,7 @@
 #include "framework/toolbar/toolbar.h"
 
 #include <QEventLoop>
+#include <QTimer>
 
 #include <future>
 
@@ -68,6 +69,8 @@ private:
 
     bool Avaa_kirjautuminen();
     void Siirry_päävalikkoon();
+    void Valmistele_harjoituksiin();
+    void Valmistele_seuraava();
     void Poistu_päävalikosta();
     void Tallenna_lopuksi();
     void Päätä_istunto(Jatko jatko);
@@ -98,6 +101,8 @@ private:
 
     std::vector<Connection> m_yhteydet;
     std::future<void> m_äänimoduuli; ///< loading while the pupil signs in
+    QTimer m_valmistelu;
+    std::vector<std::function<void()>> m_valmistelut; ///< the last runs first
     QEventLoop m_istunto;
     std::optional<Jatko> m_jatko;
     bool m_lopussa = false;           ///< the end's save is under way

@@ -20,23 +20,24 @@ void prepareDocument(QTextDocument& document)
     document.setDocumentMargin(0);
 }
 
-void findDocumentFonts()
+std::vector<std::function<void()>> documentFontSteps()
 {
-    QTextDocument document;
-    prepareDocument(document);
-    QTextCursor cursor(&document);
+    std::vector<std::function<void()>> steps;
     // The sizes that texts and their headings take; a serif font is what the older texts name.
     for (const char* family : {"Arial", "Times New Roman"})
         for (const int points : {10, 11, 12, 14, 16, 18, 20})
-            for (const auto weight : {QFont::Normal, QFont::Bold}) {
-                QTextCharFormat format;
-                format.setFontFamilies({QString::fromLatin1(family)});
-                format.setFontPointSize(points);
-                format.setFontWeight(weight);
-                cursor.insertText(QStringLiteral("Äiti ja öljy "), format);
-            }
-    document.setTextWidth(400);
-    document.size();
+            for (const auto weight : {QFont::Normal, QFont::Bold})
+                steps.emplace_back([family, points, weight] {
+                    QTextDocument document;
+                    prepareDocument(document);
+                    QTextCharFormat format;
+                    format.setFontFamilies({QString::fromLatin1(family)});
+                    format.setFontPointSize(points);
+                    format.setFontWeight(weight);
+                    QTextCursor(&document).insertText(QStringLiteral("Äiti ja öljy"), format);
+                    document.size();
+                });
+    return steps;
 }
 
 int pageAt(const QTextDocument& document, int position)

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace orvi {
 
@@ -40,9 +41,9 @@ enum TextProperty {
 /// Gives a document the defaults under which its lines break alike at every zoom and on paper.
 void prepareDocument(QTextDocument& document);
 
-/// Lays a few words out in the documents' usual fonts and sizes, so that the first document shown does not wait for
-/// the system to find those fonts: meant for a moment when the program waits for its user.
-void findDocumentFonts();
+/// Steps that each lay a few words out in one of the documents' usual fonts and sizes, so that the first document
+/// shown does not wait for the system to find those fonts: meant for moments when the program waits for its user.
+std::vector<std::function<void()>> documentFontSteps();
 
 /// The page, counted from 1, that the line of a position stands on, in a document laid out in pages (pageSize).
 int pageAt(const QTextDocument& document, int position);

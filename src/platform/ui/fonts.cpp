@@ -15,13 +15,15 @@ QFont sansFont(double points, bool bold)
     return font;
 }
 
-void findSansFonts()
+std::vector<std::function<void()>> sansFontSteps()
 {
     constexpr int smallest = 6;
     constexpr int largest = 48;
+    std::vector<std::function<void()>> steps;
     for (int points = smallest; points <= largest; ++points)
         for (const bool bold : {false, true})
-            QFontMetrics(sansFont(points, bold)).height();
+            steps.emplace_back([points, bold] { QFontMetrics(sansFont(points, bold)).height(); });
+    return steps;
 }
 
 QSize measureText(const QString& text, const QFont& font, int wrapWidth)

@@ -4,15 +4,16 @@
 #include <QSize>
 
 #include <functional>
+#include <vector>
 
 namespace orvi {
 
 /// Arial, or the font with its metrics that stands in for it.
 QFont sansFont(double points, bool bold = false);
 
-/// Loads sansFont at every whole size that a fitted label takes, plain and bold, so that fitting one to its box does
-/// not wait for the system to find each size: meant for a moment when the program waits for its user.
-void findSansFonts();
+/// Steps that each load sansFont at one whole size that a fitted label may take, plain or bold, so that fitting one to
+/// its box does not wait for the system to find each size: meant for moments when the program waits for its user.
+std::vector<std::function<void()>> sansFontSteps();
 
 /// The size in pixels of a text in a font. Line feeds break lines; with a `wrapWidth` above 0 words wrap too.
 /// Layouts take one of these, so that their tests can measure with a rule of their own.
