@@ -1,3 +1,4 @@
+#include "platform/base/beside.h"
 #include "platform/base/cipher.h"
 #include "platform/base/files.h"
 #include "platform/base/ini.h"
@@ -8,6 +9,7 @@
 #include "platform/base/text.h"
 
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -191,6 +193,28 @@ TEST(InstanceLock, RefusesASecondHolderAndIsFreedHoweverTheHolderEnds)
     // A folder that is not there keeps nobody from starting.
     EXPECT_FALSE(InstanceLock(dir.filePath("gone/program.lock")).heldElsewhere());
     EXPECT_FALSE(InstanceLock({}).heldElsewhere());
+}
+
+// Work beside the main thread runs on a thread of its own and hands back what it made or threw, and a forked process,
+// which has none of its parent's threads, still gets its work done.
+TEST(Beside, WorkComesBackFromAnotherThreadAndInAForkedProcess)
+{
+    const auto thread = [] { return beside([] { return QThread::currentThread(); }).get(); };
+    EXPECT_NE(thread(), QThread::currentThread());
+    EXPECT_EQ(beside([](const QString& word, int times) { return word.repeated(times); }, QString("ta"), 3).get(),
+              "tatata");
+    EXPECT_THROW(beside([] { throw FileError::damaged("kuva.png", "not a picture"); }).get(), FileError);
+    EXPECT_EQ(besideOrHere(false, [] { return QThread::currentThread(); }).get(), QThread::currentThread());
+
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(10);
+        _exit(beside([](int a, int b) { return a + b; }, 2, 3).get() == 5 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status)) << "the forked process waited for its work for ever";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 } // namespace
