@@ -15,6 +15,8 @@
 
 #include <QTemporaryDir>
 
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 namespace orvi {
@@ -106,15 +108,15 @@ TEST(GapKinds, NumberingGoesFromPupilToExerciseToDefault)
     EXPECT_FALSE(numbered(Aukkotyyppi::Cloze3, Numerointi::Harjoituksen_mukaan, false));
 }
 
-// A panel's words take the largest size, then each whole size below it, at which the widest word fits; the smallest
-// when none does.
+// A panel's words take the largest whole size at which the widest word fits, none above the largest allowed; the
+// smallest when none does.
 TEST(GapPanels, TheWordsTakeTheLargestSizeAtWhichTheyFit)
 {
     const auto stepDown = [](const QStringList& words, int width, double largest, bool bold) {
         const QString lines = words.join('\n');
-        double size = std::max(largest, 8.0);
+        double size = std::max(std::floor(largest), 8.0);
         while (size > 8 && measureText(lines, sansFont(size, bold)).width() > width)
-            size = std::ceil(size) - 1;
+            --size;
         return size;
     };
     const QStringList words{"kissa", "lumiukko", "ja"};
@@ -123,6 +125,9 @@ TEST(GapPanels, TheWordsTakeTheLargestSizeAtWhichTheyFit)
             for (int width = 10; width <= 400; width += 7)
                 EXPECT_EQ(Sovita_fontin_koko(words, width, largest, bold), stepDown(words, width, largest, bold))
                     << width << " px, at most " << largest;
+    // A zoomed gap's size between whole ones, and a whole one that the zoom's arithmetic left a hair below itself.
+    EXPECT_EQ(Sovita_fontin_koko(words, 10'000, 16.52), 16);
+    EXPECT_EQ(Sovita_fontin_koko(words, 10'000, std::nextafter(12.0, 0.0)), 12);
 }
 
 TEST(GapWords, AreCutAtTheProgramsSeparators)

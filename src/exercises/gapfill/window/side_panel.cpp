@@ -17,6 +17,8 @@ namespace {
 
 constexpr double Taustan_vaalennus = 0.2;
 constexpr double Pienin_fonttikoko = 8;
+/// A size computed as whole, such as 12 points zoomed by 1.25, can come out a hair below it.
+constexpr double Koon_pyöristys = 1e-6;
 constexpr double Kulma = 6;
 
 } // namespace
@@ -24,9 +26,11 @@ constexpr double Kulma = 6;
 double Sovita_fontin_koko(const QStringList& tekstit, int leveys, double Suurin, bool lihavoitu)
 {
     const QString sanat_riveinä = tekstit.join(' ').replace(' ', '\n');
-    // The largest, then each whole size below it down to the smallest, which is taken whether it fits or not.
-    std::vector<double> koot{std::max(Suurin, Pienin_fonttikoko)};
-    for (double koko = std::ceil(koot.front()) - 1; koko >= Pienin_fonttikoko && koot.back() > Pienin_fonttikoko;
+    // Whole sizes from the largest down to the smallest, which is taken whether it fits or not. The largest comes of
+    // the text's zoom, and a size between whole ones would load a font of its own at each zoom, where the whole ones
+    // are loaded while the menu waits.
+    std::vector<double> koot;
+    for (double koko = std::max(std::floor(Suurin + Koon_pyöristys), Pienin_fonttikoko); koko >= Pienin_fonttikoko;
          --koko)
         koot.push_back(koko);
     // The first that fits, found by halving, as a smaller size is never wider: each size measured loads a font of its

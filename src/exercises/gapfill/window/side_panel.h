@@ -119,7 +119,7 @@ private:
 /// The room between a label's edge and its text.
 constexpr QMargins Lapun_reunat{8, 2, 8, 2};
 
-/// The largest size, from `suurin` down to 8 points, at which no word of the texts is wider than `leveys`.
+/// The largest whole size, from `suurin` down to 8 points, at which no word of the texts is wider than `leveys`.
 double Sovita_fontin_koko(const QStringList& tekstit, int leveys, double Suurin, bool lihavoitu = false);
 
 } // namespace orvi
