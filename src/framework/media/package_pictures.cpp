@@ -92,45 +92,71 @@ std::function<QImage()> mKuvaPaketti::Keskiosan_purku(const QString& paketti, co
 std::vector<QImage> mKuvaPaketti::Lataa(const std::vector<std::pair<QString, Jäsen>>& kuvat, const QString& avain,
                                         const Purkaja& pura)
 {
-    std::vector<QImage> tulos(kuvat.size());
+    Purettavat purettavat = Aloita(kuvat, avain, pura, Purkutapa::Odotettava);
+    return Valmista(purettavat);
+}
+
+ComingPictures mKuvaPaketti::Kuvat_tulossa(const std::vector<std::pair<QString, Jäsen>>& kuvat)
+{
+    auto purettavat = std::make_shared<Purettavat>(Aloita(
+        kuvat, {}, [](const QByteArray& tavut, const QString& polku) { return decodePicture(tavut, polku); },
+        Purkutapa::Tuleva));
+    std::vector<QSize> koot = purettavat->Koot;
+    return {std::move(koot), [this, purettavat] { return Valmista(*purettavat); }};
+}
+
+mKuvaPaketti::Purettavat mKuvaPaketti::Aloita(const std::vector<std::pair<QString, Jäsen>>& kuvat, const QString& avain,
+                                              const Purkaja& pura, Purkutapa tapa)
+{
+    Purettavat purettavat{.Tulos = std::vector<QImage>(kuvat.size()), .Koot = std::vector<QSize>(kuvat.size())};
     // Read here, decoded side by side: the decoding is what takes the time.
-    std::vector<std::pair<size_t, std::future<QImage>>> työt;
     for (size_t i = 0; i < kuvat.size(); ++i) {
         const auto& [paketti, jäsen] = kuvat[i];
         if (jäsen == Jäsen(0))
             continue;
-        if (const QImage* valmis = m_kuvat.object(Avain(paketti, jäsen) + avain)) {
-            tulos[i] = *valmis;
+        const QString kuvan_avain = Avain(paketti, jäsen) + avain;
+        if (const QImage* valmis = m_kuvat.object(kuvan_avain)) {
+            purettavat.Tulos[i] = *valmis;
+            purettavat.Koot[i] = valmis->size();
             continue;
         }
-        if (m_ennakoitu && m_ennakoitu->first == Avain(paketti, jäsen) + avain) {
-            työt.emplace_back(i, std::move(m_ennakoitu->second));
+        if (m_ennakoitu && m_ennakoitu->first == kuvan_avain) {
+            purettavat.Työt.push_back({i, paketti, kuvan_avain, std::move(m_ennakoitu->second)});
             m_ennakoitu.reset();
             continue;
         }
         try {
             const Ohjelmapaketti& avattu = Paketti(paketti);
-            työt.emplace_back(i, besideOrHere(
-                                     kuvat.size() > 1,
-                                     [](const Purkaja& pura, const QByteArray& tavut, const QString& polku) {
-                                         return pura(tavut, polku);
-                                     },
-                                     pura, std::visit([&](const auto& j) { return avattu.member(j); }, jäsen),
-                                     avattu.path()));
+            const QByteArray tavut = std::visit([&](const auto& j) { return avattu.member(j); }, jäsen);
+            if (tapa == Purkutapa::Tuleva)
+                purettavat.Koot[i] = photoSize(tavut);
+            purettavat.Työt.push_back({i, paketti, kuvan_avain,
+                                       besideOrHere(
+                                           // A single picture that is waited for is decoded where it is needed.
+                                           tapa == Purkutapa::Tuleva || kuvat.size() > 1,
+                                           [](const Purkaja& pura, const QByteArray& tavut, const QString& polku) {
+                                               return pura(tavut, polku);
+                                           },
+                                           pura, tavut, avattu.path())});
         } catch (const FileError& virhe) {
             Ilmoita(paketti, virhe);
         }
     }
-    for (auto& [i, työ] : työt) {
-        const auto& [paketti, jäsen] = kuvat[i];
+    return purettavat;
+}
+
+std::vector<QImage> mKuvaPaketti::Valmista(Purettavat& purettavat)
+{
+    for (Purettavat::Työ& työ : std::exchange(purettavat.Työt, {})) {
         try {
-            tulos[i] = työ.get();
-            m_kuvat.insert(Avain(paketti, jäsen) + avain, new QImage(tulos[i]), tulos[i].sizeInBytes());
+            QImage& kuva = purettavat.Tulos[työ.Kohta];
+            kuva = työ.Kuva.get();
+            m_kuvat.insert(työ.Avain, new QImage(kuva), kuva.sizeInBytes());
         } catch (const FileError& virhe) {
-            Ilmoita(paketti, virhe);
+            Ilmoita(työ.Paketti, virhe);
         }
     }
-    return tulos;
+    return std::exchange(purettavat.Tulos, {});
 }
 
 QImage mKuvaPaketti::Venytetty(const QString& paketti, const Jäsen& jäsen, QSize koko)

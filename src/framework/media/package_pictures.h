@@ -5,6 +5,7 @@
 #include "platform/base/random.h"
 #include "platform/base/signal.h"
 #include "platform/ui/failure.h"
+#include "platform/ui/pictures.h"
 
 #include <QCache>
 #include <QImage>
@@ -34,6 +35,9 @@ public:
     QImage Kuva(const QString& paketti, const Jäsen& jäsen);
     /// The same for several, decoded side by side: each is null where `Kuva` would give null.
     std::vector<QImage> Kuvat(const std::vector<std::pair<QString, Jäsen>>& kuvat);
+    /// The same, decoded beside the main thread while the caller goes on; it takes them when it needs them. Their
+    /// sizes are known at once where their files tell them.
+    ComingPictures Kuvat_tulossa(const std::vector<std::pair<QString, Jäsen>>& kuvat);
     /// Starts decoding beside the main thread a picture that `Kuva` is about to be asked for, while the window does
     /// other work: that call then takes it rather than decoding it again. One picture at a time; nothing when it is
     /// in the cache.
@@ -76,6 +80,27 @@ private:
     using Purkaja = std::function<QImage(const QByteArray&, const QString&)>;
     std::vector<QImage> Lataa(const std::vector<std::pair<QString, Jäsen>>& kuvat, const QString& avain,
                               const Purkaja& pura);
+    /// Pictures on their way: those found in the cache, and the decoding of the rest.
+    struct Purettavat {
+        struct Työ {
+            size_t Kohta;
+            QString Paketti;
+            QString Avain;
+            std::future<QImage> Kuva;
+        };
+        std::vector<QImage> Tulos;
+        std::vector<QSize> Koot;
+        std::vector<Työ> Työt;
+    };
+    enum class Purkutapa {
+        Odotettava, ///< waited for at once: several decoded side by side, a single one where it is taken
+        Tuleva,     ///< taken later: decoded beside the main thread, with the sizes that the files tell
+    };
+    /// Reads the members that the cache lacks and starts decoding them.
+    Purettavat Aloita(const std::vector<std::pair<QString, Jäsen>>& kuvat, const QString& avain, const Purkaja& pura,
+                      Purkutapa tapa);
+    /// Waits for the decoding and keeps what it gave in the cache.
+    std::vector<QImage> Valmista(Purettavat& purettavat);
     void Ilmoita(const QString& paketti, const FileError& virhe);
 
     const mAsetukset& m_asetukset;

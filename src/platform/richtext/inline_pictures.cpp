@@ -36,6 +36,11 @@ QSize declaredSize(QByteArray bytes)
     return size.width() > largestPictureSide || size.height() > largestPictureSide ? QSize() : size;
 }
 
+QSizeF fitted(QSize own, QSizeF box)
+{
+    return QSizeF(own).scaled(box, Qt::KeepAspectRatio);
+}
+
 bool usable(const QImage& image)
 {
     return !image.isNull() && image.width() <= largestPictureSide && image.height() <= largestPictureSide;
@@ -139,10 +144,23 @@ std::vector<TextPicture> pictures(const QTextDocument& document)
 
 void replacePicture(QTextDocument& document, int position, const QImage& image, QSizeF box)
 {
-    const QSizeF size = box.isEmpty() ? QSizeF() : QSizeF(image.size()).scaled(box, Qt::KeepAspectRatio);
+    const QSizeF size = box.isEmpty() ? QSizeF() : fitted(image.size(), box);
     changeFormat(document, position, position + 1, [&](QTextCharFormat& format) {
         if (format.isImageFormat())
             setContent(document, format, TextPicture::fromImage(image, size));
+    });
+}
+
+void resizePicture(QTextDocument& document, int position, QSize own, QSizeF box)
+{
+    const QSizeF size = own.isEmpty() ? box : box.isEmpty() ? QSizeF(own) : fitted(own, box);
+    if (size.isEmpty())
+        return;
+    changeFormat(document, position, position + 1, [&](QTextCharFormat& format) {
+        if (!format.isImageFormat())
+            return;
+        format.setProperty(QTextFormat::ImageWidth, size.width());
+        format.setProperty(QTextFormat::ImageHeight, size.height());
     });
 }
 

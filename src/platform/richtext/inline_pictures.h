@@ -41,6 +41,9 @@ std::vector<TextPicture> pictures(const QTextDocument& document);
 /// Shows `image` in the picture at `position`, which keeps its name, placement and field. With a
 /// `box` the image is scaled to fit it, otherwise it has its own size.
 void replacePicture(QTextDocument& document, int position, const QImage& image, QSizeF box = {});
+/// Gives the picture at `position` the size that `replacePicture` gives an image of `own` size, or `box` where `own`
+/// is empty, and keeps what it shows: the text is laid out for an image that comes later.
+void resizePicture(QTextDocument& document, int position, QSize own, QSizeF box = {});
 
 /// Gives each picture made from an image its bytes, for writers that know only those.
 void encodePictures(QTextDocument& document);

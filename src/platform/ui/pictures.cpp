@@ -185,6 +185,16 @@ QImage decodePicture(const QByteArray& bytes, const QString& path, QSize size)
     return picture;
 }
 
+QSize photoSize(const QByteArray& bytes)
+{
+    if (isDrawing(bytes))
+        return {};
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    const QSize size = QImageReader(&buffer).size();
+    return isReasonable(size) ? size : QSize();
+}
+
 QImage decodeMiddle(const QByteArray& bytes, const QString& path, QSize size)
 {
     const auto middle = [&](QSize whole) {

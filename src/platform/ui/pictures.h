@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <functional>
+#include <vector>
+
 class QPainter;
 
 namespace orvi {
@@ -12,6 +15,15 @@ bool isDrawing(const QByteArray& bytes);
 /// Decodes JPEG, PNG, BMP or SVG by content; SVG is drawn at `size` when one is given, else at the size it declares
 /// up to 2048 pixels a side, and one that declares more at 1024 a side. Throws FileError naming `path`.
 QImage decodePicture(const QByteArray& bytes, const QString& path, QSize size = {});
+/// The size in pixels that `decodePicture` gives a photo, read from its header; empty for a drawing, which is
+/// measured only by drawing it, and for what it would refuse.
+QSize photoSize(const QByteArray& bytes);
+
+/// Pictures being decoded beside the main thread: what is known of their sizes at once, and the wait for them.
+struct ComingPictures {
+    std::vector<QSize> sizes;                  ///< each as `photoSize` tells, or the picture's own where it was ready
+    std::function<std::vector<QImage>()> take; ///< waits for them, once; each null where it could not be had
+};
 QImage readPicture(const QString& path);
 /// The middle of the picture, as much of it as has the shape of `size`, decoded at `size` in pixels: a large photo
 /// is never decoded whole. Throws FileError naming `path`.

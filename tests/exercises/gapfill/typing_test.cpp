@@ -1,6 +1,8 @@
 #include "exercises/gapfill/engine_fixture.h"
 
 #include "exercises/gapfill/engine/instructions.h"
+#include "platform/richtext/document.h"
+#include "platform/richtext/inline_pictures.h"
 #include "platform/richtext/markup.h"
 
 #include <gmock/gmock.h>
@@ -142,12 +144,73 @@ TEST(GapTyping, NumberLabelMovesInFrontOfTheSolvedWordOrGoes)
 struct NoPictures : Ohjelähteet {
     QString Viesti(int number) override { return QString("viesti %1").arg(number); }
     QImage Linkkikuva(const QString&) override { return {}; }
-    std::vector<QImage> Viitekuvat(const QStringList& references) override
+    ComingPictures Viitekuvat(const QStringList& references) override
     {
-        return std::vector<QImage>(references.size());
+        return {std::vector<QSize>(references.size()), [n = references.size()] { return std::vector<QImage>(n); }};
     }
     int Ohjeen_äänitunnus(int, int) override { return 0; }
 };
+
+// The exercise's pictures are decoded while the rest of the window is built: their places take their sizes at once,
+// and the pictures come to wherever the text's editing has moved the places meanwhile.
+TEST(GapText, PicturesComeToTheirPlacesWhereverTheTextMovedThem)
+{
+    struct Decoding : NoPictures {
+        ComingPictures Viitekuvat(const QStringList& references) override
+        {
+            EXPECT_THAT(references, ElementsAre("12", "opettaja", "13"));
+            return {{QSize(80, 40), QSize(), QSize(10, 10)}, [this] {
+                        ++taken;
+                        QImage house(80, 40, QImage::Format_RGB32);
+                        house.fill(Qt::red);
+                        QImage teacher(30, 60, QImage::Format_RGB32);
+                        teacher.fill(Qt::blue);
+                        QImage tree(10, 10, QImage::Format_RGB32);
+                        tree.fill(Qt::green);
+                        return std::vector<QImage>{house, teacher, tree};
+                    }};
+        }
+        int taken = 0;
+    } sources;
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    const auto place = [&](const QString& name) { insertPicture(cursor, {.size = {40, 40}, .name = name}); };
+    cursor.insertText("Talo ");
+    place("talo");
+    cursor.insertText(" ja opettaja ");
+    place("ope");
+    cursor.insertText(" ja puu ");
+    place("puu");
+    place("kissa");
+    Aukkotehtävätietue task;
+    task.Kuvaluettelo = {{"Talo ", "12"}, {"ope", "kuva opettaja"}, {"puu", "13"}};
+
+    Harjoituksen_kuvat coming(document, task, sources);
+    const auto picture = [&](const QString& name) {
+        const std::vector<TextPicture> all = pictures(document);
+        const auto found = std::ranges::find(all, name, &TextPicture::name);
+        return found == all.end() ? std::optional<TextPicture>() : *found;
+    };
+    EXPECT_EQ(picture("talo")->size, QSizeF(40, 20)) << "the size that its file tells, fitted into its place";
+    EXPECT_EQ(picture("ope")->size, QSizeF(40, 40)) << "a drawing's size is known when it is drawn";
+    EXPECT_EQ(sources.taken, 0);
+
+    QTextCursor editing(&document);
+    editing.insertText("Otsikko\n");
+    editing.setPosition(documentText(document).indexOf("puu") + 4);
+    editing.deleteChar(); // the picture of the tree goes
+    coming.Aseta();
+    coming.Aseta();
+
+    EXPECT_EQ(sources.taken, 1);
+    ASSERT_TRUE(picture("talo"));
+    EXPECT_EQ(picture("talo")->image.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(picture("talo")->size, QSizeF(40, 20));
+    EXPECT_EQ(picture("ope")->image.pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(picture("ope")->size, QSizeF(20, 40));
+    EXPECT_FALSE(picture("puu"));
+    EXPECT_TRUE(picture("kissa")->image.isNull()) << "the tree's picture goes to no other that came to its place";
+}
 
 TEST(GapText, SegmentsFollowInstructionsAndAnswers)
 {

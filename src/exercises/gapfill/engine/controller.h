@@ -34,6 +34,9 @@ public:
     Sanapankki* Pankki() { return m_pankki.get(); }
     Laatikot* Laatikosto() { return m_laatikot.get(); }
     Vaihtoehtolistat* Listat() { return m_listat.get(); }
+    const Sanapankki* Pankki() const { return m_pankki.get(); }
+    const Laatikot* Laatikosto() const { return m_laatikot.get(); }
+    const Vaihtoehtolistat* Listat() const { return m_listat.get(); }
     Lähdekatkelmat& Katkelmat() { return m_katkelmat; }
 
     /// Makes the first gap active and leaves the caret outside it.

@@ -62,7 +62,7 @@ Asiakirja Viimeistele(const QByteArray& rtf, Ääniosa osa, Ohjelähteet& lähte
                          "Ääninumero:" + QString::number(lähteet.Ohjeen_äänitunnus(osa, kenttä.number)));
     for (const TextPicture& kuva : pictures(*teksti))
         if (kuva.name == Opettajan_kuva)
-            replacePicture(*teksti, kuva.position, lähteet.Viitekuvat({Opettajan_kuva}).front(), kuva.size);
+            replacePicture(*teksti, kuva.position, lähteet.Viitekuvat({Opettajan_kuva}).take().front(), kuva.size);
     return teksti;
 }
 
@@ -218,7 +218,8 @@ QStringList Linkin_pykälät(const Field& kenttä)
     return osat;
 }
 
-void Hae_harjoituksen_kuvat(QTextDocument& asiakirja, const Aukkotehtävätietue& tehtävä, Ohjelähteet& lähteet)
+Harjoituksen_kuvat::Harjoituksen_kuvat(QTextDocument& asiakirja, const Aukkotehtävätietue& tehtävä,
+                                       Ohjelähteet& lähteet)
 {
     std::vector<Kuvarivi> rivikuvat = tehtävä.Kuvaluettelo;
     std::vector<Kuvarivi> kelluvat = tehtävä.Objektikuvaluettelo;
@@ -240,10 +241,35 @@ void Hae_harjoituksen_kuvat(QTextDocument& asiakirja, const Aukkotehtävätietue
         paikat.push_back(kuva);
         viitteet << viite;
     }
-    const std::vector<QImage> sisällöt = lähteet.Viitekuvat(viitteet);
-    for (std::size_t i = 0; i < paikat.size(); ++i)
-        if (!sisällöt[i].isNull())
-            replacePicture(asiakirja, paikat[i].position, sisällöt[i], paikat[i].size);
+    ComingPictures tulossa = lähteet.Viitekuvat(viitteet);
+    for (std::size_t i = 0; i < paikat.size(); ++i) {
+        resizePicture(asiakirja, paikat[i].position, tulossa.sizes[i], paikat[i].size);
+        QTextCursor kohta(&asiakirja);
+        kohta.setPosition(paikat[i].position);
+        m_paikat.push_back({kohta, paikat[i].name, paikat[i].size});
+    }
+    m_kuvat = std::move(tulossa.take);
+}
+
+void Harjoituksen_kuvat::Aseta()
+{
+    if (!m_kuvat)
+        return;
+    const std::vector<QImage> kuvat = std::exchange(m_kuvat, nullptr)();
+    for (std::size_t i = 0; i < m_paikat.size(); ++i) {
+        const QTextCursor& kohta = m_paikat[i].Kohta;
+        if (kohta.isNull())
+            continue;
+        QTextDocument& asiakirja = *kohta.document();
+        const int paikka = kohta.position();
+        const QTextCharFormat muoto = formatAt(asiakirja, paikka);
+        if (!muoto.isImageFormat() || pictureOfFormat(asiakirja, muoto.toImageFormat()).name != m_paikat[i].Nimi)
+            continue;
+        if (kuvat[i].isNull())
+            resizePicture(asiakirja, paikka, {}, m_paikat[i].Laatikko); // the size that it had
+        else
+            replacePicture(asiakirja, paikka, kuvat[i], m_paikat[i].Laatikko);
+    }
 }
 
 QByteArray Muodosta_tehtävänanto(const Aukkoajo& ajo, Ohjelähteet& lähteet)

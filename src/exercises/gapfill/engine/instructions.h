@@ -3,8 +3,13 @@
 #include "exercises/gapfill/engine/gap_text.h"
 #include "exercises/gapfill/engine/run.h"
 #include "platform/richtext/fields.h"
+#include "platform/ui/pictures.h"
 
 #include <QImage>
+#include <QTextCursor>
+
+#include <functional>
+#include <vector>
 
 namespace orvi {
 
@@ -16,9 +21,9 @@ public:
     virtual QString Viesti(int numero) = 0;
     /// A file of the picture folder; null when it is missing.
     virtual QImage Linkkikuva(const QString& nimi) = 0;
-    /// The pictures that these `Kuvaviite`s name, each null where it is missing: decoded side by side, as an
+    /// The pictures that these `Kuvaviite`s name, each null where it is missing: decoded beside the main thread, as an
     /// exercise's pictures are what takes the longest in building its text.
-    virtual std::vector<QImage> Viitekuvat(const QStringList& viitteet) = 0;
+    virtual ComingPictures Viitekuvat(const QStringList& viitteet) = 0;
     /// The clip of a sound field: part 0 is the task text, 1 the heading and 2 the extra instruction.
     virtual int Ohjeen_äänitunnus(int osa, int kenttä) = 0;
 };
@@ -33,8 +38,25 @@ QStringList Linkin_osat(const Field& kenttä);
 /// The sections that a textbook link names; none for other links.
 QStringList Linkin_pykälät(const Field& kenttä);
 
-/// Fills the document's picture places from the exercise's picture lists.
-void Hae_harjoituksen_kuvat(QTextDocument& asiakirja, const Aukkotehtävätietue& tehtävä, Ohjelähteet& lähteet);
+/// The document's picture places filled from the exercise's picture lists. The places take their pictures' sizes at
+/// once, so that the text can be laid out, and the pictures, decoded meanwhile, when `Aseta` is called: wherever the
+/// text's editing has moved the places by then.
+class Harjoituksen_kuvat {
+public:
+    Harjoituksen_kuvat(QTextDocument& asiakirja, const Aukkotehtävätietue& tehtävä, Ohjelähteet& lähteet);
+
+    /// Waits for the pictures and puts them in. A place that the editing took away gets none.
+    void Aseta();
+
+private:
+    struct Paikka {
+        QTextCursor Kohta; ///< just before the picture, which moves it with the text round it
+        QString Nimi;
+        QSizeF Laatikko;
+    };
+    std::vector<Paikka> m_paikat;
+    std::function<std::vector<QImage>()> m_kuvat;
+};
 
 /// The instruction heading as RTF: the exercise's own for this kind, else the standard one. Empty when there is none.
 QByteArray Muodosta_tehtävänanto(const Aukkoajo& ajo, Ohjelähteet& lähteet);

@@ -185,7 +185,7 @@ QImage Aukkosisältö::Linkkikuva(const QString& nimi)
     return kuva;
 }
 
-std::vector<QImage> Aukkosisältö::Viitekuvat(const QStringList& viitteet)
+ComingPictures Aukkosisältö::Viitekuvat(const QStringList& viitteet)
 {
     std::vector<std::pair<QString, mKuvaPaketti::Jäsen>> kuvat;
     for (const QString& viite : viitteet) {
@@ -196,7 +196,7 @@ std::vector<QImage> Aukkosisältö::Viitekuvat(const QStringList& viitteet)
         else
             kuvat.emplace_back("VJ" + m_palvelut.asetukset.tuote.Tuotekoodi + ".KIZ", viite);
     }
-    return m_palvelut.kuvat.Kuvat(kuvat);
+    return m_palvelut.kuvat.Kuvat_tulossa(kuvat);
 }
 
 int Aukkosisältö::Ohjeen_äänitunnus(int osa, int kenttä)

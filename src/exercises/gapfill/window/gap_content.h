@@ -33,7 +33,7 @@ public:
 
     QString Viesti(int numero) override;
     QImage Linkkikuva(const QString& nimi) override;
-    std::vector<QImage> Viitekuvat(const QStringList& viitteet) override;
+    ComingPictures Viitekuvat(const QStringList& viitteet) override;
     int Ohjeen_äänitunnus(int osa, int kenttä) override;
 
 private:

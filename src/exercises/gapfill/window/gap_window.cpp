@@ -23,6 +23,8 @@ constexpr int Pankin_täytön_ms = 300;
 /// A composition is saved at most this often while it changes, so a crash loses no more.
 constexpr int Välitallennuksen_ms = 30'000;
 constexpr QSize Videopainikkeen_koko{114, 38};
+/// The package whose first picture is the side panel's background.
+const QString Paneelin_tausta = QStringLiteral("AukPin.KIZ");
 
 /// Measures in the font of the text's last paragraph, in twips.
 Sanamitta Tekstin_mitta(const QTextDocument& asiakirja)
@@ -99,7 +101,9 @@ bool FrmAukko::Lataa()
         m_oma_tulkintatiedosto = !m_aiempi_tulkinta || !ajo->Tulkintavastaukset.isEmpty();
     }
     m_palvelut.odotus.Vaihda(25);
-    Rakenna_harjoitus(ajo ? std::move(*ajo) : m_sisältö.Puuttuva_ajo());
+    Harjoituksen_kuvat kuvat = Rakenna_harjoitus(ajo ? std::move(*ajo) : m_sisältö.Puuttuva_ajo());
+    if (On_sivupaneeli(*m_ohjain))
+        m_palvelut.kuvat.Ennakoi(Paneelin_tausta, 1);
     m_palvelut.odotus.Vaihda(45);
 
     Alusta_pisteytys();
@@ -129,19 +133,22 @@ bool FrmAukko::Lataa()
         }));
     }
     Päivitä();
+    // The pictures have been decoded while the rest was built.
+    kuvat.Aseta();
     return true;
 }
 
-void FrmAukko::Rakenna_harjoitus(Aukkoajo ajo)
+Harjoituksen_kuvat FrmAukko::Rakenna_harjoitus(Aukkoajo ajo)
 {
     auto asiakirja = std::make_unique<QTextDocument>();
     readRtf(*asiakirja, ajo.Tehtävä.Asiakirja);
-    Hae_harjoituksen_kuvat(*asiakirja, ajo.Tehtävä, m_sisältö);
+    Harjoituksen_kuvat kuvat(*asiakirja, ajo.Tehtävä, m_sisältö);
     const Sanamitta mitta = Tekstin_mitta(*asiakirja);
     Aukkotarkkailija& tarkkailija = *this;
     m_ohjain =
         std::make_unique<Aukko_ohjain>(std::move(ajo), std::move(asiakirja), tarkkailija, mitta, m_palvelut.random);
     m_ohjeet = std::make_unique<Tehtävän_ohjeet>(Harjoitus().Teksti(), Ajo(), m_sisältö);
+    return kuvat;
 }
 
 void FrmAukko::Alusta_pisteytys()
@@ -192,7 +199,7 @@ void FrmAukko::Luo_paneeli()
     fC.reset(Luo_sivupaneeli(*m_ohjain, *TXa, this));
     if (!fC)
         return;
-    fC->Aseta_tausta(m_palvelut.kuvat.Kuva("AukPin.KIZ", 1));
+    fC->Aseta_tausta(m_palvelut.kuvat.Kuva(Paneelin_tausta, 1));
     m_yhteydet.insert(
         m_yhteydet.end(),
         {fC->Muuttui.connect([this] { Päivitä(); }), fC->Osoitettu.connect([this](Osoitusviestit viestit) {

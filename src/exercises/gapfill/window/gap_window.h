@@ -54,7 +54,8 @@ private:
     Paikkaväli Näkyvät_aukot() override;
 
     const Aukkoajo& Ajo() const { return Harjoitus().Ajo(); }
-    void Rakenna_harjoitus(Aukkoajo ajo);
+    /// The exercise and its text; its pictures come while the rest of the window is built.
+    Harjoituksen_kuvat Rakenna_harjoitus(Aukkoajo ajo);
     void Alusta_pisteytys();
     void Jätä_vapaat_opettajalle();
     void Luo_tekstinäkymä();

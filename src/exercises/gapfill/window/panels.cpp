@@ -377,17 +377,23 @@ private:
 
 } // namespace
 
+bool On_sivupaneeli(const Aukko_ohjain& ohjain)
+{
+    return ohjain.Laatikosto() || ohjain.Pankki() || ohjain.Listat() ||
+           ohjain.Harjoitus().Sisältää(Aukkotyyppi::Aukko2);
+}
+
 Sivupaneeli* Luo_sivupaneeli(Aukko_ohjain& ohjain, const Aukkonäkymä& teksti, QWidget* parent)
 {
+    if (!On_sivupaneeli(ohjain))
+        return nullptr;
     if (ohjain.Laatikosto())
         return new Laatikkopaneeli(ohjain, teksti, parent);
     if (ohjain.Pankki())
         return new Pankkipaneeli(ohjain, teksti, parent);
     if (ohjain.Listat())
         return new Vaihtoehtopaneeli(ohjain, teksti, parent);
-    if (ohjain.Harjoitus().Sisältää(Aukkotyyppi::Aukko2))
-        return new Sivuvihjeet(ohjain, teksti, parent);
-    return nullptr;
+    return new Sivuvihjeet(ohjain, teksti, parent);
 }
 
 } // namespace orvi
