@@ -10,9 +10,9 @@
 namespace orvi {
 
 namespace detail {
-/// Runs the job on one of the program's workers: threads that wait for work, started once and kept, as a new
-/// thread can take milliseconds to get a processor while the thread that made it is busy. The workers finish their
-/// jobs before the application object ends.
+/// Runs the job on one of the program's few kept workers, threads that wait for work, as a new thread can take
+/// milliseconds to get a processor while the thread that made it is busy; when all of them are busy, on a thread of
+/// its own. All such work is finished before the application object ends.
 void runOnWorker(std::function<void()> job);
 } // namespace detail
 

@@ -11,6 +11,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <latch>
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <sys/time.h>
@@ -205,6 +209,15 @@ TEST(Beside, WorkComesBackFromAnotherThreadAndInAForkedProcess)
               "tatata");
     EXPECT_THROW(beside([] { throw FileError::damaged("kuva.png", "not a picture"); }).get(), FileError);
     EXPECT_EQ(besideOrHere(false, [] { return QThread::currentThread(); }).get(), QThread::currentThread());
+
+    // More pieces at once than there are kept workers, each waiting for all the others to start.
+    constexpr int pieces = 8;
+    const auto started = std::make_shared<std::latch>(pieces);
+    std::vector<std::future<void>> all;
+    for (int i = 0; i < pieces; ++i)
+        all.push_back(beside([](const std::shared_ptr<std::latch>& latch) { latch->arrive_and_wait(); }, started));
+    for (const std::future<void>& piece : all)
+        ASSERT_EQ(piece.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "work waited for a worker";
 
     const pid_t child = fork();
     if (child == 0) {
