@@ -72,6 +72,7 @@ void Vastauslaatikko::Sijoita(const QRect& alue, const QFont& fontti)
     const int rivin_korkeus = QFontMetrics(fontti).height();
     m_reunus = std::min(rivin_korkeus / 3, 12);
     setViewportMargins(m_reunus, std::max(0, (alue.height() - rivin_korkeus) / 2), m_reunus, 0);
+    m_paikka = alue;
     setGeometry(alue);
     if (m_rivitetty)
         Keskitä_rivit();
@@ -86,9 +87,16 @@ void Vastauslaatikko::Rivitä()
 
 void Vastauslaatikko::Keskitä_rivit()
 {
-    // Only the top margin moves, so the width that the lines wrap at stays.
+    // Only the height and the top margin change, so the width that the lines wrap at stays.
     document()->setTextWidth(width() - 2 * m_reunus);
     const int korkeus = qCeil(document()->size().height());
+    // A reply longer than its place grows the box downwards, as far as the box's parent reaches, so that its
+    // beginning stays in sight; a shorter one gives the room back.
+    const int tilaa = parentWidget() ? parentWidget()->height() - m_paikka.top() : m_paikka.height();
+    const int tarve = korkeus + 2 * m_reunus;
+    const int uusi = std::max(m_paikka.height(), std::min(tarve, tilaa));
+    if (m_paikka.isValid() && uusi != height())
+        resize(width(), uusi);
     setViewportMargins(m_reunus, std::max(0, (height() - korkeus) / 2), m_reunus, 0);
 }
 
@@ -129,6 +137,8 @@ void Vastauslaatikko::Tulosta_Palaute_Näytölle(const QString& teksti, const st
         kohdistin.setPosition(int(merkki) + 1);
     setTextCursor(kohdistin);
     Päivitä_kehys();
+    if (m_rivitetty)
+        Keskitä_rivit();
 }
 
 void Vastauslaatikko::Kehystä(const QColor& väri, int leveys)

@@ -22,7 +22,7 @@ public:
 
     void Sijoita(const QRect& alue, const QFont& fontti);
     /// From now on the text wraps at the box's width and stands in the middle of its height, so that a line longer
-    /// than the box is seen whole.
+    /// than the box is seen whole; lines more than its place holds make it taller, down to its parent's bottom.
     void Rivitä();
     void Aseta_enimmäispituus(int pituus) { m_enimmäispituus = pituus; }
     /// Replaces the text with a marked one, which stays editable.
@@ -59,6 +59,7 @@ private:
     int m_painalluksen_kohta = 0;
     bool m_rivitetty = false;
     int m_reunus = 0;
+    QRect m_paikka; ///< where `Sijoita` put the box; a wrapped one grows down from it
     struct Kehys {
         QColor väri;
         int leveys = 0;
