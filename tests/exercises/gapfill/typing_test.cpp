@@ -185,7 +185,7 @@ TEST(GapText, PicturesComeToTheirPlacesWhereverTheTextMovedThem)
     Aukkotehtävätietue task;
     task.Kuvaluettelo = {{"Talo ", "12"}, {"ope", "kuva opettaja"}, {"puu", "13"}};
 
-    Harjoituksen_kuvat coming(document, task, sources);
+    Harjoituksen_kuvat coming = Hae_harjoituksen_kuvat(document, task, sources);
     const auto picture = [&](const QString& name) {
         const std::vector<TextPicture> all = pictures(document);
         const auto found = std::ranges::find(all, name, &TextPicture::name);

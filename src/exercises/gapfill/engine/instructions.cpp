@@ -218,8 +218,13 @@ QStringList Linkin_pykälät(const Field& kenttä)
     return osat;
 }
 
-Harjoituksen_kuvat::Harjoituksen_kuvat(QTextDocument& asiakirja, const Aukkotehtävätietue& tehtävä,
-                                       Ohjelähteet& lähteet)
+Harjoituksen_kuvat::Harjoituksen_kuvat(std::vector<Paikka> paikat, std::function<std::vector<QImage>()> kuvat)
+    : m_paikat(std::move(paikat)), m_kuvat(std::move(kuvat))
+{
+}
+
+Harjoituksen_kuvat Hae_harjoituksen_kuvat(QTextDocument& asiakirja, const Aukkotehtävätietue& tehtävä,
+                                          Ohjelähteet& lähteet)
 {
     std::vector<Kuvarivi> rivikuvat = tehtävä.Kuvaluettelo;
     std::vector<Kuvarivi> kelluvat = tehtävä.Objektikuvaluettelo;
@@ -242,13 +247,14 @@ Harjoituksen_kuvat::Harjoituksen_kuvat(QTextDocument& asiakirja, const Aukkoteht
         viitteet << viite;
     }
     ComingPictures tulossa = lähteet.Viitekuvat(viitteet);
+    std::vector<Harjoituksen_kuvat::Paikka> tulevat;
     for (std::size_t i = 0; i < paikat.size(); ++i) {
         resizePicture(asiakirja, paikat[i].position, tulossa.sizes[i], paikat[i].size);
         QTextCursor kohta(&asiakirja);
         kohta.setPosition(paikat[i].position);
-        m_paikat.push_back({kohta, paikat[i].name, paikat[i].size});
+        tulevat.push_back({kohta, paikat[i].name, paikat[i].size});
     }
-    m_kuvat = std::move(tulossa.take);
+    return {std::move(tulevat), std::move(tulossa.take)};
 }
 
 void Harjoituksen_kuvat::Aseta()

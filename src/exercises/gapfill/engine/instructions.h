@@ -38,25 +38,30 @@ QStringList Linkin_osat(const Field& kenttä);
 /// The sections that a textbook link names; none for other links.
 QStringList Linkin_pykälät(const Field& kenttä);
 
-/// The document's picture places filled from the exercise's picture lists. The places take their pictures' sizes at
-/// once, so that the text can be laid out, and the pictures, decoded meanwhile, when `Aseta` is called: wherever the
-/// text's editing has moved the places by then.
+/// The exercise's pictures on their way to the document's picture places. The places took their pictures' sizes
+/// when they were found, so that the text can be laid out, and the pictures, decoded meanwhile, come when `Aseta` is
+/// called: wherever the text's editing has moved the places by then.
 class Harjoituksen_kuvat {
 public:
-    Harjoituksen_kuvat(QTextDocument& asiakirja, const Aukkotehtävätietue& tehtävä, Ohjelähteet& lähteet);
-
-    /// Waits for the pictures and puts them in. A place that the editing took away gets none.
-    void Aseta();
-
-private:
     struct Paikka {
         QTextCursor Kohta; ///< just before the picture, which moves it with the text round it
         QString Nimi;
         QSizeF Laatikko;
     };
+    Harjoituksen_kuvat(std::vector<Paikka> paikat, std::function<std::vector<QImage>()> kuvat);
+
+    /// Waits for the pictures and puts them in. A place that the editing took away gets none.
+    void Aseta();
+
+private:
     std::vector<Paikka> m_paikat;
     std::function<std::vector<QImage>()> m_kuvat;
 };
+
+/// Finds the document's picture places in the exercise's picture lists, gives each its picture's size, and starts
+/// decoding the pictures.
+Harjoituksen_kuvat Hae_harjoituksen_kuvat(QTextDocument& asiakirja, const Aukkotehtävätietue& tehtävä,
+                                          Ohjelähteet& lähteet);
 
 /// The instruction heading as RTF: the exercise's own for this kind, else the standard one. Empty when there is none.
 QByteArray Muodosta_tehtävänanto(const Aukkoajo& ajo, Ohjelähteet& lähteet);

@@ -142,7 +142,7 @@ Harjoituksen_kuvat FrmAukko::Rakenna_harjoitus(Aukkoajo ajo)
 {
     auto asiakirja = std::make_unique<QTextDocument>();
     readRtf(*asiakirja, ajo.Tehtävä.Asiakirja);
-    Harjoituksen_kuvat kuvat(*asiakirja, ajo.Tehtävä, m_sisältö);
+    Harjoituksen_kuvat kuvat = Hae_harjoituksen_kuvat(*asiakirja, ajo.Tehtävä, m_sisältö);
     const Sanamitta mitta = Tekstin_mitta(*asiakirja);
     Aukkotarkkailija& tarkkailija = *this;
     m_ohjain =
