@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextFrame>
 
 #include <algorithm>
 #include <cmath>
@@ -115,6 +116,17 @@ TextView::TextView(QTextDocument& document, const std::optional<PageSetup>& page
     const auto* layout = m_document.documentLayout();
     connect(layout, &QAbstractTextDocumentLayout::update, this, [this] { viewport()->update(); });
     connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, &TextView::updateScrollBars);
+    connect(&m_document, &QTextDocument::contentsChange, this, [this](int from, int, int) {
+        // The toolkit lays a floating picture out again only when its own paragraph changes, so a change above it,
+        // such as an opened extra instruction, left it where it stood. What lies between the change and the last
+        // picture below it is laid out again with the change.
+        int last = -1;
+        for (const QTextFrame* frame : m_document.rootFrame()->childFrames())
+            if (frame->frameFormat().position() != QTextFrameFormat::InFlow && frame->lastPosition() >= from)
+                last = std::max(last, frame->lastPosition());
+        if (last >= 0)
+            m_document.markContentsDirty(from, last + 1 - from);
+    });
     relayout();
 }
 

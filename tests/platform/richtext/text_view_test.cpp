@@ -1,9 +1,12 @@
+#include "platform/richtext/inline_pictures.h"
 #include "platform/richtext/markup.h"
 #include "platform/richtext/text_view.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextFrame>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +150,38 @@ TEST_F(TextViewTest, ShrinkingFitsTheHeightAndTheLongestWord)
     open(QString("sana ").repeated(80));
     EXPECT_GT(view.shrinkToFit(40), 10);
     EXPECT_LE(view.contentSize().height(), 200);
+}
+
+// A floating picture stays beside its own paragraph when something above it opens: the toolkit alone left it where
+// it stood, beside the text that came in above.
+TEST(TextViewFloats, AFloatingPictureMovesWithItsParagraph)
+{
+    QTextDocument document;
+    TextView view(document);
+    view.resize(500, 400);
+    view.show();
+    QTextCursor cursor(&document);
+    cursor.insertText("Otsikko");
+    cursor.insertBlock();
+    insertPicture(cursor, {.size = {40, 40}, .placement = QTextFrameFormat::FloatRight});
+    cursor.insertText(QString("Minulla on serkku, joka soittaa bändissä. ").repeated(3));
+    QTextFrame* picture = pictureFrame(document, cursor.block().position());
+    ASSERT_NE(picture, nullptr);
+    const auto gap = [&] {
+        const QAbstractTextDocumentLayout& layout = *document.documentLayout();
+        return layout.frameBoundingRect(picture).top() -
+               layout.blockBoundingRect(document.findBlock(picture->firstPosition() - 1)).top();
+    };
+    const double before = gap();
+
+    QTextCursor above(&document);
+    above.setPosition(7);
+    above.insertBlock();
+    above.insertText(QString("Lisäohje, joka vie kaksi riviä. ").repeated(3));
+    EXPECT_EQ(gap(), before);
+    above.select(QTextCursor::BlockUnderCursor);
+    above.removeSelectedText();
+    EXPECT_EQ(gap(), before);
 }
 
 } // namespace
